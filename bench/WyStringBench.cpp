@@ -1,0 +1,85 @@
+// CWyString against plain Qt: copies must share the text, and the cached
+// UTF-32 and 8-bit forms must cost nothing after the first call.
+// The "ratio" counters print how many times slower (copy) or faster (cached
+// forms) the string is than the Qt operation it replaces.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+#include "core/WyString.h"
+
+namespace
+{
+const QString& text4k()
+{
+  static const QString text(4096 / 2, QChar(0x00E9)); // 4 KiB of UTF-16
+  return text;
+}
+
+template <class F>
+double secondsPerCall(F&& f, int calls)
+{
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < calls; ++i)
+    f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
+}
+
+void BM_CopyWyString(benchmark::State& state)
+{
+  const CWyString source(text4k());
+  for (auto _ : state)
+  {
+    CWyString copy(source);
+    benchmark::DoNotOptimize(copy);
+  }
+  const double qt = secondsPerCall([] {
+    QString copy(text4k());
+    benchmark::DoNotOptimize(copy);
+  }, 1000000);
+  const double wy = secondsPerCall([&] {
+    CWyString copy(source);
+    benchmark::DoNotOptimize(copy);
+  }, 1000000);
+  state.counters["ratio_vs_QString"] = wy / qt;
+}
+BENCHMARK(BM_CopyWyString);
+
+void BM_CopyQString(benchmark::State& state)
+{
+  for (auto _ : state)
+  {
+    QString copy(text4k());
+    benchmark::DoNotOptimize(copy);
+  }
+}
+BENCHMARK(BM_CopyQString);
+
+void BM_WideStrCached(benchmark::State& state)
+{
+  const CWyString s(text4k());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(s.wide_strU());
+  const double fresh = secondsPerCall([] { benchmark::DoNotOptimize(text4k().toUcs4()); }, 10000);
+  const double cached = secondsPerCall([&] { benchmark::DoNotOptimize(s.wide_strU()); }, 1000000);
+  state.counters["speedup_vs_toUcs4"] = fresh / cached;
+}
+BENCHMARK(BM_WideStrCached);
+
+void BM_AnsiStrCached(benchmark::State& state)
+{
+  const CWyString s(text4k());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(s.ansi_str());
+  const double fresh =
+    secondsPerCall([] { benchmark::DoNotOptimize(text4k().toLocal8Bit()); }, 10000);
+  const double cached = secondsPerCall([&] { benchmark::DoNotOptimize(s.ansi_str()); }, 1000000);
+  state.counters["speedup_vs_toLocal8Bit"] = fresh / cached;
+}
+BENCHMARK(BM_AnsiStrCached);
+} // namespace
+
+BENCHMARK_MAIN();

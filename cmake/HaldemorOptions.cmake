@@ -1,0 +1,44 @@
+# Build options and compiler settings shared by every target.
+option(HALDEMOR_BUILD_TESTS "Build the GoogleTest suites" ON)
+option(HALDEMOR_BUILD_BENCH "Build the Google Benchmark programs" ON)
+option(HALDEMOR_BUILD_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(HALDEMOR_WERROR "Treat compiler warnings as errors" ON)
+set(HALDEMOR_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+# Every shared library and executable lands in one folder, so tests find the
+# libraries without an rpath dance and modules sit beside them.
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+
+set(CMAKE_AUTOMOC ON)
+
+find_program(HALDEMOR_CCACHE ccache)
+if(HALDEMOR_CCACHE)
+  # Precompiled headers need these sloppiness settings or ccache never hits.
+  set(_launcher ${CMAKE_COMMAND} -E env
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      ${HALDEMOR_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+endif()
+
+add_library(haldemor_warnings INTERFACE)
+target_compile_options(haldemor_warnings INTERFACE -Wall -Wextra)
+if(HALDEMOR_WERROR)
+  target_compile_options(haldemor_warnings INTERFACE -Werror)
+endif()
+
+if(HALDEMOR_SANITIZE)
+  add_compile_options(-fsanitize=${HALDEMOR_SANITIZE} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${HALDEMOR_SANITIZE})
+endif()

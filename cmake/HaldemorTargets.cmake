@@ -1,0 +1,39 @@
+# Helpers that keep the per-folder CMake files to a few lines. Sources are
+# globbed per folder, so adding a class is adding its two files.
+
+# haldemor_glob_sources(<out-var> <dir>...): every .cpp below the folders.
+function(haldemor_glob_sources out)
+  set(all)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND all ${found})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# haldemor_add_test_suite(<name> LABEL <label> DIRS <dir>... [LIBS <lib>...] [GUI])
+# One GoogleTest executable per subsystem, each test case registered with CTest.
+function(haldemor_add_test_suite name)
+  cmake_parse_arguments(ARG "GUI" "LABEL" "DIRS;LIBS" ${ARGN})
+  haldemor_glob_sources(srcs ${ARG_DIRS})
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE haldemor_testmain_gui)
+  else()
+    target_link_libraries(${name} PRIVATE haldemor_testmain)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} haldemor_warnings
+                        GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    HALDEMOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+    HALDEMOR_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests")
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/TestPch.h)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${ARG_LABEL}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+endfunction()

@@ -1,0 +1,25 @@
+// Code-page conversions of the SDK.
+#pragma once
+#include <string>
+
+#include "root/OdArray.h"
+#include "root/OdCodePage.h"
+#include "root/OdTypes.h"
+
+class OdCharMapper
+{
+public:
+  // The SDK identifier of a Windows ANSI code page; CP_UNDEFINED when unknown.
+  static OdCodePageId ansiCpToAcadCp(unsigned int ansiCodePage);
+  // The Windows code page of an SDK identifier; 0 for CP_UNDEFINED and the
+  // identifiers that have no Windows number.
+  static unsigned int acadCpToAnsiCp(OdCodePageId codePage);
+
+  // Decodes 8-bit text (D-1): CP_UNDEFINED, unknown identifiers and pages
+  // without a decoder on this system decode as Windows-1252; CP_UTF_8 is UTF-8.
+  static std::wstring decode(const char* text, int length, OdCodePageId codePage);
+
+  // UTF-8 bytes of the first length characters, followed by a NUL byte.
+  // Surrogates and values beyond U+10FFFF become U+FFFD.
+  static void unicodeToUtf8(const OdChar* text, int length, OdAnsiCharArray& utf8);
+};

@@ -1,0 +1,17 @@
+// One Qt application object per test executable, made before any test runs.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#ifdef HALDEMOR_TEST_GUI
+#include <QtWidgets/QApplication>
+using TestApplication = QApplication;
+#else
+#include <QtCore/QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+int main(int argc, char** argv)
+{
+  TestApplication app(argc, argv);
+  ::testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}

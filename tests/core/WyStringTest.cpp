@@ -1,0 +1,467 @@
+#include <cwchar>
+
+#include <QtCore/QString>
+
+#include "core/WyString.h"
+#include "root/OdAnsiString.h"
+#include "root/OdError.h"
+#include "root/OdString.h"
+#include "root/WtString.h"
+
+namespace
+{
+const wchar_t kGrin[] = L"\U0001F600"; // one character, two UTF-16 units
+
+std::string bytesOf(char const* text)
+{
+  return std::string(text);
+}
+
+std::vector<std::wstring> piecesOf(std::vector<CWyString> const& pieces)
+{
+  std::vector<std::wstring> result;
+  for (CWyString const& piece : pieces)
+    result.emplace_back(piece.wide_strU());
+  return result;
+}
+} // namespace
+
+// ---------------------------------------------------------------- storage
+
+TEST(WyStringStorage, DefaultIsNullAndEmpty)
+{
+  CWyString s;
+  EXPECT_TRUE(s.isNull());
+  EXPECT_TRUE(s.isEmpty());
+  EXPECT_EQ(s.getLength(), 0);
+  EXPECT_STREQ(s.wide_strU(), L"");
+  EXPECT_STREQ(s.ansi_str(), "");
+  EXPECT_EQ(s.GetCodePage(), 0u);
+}
+
+TEST(WyStringStorage, EmptyMakesNullAgainAndKeepsCodePage)
+{
+  CWyString s(L"abc", 1252u);
+  EXPECT_FALSE(s.isNull());
+  s.empty();
+  EXPECT_TRUE(s.isNull());
+  EXPECT_EQ(s.GetCodePage(), 1252u);
+  EXPECT_STREQ(s.wide_strU(), L"");
+}
+
+TEST(WyStringStorage, SupplementaryCharacterCountsTwoUnitsAndOneCharacter)
+{
+  CWyString s((std::wstring(kGrin) + L"x").c_str());
+  EXPECT_EQ(s.getLength(), 3);
+  EXPECT_EQ(std::wcslen(s.wide_strU()), 2u);
+  EXPECT_EQ(s.wide_strU()[0], L'\U0001F600');
+  EXPECT_EQ(s.findW(L'x'), 1);
+  EXPECT_EQ(s.getAtWU(0), 0xD83D);
+  EXPECT_EQ(s.getAtWU(1), 0xDE00);
+}
+
+TEST(WyStringStorage, EmbeddedNulEndsTheUtf32Form)
+{
+  const QChar units[] = {QChar('a'), QChar('b'), QChar(0), QChar('c')};
+  CWyString s(QString(units, 4));
+  EXPECT_EQ(s.getLength(), 4);
+  EXPECT_STREQ(s.wide_strU(), L"ab");
+  EXPECT_EQ(static_cast<OdString>(s).getLength(), 2);
+}
+
+TEST(WyStringStorage, CodePageDecodesEightBitInputButNotTheLocalForm)
+{
+  CWyString s;
+  s.SetCodePage(1251);
+  s = "\xC0";
+  ASSERT_EQ(s.getLength(), 1);
+  EXPECT_EQ(s.getAtWU(0), 0x0410);
+  // The 8-bit form is the locale's encoding (UTF-8 here), not code page 1251.
+  EXPECT_EQ(bytesOf(s.ansi_str()), "\xD0\x90");
+  EXPECT_EQ(s.GetCodePage(), 1251u);
+}
+
+TEST(WyStringStorage, CodePageUndefinedDecodesAsWindows1252)
+{
+  // D-1: 0xE9 is e-acute, 0x80 the euro sign in Windows-1252.
+  CWyString s;
+  s = "\xE9\x80";
+  EXPECT_STREQ(s.wide_strU(), L"\u00E9\u20AC");
+}
+
+TEST(WyStringStorage, AssignmentsSetOrKeepTheCodePage)
+{
+  CWyString s(L"x", 1251u);
+  s = L"wide";
+  EXPECT_EQ(s.GetCodePage(), 1251u);
+  s = "narrow";
+  EXPECT_EQ(s.GetCodePage(), 1251u);
+  s = OdString(L"sdk");
+  EXPECT_EQ(s.GetCodePage(), 0u);
+  EXPECT_STREQ(s.wide_strU(), L"sdk");
+
+  CWyString other(L"o", 874u);
+  s = other;
+  EXPECT_EQ(s.GetCodePage(), 874u);
+  CWyString copy(other);
+  EXPECT_EQ(copy.GetCodePage(), 874u);
+}
+
+TEST(WyStringStorage, RepeatedByteConstructorKeepsTheGivenBytes)
+{
+  CWyString x('x', 3);
+  char const* first = x.ansi_str();
+  EXPECT_STREQ(first, "xxx");
+  EXPECT_EQ(x.ansi_str(), first);
+
+  // The bytes stay as given even though the text decodes to Cyrillic.
+  CWyString a('\xC0', 2, 1251u);
+  EXPECT_STREQ(a.wide_strU(), L"\u0410\u0410");
+  EXPECT_EQ(bytesOf(a.ansi_str()), "\xC0\xC0");
+}
+
+TEST(WyStringStorage, NulCharacterGivesEmptyNonNullText)
+{
+  CWyString s(L"abc");
+  s = '\0';
+  EXPECT_TRUE(s.isEmpty());
+  EXPECT_FALSE(s.isNull());
+  s = 'A';
+  EXPECT_STREQ(s.wide_strU(), L"A");
+  s = L'\U0001F600'; // a single wide character keeps only its low 16 bits
+  EXPECT_EQ(s.getLength(), 1);
+  EXPECT_EQ(s.getAtWU(0), 0xF600);
+}
+
+TEST(WyStringStorage, QStringReferenceShowsLaterChanges)
+{
+  CWyString s(L"ab");
+  QString const& ref = s;
+  s += L"cd";
+  EXPECT_EQ(ref, QString("abcd"));
+  s.empty();
+  EXPECT_TRUE(ref.isNull());
+}
+
+TEST(WyStringStorage, CopiesShareTheQtTextAndNotTheCaches)
+{
+  CWyString s(std::wstring(4096, L'q').c_str());
+  s.wide_strU();
+  CWyString copy(s);
+  EXPECT_EQ(static_cast<QString const&>(copy).constData(),
+            static_cast<QString const&>(s).constData());
+  copy += L"!";
+  EXPECT_EQ(s.getLength(), 4096);
+  EXPECT_EQ(copy.getLength(), 4097);
+  EXPECT_EQ(std::wcslen(s.wide_strU()), 4096u);
+}
+
+TEST(WyStringStorage, ChangesDropTheCaches)
+{
+  CWyString s(L"abc");
+  EXPECT_STREQ(s.ansi_str(), "abc");
+  EXPECT_STREQ(s.wide_strU(), L"abc");
+  s += L"d";
+  EXPECT_STREQ(s.ansi_str(), "abcd");
+  EXPECT_STREQ(s.wide_strU(), L"abcd");
+  s.makeUpper();
+  EXPECT_STREQ(s.ansi_str(), "ABCD");
+  // An edit of the UTF-32 form keeps that form and drops the 8-bit one.
+  s.trimRightW(L'D');
+  EXPECT_STREQ(s.wide_strU(), L"ABC");
+  EXPECT_STREQ(s.ansi_str(), "ABC");
+  EXPECT_EQ(static_cast<QString const&>(s), QString("ABC"));
+}
+
+TEST(WyStringStorage, EightBitAccessAndStaticConstructors)
+{
+  CWyString s(L"h\u00E9");
+  EXPECT_EQ(s.getAtA(1), '\xC3');
+  EXPECT_EQ(s.getAtA(3), 0); // at the 8-bit length
+  EXPECT_EQ(CWyString::from_ansi_str(static_cast<char const*>(nullptr)).getLength(), 0);
+  EXPECT_EQ(CWyString::from_utf8_str(static_cast<char const*>(nullptr)).getLength(), 0);
+  EXPECT_STREQ(CWyString::from_utf8_str("\xE2\x82\xAC").wide_strU(), L"\u20AC");
+  EXPECT_STREQ(CWyString::from_ansi_str(std::string("\xC3\xA9")).wide_strU(), L"\u00E9");
+}
+
+TEST(WyStringStorage, Utf8FormComesFromTheUtf32Form)
+{
+  CWyString s((std::wstring(L"\u00E9\u20AC") + kGrin).c_str());
+  EXPECT_EQ(s.utf8_str(), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+  EXPECT_EQ(CWyString().utf8_str(), "");
+}
+
+TEST(WyStringStorage, LengthTakingConstructors)
+{
+  EXPECT_STREQ(CWyString(L"abcdef", 3).wide_strU(), L"abc");
+  EXPECT_STREQ(CWyString(L"abcdef", -1).wide_strU(), L"abcdef");
+  EXPECT_STREQ(CWyString("abcdef", 2).wide_strU(), L"ab");
+  EXPECT_STREQ(CWyString("\xC0\xC1", 1, 1251u).wide_strU(), L"\u0410");
+  EXPECT_STREQ(CWyString(OdAnsiString("\xC1"), 1251u).wide_strU(), L"\u0411");
+  EXPECT_STREQ(CWyString(L'z', 2).wide_strU(), L"zz");
+  EXPECT_EQ(CWyString(L'z', 2, 1252u).GetCodePage(), 1252u);
+  EXPECT_EQ(CWyString().GetCadCodePage(1252), CP_ANSI_1252);
+}
+
+TEST(WyStringStorage, WtStringConversionThrowsNotSupported)
+{
+  CWyString s(L"abc");
+  try
+  {
+    Wt::WString const& w = s;
+    (void)w;
+    FAIL() << "no exception";
+  }
+  catch (OdError const& e)
+  {
+    EXPECT_EQ(e.code(), eNotSupported);
+  }
+  EXPECT_STREQ(s.wide_strU(), L"abc");
+  const Wt::WString w;
+  CWyString fromW(w, 1252u);
+  EXPECT_TRUE(fromW.isNull());
+  EXPECT_EQ(fromW.GetCodePage(), 0u);
+}
+
+// ---------------------------------------------------------------- editing
+
+TEST(WyStringEdit, AppendingAndConcatenationCodePages)
+{
+  CWyString left(L"a", 1251u);
+  CWyString r1 = left + "\xC0";
+  EXPECT_STREQ(r1.wide_strU(), L"a\u0410");
+  EXPECT_EQ(r1.GetCodePage(), 1251u);
+
+  CWyString r2 = left + CWyString(L"b", 1252u);
+  EXPECT_STREQ(r2.wide_strU(), L"ab");
+  EXPECT_EQ(r2.GetCodePage(), 0u);
+
+  EXPECT_EQ((left + 'c').GetCodePage(), 1251u);
+  EXPECT_EQ((left + L'c').GetCodePage(), 0u);
+  EXPECT_EQ((left + L"c").GetCodePage(), 1251u);
+  EXPECT_EQ((L"c" + left).GetCodePage(), 0u);
+
+  CWyString grin = L'\U0001F600' + left; // a wide character on the left stays whole
+  EXPECT_EQ(grin.getLength(), 3);
+  EXPECT_EQ((L'\0' + left).getLength(), 1);
+
+  CWyString s(L"x");
+  s += '\0';
+  s += 'y';
+  s += OdString(L"z");
+  s += L'!';
+  EXPECT_STREQ(s.wide_strU(), L"xyz!");
+}
+
+TEST(WyStringEdit, ComparisonsUseTheirOwnUnitOrder)
+{
+  // U+1F600 is D83D DE00 in UTF-16, which sorts below U+E000; in code points it is above.
+  CWyString grin(kGrin);
+  CWyString priv(L"\uE000");
+  EXPECT_LT(grin.compare(priv), 0);
+  EXPECT_GT(grin.compare(L"\uE000"), 0);
+  EXPECT_TRUE(grin < priv);
+
+  CWyString abc(L"Abc");
+  EXPECT_EQ(abc.compare(L"Abc"), 0);
+  EXPECT_NE(abc.compareA("abc"), 0);
+  EXPECT_EQ(abc.compareNoCase(L"aBC"), 0);
+  EXPECT_EQ(abc.compareNoCase(CWyString(L"ABC")), 0);
+  EXPECT_TRUE(abc.equalNoCase(L"abc"));
+  EXPECT_FALSE(abc.equalNoCase(CWyString(L"abd")));
+}
+
+TEST(WyStringEdit, NoCaseEightBitComparisonsDecodeUtf8WhateverTheCodePage)
+{
+  CWyString s(L"\u00C4rger", 1251u);
+  EXPECT_EQ(s.compareNoCaseA("\xC3\xA4RGER"), 0);
+  EXPECT_TRUE(s.startsWith("\xC3\x84r"));
+  EXPECT_TRUE(s.startsWithNoCase("\xC3\xA4R"));
+  EXPECT_FALSE(s.startsWith("\xC3\xA4"));
+}
+
+TEST(WyStringEdit, PrefixTests)
+{
+  CWyString s(L"Hello");
+  EXPECT_TRUE(s.startsWith(L"He"));
+  EXPECT_FALSE(s.startsWith(L"he"));
+  EXPECT_TRUE(s.startsWithNoCase(L"he"));
+  const wchar_t h = L'H';
+  const char lower = 'h';
+  EXPECT_TRUE(s.startsWith(h));
+  EXPECT_FALSE(s.startsWith(lower));
+  EXPECT_TRUE(s.startsWithNoCase(lower));
+  const wchar_t wideLower = L'h';
+  EXPECT_TRUE(s.startsWithNoCase(wideLower));
+}
+
+TEST(WyStringEdit, SubstringsCountUtf16UnitsAndClamp)
+{
+  CWyString s((std::wstring(kGrin) + L"abc").c_str(), 1252u);
+  EXPECT_STREQ(s.mid(2).wide_strU(), L"abc");
+  EXPECT_STREQ(s.mid(3, 10).wide_strU(), L"bc");
+  EXPECT_STREQ(s.left(2).wide_strU(), kGrin);
+  EXPECT_STREQ(s.right(2).wide_strU(), L"bc");
+  EXPECT_STREQ(s.right(99).mid(2).wide_strU(), L"abc");
+  EXPECT_EQ(s.mid(2).GetCodePage(), 0u);
+}
+
+TEST(WyStringEdit, CaseAndReplacement)
+{
+  CWyString s(L"a-b-a");
+  s.replaceA('a', 'x');
+  EXPECT_STREQ(s.wide_strU(), L"x-b-x");
+  s.replaceW(L'-', L'+');
+  EXPECT_STREQ(s.wide_strU(), L"x+b+x");
+  s.replace(L"+b+", L"<>");
+  EXPECT_STREQ(s.wide_strU(), L"x<>x");
+  s.replaceA("<>", "\xC3\xA9");
+  EXPECT_STREQ(s.wide_strU(), L"x\u00E9x");
+  EXPECT_STREQ(s.makeUpper().wide_strU(), L"X\u00C9X");
+  EXPECT_STREQ(s.makeLower().wide_strU(), L"x\u00E9x");
+}
+
+TEST(WyStringEdit, Utf32EditsCountCharacters)
+{
+  CWyString s((std::wstring(kGrin) + L"ac").c_str());
+  EXPECT_EQ(s.insertW(2, L'b'), 4);
+  EXPECT_STREQ(s.wide_strU(), (std::wstring(kGrin) + L"abc").c_str());
+  EXPECT_EQ(s.getLength(), 5);
+  EXPECT_EQ(s.deleteChars(0, 1), 3);
+  EXPECT_STREQ(s.wide_strU(), L"abc");
+  EXPECT_EQ(s.insert(3, L"de"), 5);
+  EXPECT_EQ(s.removeW(L'z'), 0);
+  EXPECT_STREQ(s.wide_strU(), L"abcde");
+  EXPECT_EQ(s.removeW(L'b'), 1);
+  EXPECT_EQ(s.insert(0, s.wide_strU()), 8); // inserting our own text is safe
+  EXPECT_STREQ(s.wide_strU(), L"acdeacde");
+}
+
+TEST(WyStringEdit, EightBitEditArgumentsUseTheCodePage)
+{
+  CWyString s(L"\u0410x\u0410", 1251u);
+  EXPECT_EQ(s.removeA('\xC0'), 2);
+  EXPECT_STREQ(s.wide_strU(), L"x");
+  EXPECT_EQ(s.insertA(0, '\xC1'), 2);
+  EXPECT_EQ(s.insertA(2, "\xC2\xC3"), 4);
+  EXPECT_STREQ(s.wide_strU(), L"\u0411x\u0412\u0413");
+  EXPECT_EQ(s.findA('\xC2'), 2);
+  EXPECT_EQ(s.findA("\xC2\xC3"), 2);
+  EXPECT_EQ(s.findA("\xC3", 3), 3);
+  EXPECT_EQ(s.reverseFindA('\xC1'), 0);
+  EXPECT_EQ(s.findOneOfA("x\xC3"), 1);
+}
+
+TEST(WyStringEdit, Trimming)
+{
+  struct Case
+  {
+    const wchar_t* text;
+    const char* set;
+    const wchar_t* right;
+    const wchar_t* left;
+  };
+  const Case cases[] = {
+    {L"--ab+-+", "+-", L"--ab", L"ab+-+"},
+    {L"ab", "+-", L"ab", L"ab"},
+    {L"+-+", "+-", L"", L""},
+  };
+  for (Case const& c : cases)
+  {
+    CWyString r(c.text), l(c.text);
+    EXPECT_STREQ(r.trimRightA(c.set).wide_strU(), c.right) << c.set;
+    EXPECT_STREQ(l.trimLeftA(c.set).wide_strU(), c.left) << c.set;
+  }
+  CWyString ws(L" \t x \n");
+  EXPECT_STREQ(ws.trimLeft().wide_strU(), L"x \n");
+  EXPECT_STREQ(ws.trimRight().wide_strU(), L"x");
+  CWyString chars(L"..a..");
+  EXPECT_STREQ(chars.trimLeftA('.').trimRightW(L'.').wide_strU(), L"a");
+  CWyString set(L"xyaxy");
+  EXPECT_STREQ(set.trimLeft(L"yx").trimRight(L"xy").wide_strU(), L"a");
+}
+
+TEST(WyStringEdit, Searching)
+{
+  CWyString s((std::wstring(kGrin) + L"abcabc").c_str());
+  EXPECT_EQ(s.find(L"bc"), 2);
+  EXPECT_EQ(s.find(L"bc", 3), 5);
+  EXPECT_EQ(s.find(CWyString(L"ca")), 3);
+  EXPECT_EQ(s.find(L"zz"), -1);
+  EXPECT_EQ(s.findW(L'a', 2), 4);
+  EXPECT_EQ(s.findW(L'q'), -1);
+  EXPECT_EQ(s.reverseFindW(L'a'), 4);
+  EXPECT_EQ(s.findOneOf(L"cb"), 2);
+  EXPECT_EQ(s.findOneOf(L"qz"), -1);
+}
+
+TEST(WyStringEdit, FormatKeepsOrResetsTheCodePage)
+{
+  CWyString s(L"", 1251u);
+  s.format(L"%d-%ls-%s", 42, L"w", "n");
+  EXPECT_STREQ(s.wide_strU(), L"42-w-n");
+  EXPECT_EQ(s.GetCodePage(), 1251u);
+  s.format(L"<%ls>", OdString(L"v"));
+  EXPECT_STREQ(s.wide_strU(), L"<v>");
+  EXPECT_EQ(s.GetCodePage(), 0u);
+  s.formatA("%s %05.1f", "\xC3\xA9", 2.25);
+  EXPECT_STREQ(s.wide_strU(), L"\u00E9 002.2");
+}
+
+TEST(WyStringEdit, ArgUsesQtPlaceholders)
+{
+  CWyString p(L"[%1]", 1252u);
+  const unsigned short zero = '0';
+  EXPECT_STREQ(p.arg(255LL, 4, 16, zero).wide_strU(), L"[00ff]");
+  EXPECT_STREQ(p.arg(18446744073709551615ULL).wide_strU(), L"[18446744073709551615]");
+  EXPECT_STREQ(p.arg('c', 3).wide_strU(), L"[  c]");
+  EXPECT_STREQ(p.arg(1.5, 0, 'f', 2).wide_strU(), L"[1.50]");
+  const unsigned short dot = '.';
+  EXPECT_STREQ(p.arg(CWyString(L"x"), -3, dot).wide_strU(), L"[x..]");
+  EXPECT_EQ(p.arg(1LL).GetCodePage(), 0u);
+  EXPECT_STREQ(p.wide_strU(), L"[%1]");
+}
+
+TEST(WyStringEdit, MultiArg)
+{
+  const CWyString a(L"A"), b(L"B"), c(L"C");
+  const CWyString* args[10] = {&a, &b, &c, &a, &b, &c, &a, &b, &c, &a};
+  CWyString p(L"%3%1%2");
+  EXPECT_TRUE(p.multiArg(0, args).isNull());
+  EXPECT_TRUE(p.multiArg(10, args).isNull());
+  EXPECT_STREQ(CWyString(L"<%1>").multiArg(1, args).wide_strU(),
+               CWyString(L"<%1>").arg(a).wide_strU());
+  EXPECT_STREQ(p.multiArg(3, args).wide_strU(), L"CAB");
+  EXPECT_STREQ(CWyString(L"%9%8%7%6%5%4%3%2%1").multiArg(9, args).wide_strU(), L"CBACBACBA");
+}
+
+TEST(WyStringEdit, HtmlEncoding)
+{
+  CWyString s(L"a <b> & c");
+  EXPECT_TRUE(s.EncodeHTML());
+  EXPECT_STREQ(s.wide_strU(), L"a&nbsp;&lt;b&gt;&nbsp;&amp;&nbsp;c");
+  EXPECT_FALSE(s.DecodeHTML());
+  EXPECT_STREQ(s.wide_strU(), L"a&nbsp;&lt;b&gt;&nbsp;&amp;&nbsp;c");
+}
+
+TEST(WyStringEdit, SplitSkipsEmptyPieces)
+{
+  struct Case
+  {
+    const wchar_t* text;
+    std::vector<std::wstring> pieces;
+  };
+  const Case cases[] = {
+    {L"", {}},
+    {L"a,,b", {L"a", L"b"}},
+    {L",a,", {L"a"}},
+    {L",,,", {}},
+    {L"abc", {L"abc"}},
+  };
+  for (Case const& c : cases)
+  {
+    EXPECT_EQ(piecesOf(CWyString(c.text).SplitW(L',')), c.pieces) << c.text;
+    EXPECT_EQ(piecesOf(CWyString(c.text).SplitA(',')), c.pieces) << c.text;
+  }
+  EXPECT_EQ(CWyString(L"x,y").SplitW(L',')[1].GetCodePage(), 0u);
+}

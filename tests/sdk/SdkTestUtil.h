@@ -1,0 +1,45 @@
+// Helpers shared by the stand-in's tests.
+#pragma once
+#include <cstddef>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "root/OdAssert.h"
+
+// Records SDK assertions instead of printing them while it lives, then puts
+// the previous handler back. Recorders nest; the innermost one records.
+class AssertRecorder
+{
+public:
+  AssertRecorder();
+  ~AssertRecorder();
+  AssertRecorder(const AssertRecorder&) = delete;
+  AssertRecorder& operator=(const AssertRecorder&) = delete;
+
+  // The asserted texts so far, oldest first.
+  std::vector<std::string> texts() const;
+
+private:
+  static void record(const char* expression, const char* fileName, int lineNo);
+
+  OdAssertFunc m_previousFunc;
+  AssertRecorder* m_pOuter;
+  mutable std::mutex m_mutex;
+  std::vector<std::string> m_texts;
+};
+
+// The vtable slot of a virtual member function, -1 for a non-virtual one. In
+// the Itanium C++ ABI a pointer to a virtual member holds 1 + the slot's byte
+// offset; a virtual destructor takes two slots.
+template <class MemberFunction>
+std::ptrdiff_t vtableSlot(MemberFunction pmf)
+{
+  static_assert(sizeof(pmf) == 2 * sizeof(std::ptrdiff_t), "Itanium member-function pointer");
+  std::ptrdiff_t words[2];
+  std::memcpy(words, &pmf, sizeof(pmf));
+  if ((words[0] & 1) == 0)
+    return -1;
+  return (words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
