@@ -11,6 +11,9 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char** argv)
 {
+  // Test discovery runs the executable without the suite's environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   TestApplication app(argc, argv);
   ::testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();

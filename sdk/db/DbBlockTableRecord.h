@@ -1,0 +1,37 @@
+// A block: the entities it owns, in the order they were appended. Model and
+// paper space are blocks too.
+#pragma once
+#include "db/DbEntity.h"
+#include "db/DbIdIterator.h"
+#include "db/DbSymbolTableRecord.h"
+
+class OdDbObjectIterator : public OdDbIdIterator
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbObjectIterator);
+
+public:
+  // Null when done.
+  OdDbObjectId objectId() const;
+  OdDbEntityPtr entity(OdDb::OpenMode openMode = OdDb::kForRead, bool openErased = false);
+
+protected:
+  explicit OdDbObjectIterator(const OdDbObjectIdArray& ids) : OdDbIdIterator(ids) {}
+};
+
+typedef OdSmartPtr<OdDbObjectIterator> OdDbObjectIteratorPtr;
+
+class OdDbBlockTableRecord : public OdDbSymbolTableRecord
+{
+  ODDB_DECLARE_MEMBERS(OdDbBlockTableRecord);
+
+public:
+  // Makes the entity resident, owned by this block. Throws eNoDatabase for a
+  // block outside a database and eAlreadyInDb for a resident entity.
+  OdDbObjectId appendOdDbEntity(OdDbEntity* pEntity);
+  OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
+
+private:
+  OdDbObjectIdArray m_entities;
+};
+
+typedef OdSmartPtr<OdDbBlockTableRecord> OdDbBlockTableRecordPtr;

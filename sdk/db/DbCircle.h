@@ -1,0 +1,35 @@
+// A full circle.
+#pragma once
+#include "db/DbCircularGeometry.h"
+#include "db/DbCurve.h"
+
+class OdDbCircle : public OdDbCurve
+{
+  ODDB_DECLARE_MEMBERS(OdDbCircle);
+
+public:
+  OdGePoint3d center() const;
+  void setCenter(const OdGePoint3d& center);
+  double radius() const;
+  void setRadius(double radius);
+  OdGeVector3d normal() const;
+  // Stored at unit length; a zero vector throws eInvalidInput.
+  void setNormal(const OdGeVector3d& normal);
+
+  bool isClosed() const override;
+  OdResult getStartParam(double& param) const override;
+  // 2pi.
+  OdResult getEndParam(double& param) const override;
+  // eCannotScaleNonUniformly unless the matrix keeps the circle round.
+  OdResult transformBy(const OdGeMatrix3d& xform) override;
+  // An OdDbEllipse when the matrix does not keep the circle round.
+  OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const override;
+
+protected:
+  OdGePoint3d evalPoint(double param) const override;
+
+private:
+  OdDbCircularGeometry m_geometry;
+};
+
+typedef OdSmartPtr<OdDbCircle> OdDbCirclePtr;

@@ -1,0 +1,219 @@
+#include "db/DbDatabase.h"
+
+#include <cmath>
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include "db/DbBlockTableRecord.h"
+#include "db/DbClasses.h"
+#include "db/DbDictionary.h"
+#include "db/DbLayerTableRecord.h"
+#include "db/DbObjectContextManager.h"
+#include "db/DbStub.h"
+#include "db/DbSymbolTable.h"
+#include "db/DbViewportTableRecord.h"
+
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbDatabase, OdRxObject)
+
+namespace
+{
+enum TableIndex
+{
+  kBlockTable,
+  kLayerTable,
+  kTextStyleTable,
+  kLinetypeTable,
+  kViewTable,
+  kUCSTable,
+  kViewportTable,
+  kRegAppTable,
+  kDimStyleTable,
+  kTableCount
+};
+
+struct ScaleDefinition
+{
+  const OdChar* name;
+  double paperUnits;
+  double drawingUnits;
+};
+
+// The scales of a new drawing (D-67), "1:1" current.
+const ScaleDefinition kStandardScales[] = {
+  {L"1:1", 1, 1},     {L"1:2", 1, 2},     {L"1:4", 1, 4},   {L"1:5", 1, 5},
+  {L"1:8", 1, 8},     {L"1:10", 1, 10},   {L"1:16", 1, 16}, {L"1:20", 1, 20},
+  {L"1:30", 1, 30},   {L"1:40", 1, 40},   {L"1:50", 1, 50}, {L"1:100", 1, 100},
+  {L"2:1", 2, 1},     {L"4:1", 4, 1},     {L"8:1", 8, 1},   {L"10:1", 10, 1},
+  {L"100:1", 100, 1}};
+} // namespace
+
+struct OdDbDatabase::Data
+{
+  // Guards the handle map and the seed. Stubs never move (a deque only grows
+  // at its end), so an id's stub is read without it.
+  mutable std::mutex mutex;
+  std::deque<OdDbStub> stubs;
+  std::map<OdUInt64, OdDbStub*> byHandle;
+  OdUInt64 handseed = 1;
+
+  OdDbObjectId tables[kTableCount];
+  OdDbObjectId namedObjects;
+  OdDbObjectId modelSpace;
+  OdDbObjectId paperSpace;
+  OdDbObjectId layerZero;
+  OdDbObjectContextManagerPtr pContexts = OdDbObjectContextManager::createObject();
+  OdDb::MultiThreadedMode multiThreadedMode = OdDb::kSTMode;
+  OdString fileName;
+
+  struct SysVars
+  {
+#define ODDB_SYSVAR_FIELD(NAME, TYPE, DEFAULT, CHECK) TYPE NAME = DEFAULT;
+    ODDB_SYSVARS(ODDB_SYSVAR_FIELD)
+#undef ODDB_SYSVAR_FIELD
+  } sysVars;
+};
+
+namespace
+{
+template <class T>
+OdDbObjectId addRecord(const OdDbObjectId& tableId, const OdChar* name)
+{
+  const OdSmartPtr<T> pRecord = T::createObject();
+  pRecord->setName(name);
+  return OdDbSymbolTable::cast(tableId.safeOpenObject(OdDb::kForWrite))->add(pRecord);
+}
+
+void addStandardScales(OdDbObjectContextCollection& scales)
+{
+  for (const ScaleDefinition& definition : kStandardScales)
+  {
+    const OdDbAnnotationScalePtr pScale = OdDbAnnotationScale::createObject();
+    pScale->setName(definition.name);
+    pScale->setPaperUnits(definition.paperUnits);
+    pScale->setDrawingUnits(definition.drawingUnits);
+    scales.addContext(pScale);
+  }
+}
+} // namespace
+
+OdDbDatabase::OdDbDatabase(bool defaultDrawing) : m_pData(new Data)
+{
+  odDbRegisterClasses();
+  for (OdDbObjectId& tableId : m_pData->tables)
+    tableId = addOdDbObject(OdDbSymbolTable::createObject());
+  m_pData->namedObjects = addOdDbObject(OdDbDictionary::createObject());
+  const OdDbObjectContextCollectionPtr pScales =
+    OdDbObjectContextCollection::createObject(ODDB_ANNOTATIONSCALES_COLLECTION);
+  m_pData->pContexts->registerContextCollection(pScales);
+  if (!defaultDrawing)
+    return;
+  m_pData->layerZero = addRecord<OdDbLayerTableRecord>(getLayerTableId(), L"0");
+  m_pData->modelSpace = addRecord<OdDbBlockTableRecord>(getBlockTableId(), L"*Model_Space");
+  m_pData->paperSpace = addRecord<OdDbBlockTableRecord>(getBlockTableId(), L"*Paper_Space");
+  addRecord<OdDbViewportTableRecord>(getViewportTableId(), L"*Active");
+  addStandardScales(*pScales);
+}
+
+OdDbDatabase::~OdDbDatabase()
+{
+  // Objects that outlive the database through outside references become
+  // objects of no database.
+  for (OdDbStub& stub : m_pData->stubs)
+    if (OdDbObject* pObject = stub.object())
+      pObject->detachFromDatabase();
+}
+
+OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId ownerId,
+                                         const OdDbHandle& handle)
+{
+  if (pObject->isDBRO())
+    throw OdError(eAlreadyInDb);
+  OdDbStub* pStub = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(m_pData->mutex);
+    const OdUInt64 value = handle.isNull() ? m_pData->handseed : OdUInt64(handle);
+    if (m_pData->byHandle.count(value))
+      throw OdError(eDuplicateKey);
+    m_pData->handseed = std::max(m_pData->handseed, value + 1);
+    pStub = &m_pData->stubs.emplace_back(this, value, pObject);
+    m_pData->byHandle.emplace(value, pStub);
+  }
+  pObject->attachTo(pStub);
+  pObject->setOwnerId(ownerId);
+  return OdDbObjectId(pStub);
+}
+
+OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle) const
+{
+  const std::lock_guard<std::mutex> lock(m_pData->mutex);
+  const auto it = m_pData->byHandle.find(handle);
+  return it == m_pData->byHandle.end() ? OdDbObjectId::kNull : OdDbObjectId(it->second);
+}
+
+OdDbHandle OdDbDatabase::handseed() const
+{
+  const std::lock_guard<std::mutex> lock(m_pData->mutex);
+  return m_pData->handseed;
+}
+
+OdDbObjectId OdDbDatabase::getBlockTableId() const { return m_pData->tables[kBlockTable]; }
+OdDbObjectId OdDbDatabase::getLayerTableId() const { return m_pData->tables[kLayerTable]; }
+OdDbObjectId OdDbDatabase::getTextStyleTableId() const { return m_pData->tables[kTextStyleTable]; }
+OdDbObjectId OdDbDatabase::getLinetypeTableId() const { return m_pData->tables[kLinetypeTable]; }
+OdDbObjectId OdDbDatabase::getViewTableId() const { return m_pData->tables[kViewTable]; }
+OdDbObjectId OdDbDatabase::getUCSTableId() const { return m_pData->tables[kUCSTable]; }
+OdDbObjectId OdDbDatabase::getViewportTableId() const { return m_pData->tables[kViewportTable]; }
+OdDbObjectId OdDbDatabase::getRegAppTableId() const { return m_pData->tables[kRegAppTable]; }
+OdDbObjectId OdDbDatabase::getDimStyleTableId() const { return m_pData->tables[kDimStyleTable]; }
+
+OdDbObjectId OdDbDatabase::getNamedObjectsDictionaryId() const
+{
+  return m_pData->namedObjects;
+}
+
+OdDbObjectId OdDbDatabase::getModelSpaceId() const
+{
+  return m_pData->modelSpace;
+}
+
+OdDbObjectId OdDbDatabase::getPaperSpaceId() const
+{
+  return m_pData->paperSpace;
+}
+
+OdDbObjectId OdDbDatabase::getLayerZeroId() const
+{
+  return m_pData->layerZero;
+}
+
+OdDbObjectContextManager* OdDbDatabase::objectContextManager() const
+{
+  return m_pData->pContexts.get();
+}
+
+OdDb::MultiThreadedMode OdDbDatabase::multiThreadedMode() const
+{
+  return m_pData->multiThreadedMode;
+}
+
+void OdDbDatabase::setMultiThreadedMode(OdDb::MultiThreadedMode mode)
+{
+  m_pData->multiThreadedMode = mode;
+}
+
+OdString OdDbDatabase::getFilename() const
+{
+  return m_pData->fileName;
+}
+
+#define ODDB_DEFINE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                               \
+  TYPE OdDbDatabase::get##NAME() const { return m_pData->sysVars.NAME; }           \
+  void OdDbDatabase::set##NAME(TYPE value)                                         \
+  {                                                                                \
+    if (!(CHECK))                                                                  \
+      throw OdError(eInvalidInput);                                                \
+    m_pData->sysVars.NAME = value;                                                 \
+  }
+ODDB_SYSVARS(ODDB_DEFINE_SYSVAR)
+#undef ODDB_DEFINE_SYSVAR

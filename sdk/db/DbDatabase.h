@@ -1,0 +1,72 @@
+// A drawing in memory: the objects by id and handle, the nine symbol tables,
+// the named-objects dictionary and the header variables.
+#pragma once
+#include <memory>
+
+#include "db/DbObjectId.h"
+#include "db/DbSysVars.h"
+#include "root/OdString.h"
+#include "root/RxObject.h"
+
+class OdDbObjectContextManager;
+
+class OdDbDatabase : public OdRxObject
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDatabase);
+
+public:
+  // With defaultDrawing the tables hold the records every drawing has (D-63);
+  // without it they are empty, to be filled by a reader.
+  explicit OdDbDatabase(bool defaultDrawing = true);
+  ~OdDbDatabase() override;
+  OdDbDatabase(const OdDbDatabase&) = delete;
+  OdDbDatabase& operator=(const OdDbDatabase&) = delete;
+
+  // Makes the object resident: it gets a stub, the next handle of the seed
+  // (or the given one) and the owner; the database takes a reference. An
+  // object of a database already throws eAlreadyInDb, a handle in use
+  // eDuplicateKey.
+  OdDbObjectId addOdDbObject(OdDbObject* pObject, OdDbObjectId ownerId = OdDbObjectId::kNull,
+                             const OdDbHandle& handle = OdDbHandle());
+  // The null id for a handle of no object. Safe from any thread.
+  OdDbObjectId getOdDbObjectId(const OdDbHandle& handle) const;
+  // The handle the next new object gets.
+  OdDbHandle handseed() const;
+
+  OdDbObjectId getBlockTableId() const;
+  OdDbObjectId getLayerTableId() const;
+  OdDbObjectId getTextStyleTableId() const;
+  OdDbObjectId getLinetypeTableId() const;
+  OdDbObjectId getViewTableId() const;
+  OdDbObjectId getUCSTableId() const;
+  OdDbObjectId getViewportTableId() const;
+  OdDbObjectId getRegAppTableId() const;
+  OdDbObjectId getDimStyleTableId() const;
+  OdDbObjectId getNamedObjectsDictionaryId() const;
+
+  // The standard records; null in a database made without them.
+  OdDbObjectId getModelSpaceId() const;
+  OdDbObjectId getPaperSpaceId() const;
+  OdDbObjectId getLayerZeroId() const;
+
+  OdDbObjectContextManager* objectContextManager() const;
+
+  OdDb::MultiThreadedMode multiThreadedMode() const;
+  void setMultiThreadedMode(OdDb::MultiThreadedMode mode);
+
+  // Empty until the drawing is read from or written to a file.
+  OdString getFilename() const;
+
+#define ODDB_DECLARE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                              \
+  TYPE get##NAME() const;                                                          \
+  /* Throws eInvalidInput for a value the variable does not take. */             \
+  void set##NAME(TYPE value);
+  ODDB_SYSVARS(ODDB_DECLARE_SYSVAR)
+#undef ODDB_DECLARE_SYSVAR
+
+private:
+  struct Data;
+  std::unique_ptr<Data> m_pData;
+};
+
+typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;

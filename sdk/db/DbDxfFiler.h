@@ -1,0 +1,14 @@
+// The parent class of DXF filers: a run-time class to derive from, with no
+// filing operations of its own yet.
+#pragma once
+#include "root/RxObject.h"
+
+class OdDbDxfFiler : public OdRxObject
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDxfFiler);
+
+protected:
+  OdDbDxfFiler() = default;
+};
+
+typedef OdSmartPtr<OdDbDxfFiler> OdDbDxfFilerPtr;

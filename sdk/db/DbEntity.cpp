@@ -1,0 +1,68 @@
+#include "db/DbEntity.h"
+
+#include "db/DbDatabase.h"
+#include "db/DbSymbolTable.h"
+#include "db/DbSymUtil.h"
+
+ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbEntity, OdDbObject)
+
+OdDbObjectId OdDbEntity::layerId() const
+{
+  return m_layerId;
+}
+
+OdString OdDbEntity::layer() const
+{
+  return OdDbSymUtil::getSymbolName(m_layerId);
+}
+
+void OdDbEntity::setLayer(OdDbObjectId layerId)
+{
+  m_layerId = layerId;
+}
+
+void OdDbEntity::setLayer(const OdString& layerName)
+{
+  if (!isDBRO())
+    throw OdError(eNoDatabase);
+  const OdDbSymbolTablePtr pLayers =
+    database()->getLayerTableId().safeOpenObject();
+  const OdDbObjectId id = pLayers->getAt(layerName);
+  if (id.isNull())
+    throw OdError(eKeyNotFound);
+  m_layerId = id;
+}
+
+OdCmColor OdDbEntity::color() const
+{
+  return m_color;
+}
+
+void OdDbEntity::setColor(const OdCmColor& color)
+{
+  m_color = color;
+}
+
+OdInt16 OdDbEntity::colorIndex() const
+{
+  return m_color.colorIndex();
+}
+
+void OdDbEntity::setColorIndex(OdInt16 colorIndex)
+{
+  m_color.setColorIndex(colorIndex);
+}
+
+OdResult OdDbEntity::transformBy(const OdGeMatrix3d&)
+{
+  return eNotApplicable;
+}
+
+OdResult OdDbEntity::getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const
+{
+  pCopy = OdDbEntity::cast(clone());
+  const OdResult res = pCopy->transformBy(xform);
+  if (res != eOk)
+    pCopy.release();
+  return res;
+}

@@ -1,0 +1,46 @@
+// The base of everything a block holds: a layer, a colour and a placement
+// that a matrix can change.
+#pragma once
+#include "cm/CmColor.h"
+#include "db/DbObject.h"
+#include "root/OdString.h"
+
+class OdGeMatrix3d;
+class OdDbEntity;
+typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
+
+class OdDbEntity : public OdDbObject
+{
+  ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbEntity);
+
+public:
+  // Null until set; appending to a block gives layer "0" to an entity
+  // without a layer (D-65).
+  OdDbObjectId layerId() const;
+  // The layer's name; empty without a layer.
+  OdString layer() const;
+  void setLayer(OdDbObjectId layerId);
+  // Throws eNoDatabase outside a database, eKeyNotFound for a name that is
+  // no layer of it.
+  void setLayer(const OdString& layerName);
+
+  // By layer until set.
+  OdCmColor color() const;
+  void setColor(const OdCmColor& color);
+  OdInt16 colorIndex() const;
+  void setColorIndex(OdInt16 colorIndex);
+
+  // eNotApplicable for kinds that a matrix cannot move.
+  virtual OdResult transformBy(const OdGeMatrix3d& xform);
+  // A new entity outside the database: this one with its properties,
+  // transformed. A kind the matrix turns into another (a circle under a
+  // non-uniform scale) answers the other kind. On failure pCopy is null.
+  virtual OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const;
+
+protected:
+  OdDbEntity() = default;
+
+private:
+  OdDbObjectId m_layerId;
+  OdCmColor m_color;
+};

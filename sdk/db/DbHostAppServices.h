@@ -1,0 +1,26 @@
+// The services a host application gives the database; the host derives from
+// this class and adds its own operations after these.
+#pragma once
+#include "db/DbDatabase.h"
+#include "root/OdString.h"
+#include "root/RxObject.h"
+
+class OdDbHostAppServices : public OdRxObject
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbHostAppServices);
+
+public:
+  ~OdDbHostAppServices() override;
+
+  // The names the stand-in answers until the host says otherwise (D-70).
+  virtual OdString program();
+  virtual OdString companyName();
+  // A new database, with the records every drawing has when
+  // createDefaultDrawing is true (D-63).
+  virtual OdDbDatabasePtr createDatabase(bool createDefaultDrawing = true) const;
+
+protected:
+  OdDbHostAppServices() = default;
+};
+
+typedef OdSmartPtr<OdDbHostAppServices> OdDbHostAppServicesPtr;

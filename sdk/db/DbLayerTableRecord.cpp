@@ -1,0 +1,13 @@
+#include "db/DbLayerTableRecord.h"
+
+ODDB_DEFINE_MEMBERS(OdDbLayerTableRecord, OdDbSymbolTableRecord, L"LAYER")
+
+bool OdDbLayerTableRecord::isLocked() const
+{
+  return m_locked;
+}
+
+void OdDbLayerTableRecord::setIsLocked(bool locked)
+{
+  m_locked = locked;
+}

@@ -1,0 +1,159 @@
+#include "db/DbObject.h"
+
+#include <algorithm>
+
+#include "db/DbStub.h"
+
+ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbObject, OdRxObject)
+
+namespace
+{
+// The open mode as a rank that only grows while an object is open.
+enum OpenRank : OdUInt64
+{
+  kRankClosed = 0,
+  kRankRead = 1,
+  kRankNotify = 2,
+  kRankWrite = 3
+};
+
+constexpr int kModeShift = 48;
+constexpr OdUInt64 kCountMask = (OdUInt64(1) << kModeShift) - 1;
+
+OdUInt64 countOf(OdUInt64 state) { return state & kCountMask; }
+OdUInt64 rankOf(OdUInt64 state) { return state >> kModeShift; }
+OdUInt64 withRank(OdUInt64 state, OdUInt64 rank) { return countOf(state) | (rank << kModeShift); }
+
+OdUInt64 rankOf(OdDb::OpenMode openMode)
+{
+  switch (openMode)
+  {
+  case OdDb::kForWrite: return kRankWrite;
+  case OdDb::kForNotify: return kRankNotify;
+  case OdDb::kForRead: return kRankRead;
+  case OdDb::kNotOpen: break;
+  }
+  return kRankClosed;
+}
+} // namespace
+
+OdDbObject::~OdDbObject() = default;
+
+void OdDbObject::addRef()
+{
+  m_identity.state.fetch_add(1, std::memory_order_relaxed);
+}
+
+void OdDbObject::release()
+{
+  // The last reference beyond the database's own closes the object.
+  const bool resident = isDBRO();
+  OdUInt64 state = m_identity.state.load(std::memory_order_relaxed);
+  OdUInt64 next;
+  do
+  {
+    next = state - 1;
+    if (resident && countOf(next) == 1)
+      next = withRank(next, kRankClosed);
+  } while (!m_identity.state.compare_exchange_weak(state, next, std::memory_order_acq_rel));
+  if (countOf(next) == 0)
+    delete this;
+}
+
+long OdDbObject::numRefs() const
+{
+  return static_cast<long>(countOf(m_identity.state.load(std::memory_order_acquire)));
+}
+
+void OdDbObject::recordOpen(OdDb::OpenMode openMode)
+{
+  const OdUInt64 rank = rankOf(openMode);
+  OdUInt64 state = m_identity.state.load(std::memory_order_relaxed);
+  OdUInt64 next;
+  do
+    next = withRank(state + 1, std::max(rankOf(state), rank));
+  while (!m_identity.state.compare_exchange_weak(state, next, std::memory_order_acq_rel));
+}
+
+void OdDbObject::attachTo(OdDbStub* pStub)
+{
+  // A new object is open for write while its maker still holds it.
+  m_identity.pStub = pStub;
+  const OdUInt64 state = m_identity.state.load(std::memory_order_relaxed);
+  m_identity.state.store(withRank(state, countOf(state) > 1 ? kRankWrite : kRankClosed),
+                         std::memory_order_release);
+}
+
+void OdDbObject::detachFromDatabase()
+{
+  m_identity.pStub = nullptr;
+  m_identity.ownerId.setNull();
+  m_identity.reactors.clear();
+}
+
+OdDbObjectId OdDbObject::objectId() const
+{
+  return OdDbObjectId(m_identity.pStub);
+}
+
+OdDbObjectId OdDbObject::ownerId() const
+{
+  return m_identity.ownerId;
+}
+
+void OdDbObject::setOwnerId(OdDbObjectId ownerId)
+{
+  m_identity.ownerId = ownerId;
+}
+
+OdDbDatabase* OdDbObject::database() const
+{
+  return objectId().database();
+}
+
+OdDbHandle OdDbObject::getDbHandle() const
+{
+  return objectId().getHandle();
+}
+
+bool OdDbObject::isDBRO() const
+{
+  return m_identity.pStub != nullptr;
+}
+
+bool OdDbObject::isReadEnabled() const
+{
+  return !isDBRO() || rankOf(m_identity.state.load(std::memory_order_acquire)) != kRankClosed;
+}
+
+bool OdDbObject::isWriteEnabled() const
+{
+  return !isDBRO() || rankOf(m_identity.state.load(std::memory_order_acquire)) == kRankWrite;
+}
+
+bool OdDbObject::isErased() const
+{
+  return m_identity.erased.load(std::memory_order_acquire);
+}
+
+OdResult OdDbObject::erase(bool erasing)
+{
+  m_identity.erased.store(erasing, std::memory_order_release);
+  return eOk;
+}
+
+void OdDbObject::addPersistentReactor(const OdDbObjectId& reactorId)
+{
+  if (!m_identity.reactors.contains(reactorId))
+    m_identity.reactors.append(reactorId);
+}
+
+void OdDbObject::removePersistentReactor(const OdDbObjectId& reactorId)
+{
+  m_identity.reactors.remove(reactorId);
+}
+
+OdDbObjectIdArray OdDbObject::getPersistentReactors() const
+{
+  return m_identity.reactors;
+}

@@ -1,0 +1,130 @@
+// The base of every object a database can hold, and the macros that give the
+// database's classes their run-time class.
+#pragma once
+#include <atomic>
+
+#include "db/DbObjectId.h"
+#include "root/OdError.h"
+#include "root/OdResult.h"
+#include "root/RxObject.h"
+
+// Members of a database class that objects can be made of. The descriptor is
+// made on first use, so objects can be created before any database exists;
+// the database registers every class at start (DbClasses.cpp) so that a
+// reader finds them by DXF name. copyFrom copies every property: the defined
+// member assigns the whole object, and the identity part (id, owner,
+// reactors, open state) does not take part in assignment.
+#define ODDB_DECLARE_MEMBERS(ClassName)                                             \
+  OD_RX_DECLARE_BUILTIN_MEMBERS(ClassName);                                        \
+  static OdSmartPtr<ClassName> createObject();                                     \
+  void copyFrom(const OdRxObject* pSource) override
+
+#define ODDB_DEFINE_MEMBERS(ClassName, ParentClass, DxfName)                        \
+  OdRxClass* ClassName::desc()                                                     \
+  {                                                                                \
+    static OdRxClass* const s_pDesc = newOdRxClass(                                \
+      L"" #ClassName, ParentClass::desc(), &odDbPseudoConstructor<ClassName>, 0, 0, 0, \
+      OdString(DxfName));                                                          \
+    return s_pDesc;                                                                \
+  }                                                                                \
+  OdRxClass* ClassName::isA() const { return ClassName::desc(); }                  \
+  OdSmartPtr<ClassName> ClassName::cast(const OdRxObject* pObject)                 \
+  {                                                                                \
+    return odrxCast<ClassName>(pObject);                                           \
+  }                                                                                \
+  OdSmartPtr<ClassName> ClassName::createObject()                                  \
+  {                                                                                \
+    return OdSmartPtr<ClassName>(new ClassName, kOdRxObjAttach);                   \
+  }                                                                                \
+  void ClassName::copyFrom(const OdRxObject* pSource)                              \
+  {                                                                                \
+    *this = odDbCopySource<ClassName>(pSource);                                    \
+  }
+
+// An abstract database class: no objects of its own, no DXF name.
+#define ODDB_DECLARE_ABSTRACT_MEMBERS(ClassName) OD_RX_DECLARE_BUILTIN_MEMBERS(ClassName)
+#define ODDB_DEFINE_ABSTRACT_MEMBERS(ClassName, ParentClass)                        \
+  OD_RX_DEFINE_BUILTIN_MEMBERS(ClassName, ParentClass)
+
+template <class T>
+OdRxObjectPtr odDbPseudoConstructor()
+{
+  return T::createObject();
+}
+
+// The source of a copy as a T; anything else is not that kind of class.
+template <class T>
+const T& odDbCopySource(const OdRxObject* pSource)
+{
+  if (!pSource || !pSource->isKindOf(T::desc()))
+    throw OdError_NotThatKindOfClass(pSource ? pSource->isA() : nullptr, T::desc());
+  return static_cast<const T&>(*pSource);
+}
+
+// An object alone or in a database. In a database its stub holds one
+// reference, and every open adds one; an object is open while references
+// beyond the database's own are held (D-60). Objects outside a database are
+// always read- and write-enabled.
+class OdDbObject : public OdRxObject
+{
+  ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbObject);
+
+public:
+  ~OdDbObject() override;
+
+  void addRef() final;
+  void release() final;
+  long numRefs() const final;
+
+  // Null for an object outside a database.
+  OdDbObjectId objectId() const;
+  OdDbObjectId ownerId() const;
+  virtual void setOwnerId(OdDbObjectId ownerId);
+  OdDbDatabase* database() const;
+  OdDbHandle getDbHandle() const;
+  // Resident in a database.
+  bool isDBRO() const;
+
+  bool isReadEnabled() const;
+  bool isWriteEnabled() const;
+
+  bool isErased() const;
+  // Sets or clears the erased mark; the object stays in its database (D-61).
+  OdResult erase(bool erasing = true);
+
+  // Objects notified of this one's changes, by id; an id is kept once.
+  void addPersistentReactor(const OdDbObjectId& reactorId);
+  void removePersistentReactor(const OdDbObjectId& reactorId);
+  OdDbObjectIdArray getPersistentReactors() const;
+
+protected:
+  OdDbObject() = default;
+
+private:
+  // What makes an object this object rather than a copy of it: assignment
+  // leaves it alone, so classes copy their properties with operator=.
+  struct Identity
+  {
+    Identity() = default;
+    Identity(const Identity&) {}
+    Identity& operator=(const Identity&) { return *this; }
+
+    // The reference count in the low 48 bits, the open mode (OpenRank) above.
+    std::atomic<OdUInt64> state{1};
+    OdDbStub* pStub = nullptr;
+    OdDbObjectId ownerId;
+    OdDbObjectIdArray reactors;
+    std::atomic<bool> erased{false};
+  };
+
+  // Called by the database when the object enters or leaves it, and by
+  // OdDbObjectId::openObject for every open.
+  void attachTo(OdDbStub* pStub);
+  void detachFromDatabase();
+  void recordOpen(OdDb::OpenMode openMode);
+
+  Identity m_identity;
+
+  friend class OdDbDatabase;
+  friend class OdDbObjectId;
+};

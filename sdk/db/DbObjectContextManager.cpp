@@ -1,0 +1,26 @@
+#include "db/DbObjectContextManager.h"
+
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbObjectContextManager, OdRxObject)
+
+OdSmartPtr<OdDbObjectContextManager> OdDbObjectContextManager::createObject()
+{
+  return OdRxObjectImpl<OdDbObjectContextManager>::createObject();
+}
+
+OdDbObjectContextCollection* OdDbObjectContextManager::contextCollection(
+  const OdString& collectionName) const
+{
+  for (const OdDbObjectContextCollectionPtr& pCollection : m_collections)
+    if (pCollection->name().iCompare(collectionName) == 0)
+      return pCollection.get();
+  return nullptr;
+}
+
+OdResult OdDbObjectContextManager::registerContextCollection(
+  OdDbObjectContextCollection* pCollection)
+{
+  if (contextCollection(pCollection->name()))
+    return eDuplicateKey;
+  m_collections.emplace_back(pCollection);
+  return eOk;
+}

@@ -1,0 +1,16 @@
+// The database's header variables: name, type, default and the values a
+// setter takes (D-62). Every list user expands VAR(name, type, default, check)
+// where check is a test of `value`.
+#pragma once
+
+#define ODDB_SYSVARS(VAR)                                                          \
+  VAR(LUNITS, OdInt16, 2, value >= 1 && value <= 5)                                \
+  VAR(LUPREC, OdInt16, 4, value >= 0 && value <= 8)                                \
+  VAR(AUNITS, OdInt16, 0, value >= 0 && value <= 4)                                \
+  VAR(AUPREC, OdInt16, 0, value >= 0 && value <= 8)                                \
+  VAR(ANGBASE, double, 0.0, std::isfinite(value))                                  \
+  VAR(ANGDIR, bool, false, true)                                                   \
+  VAR(UNITMODE, OdInt16, 0, value >= 0 && value <= 1)                              \
+  VAR(DIMZIN, OdInt16, 0, value >= 0 && value <= 15)                               \
+  VAR(ELEVATION, double, 0.0, std::isfinite(value))                                \
+  VAR(INSUNITS, OdInt16, 0, value >= 0 && value <= 24)

@@ -1,0 +1,4 @@
+#include "ed/DbUserIO.h"
+
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdEdUserIO, OdRxObject)
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbUserIO, OdEdUserIO)

@@ -1,0 +1,15 @@
+// Notifications of the SDK's LISP engine around each evaluation; every one
+// has an empty default.
+#pragma once
+#include "root/OdString.h"
+#include "root/RxObject.h"
+
+class OdEdLispEngineReactor : public OdRxObject
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdEdLispEngineReactor);
+
+public:
+  virtual void lispWillStart(const OdString& firstLine);
+  virtual void lispEnded();
+  virtual void lispCancelled();
+};

@@ -1,0 +1,5 @@
+#include "ed/EditorReactor.h"
+
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdEditorReactor, OdRxObject)
+
+void OdEditorReactor::saveComplete(OdDbDatabase*, const OdString&) {}

@@ -1,0 +1,16 @@
+// Notifications of the SDK's editor. Every notification has an empty default,
+// so a reactor overrides only what it needs.
+#pragma once
+#include "root/OdString.h"
+#include "root/RxObject.h"
+
+class OdDbDatabase;
+
+class OdEditorReactor : public OdRxObject
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdEditorReactor);
+
+public:
+  // After the database has been saved under fileName.
+  virtual void saveComplete(OdDbDatabase* pDb, const OdString& fileName);
+};

@@ -1,0 +1,44 @@
+// Enumerations of the geometry library.
+#pragma once
+
+namespace OdGe
+{
+// Kinds of geometric entity. Callers dispatch on the numbers of the curve
+// kinds below 100, so those are fixed; the other kinds are numbered from 100
+// up (D-37).
+enum EntityId
+{
+  kCircArc2d = 10,
+  kCircArc3d = 11,
+  kEllipArc2d = 16,
+  kEllipArc3d = 17,
+  kLine2d = 18,
+  kLine3d = 19,
+  kLinearEnt2d = 20,
+  kLinearEnt3d = 21,
+  kLineSeg2d = 22,
+  kLineSeg3d = 23,
+  kRay2d = 26,
+  kRay3d = 27,
+
+  kEntity2d = 100,
+  kEntity3d,
+  kCurve2d,
+  kCurve3d,
+  kNurbCurve2d,
+  kNurbCurve3d,
+  kPolyline2d,
+  kPolyline3d,
+  kPlanarEnt,
+  kPlane,
+  kSurface,
+  kSphere
+};
+
+// Status reported by operations that can meet degenerate input.
+enum ErrorCondition
+{
+  kOk = 0,
+  kDegenerateGeometry = 13
+};
+} // namespace OdGe

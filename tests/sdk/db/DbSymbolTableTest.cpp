@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "db/DbCircle.h"
+#include "db/DbLayerTableRecord.h"
+#include "db/DbLine.h"
+#include "db/DbSymbolTable.h"
+#include "db/DbSymUtil.h"
+#include "DbTestUtil.h"
+
+using DbTest::appendToModelSpace;
+using DbTest::errorOf;
+using DbTest::modelSpace;
+using DbTest::newDatabase;
+
+namespace
+{
+OdDbSymbolTablePtr layers(OdDbDatabase* pDb)
+{
+  return pDb->getLayerTableId().safeOpenObject(OdDb::kForWrite);
+}
+
+OdDbObjectId addLayer(OdDbDatabase* pDb, const OdChar* name, bool locked = false)
+{
+  const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+  pLayer->setName(name);
+  pLayer->setIsLocked(locked);
+  return layers(pDb)->add(pLayer);
+}
+
+std::vector<OdString> layerNames(OdDbDatabase* pDb, bool atBeginning, bool skipDeleted)
+{
+  std::vector<OdString> names;
+  for (OdDbSymbolTableIteratorPtr pIt = layers(pDb)->newIterator(atBeginning, skipDeleted);
+       !pIt->done(); pIt->step(atBeginning, skipDeleted))
+    names.push_back(pIt->getRecord(OdDb::kForRead, true)->getName());
+  return names;
+}
+} // namespace
+
+TEST(DbSymbolTableTest, RecordsAreFoundByNameAndIterated)
+{
+  const OdDbDatabasePtr pDb = newDatabase();
+  const OdDbObjectId walls = addLayer(pDb, L"Walls");
+  const OdDbObjectId doors = addLayer(pDb, L"Doors");
+  const OdDbSymbolTablePtr pLayers = layers(pDb);
+  // D-64: without regard to case.
+  EXPECT_EQ(pLayers->getAt(L"WALLS"), walls);
+  EXPECT_TRUE(pLayers->has(L"doors"));
+  EXPECT_TRUE(pLayers->has(doors));
+  EXPECT_FALSE(pLayers->has(pDb->getModelSpaceId()));
+  EXPECT_TRUE(pLayers->getAt(L"Windows").isNull());
+  EXPECT_TRUE(pLayers->getAt(L"Windows", OdDb::kForRead).isNull());
+  EXPECT_EQ(pLayers->getAt(L"Walls", OdDb::kForRead)->objectId(), walls);
+  EXPECT_EQ(walls.safeOpenObject()->ownerId(), pDb->getLayerTableId());
+  EXPECT_EQ(OdDbSymUtil::getSymbolName(doors), OdString(L"Doors"));
+  EXPECT_TRUE(OdDbSymUtil::getSymbolName(pDb->getLayerTableId()).isEmpty());
+  EXPECT_TRUE(OdDbSymUtil::getSymbolName(OdDbObjectId::kNull).isEmpty());
+
+  EXPECT_EQ(layerNames(pDb, true, true), (std::vector<OdString>{L"0", L"Walls", L"Doors"}));
+  EXPECT_EQ(layerNames(pDb, false, true), (std::vector<OdString>{L"Doors", L"Walls", L"0"}));
+  walls.safeOpenObject(OdDb::kForWrite)->erase();
+  EXPECT_EQ(layerNames(pDb, true, true), (std::vector<OdString>{L"0", L"Doors"}));
+  EXPECT_EQ(layerNames(pDb, true, false), (std::vector<OdString>{L"0", L"Walls", L"Doors"}));
+  EXPECT_FALSE(pLayers->has(L"Walls"));
+  EXPECT_EQ(pLayers->getAt(L"Walls", true), walls);
+}
+
+TEST(DbSymbolTableTest, AddRefusesEmptyAndDuplicateNames)
+{
+  const OdDbDatabasePtr pDb = newDatabase();
+  addLayer(pDb, L"Walls");
+  EXPECT_EQ(errorOf([&] { addLayer(pDb, L"WALLS"); }), eDuplicateKey);
+  EXPECT_EQ(errorOf([&] { addLayer(pDb, L""); }), eInvalidInput);
+  const OdDbSymbolTablePtr pLoose = OdDbSymbolTable::createObject();
+  EXPECT_EQ(errorOf([&] { pLoose->add(OdDbLayerTableRecord::createObject()); }), eNoDatabase);
+}
+
+// D-65: an entity appended without a layer gets layer "0".
+TEST(DbSymbolTableTest, BlocksOwnTheirEntitiesInOrder_D65)
+{
+  const OdDbDatabasePtr pDb = newDatabase();
+  const OdDbObjectId walls = addLayer(pDb, L"Walls");
+  const OdDbLinePtr pLine = OdDbLine::createObject();
+  const OdDbCirclePtr pCircle = OdDbCircle::createObject();
+  pCircle->setLayer(walls);
+  const OdDbObjectId lineId = appendToModelSpace(pDb, pLine);
+  const OdDbObjectId circleId = appendToModelSpace(pDb, pCircle);
+  EXPECT_EQ(pLine->layerId(), pDb->getLayerZeroId());
+  EXPECT_EQ(pLine->layer(), OdString(L"0"));
+  EXPECT_EQ(pCircle->layer(), OdString(L"Walls"));
+  EXPECT_EQ(pLine->ownerId(), pDb->getModelSpaceId());
+  // Still open for write by its maker, then closed.
+  EXPECT_TRUE(pLine->isWriteEnabled());
+
+  std::vector<OdDbObjectId> ids;
+  for (OdDbObjectIteratorPtr pIt = modelSpace(pDb, OdDb::kForRead)->newIterator(); !pIt->done();
+       pIt->step())
+  {
+    ids.push_back(pIt->objectId());
+    EXPECT_EQ(pIt->entity()->objectId(), pIt->objectId());
+  }
+  EXPECT_EQ(ids, (std::vector<OdDbObjectId>{lineId, circleId}));
+  EXPECT_EQ(errorOf([&] { appendToModelSpace(pDb, pLine); }), eAlreadyInDb);
+  EXPECT_EQ(errorOf([&] { OdDbBlockTableRecord::createObject()->appendOdDbEntity(pLine); }),
+            eNoDatabase);
+}
+
+TEST(DbSymbolTableTest, EntitiesTakeLayersByName)
+{
+  const OdDbDatabasePtr pDb = newDatabase();
+  const OdDbObjectId walls = addLayer(pDb, L"Walls");
+  const OdDbLinePtr pLine = OdDbLine::createObject();
+  EXPECT_EQ(errorOf([&] { pLine->setLayer(L"Walls"); }), eNoDatabase);
+  appendToModelSpace(pDb, pLine);
+  pLine->setLayer(L"walls");
+  EXPECT_EQ(pLine->layerId(), walls);
+  EXPECT_EQ(errorOf([&] { pLine->setLayer(L"Roof"); }), eKeyNotFound);
+  EXPECT_EQ(pLine->layerId(), walls);
+}
+
+// The stand-in opens an entity of a locked layer for write like any other:
+// refusing it is the editing code's rule.
+TEST(DbSymbolTableTest, AnEntityOfALockedLayerOpensForWrite)
+{
+  const OdDbDatabasePtr pDb = newDatabase();
+  const OdDbObjectId locked = addLayer(pDb, L"Locked", true);
+  OdDbLinePtr pNew = OdDbLine::createObject();
+  pNew->setLayer(locked);
+  const OdDbObjectId id = appendToModelSpace(pDb, pNew);
+  pNew.release();
+
+  const OdDbEntityPtr pEntity = id.openObject(OdDb::kForWrite);
+  ASSERT_FALSE(pEntity.isNull());
+  EXPECT_TRUE(pEntity->isWriteEnabled());
+  const OdDbLayerTableRecordPtr pLayer = pEntity->layerId().safeOpenObject();
+  EXPECT_TRUE(pLayer->isLocked());
+}

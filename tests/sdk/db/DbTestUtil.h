@@ -1,0 +1,62 @@
+// Helpers shared by the database tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "db/DbBlockTableRecord.h"
+#include "db/DbDatabase.h"
+#include "db/DbHostAppServices.h"
+#include "ge/GePoint3d.h"
+#include "root/OdError.h"
+
+namespace DbTest
+{
+// The services of a host that overrides nothing.
+class Services : public OdDbHostAppServices
+{
+};
+
+inline OdDbDatabasePtr newDatabase(bool defaultDrawing = true)
+{
+  static OdStaticRxObject<Services> s_services;
+  return s_services.createDatabase(defaultDrawing);
+}
+
+inline OdDbBlockTableRecordPtr modelSpace(OdDbDatabase* pDb,
+                                          OdDb::OpenMode openMode = OdDb::kForWrite)
+{
+  return pDb->getModelSpaceId().safeOpenObject(openMode);
+}
+
+template <class T>
+OdDbObjectId appendToModelSpace(OdDbDatabase* pDb, const OdSmartPtr<T>& pEntity)
+{
+  return modelSpace(pDb)->appendOdDbEntity(pEntity);
+}
+
+// The result code of the OdError the call throws; eOk when it throws none.
+template <class F>
+OdResult errorOf(F call)
+{
+  try
+  {
+    call();
+  }
+  catch (const OdError& error)
+  {
+    return error.code();
+  }
+  return eOk;
+}
+
+inline void expectNear(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol)
+{
+  EXPECT_NEAR(actual.x, expected.x, tol);
+  EXPECT_NEAR(actual.y, expected.y, tol);
+  EXPECT_NEAR(actual.z, expected.z, tol);
+}
+
+inline void expectNear(const OdGeVector3d& actual, const OdGeVector3d& expected, double tol)
+{
+  expectNear(OdGePoint3d::kOrigin + actual, OdGePoint3d::kOrigin + expected, tol);
+}
+} // namespace DbTest
