@@ -9,6 +9,19 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+// The offscreen platform plugin keeps its screen until the process ends;
+// full stacks let the suppression see that the allocation starts there.
+extern "C" const char* __lsan_default_options()
+{
+  return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions()
+{
+  return "leak:libqoffscreen.so\n";
+}
+#endif
+
 int main(int argc, char** argv)
 {
   // Test discovery runs the executable without the suite's environment.
