@@ -1,34 +1,45 @@
 #include "db/DbClasses.h"
 
-#include "db/DbArc.h"
-#include "db/DbBlockReference.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbCircle.h"
-#include "db/DbDictionary.h"
-#include "db/DbEllipse.h"
-#include "db/DbLayerTableRecord.h"
-#include "db/DbLine.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbViewport.h"
-#include "db/DbViewportTableRecord.h"
+#include <mutex>
+#include <vector>
 
 namespace
 {
-// A new class of the database is one line here (and its include).
-OdRxClass* (*const kClasses[])() = {
-  &OdDbSymbolTable::desc,     &OdDbBlockTableRecord::desc, &OdDbLayerTableRecord::desc,
-  &OdDbViewportTableRecord::desc, &OdDbDictionary::desc,   &OdDbLine::desc,
-  &OdDbArc::desc,             &OdDbCircle::desc,           &OdDbEllipse::desc,
-  &OdDbBlockReference::desc,  &OdDbViewport::desc,
+struct Registry
+{
+  std::mutex mutex;
+  std::vector<OdRxClass* (*)()> classes;
+  bool registered = false;
 };
+
+// Made on first use: registrars run during static initialisation, in no
+// particular order.
+Registry& registry()
+{
+  static Registry s_registry;
+  return s_registry;
+}
 } // namespace
+
+OdDbClassRegistrar::OdDbClassRegistrar(OdRxClass* (*desc)())
+{
+  Registry& reg = registry();
+  const std::lock_guard<std::mutex> lock(reg.mutex);
+  // A class recorded after the first database registers at once.
+  if (reg.registered)
+    desc();
+  else
+    reg.classes.push_back(desc);
+}
 
 void odDbRegisterClasses()
 {
-  static const bool s_registered = [] {
-    for (OdRxClass* (*desc)() : kClasses)
-      desc();
-    return true;
-  }();
-  (void)s_registered;
+  Registry& reg = registry();
+  const std::lock_guard<std::mutex> lock(reg.mutex);
+  if (reg.registered)
+    return;
+  for (OdRxClass* (*desc)() : reg.classes)
+    desc();
+  reg.classes.clear();
+  reg.registered = true;
 }

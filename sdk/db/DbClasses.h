@@ -1,6 +1,17 @@
 // Registration of the database's classes in the class dictionary.
 #pragma once
 
-// Registers every class of DbClasses.cpp's table, once per process; a reader
-// then finds any of them by name or DXF name. Every database calls it.
+class OdRxClass;
+
+// Records a class of the database for odDbRegisterClasses. Every
+// ODDB_DEFINE_MEMBERS makes one in the class's own file, so a new kind of
+// object is its class alone: nothing else needs an edit.
+class OdDbClassRegistrar
+{
+public:
+  explicit OdDbClassRegistrar(OdRxClass* (*desc)());
+};
+
+// Registers every recorded class, once per process; a reader then finds any
+// of them by name or DXF name. Every database calls it.
 void odDbRegisterClasses();

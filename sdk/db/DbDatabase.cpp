@@ -8,10 +8,16 @@
 #include "db/DbBlockTableRecord.h"
 #include "db/DbClasses.h"
 #include "db/DbDictionary.h"
+#include "db/DbDimStyleTableRecord.h"
 #include "db/DbLayerTableRecord.h"
+#include "db/DbLinetypeTableRecord.h"
 #include "db/DbObjectContextManager.h"
+#include "db/DbRegAppTableRecord.h"
 #include "db/DbStub.h"
 #include "db/DbSymbolTable.h"
+#include "db/DbTextStyleTableRecord.h"
+#include "db/DbUCSTableRecord.h"
+#include "db/DbViewTableRecord.h"
 #include "db/DbViewportTableRecord.h"
 
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbDatabase, OdRxObject)
@@ -31,6 +37,12 @@ enum TableIndex
   kDimStyleTable,
   kTableCount
 };
+
+// The kind of record of each table, in TableIndex order.
+OdRxClass* (*const kRecordClasses[kTableCount])() = {
+  &OdDbBlockTableRecord::desc,   &OdDbLayerTableRecord::desc,    &OdDbTextStyleTableRecord::desc,
+  &OdDbLinetypeTableRecord::desc, &OdDbViewTableRecord::desc,     &OdDbUCSTableRecord::desc,
+  &OdDbViewportTableRecord::desc, &OdDbRegAppTableRecord::desc,  &OdDbDimStyleTableRecord::desc};
 
 struct ScaleDefinition
 {
@@ -100,8 +112,12 @@ void addStandardScales(OdDbObjectContextCollection& scales)
 OdDbDatabase::OdDbDatabase(bool defaultDrawing) : m_pData(new Data)
 {
   odDbRegisterClasses();
-  for (OdDbObjectId& tableId : m_pData->tables)
-    tableId = addOdDbObject(OdDbSymbolTable::createObject());
+  for (int i = 0; i < kTableCount; ++i)
+  {
+    const OdDbSymbolTablePtr pTable = OdDbSymbolTable::createObject();
+    pTable->m_pRecordClass = kRecordClasses[i]();
+    m_pData->tables[i] = addOdDbObject(pTable);
+  }
   m_pData->namedObjects = addOdDbObject(OdDbDictionary::createObject());
   const OdDbObjectContextCollectionPtr pScales =
     OdDbObjectContextCollection::createObject(ODDB_ANNOTATIONSCALES_COLLECTION);

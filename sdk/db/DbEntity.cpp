@@ -53,6 +53,12 @@ void OdDbEntity::setColorIndex(OdInt16 colorIndex)
   m_color.setColorIndex(colorIndex);
 }
 
+void OdDbEntity::setPropertiesFrom(const OdDbEntity* pEntity)
+{
+  m_layerId = pEntity->m_layerId;
+  m_color = pEntity->m_color;
+}
+
 OdResult OdDbEntity::transformBy(const OdGeMatrix3d&)
 {
   return eNotApplicable;

@@ -29,6 +29,8 @@ public:
   void setColor(const OdCmColor& color);
   OdInt16 colorIndex() const;
   void setColorIndex(OdInt16 colorIndex);
+  // Layer and colour of another entity, for a new entity that replaces it.
+  void setPropertiesFrom(const OdDbEntity* pEntity);
 
   // eNotApplicable for kinds that a matrix cannot move.
   virtual OdResult transformBy(const OdGeMatrix3d& xform);

@@ -75,6 +75,29 @@ void OdDbObject::recordOpen(OdDb::OpenMode openMode)
   while (!m_identity.state.compare_exchange_weak(state, next, std::memory_order_acq_rel));
 }
 
+void OdDbObject::setOpenRank(OdUInt64 rank)
+{
+  if (!isDBRO())
+    return;
+  OdUInt64 state = m_identity.state.load(std::memory_order_relaxed);
+  do
+  {
+    if (rankOf(state) == kRankClosed)
+      throw OdError(eNotApplicable);
+  } while (!m_identity.state.compare_exchange_weak(state, withRank(state, rank),
+                                                   std::memory_order_acq_rel));
+}
+
+void OdDbObject::upgradeOpen()
+{
+  setOpenRank(kRankWrite);
+}
+
+void OdDbObject::downgradeOpen()
+{
+  setOpenRank(kRankRead);
+}
+
 void OdDbObject::attachTo(OdDbStub* pStub)
 {
   // A new object is open for write while its maker still holds it.

@@ -3,6 +3,7 @@
 #pragma once
 #include <atomic>
 
+#include "db/DbClasses.h"
 #include "db/DbObjectId.h"
 #include "root/OdError.h"
 #include "root/OdResult.h"
@@ -10,10 +11,11 @@
 
 // Members of a database class that objects can be made of. The descriptor is
 // made on first use, so objects can be created before any database exists;
-// the database registers every class at start (DbClasses.cpp) so that a
-// reader finds them by DXF name. copyFrom copies every property: the defined
-// member assigns the whole object, and the identity part (id, owner,
-// reactors, open state) does not take part in assignment.
+// the definition also records the class, and the first database registers
+// every recorded class (DbClasses.h) so that a reader finds them by DXF
+// name. copyFrom copies every property: the defined member assigns the whole
+// object, and the identity part (id, owner, reactors, open state) does not
+// take part in assignment.
 #define ODDB_DECLARE_MEMBERS(ClassName)                                             \
   OD_RX_DECLARE_BUILTIN_MEMBERS(ClassName);                                        \
   static OdSmartPtr<ClassName> createObject();                                     \
@@ -39,7 +41,8 @@
   void ClassName::copyFrom(const OdRxObject* pSource)                              \
   {                                                                                \
     *this = odDbCopySource<ClassName>(pSource);                                    \
-  }
+  }                                                                                \
+  static const OdDbClassRegistrar s_##ClassName##Registrar(&ClassName::desc);
 
 // An abstract database class: no objects of its own, no DXF name.
 #define ODDB_DECLARE_ABSTRACT_MEMBERS(ClassName) OD_RX_DECLARE_BUILTIN_MEMBERS(ClassName)
@@ -87,6 +90,12 @@ public:
 
   bool isReadEnabled() const;
   bool isWriteEnabled() const;
+  // For an open object, for every holder (D-71): upgradeOpen enables writing,
+  // downgradeOpen takes it back until the next write open. Objects outside a
+  // database stay read- and write-enabled. A resident object that is not
+  // open throws eNotApplicable.
+  void upgradeOpen();
+  void downgradeOpen();
 
   bool isErased() const;
   // Sets or clears the erased mark; the object stays in its database (D-61).
@@ -122,6 +131,7 @@ private:
   void attachTo(OdDbStub* pStub);
   void detachFromDatabase();
   void recordOpen(OdDb::OpenMode openMode);
+  void setOpenRank(OdUInt64 rank);
 
   Identity m_identity;
 

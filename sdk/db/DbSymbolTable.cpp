@@ -50,6 +50,8 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord)
 {
   if (!isDBRO())
     throw OdError(eNoDatabase);
+  if (m_pRecordClass && !pRecord->isKindOf(m_pRecordClass))
+    throw OdError(eWrongObjectType);
   if (pRecord->getName().isEmpty())
     throw OdError(eInvalidInput);
   if (has(pRecord->getName()))
@@ -62,4 +64,9 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord)
 OdDbSymbolTableIteratorPtr OdDbSymbolTable::newIterator(bool atBeginning, bool skipDeleted) const
 {
   return odDbNewIdIterator<OdDbSymbolTableIterator>(atBeginning, skipDeleted, m_records);
+}
+
+const OdRxClass* OdDbSymbolTable::recordClass() const
+{
+  return m_pRecordClass;
 }

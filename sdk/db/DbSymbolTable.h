@@ -33,13 +33,20 @@ public:
   bool has(const OdString& recordName) const;
   bool has(const OdDbObjectId& recordId) const;
   // Makes the record resident, owned by the table. Throws eNoDatabase for a
-  // table outside a database, eInvalidInput for an empty name and
-  // eDuplicateKey for a name in use.
+  // table outside a database, eWrongObjectType for a record of another
+  // table's kind (D-74), eInvalidInput for an empty name and eDuplicateKey
+  // for a name in use.
   OdDbObjectId add(OdDbSymbolTableRecord* pRecord);
   OdDbSymbolTableIteratorPtr newIterator(bool atBeginning = true, bool skipDeleted = true) const;
+  // The kind of record the table holds; null for a table that takes any.
+  const OdRxClass* recordClass() const;
 
 private:
   OdDbObjectIdArray m_records;
+  const OdRxClass* m_pRecordClass = nullptr;
+
+  // The database makes its nine tables each for one kind of record.
+  friend class OdDbDatabase;
 };
 
 typedef OdSmartPtr<OdDbSymbolTable> OdDbSymbolTablePtr;

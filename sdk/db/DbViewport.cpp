@@ -28,3 +28,15 @@ void OdDbViewport::setRenderMode(OdDb::RenderMode mode)
 {
   m_renderMode = mode;
 }
+
+void OdDbViewport::getUcs(OdGePoint3d& origin, OdGeVector3d& xAxis,
+                          OdGeVector3d& yAxis) const
+{
+  m_ucs.get(origin, xAxis, yAxis);
+}
+
+void OdDbViewport::setUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis,
+                          const OdGeVector3d& yAxis)
+{
+  m_ucs.set(origin, xAxis, yAxis);
+}

@@ -1,5 +1,6 @@
 // A tiled viewport of the model layout.
 #pragma once
+#include "db/DbUcsFrame.h"
 #include "db/DbSymbolTableRecord.h"
 
 class OdDbViewportTableRecord : public OdDbSymbolTableRecord
@@ -9,9 +10,13 @@ class OdDbViewportTableRecord : public OdDbSymbolTableRecord
 public:
   OdDb::RenderMode renderMode() const;
   void setRenderMode(OdDb::RenderMode mode);
+  // The view's user coordinate system, world until set (D-73).
+  void getUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const;
+  void setUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
 
 private:
   OdDb::RenderMode m_renderMode = OdDb::k2DOptimized;
+  OdDbUcsFrame m_ucs;
 };
 
 typedef OdSmartPtr<OdDbViewportTableRecord> OdDbViewportTableRecordPtr;

@@ -42,3 +42,73 @@ enum RenderMode
   kGouraudShadedWithWireframe = 6
 };
 } // namespace OdDb
+
+namespace OdDb
+{
+// Line ends and joins of wide polylines (ENDCAPS, JOINSTYLE).
+enum EndCaps
+{
+  kEndCapNone = 0,
+  kEndCapRound = 1,
+  kEndCapAngle = 2,
+  kEndCapSquare = 3
+};
+
+enum JoinStyle
+{
+  kJnStylNone = 0,
+  kJnStylRound = 1,
+  kJnStylAngle = 2,
+  kJnStylFlat = 3
+};
+
+// How an object names its plot style (group code 380).
+enum PlotStyleNameType
+{
+  kPlotStyleNameByLayer = 0,
+  kPlotStyleNameByBlock = 1,
+  kPlotStyleNameIsDictDefault = 2,
+  kPlotStyleNameById = 3
+};
+
+// Hundredths of a millimetre (group code 370); the negative values defer to
+// the layer, the block or the drawing's default.
+enum LineWeight
+{
+  kLnWt000 = 0,
+  kLnWt005 = 5,
+  kLnWt009 = 9,
+  kLnWt013 = 13,
+  kLnWt015 = 15,
+  kLnWt018 = 18,
+  kLnWt020 = 20,
+  kLnWt025 = 25,
+  kLnWt030 = 30,
+  kLnWt035 = 35,
+  kLnWt040 = 40,
+  kLnWt050 = 50,
+  kLnWt053 = 53,
+  kLnWt060 = 60,
+  kLnWt070 = 70,
+  kLnWt080 = 80,
+  kLnWt090 = 90,
+  kLnWt100 = 100,
+  kLnWt106 = 106,
+  kLnWt120 = 120,
+  kLnWt140 = 140,
+  kLnWt158 = 158,
+  kLnWt200 = 200,
+  kLnWt211 = 211,
+  kLnWtByLayer = -1,
+  kLnWtByBlock = -2,
+  kLnWtByLwDefault = -3
+};
+
+// What proxy objects show (PROXYSHOW).
+enum ProxyImage
+{
+  kProxyNotShow = 0,
+  kProxyShow = 1,
+  kProxyBoundingBox = 2
+};
+} // namespace OdDb

@@ -2,33 +2,8 @@
 #pragma once
 #include <cstddef>
 #include <cstring>
-#include <mutex>
-#include <string>
-#include <vector>
 
-#include "root/OdAssert.h"
-
-// Records SDK assertions instead of printing them while it lives, then puts
-// the previous handler back. Recorders nest; the innermost one records.
-class AssertRecorder
-{
-public:
-  AssertRecorder();
-  ~AssertRecorder();
-  AssertRecorder(const AssertRecorder&) = delete;
-  AssertRecorder& operator=(const AssertRecorder&) = delete;
-
-  // The asserted texts so far, oldest first.
-  std::vector<std::string> texts() const;
-
-private:
-  static void record(const char* expression, const char* fileName, int lineNo);
-
-  OdAssertFunc m_previousFunc;
-  AssertRecorder* m_pOuter;
-  mutable std::mutex m_mutex;
-  std::vector<std::string> m_texts;
-};
+#include "common/AssertRecorder.h"
 
 // The vtable slot of a virtual member function, -1 for a non-virtual one. In
 // the Itanium C++ ABI a pointer to a virtual member holds 1 + the slot's byte

@@ -7,12 +7,18 @@
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
 #include "db/DbDictionary.h"
+#include "db/DbDimStyleTableRecord.h"
 #include "db/DbEllipse.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"
+#include "db/DbLinetypeTableRecord.h"
 #include "db/DbObjectContextManager.h"
+#include "db/DbRegAppTableRecord.h"
 #include "db/DbSymbolTable.h"
 #include "db/DbSymUtil.h"
+#include "db/DbTextStyleTableRecord.h"
+#include "db/DbUCSTableRecord.h"
+#include "db/DbViewTableRecord.h"
 #include "db/DbViewport.h"
 #include "db/DbViewportTableRecord.h"
 #include "root/RxDictionary.h"
@@ -149,7 +155,13 @@ TEST(DbDatabaseTest, ClassesAreRegisteredWithTheirDxfNames)
                  {L"OdDbBlockTableRecord", L"BLOCK_RECORD", OdDbBlockTableRecord::desc()},
                  {L"OdDbDictionary", L"DICTIONARY", OdDbDictionary::desc()},
                  {L"OdDbSymbolTable", L"TABLE", OdDbSymbolTable::desc()},
-                 {L"OdDbViewport", L"VIEWPORT", OdDbViewport::desc()}};
+                 {L"OdDbViewport", L"VIEWPORT", OdDbViewport::desc()},
+                 {L"OdDbTextStyleTableRecord", L"STYLE", OdDbTextStyleTableRecord::desc()},
+                 {L"OdDbLinetypeTableRecord", L"LTYPE", OdDbLinetypeTableRecord::desc()},
+                 {L"OdDbViewTableRecord", L"VIEW", OdDbViewTableRecord::desc()},
+                 {L"OdDbUCSTableRecord", L"UCS", OdDbUCSTableRecord::desc()},
+                 {L"OdDbRegAppTableRecord", L"APPID", OdDbRegAppTableRecord::desc()},
+                 {L"OdDbDimStyleTableRecord", L"DIMSTYLE", OdDbDimStyleTableRecord::desc()}};
   for (const auto& c : classes)
   {
     const OdRxClassPtr pClass = odrxClassDictionary()->getAt(c.className);
@@ -164,6 +176,26 @@ TEST(DbDatabaseTest, ClassesAreRegisteredWithTheirDxfNames)
   EXPECT_TRUE(OdDbCurve::desc()->isDerivedFrom(OdDbEntity::desc()));
   EXPECT_FALSE(OdDbArc::desc()->isDerivedFrom(OdDbCircle::desc()));
   EXPECT_TRUE(OdDbCurve::desc()->create().isNull());
+}
+
+// A kind of object of the tests' own, named nowhere but here: its definition
+// alone must make it known to every database.
+class OdDbTestMarker : public OdDbObject
+{
+  ODDB_DECLARE_MEMBERS(OdDbTestMarker);
+};
+ODDB_DEFINE_MEMBERS(OdDbTestMarker, OdDbObject, L"STANDIN_TEST_MARKER")
+
+TEST(DbDatabaseTest, ANewClassIsRegisteredByItsDefinitionAlone)
+{
+  newDatabase();
+  const OdRxClassPtr pClass = odrxClassDictionary()->getAt(L"OdDbTestMarker");
+  ASSERT_FALSE(pClass.isNull());
+  EXPECT_EQ(pClass->dxfName(), OdString(L"STANDIN_TEST_MARKER"));
+  EXPECT_TRUE(pClass->isDerivedFrom(OdDbObject::desc()));
+  const OdRxObjectPtr pObject = pClass->create();
+  ASSERT_FALSE(pObject.isNull());
+  EXPECT_EQ(pObject->isA(), OdDbTestMarker::desc());
 }
 
 // D-70: what the services answer until the host overrides them.

@@ -231,3 +231,62 @@ TEST(DbObjectIdTest, ObjectsHeldPastTheirDatabaseLeaveIt)
   EXPECT_TRUE(pKept->ownerId().isNull());
   EXPECT_EQ(pKept->endPoint(), OdGePoint3d(1, 0, 0));
 }
+
+// D-71: upgradeOpen and downgradeOpen change what every holder of an open
+// object may do; outside a database they change nothing.
+TEST(DbObjectIdTest, UpgradeAndDowngradeOpen_D71)
+{
+  const OdDbDatabasePtr pDb = newDatabase();
+  const OdDbObjectId id = appendToModelSpace(pDb, newLine({0, 0, 0}, {1, 0, 0}));
+  {
+    const OdDbObjectPtr pRead = id.openObject();
+    const OdDbObjectPtr pOther = id.openObject();
+    ASSERT_FALSE(pRead->isWriteEnabled());
+    pRead->upgradeOpen();
+    EXPECT_TRUE(pOther->isWriteEnabled());
+    pRead->upgradeOpen();
+    EXPECT_TRUE(pRead->isWriteEnabled());
+    pRead->downgradeOpen();
+    EXPECT_FALSE(pOther->isWriteEnabled());
+    EXPECT_TRUE(pOther->isReadEnabled());
+    // A later write open enables writing again.
+    const OdDbObjectPtr pWrite = id.openObject(OdDb::kForWrite);
+    EXPECT_TRUE(pRead->isWriteEnabled());
+  }
+  OdDbObject* pClosed = static_cast<OdDbStub*>(id)->object();
+  EXPECT_EQ(errorOf([&] { pClosed->upgradeOpen(); }), eNotApplicable);
+  EXPECT_EQ(errorOf([&] { pClosed->downgradeOpen(); }), eNotApplicable);
+  EXPECT_FALSE(pClosed->isReadEnabled());
+
+  const OdDbLinePtr pLoose = newLine({0, 0, 0}, {1, 0, 0});
+  pLoose->downgradeOpen();
+  EXPECT_TRUE(pLoose->isWriteEnabled());
+  pLoose->upgradeOpen();
+  EXPECT_TRUE(pLoose->isWriteEnabled());
+}
+
+// Persistent reactors are ids kept once each, in the order added; they are
+// not part of an object's properties, so a copy has none.
+TEST(DbObjectIdTest, PersistentReactorsAreKeptOnceInOrder)
+{
+  const OdDbDatabasePtr pDb = newDatabase();
+  const OdDbLinePtr pLine = newLine({0, 0, 0}, {1, 0, 0});
+  appendToModelSpace(pDb, pLine);
+  const OdDbObjectId a = pDb->getLayerZeroId(), b = pDb->getModelSpaceId();
+  pLine->addPersistentReactor(b);
+  pLine->addPersistentReactor(a);
+  pLine->addPersistentReactor(b);
+  OdDbObjectIdArray reactors = pLine->getPersistentReactors();
+  ASSERT_EQ(reactors.size(), 2u);
+  EXPECT_EQ(reactors[0], b);
+  EXPECT_EQ(reactors[1], a);
+  pLine->removePersistentReactor(b);
+  pLine->removePersistentReactor(pDb->getPaperSpaceId());
+  reactors = pLine->getPersistentReactors();
+  ASSERT_EQ(reactors.size(), 1u);
+  EXPECT_EQ(reactors[0], a);
+  const OdDbLinePtr pCopy = newLine({5, 5, 5}, {6, 6, 6});
+  pCopy->copyFrom(pLine);
+  EXPECT_TRUE(pCopy->getPersistentReactors().isEmpty());
+  EXPECT_EQ(pCopy->endPoint(), OdGePoint3d(1, 0, 0));
+}

@@ -3,10 +3,17 @@
 #include <vector>
 
 #include "db/DbCircle.h"
+#include "db/DbDimStyleTableRecord.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"
+#include "db/DbLinetypeTableRecord.h"
+#include "db/DbRegAppTableRecord.h"
 #include "db/DbSymbolTable.h"
 #include "db/DbSymUtil.h"
+#include "db/DbTextStyleTableRecord.h"
+#include "db/DbUCSTableRecord.h"
+#include "db/DbViewTableRecord.h"
+#include "db/DbViewportTableRecord.h"
 #include "DbTestUtil.h"
 
 using DbTest::appendToModelSpace;
@@ -27,6 +34,12 @@ OdDbObjectId addLayer(OdDbDatabase* pDb, const OdChar* name, bool locked = false
   pLayer->setName(name);
   pLayer->setIsLocked(locked);
   return layers(pDb)->add(pLayer);
+}
+
+template <class T>
+OdDbSymbolTableRecordPtr newRecord()
+{
+  return T::createObject();
 }
 
 std::vector<OdString> layerNames(OdDbDatabase* pDb, bool atBeginning, bool skipDeleted)
@@ -136,4 +149,46 @@ TEST(DbSymbolTableTest, AnEntityOfALockedLayerOpensForWrite)
   EXPECT_TRUE(pEntity->isWriteEnabled());
   const OdDbLayerTableRecordPtr pLayer = pEntity->layerId().safeOpenObject();
   EXPECT_TRUE(pLayer->isLocked());
+}
+
+// D-74: each of the nine tables holds one kind of record and refuses the
+// others; a table made outside a database takes any kind.
+TEST(DbSymbolTableTest, EachTableHoldsItsOwnKindOfRecord_D74)
+{
+  typedef OdDbObjectId (OdDbDatabase::*TableGetter)() const;
+  const struct
+  {
+    TableGetter table;
+    OdDbSymbolTableRecordPtr (*newRecord)();
+  } tables[] = {
+    {&OdDbDatabase::getBlockTableId, &newRecord<OdDbBlockTableRecord>},
+    {&OdDbDatabase::getLayerTableId, &newRecord<OdDbLayerTableRecord>},
+    {&OdDbDatabase::getTextStyleTableId, &newRecord<OdDbTextStyleTableRecord>},
+    {&OdDbDatabase::getLinetypeTableId, &newRecord<OdDbLinetypeTableRecord>},
+    {&OdDbDatabase::getViewTableId, &newRecord<OdDbViewTableRecord>},
+    {&OdDbDatabase::getUCSTableId, &newRecord<OdDbUCSTableRecord>},
+    {&OdDbDatabase::getViewportTableId, &newRecord<OdDbViewportTableRecord>},
+    {&OdDbDatabase::getRegAppTableId, &newRecord<OdDbRegAppTableRecord>},
+    {&OdDbDatabase::getDimStyleTableId, &newRecord<OdDbDimStyleTableRecord>}};
+  const OdDbDatabasePtr pDb = newDatabase();
+  const std::size_t count = sizeof(tables) / sizeof(tables[0]);
+  for (std::size_t i = 0; i < count; ++i)
+  {
+    const OdDbSymbolTablePtr pTable =
+      (pDb.get()->*tables[i].table)().safeOpenObject(OdDb::kForWrite);
+    const OdDbSymbolTableRecordPtr pOwn = tables[i].newRecord();
+    pOwn->setName(L"Own");
+    EXPECT_EQ(pTable->recordClass(), pOwn->isA());
+    const OdDbObjectId ownId = pTable->add(pOwn);
+    EXPECT_EQ(pTable->getAt(L"own"), ownId);
+    EXPECT_EQ(pOwn->ownerId(), pTable->objectId());
+    // The next table's kind of record does not fit.
+    const OdDbSymbolTableRecordPtr pOther = tables[(i + 1) % count].newRecord();
+    pOther->setName(L"Other");
+    EXPECT_EQ(errorOf([&] { pTable->add(pOther); }), eWrongObjectType) << i;
+    EXPECT_FALSE(pOther->isDBRO());
+    EXPECT_FALSE(pTable->has(L"Other"));
+  }
+  const OdDbSymbolTablePtr pLoose = OdDbSymbolTable::createObject();
+  EXPECT_EQ(pLoose->recordClass(), nullptr);
 }

@@ -4,8 +4,9 @@
 Writes tests/sdk/db/DbOracleData.h. Sources of truth:
 - ezdxf's OCS for the arbitrary-axis frame in which arc angles are measured;
 - ezdxf's ConstructionEllipse.transform for the images of arcs, circles and
-  ellipses under affine matrices (an arc or circle enters as an ellipse of
-  ratio 1 whose major axis is the frame's X axis times the radius);
+  ellipses under affine matrices: centre, axes and the point half-way along
+  (an arc or circle enters as an ellipse of ratio 1 whose major axis is the
+  frame's X axis times the radius); its Matrix44 for the images of the ends;
 - ezdxf.math.ellipse.angle_to_param for the angle/parameter relation.
 Matrices are written row-major and act on column vectors (translation in the
 last column), i.e. transposed from ezdxf's row-vector convention.
@@ -121,6 +122,11 @@ def transform_cases():
            "const TransformCase kTransformCases[] = {"]
     for name, kind, c, n, axis, ratio, s, e, m in TRANSFORMS:
         ell = construction(kind, c, n, axis, ratio, s, e)
+        # The ends of the image are the images of the ends. ezdxf may describe
+        # the image from the other end, with the opposite extrusion, so they
+        # are mapped here rather than read from the transformed ellipse.
+        image_start = to_ezdxf(m).transform(ell.start_point)
+        image_end = to_ezdxf(m).transform(ell.end_point)
         ell.transform(to_ezdxf(m))
         start, end = ell.start_param, ell.end_param
         if end <= start:
@@ -130,8 +136,8 @@ def transform_cases():
         major = axis if kind == "ellipse" else (0.0, 0.0, 0.0)
         out.append('  {"%s", "%s", %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s},' % (
             name, kind, vec(c), vec(n), r(radius), vec(major), r(ratio), r(s), r(e), mat(m),
-            vec(ell.center), r(ell.major_axis.magnitude), r(ell.ratio), vec(ell.start_point),
-            vec(ell.end_point), vec(mid)))
+            vec(ell.center), r(ell.major_axis.magnitude), r(ell.ratio), vec(image_start),
+            vec(image_end), vec(mid)))
     out.append("};")
     return out
 

@@ -1,4 +1,4 @@
-#include "sdk/SdkTestUtil.h"
+#include "common/AssertRecorder.h"
 
 namespace
 {

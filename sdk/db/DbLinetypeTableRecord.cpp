@@ -1,0 +1,3 @@
+#include "db/DbLinetypeTableRecord.h"
+
+ODDB_DEFINE_MEMBERS(OdDbLinetypeTableRecord, OdDbSymbolTableRecord, L"LTYPE")

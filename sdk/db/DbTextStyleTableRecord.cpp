@@ -1,0 +1,3 @@
+#include "db/DbTextStyleTableRecord.h"
+
+ODDB_DEFINE_MEMBERS(OdDbTextStyleTableRecord, OdDbSymbolTableRecord, L"STYLE")

@@ -1,0 +1,3 @@
+#include "db/DbUCSTableRecord.h"
+
+ODDB_DEFINE_MEMBERS(OdDbUCSTableRecord, OdDbSymbolTableRecord, L"UCS")
