@@ -223,6 +223,11 @@ OdString OdDbDatabase::getFilename() const
   return m_pData->fileName;
 }
 
+void OdDbDatabase::setFilename(const OdString& fileName)
+{
+  m_pData->fileName = fileName;
+}
+
 #define ODDB_DEFINE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                               \
   TYPE OdDbDatabase::get##NAME() const { return m_pData->sysVars.NAME; }           \
   void OdDbDatabase::set##NAME(TYPE value)                                         \

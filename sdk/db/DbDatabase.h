@@ -56,6 +56,9 @@ public:
 
   // Empty until the drawing is read from or written to a file.
   OdString getFilename() const;
+  // What reading and writing a file set; the host's file code sets it for
+  // the formats it reads itself.
+  void setFilename(const OdString& fileName);
 
 #define ODDB_DECLARE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                              \
   TYPE get##NAME() const;                                                          \

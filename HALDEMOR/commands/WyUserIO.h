@@ -1,0 +1,48 @@
+// CWyUserIO: the input and output of commands, implemented by the
+// application, one object per document. The application owns it for the
+// document's lifetime, so reference counting does nothing.
+#pragma once
+#include <vector>
+
+#include "ed/DbUserIO.h"
+#include "root/OdCodePage.h"
+
+class CWyString;
+
+class CWyUserIO : public OdDbUserIO
+{
+public:
+  // Types of the application's file-name prompts. The library passes them
+  // through unchanged; their values are the application's.
+  enum _FileNameRetVal : int
+  {
+  };
+  enum _FileNameType : int
+  {
+  };
+  enum _FileNameFlags : int
+  {
+  };
+
+  void addRef() override {}
+  void release() override {}
+
+  // Writes the text to the command line through the system services'
+  // message output and returns its result.
+  virtual int Write(const CWyString& text);
+
+  // The application's prompt for one file name, with every argument passed
+  // on: 5100 with the chosen name, -5001 error, -5002 cancelled. The name is
+  // cleared first.
+  static int GetFileNameStatic_Obsolete(_FileNameRetVal* pRetVal, CWyString* pFileName, int arg3,
+                                        _FileNameType type, const CWyString& arg5,
+                                        const CWyString& arg6, const CWyString& arg7,
+                                        const CWyString& arg8, int* pArg9, CWyString* pArg10,
+                                        _FileNameFlags flags, OdCodePageId** ppCodePage);
+  // The same for several names, which the application appends to the vector.
+  static int GetFileNamesStatic_Obsolete(_FileNameRetVal* pRetVal, std::vector<CWyString>* pFileNames,
+                                         int arg3, _FileNameType type, const CWyString& arg5,
+                                         const CWyString& arg6, const CWyString& arg7,
+                                         const CWyString& arg8, int* pArg9, CWyString* pArg10,
+                                         _FileNameFlags flags, OdCodePageId** ppCodePage);
+};

@@ -1,0 +1,3 @@
+#include "documents/WyDocumentIterator.h"
+
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyDocumentIterator, OdRxObject)

@@ -1,0 +1,3 @@
+#include "documents/WyDocumentManager.h"
+
+CWyDocumentManager::~CWyDocumentManager() = default;

@@ -1,0 +1,39 @@
+// CWyDocumentManager: the application's list of open documents, reached
+// through the system services. The application is built against this order
+// of operations. ReservedNN keeps slot NN of an operation that only the
+// application uses.
+#pragma once
+#include "root/OdTypes.h"
+
+class CWyDocument;
+class CWyDocumentManagerReactor;
+class CWyString;
+class OdDbDatabase;
+
+class CWyDocumentManager
+{
+public:
+  CWyDocumentManager() = default;
+  virtual ~CWyDocumentManager();
+
+  virtual void Reserved01() = 0;
+  virtual void Reserved02() = 0;
+  virtual void Reserved03() = 0;
+  // Null when no document is active.
+  virtual CWyDocument* GetActiveDocument() = 0;
+  virtual void Reserved05() = 0;
+  virtual void Reserved06() = 0;
+  virtual OdUInt16 GetDocumentCount() = 0;
+  // Every index below the count yields a document.
+  virtual CWyDocument* GetDocumentAt(OdUInt16 index) = 0;
+  virtual void Reserved09() = 0;
+  // The document that has the drawing file open, or null.
+  virtual CWyDocument* GetDocumentOfFile(const CWyString& fileName) = 0;
+  // The document whose database it is, or null.
+  virtual CWyDocument* GetDocumentOfDatabase(const OdDbDatabase* pDb) = 0;
+  // From now on the reactor receives the notifications of every document.
+  virtual void AddReactor(CWyDocumentManagerReactor* pReactor) = 0;
+  // The reactor receives nothing afterwards.
+  virtual void RemoveReactor(CWyDocumentManagerReactor* pReactor) = 0;
+  virtual void Reserved14() = 0;
+};

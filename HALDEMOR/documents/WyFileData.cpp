@@ -1,0 +1,3 @@
+#include "documents/WyFileData.h"
+
+CWyFileData::~CWyFileData() = default;

@@ -1,0 +1,5 @@
+#include "documents/WyHostAppServices.h"
+
+CWyHostAppServices::CWyHostAppServices() = default;
+
+CWyHostAppServices::~CWyHostAppServices() = default;

@@ -1,0 +1,33 @@
+// CWyHostAppServices: the application-wide services the SDK asks for files,
+// fonts and settings, extended by the application's own settings. The
+// application derives its implementation from it; the library reaches it
+// through the system services.
+#pragma once
+#include "core/WyMutex.h"
+#include "db/DbHostAppServices.h"
+#include "root/OdString.h"
+#include "root/OdTypes.h"
+
+class CWyHostAppServices : public OdDbHostAppServices
+{
+public:
+  CWyHostAppServices();
+  ~CWyHostAppServices() override;
+
+  // The base of automatic names of new drawings.
+  virtual OdString GetNewDrawingBaseName() const = 0;
+  // Bit 0x20: legacy character set for TrueType fonts; 0x40: no regeneration
+  // abort; 0x1000: a drawing in feet (INSUNITS 2) counts engineering and
+  // architectural lengths in feet.
+  virtual OdUInt32 GetOptionFlags() const = 0;
+  // The language of the user interface; 0 follows the operating system.
+  virtual OdInt32 GetLanguageId() const = 0;
+  // Read and written as a whole: bit 2 partial loading, bit 23 on request
+  // of the partial load, bit 31 the performance log.
+  virtual OdInt32 GetRuntimeFlags() const = 0;
+  virtual void SetRuntimeFlags(OdInt32 flags) = 0;
+
+protected:
+  // For the application's implementation; the library never locks it.
+  CWyMutex m_mutex;
+};

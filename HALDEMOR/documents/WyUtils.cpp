@@ -1,0 +1,3 @@
+#include "documents/WyUtils.h"
+
+CWyUtils::~CWyUtils() = default;

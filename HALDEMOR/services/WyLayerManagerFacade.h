@@ -1,0 +1,44 @@
+// Layer events for the controllers of custom layer views, which the
+// application and its plug-ins register.
+#pragma once
+#include <list>
+
+class OdDbDatabase;
+class OdDbObjectId;
+
+class CWyCustomLayerViewController
+{
+public:
+  virtual void populate(OdDbDatabase* pDatabase) = 0;
+  virtual void layer_name_has_changed(const OdDbObjectId& layerId) = 0;
+  virtual void layer_visibility_has_changed(const OdDbObjectId& layerId) = 0;
+  virtual void layer_about_to_be_deleted(const OdDbObjectId& layerId) = 0;
+  virtual void layer_deletion_rejected(const OdDbObjectId& layerId) = 0;
+
+protected:
+  ~CWyCustomLayerViewController() = default;
+};
+
+class CWyLayerManagerFacade
+{
+public:
+  // Null and controllers already present are ignored.
+  void add(CWyCustomLayerViewController* pController);
+  void remove(CWyCustomLayerViewController* pController);
+
+  void fire_populate(OdDbDatabase* pDatabase);
+  void fire_layer_name_has_changed(const OdDbObjectId& layerId);
+  void fire_layer_visibility_has_changed(const OdDbObjectId& layerId);
+  void fire_layer_about_to_be_deleted(const OdDbObjectId& layerId);
+  void fire_layer_deletion_rejected(const OdDbObjectId& layerId);
+
+private:
+  template <class F>
+  void fire(F call);
+
+  std::list<CWyCustomLayerViewController*> m_controllers;
+};
+
+// The facade the application installed; null until then. Not owned.
+CWyLayerManagerFacade* GetLayerManagerFacade();
+void SetLayerManagerFacade(CWyLayerManagerFacade* pFacade);

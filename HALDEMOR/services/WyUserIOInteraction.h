@@ -1,0 +1,11 @@
+// A hook around interactive input: the application derives from it to act
+// before and after the input is processed.
+#pragma once
+
+class CWyUserIOInteraction
+{
+public:
+  virtual ~CWyUserIOInteraction();
+  virtual void PreProcess() {}
+  virtual void PostProcess() {}
+};

@@ -1,0 +1,29 @@
+#!/bin/bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (the library instrumented for coverage too) and
+# runs each for a bounded time.
+#   fuzz/run.sh [seconds per target, default 60] [build folder, default build-fuzz]
+set -euo pipefail
+seconds="${1:-60}"
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+build_dir="${2:-$source_dir/build-fuzz}"
+
+# Tests stay configured: some targets link the host fakes of tests/host.
+CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
+  -DHALDEMOR_BUILD_FUZZ=ON -DHALDEMOR_BUILD_TESTS=ON -DHALDEMOR_BUILD_BENCH=OFF \
+  -DHALDEMOR_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+targets=()
+for src in "$source_dir"/fuzz/*.cpp; do
+  targets+=("fuzz_$(basename "$src" .cpp)")
+done
+cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+for name in "${targets[@]}"; do
+  target="$build_dir/bin/$name"
+  corpus="$build_dir/corpus/$name"
+  mkdir -p "$corpus"
+  echo "== $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "$corpus"
+done

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Builds the units parser fuzz target with clang and runs it for a bounded
+# time (default 60 s): ./fuzz/run_units_fuzz.sh [seconds] [build dir]
+set -eu
+seconds=${1:-60}
+build=${2:-/tmp/haldemor-fuzz}
+source=$(cd "$(dirname "$0")/.." && pwd)
+CC=clang CXX=clang++ cmake -S "$source" -B "$build" -G Ninja -DHALDEMOR_BUILD_FUZZ=ON \
+  -DHALDEMOR_BUILD_BENCH=OFF -DHALDEMOR_SANITIZE=address,undefined >/dev/null
+cmake --build "$build" --target fuzz_WyUnitsParseFuzz
+corpus="$build/corpus_units"
+mkdir -p "$corpus"
+for seed in "1'6\"" "1'6 1/2\"" "1'-3/4\"" "1 1/2" "3/2" "1e+-3" ".5" "0x1F" "  -+3.5 m" "1 2 1/2"; do
+  printf '\001%s' "$seed" > "$corpus/$(printf '%s' "$seed" | md5sum | cut -c1-12)"
+done
+"$build/bin/fuzz_WyUnitsParseFuzz" -max_total_time="$seconds" -max_len=256 "$corpus"

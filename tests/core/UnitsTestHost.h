@@ -1,0 +1,37 @@
+// The units formatter's test setting on the shared host fakes: a formatter
+// over its own drawing, and an active document whose drawing, with the host
+// option word, decides feet mode.
+#pragma once
+#include "core/WyUnitsFormatter.h"
+#include "host/FakeDatabase.h"
+#include "host/FakeDocument.h"
+#include "host/FakeHost.h"
+
+class UnitsTestFormatter : public CWyUnitsFormatter
+{
+public:
+  void addRef() override {}
+  void release() override {}
+};
+
+class UnitsTestHost
+{
+public:
+  UnitsTestHost()
+  {
+    m_document.m_pDatabase = m_pActiveDb.get();
+    m_host.documents.AddDocument(&m_document);
+    m_host.documents.Activate(&m_document);
+  }
+
+  // Feet mode: option bit 0x1000 and INSUNITS 2 (feet) in the active drawing.
+  void setFeetMode(bool on)
+  {
+    m_host.hostAppServices.m_optionFlags = on ? 0x1000u : 0u;
+    m_pActiveDb->setINSUNITS(on ? 2 : 0);
+  }
+
+  CWyFakeHost m_host;
+  OdSmartPtr<CWyFakeDatabase> m_pActiveDb = CWyFakeDatabase::create();
+  CWyFakeDocument m_document;
+};

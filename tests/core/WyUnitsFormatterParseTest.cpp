@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "UnitsTestHost.h"
+#include "oracles/units_oracle_data.h"
+#include "root/OdError.h"
+
+namespace
+{
+const int kOk = CWyUnitsFormatter::kOk;
+const int kFailed = CWyUnitsFormatter::kFailed;
+const double kUnset = -777.0;
+
+class UnitsParseTest : public ::testing::Test
+{
+protected:
+  UnitsParseTest() { m_formatter.SetWyDatabase(m_pDb.get()); }
+
+  UnitsTestHost m_host;
+  OdSmartPtr<CWyFakeDatabase> m_pDb = CWyFakeDatabase::create();
+  CWyFakeDatabase& m_db = *m_pDb;
+  UnitsTestFormatter m_formatter;
+};
+
+struct LengthInput
+{
+  const char* text;
+  bool full;
+  bool feet;
+  int result;
+  double value;
+};
+
+const LengthInput kLengthInputs[] = {
+  {"1'6\"", true, false, kOk, 18},
+  {"1'6", true, false, kOk, 18},
+  {"1'-6\"", true, false, kOk, 18},
+  {"1'6 1/2\"", true, false, kOk, 18.5},
+  {"1'6-1/2\"", true, false, kOk, 18.5},
+  {"1'3/4\"", true, false, kOk, 12.75},
+  {"2.5'", true, false, kOk, 30},
+  {"-1'6\"", true, false, kOk, -18},
+  {"1'", true, false, kOk, 12},
+  {"1'-", true, false, kOk, 12},
+  {"1'12\"", true, false, kFailed, kUnset},
+  {"1'13/4\"", true, false, kFailed, kUnset},
+  {"1'6.5 1/2\"", true, false, kFailed, kUnset},
+  {"2.5'1\"", true, false, kFailed, kUnset},
+  {"1 3/2", true, false, kFailed, kUnset},
+  {"1.5/2", true, false, kFailed, kUnset},
+  {"1/0", true, false, kFailed, kUnset},
+  {"1'x", true, false, kFailed, kUnset},
+  {"1'6 1/0", true, false, kFailed, kUnset},
+  {"3/2", true, false, kOk, 1.5},
+  {"1 1/2", true, false, kOk, 1.5},
+  {"1-1/2", true, false, kOk, 1.5},
+  {"6\"", true, false, kOk, 6},
+  {"1e3", true, false, kOk, 1000},
+  {"1e+-2", true, false, kOk, 0.01},
+  {".5", true, false, kOk, 0.5},
+  {"+5", true, false, kOk, 5},
+  {"  7", true, false, kOk, 7},
+  {"6\"", true, true, kOk, 0.5},
+  {"1'6\"", true, true, kOk, 1.5},
+  {"1'6", true, true, kOk, 1.5},
+  {"1 1/2\"", true, true, kOk, 0.125},
+  {"3", true, true, kOk, 3},
+  {"3/4\"", true, true, kOk, 0.0625},
+  {"1'", false, false, kFailed, kUnset},
+  {"-2.5", false, false, kOk, -2.5},
+  {"0", true, false, kOk, 0},
+  {"5 ", true, false, kFailed, kUnset},
+  {"", true, false, kFailed, kUnset},
+  {"-", true, false, kFailed, kUnset},
+  {"abc", true, false, kFailed, kUnset},
+  {"2.345", true, false, kOk, 2.345},
+  {"0.1", true, false, kOk, 0.1},
+};
+
+TEST_F(UnitsParseTest, LengthsInEveryForm)
+{
+  for (const LengthInput& c : kLengthInputs)
+  {
+    m_host.setFeetMode(c.feet);
+    double value = kUnset;
+    EXPECT_EQ(CWyUnitsFormatter::unformatL(CWyString::from_utf8_str(c.text), value, c.full), c.result)
+      << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+}
+
+TEST_F(UnitsParseTest, OutOfRangeLengthsFailButKeepTheValue)
+{
+  for (const char* text : {"1e100", "1e999", "1e-320"})
+  {
+    double value = kUnset;
+    EXPECT_EQ(CWyUnitsFormatter::unformatL(CWyString::from_utf8_str(text), value, true), kFailed) << text;
+    EXPECT_NE(value, kUnset) << text;
+  }
+  double value = 0.0;
+  EXPECT_EQ(CWyUnitsFormatter::unformatL(CWyString(L"9.99e99"), value, true), kOk);
+  EXPECT_EQ(value, 9.99e99);
+}
+
+TEST_F(UnitsParseTest, TypedLengthsMatchTheExactOracle)
+{
+  for (const UnitsOracleTyped& c : kOracleTypedLengths)
+  {
+    double value = kUnset;
+    const int result = CWyUnitsFormatter::unformatL(CWyString::from_utf8_str(c.text), value, true);
+    EXPECT_EQ(result, c.ok ? kOk : kFailed) << c.text;
+    if (c.ok)
+    {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+}
+
+// Every sixteenth of an inch up to 1000 inches survives the trip through its
+// architectural text exactly.
+TEST_F(UnitsParseTest, ArchitecturalTextRoundTripsExactly)
+{
+  for (int k = 0; k <= 16000; ++k)
+  {
+    const double value = k / 16.0;
+    const CWyString text = CWyUnitsFormatter::formatL(value, 4, 4, 0, 0, 0, 0);
+    double back = kUnset;
+    ASSERT_EQ(CWyUnitsFormatter::unformatL(text, back, true), kOk) << text.utf8_str();
+    ASSERT_EQ(back, value) << text.utf8_str();
+  }
+}
+
+TEST_F(UnitsParseTest, FeetModeTextRoundTrips)
+{
+  m_host.setFeetMode(true);
+  for (int k = 0; k <= 2000; k += 7)
+  {
+    const double feet = k / 192.0;
+    const CWyString text = CWyUnitsFormatter::formatL(feet, 4, 4, 0, 0, 0, 0);
+    double back = kUnset;
+    ASSERT_EQ(CWyUnitsFormatter::unformatL(text, back, true), kOk) << text.utf8_str();
+    ASSERT_NEAR(back, feet, 1e-12) << text.utf8_str();
+  }
+}
+
+struct ScaleInput
+{
+  const char* text;
+  int result;
+  double value;
+};
+
+const ScaleInput kScaleInputs[] = {
+  {"1:2", kFailed, kUnset},   {"3/4xyz", kOk, 0.75}, {"1 1/2", kOk, 1.5},   {"1 2", kOk, 3},
+  {"1 2 1/2", kOk, 3.5},      {"2'", kFailed, kUnset}, {"2\"", kFailed, kUnset}, {"0.5", kOk, 0.5},
+  {"1 2x", kFailed, kUnset},  {"3/0", kFailed, kUnset},
+  // A scale of zero, a negative or an infinite one scales nothing.
+  {"0", kFailed, kUnset},     {"1e999", kFailed, kUnset}, {"-2", kFailed, kUnset},
+};
+
+TEST_F(UnitsParseTest, Scales)
+{
+  for (const ScaleInput& c : kScaleInputs)
+  {
+    double value = kUnset;
+    EXPECT_EQ(CWyUnitsFormatter::unformatScale(CWyString::from_utf8_str(c.text), value), c.result) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+}
+
+TEST_F(UnitsParseTest, ReadDoubleReportsTheRest)
+{
+  double value = kUnset;
+  CWyString rest;
+  EXPECT_EQ(m_formatter.ReadDouble(value, CWyString(L"  -+3.5 m"), &rest), kOk);
+  EXPECT_EQ(value, -3.5);
+  EXPECT_EQ(rest.utf8_str(), " m");
+  EXPECT_EQ(m_formatter.ReadDouble(value, CWyString(L"abc"), &rest), kFailed);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_EQ(rest.utf8_str(), "abc");
+  EXPECT_EQ(m_formatter.ReadDouble(value, CWyString(L"-x"), &rest), kFailed);
+  EXPECT_EQ(rest.utf8_str(), "x");
+  EXPECT_EQ(m_formatter.ReadDouble(value, CWyString(L"2e5"), nullptr), kOk);
+  EXPECT_EQ(value, 2e5);
+}
+
+struct IntInput
+{
+  const char* text;
+  int result;
+  int value;
+};
+
+const IntInput kIntInputs[] = {
+  {"0x1F", kOk, 31},         {"0X10", kOk, 16},         {"12a", kFailed, 12},
+  {"-7", kOk, -7},           {"", kFailed, -1},         {" 42", kOk, 42},
+  {"010", kOk, 10},          {"abc", kFailed, 0},       {"2147483647", kOk, 2147483647},
+  {"-2147483648", kOk, -2147483647 - 1},
+  // Out of 32 bits: a failure, never a wrapped value.
+  {"4294967297", kFailed, -1}, {"2147483648", kFailed, -1}, {"99999999999999999999", kFailed, -1},
+};
+
+TEST_F(UnitsParseTest, StringToInt)
+{
+  for (const IntInput& c : kIntInputs)
+  {
+    int value = -1;
+    EXPECT_EQ(m_formatter.StringToInt(value, CWyString::from_utf8_str(c.text)), c.result) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+}
+
+TEST_F(UnitsParseTest, StringToRealTidiesTheText)
+{
+  EXPECT_EQ(m_formatter.additionalRealFormatting(CWyString(L".5 ")).utf8_str(), "0.5");
+  EXPECT_EQ(m_formatter.additionalRealFormatting(CWyString(L"-.25")).utf8_str(), "-0.25");
+  double value = kUnset;
+  EXPECT_EQ(m_formatter.StringToReal(value, CWyString(L"5 "), false, true), kOk);
+  EXPECT_EQ(value, 5.0);
+  EXPECT_EQ(m_formatter.StringToReal(value, CWyString(L"1 1/2"), true, true), kOk);
+  EXPECT_EQ(value, 1.5);
+  EXPECT_EQ(m_formatter.StringToReal(value, CWyString(L"1'"), false, false), kFailed);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_DOUBLE_EQ(m_formatter.unformatLinear(OdString(L"1'6\"")), 18.0);
+  EXPECT_THROW(m_formatter.unformatLinear(OdString(L"1'12\"")), OdError);
+
+  m_formatter.SetWyDatabase(nullptr);
+  value = kUnset;
+  EXPECT_EQ(m_formatter.StringToReal(value, CWyString(L"5"), false, true), kFailed);
+  EXPECT_EQ(value, 0.0);
+}
+} // namespace

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "UnitsTestHost.h"
+#include "oracles/units_oracle_data.h"
+#include "root/OdAssert.h"
+#include "root/OdError.h"
+
+namespace
+{
+const double kPi = 3.14159265358979323846;
+
+std::string text(const CWyString& s)
+{
+  return s.utf8_str();
+}
+
+std::string text(const OdString& s)
+{
+  return CWyString(s).utf8_str();
+}
+
+class UnitsFormatterTest : public ::testing::Test
+{
+protected:
+  UnitsFormatterTest() { m_formatter.SetWyDatabase(m_pDb.get()); }
+
+  UnitsTestHost m_host;
+  OdSmartPtr<CWyFakeDatabase> m_pDb = CWyFakeDatabase::create();
+  CWyFakeDatabase& m_db = *m_pDb;
+  UnitsTestFormatter m_formatter;
+};
+
+struct LengthCase
+{
+  double value;
+  int units;
+  int prec;
+  int dimzin;
+  int unitmode;
+  bool feet;
+  const char* expected;
+};
+
+const LengthCase kLengthCases[] = {
+  {15.5, 4, 4, 0, 0, false, "1'-3 1/2\""},
+  {15.5, 4, 4, 0, 1, false, "1'3-1/2\""},
+  {12, 4, 4, 0, 0, false, "1'"},
+  {12, 4, 4, 1, 0, false, "1'-0\""},
+  {12, 4, 4, 3, 0, false, "1'-0\""},
+  {12, 4, 4, 2, 0, false, "1'"},
+  {6, 4, 4, 0, 0, false, "6\""},
+  {6, 4, 4, 1, 0, false, "0'-6\""},
+  {0.5, 4, 4, 0, 0, false, "0 1/2\""},
+  {0, 4, 4, 0, 0, false, "0\""},
+  {15.5, 3, 2, 0, 0, false, "1'-3.50\""},
+  {1.5, 3, 2, 0, 0, true, "1'-6.00\""},
+  {1.5, 4, 4, 0, 0, true, "1'-6\""},
+  {1.5, 2, 4, 0, 0, true, "1.5000"},
+  {1.5, 2, 4, 0, 0, false, "1.5000"},
+  {1.5, 2, 4, 8, 0, false, "1.5"},
+  {0.5, 2, 4, 4, 0, false, ".5000"},
+  {0, 2, 4, 12, 0, false, "0"},
+  {3.5, 5, 4, 0, 0, false, "3 1/2"},
+  {3.5, 5, 4, 0, 1, false, "3-1/2"},
+  {0, 5, 4, 0, 0, false, "0"},
+  {2.99, 5, 2, 0, 0, false, "3"},
+  {-15.5, 4, 4, 0, 0, false, "-1'-3 1/2\""},
+  {-2.5, 2, 2, 0, 0, false, "-2.50"},
+  // Engineering carries rounded inches into the next foot.
+  {23.999, 3, 2, 0, 0, false, "2'-0.00\""},
+  {11.999, 3, 2, 0, 0, false, "1'-0.00\""},
+  {1.9999, 3, 2, 0, 0, true, "2'-0.00\""},
+  {0.0, 3, 2, 0, 0, false, "0.00\""},
+  {12.0, 3, 2, 0, 1, false, "1'0.00\""},
+  {15.5, 1, 4, 0, 0, false, "1.5500E+01"},
+  {1e100, 1, 2, 0, 0, false, "1.00E+100"},
+  // Past the 32-bit feet and numerator limits the scientific form is used.
+  {1e17, 2, 2, 0, 0, false, "1.00E+17"},
+  {25769803776.0, 3, 2, 0, 0, false, "2.58E+10"},
+  {25769803776.0, 4, 2, 0, 0, false, "2.58E+10"},
+  {2147483648.0, 5, 2, 0, 0, false, "2.15E+09"},
+  {2147483647.0, 5, 0, 0, 0, false, "2147483647"},
+  // A value that shows as zero is written without a sign.
+  {-0.00001, 2, 4, 0, 0, false, "0.0000"},
+  {-0.01, 4, 4, 0, 0, false, "0\""},
+};
+
+TEST_F(UnitsFormatterTest, FormatLWritesTheFiveForms)
+{
+  for (const LengthCase& c : kLengthCases)
+  {
+    m_host.setFeetMode(c.feet);
+    EXPECT_EQ(text(CWyUnitsFormatter::formatL(c.value, c.units, c.prec, c.dimzin, c.unitmode, 0, 0)),
+              c.expected)
+      << c.value << " units " << c.units << " prec " << c.prec << " dimzin " << c.dimzin;
+  }
+}
+
+TEST_F(UnitsFormatterTest, ValuesWithoutFeetOrFractionsStillGiveText)
+{
+  for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300})
+    for (int units = 1; units <= 5; ++units)
+      for (int prec : {0, 4, 400})
+        EXPECT_FALSE(CWyUnitsFormatter::formatL(value, units, prec, 0, 0, 0, 0).isEmpty()) << value << " " << units;
+  EXPECT_EQ(text(CWyUnitsFormatter::formatL(HUGE_VAL, 4, 2, 0, 0, 0, 0)), "INF");
+}
+
+TEST_F(UnitsFormatterTest, FeetModeNeedsTheOptionBitAndFeetInTheActiveDrawing)
+{
+  m_host.setFeetMode(true);
+  m_host.m_pActiveDb->setINSUNITS(1);
+  EXPECT_EQ(text(CWyUnitsFormatter::formatL(18, 4, 4, 0, 0, 0, 0)), "1'-6\"");
+  m_host.m_pActiveDb->setINSUNITS(2);
+  m_host.m_host.hostAppServices.m_optionFlags = 0x0FFF;
+  EXPECT_EQ(text(CWyUnitsFormatter::formatL(18, 4, 4, 0, 0, 0, 0)), "1'-6\"");
+  m_host.m_host.hostAppServices.m_optionFlags = 0x1000;
+  EXPECT_EQ(text(CWyUnitsFormatter::formatL(1.5, 4, 4, 0, 0, 0, 0)), "1'-6\"");
+  m_host.m_host.documents.Activate(nullptr);
+  EXPECT_EQ(text(CWyUnitsFormatter::formatL(18, 4, 4, 0, 0, 0, 0)), "1'-6\"");
+}
+
+TEST_F(UnitsFormatterTest, LengthsMatchTheExactOracle)
+{
+  for (const UnitsOracleFormat& c : kOracleLengths)
+    EXPECT_EQ(text(CWyUnitsFormatter::formatL(c.value, c.units, c.prec, c.dimzin, c.unitmode, 0, 0)), c.text)
+      << c.value << " units " << c.units << " prec " << c.prec << " dimzin " << c.dimzin << " mode "
+      << c.unitmode;
+}
+
+TEST(WyFormatDecimal, RoundsHalfUpAndUsesTheSeparator)
+{
+  EXPECT_EQ(text(wyFormatDecimal(2.345, 2, 0, 0, 0)), "2.35");
+  EXPECT_EQ(text(wyFormatDecimal(2.345, 2, 0, L',', 0)), "2,35");
+  // Half up means toward +infinity here; formatL rounds magnitudes.
+  EXPECT_EQ(text(wyFormatDecimal(-2.345, 2, 0, 0, 0)), "-2.34");
+  EXPECT_EQ(text(CWyUnitsFormatter::formatL(-2.345, 2, 2, 0, 0, 0, 0)), "-2.35");
+  EXPECT_EQ(text(wyFormatDecimal(-0.5, 2, 4, 0, 0)), "-.50");
+  EXPECT_EQ(text(wyFormatDecimal(1.25, -1, 0, 0, 0)), "1.250000");
+  EXPECT_EQ(text(wyFormatDecimal(10.0, 0, 8, 0, 0)), "10");
+}
+
+TEST(WyFormatDecimal, SuppressesZerosAsEzdxfDoes)
+{
+  for (const UnitsOracleDecimal& c : kEzdxfDecimals)
+    EXPECT_EQ(text(wyFormatDecimal(c.value, c.prec, c.dimzin, wchar_t(c.decsep), 0)), c.text)
+      << c.value << " prec " << c.prec << " dimzin " << c.dimzin;
+}
+
+TEST_F(UnitsFormatterTest, RealToStringTakesTheDrawingsVariables)
+{
+  CWyString out;
+  m_db.setLUNITS(4);
+  m_db.setLUPREC(2);
+  m_db.setDIMZIN(1);
+  m_db.setUNITMODE(1);
+  EXPECT_EQ(m_formatter.RealToString(out, 12.0, -1, -1, -1), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "1'0\"");
+  EXPECT_EQ(m_formatter.RealToString(out, 15.5, 2, 4, 0), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "15.5000");
+  EXPECT_EQ(m_formatter.RealToString(out, -0.000001, 2, 4, 0), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "0.0000");
+
+  m_formatter.SetWyDatabase(nullptr);
+  out = L"stale";
+  EXPECT_EQ(m_formatter.RealToString(out, 1.0, 2, 2, 0), CWyUnitsFormatter::kFailed);
+  EXPECT_TRUE(out.isEmpty());
+  EXPECT_THROW(m_formatter.formatLinear(1.0), OdError);
+}
+
+TEST_F(UnitsFormatterTest, FormatPointIsAlwaysDecimal)
+{
+  m_db.setLUNITS(4);
+  m_db.setLUPREC(4);
+  EXPECT_EQ(text(m_formatter.formatPoint(OdGePoint3d(1, 2, 3))), "(1.0000,2.0000,3.0000)");
+  CWyString out;
+  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 2), false, 2, 1, L';'), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "(1.0;2.0)");
+}
+
+TEST_F(UnitsFormatterTest, PolarPointsShowTheDirectionInAngleUnits)
+{
+  CWyString out;
+  m_db.setLUPREC(2);
+  m_db.setAUPREC(0);
+  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 0), true, 2, -1, L','), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "(1.00< 0)");
+  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint3d(0, 2, 5), true, 2, -1, L','), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "(2.00< 90 5.00)");
+  // Measured from ANGBASE 90 degrees clockwise, the point at 0 degrees is 90.
+  m_db.setANGBASE(kPi / 2);
+  m_db.setANGDIR(true);
+  m_db.setLUNITS(4);
+  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint3d(3, 0, 0), true, -1, -1, L','), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "(3\"< 90 0\")");
+
+  m_formatter.SetWyDatabase(nullptr);
+  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 0), true, 2, 2, L','), CWyUnitsFormatter::kFailed);
+}
+
+TEST_F(UnitsFormatterTest, AnglesAreMeasuredFromTheDrawingsBase)
+{
+  CWyString out;
+  m_db.setAUNITS(0);
+  m_db.setAUPREC(2);
+  m_db.setANGBASE(kPi / 2);
+  EXPECT_EQ(m_formatter.AngleToString(out, kPi, -1, -1, -1, false), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "90.00");
+  EXPECT_EQ(m_formatter.AngleToString(out, kPi, -1, -1, -1, true), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "180.00");
+  EXPECT_EQ(m_formatter.AngleToString(out, kPi / 4, 0, 0, 0, 1, 1, kPi / 2), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "45d");
+  EXPECT_EQ(text(m_formatter.formatAngle(kPi)), "90.00");
+  // AUNITS is used for 0 here, so decimal degrees cannot be asked for.
+  m_db.setAUNITS(3);
+  EXPECT_EQ(m_formatter.OrientToString(out, kPi, 0, 2, 0), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "1.57r");
+  EXPECT_EQ(m_formatter.AngleToString(out, kPi, 0, 2, 0, false), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "90.00");
+
+  m_formatter.SetWyDatabase(nullptr);
+  EXPECT_EQ(m_formatter.AngleToString(out, 1.0, 0, 2, 0, false), CWyUnitsFormatter::kFailed);
+  EXPECT_EQ(m_formatter.OrientToString(out, 1.0, 0, 2, 0), CWyUnitsFormatter::kFailed);
+  EXPECT_THROW(m_formatter.formatAngle(1.0), OdError);
+}
+
+TEST_F(UnitsFormatterTest, UserAnglesRoundTripForEveryBaseAndSense)
+{
+  for (double base : {0.0, 0.5, kPi, -1.0})
+    for (bool clockwise : {false, true})
+    {
+      m_db.setANGBASE(base);
+      m_db.setANGDIR(clockwise);
+      for (double u : {0.0, 0.25, 3.0, 7.5})
+        EXPECT_NEAR(m_formatter.toUserAngle(m_formatter.fromUserAngle(u)), u, 1e-12);
+    }
+  m_db.setANGBASE(1.0);
+  m_db.setANGDIR(true);
+  EXPECT_DOUBLE_EQ(m_formatter.toUserAngle(0.25), 0.75);
+  m_formatter.SetWyDatabase(nullptr);
+  EXPECT_THROW(m_formatter.toUserAngle(1.0), OdResult);
+  EXPECT_THROW(m_formatter.fromUserAngle(1.0), OdResult);
+}
+
+TEST_F(UnitsFormatterTest, IntegersAndNames)
+{
+  CWyString out;
+  EXPECT_EQ(m_formatter.IntToString(out, -42), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "-42");
+  const OdUInt64 name[2] = {OdUInt64(1) << 32, 1};
+  EXPECT_EQ(CWyUnitsFormatter::NameToString(out, name), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(text(out), "0x0000000100000000;0x0000000000000001");
+  EXPECT_EQ(m_formatter.ResBufToString(out, nullptr), CWyUnitsFormatter::kFailed);
+}
+
+class NotACmColor : public OdCmColorBase
+{
+public:
+  OdCmEntityColor::ColorMethod colorMethod() const override { return OdCmEntityColor::kByACI; }
+  void setColorMethod(OdCmEntityColor::ColorMethod) override {}
+  OdUInt32 color() const override { return 0xC3000001; }
+  void setColor(OdUInt32) override {}
+  OdInt16 colorIndex() const override { return 1; }
+  void setColorIndex(OdInt16) override {}
+  OdUInt8 red() const override { return 255; }
+  OdUInt8 green() const override { return 0; }
+  OdUInt8 blue() const override { return 0; }
+  void setRGB(OdUInt8, OdUInt8, OdUInt8) override {}
+};
+
+int g_assertCount = 0;
+std::string g_lastAssert;
+
+void recordAssert(const char* expression, const char*, int)
+{
+  ++g_assertCount;
+  g_lastAssert = expression;
+}
+
+TEST_F(UnitsFormatterTest, ColoursGoThroughTheSdkText)
+{
+  OdCmColor color;
+  color.setColorIndex(3);
+  EXPECT_EQ(text(m_formatter.formatCmColor(color)), "Green");
+  const OdSharedPtr<OdCmColorBase> parsed = m_formatter.unformatCmColor(OdString(L"blue"));
+  EXPECT_EQ(parsed->colorIndex(), 5);
+  EXPECT_THROW(m_formatter.unformatCmColor(OdString(L"teal")), OdError);
+
+  // Another colour class asserts once per process and is still formatted.
+  const OdAssertFunc previous = odSetAssertFunc(recordAssert);
+  NotACmColor other;
+  EXPECT_EQ(text(m_formatter.formatCmColor(other)), "Red");
+  EXPECT_EQ(text(m_formatter.formatCmColor(other)), "Red");
+  odSetAssertFunc(previous);
+  EXPECT_EQ(g_assertCount, 1);
+  EXPECT_EQ(g_lastAssert, "dynamic_cast<const OdCmColor*>(&value)");
+}
+} // namespace

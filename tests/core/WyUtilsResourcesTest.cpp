@@ -1,0 +1,58 @@
+#include "core/WyUtilsResources.h"
+
+namespace
+{
+struct Case
+{
+  const char* text;
+  const char* expected;
+};
+} // namespace
+
+TEST(WyUtilsResources, ResourceStringSimplified)
+{
+  const Case cases[] = {
+    {"Hello, World 2", "hello-world-2"},
+    {"  Leading and trailing  ", "leading-and-trailing"},
+    {"a--b__c", "a-b-c"},
+    {"!?,.;", ""},
+    {"", ""},
+    {"ABC123", "abc123"},
+    {"Stra\xc3\x9f" "e", "stra-e"}, // non-ASCII letters are separators too
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CWyUtilsResources::resourceStringSimplified(QString::fromUtf8(c.text)),
+              QString::fromUtf8(c.expected))
+      << c.text;
+}
+
+TEST(WyUtilsResources, ResourceStringUrl4PList)
+{
+  const Case cases[] = {
+    {"www.example.com", "example.com"},
+    {"http://www.example.com", "http://www.example.com"},
+    {"WWW.example.com", "WWW.example.com"},
+    {"www.", ""},
+    {"example.com", "example.com"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CWyUtilsResources::resourceStringUrl4PList(QString::fromUtf8(c.text)),
+              QString::fromUtf8(c.expected))
+      << c.text;
+}
+
+TEST(WyUtilsResources, ResourceStringUrl4PListReversed)
+{
+  const Case cases[] = {
+    {"www.example.com", "com.example"},
+    {"a..b", "b..a"},
+    {"www.a.b.c", "c.b.a"},
+    {"", ""},
+    {"single", "single"},
+    {".lead", "lead."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CWyUtilsResources::resourceStringUrl4PListReversed(QString::fromUtf8(c.text)),
+              QString::fromUtf8(c.expected))
+      << c.text;
+}

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "core/WyString.h"
+#include "core/WyUnitsFormatter.h"
+#include "db/ResBuf.h"
+#include "documents/WyDatabase.h"
+#include "documents/WyUtils.h"
+
+namespace
+{
+const double kPi = 3.14159265358979323846;
+
+class ConvertDatabase : public CWyDatabase
+{
+public:
+  OdGePoint3d getLASTPOINT() const override { return OdGePoint3d(); }
+};
+
+class ConvertFormatter : public CWyUnitsFormatter
+{
+public:
+  void addRef() override {}
+  void release() override {}
+};
+
+// Builds a chain link by link; each function fills one buffer.
+class Chain
+{
+public:
+  Chain& add(int restype)
+  {
+    OdResBufPtr pItem = OdResBuf::newRb(restype);
+    if (m_pLast.isNull())
+      m_pFirst = pItem;
+    else
+      m_pLast->setNext(pItem.get());
+    m_pLast = pItem;
+    return *this;
+  }
+  Chain& integer(int restype, int value)
+  {
+    add(restype).m_pLast->setInt32(value);
+    return *this;
+  }
+  Chain& real(int restype, double value)
+  {
+    add(restype).m_pLast->setDouble(value);
+    return *this;
+  }
+  Chain& string(int restype, const wchar_t* value)
+  {
+    add(restype).m_pLast->setString(OdString(value));
+    return *this;
+  }
+  Chain& point(int restype, const OdGePoint3d& value)
+  {
+    add(restype).m_pLast->setPoint3d(value);
+    return *this;
+  }
+
+  OdResBufPtr m_pFirst;
+  OdResBufPtr m_pLast;
+};
+
+std::string convert(const Chain& chain, const CWyUnitsFormatter* pFormatter = nullptr,
+                    CWyUtils::StringFormat format = CWyUtils::kPlain, int expected = 5100)
+{
+  CWyString out;
+  EXPECT_EQ(CWyUtils::ConvertToString(out, chain.m_pFirst, pFormatter, format), expected);
+  return out.utf8_str();
+}
+
+TEST(WyUtilsConvert, ListsDotsAndParentheses)
+{
+  EXPECT_EQ(convert(Chain()
+                      .add(OdResBuf::kRtListBeg)
+                      .integer(OdResBuf::kRtInt16, 1)
+                      .integer(OdResBuf::kRtInt16, 2)
+                      .add(OdResBuf::kRtListEnd)),
+            "(1 2)");
+  EXPECT_EQ(convert(Chain()
+                      .string(OdResBuf::kRtString, L"a")
+                      .add(OdResBuf::kRtListBeg)
+                      .integer(OdResBuf::kRtInt16, 1)
+                      .add(OdResBuf::kRtListEnd)),
+            "a(1)");
+  EXPECT_EQ(convert(Chain()
+                      .add(OdResBuf::kRtListBeg)
+                      .integer(OdResBuf::kRtInt16, 1)
+                      .add(OdResBuf::kRtDote)
+                      .integer(OdResBuf::kRtInt16, 2)
+                      .add(OdResBuf::kRtListEnd)),
+            "(1 . 2)");
+  EXPECT_EQ(convert(Chain().add(OdResBuf::kRtNone).add(OdResBuf::kRtNil).add(OdResBuf::kRtVoid).add(OdResBuf::kRtT)),
+            "nil T");
+}
+
+TEST(WyUtilsConvert, ScalarsInBothFormats)
+{
+  EXPECT_EQ(convert(Chain().real(OdResBuf::kRtDouble, 1.5)), "1.5000");
+  EXPECT_EQ(convert(Chain().real(OdResBuf::kRtDouble, 1.5), nullptr, CWyUtils::kLisp), "1.5");
+  EXPECT_EQ(convert(Chain().real(40, 2.25), nullptr, CWyUtils::kLisp), "2.25");
+  EXPECT_EQ(convert(Chain().string(OdResBuf::kRtString, L"a\\b")), "a\\b");
+  EXPECT_EQ(convert(Chain().string(OdResBuf::kRtString, L"a\\b"), nullptr, CWyUtils::kLisp), "\"a\\\\b\"");
+  EXPECT_EQ(convert(Chain().string(1, L"  lead").string(OdResBuf::kRtKeyword, L"kw")), "lead kw");
+  EXPECT_EQ(convert(Chain().integer(90, -70000).integer(280, -5).integer(70, 300)), "-70000 -5 300");
+  Chain flags;
+  flags.add(290).m_pLast->setBool(true);
+  flags.add(290).m_pLast->setBool(false);
+  EXPECT_EQ(convert(flags), "ON OFF");
+  Chain color;
+  OdCmColor red;
+  red.setColorIndex(1);
+  color.add(OdResBuf::kRtColor).m_pLast->setColor(red);
+  EXPECT_EQ(convert(color), "Red");
+}
+
+TEST(WyUtilsConvert, AnUnknownTypeStopsTheWalk)
+{
+  CWyString out;
+  const Chain chain = Chain().integer(OdResBuf::kRtInt16, 4).point(10, OdGePoint3d(1, 2, 3)).integer(70, 5);
+  EXPECT_EQ(CWyUtils::ConvertToString(out, chain.m_pFirst, nullptr, CWyUtils::kPlain), -5001);
+  EXPECT_EQ(out.utf8_str(), " 4");
+}
+
+TEST(WyUtilsConvert, PointsAndAnglesUseTheFormattersDrawing)
+{
+  const Chain points = Chain().point(OdResBuf::kRtPoint2d, OdGePoint3d(1, 2, 0)).point(OdResBuf::kRtPoint3d, OdGePoint3d(1, 2, 3));
+  EXPECT_EQ(convert(points), "1.0000,2.0000 1.0000,2.0000,3.0000");
+  const Chain angles = Chain().real(OdResBuf::kRtAngle, kPi).real(OdResBuf::kRtOrient, kPi);
+  EXPECT_EQ(convert(angles), "180.0000 180.0000");
+
+  OdStaticRxObject<ConvertDatabase> db;
+  db.setLUNITS(4);
+  db.setLUPREC(1);
+  db.setAUNITS(3);
+  db.setAUPREC(2);
+  db.setANGBASE(kPi / 2);
+  ConvertFormatter formatter;
+  formatter.SetWyDatabase(&db);
+  EXPECT_EQ(convert(points, &formatter), "1\",2\" 1\",2\",3\"");
+  // Only the angle value is measured from ANGBASE.
+  EXPECT_EQ(convert(angles, &formatter), "1.57r 3.14r");
+  // The real keeps its fixed decimal form whatever the drawing says.
+  EXPECT_EQ(convert(Chain().real(OdResBuf::kRtDouble, 1.5), &formatter), "1.5000");
+
+  CWyString out;
+  EXPECT_EQ(formatter.ResBufToString(out, Chain().string(OdResBuf::kRtString, L"x").m_pFirst.get()), 5100);
+  EXPECT_EQ(out.utf8_str(), "\"x\"");
+}
+} // namespace

@@ -1,0 +1,16 @@
+// A drawing database of the application, made with CWyFakeDatabase::create();
+// the last point is the test's to set.
+#pragma once
+#include "documents/WyDatabase.h"
+
+class CWyFakeDatabase : public CWyDatabase
+{
+public:
+  // A database with the records every drawing has. Registers the fake host's
+  // run-time classes first, which a database needs for its class.
+  static OdSmartPtr<CWyFakeDatabase> create();
+
+  OdGePoint3d getLASTPOINT() const override { return m_lastPoint; }
+
+  OdGePoint3d m_lastPoint;
+};

@@ -1,0 +1,52 @@
+// A document manager over documents the test owns. Adding, activating and
+// closing documents notify the registered reactors as the application does.
+#pragma once
+#include <vector>
+
+#include "FakeReserved.h"
+#include "core/WyString.h"
+#include "documents/WyDocumentManager.h"
+
+class CWyFakeDocumentManager : public CWyDocumentManager
+{
+public:
+  WY_FAKE_RESERVED(01)
+  WY_FAKE_RESERVED(02)
+  WY_FAKE_RESERVED(03)
+  CWyDocument* GetActiveDocument() override { return m_pActiveDocument; }
+  WY_FAKE_RESERVED(05)
+  WY_FAKE_RESERVED(06)
+  OdUInt16 GetDocumentCount() override;
+  CWyDocument* GetDocumentAt(OdUInt16 index) override;
+  WY_FAKE_RESERVED(09)
+  CWyDocument* GetDocumentOfFile(const CWyString& fileName) override;
+  CWyDocument* GetDocumentOfDatabase(const OdDbDatabase* pDb) override;
+  void AddReactor(CWyDocumentManagerReactor* pReactor) override;
+  void RemoveReactor(CWyDocumentManagerReactor* pReactor) override;
+  WY_FAKE_RESERVED(14)
+
+  // Opens the document (DocumentCreated) under the file name; it does not
+  // become active.
+  void AddDocument(CWyDocument* pDocument, const CWyString& fileName = CWyString());
+  // DocumentToBeDestroyed, then DocumentDestroyed with the file name. The
+  // active document becomes null when it is the one closed.
+  void CloseDocument(CWyDocument* pDocument);
+  // DocumentActivated; null deactivates without a notification.
+  void Activate(CWyDocument* pDocument);
+
+  const std::vector<CWyDocumentManagerReactor*>& reactors() const { return m_reactors; }
+
+private:
+  struct Entry
+  {
+    CWyDocument* pDocument;
+    CWyString fileName;
+  };
+
+  template <class Notify>
+  void notify(Notify notification);
+
+  std::vector<Entry> m_documents;
+  std::vector<CWyDocumentManagerReactor*> m_reactors;
+  CWyDocument* m_pActiveDocument = nullptr;
+};
