@@ -167,7 +167,31 @@ void CWyLanguageManager::UpdateLanguageSupport(bool limit)
   }
 }
 
+namespace
+{
+// "zh-Hant-TW": a language tag whose second part names the script.
+bool namesScript(const QString& tag)
+{
+  const QStringList parts = tag.split(QChar('-'));
+  return parts.size() > 1 && parts[1].size() == 4;
+}
+} // namespace
+
+// Qt lists each preferred language in several forms ("zh-TW", "zh",
+// "zh-Hant-TW"); the platform's list names each language once, with its
+// script, as the system's own preferences do.
 QStringList wyPreferredLanguages()
 {
-  return QLocale::system().uiLanguages();
+  QStringList preferred;
+  QLocale::Language current = QLocale::AnyLanguage;
+  for (const QString& tag : QLocale::system().uiLanguages())
+  {
+    const QLocale::Language language = QLocale(tag).language();
+    if (preferred.isEmpty() || language != current)
+      preferred.append(tag);
+    else if (namesScript(tag) && !namesScript(preferred.last()))
+      preferred.last() = tag;
+    current = language;
+  }
+  return preferred;
 }
