@@ -9,6 +9,7 @@
 #include "core/WyMemoryBuf.h"
 #include "ge/GeEllipArc3d.h"
 #include "root/OdError.h"
+#include "common/ErrorOf.h"
 
 namespace
 {
@@ -30,20 +31,6 @@ std::vector<uint8_t> contentOf(CWyMemoryBuf& buffer)
   buffer.rewind();
   buffer.getBytes(bytes.data(), OdUInt32(bytes.size()));
   return bytes;
-}
-
-template <class F>
-OdResult errorOf(F call)
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
 }
 
 // The bytes the writer leaves in a fresh stream.

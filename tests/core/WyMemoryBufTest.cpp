@@ -6,6 +6,7 @@
 
 #include "core/WyMemoryBuf.h"
 #include "root/OdError.h"
+#include "common/ErrorOf.h"
 
 namespace
 {
@@ -39,19 +40,6 @@ std::vector<OdUInt8> contentOf(CWyMemoryBuf& buffer)
   return bytes;
 }
 
-template <class F>
-OdResult errorOf(F call)
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
 } // namespace
 
 TEST(WyMemoryBuf, StartsEmptyWithoutABlock)

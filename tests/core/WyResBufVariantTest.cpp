@@ -13,23 +13,10 @@
 #include "host/FakeDatabase.h"
 #include "root/OdError.h"
 #include "sdk/db/DxfCodeOracleData.h"
+#include "common/ErrorOf.h"
 
 namespace
 {
-template <class F>
-OdResult errorOf(F call)
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
-
 OdResBufPtr bufferOf(int restype) { return OdResBuf::newRb(restype); }
 
 template <class Arg, class Value>

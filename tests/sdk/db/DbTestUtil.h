@@ -7,9 +7,12 @@
 #include "db/DbHostAppServices.h"
 #include "ge/GePoint3d.h"
 #include "root/OdError.h"
+#include "common/ErrorOf.h"
 
 namespace DbTest
 {
+using ::errorOf;
+
 // The services of a host that overrides nothing.
 class Services : public OdDbHostAppServices
 {
@@ -31,21 +34,6 @@ template <class T>
 OdDbObjectId appendToModelSpace(OdDbDatabase* pDb, const OdSmartPtr<T>& pEntity)
 {
   return modelSpace(pDb)->appendOdDbEntity(pEntity);
-}
-
-// The result code of the OdError the call throws; eOk when it throws none.
-template <class F>
-OdResult errorOf(F call)
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
 }
 
 inline void expectNear(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol)

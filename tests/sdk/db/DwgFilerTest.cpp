@@ -4,22 +4,10 @@
 
 #include "db/DbDatabase.h"
 #include "db/DbDwgFiler.h"
+#include "common/ErrorOf.h"
 
 namespace
 {
-OdResult errorOf(const std::function<void()>& read)
-{
-  try
-  {
-    read();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
-
 std::vector<OdUInt8> bytesOf(OdDbDwgFiler& filer)
 {
   std::vector<OdUInt8> bytes(size_t(filer.length()));

@@ -8,6 +8,7 @@
 #include "root/OdError.h"
 #include "GeOracleData.h"
 #include "GeTestUtil.h"
+#include "common/ErrorOf.h"
 
 using GeTest::ulpsClose;
 
@@ -33,19 +34,6 @@ void expectUnitCircle(const OdGeCircArc3d& arc)
   EXPECT_EQ(arc.endAng(), kTwoPi);
 }
 
-template <class F>
-OdResult errorOf(F call)
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& e)
-  {
-    return e.code();
-  }
-  return eOk;
-}
 } // namespace
 
 TEST(OdGeEnums, D37_EntityNumbersThatCallersDispatchOn)

@@ -9,6 +9,7 @@
 #include "root/OdError.h"
 #include "GeOracleData.h"
 #include "GeTestUtil.h"
+#include "common/ErrorOf.h"
 
 using GeTest::ulpsClose;
 
@@ -27,19 +28,6 @@ void expectExact(const OdGeVector3d& v, double x, double y, double z)
 void expectExact(const OdGePoint3d& p, double x, double y, double z)
 {
   expectExact(p.asVector(), x, y, z);
-}
-
-OdResult errorOf(void (*call)())
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& e)
-  {
-    return e.code();
-  }
-  return eOk;
 }
 } // namespace
 
