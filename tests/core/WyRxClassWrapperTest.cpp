@@ -3,30 +3,11 @@
 #include "db/DbLine.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
+#include "common/AssertRecorder.h"
+#include "common/ErrorOf.h"
 
 namespace
 {
-std::vector<std::string> g_asserts;
-
-void recordAssert(const char* expression, const char*, int)
-{
-  g_asserts.push_back(expression);
-}
-
-// The code of the SDK error the call throws; eOk when it throws none.
-OdResult errorCodeOf(void (*call)())
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
-
 class WrappedTarget : public OdRxObject
 {
 public:
@@ -133,9 +114,8 @@ TEST(WyRxClassOverride, PresentsTheWrappedClassUnderItsOwnName)
 
 TEST(WyRxClassWrapper, RegistersOnceUnderItsNameWithOdRxClassAsParent)
 {
-  const OdAssertFunc previous = odSetAssertFunc(&recordAssert);
-  g_asserts.clear();
-  EXPECT_EQ(errorCodeOf(static_cast<void (*)()>(&CWyRxClassWrapper::rxUninit)), eNotInitializedYet);
+  AssertRecorder recorder;
+  EXPECT_EQ(errorOf(static_cast<void (*)()>(&CWyRxClassWrapper::rxUninit)), eNotInitializedYet);
   CWyRxClassWrapper::rxInit();
   ASSERT_NE(CWyRxClassWrapper::desc(), nullptr);
   EXPECT_EQ(CWyRxClassWrapper::desc()->name(), OdString(L"CWyRxClassWrapper"));
@@ -144,11 +124,10 @@ TEST(WyRxClassWrapper, RegistersOnceUnderItsNameWithOdRxClassAsParent)
   OdStaticRxObject<CWyRxClassOverride> override;
   EXPECT_EQ(override.isA(), CWyRxClassWrapper::desc());
   EXPECT_TRUE(override.isKindOf(OdRxClass::desc()));
-  EXPECT_EQ(errorCodeOf(static_cast<void (*)()>(&CWyRxClassWrapper::rxInit)), eAlreadyInitialized);
+  EXPECT_EQ(errorOf(static_cast<void (*)()>(&CWyRxClassWrapper::rxInit)), eAlreadyInitialized);
   CWyRxClassWrapper::rxUninit();
   EXPECT_EQ(CWyRxClassWrapper::desc(), nullptr);
-  odSetAssertFunc(previous);
-  EXPECT_THAT(g_asserts, ::testing::ElementsAre(
+  EXPECT_THAT(recorder.texts(), ::testing::ElementsAre(
                            "Class [\"\"CWyRxClassWrapper\"\"] is not initialized yet.",
                            "Class [\"\"CWyRxClassWrapper\"\"] is already initialized."));
 }

@@ -9,6 +9,7 @@
 #include "core/WySislAutoPtr.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
+#include "common/AssertRecorder.h"
 
 namespace
 {
@@ -46,12 +47,6 @@ SISLIntcurve** newIntcurveList(int count)
   return list;
 }
 
-std::vector<std::string> g_asserts;
-
-void recordAssert(const char* expression, const char*, int)
-{
-  g_asserts.push_back(expression);
-}
 } // namespace
 
 TEST(WySislAutoPtr, OwnersFreeTheirObjectOnce)
@@ -183,11 +178,9 @@ TEST(WySislCurveAutoPtrArray, ConstIndexBeyondTheSizeRaisesInvalidIndex)
     curves.append(newLine(1.0));
   const CWySislCurveAutoPtrArray& view = curves;
   EXPECT_NE(view[2].get(), nullptr);
-  const OdAssertFunc previous = odSetAssertFunc(&recordAssert);
-  g_asserts.clear();
+  AssertRecorder recorder;
   EXPECT_THROW(view[5], OdError_InvalidIndex);
   EXPECT_THROW(view[3], OdError_InvalidIndex);
-  odSetAssertFunc(previous);
-  EXPECT_THAT(g_asserts, ::testing::Each(std::string("Invalid Execution.")));
-  EXPECT_EQ(g_asserts.size(), 2u);
+  EXPECT_THAT(recorder.texts(), ::testing::Each(std::string("Invalid Execution.")));
+  EXPECT_EQ(recorder.texts().size(), 2u);
 }

@@ -7,6 +7,7 @@
 #include "oracles/units_oracle_data.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
+#include "common/AssertRecorder.h"
 
 namespace
 {
@@ -270,15 +271,6 @@ public:
   void setRGB(OdUInt8, OdUInt8, OdUInt8) override {}
 };
 
-int g_assertCount = 0;
-std::string g_lastAssert;
-
-void recordAssert(const char* expression, const char*, int)
-{
-  ++g_assertCount;
-  g_lastAssert = expression;
-}
-
 TEST_F(UnitsFormatterTest, ColoursGoThroughTheSdkText)
 {
   OdCmColor color;
@@ -289,12 +281,10 @@ TEST_F(UnitsFormatterTest, ColoursGoThroughTheSdkText)
   EXPECT_THROW(m_formatter.unformatCmColor(OdString(L"teal")), OdError);
 
   // Another colour class asserts once per process and is still formatted.
-  const OdAssertFunc previous = odSetAssertFunc(recordAssert);
+  AssertRecorder recorder;
   NotACmColor other;
   EXPECT_EQ(text(m_formatter.formatCmColor(other)), "Red");
   EXPECT_EQ(text(m_formatter.formatCmColor(other)), "Red");
-  odSetAssertFunc(previous);
-  EXPECT_EQ(g_assertCount, 1);
-  EXPECT_EQ(g_lastAssert, "dynamic_cast<const OdCmColor*>(&value)");
+  EXPECT_EQ(recorder.texts(), std::vector<std::string>{"dynamic_cast<const OdCmColor*>(&value)"});
 }
 } // namespace

@@ -7,6 +7,8 @@
 #include "host/FakeHost.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
+#include "common/AssertRecorder.h"
+#include "common/ErrorOf.h"
 
 namespace
 {
@@ -88,22 +90,11 @@ TEST(WyDocument, DocumentIsAnRxObjectContext)
 TEST(WyDocument, SecondRegistrationIsRefused)
 {
   CWyFakeHost::RegisterClasses();
-  const OdAssertFunc previous = odSetAssertFunc([](const char*, const char*, int) {});
+  const AssertRecorder recorder;
   for (void (*init)() : {static_cast<void (*)()>(&CWyDocument::rxInit),
                          static_cast<void (*)()>(&CWyDocumentManagerReactor::rxInit),
                          static_cast<void (*)()>(&CWyDocumentIterator::rxInit)})
-  {
-    try
-    {
-      init();
-      ADD_FAILURE() << "rxInit of a registered class must throw";
-    }
-    catch (const OdError& error)
-    {
-      EXPECT_EQ(error.code(), eAlreadyInitialized);
-    }
-  }
-  odSetAssertFunc(previous);
+    EXPECT_EQ(errorOf(init), eAlreadyInitialized);
 }
 
 TEST(WyDocumentManagerReactor, ReceivesTheManagersNotificationsUntilRemoved)
