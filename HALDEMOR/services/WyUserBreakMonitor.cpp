@@ -1,0 +1,3 @@
+#include "services/WyUserBreakMonitor.h"
+
+CWyUserBreakMonitor::~CWyUserBreakMonitor() = default;

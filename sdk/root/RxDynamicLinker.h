@@ -1,0 +1,48 @@
+// The dynamic linker: modules by name. The stand-in keeps a registry of
+// in-process module factories instead of loading code from files (D-80).
+#pragma once
+#include "root/OdString.h"
+#include "root/RxModule.h"
+
+// Makes a new module object, holding one reference for the caller.
+typedef OdRxModulePtr (*OdRxModuleFactory)();
+
+// Callers reach these virtuals by slot, so their order is fixed.
+class OdRxDynamicLinker : public OdRxObject
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdRxDynamicLinker);
+
+public:
+  // The module of that name, loaded on first request and the same object on
+  // every later one; empty when there is no such module. The stand-in never
+  // reports a failure, silent or not.
+  virtual OdRxModulePtr loadModule(const OdString& moduleName, bool silent = true) = 0;
+  // Lets go of a loaded module that nobody else holds any more; false when
+  // it is not loaded or still referenced (it then stays loaded).
+  virtual bool unloadModule(const OdString& moduleName) = 0;
+  // The module if it is loaded, else empty; loads nothing.
+  virtual OdRxModulePtr getModule(const OdString& moduleName) = 0;
+  // The load of application modules; the stand-in treats them as any other.
+  virtual OdRxModulePtr loadApp(const OdString& appName, bool silent = true) = 0;
+  // The loaded modules, in the order they were loaded; an index outside
+  // [0, getModuleCount()) gives an empty pointer.
+  virtual int getModuleCount() const = 0;
+  virtual OdRxModulePtr getModuleAt(int index) const = 0;
+};
+
+typedef OdSmartPtr<OdRxDynamicLinker> OdRxDynamicLinkerPtr;
+
+// The process-wide linker; it lives until the image unloads.
+OdRxDynamicLinker* odrxDynamicLinker();
+
+// Stand-in only: registers (or, with null, removes) the factory of a module.
+// A loaded module stays as it is; the factory makes the module's next life.
+void odrxRegisterModuleFactory(const OdString& moduleName, OdRxModuleFactory factory);
+
+// Stand-in only, for tests: an unavailable module cannot be loaded, and a
+// loaded one is let go of at once (its holders keep their references). It is
+// made anew once it is available again.
+void odStandinSetModuleAvailable(const OdString& moduleName, bool available);
+
+// Stand-in only: how many loads of the module have succeeded so far.
+int odStandinModuleLoadCount(const OdString& moduleName);
