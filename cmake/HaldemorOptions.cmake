@@ -41,4 +41,9 @@ endif()
 if(HALDEMOR_SANITIZE)
   add_compile_options(-fsanitize=${HALDEMOR_SANITIZE} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${HALDEMOR_SANITIZE})
+  # GCC's flow analysis sees uninitialised values in instrumented code that
+  # the plain build proves initialised.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()

@@ -1,11 +1,13 @@
-// Typed numbers, lengths and scales from arbitrary text: every scanner must
-// answer 5100 or -5001 and stay inside the text, in and out of feet mode.
+// Typed numbers, lengths, scales, angles, points, colours and names from
+// arbitrary text: every scanner must answer 5100 or -5001 and stay inside the
+// text, in and out of feet mode.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include <QtCore/QString>
 
+#include "cm/CmColor.h"
 #include "core/WyUnitsFormatter.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
@@ -64,5 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   check(setting.formatter.StringToInt(integer, text));
   check(setting.formatter.StringToReal(value, text, false, true));
   check(setting.formatter.StringToReal(value, text, true, true));
+
+  bool negative = false;
+  check(CWyUnitsFormatter::unformatA(text, value, &negative));
+  check(setting.formatter.StringToAngle(value, text, -1, &negative, false));
+  check(setting.formatter.StringToOrient(value, text, -1));
+  OdGePoint3d point;
+  CWyUnitsFormatter::_Flags flags;
+  const OdGePoint3d last(1, 2, 3);
+  check(setting.formatter.StringToPoint(point, text, &flags, &last));
+  OdCmColor color;
+  check(setting.formatter.StringToColor(&color, text));
+  OdUInt64 name[2] = {0, 0};
+  check(CWyUnitsFormatter::StringToName(name, text));
   return 0;
 }

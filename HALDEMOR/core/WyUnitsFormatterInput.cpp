@@ -1,57 +1,333 @@
-// Angle, point, colour and name input and the user coordinate system. Not
-// available yet: every operation fails.
+// Typed angles, orientations, colours and entity names. Angles are scanned by
+// hand over the UTF-32 text, like lengths; every accepted form is deliberate.
+#include <QCoreApplication>
+#include <cmath>
+#include <cwchar>
+#include <cwctype>
+
+#include "cm/CmColor.h"
 #include "core/WyUnitsFormatter.h"
+#include "core/WyUnitsFormatterPrivate.h"
+#include "documents/WyDatabase.h"
+#include "documents/WyUtils.h"
+#include "root/OdError.h"
 
-int CWyUnitsFormatter::StringToPoint(OdGePoint3d&, const CWyString&, _Flags*, const OdGePoint3d*) const
+namespace
 {
-  return kFailed;
+const int kOk = CWyUnitsFormatter::kOk;
+const int kFailed = CWyUnitsFormatter::kFailed;
+const double kPi = 3.141592653589793;
+const double kTwoPi = 2.0 * kPi;
+// A full turn typed as such stays a full turn instead of folding to 0.
+const double kFullTurnTolerance = 1e-10;
+
+typedef const wchar_t* Scan;
+
+bool skip(Scan& p, wchar_t c)
+{
+  if (*p != c)
+    return false;
+  ++p;
+  return true;
 }
 
-int CWyUnitsFormatter::StringToAngle(double& out, const CWyString&, int, bool*, bool) const
+bool skipNoCase(Scan& p, wchar_t lower)
+{
+  return skip(p, lower) || skip(p, wchar_t(std::towupper(lower)));
+}
+
+bool isNoCase(wchar_t c, wchar_t lower)
+{
+  return c == lower || c == wchar_t(std::towupper(lower));
+}
+
+// Degrees with optional minutes and seconds: D, Dd, DdM, DdM", DdM', DdM'S".
+int angle(Scan& p, double& value)
+{
+  double degrees = 0.0;
+  if (wyScanAngleNumber(p, degrees) != kOk)
+    return kFailed;
+  value = degrees;
+  if (!skipNoCase(p, L'd') || *p == 0)
+    return kOk;
+  double minutes = 0.0;
+  wyScanAngleNumber(p, minutes);
+  if (skip(p, L'"'))
+  {
+    // A number straight after the degrees with a seconds mark is seconds.
+    value = degrees + minutes / 3600.0;
+    return kOk;
+  }
+  value = degrees + minutes / 60.0;
+  if (!skip(p, L'\'') || *p == 0)
+    return kOk;
+  double seconds = 0.0;
+  if (wyScanAngleNumber(p, seconds) != kOk)
+    return kOk;
+  value += seconds / 3600.0;
+  return skip(p, L'"') ? kOk : kFailed;
+}
+
+// The part of a bearing after N or S: an angle towards E or W, in degrees.
+int bearing(Scan& p, double base, bool northern, double& value)
+{
+  skip(p, L' ');
+  double offset = 0.0;
+  if (angle(p, offset) != kOk)
+    return kFailed;
+  skip(p, L' ');
+  // Angles run counter-clockwise from east.
+  if (skipNoCase(p, L'e'))
+    value = northern ? base - offset : base + offset;
+  else if (skipNoCase(p, L'w'))
+    value = northern ? base + offset : base - offset;
+  else
+    return kFailed;
+  return kOk;
+}
+
+// A bare compass letter; it must end the text.
+bool compassPoint(Scan p, double& degrees)
+{
+  static const struct
+  {
+    wchar_t letter;
+    double degrees;
+  } kPoints[] = {{L'e', 0.0}, {L'n', 90.0}, {L'w', 180.0}, {L's', 270.0}};
+  if (p[0] == 0 || p[1] != 0)
+    return false;
+  for (const auto& point : kPoints)
+    if (isNoCase(p[0], point.letter))
+    {
+      degrees = point.degrees;
+      return true;
+    }
+  return false;
+}
+
+// The unit letter after an angle, or the end of the text for degrees, as
+// the factor to radians. What follows the letter is not looked at.
+bool unitFactor(Scan p, double& factor)
+{
+  skip(p, L' ');
+  if (*p == 0 || isNoCase(*p, L'd'))
+    factor = kPi / 180.0;
+  else if (isNoCase(*p, L'g'))
+    factor = kPi / 200.0;
+  else if (isNoCase(*p, L'r'))
+    factor = 1.0;
+  else
+    return false;
+  return true;
+}
+
+// Whole turns are dropped, the sign is kept.
+double foldTurns(double radians)
+{
+  if (std::fabs(radians - kTwoPi) <= kFullTurnTolerance)
+    return radians;
+  return std::fmod(radians, kTwoPi);
+}
+
+// The unit letter a units setting appends; false for an unknown setting.
+bool unitLetter(int aunits, const wchar_t*& letter)
+{
+  switch (aunits)
+  {
+  case 0:
+    letter = L"d";
+    return true;
+  case 1:
+  case 4:
+    letter = L"";
+    return true;
+  case 2:
+    letter = L"g";
+    return true;
+  case 3:
+    letter = L"r";
+    return true;
+  default:
+    return false;
+  }
+}
+
+template <class Read>
+int guarded(Read read)
+{
+  try
+  {
+    return read();
+  }
+  catch (const OdError&)
+  {
+    return kFailed;
+  }
+}
+
+CWyString trColorName(const char* name)
+{
+  return CWyString(QCoreApplication::translate("CWyUnitFormatter", name));
+}
+
+CWyString languageIndependent(const CWyString& name)
+{
+  CWyString result(L"_");
+  result += name;
+  return result;
+}
+
+// The colour index of a name; -1 for none. Translated names come first,
+// then the language-independent ones with their leading underscore.
+int colorIndexOfName(const CWyString& text)
+{
+  static const char* const kStandard[] = {
+    QT_TRANSLATE_NOOP("CWyUnitFormatter", "RED"),  QT_TRANSLATE_NOOP("CWyUnitFormatter", "YELLOW"),
+    QT_TRANSLATE_NOOP("CWyUnitFormatter", "GREEN"), QT_TRANSLATE_NOOP("CWyUnitFormatter", "CYAN"),
+    QT_TRANSLATE_NOOP("CWyUnitFormatter", "BLUE"), QT_TRANSLATE_NOOP("CWyUnitFormatter", "MAGENTA"),
+    QT_TRANSLATE_NOOP("CWyUnitFormatter", "WHITE")};
+  static const struct
+  {
+    const wchar_t* name;
+    int index;
+  } kByBlockOrLayer[] = {{L"BYBLOCK", 0}, {L"BYLAYER", 256}};
+  for (int i = 0; i < 7; ++i)
+    if (text.equalNoCase(trColorName(kStandard[i])))
+      return i + 1;
+  for (const auto& entry : kByBlockOrLayer)
+    if (text.equalNoCase(entry.name))
+      return entry.index;
+  for (int i = 0; i < 7; ++i)
+    if (text.equalNoCase(languageIndependent(CWyString::from_ansi_str(kStandard[i]))))
+      return i + 1;
+  for (const auto& entry : kByBlockOrLayer)
+    if (text.equalNoCase(languageIndependent(entry.name)))
+      return entry.index;
+  return -1;
+}
+} // namespace
+
+int CWyUnitsFormatter::unformatA(const CWyString& text, double& out, bool* pNegative)
+{
+  Scan p = text.wide_strU();
+  bool negative = false;
+  for (; *p == L' ' || *p == L'+' || *p == L'-'; ++p)
+    negative ^= *p == L'-';
+  if (pNegative)
+    *pNegative = negative;
+  double degrees = 0.0, factor = kPi / 180.0;
+  if (!compassPoint(p, degrees))
+  {
+    int result = kFailed;
+    if (isNoCase(*p, L'n') || isNoCase(*p, L's'))
+    {
+      const bool northern = isNoCase(*p, L'n');
+      ++p;
+      result = bearing(p, northern ? 90.0 : 270.0, northern, degrees);
+    }
+    else if (!isNoCase(*p, L'e') && !isNoCase(*p, L'w'))
+      result = angle(p, degrees);
+    if (result != kOk || !unitFactor(p, factor))
+      return kFailed;
+  }
+  const double value = foldTurns(degrees * factor);
+  out = negative ? kTwoPi - value : value;
+  return kOk;
+}
+
+int CWyUnitsFormatter::StringToAngle(double& out, const CWyString& text, int aunits, bool* pNegative,
+                                     int clockwise, double base) const
 {
   out = 0.0;
-  return kFailed;
+  CWyString tidy = additionalRealFormatting(text);
+  if (aunits != -1 && text.findOneOf(L"dDgGrRNSEW") < 0)
+  {
+    const wchar_t* letter = nullptr;
+    if (!unitLetter(aunits, letter))
+      return kFailed;
+    tidy += letter;
+  }
+  double value = 0.0;
+  const int result = unformatA(tidy, value, pNegative);
+  if (result != kOk)
+    return result;
+  out = CWyUtils::getAngleOf(value, clockwise != 0, base);
+  return kOk;
 }
 
-int CWyUnitsFormatter::StringToAngle(double& out, const CWyString&, int, bool*, int, double) const
+int CWyUnitsFormatter::StringToAngle(double& out, const CWyString& text, int aunits, bool* pNegative,
+                                     bool plain) const
 {
   out = 0.0;
-  return kFailed;
+  const CWyDatabase* pDb = GetWyDatabase();
+  if (!pDb)
+    return kFailed;
+  return guarded([&] {
+    const int units = aunits == -1 ? pDb->getAUNITS() : aunits;
+    const int clockwise = plain ? 0 : int(pDb->getANGDIR());
+    const double base = plain ? 0.0 : pDb->getANGBASE();
+    return StringToAngle(out, text, units, pNegative, clockwise, base);
+  });
 }
 
-int CWyUnitsFormatter::PointToUCS(OdGePoint3d&, const OdGePoint3d&) const
-{
-  return kFailed;
-}
-
-int CWyUnitsFormatter::PointFromUCS(OdGePoint3d&, const OdGePoint3d&) const
-{
-  return kFailed;
-}
-
-int CWyUnitsFormatter::StringToOrient(double& out, const CWyString&, int) const
-{
-  out = 0.0;
-  return kFailed;
-}
-
-int CWyUnitsFormatter::StringToOrient(double& out, const CWyString&, int, int, double) const
+int CWyUnitsFormatter::StringToOrient(double& out, const CWyString& text, int aunits, int clockwise,
+                                      double base) const
 {
   out = 0.0;
-  return kFailed;
+  CWyString copy(text);
+  const wchar_t* letter = nullptr;
+  if (aunits != -1)
+  {
+    if (!unitLetter(aunits, letter))
+      return kFailed;
+    // Only the letter of the given unit counts as present.
+    if (*letter && copy.findW(letter[0]) < 0 && copy.findW(wchar_t(std::towupper(letter[0]))) < 0)
+      copy += letter;
+  }
+  double value = 0.0;
+  const int result = unformatA(copy, value, nullptr);
+  if (result != kOk)
+    return result;
+  out = CWyUtils::getOrientationOf(value, clockwise != 0, base);
+  return kOk;
 }
 
-int CWyUnitsFormatter::StringToColor(OdCmColor*, const CWyString&) const
+int CWyUnitsFormatter::StringToOrient(double& out, const CWyString& text, int aunits) const
 {
-  return kFailed;
+  out = 0.0;
+  const CWyDatabase* pDb = GetWyDatabase();
+  if (!pDb)
+    return kFailed;
+  return guarded([&] {
+    const int units = aunits == -1 ? pDb->getAUNITS() : aunits;
+    return StringToOrient(out, text, units, int(pDb->getANGDIR()), pDb->getANGBASE());
+  });
 }
 
-int CWyUnitsFormatter::unformatA(const CWyString&, double&, bool*)
+int CWyUnitsFormatter::StringToColor(OdCmColor* pOut, const CWyString& text) const
 {
-  return kFailed;
+  const wchar_t* begin = text.wide_strU();
+  wchar_t* end = nullptr;
+  const long number = std::wcstol(begin, &end, 10);
+  int index = -1;
+  if (end != begin)
+    index = number >= 0 && number <= 256 ? int(number) : -1;
+  else
+    index = colorIndexOfName(text);
+  if (index < 0)
+    return kFailed;
+  pOut->setColorIndex(OdInt16(index));
+  return kOk;
 }
 
-int CWyUnitsFormatter::StringToName(OdUInt64[2], const CWyString&)
+int CWyUnitsFormatter::StringToName(OdUInt64 name[2], const CWyString& text)
 {
-  return kFailed;
+  const std::vector<CWyString> words = text.SplitW(L';');
+  if (words.size() != 2)
+    return kFailed;
+  // Unsigned, so that words NameToString writes with the top bit set read
+  // back unchanged instead of stopping at the largest signed value.
+  for (int i = 0; i < 2; ++i)
+    name[i] = std::wcstoull(words[i].wide_strU(), nullptr, 16);
+  return kOk;
 }

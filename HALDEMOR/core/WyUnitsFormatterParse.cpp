@@ -40,6 +40,8 @@ struct NumberShape
 {
   bool point = false;
   bool exponent = false;
+  // The exponent marker when no digits followed it; null otherwise.
+  Scan bareExponent = nullptr;
 };
 
 void skipDigits(Scan& p, std::string& digits)
@@ -87,6 +89,7 @@ int number(Scan& p, double& value, NumberShape* pShape = nullptr)
   if (*p == L'e' || *p == L'E')
   {
     shape.exponent = true;
+    const Scan marker = p;
     ++p;
     bool negative = false;
     if (*p == L'-' || *p == L'+')
@@ -102,6 +105,8 @@ int number(Scan& p, double& value, NumberShape* pShape = nullptr)
     skipDigits(p, exponent);
     if (!exponent.empty())
       exponent.insert(0, negative ? "e-" : "e");
+    else
+      shape.bareExponent = marker;
   }
   // Converted as one literal, so that typed decimals are exact to the last bit.
   value = toDouble(mantissa, exponent);
@@ -266,6 +271,15 @@ bool scaleRest(Scan& p, double a, double& value)
   return *p == 0;
 }
 } // namespace
+
+int wyScanAngleNumber(const wchar_t*& p, double& value)
+{
+  NumberShape shape;
+  const int result = number(p, value, &shape);
+  if (result == kOk && shape.bareExponent)
+    p = shape.bareExponent;
+  return result;
+}
 
 int CWyUnitsFormatter::ReadDouble(double& out, const CWyString& text, CWyString* pRest) const
 {

@@ -5,3 +5,8 @@
 // lengths: option bit 0x1000 of the host application services and INSUNITS 2
 // (feet) in the active document's drawing. Read afresh at each call.
 bool wyIsFeetMode();
+
+// The number scan of lengths, for angles: an exponent marker without digits
+// is left unread, so that the E of a bearing such as N45E stays a letter. On
+// failure p and value are left alone.
+int wyScanAngleNumber(const wchar_t*& p, double& value);

@@ -2,6 +2,7 @@
 // extended by operations that the application implements.
 #pragma once
 #include "db/DbDatabase.h"
+#include "db/DbObjectId.h"
 #include "ge/GePoint3d.h"
 
 class CWyDatabase : public OdDbDatabase
@@ -14,6 +15,15 @@ class CWyDatabase : public OdDbDatabase
   // The last point entered in this drawing, in world coordinates: the base
   // of relative point input.
   virtual OdGePoint3d getLASTPOINT() const = 0;
+
+  // The active viewport of the layout, or of the current layout for a null
+  // id. Drawings here have model space only, so the current layout is the
+  // model layout (answered by the active tiled viewport record) and no id
+  // names a layout (answered by a null id).
+  OdDbObjectId GetActiveViewportId(OdDbObjectId layoutId) const;
+  // True while the model layout is the current layout, which it always is
+  // here; applications with paper layouts answer for themselves.
+  virtual bool IsModelLayoutActive() const;
 };
 
 typedef OdSmartPtr<CWyDatabase> CWyDatabasePtr;

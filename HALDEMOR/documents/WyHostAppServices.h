@@ -26,6 +26,9 @@ public:
   // of the partial load, bit 31 the performance log.
   virtual OdInt32 GetRuntimeFlags() const = 0;
   virtual void SetRuntimeFlags(OdInt32 flags) = 0;
+  // The distance of the blip markers left at picked points, a 16-bit
+  // system variable of the application.
+  virtual OdInt16 GetBlipDistance() const = 0;
 
 protected:
   // For the application's implementation; the library never locks it.

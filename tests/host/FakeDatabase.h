@@ -1,5 +1,6 @@
 // A drawing database of the application, made with CWyFakeDatabase::create();
-// the last point is the test's to set.
+// the last point and whether the model layout is active are the test's to
+// set.
 #pragma once
 #include "documents/WyDatabase.h"
 
@@ -11,6 +12,8 @@ public:
   static OdSmartPtr<CWyFakeDatabase> create();
 
   OdGePoint3d getLASTPOINT() const override { return m_lastPoint; }
+  bool IsModelLayoutActive() const override { return m_bModelLayoutActive; }
 
   OdGePoint3d m_lastPoint;
+  bool m_bModelLayoutActive = true;
 };

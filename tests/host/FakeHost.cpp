@@ -6,6 +6,10 @@
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentIterator.h"
 #include "documents/WyDocumentManagerReactor.h"
+#include "services/WyDummyModelerModule.h"
+#include "services/WyHairlineModule.h"
+#include "services/WyModule.h"
+#include "services/WySpaModelerModule.h"
 
 CWyFakeHost::CWyFakeHost() : m_pPrevious(GetWySystemServices())
 {
@@ -28,5 +32,9 @@ void CWyFakeHost::RegisterClasses()
     CWyDocumentIterator::rxInit();
     CWyDocumentManagerReactor::rxInit();
     CWyDatabase::rxInit();
+    CWyModule::rxInit();
+    CWyHairlineModule::rxInit();
+    CWySpaModelerModule::rxInit();
+    CWyDummyModelerModule::rxInit();
   });
 }

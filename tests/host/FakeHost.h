@@ -19,8 +19,8 @@ public:
   CWyFakeHost& operator=(const CWyFakeHost&) = delete;
 
   // Registers the run-time classes the application registers at start
-  // (documents, document iterators, manager reactors, the database), once
-  // per process.
+  // (documents, document iterators, manager reactors, the database, the
+  // module classes), once per process.
   static void RegisterClasses();
 
   // Gives the services the main frame member, so that GetMainFrame answers it.

@@ -56,7 +56,8 @@ class WyTestUtilsEnv : public ::testing::Test
 protected:
   void SetUp() override
   {
-    ::testing::FLAGS_gtest_death_test_style = "fast";
+    // A re-executed child starts with empty caches whatever ran before.
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     clearTestEnvironment();
   }
 };

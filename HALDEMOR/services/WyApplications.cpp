@@ -1,0 +1,3 @@
+#include "services/WyApplications.h"
+
+CWyApplications::~CWyApplications() = default;

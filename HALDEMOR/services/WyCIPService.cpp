@@ -1,0 +1,3 @@
+#include "services/WyCIPService.h"
+
+CWyCIPService::~CWyCIPService() = default;

@@ -1,0 +1,16 @@
+// CWyCommentingContextWatcher: what commenting code hears about a
+// commenting context; every notification is empty, so the application
+// overrides only what it needs.
+#pragma once
+
+class OdRxObject;
+
+class CWyCommentingContextWatcher
+{
+public:
+  virtual ~CWyCommentingContextWatcher();
+
+  virtual void OnObjectErased(const OdRxObject* pContext, const OdRxObject* pObject, bool erased);
+  virtual void OnSelectionStarted();
+  virtual void OnSelectionEnded();
+};

@@ -1,0 +1,3 @@
+#include "services/WyDesignDataItem.h"
+
+CWyDesignDataItem::~CWyDesignDataItem() = default;

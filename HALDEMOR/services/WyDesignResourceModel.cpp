@@ -1,0 +1,3 @@
+#include "services/WyDesignResourceModel.h"
+
+CWyDesignResourceModel::~CWyDesignResourceModel() = default;

@@ -1,0 +1,5 @@
+#include "services/WyDesignResources.h"
+
+WY_DEFINE_ACCESSOR(WyDesignResources)
+
+CWyDesignResources::~CWyDesignResources() = default;

@@ -1,0 +1,17 @@
+// CWyDesignResources: the design resources of the application, installed
+// through its accessor pair. ReservedNN keeps slot NN of an operation that
+// only the application uses.
+#pragma once
+#include "services/WyAccessor.h"
+
+class CWyDesignResources
+{
+public:
+  CWyDesignResources() = default;
+  virtual ~CWyDesignResources();
+
+  virtual void Reserved01() = 0;
+  virtual void Reserved02() = 0;
+};
+
+WY_DECLARE_ACCESSOR(WyDesignResources);

@@ -1,0 +1,3 @@
+#include "services/WyDummy.h"
+
+void dummy() {}

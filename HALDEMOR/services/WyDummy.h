@@ -1,0 +1,4 @@
+// An exported function that does nothing, kept for the application's build.
+#pragma once
+
+void dummy();

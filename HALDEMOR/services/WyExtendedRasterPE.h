@@ -1,0 +1,11 @@
+// CWyExtendedRasterPE: the protocol extension of raster images beyond the
+// SDK's. The application registers the class with rxInit and removes it with
+// rxUninit; nothing is made by name.
+#pragma once
+#include "root/RxClass.h"
+
+class CWyExtendedRasterPE : public OdRxObject
+{
+  OD_RX_DECLARE_MEMBERS(CWyExtendedRasterPE);
+
+};

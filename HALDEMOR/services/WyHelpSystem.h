@@ -1,0 +1,14 @@
+// CWyHelpSystem: the help entry points of the programming interface, over
+// the process-wide help object.
+#pragma once
+#include "core/WyString.h"
+
+class CWyHelpSystem
+{
+public:
+  bool IsWebHelpEnabled() const;
+  // The help page of a topic id; true.
+  bool OpenHelp(int topic, const CWyString& file, int flags);
+  // A web-help address; true.
+  bool OpenWebHelp(const CWyString& topic);
+};

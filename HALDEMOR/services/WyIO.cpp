@@ -1,0 +1,3 @@
+#include "services/WyIO.h"
+
+CWyIO::~CWyIO() = default;

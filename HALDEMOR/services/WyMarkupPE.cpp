@@ -1,0 +1,3 @@
+#include "services/WyMarkupPE.h"
+
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyMarkupPE, OdRxObject)

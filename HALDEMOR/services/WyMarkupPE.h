@@ -1,0 +1,25 @@
+// CWyMarkupPE: the protocol extension of markups.
+// The application implements its operations and calls them; the class
+// registers through rxInit like the others.
+#pragma once
+#include "root/RxObject.h"
+
+class CWyMarkupPE : public OdRxObject
+{
+  OD_RX_DECLARE_MEMBERS(CWyMarkupPE);
+
+  // ReservedNN keeps slot NN of an operation that only the application uses.
+  virtual void Reserved01() = 0;
+  virtual void Reserved02() = 0;
+  virtual void Reserved03() = 0;
+  virtual void Reserved04() = 0;
+  virtual void Reserved05() = 0;
+  virtual void Reserved06() = 0;
+  virtual void Reserved07() = 0;
+  virtual void Reserved08() = 0;
+  virtual void Reserved09() = 0;
+  virtual void Reserved10() = 0;
+  virtual void Reserved11() = 0;
+};
+
+typedef OdSmartPtr<CWyMarkupPE> CWyMarkupPEPtr;

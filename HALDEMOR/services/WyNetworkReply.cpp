@@ -1,0 +1,3 @@
+#include "services/WyNetworkReply.h"
+
+CWyNetworkReply::~CWyNetworkReply() = default;

@@ -1,0 +1,3 @@
+#include "services/WyPicture.h"
+
+CWyPicture::~CWyPicture() = default;

@@ -1,0 +1,3 @@
+#include "services/WyPlotSettingWrapper.h"
+
+CWyPlotSettingWrapper::~CWyPlotSettingWrapper() = default;

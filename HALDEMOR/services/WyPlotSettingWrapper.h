@@ -1,0 +1,16 @@
+// CWyPlotSettingWrapper: one plot setting of the application. Implemented by
+// the application; the library fixes the order of its operations. ReservedNN
+// keeps slot NN of an operation that only the application uses.
+#pragma once
+
+class CWyPlotSettingWrapper
+{
+public:
+  CWyPlotSettingWrapper() = default;
+  virtual ~CWyPlotSettingWrapper();
+
+  virtual void Reserved01() = 0;
+  virtual void Reserved02() = 0;
+  virtual void Reserved03() = 0;
+  virtual void Reserved04() = 0;
+};

@@ -1,0 +1,3 @@
+#include "services/WyRecentFiles.h"
+
+CWyRecentFiles::~CWyRecentFiles() = default;

@@ -1,0 +1,3 @@
+#include "services/WyRecentFiles_private.h"
+
+CWyRecentFiles_private::~CWyRecentFiles_private() = default;

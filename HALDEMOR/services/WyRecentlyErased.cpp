@@ -1,0 +1,3 @@
+#include "services/WyRecentlyErased.h"
+
+CWyRecentlyErased::~CWyRecentlyErased() = default;

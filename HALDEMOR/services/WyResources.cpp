@@ -1,0 +1,3 @@
+#include "services/WyResources.h"
+
+WY_DEFINE_ACCESSOR(WyResources)

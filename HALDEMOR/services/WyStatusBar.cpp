@@ -1,0 +1,3 @@
+#include "services/WyStatusBar.h"
+
+CWyStatusBar::~CWyStatusBar() = default;

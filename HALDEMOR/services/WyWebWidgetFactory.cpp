@@ -1,0 +1,3 @@
+#include "services/WyWebWidgetFactory.h"
+
+CWyWebWidgetFactory::~CWyWebWidgetFactory() = default;

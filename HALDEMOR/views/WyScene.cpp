@@ -1,0 +1,3 @@
+#include "views/WyScene.h"
+
+CWyScene::~CWyScene() = default;

@@ -1,0 +1,92 @@
+// The cost of one configuration getter in the three states of the package:
+// none anywhere, one that is refused (its signer is not trusted), and one
+// that was read. Until a package has been read every getter looks for it
+// again, so the first two show what a getter costs before that.
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include "services/WyResourceData.h"
+#include "services/WyResourcesImpl.h"
+#include "services/resources/ResourcePackageBuilder.h"
+
+using namespace ResourcePackages;
+
+namespace
+{
+// The getters look in the application's folder; the package lies there only
+// while a benchmark runs.
+class PackageBesideTheProgram
+{
+public:
+  explicit PackageBesideTheProgram(const QByteArray& bytes)
+      : m_path(QCoreApplication::applicationDirPath() + QDir::separator() + "wyResources.vqr")
+  {
+    m_bWritten = !QFile::exists(m_path) && writeFile(m_path, bytes);
+  }
+  ~PackageBesideTheProgram()
+  {
+    if (m_bWritten)
+      QFile::remove(m_path);
+  }
+  bool written() const { return m_bWritten; }
+
+private:
+  QString m_path;
+  bool m_bWritten = false;
+};
+
+void runGetter(benchmark::State& state)
+{
+  const CWyResourcesImpl resources;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(resources.featureAcis());
+}
+
+void BM_GetterWithoutPackage(benchmark::State& state)
+{
+  qunsetenv("WY_NORTANE_RESOURCES");
+  runGetter(state);
+}
+BENCHMARK(BM_GetterWithoutPackage);
+
+void BM_GetterWithRefusedPackage(benchmark::State& state)
+{
+  // No root is trusted, so the signature check runs to its end and refuses.
+  PackageBesideTheProgram file(package(minimalEntries()));
+  if (!file.written())
+  {
+    state.SkipWithError("cannot place the package beside the program");
+    return;
+  }
+  runGetter(state);
+}
+BENCHMARK(BM_GetterWithRefusedPackage)->Unit(benchmark::kMicrosecond);
+
+// Registered last: once read, the package stays read for the process.
+void BM_GetterWithPackage(benchmark::State& state)
+{
+  TrustedRoots roots;
+  PackageBesideTheProgram file(package(minimalEntries()));
+  if (!file.written() || !CWyResourceData::getResources().init(CWyString()))
+  {
+    state.SkipWithError("the package was not read");
+    return;
+  }
+  runGetter(state);
+}
+BENCHMARK(BM_GetterWithPackage);
+} // namespace
+
+int main(int argc, char** argv)
+{
+  QCoreApplication app(argc, argv); // the application's folder
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,23 @@
+// The stand-in "WyHairline" module registers itself with the dynamic linker
+// when the executable that links it starts. It accepts every event and does nothing with it.
+#include "root/RxDynamicLinker.h"
+#include "services/WyHairlineModule.h"
+
+namespace
+{
+class HairlineModule : public CWyHairlineModule
+{
+public:
+  void initApp() override {}
+  void uninitApp() override {}
+  int OnModuleEvent(ModuleEvent, CWyEventData*) override { return 5100; }
+  void Reserved01() override {}
+};
+
+OdRxModulePtr makeModule()
+{
+  return OdRxModulePtr(new OdRxObjectImpl<HairlineModule>(), kOdRxObjAttach);
+}
+
+const bool g_bRegistered = (odrxRegisterModuleFactory(L"WyHairline", &makeModule), true);
+} // namespace

@@ -1,0 +1,53 @@
+#include "ostrel_modeler/OstrelModelerModules.h"
+
+#include "root/RxDynamicLinker.h"
+#include "services/WyDummyModelerModule.h"
+#include "services/WyOstrelModelerExtension.h"
+#include "services/WySpaModelerModule.h"
+
+namespace
+{
+const OdChar kSpaName[] = L"Wy3DSolid";
+const OdChar kDummyName[] = L"WyDummy3DSolid";
+
+// A module of the given class that owns its extension.
+template <class ModuleClass>
+class ModelerModule : public ModuleClass
+{
+public:
+  void initApp() override {}
+  void uninitApp() override {}
+  CWyOstrelModelerExtension* GetModelerExtension() override { return &m_extension; }
+
+private:
+  CWyOstrelModelerExtension m_extension;
+};
+
+template <class ModuleClass>
+OdRxModulePtr makeModule()
+{
+  return OdRxModulePtr(new OdRxObjectImpl<ModelerModule<ModuleClass>>(), kOdRxObjAttach);
+}
+
+template <class ModuleClass>
+CWyOstrelModelerExtension* loadedExtension(const OdChar* moduleName)
+{
+  const OdSmartPtr<ModuleClass> pModule =
+    ModuleClass::cast(odrxDynamicLinker()->getModule(moduleName).get());
+  return pModule.isNull() ? nullptr : pModule->GetModelerExtension();
+}
+
+const bool g_bRegistered =
+  (odrxRegisterModuleFactory(kSpaName, &makeModule<CWySpaModelerModule>),
+   odrxRegisterModuleFactory(kDummyName, &makeModule<CWyDummyModelerModule>), true);
+} // namespace
+
+CWyOstrelModelerExtension* loadedSpaModelerExtension()
+{
+  return loadedExtension<CWySpaModelerModule>(kSpaName);
+}
+
+CWyOstrelModelerExtension* loadedDummyModelerExtension()
+{
+  return loadedExtension<CWyDummyModelerModule>(kDummyName);
+}

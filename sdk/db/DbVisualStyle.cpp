@@ -1,0 +1,3 @@
+#include "db/DbVisualStyle.h"
+
+ODDB_DEFINE_MEMBERS(OdDbVisualStyle, OdDbObject, L"VISUALSTYLE")

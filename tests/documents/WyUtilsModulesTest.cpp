@@ -1,0 +1,120 @@
+// CWyUtils::LoadModeler and the modeler extension's getter, with the
+// stand-in modeler modules.
+#include "documents/WyUtils.h"
+#include "host/FakeHost.h"
+#include "ostrel_modeler/OstrelModelerModules.h"
+#include "root/RxDynamicLinker.h"
+#include "services/WyOstrelModelerExtension.h"
+#include "services/WyResourcesImpl.h"
+
+namespace
+{
+class AcisResources : public CWyResourcesImpl
+{
+public:
+  explicit AcisResources(bool acis) : m_bAcis(acis) {}
+  bool featureAcis() const override { return m_bAcis; }
+
+private:
+  bool m_bAcis;
+};
+
+// Module loads counted from the test's start.
+struct Loads
+{
+  int geometry = odStandinModuleLoadCount(L"ModelerGeometry");
+  int spa = odStandinModuleLoadCount(L"Wy3DSolid");
+  int dummy = odStandinModuleLoadCount(L"WyDummy3DSolid");
+
+  int geometryNow() const { return odStandinModuleLoadCount(L"ModelerGeometry") - geometry; }
+  int spaNow() const { return odStandinModuleLoadCount(L"Wy3DSolid") - spa; }
+  int dummyNow() const { return odStandinModuleLoadCount(L"WyDummy3DSolid") - dummy; }
+};
+
+// Each test starts with no extension installed and ends putting back the
+// configuration and module availability.
+class LoadModelerTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    CWyFakeHost::RegisterClasses();
+    m_pSavedResources = GetWyResources();
+    SetWyOstrelModelerExtension(nullptr);
+  }
+  void TearDown() override
+  {
+    odStandinSetModuleAvailable(L"WyDummy3DSolid", true);
+    odStandinSetModuleAvailable(L"Wy3DSolid", true);
+    SetWyOstrelModelerExtension(nullptr);
+    SetWyResources(m_pSavedResources);
+  }
+
+  CWyResources* m_pSavedResources = nullptr;
+};
+} // namespace
+
+TEST_F(LoadModelerTest, WithoutAcisTheDummyModelerIsInstalled)
+{
+  AcisResources resources(false);
+  SetWyResources(&resources);
+  const Loads loads;
+  CWyOstrelModelerExtension* pExtension = GetWyOstrelModelerExtension();
+  ASSERT_NE(pExtension, nullptr);
+  EXPECT_EQ(pExtension, loadedDummyModelerExtension());
+  EXPECT_EQ(loads.geometryNow(), 1);
+  EXPECT_EQ(loads.dummyNow(), 1);
+  EXPECT_EQ(loads.spaNow(), 0);
+
+  EXPECT_EQ(GetWyOstrelModelerExtension(), pExtension);
+  EXPECT_EQ(loads.geometryNow(), 1) << "an installed extension loads nothing";
+}
+
+TEST_F(LoadModelerTest, WithAcisTheSolidModelerIsInstalled)
+{
+  AcisResources resources(true);
+  SetWyResources(&resources);
+  const Loads loads;
+  CWyOstrelModelerExtension* pExtension = GetWyOstrelModelerExtension();
+  ASSERT_NE(pExtension, nullptr);
+  EXPECT_EQ(pExtension, loadedSpaModelerExtension());
+  EXPECT_EQ(loads.geometryNow(), 1);
+  EXPECT_EQ(loads.spaNow(), 1);
+  EXPECT_EQ(loads.dummyNow(), 0);
+}
+
+TEST_F(LoadModelerTest, WithoutConfigurationTheDummyModelerIsInstalled)
+{
+  SetWyResources(nullptr);
+  const Loads loads;
+  CWyOstrelModelerExtension* pExtension = GetWyOstrelModelerExtension();
+  ASSERT_NE(pExtension, nullptr);
+  EXPECT_EQ(pExtension, loadedDummyModelerExtension());
+  EXPECT_EQ(loads.dummyNow(), 1);
+}
+
+TEST_F(LoadModelerTest, MissingModuleIsTriedAgainOnEveryCall)
+{
+  AcisResources resources(false);
+  SetWyResources(&resources);
+  odStandinSetModuleAvailable(L"WyDummy3DSolid", false);
+  const Loads loads;
+  EXPECT_EQ(GetWyOstrelModelerExtension(), nullptr);
+  EXPECT_EQ(GetWyOstrelModelerExtension(), nullptr);
+  EXPECT_EQ(loads.geometryNow(), 2);
+  EXPECT_EQ(loads.spaNow(), 0);
+
+  odStandinSetModuleAvailable(L"WyDummy3DSolid", true);
+  EXPECT_NE(GetWyOstrelModelerExtension(), nullptr);
+}
+
+TEST_F(LoadModelerTest, InstalledExtensionOutlivesAnUnloadRequest)
+{
+  AcisResources resources(true);
+  SetWyResources(&resources);
+  CWyOstrelModelerExtension* pExtension = GetWyOstrelModelerExtension();
+  ASSERT_NE(pExtension, nullptr);
+  EXPECT_FALSE(odrxDynamicLinker()->unloadModule(L"Wy3DSolid"))
+    << "the loader keeps the module whose extension is installed";
+  EXPECT_EQ(loadedSpaModelerExtension(), pExtension);
+}

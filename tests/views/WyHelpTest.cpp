@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QObject>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+
+#include "documents/WyUtils.h"
+#include "host/FakeHost.h"
+#include "services/WyHelpSystem.h"
+#include "services/WyLanguageManager.h"
+#include "views/WyHelp.h"
+
+namespace
+{
+// Takes the addresses help opens instead of the desktop's browser.
+class OpenedUrls : public QObject
+{
+  Q_OBJECT
+
+public:
+  OpenedUrls()
+  {
+    for (const char* scheme : {"", "https"})
+      QDesktopServices::setUrlHandler(scheme, this, "open");
+  }
+  ~OpenedUrls() override
+  {
+    for (const char* scheme : {"", "https"})
+      QDesktopServices::unsetUrlHandler(scheme);
+  }
+
+  Q_INVOKABLE void open(const QUrl& url) { urls << url.toString(); }
+
+  QStringList urls;
+};
+
+class WyHelpTest : public ::testing::Test
+{
+protected:
+  WyHelpTest()
+  {
+    m_host.services.m_webHelpMode = 21;
+    m_host.hostAppServices.m_languageId = CWyLanguageManager::kEnglishLangId;
+  }
+
+  QString english() const
+  {
+    return CWyUtils::GetLanguageManager()->GetInfoByLangId(CWyLanguageManager::kEnglishLangId)->m_sFolder;
+  }
+
+  CWyFakeHost m_host;
+  OpenedUrls m_opened;
+};
+
+TEST_F(WyHelpTest, HelpIsNativeHere)
+{
+  EXPECT_FALSE(GetWyHelp()->IsWebHelpEnable());
+  EXPECT_EQ(GetWyHelp(), GetWyHelp());
+  EXPECT_FALSE(CWyHelpSystem().IsWebHelpEnabled());
+}
+
+TEST_F(WyHelpTest, WebAddressesCarryVersionLanguagePAndId)
+{
+  GetWyHelp()->Help(CWyString(L"ignored"), 0x20000 + 1234, true, nullptr, 16);
+  GetWyHelp()->Help(CWyString(), 0x40000 + 1234, true, nullptr, 7);
+  GetWyHelp()->Help(CWyString(), 1234, true, nullptr, 16);
+  GetWyHelp()->OpenHelp(CWyString(), true, nullptr, 16);
+  const QString l = english();
+  EXPECT_EQ(m_opened.urls, QStringList({"?V=2021&L=" + l + "&P=16&C=KestrixZB&I=1234",
+                                        "?V=2021&L=" + l + "&P=7&C=KestrixZB&I=1234",
+                                        "?V=2021&L=" + l + "&P=16&I=1234",
+                                        "?V=2021&L=" + l + "&P=16&I=0"}));
+}
+
+TEST_F(WyHelpTest, AGivenAddressOpensUnchanged)
+{
+  m_host.hostAppServices.m_languageId = 9;
+  GetWyHelp()->OpenHelp(CWyString(L"https://help.example/x?a=1"), true, nullptr, 16);
+  CWyHelpSystem().OpenWebHelp(CWyString(L"https://help.example/y"));
+  EXPECT_EQ(m_opened.urls, QStringList({"https://help.example/x?a=1", "https://help.example/y"}));
+}
+
+TEST_F(WyHelpTest, NativeHelpOpensNoAddress)
+{
+  GetWyHelp()->Help(CWyString(), 0x40000 + 1234, false, nullptr, 16);
+  GetWyHelp()->OpenHelp(CWyString(L"https://help.example/x"), false, nullptr, 16);
+  EXPECT_TRUE(CWyHelpSystem().OpenHelp(12, CWyString(), 16));
+  EXPECT_TRUE(m_opened.urls.isEmpty());
+}
+
+TEST_F(WyHelpTest, LanguageNamesOfTheHelpSite)
+{
+  const struct
+  {
+    int langId;
+    const char* name;
+  } kNames[] = {{8, "Chinese-simplified"}, {9, "Chinese"}, {19, "Portuguese-brazilian"}};
+  for (const auto& c : kNames)
+  {
+    m_host.hostAppServices.m_languageId = c.langId;
+    int version = 0;
+    CWyString language, base(L"x");
+    GetWyHelp()->GetWebHelpProperties(version, language, base);
+    EXPECT_EQ(version, 21);
+    EXPECT_EQ(language.utf8_str(), c.name);
+    EXPECT_TRUE(base.isEmpty());
+  }
+  // Language 0 follows the system's language.
+  m_host.hostAppServices.m_languageId = 0;
+  CWyLanguageManager* pManager = CWyUtils::GetLanguageManager();
+  const int systemId = pManager->GetSystemLangId();
+  int version = 0;
+  CWyString language, base;
+  GetWyHelp()->GetWebHelpProperties(version, language, base);
+  if (systemId != 8 && systemId != 9 && systemId != 19)
+  {
+    EXPECT_EQ(QString(language), QString(pManager->GetInfoByLangId(systemId)->m_sFolder));
+  }
+}
+} // namespace
+
+#include "WyHelpTest.moc"
