@@ -40,30 +40,30 @@ class CWyDocument : public OdRxObject
   virtual OdRxObject* GetCurrentViewObject() = 0;
   virtual CWySelectionSet* CreateSelectionSet(int arg1, int arg2) = 0;
   virtual CWyInputPointManager* GetInputPointManager() = 0;
-  virtual void Reserved11() = 0;
-  virtual void Reserved12() = 0;
-  virtual void Reserved13() = 0;
+  virtual void Reserved11() {}
+  virtual void Reserved12() {}
+  virtual void Reserved13() {}
   // The widget of the document's window; may be null.
   virtual QWidget* GetWidget() = 0;
-  virtual void Reserved15() = 0;
-  virtual void Reserved16() = 0;
-  virtual void Reserved17() = 0;
-  virtual void Reserved18() = 0;
-  virtual void Reserved19() = 0;
+  virtual void Reserved15() {}
+  virtual void Reserved16() {}
+  virtual void Reserved17() {}
+  virtual void Reserved18() {}
+  virtual void Reserved19() {}
   virtual CWyCommandContext* GetCommandContext() = 0;
-  virtual void Reserved21() = 0;
-  virtual void Reserved22() = 0;
-  virtual void Reserved23() = 0;
-  virtual void Reserved24() = 0;
-  virtual void Reserved25() = 0;
-  virtual void Reserved26() = 0;
-  virtual void Reserved27() = 0;
-  virtual void Reserved28() = 0;
-  virtual void Reserved29() = 0;
-  virtual void Reserved30() = 0;
+  virtual void Reserved21() {}
+  virtual void Reserved22() {}
+  virtual void Reserved23() {}
+  virtual void Reserved24() {}
+  virtual void Reserved25() {}
+  virtual void Reserved26() {}
+  virtual void Reserved27() {}
+  virtual void Reserved28() {}
+  virtual void Reserved29() {}
+  virtual void Reserved30() {}
   // A state of the document that off-screen draw parameters record.
   virtual bool GetDrawInfoFlag() = 0;
-  virtual void Reserved32() = 0;
+  virtual void Reserved32() {}
 };
 
 typedef OdSmartPtr<CWyDocument> CWyDocumentPtr;

@@ -13,18 +13,18 @@ public:
 
   // Asked by the expression parser before it echoes command output.
   virtual bool IsCommandOutputSuppressed() = 0;
-  virtual void Reserved02() = 0;
-  virtual void Reserved03() = 0;
-  virtual void Reserved04() = 0;
-  virtual void Reserved05() = 0;
-  virtual void Reserved06() = 0;
-  virtual void Reserved07() = 0;
+  virtual void Reserved02() {}
+  virtual void Reserved03() {}
+  virtual void Reserved04() {}
+  virtual void Reserved05() {}
+  virtual void Reserved06() {}
+  virtual void Reserved07() {}
   // The active document of the system services.
   virtual CWyDocument* GetActiveDocument();
-  virtual void Reserved09() = 0;
-  virtual void Reserved10() = 0;
-  virtual void Reserved11() = 0;
-  virtual void Reserved12() = 0;
+  virtual void Reserved09() {}
+  virtual void Reserved10() {}
+  virtual void Reserved11() {}
+  virtual void Reserved12() {}
 
 protected:
   // Not deleted through this interface.

@@ -10,16 +10,16 @@ public:
   CWyApplications() = default;
   virtual ~CWyApplications();
 
-  virtual void Reserved01() = 0;
-  virtual void Reserved02() = 0;
-  virtual void Reserved03() = 0;
-  virtual void Reserved04() = 0;
-  virtual void Reserved05() = 0;
-  virtual void Reserved06() = 0;
-  virtual void Reserved07() = 0;
-  virtual void Reserved08() = 0;
-  virtual void Reserved09() = 0;
-  virtual void Reserved10() = 0;
-  virtual void Reserved11() = 0;
-  virtual void Reserved12() = 0;
+  virtual void Reserved01() {}
+  virtual void Reserved02() {}
+  virtual void Reserved03() {}
+  virtual void Reserved04() {}
+  virtual void Reserved05() {}
+  virtual void Reserved06() {}
+  virtual void Reserved07() {}
+  virtual void Reserved08() {}
+  virtual void Reserved09() {}
+  virtual void Reserved10() {}
+  virtual void Reserved11() {}
+  virtual void Reserved12() {}
 };

@@ -26,18 +26,18 @@ protected:
 class CWyCIP
 {
 public:
-  virtual void Reserved01() = 0;
-  virtual void Reserved02() = 0;
-  virtual void Reserved03() = 0;
-  virtual void Reserved04() = 0;
+  virtual void Reserved01() {}
+  virtual void Reserved02() {}
+  virtual void Reserved03() {}
+  virtual void Reserved04() {}
   // Takes the recorder into the application's list; it stays the library's.
   virtual void AddRecorder(CWyCIPRecorder* pRecorder) = 0;
-  virtual void Reserved06() = 0;
-  virtual void Reserved07() = 0;
+  virtual void Reserved06() {}
+  virtual void Reserved07() {}
   // Null while no session records.
   virtual CWyCIPEventSink* GetEventSink() = 0;
-  virtual void Reserved09() = 0;
-  virtual void Reserved10() = 0;
+  virtual void Reserved09() {}
+  virtual void Reserved10() {}
   virtual void EndSession(int, const char*) {}
 
 protected:

@@ -33,8 +33,8 @@ class CWyCIPVariableRecorder : public CWyCIPRecorder
 {
 public:
   virtual ~CWyCIPVariableRecorder();
-  virtual void Reserved04() = 0;
-  virtual void Reserved05() = 0;
+  virtual void Reserved04() {}
+  virtual void Reserved05() {}
 
   // Not owned; the library never sets it itself.
   static void SetRecorder(CWyCIPVariableRecorder* pRecorder);

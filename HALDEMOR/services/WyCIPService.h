@@ -8,14 +8,14 @@ public:
   CWyCIPService() = default;
   virtual ~CWyCIPService();
 
-  virtual void Reserved01() = 0;
-  virtual void Reserved02() = 0;
-  virtual void Reserved03() = 0;
-  virtual void Reserved04() = 0;
-  virtual void Reserved05() = 0;
-  virtual void Reserved06() = 0;
-  virtual void Reserved07() = 0;
-  virtual void Reserved08() = 0;
+  virtual void Reserved01() {}
+  virtual void Reserved02() {}
+  virtual void Reserved03() {}
+  virtual void Reserved04() {}
+  virtual void Reserved05() {}
+  virtual void Reserved06() {}
+  virtual void Reserved07() {}
+  virtual void Reserved08() {}
   // A slot the application leaves as it is.
   virtual void Reserved09() {}
 };

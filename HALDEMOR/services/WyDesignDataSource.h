@@ -11,25 +11,25 @@ public:
   CWyDesignDataSource() = default;
   virtual ~CWyDesignDataSource();
 
-  virtual void Reserved01() = 0;
-  virtual void Reserved02() = 0;
-  virtual void Reserved03() = 0;
-  virtual void Reserved04() = 0;
-  virtual void Reserved05() = 0;
-  virtual void Reserved06() = 0;
-  virtual void Reserved07() = 0;
-  virtual void Reserved08() = 0;
-  virtual void Reserved09() = 0;
-  virtual void Reserved10() = 0;
-  virtual void Reserved11() = 0;
-  virtual void Reserved12() = 0;
-  virtual void Reserved13() = 0;
-  virtual void Reserved14() = 0;
-  virtual void Reserved15() = 0;
-  virtual void Reserved16() = 0;
-  virtual void Reserved17() = 0;
-  virtual void Reserved18() = 0;
-  virtual void Reserved19() = 0;
+  virtual void Reserved01() {}
+  virtual void Reserved02() {}
+  virtual void Reserved03() {}
+  virtual void Reserved04() {}
+  virtual void Reserved05() {}
+  virtual void Reserved06() {}
+  virtual void Reserved07() {}
+  virtual void Reserved08() {}
+  virtual void Reserved09() {}
+  virtual void Reserved10() {}
+  virtual void Reserved11() {}
+  virtual void Reserved12() {}
+  virtual void Reserved13() {}
+  virtual void Reserved14() {}
+  virtual void Reserved15() {}
+  virtual void Reserved16() {}
+  virtual void Reserved17() {}
+  virtual void Reserved18() {}
+  virtual void Reserved19() {}
   // A source copies and pastes nothing unless it says otherwise; 2 says so.
   virtual int Copy();
   virtual int Paste();

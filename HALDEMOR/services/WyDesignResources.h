@@ -10,8 +10,8 @@ public:
   CWyDesignResources() = default;
   virtual ~CWyDesignResources();
 
-  virtual void Reserved01() = 0;
-  virtual void Reserved02() = 0;
+  virtual void Reserved01() {}
+  virtual void Reserved02() {}
 };
 
 WY_DECLARE_ACCESSOR(WyDesignResources);

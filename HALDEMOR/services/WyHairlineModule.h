@@ -16,7 +16,7 @@ class CWyHairlineModule : public CWyModule
     OdInt32 m_nCount = 1;
   };
 
-  virtual void Reserved01() = 0;
+  virtual void Reserved01() {}
 };
 
 typedef OdSmartPtr<CWyHairlineModule> CWyHairlineModulePtr;

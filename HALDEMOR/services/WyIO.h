@@ -9,12 +9,12 @@ public:
   CWyIO() = default;
   virtual ~CWyIO();
 
-  virtual void Reserved01() = 0;
-  virtual void Reserved02() = 0;
-  virtual void Reserved03() = 0;
-  virtual void Reserved04() = 0;
-  virtual void Reserved05() = 0;
-  virtual void Reserved06() = 0;
-  virtual void Reserved07() = 0;
-  virtual void Reserved08() = 0;
+  virtual void Reserved01() {}
+  virtual void Reserved02() {}
+  virtual void Reserved03() {}
+  virtual void Reserved04() {}
+  virtual void Reserved05() {}
+  virtual void Reserved06() {}
+  virtual void Reserved07() {}
+  virtual void Reserved08() {}
 };

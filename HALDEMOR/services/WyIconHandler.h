@@ -9,10 +9,10 @@ class CWyIconHandler
 public:
   CWyIconHandler() = default;
 
-  virtual void Reserved01() = 0;
-  virtual void Reserved02() = 0;
-  virtual void Reserved03() = 0;
-  virtual void Reserved04() = 0;
+  virtual void Reserved01() {}
+  virtual void Reserved02() {}
+  virtual void Reserved03() {}
+  virtual void Reserved04() {}
 
 protected:
   // Not deleted through this interface.

@@ -9,17 +9,17 @@ class CWyMarkupPE : public OdRxObject
   OD_RX_DECLARE_MEMBERS(CWyMarkupPE);
 
   // ReservedNN keeps slot NN of an operation that only the application uses.
-  virtual void Reserved01() = 0;
-  virtual void Reserved02() = 0;
-  virtual void Reserved03() = 0;
-  virtual void Reserved04() = 0;
-  virtual void Reserved05() = 0;
-  virtual void Reserved06() = 0;
-  virtual void Reserved07() = 0;
-  virtual void Reserved08() = 0;
-  virtual void Reserved09() = 0;
-  virtual void Reserved10() = 0;
-  virtual void Reserved11() = 0;
+  virtual void Reserved01() {}
+  virtual void Reserved02() {}
+  virtual void Reserved03() {}
+  virtual void Reserved04() {}
+  virtual void Reserved05() {}
+  virtual void Reserved06() {}
+  virtual void Reserved07() {}
+  virtual void Reserved08() {}
+  virtual void Reserved09() {}
+  virtual void Reserved10() {}
+  virtual void Reserved11() {}
 };
 
 typedef OdSmartPtr<CWyMarkupPE> CWyMarkupPEPtr;

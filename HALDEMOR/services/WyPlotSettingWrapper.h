@@ -9,8 +9,8 @@ public:
   CWyPlotSettingWrapper() = default;
   virtual ~CWyPlotSettingWrapper();
 
-  virtual void Reserved01() = 0;
-  virtual void Reserved02() = 0;
-  virtual void Reserved03() = 0;
-  virtual void Reserved04() = 0;
+  virtual void Reserved01() {}
+  virtual void Reserved02() {}
+  virtual void Reserved03() {}
+  virtual void Reserved04() {}
 };

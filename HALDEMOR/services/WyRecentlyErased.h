@@ -9,6 +9,6 @@ public:
   CWyRecentlyErased() = default;
   virtual ~CWyRecentlyErased();
 
-  virtual void Reserved01() = 0;
-  virtual void Reserved02() = 0;
+  virtual void Reserved01() {}
+  virtual void Reserved02() {}
 };

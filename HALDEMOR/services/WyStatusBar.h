@@ -14,12 +14,12 @@ public:
 
   // Shows the text while show is true; an empty text with false clears it.
   virtual void SetText(const CWyString& text, bool show) = 0;
-  virtual void Reserved02() = 0;
-  virtual void Reserved03() = 0;
-  virtual void Reserved04() = 0;
-  virtual void Reserved05() = 0;
-  virtual void Reserved06() = 0;
-  virtual void Reserved07() = 0;
-  virtual void Reserved08() = 0;
-  virtual void Reserved09() = 0;
+  virtual void Reserved02() {}
+  virtual void Reserved03() {}
+  virtual void Reserved04() {}
+  virtual void Reserved05() {}
+  virtual void Reserved06() {}
+  virtual void Reserved07() {}
+  virtual void Reserved08() {}
+  virtual void Reserved09() {}
 };

@@ -40,7 +40,7 @@ protected:
   virtual void runMessageErrorEpilogue();
   virtual void runEpilogue();
   // Slots of operations that only the application's workers use.
-  virtual void Reserved1() = 0;
-  virtual void Reserved2() = 0;
-  virtual void Reserved3() = 0;
+  virtual void Reserved1() {}
+  virtual void Reserved2() {}
+  virtual void Reserved3() {}
 };

@@ -11,7 +11,6 @@ public:
   void initApp() override {}
   void uninitApp() override {}
   int OnModuleEvent(ModuleEvent, CWyEventData*) override { return 5100; }
-  void Reserved01() override {}
 };
 
 OdRxModulePtr makeModule()

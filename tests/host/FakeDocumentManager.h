@@ -3,27 +3,19 @@
 #pragma once
 #include <vector>
 
-#include "FakeReserved.h"
 #include "core/WyString.h"
 #include "documents/WyDocumentManager.h"
 
 class CWyFakeDocumentManager : public CWyDocumentManager
 {
 public:
-  WY_FAKE_RESERVED(01)
-  WY_FAKE_RESERVED(02)
-  WY_FAKE_RESERVED(03)
   CWyDocument* GetActiveDocument() override { return m_pActiveDocument; }
-  WY_FAKE_RESERVED(05)
-  WY_FAKE_RESERVED(06)
   OdUInt16 GetDocumentCount() override;
   CWyDocument* GetDocumentAt(OdUInt16 index) override;
-  WY_FAKE_RESERVED(09)
   CWyDocument* GetDocumentOfFile(const CWyString& fileName) override;
   CWyDocument* GetDocumentOfDatabase(const OdDbDatabase* pDb) override;
   void AddReactor(CWyDocumentManagerReactor* pReactor) override;
   void RemoveReactor(CWyDocumentManagerReactor* pReactor) override;
-  WY_FAKE_RESERVED(14)
 
   // Opens the document (DocumentCreated) under the file name; it does not
   // become active.

@@ -5,7 +5,6 @@
 
 #include <QtCore/QString>
 
-#include "FakeReserved.h"
 #include "core/WyString.h"
 #include "services/WyStatusBar.h"
 
@@ -13,14 +12,6 @@ class CWyFakeStatusBar : public CWyStatusBar
 {
 public:
   void SetText(const CWyString& text, bool show) override { texts.emplace_back(QString(text), show); }
-  WY_FAKE_RESERVED(02)
-  WY_FAKE_RESERVED(03)
-  WY_FAKE_RESERVED(04)
-  WY_FAKE_RESERVED(05)
-  WY_FAKE_RESERVED(06)
-  WY_FAKE_RESERVED(07)
-  WY_FAKE_RESERVED(08)
-  WY_FAKE_RESERVED(09)
 
   std::vector<std::pair<QString, bool>> texts;
 };

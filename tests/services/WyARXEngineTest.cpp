@@ -2,7 +2,6 @@
 
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
-#include "host/FakeReserved.h"
 #include "services/WyARXEngine.h"
 
 namespace
@@ -11,16 +10,6 @@ class Engine : public CWyARXEngine
 {
 public:
   bool IsCommandOutputSuppressed() override { return false; }
-  WY_FAKE_RESERVED(02)
-  WY_FAKE_RESERVED(03)
-  WY_FAKE_RESERVED(04)
-  WY_FAKE_RESERVED(05)
-  WY_FAKE_RESERVED(06)
-  WY_FAKE_RESERVED(07)
-  WY_FAKE_RESERVED(09)
-  WY_FAKE_RESERVED(10)
-  WY_FAKE_RESERVED(11)
-  WY_FAKE_RESERVED(12)
 };
 
 TEST(WyARXEngine, TheActiveDocumentIsTheSystemServicesOne)

@@ -27,13 +27,7 @@ public:
 class FakeCIP : public CWyCIP
 {
 public:
-  void Reserved01() override {}
-  void Reserved02() override {}
-  void Reserved03() override {}
-  void Reserved04() override {}
   void AddRecorder(CWyCIPRecorder* pRecorder) override { recorders.push_back(pRecorder); }
-  void Reserved06() override {}
-  void Reserved07() override {}
   CWyCIPEventSink* GetEventSink() override
   {
     ++sinkRequests;
@@ -41,8 +35,6 @@ public:
       return nullptr;
     return pSink;
   }
-  void Reserved09() override {}
-  void Reserved10() override {}
 
   CWyCIPEventSink* pSink = nullptr;
   int sinkRequests = 0;
@@ -55,8 +47,6 @@ class FakeValueRecorder : public CWyCIPVariableRecorder
 public:
   void StartRecording() override {}
   void StopRecording() override {}
-  void Reserved04() override {}
-  void Reserved05() override {}
 };
 
 class WyCIPRecorderTest : public ::testing::Test

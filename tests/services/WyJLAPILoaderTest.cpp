@@ -13,7 +13,6 @@
 #include <QtCore/QTemporaryDir>
 
 #include "host/FakeHost.h"
-#include "host/FakeReserved.h"
 #include "jlApi/JLApiModule.h"
 #include "root/RxDynamicLinker.h"
 #include "services/WyJLAPIHelper.h"
@@ -205,32 +204,6 @@ TEST_F(WyJLAPILoaderTest, FailedLoadStaysIdleAndStartsWhateverManagerIsInstalled
   {
   public:
     void Start() override { ++m_nStarts; }
-    WY_FAKE_RESERVED(02)
-    WY_FAKE_RESERVED(03)
-    WY_FAKE_RESERVED(04)
-    WY_FAKE_RESERVED(05)
-    WY_FAKE_RESERVED(06)
-    WY_FAKE_RESERVED(07)
-    WY_FAKE_RESERVED(08)
-    WY_FAKE_RESERVED(09)
-    WY_FAKE_RESERVED(10)
-    WY_FAKE_RESERVED(11)
-    WY_FAKE_RESERVED(12)
-    WY_FAKE_RESERVED(13)
-    WY_FAKE_RESERVED(14)
-    WY_FAKE_RESERVED(15)
-    WY_FAKE_RESERVED(16)
-    WY_FAKE_RESERVED(17)
-    WY_FAKE_RESERVED(18)
-    WY_FAKE_RESERVED(19)
-    WY_FAKE_RESERVED(20)
-    WY_FAKE_RESERVED(21)
-    WY_FAKE_RESERVED(22)
-    WY_FAKE_RESERVED(23)
-    WY_FAKE_RESERVED(24)
-    WY_FAKE_RESERVED(25)
-    WY_FAKE_RESERVED(26)
-    WY_FAKE_RESERVED(27)
     int m_nStarts = 0;
   } manager;
   SetWyJLAPIManager(&manager);

@@ -36,9 +36,6 @@ protected:
       throw std::runtime_error("main loop");
   }
   void runEpilogue() override { append("epilogue"); }
-  void Reserved1() override {}
-  void Reserved2() override {}
-  void Reserved3() override {}
 
 private:
   void append(const char* text)
