@@ -7,6 +7,7 @@
 // keeps slot NN of an operation that only the application uses.
 #pragma once
 #include "root/RxObject.h"
+#include "core/WyReservedSlots.h"
 
 class CWyAPI;
 class CWyCommandContext;
@@ -40,30 +41,30 @@ class CWyDocument : public OdRxObject
   virtual OdRxObject* GetCurrentViewObject() = 0;
   virtual CWySelectionSet* CreateSelectionSet(int arg1, int arg2) = 0;
   virtual CWyInputPointManager* GetInputPointManager() = 0;
-  virtual void Reserved11() {}
-  virtual void Reserved12() {}
-  virtual void Reserved13() {}
+  WY_RESERVED_SLOT(11)
+  WY_RESERVED_SLOT(12)
+  WY_RESERVED_SLOT(13)
   // The widget of the document's window; may be null.
   virtual QWidget* GetWidget() = 0;
-  virtual void Reserved15() {}
-  virtual void Reserved16() {}
-  virtual void Reserved17() {}
-  virtual void Reserved18() {}
-  virtual void Reserved19() {}
+  WY_RESERVED_SLOT(15)
+  WY_RESERVED_SLOT(16)
+  WY_RESERVED_SLOT(17)
+  WY_RESERVED_SLOT(18)
+  WY_RESERVED_SLOT(19)
   virtual CWyCommandContext* GetCommandContext() = 0;
-  virtual void Reserved21() {}
-  virtual void Reserved22() {}
-  virtual void Reserved23() {}
-  virtual void Reserved24() {}
-  virtual void Reserved25() {}
-  virtual void Reserved26() {}
-  virtual void Reserved27() {}
-  virtual void Reserved28() {}
-  virtual void Reserved29() {}
-  virtual void Reserved30() {}
+  WY_RESERVED_SLOT(21)
+  WY_RESERVED_SLOT(22)
+  WY_RESERVED_SLOT(23)
+  WY_RESERVED_SLOT(24)
+  WY_RESERVED_SLOT(25)
+  WY_RESERVED_SLOT(26)
+  WY_RESERVED_SLOT(27)
+  WY_RESERVED_SLOT(28)
+  WY_RESERVED_SLOT(29)
+  WY_RESERVED_SLOT(30)
   // A state of the document that off-screen draw parameters record.
   virtual bool GetDrawInfoFlag() = 0;
-  virtual void Reserved32() {}
+  WY_RESERVED_SLOT(32)
 };
 
 typedef OdSmartPtr<CWyDocument> CWyDocumentPtr;

@@ -3,6 +3,7 @@
 // application is built against this order of operations.
 #pragma once
 #include "root/RxObject.h"
+#include "core/WyReservedSlots.h"
 
 class CWyDocumentIterator : public OdRxObject
 {
@@ -11,9 +12,9 @@ class CWyDocumentIterator : public OdRxObject
   void addRef() override = 0;
   void release() override = 0;
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
-  virtual void Reserved05() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
+  WY_RESERVED_SLOT(04)
+  WY_RESERVED_SLOT(05)
 };

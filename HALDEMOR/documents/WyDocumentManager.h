@@ -4,6 +4,7 @@
 // application uses.
 #pragma once
 #include "root/OdTypes.h"
+#include "core/WyReservedSlots.h"
 
 class CWyDocument;
 class CWyDocumentManagerReactor;
@@ -16,17 +17,17 @@ public:
   CWyDocumentManager() = default;
   virtual ~CWyDocumentManager();
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
   // Null when no document is active.
   virtual CWyDocument* GetActiveDocument() = 0;
-  virtual void Reserved05() {}
-  virtual void Reserved06() {}
+  WY_RESERVED_SLOT(05)
+  WY_RESERVED_SLOT(06)
   virtual OdUInt16 GetDocumentCount() = 0;
   // Every index below the count yields a document.
   virtual CWyDocument* GetDocumentAt(OdUInt16 index) = 0;
-  virtual void Reserved09() {}
+  WY_RESERVED_SLOT(09)
   // The document that has the drawing file open, or null.
   virtual CWyDocument* GetDocumentOfFile(const CWyString& fileName) = 0;
   // The document whose database it is, or null.
@@ -35,5 +36,5 @@ public:
   virtual void AddReactor(CWyDocumentManagerReactor* pReactor) = 0;
   // The reactor receives nothing afterwards.
   virtual void RemoveReactor(CWyDocumentManagerReactor* pReactor) = 0;
-  virtual void Reserved14() {}
+  WY_RESERVED_SLOT(14)
 };

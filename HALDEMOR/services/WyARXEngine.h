@@ -3,6 +3,7 @@
 // application uses.
 #pragma once
 #include "services/WyAccessor.h"
+#include "core/WyReservedSlots.h"
 
 class CWyDocument;
 
@@ -13,18 +14,18 @@ public:
 
   // Asked by the expression parser before it echoes command output.
   virtual bool IsCommandOutputSuppressed() = 0;
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
-  virtual void Reserved05() {}
-  virtual void Reserved06() {}
-  virtual void Reserved07() {}
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
+  WY_RESERVED_SLOT(04)
+  WY_RESERVED_SLOT(05)
+  WY_RESERVED_SLOT(06)
+  WY_RESERVED_SLOT(07)
   // The active document of the system services.
   virtual CWyDocument* GetActiveDocument();
-  virtual void Reserved09() {}
-  virtual void Reserved10() {}
-  virtual void Reserved11() {}
-  virtual void Reserved12() {}
+  WY_RESERVED_SLOT(09)
+  WY_RESERVED_SLOT(10)
+  WY_RESERVED_SLOT(11)
+  WY_RESERVED_SLOT(12)
 
 protected:
   // Not deleted through this interface.

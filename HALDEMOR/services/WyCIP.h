@@ -6,6 +6,7 @@
 // keeps slot NN of an operation that only the application uses.
 #pragma once
 #include "services/WyAccessor.h"
+#include "core/WyReservedSlots.h"
 
 class CWyCIPRecorder;
 class CWyString;
@@ -26,18 +27,18 @@ protected:
 class CWyCIP
 {
 public:
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
+  WY_RESERVED_SLOT(04)
   // Takes the recorder into the application's list; it stays the library's.
   virtual void AddRecorder(CWyCIPRecorder* pRecorder) = 0;
-  virtual void Reserved06() {}
-  virtual void Reserved07() {}
+  WY_RESERVED_SLOT(06)
+  WY_RESERVED_SLOT(07)
   // Null while no session records.
   virtual CWyCIPEventSink* GetEventSink() = 0;
-  virtual void Reserved09() {}
-  virtual void Reserved10() {}
+  WY_RESERVED_SLOT(09)
+  WY_RESERVED_SLOT(10)
   virtual void EndSession(int, const char*) {}
 
 protected:

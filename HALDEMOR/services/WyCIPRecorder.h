@@ -3,6 +3,7 @@
 // recorders with one class-wide current instance.
 #pragma once
 #include <atomic>
+#include "core/WyReservedSlots.h"
 
 class CWyCIPRecorder
 {
@@ -33,8 +34,8 @@ class CWyCIPVariableRecorder : public CWyCIPRecorder
 {
 public:
   virtual ~CWyCIPVariableRecorder();
-  virtual void Reserved04() {}
-  virtual void Reserved05() {}
+  WY_RESERVED_SLOT(04)
+  WY_RESERVED_SLOT(05)
 
   // Not owned; the library never sets it itself.
   static void SetRecorder(CWyCIPVariableRecorder* pRecorder);

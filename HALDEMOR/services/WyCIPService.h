@@ -1,6 +1,7 @@
 // CWyCIPService: the usage-data service of the application. ReservedNN keeps
 // slot NN of an operation that only the application uses.
 #pragma once
+#include "core/WyReservedSlots.h"
 
 class CWyCIPService
 {
@@ -8,14 +9,14 @@ public:
   CWyCIPService() = default;
   virtual ~CWyCIPService();
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
-  virtual void Reserved05() {}
-  virtual void Reserved06() {}
-  virtual void Reserved07() {}
-  virtual void Reserved08() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
+  WY_RESERVED_SLOT(04)
+  WY_RESERVED_SLOT(05)
+  WY_RESERVED_SLOT(06)
+  WY_RESERVED_SLOT(07)
+  WY_RESERVED_SLOT(08)
   // A slot the application leaves as it is.
-  virtual void Reserved09() {}
+  WY_RESERVED_SLOT(09)
 };

@@ -2,6 +2,7 @@
 // the application; the library fixes the order of its operations. ReservedNN
 // keeps slot NN of an operation that only the application uses.
 #pragma once
+#include "core/WyReservedSlots.h"
 
 class CWyDesignDataItem
 {
@@ -9,32 +10,15 @@ public:
   CWyDesignDataItem() = default;
   virtual ~CWyDesignDataItem();
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
-  virtual void Reserved05() {}
-  virtual void Reserved06() {}
-  virtual void Reserved07() {}
-  virtual void Reserved08() {}
-  virtual void Reserved09() {}
-  virtual void Reserved10() {}
-  virtual void Reserved11() {}
-  virtual void Reserved12() {}
-  virtual void Reserved13() {}
-  virtual void Reserved14() {}
-  virtual void Reserved15() {}
-  virtual void Reserved16() {}
-  virtual void Reserved17() {}
-  virtual void Reserved18() {}
-  virtual void Reserved19() {}
-  virtual void Reserved20() {}
-  virtual void Reserved21() {}
-  virtual void Reserved22() {}
-  virtual void Reserved23() {}
-  virtual void Reserved24() {}
-  virtual void Reserved25() {}
-  virtual void Reserved26() {}
-  virtual void Reserved27() {}
-  virtual void Reserved28() {}
+  WY_RESERVED_FIRST_DECADE
+  WY_RESERVED_DECADE(1)
+  WY_RESERVED_SLOT(20)
+  WY_RESERVED_SLOT(21)
+  WY_RESERVED_SLOT(22)
+  WY_RESERVED_SLOT(23)
+  WY_RESERVED_SLOT(24)
+  WY_RESERVED_SLOT(25)
+  WY_RESERVED_SLOT(26)
+  WY_RESERVED_SLOT(27)
+  WY_RESERVED_SLOT(28)
 };

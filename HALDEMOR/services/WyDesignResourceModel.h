@@ -3,6 +3,7 @@
 // operations. ReservedNN keeps slot NN of an operation that only the
 // application uses.
 #pragma once
+#include "core/WyReservedSlots.h"
 
 class CWyDesignResourceModel
 {
@@ -10,15 +11,7 @@ public:
   CWyDesignResourceModel() = default;
   virtual ~CWyDesignResourceModel();
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
-  virtual void Reserved05() {}
-  virtual void Reserved06() {}
-  virtual void Reserved07() {}
-  virtual void Reserved08() {}
-  virtual void Reserved09() {}
-  virtual void Reserved10() {}
-  virtual void Reserved11() {}
+  WY_RESERVED_FIRST_DECADE
+  WY_RESERVED_SLOT(10)
+  WY_RESERVED_SLOT(11)
 };

@@ -3,6 +3,7 @@
 // only the application uses.
 #pragma once
 #include "services/WyAccessor.h"
+#include "core/WyReservedSlots.h"
 
 class CWyDesignResources
 {
@@ -10,8 +11,8 @@ public:
   CWyDesignResources() = default;
   virtual ~CWyDesignResources();
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
 };
 
 WY_DECLARE_ACCESSOR(WyDesignResources);

@@ -2,6 +2,7 @@
 // GetHairline. The application calls its own operation.
 #pragma once
 #include "services/WyModule.h"
+#include "core/WyReservedSlots.h"
 
 class CWyHairlineModule : public CWyModule
 {
@@ -16,7 +17,7 @@ class CWyHairlineModule : public CWyModule
     OdInt32 m_nCount = 1;
   };
 
-  virtual void Reserved01() {}
+  WY_RESERVED_SLOT(01)
 };
 
 typedef OdSmartPtr<CWyHairlineModule> CWyHairlineModulePtr;

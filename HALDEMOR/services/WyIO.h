@@ -2,6 +2,7 @@
 // application; the library fixes the order of its operations. ReservedNN keeps
 // slot NN of an operation that only the application uses.
 #pragma once
+#include "core/WyReservedSlots.h"
 
 class CWyIO
 {
@@ -9,12 +10,12 @@ public:
   CWyIO() = default;
   virtual ~CWyIO();
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
-  virtual void Reserved05() {}
-  virtual void Reserved06() {}
-  virtual void Reserved07() {}
-  virtual void Reserved08() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
+  WY_RESERVED_SLOT(04)
+  WY_RESERVED_SLOT(05)
+  WY_RESERVED_SLOT(06)
+  WY_RESERVED_SLOT(07)
+  WY_RESERVED_SLOT(08)
 };

@@ -3,16 +3,17 @@
 // slot NN of an operation that only the application uses.
 #pragma once
 #include "services/WyAccessor.h"
+#include "core/WyReservedSlots.h"
 
 class CWyIconHandler
 {
 public:
   CWyIconHandler() = default;
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
+  WY_RESERVED_SLOT(04)
 
 protected:
   // Not deleted through this interface.

@@ -2,6 +2,7 @@
 // the application; the library fixes the order of its operations. ReservedNN
 // keeps slot NN of an operation that only the application uses.
 #pragma once
+#include "core/WyReservedSlots.h"
 
 class CWyPlotSettingWrapper
 {
@@ -9,8 +10,8 @@ public:
   CWyPlotSettingWrapper() = default;
   virtual ~CWyPlotSettingWrapper();
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
+  WY_RESERVED_SLOT(04)
 };

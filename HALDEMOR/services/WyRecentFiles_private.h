@@ -3,6 +3,7 @@
 // operations. ReservedNN keeps slot NN of an operation that only the
 // application uses.
 #pragma once
+#include "core/WyReservedSlots.h"
 
 class CWyRecentFiles_private
 {
@@ -10,9 +11,9 @@ public:
   CWyRecentFiles_private() = default;
   virtual ~CWyRecentFiles_private();
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
-  virtual void Reserved05() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
+  WY_RESERVED_SLOT(04)
+  WY_RESERVED_SLOT(05)
 };

@@ -2,6 +2,7 @@
 // application; the library fixes the order of its operations. ReservedNN keeps
 // slot NN of an operation that only the application uses.
 #pragma once
+#include "core/WyReservedSlots.h"
 
 class CWyRecentlyErased
 {
@@ -9,6 +10,6 @@ public:
   CWyRecentlyErased() = default;
   virtual ~CWyRecentlyErased();
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
 };

@@ -3,6 +3,7 @@
 // its operations. ReservedNN keeps slot NN of an operation that only the
 // application uses.
 #pragma once
+#include "core/WyReservedSlots.h"
 
 class CWyString;
 
@@ -14,12 +15,12 @@ public:
 
   // Shows the text while show is true; an empty text with false clears it.
   virtual void SetText(const CWyString& text, bool show) = 0;
-  virtual void Reserved02() {}
-  virtual void Reserved03() {}
-  virtual void Reserved04() {}
-  virtual void Reserved05() {}
-  virtual void Reserved06() {}
-  virtual void Reserved07() {}
-  virtual void Reserved08() {}
-  virtual void Reserved09() {}
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
+  WY_RESERVED_SLOT(04)
+  WY_RESERVED_SLOT(05)
+  WY_RESERVED_SLOT(06)
+  WY_RESERVED_SLOT(07)
+  WY_RESERVED_SLOT(08)
+  WY_RESERVED_SLOT(09)
 };

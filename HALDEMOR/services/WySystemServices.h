@@ -12,6 +12,7 @@
 #include "root/OdCodePage.h"
 #include "root/SmartPtr.h"
 #include "services/WyAccessor.h"
+#include "core/WyReservedSlots.h"
 
 class CWyAPI;
 class CWyApplications;
@@ -55,14 +56,14 @@ public:
   CWySystemServices() = default;
   virtual ~CWySystemServices();
 
-  virtual void Reserved01() {}
+  WY_RESERVED_SLOT(01)
   // The report text of the recovery of a damaged drawing.
   virtual void GetRecoverReport(CWyAuditInfo* pAuditInfo, CWyString& report) = 0;
   // The full path of a support file, or an empty string. Hints: 0 default,
   // 1 font files, 5 external references and underlays of the drawing.
   virtual CWyString FindFile(const CWyString& fileName, int reserved, OdDbDatabase* pDb, int hint) = 0;
-  virtual void Reserved04() {}
-  virtual void Reserved05() {}
+  WY_RESERVED_SLOT(04)
+  WY_RESERVED_SLOT(05)
   // Writes the text to the command line.
   virtual int Write(const CWyString& text, int arg1, int arg2) = 0;
   // Null when the application has no main frame.
@@ -73,26 +74,26 @@ public:
   virtual CWyDocumentManager* GetDocumentManager() = 0;
   virtual CWyHostAppServices* GetHostAppServices() = 0;
   virtual OdDbSystemServices* GetSystemServices() = 0;
-  virtual void Reserved12() {}
-  virtual void Reserved13() {}
+  WY_RESERVED_SLOT(12)
+  WY_RESERVED_SLOT(13)
   // Evaluates an expression with the application's LISP evaluator. The
   // options are followed by pairs of result type and value, ended by 5000.
   // A result of type -5001 means failure.
   virtual OdSmartPtr<OdResBuf> EvaluateExpression(CWyExpressionParserData* pData, ...) = 0;
-  virtual void Reserved15() {}
-  virtual void Reserved16() {}
-  virtual void Reserved17() {}
-  virtual void Reserved18() {}
-  virtual void Reserved19() {}
-  virtual void Reserved20() {}
-  virtual void Reserved21() {}
-  virtual void Reserved22() {}
+  WY_RESERVED_SLOT(15)
+  WY_RESERVED_SLOT(16)
+  WY_RESERVED_SLOT(17)
+  WY_RESERVED_SLOT(18)
+  WY_RESERVED_SLOT(19)
+  WY_RESERVED_SLOT(20)
+  WY_RESERVED_SLOT(21)
+  WY_RESERVED_SLOT(22)
   virtual CWyProfileManager* GetProfileManager() = 0;
-  virtual void Reserved24() {}
+  WY_RESERVED_SLOT(24)
   virtual CWyApplications* GetApplications() = 0;
-  virtual void Reserved26() {}
-  virtual void Reserved27() {}
-  virtual void Reserved28() {}
+  WY_RESERVED_SLOT(26)
+  WY_RESERVED_SLOT(27)
+  WY_RESERVED_SLOT(28)
   // The application's file dialogs; results 5100 chosen, -5001 error,
   // -5002 cancelled.
   virtual int GetFileName(CWyUserIO::_FileNameRetVal* pRetVal, CWyString* pFileName, int arg3,
@@ -106,47 +107,47 @@ public:
                            OdCodePageId** ppCodePage) = 0;
   // Null when the application has none.
   virtual CWyUserBreakMonitor* GetUserBreakMonitor() = 0;
-  virtual void Reserved32() {}
-  virtual void Reserved33() {}
-  virtual void Reserved34() {}
-  virtual void Reserved35() {}
-  virtual void Reserved36() {}
-  virtual void Reserved37() {}
-  virtual void Reserved38() {}
+  WY_RESERVED_SLOT(32)
+  WY_RESERVED_SLOT(33)
+  WY_RESERVED_SLOT(34)
+  WY_RESERVED_SLOT(35)
+  WY_RESERVED_SLOT(36)
+  WY_RESERVED_SLOT(37)
+  WY_RESERVED_SLOT(38)
   // The manager of the per-object caches of derived curve geometry.
   virtual CWyObjectManager* GetObjectManager() = 0;
-  virtual void Reserved40() {}
-  virtual void Reserved41() {}
-  virtual void Reserved42() {}
-  virtual void Reserved43() {}
+  WY_RESERVED_SLOT(40)
+  WY_RESERVED_SLOT(41)
+  WY_RESERVED_SLOT(42)
+  WY_RESERVED_SLOT(43)
   // The code page for drawings that carry none.
   virtual OdCodePageId GetCodePage() = 0;
   virtual void SetCodePage(OdCodePageId codePage) = 0;
-  virtual void Reserved46() {}
-  virtual void Reserved47() {}
+  WY_RESERVED_SLOT(46)
+  WY_RESERVED_SLOT(47)
   virtual CWySolidPicker* GetSolidPickHelper() = 0;
-  virtual void Reserved49() {}
+  WY_RESERVED_SLOT(49)
   // Only the mode is used; the other three are filled and ignored.
   virtual void GetWebHelpProperties(int& mode, int* pArg2, int* pArg3, int* pArg4) = 0;
-  virtual void Reserved51() {}
-  virtual void Reserved52() {}
-  virtual void Reserved53() {}
-  virtual void Reserved54() {}
+  WY_RESERVED_SLOT(51)
+  WY_RESERVED_SLOT(52)
+  WY_RESERVED_SLOT(53)
+  WY_RESERVED_SLOT(54)
   // Ends automatic names of new drawings, after the running number.
   virtual CWyString GetNewDrawingNameSuffix() = 0;
-  virtual void Reserved56() {}
-  virtual void Reserved57() {}
-  virtual void Reserved58() {}
-  virtual void Reserved59() {}
-  virtual void Reserved60() {}
-  virtual void Reserved61() {}
+  WY_RESERVED_SLOT(56)
+  WY_RESERVED_SLOT(57)
+  WY_RESERVED_SLOT(58)
+  WY_RESERVED_SLOT(59)
+  WY_RESERVED_SLOT(60)
+  WY_RESERVED_SLOT(61)
   // The add-in programming interface of the document; for null, whatever the
   // application offers without a document.
   virtual CWyAPI* GetAPI(CWyDocument* pDocument) = 0;
-  virtual void Reserved63() {}
+  WY_RESERVED_SLOT(63)
   // 0 classic, 1 light, 2 and above dark.
   virtual int GetTheme() = 0;
-  virtual void Reserved65() {}
+  WY_RESERVED_SLOT(65)
   virtual void AddOutputDevice(CWyOutputDevice* pDevice) = 0;
   virtual void RemoveOutputDevice(CWyOutputDevice* pDevice) = 0;
 };

@@ -4,6 +4,7 @@
 // built against this order of operations: ReservedNN keeps slot NN of an
 // operation that only the application uses.
 #pragma once
+#include "core/WyReservedSlots.h"
 
 class CWyString;
 class CWyWebWidgetManager;
@@ -18,77 +19,41 @@ public:
   CWyWebView(const CWyWebView&) = delete;
   CWyWebView& operator=(const CWyWebView&) = delete;
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
   // Hands the address to LoadPage.
   virtual void Load(const CWyString& url);
   // Hands the address to SetPageUrl.
   virtual void SetURL(const CWyString& url);
   // Shows the page at the address.
   virtual void LoadPage(const QString& url) = 0;
-  virtual void Reserved06() {}
-  virtual void Reserved07() {}
-  virtual void Reserved08() {}
-  virtual void Reserved09() {}
-  virtual void Reserved10() {}
-  virtual void Reserved11() {}
+  WY_RESERVED_SLOT(06)
+  WY_RESERVED_SLOT(07)
+  WY_RESERVED_SLOT(08)
+  WY_RESERVED_SLOT(09)
+  WY_RESERVED_SLOT(10)
+  WY_RESERVED_SLOT(11)
   // Sets the address without loading it.
   virtual void SetPageUrl(const QString& url) = 0;
-  virtual void Reserved13() {}
-  virtual void Reserved14() {}
-  virtual void Reserved15() {}
-  virtual void Reserved16() {}
-  virtual void Reserved17() {}
-  virtual void Reserved18() {}
-  virtual void Reserved19() {}
-  virtual void Reserved20() {}
-  virtual void Reserved21() {}
-  virtual void Reserved22() {}
-  virtual void Reserved23() {}
-  virtual void Reserved24() {}
-  virtual void Reserved25() {}
-  virtual void Reserved26() {}
-  virtual void Reserved27() {}
-  virtual void Reserved28() {}
-  virtual void Reserved29() {}
-  virtual void Reserved30() {}
-  virtual void Reserved31() {}
-  virtual void Reserved32() {}
-  virtual void Reserved33() {}
-  virtual void Reserved34() {}
-  virtual void Reserved35() {}
-  virtual void Reserved36() {}
-  virtual void Reserved37() {}
-  virtual void Reserved38() {}
-  virtual void Reserved39() {}
-  virtual void Reserved40() {}
-  virtual void Reserved41() {}
-  virtual void Reserved42() {}
-  virtual void Reserved43() {}
-  virtual void Reserved44() {}
-  virtual void Reserved45() {}
-  virtual void Reserved46() {}
-  virtual void Reserved47() {}
-  virtual void Reserved48() {}
-  virtual void Reserved49() {}
-  virtual void Reserved50() {}
-  virtual void Reserved51() {}
-  virtual void Reserved52() {}
-  virtual void Reserved53() {}
-  virtual void Reserved54() {}
-  virtual void Reserved55() {}
-  virtual void Reserved56() {}
-  virtual void Reserved57() {}
-  virtual void Reserved58() {}
-  virtual void Reserved59() {}
-  virtual void Reserved60() {}
-  virtual void Reserved61() {}
-  virtual void Reserved62() {}
-  virtual void Reserved63() {}
-  virtual void Reserved64() {}
-  virtual void Reserved65() {}
-  virtual void Reserved66() {}
-  virtual void Reserved67() {}
+  WY_RESERVED_SLOT(13)
+  WY_RESERVED_SLOT(14)
+  WY_RESERVED_SLOT(15)
+  WY_RESERVED_SLOT(16)
+  WY_RESERVED_SLOT(17)
+  WY_RESERVED_SLOT(18)
+  WY_RESERVED_SLOT(19)
+  WY_RESERVED_DECADE(2)
+  WY_RESERVED_DECADE(3)
+  WY_RESERVED_DECADE(4)
+  WY_RESERVED_DECADE(5)
+  WY_RESERVED_SLOT(60)
+  WY_RESERVED_SLOT(61)
+  WY_RESERVED_SLOT(62)
+  WY_RESERVED_SLOT(63)
+  WY_RESERVED_SLOT(64)
+  WY_RESERVED_SLOT(65)
+  WY_RESERVED_SLOT(66)
+  WY_RESERVED_SLOT(67)
 
   CWyWebWidgetManager* m_pManager;
 };

@@ -3,6 +3,7 @@
 // keeps slot NN of an operation that only the application uses.
 #pragma once
 #include "root/OdTypes.h"
+#include "core/WyReservedSlots.h"
 
 class CWyDocument;
 class CWyView;
@@ -14,27 +15,27 @@ public:
   CWyTrackerContext() = default;
   virtual ~CWyTrackerContext();
 
-  virtual void Reserved01() {}
-  virtual void Reserved02() {}
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
   // Null when nothing may be drawn.
   virtual QPainter* GetPainter() = 0;
-  virtual void Reserved04() {}
+  WY_RESERVED_SLOT(04)
   // The view the context belongs to, or null.
   virtual CWyView* GetOwnerView() const = 0;
   // The view in which trackers draw.
   virtual CWyView* GetDrawingView() = 0;
   // Whether the owner view is the active view; false without one.
   virtual bool IsForActiveView() const;
-  virtual void Reserved08() {}
-  virtual void Reserved09() {}
+  WY_RESERVED_SLOT(08)
+  WY_RESERVED_SLOT(09)
   // The object the temporary-override tracker reads the input point from.
-  virtual void Reserved10() {}
+  WY_RESERVED_SLOT(10)
   virtual CWyDocument* GetDocument() = 0;
   // Red, green and blue in the low three bytes.
   virtual OdUInt32 GetBackgroundColor() = 0;
   // The colour of centre marks and blips, as the background colour.
   virtual OdUInt32 GetMarkColor() = 0;
-  virtual void Reserved14() {}
-  virtual void Reserved15() {}
-  virtual void Reserved16() {}
+  WY_RESERVED_SLOT(14)
+  WY_RESERVED_SLOT(15)
+  WY_RESERVED_SLOT(16)
 };
