@@ -28,10 +28,10 @@ CWyScene* sceneOf(CWyDocument* pDocument)
 // The base destructor unregisters the reactor once more.
 SceneUpdateLockerImpl::~SceneUpdateLockerImpl()
 {
-  release();
+  releaseDocument();
 }
 
-void SceneUpdateLockerImpl::release()
+void SceneUpdateLockerImpl::releaseDocument()
 {
   if (!m_pDocument)
     return;
@@ -46,7 +46,7 @@ void SceneUpdateLockerImpl::release()
 
 void SceneUpdateLockerImpl::Lock(CWyDocument* pDocument)
 {
-  release();
+  releaseDocument();
   m_pScene = nullptr;
   m_pDocument = pDocument;
   if (!pDocument)
@@ -65,7 +65,7 @@ void SceneUpdateLockerImpl::DocumentToBeDestroyed(CWyDocument* pDocument)
 {
   if (!pDocument || pDocument != m_pDocument)
     return;
-  release();
+  releaseDocument();
   m_pDocument = nullptr;
   m_pScene = nullptr;
 }

@@ -25,7 +25,7 @@ public:
 
 private:
   // Stops listening, unlocks the scene this locker locked and repaints.
-  void release();
+  void releaseDocument();
 
   CWyDocument* m_pDocument = nullptr;
   CWyScene* m_pScene = nullptr;
