@@ -318,8 +318,10 @@ OdDbEntityPtr CWyDetailedSubentPath::pieceOfDetail(OdGeMatrix3d* pTransformOut,
   }
   if (hasTransform && !pTransformOut)
   {
+    // Transforms that cancel out leave the piece itself, which is no copy.
+    const OdDbEntityPtr pOriginal = pResult;
     pResult = _MakeSubentTransform(pResult, M, clone, pTol);
-    setFlag(pIsCopy, !pResult.isNull());
+    setFlag(pIsCopy, !pResult.isNull() && pResult.get() != pOriginal.get());
   }
   else if (clone)
   {

@@ -284,8 +284,9 @@ CWyString CWyUnitsFormatter::formatL(double value, int lunits, int prec, int dim
   std::wstring magnitude;
   magnitude.reserve(64);
   appendLength(magnitude, std::fabs(value), lunits, prec, dimzin, unitmode, decsep);
-  // A value that shows as zero is written without its sign.
-  if (value < 0 && hasNonZeroDigit(magnitude))
+  // A value that shows as zero is written without its sign; minus infinity
+  // keeps it, though its text has no digit.
+  if (value < 0 && (std::isinf(value) || hasNonZeroDigit(magnitude)))
     magnitude.insert(magnitude.begin(), L'-');
   return toWyString(magnitude);
 }

@@ -511,6 +511,30 @@ TEST(WyDetailedSubentPath, PieceOrObjectPath)
   EXPECT_FALSE(fromPath);
 }
 
+// An object path and a detail whose transforms cancel leave the piece where
+// it is: the caller gets the piece itself, which is no copy of its own.
+TEST(WyDetailedSubentPath, CancellingTransformsGiveThePieceItself)
+{
+  Drawing drawing;
+  const OdGeMatrix3d P = moveBy(10, 0, 0);
+  const OdGeMatrix3d R = moveBy(-10, 0, 0);
+  OdDbCirclePtr pPiece = OdDbCircle::createObject();
+  pPiece->setRadius(1.0);
+  OdRxObjectPtrArray objects;
+  objects.append(OdRxObjectPtr(pPiece));
+  CWySubentRxPathPtr pDetail = newRxPath();
+  pDetail->set(objects, nullptr, &R);
+  const CWyDetailedSubentPath detailed(pathTo(single(drawing.circleId), &P), pDetail);
+
+  bool isCopy = true;
+  EXPECT_EQ(detailed.subentPtr(CWyDetailedSubentPath::kPiece, nullptr, nullptr, false, &isCopy).get(),
+            pPiece.get());
+  EXPECT_FALSE(isCopy);
+  const OdDbEntityPtr pClone = detailed.subentPtr(CWyDetailedSubentPath::kPiece, nullptr, nullptr, true, &isCopy);
+  EXPECT_NE(pClone.get(), pPiece.get());
+  EXPECT_TRUE(isCopy);
+}
+
 TEST(WySubentPaths, InsertKeepsOrderAndCountsPieces)
 {
   CWySubentPaths paths;

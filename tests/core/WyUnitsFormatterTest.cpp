@@ -87,6 +87,8 @@ const LengthCase kLengthCases[] = {
   // A value that shows as zero is written without a sign.
   {-0.00001, 2, 4, 0, 0, false, "0.0000"},
   {-0.01, 4, 4, 0, 0, false, "0\""},
+  {-HUGE_VAL, 2, 2, 0, 0, false, "-INF"},
+  {-HUGE_VAL, 4, 2, 0, 0, false, "-INF"},
 };
 
 TEST_F(UnitsFormatterTest, FormatLWritesTheFiveForms)
