@@ -34,6 +34,11 @@ endif()
 
 add_library(haldemor_warnings INTERFACE)
 target_compile_options(haldemor_warnings INTERFACE -Wall -Wextra)
+# A member that silently overrides an SDK virtual (release, isA …) changes
+# what every caller of the base gets.
+target_compile_options(haldemor_warnings INTERFACE
+  $<$<CXX_COMPILER_ID:GNU>:-Wsuggest-override>
+  $<$<CXX_COMPILER_ID:Clang>:-Winconsistent-missing-override>)
 if(HALDEMOR_WERROR)
   target_compile_options(haldemor_warnings INTERFACE -Werror)
 endif()
