@@ -14,6 +14,13 @@ OdRxThreadPoolServicePtr loadThreadPool()
   const OdRxModulePtr pModule = odrxDynamicLinker()->loadApp(kOdThreadPoolModuleName, true);
   return OdRxThreadPoolService::cast(pModule.get());
 }
+
+// A pool without threads still runs one worker: its queue runs atoms on the
+// thread that waits for them.
+int workerCount(const OdRxThreadPoolService& service)
+{
+  return std::max(service.numThreads(), 1);
+}
 } // namespace
 
 namespace WyThreadUtils
@@ -23,7 +30,7 @@ int GetMaxThreadCount()
   const OdRxThreadPoolServicePtr pService = loadThreadPool();
   if (pService.isNull())
     return 1;
-  return std::max(pService->numThreads(), 1);
+  return workerCount(*pService);
 }
 
 Apc::~Apc() = default;
@@ -36,7 +43,7 @@ void Apc::Run(int count)
     EntryPoint(0);
     return;
   }
-  const int workers = std::min(pService->numThreads(), count);
+  const int workers = std::min(workerCount(*pService), count);
   // Made before the queue, so that they outlive it: a queue that goes early
   // (an exception on the way) still waits for the wrappers it holds.
   std::vector<OdStaticRxObject<ApcNumberedWrapper>> wrappers;

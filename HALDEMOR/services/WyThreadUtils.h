@@ -16,9 +16,9 @@ class Apc
 public:
   virtual ~Apc();
 
-  // Runs EntryPoint on min(pool threads, count) workers numbered from 0 and
-  // returns when all have returned. Without the pool, EntryPoint(0) runs once
-  // on the calling thread, whatever the count.
+  // Runs EntryPoint on min(GetMaxThreadCount(), count) workers numbered from
+  // 0 and returns when all have returned. Without the pool, EntryPoint(0)
+  // runs once on the calling thread, whatever the count.
   void Run(int count);
 
   // The work of one worker.

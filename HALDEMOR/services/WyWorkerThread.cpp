@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#if defined(__GLIBCXX__)
+#include <cxxabi.h>
+#endif
+
 #include <QtCore/QReadWriteLock>
 #include <QtCore/QSemaphore>
 #include <QtCore/QWaitCondition>
@@ -29,6 +33,14 @@ void CWyWorkerThread::run()
     runMessageLoop();
     runEpilogue();
   }
+#if defined(__GLIBCXX__)
+  // QThread::terminate unwinds the thread with this; it must go on, or the
+  // C library aborts the process.
+  catch (const abi::__forced_unwind&)
+  {
+    throw;
+  }
+#endif
   catch (...)
   {
   }

@@ -134,6 +134,7 @@ public:
       entry = std::move(m_pending.front());
       m_pending.pop_front();
     }
+    const RunningEntry running(this);
     std::exception_ptr error;
     try
     {
@@ -151,14 +152,26 @@ public:
     return true;
   }
 
-  void waitForAll(bool help)
+  // Waits until no more than nOwn atoms are unfinished.
+  void waitForAll(bool help, int nOwn = 0)
   {
     if (help)
       while (runNext())
       {
       }
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_allDone.wait(lock, [this] { return m_nUnfinished == 0; });
+    m_allDone.wait(lock, [this, nOwn] { return m_nUnfinished <= nOwn; });
+  }
+
+  // How many of this queue's atoms the calling thread is inside of (running
+  // them or letting go of them): an atom may drop the last reference to its
+  // own queue, which must then not wait for that atom.
+  int entriesOnThisThread() const
+  {
+    int count = 0;
+    for (const RunningEntry* pEntry = RunningEntry::t_pInnermost; pEntry; pEntry = pEntry->m_pOuter)
+      count += pEntry->m_pState == this ? 1 : 0;
+    return count;
   }
 
   std::exception_ptr takeError()
@@ -174,13 +187,32 @@ private:
     OdRxObjectPtr pMessage;
   };
 
+  // The atoms a thread is inside of, innermost first (a waiting thread runs
+  // atoms of the queue it waits for).
+  class RunningEntry
+  {
+  public:
+    explicit RunningEntry(const QueueState* pState) : m_pState(pState), m_pOuter(t_pInnermost)
+    {
+      t_pInnermost = this;
+    }
+    ~RunningEntry() { t_pInnermost = m_pOuter; }
+    RunningEntry(const RunningEntry&) = delete;
+    RunningEntry& operator=(const RunningEntry&) = delete;
+
+    static thread_local const RunningEntry* t_pInnermost;
+    const QueueState* const m_pState;
+    const RunningEntry* const m_pOuter;
+  };
+
   void finish(const std::exception_ptr& error)
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (error && !m_firstError)
       m_firstError = error;
-    if (--m_nUnfinished == 0)
-      m_allDone.notify_all();
+    --m_nUnfinished;
+    // Not only at zero: a queue released inside its own atom waits for one.
+    m_allDone.notify_all();
   }
 
   std::mutex m_mutex;
@@ -190,6 +222,8 @@ private:
   std::exception_ptr m_firstError;
 };
 
+thread_local const QueueState::RunningEntry* QueueState::RunningEntry::t_pInnermost = nullptr;
+
 class ApcQueueImpl : public OdApcQueue
 {
 public:
@@ -198,7 +232,10 @@ public:
   {
   }
 
-  ~ApcQueueImpl() override { m_pState->waitForAll(m_pPool->waiterMustHelp()); }
+  ~ApcQueueImpl() override
+  {
+    m_pState->waitForAll(m_pPool->waiterMustHelp(), m_pState->entriesOnThisThread());
+  }
 
   void addEntryPoint(OdApcAtom* pAtom, OdRxObject* pMessage) override
   {

@@ -83,13 +83,22 @@ TEST(WyThreadUtilsTest, PoolOfFourRunsTheSmallerNumberOfWorkersAtOnce)
   }
 }
 
-TEST(WyThreadUtilsTest, PoolWithoutThreadsRunsNothingButCountsAsOne)
+// A pool reporting no threads counts as one worker, and that worker runs:
+// the work must not be skipped while Run reports it done.
+TEST(WyThreadUtilsTest, PoolWithoutThreadsRunsOneWorkerOnTheCaller)
 {
   ScopedThreadPool pool(0);
   EXPECT_EQ(WyThreadUtils::GetMaxThreadCount(), 1);
-  RecordingApc apc;
-  apc.Run(8);
-  EXPECT_TRUE(apc.workers().empty());
+  for (int count : {8, 1})
+  {
+    RecordingApc apc;
+    apc.Run(count);
+    EXPECT_EQ(apc.workers(), std::multiset<int>{0}) << "count " << count;
+    EXPECT_EQ(apc.m_threads, std::set<std::thread::id>{std::this_thread::get_id()});
+  }
+  RecordingApc none;
+  none.Run(0);
+  EXPECT_TRUE(none.workers().empty());
 }
 
 TEST(WyThreadUtilsTest, CountZeroRunsNothingOnThePool)

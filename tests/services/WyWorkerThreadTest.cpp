@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -107,4 +110,33 @@ TEST(WyWorkerThreadTest, PlainWaitReturnsAtOnceWhenReady)
   QSemaphore semaphore(3);
   CWyWorkerThread::acquireSemaphore(nullptr, semaphore, 3);
   EXPECT_EQ(semaphore.available(), 0);
+}
+
+// QThread::terminate cancels the thread by unwinding it; swallowing that
+// unwind makes the C library abort the whole process.
+TEST(WyWorkerThreadTest, TerminatedWorkerEndsWithoutTakingTheProcessDown)
+{
+  class SpinningWorker : public CWyWorkerThread
+  {
+  public:
+    // Atomic rather than a Qt primitive, so that ThreadSanitizer sees it.
+    std::atomic<bool> started{false};
+
+  protected:
+    void runMessageLoop() override
+    {
+      started = true;
+      for (;;)
+      {
+        QThread::yieldCurrentThread();
+        pthread_testcancel();
+      }
+    }
+  } worker;
+  worker.start();
+  while (!worker.started)
+    QThread::yieldCurrentThread();
+  worker.terminate();
+  ASSERT_TRUE(worker.wait(10000));
+  EXPECT_TRUE(worker.isFinished());
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -262,4 +263,48 @@ TEST(ThreadPoolTest, QueueKeepsThePoolAfterTheModuleIsUnloaded)
   pQueue->addEntryPoint(&atom);
   pQueue->wait();
   EXPECT_EQ(runs, 2);
+}
+
+// An atom that holds its own queue (to add more work, say) may drop the last
+// reference to it on the pool thread, while it still counts as unfinished:
+// releasing the queue there must not wait for that very atom.
+TEST(ThreadPoolTest, AtomMayReleaseTheLastReferenceToItsOwnQueue)
+{
+  ScopedThreadPool pool(1);
+  // Shared with the atom: the pool thread may still be signalling when the
+  // test ends.
+  struct Released
+  {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool done = false;
+  };
+  const auto pReleased = std::make_shared<Released>();
+  class QueueHoldingAtom : public OdApcAtom
+  {
+  public:
+    ~QueueHoldingAtom() override
+    {
+      m_pQueue.release();
+      const std::lock_guard<std::mutex> lock(m_pReleased->mutex);
+      m_pReleased->done = true;
+      m_pReleased->changed.notify_all();
+    }
+    void apcEntryPoint(OdRxObject*) override {}
+    OdApcQueuePtr m_pQueue;
+    std::shared_ptr<Released> m_pReleased;
+  };
+  {
+    OdApcQueuePtr pQueue = newQueue(ScopedThreadPool::load());
+    OdSmartPtr<QueueHoldingAtom> pAtom(new OdRxObjectImpl<QueueHoldingAtom>(), kOdRxObjAttach);
+    pAtom->m_pQueue = pQueue;
+    pAtom->m_pReleased = pReleased;
+    pQueue->addEntryPoint(pAtom.get());
+    pAtom.release();
+    // Not the last reference: the atom still holds the queue, or has run.
+    pQueue.release();
+  }
+  std::unique_lock<std::mutex> lock(pReleased->mutex);
+  EXPECT_TRUE(pReleased->changed.wait_for(lock, 10s, [&] { return pReleased->done; }))
+    << "the pool thread must not wait for the atom it is finishing";
 }
