@@ -106,9 +106,12 @@ std::unique_ptr<Task> Task::CreateTask(std::function<void(Task*)> body)
 void Task::relayProgress(double progress)
 {
   Progressor& progressor = *m_pImpl->pProgressor;
-  SpinnerDialog* pDialog = m_pImpl->pSpinnerDialog;
-  if (progressor.GetModalProgressorMode() != Progressor::kModeOff && pDialog)
-    pDialog->SetProgress(progress);
+  {
+    const std::lock_guard<std::recursive_mutex> lock(m_pImpl->dialogMutex);
+    SpinnerDialog* pDialog = m_pImpl->pSpinnerDialog;
+    if (progressor.GetModalProgressorMode() != Progressor::kModeOff && pDialog)
+      pDialog->SetProgress(progress);
+  }
   TaskProcessor* pProcessor = TaskProcessor::Get();
   if (progressor.GetDefaultProgressorMode() != Progressor::kModeOff && pProcessor)
     pProcessor->ReportProgress(this, int(progress), progressor.GetDefaultProgressLabel());
@@ -152,7 +155,11 @@ void Task::runModal(bool abortable)
   if (abortable)
     cancel = [this] { m_pImpl->aborted = true; };
   std::unique_ptr<SpinnerDialog> pDialog = SpinnerDialog::Create(progressor.GetModalProgressLabel(), cancel);
-  SpinnerDialog* pPrevious = m_pImpl->pSpinnerDialog.exchange(pDialog.get());
+  SpinnerDialog* pPrevious = nullptr;
+  {
+    const std::lock_guard<std::recursive_mutex> lock(m_pImpl->dialogMutex);
+    pPrevious = m_pImpl->pSpinnerDialog.exchange(pDialog.get());
+  }
   pDialog->setModal(true);
   // The task may have ended, without a dialog to accept, while this one was
   // made.
@@ -160,6 +167,8 @@ void Task::runModal(bool abortable)
     pDialog->exec();
   if (pStatusBar)
     pStatusBar->SetText(CWyString(), false);
+  // Withdrawn before it is destroyed at the end of the scope.
+  const std::lock_guard<std::recursive_mutex> lock(m_pImpl->dialogMutex);
   m_pImpl->pSpinnerDialog = pPrevious;
 }
 
@@ -180,6 +189,7 @@ void Task::Process()
 
 void Task::finish()
 {
+  const std::lock_guard<std::recursive_mutex> lock(m_pImpl->dialogMutex);
   m_pImpl->finished = true;
   acceptFromAnyThread(m_pImpl->pSpinnerDialog);
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "services/WyProgressorUtils.h"
 
@@ -102,6 +103,9 @@ public:
   std::unique_ptr<WyProgressorUtils::Progressor> pProgressor;
   // Set while a modal run shows one.
   std::atomic<WyProgressorUtils::SpinnerDialog*> pSpinnerDialog{nullptr};
+  // Held while the dialog is published or withdrawn and while another thread
+  // uses it, so that the GUI thread never destroys a dialog in use.
+  std::recursive_mutex dialogMutex;
 };
 
 void RunInlineTask(std::function<void(Task*)> body, const CWyString& statusLabel, const CWyString& modalLabel,
