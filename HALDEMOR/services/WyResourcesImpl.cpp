@@ -14,7 +14,9 @@ template <class T>
 T item(MapKind kind, const char* name)
 {
   CWyResourceData& data = CWyResourceData::getResources();
-  data.init(CWyString());
+  // The maps keep what was read of a refused package; none of it counts.
+  if (!data.init(CWyString()))
+    return T();
   const CWyResourceData::ItemMap& map =
     kind == kCustomization ? data.customizationMap() : data.settingsMap();
   T value;

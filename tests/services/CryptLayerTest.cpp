@@ -1,5 +1,10 @@
 // The cryptlib-shaped layer itself: envelope states, partial pops, resources
 // and certificate cursors, as the wrapper relies on them.
+#include <sys/stat.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include "services/WyCryptHandle.h"
 #include "services/WyCryptLib.h"
 #include "services/crypto/CryptoFixtures.h"
@@ -100,6 +105,96 @@ TEST_F(CryptLayerTest, NewKeysAreAtLeast3072Bits)
   int bytes = 0;
   EXPECT_EQ(cryptGetAttribute(context.get(), CRYPT_CTXINFO_KEYSIZE, &bytes), CRYPT_OK);
   EXPECT_EQ(bytes, 384);
+}
+
+// A small DER element (bodies under 256 bytes).
+QByteArray derElement(char tag, const QByteArray& body)
+{
+  const QByteArray length = body.size() < 0x80 ? QByteArray(1, static_cast<char>(body.size()))
+                                               : QByteArray("\x81") + static_cast<char>(body.size());
+  return tag + length + body;
+}
+
+// CompressedData as a ContentInfo of its own.
+QByteArray compressedEnvelope(const QByteArray& compressed)
+{
+  const QByteArray oid("\x06\x0b\x2a\x86\x48\x86\xf7\x0d\x01\x09\x10\x01\x09", 13);
+  return derElement(0x30, oid + derElement(static_cast<char>(0xA0), compressed));
+}
+
+// Compressed content is inflated when it is popped, not when it is pushed:
+// a signature is checked first, and data that nobody has vouched for cannot
+// make the envelope inflate it. A broken stream fails the pop, and stays failed.
+TEST_F(CryptLayerTest, CompressedContentIsInflatedWhenPopped)
+{
+  QByteArray broken = compressedData("compressed content");
+  broken[broken.size() - 1] = static_cast<char>(broken[broken.size() - 1] ^ 0x01); // zlib checksum
+  SignSpec spec;
+  spec.signer = &pki().signer;
+  spec.hasTimestamp = false;
+  spec.compressedContent = true;
+  const QByteArray signer = pki().signer.der();
+  const struct
+  {
+    const char* name;
+    QByteArray envelope;
+    bool isSigned;
+    bool intact;
+  } cases[] = {
+    {"compressed", compressedEnvelope(compressedData("compressed content")), false, true},
+    {"broken compressed", compressedEnvelope(broken), false, false},
+    {"signed compressed", signEnvelope(compressedData("compressed content"), spec), true, true},
+    {"signed broken compressed", signEnvelope(broken, spec), true, false},
+  };
+  for (const auto& c : cases)
+  {
+    CWyCryptHandle envelope(cryptDestroyEnvelope);
+    CWyCryptHandle certificate(cryptDestroyCert);
+    ASSERT_EQ(cryptCreateEnvelope(envelope.out(), CRYPT_UNUSED, CRYPT_FORMAT_AUTO), CRYPT_OK);
+    ASSERT_EQ(cryptImportCert(signer.constData(), signer.size(), CRYPT_UNUSED, certificate.out()),
+              CRYPT_OK);
+    EXPECT_EQ(push(envelope, c.envelope), CRYPT_OK) << c.name;
+    EXPECT_EQ(cryptFlushData(envelope.get()), CRYPT_OK) << c.name;
+    if (c.isSigned)
+    {
+      EXPECT_EQ(cryptSetAttribute(envelope.get(), CRYPT_ENVINFO_SIGNATURE, certificate.get()),
+                CRYPT_OK)
+        << c.name;
+    }
+    QByteArray content;
+    EXPECT_EQ(envelope.PopAll(8, content), c.intact ? CRYPT_OK : CRYPT_ERROR_FAILED) << c.name;
+    EXPECT_EQ(content, c.intact ? QByteArray("compressed content") : QByteArray()) << c.name;
+    if (!c.intact)
+    {
+      EXPECT_EQ(envelope.PopAll(8, content), CRYPT_ERROR_FAILED) << c.name;
+    }
+  }
+}
+
+// A keyset holds a private key, so no one but its owner may read the file,
+// whatever the umask, and also when it replaces a readable file.
+TEST_F(CryptLayerTest, KeysetFilesAreOwnerOnly)
+{
+  QTemporaryDir dir;
+  const QByteArray fresh = QFile::encodeName(dir.filePath("fresh.p12"));
+  const QByteArray old = QFile::encodeName(dir.filePath("old.p12"));
+  QFile readable(dir.filePath("old.p12"));
+  ASSERT_TRUE(readable.open(QIODevice::WriteOnly));
+  readable.close();
+  ASSERT_TRUE(readable.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  const mode_t mask = ::umask(022);
+  for (const QByteArray& path : {fresh, old})
+  {
+    CWyCryptHandle keyset(cryptKeysetClose);
+    EXPECT_EQ(cryptKeysetOpen(keyset.out(), CRYPT_UNUSED, CRYPT_KEYSET_FILE, path.constData(),
+                              CRYPT_KEYOPT_CREATE),
+              CRYPT_OK);
+    struct stat info = {};
+    ASSERT_EQ(::stat(path.constData(), &info), 0) << path.constData();
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << path.constData();
+  }
+  ::umask(mask);
 }
 
 TEST_F(CryptLayerTest, InitialisationIsCounted)

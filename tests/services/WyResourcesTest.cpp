@@ -5,8 +5,10 @@
 #include <functional>
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QResource>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 
 #include "services/WyResourceData.h"
 #include "services/WyResourcesImpl.h"
@@ -208,6 +210,27 @@ void expectInFreshProcess(const std::function<int()>& check)
   EXPECT_EXIT(std::exit(check()), ::testing::ExitedWithCode(0), "");
 }
 
+// The built-in fixture with `content` in place of its one file's bytes. The
+// file's data lies between the header and the names and tree, whose offsets
+// move by the change in length.
+QByteArray builtInRccHolding(const QByteArray& content)
+{
+  const QByteArray rcc = builtInNotAPackageRcc();
+  const auto read = [&](int at) { return qFromBigEndian<quint32>(rcc.constData() + at); };
+  const auto dataAt = static_cast<int>(read(12));
+  const auto oldLength = static_cast<int>(read(dataAt));
+  uchar word[4];
+  qToBigEndian<quint32>(static_cast<quint32>(content.size()), word);
+  QByteArray result = rcc.left(dataAt) + QByteArray(reinterpret_cast<const char*>(word), 4) +
+                      content + rcc.mid(dataAt + 4 + oldLength);
+  for (const int at : {8, 16})
+  {
+    qToBigEndian<quint32>(read(at) + static_cast<quint32>(content.size() - oldLength), word);
+    result.replace(at, 4, reinterpret_cast<const char*>(word), 4);
+  }
+  return result;
+}
+
 class WyResourcesTest : public ::testing::Test
 {
 protected:
@@ -238,6 +261,31 @@ TEST_F(WyResourcesTest, WithoutPackageEveryGetterIsEmpty)
     writeFile(m_dir.filePath("wyResources.vqr"), "not a package");
     const CWyResourcesImpl resources{CWyString(m_dir.path())};
     return checkGetters(resources, false);
+  });
+}
+
+// The reader keeps what it read of a refused package; the getters must not
+// hand it out. The built-in package is the one the getters read themselves.
+TEST_F(WyResourcesTest, ARefusedPackageYieldsNoItems)
+{
+  expectInFreshProcess([] {
+    TrustedRoots roots;
+    qunsetenv("WY_NORTANE_RESOURCES");
+    // The customization entry is read before the settings entry refuses the package.
+    const QByteArray refused = package(
+      {{"customization.xml", customizationEntry(xmlMap({{"ProgramName", "string", "refused"}}))},
+       {"settings.xml", settingsEntry(xmlMap({{"ACIS", "bool", "yes"}}))},
+       {"ui.rcc", firstRcc()}});
+    const QByteArray rcc = builtInRccHolding(refused);
+    const auto* data = reinterpret_cast<const uchar*>(rcc.constData());
+    if (!QResource::registerResource(data) || !QFileInfo::exists(":/wyres/wyres_macos"))
+      return 100;
+    const CWyResourcesImpl resources;
+    // The second look-up meets the package already refused.
+    const int mismatches = (resources.appProgramName().isEmpty() ? 0 : 1) +
+                           (resources.appProgramName().isEmpty() ? 0 : 1);
+    QResource::unregisterResource(data);
+    return mismatches;
   });
 }
 

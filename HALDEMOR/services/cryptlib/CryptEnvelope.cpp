@@ -73,6 +73,7 @@ private:
   int flushEnveloping();
   int flushDeenveloping();
   const Bytes& output() const { return m_outputIsSigned ? m_signed : m_output; }
+  int inflateContent();
   int setPassword(const std::string& password);
   int setSignature(int handle);
   int getSignature(int& handle);
@@ -95,6 +96,10 @@ private:
   CmsPtr m_cms;
   Bytes m_signed; // signed content as it was signed
   bool m_outputIsSigned = false;
+  // Compressed content is inflated when it is first popped, after any
+  // signature check, so that data nobody vouched for cannot make us inflate it.
+  bool m_inflatePending = false;
+  int m_inflateStatus = CRYPT_OK;
   bool m_contentReady = false;
   bool m_isTimestamp = false;
   Bytes m_stampedSignature;
@@ -150,11 +155,7 @@ int EnvelopeObject::identifyCms()
       status = Cms::signedContent(m_cms.get(), m_signed);
       m_outputIsSigned =
         OBJ_obj2nid(CMS_get0_eContentType(m_cms.get())) != NID_id_smime_ct_compressedData;
-      if (status == CRYPT_OK && !m_outputIsSigned)
-      {
-        m_output = m_signed;
-        status = Cms::unwrapContent(CMS_get0_eContentType(m_cms.get()), m_output);
-      }
+      m_inflatePending = !m_outputIsSigned;
       m_content = Content::Signed;
       m_contentReady = true;
       break;
@@ -163,7 +164,8 @@ int EnvelopeObject::identifyCms()
       m_content = Content::Enveloped;
       break;
     case NID_id_smime_ct_compressedData:
-      status = Cms::decompress(m_cms.get(), m_output);
+      status = CRYPT_OK;
+      m_inflatePending = true;
       m_content = Content::Compressed;
       m_contentReady = true;
       break;
@@ -244,11 +246,24 @@ int EnvelopeObject::flush()
   return status;
 }
 
+int EnvelopeObject::inflateContent()
+{
+  m_inflatePending = false;
+  if (m_content == Content::Compressed)
+    return Cms::decompress(m_cms.get(), m_output);
+  m_output = m_signed;
+  return Cms::unwrapContent(CMS_get0_eContentType(m_cms.get()), m_output);
+}
+
 int EnvelopeObject::pop(unsigned char* buffer, int length, int& copied)
 {
   copied = 0;
   if (!m_flushed)
     return CRYPT_OK;
+  if (m_inflatePending)
+    m_inflateStatus = inflateContent();
+  if (m_inflateStatus != CRYPT_OK)
+    return m_inflateStatus;
   const Bytes& out = output();
   const size_t count = std::min(static_cast<size_t>(length), out.size() - m_popped);
   std::copy_n(out.begin() + static_cast<long>(m_popped), count, buffer);

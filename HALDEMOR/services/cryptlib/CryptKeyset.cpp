@@ -3,6 +3,10 @@
 #include <fstream>
 #include <iterator>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "services/cryptlib/CryptContext.h"
 
 namespace cryptlib
@@ -44,6 +48,14 @@ bool readFile(const std::string& path, Bytes& contents)
 
 bool writeFile(const std::string& path, const Bytes& contents)
 {
+  // The file holds a private key: only its owner may read it, also when an
+  // older file of that name was readable by others.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return false;
+  const bool isPrivate = ::fchmod(fd, 0600) == 0;
+  if (::close(fd) != 0 || !isPrivate)
+    return false;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(contents.data()), static_cast<std::streamsize>(contents.size()));
   return static_cast<bool>(file);

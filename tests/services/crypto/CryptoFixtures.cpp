@@ -223,6 +223,8 @@ QByteArray oidDer(int nid)
   });
 }
 
+} // namespace
+
 // CompressedData (RFC 3274) with zlib, written out by hand.
 QByteArray compressedData(const QByteArray& content)
 {
@@ -233,7 +235,6 @@ QByteArray compressedData(const QByteArray& content)
     derElement(0x30, oidDer(NID_pkcs7_data) + derElement(0xA0, derElement(0x04, zlib)));
   return derElement(0x30, version + algorithm + encapsulated);
 }
-} // namespace
 
 QByteArray Identity::der() const
 {
@@ -318,6 +319,9 @@ QByteArray signEnvelope(const QByteArray& content, const SignSpec& spec)
     flags |= CMS_NOCERTS;
   X509StackPtr extra = stackOf(spec.extraCertificates);
   CmsPtr cms(CMS_sign(nullptr, nullptr, extra.get(), nullptr, flags));
+  if (cms && spec.compressedContent)
+    require(CMS_set1_eContentType(cms.get(), OBJ_nid2obj(NID_id_smime_ct_compressedData)) == 1,
+            "compressed content type");
   CMS_SignerInfo* signer = cms ? CMS_add1_signer(cms.get(), spec.signer->certificate.get(),
                                                  spec.signer->key.get(), EVP_sha256(), flags)
                                : nullptr;

@@ -86,6 +86,7 @@ struct SignSpec
   const Identity* embeddedSigner = nullptr; // put in place of the signer's certificate
   bool hasTimestamp = true;
   TimestampSpec timestamp;
+  bool compressedContent = false; // the content is CompressedData, and labelled so
 };
 
 // DER CMS SignedData over `content`.
@@ -99,6 +100,9 @@ QByteArray timestampToken(const QByteArray& stampedBytes, const TimestampSpec& s
 QByteArray withTimestampToken(const QByteArray& envelope, const QByteArray& token);
 // The signature value of the envelope's first signer.
 QByteArray signatureValue(const QByteArray& envelope);
+
+// CompressedData (RFC 3274) with zlib, without the ContentInfo around it.
+QByteArray compressedData(const QByteArray& content);
 
 // CMS EnvelopedData with a password recipient; optionally with the content
 // zlib-compressed inside (CompressedData).
