@@ -28,12 +28,20 @@ void CWyCloudStorageService::RemoveReactor(CWyCloudStorageReactor* pReactor)
 
 void CWyCloudStorageService::FileUploaded()
 {
-  for (CWyCloudStorageReactor* pReactor : qAsConst(m_reactors))
-    pReactor->OnFileUploaded();
+  notify(&CWyCloudStorageReactor::OnFileUploaded);
 }
 
 void CWyCloudStorageService::FileUploadFailed()
 {
-  for (CWyCloudStorageReactor* pReactor : qAsConst(m_reactors))
-    pReactor->OnFileUploadFailed();
+  notify(&CWyCloudStorageReactor::OnFileUploadFailed);
+}
+
+void CWyCloudStorageService::notify(void (CWyCloudStorageReactor::*notification)())
+{
+  // A reactor may leave (and be destroyed) while it is told: walk a copy, and
+  // tell only those still registered.
+  const QList<CWyCloudStorageReactor*> reactors = m_reactors;
+  for (CWyCloudStorageReactor* pReactor : reactors)
+    if (m_reactors.contains(pReactor))
+      (pReactor->*notification)();
 }

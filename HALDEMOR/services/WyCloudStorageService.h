@@ -31,6 +31,7 @@ public:
 
 private:
   CWyCloudStorageService() = default;
+  void notify(void (CWyCloudStorageReactor::*notification)());
 
   QList<CWyCloudStorageReactor*> m_reactors;
 };

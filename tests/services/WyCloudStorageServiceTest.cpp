@@ -57,6 +57,32 @@ TEST_F(WyCloudStorageServiceTest, ReactorsAreToldInOrderOncePerEntry)
   EXPECT_EQ(m_log, "abaABA");
 }
 
+// Leaves the service when told, as a one-shot upload waiter does.
+class LeavingReactor : public RecordingReactor
+{
+public:
+  using RecordingReactor::RecordingReactor;
+  void OnFileUploaded() override
+  {
+    RecordingReactor::OnFileUploaded();
+    GetWyCloudStorageService().RemoveReactor(this);
+  }
+};
+
+TEST_F(WyCloudStorageServiceTest, AReactorThatLeavesWhileToldSkipsNoOther)
+{
+  LeavingReactor leaving(m_log, 'l');
+  service().AddReactor(&leaving);
+  service().AddReactor(&leaving);
+  service().AddReactor(&m_a);
+  service().AddReactor(&m_b);
+  service().FileUploaded();
+  EXPECT_EQ(m_log, "lab");
+  m_log.clear();
+  service().FileUploaded();
+  EXPECT_EQ(m_log, "ab");
+}
+
 TEST_F(WyCloudStorageServiceTest, OneRemoveTakesEveryEntry)
 {
   service().AddReactor(&m_a);
