@@ -15,8 +15,8 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 
-#include "services/WyAuthentication.h"
-#include "services/WyCryptLib.h"
+#include "services/crypto/WyAuthentication.h"
+#include "services/crypto/WyCryptLib.h"
 #include "services/crypto/CryptoFixtures.h"
 #include "services/crypto/OpenSslTool.h"
 

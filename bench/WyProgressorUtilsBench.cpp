@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "services/WyProgressorUtils.h"
+#include "services/threads/WyProgressorUtils.h"
 
 namespace
 {

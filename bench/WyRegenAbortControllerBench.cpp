@@ -2,7 +2,7 @@
 // the process's processor clock (a system call on Linux, no vDSO).
 #include <benchmark/benchmark.h>
 
-#include "services/WyRegenAbortController.h"
+#include "services/threads/WyRegenAbortController.h"
 
 namespace
 {

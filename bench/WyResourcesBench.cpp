@@ -8,8 +8,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
-#include "services/WyResourceData.h"
-#include "services/WyResourcesImpl.h"
+#include "services/resources/WyResourceData.h"
+#include "services/resources/WyResourcesImpl.h"
 #include "services/resources/ResourcePackageBuilder.h"
 
 using namespace ResourcePackages;

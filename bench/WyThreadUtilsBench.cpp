@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "services/WyThreadUtils.h"
+#include "services/threads/WyThreadUtils.h"
 
 namespace
 {

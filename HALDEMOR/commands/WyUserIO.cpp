@@ -1,7 +1,7 @@
 #include "commands/WyUserIO.h"
 
 #include "core/WyString.h"
-#include "services/WySystemServices.h"
+#include "services/accessors/WySystemServices.h"
 
 int CWyUserIO::Write(const CWyString& text)
 {

@@ -14,7 +14,7 @@
 #include "root/OdAssert.h"
 #include "root/OdDToStr.h"
 #include "root/OdError.h"
-#include "services/WySystemServices.h"
+#include "services/accessors/WySystemServices.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include "documents/WyDocumentManager.h"
 #include "ge/GeMatrix3d.h"
 #include "root/OdError.h"
-#include "services/WySystemServices.h"
+#include "services/accessors/WySystemServices.h"
 
 namespace
 {

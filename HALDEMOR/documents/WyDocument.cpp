@@ -1,7 +1,7 @@
 #include "documents/WyDocument.h"
 
 #include "documents/WyDocumentManager.h"
-#include "services/WySystemServices.h"
+#include "services/accessors/WySystemServices.h"
 
 OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyDocument, OdRxObject)
 

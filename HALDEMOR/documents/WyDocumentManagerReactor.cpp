@@ -1,7 +1,7 @@
 #include "documents/WyDocumentManagerReactor.h"
 
 #include "documents/WyDocumentManager.h"
-#include "services/WySystemServices.h"
+#include "services/accessors/WySystemServices.h"
 
 OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyDocumentManagerReactor, OdRxObject)
 

@@ -20,8 +20,8 @@
 #include "documents/WyDocumentManager.h"
 #include "documents/WyHostAppServices.h"
 #include "documents/WyUtils.h"
-#include "services/WyResources.h"
-#include "services/WySystemServices.h"
+#include "services/resources/WyResources.h"
+#include "services/accessors/WySystemServices.h"
 
 QMap<CWyString, CWyUtils::CommandMode> CWyUtils::m_RestrictedCommands;
 

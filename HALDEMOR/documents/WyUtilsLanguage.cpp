@@ -1,7 +1,7 @@
 #include <QtCore/QLocale>
 
 #include "documents/WyUtils.h"
-#include "services/WyLanguageManager.h"
+#include "services/resources/WyLanguageManager.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include "documents/WyUtils.h"
 #include "root/RxDynamicLinker.h"
-#include "services/WyDummyModelerModule.h"
-#include "services/WyOstrelModelerExtension.h"
-#include "services/WyResources.h"
-#include "services/WySpaModelerModule.h"
+#include "services/modules/WyDummyModelerModule.h"
+#include "services/modules/WyOstrelModelerExtension.h"
+#include "services/resources/WyResources.h"
+#include "services/modules/WySpaModelerModule.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include <QtWidgets/QShortcut>
 
 #include "documents/WyUtils.h"
-#include "services/WyMainFrame.h"
-#include "services/WySystemServices.h"
+#include "services/accessors/WyMainFrame.h"
+#include "services/accessors/WySystemServices.h"
 #include "views/WyHelp.h"
 
 namespace

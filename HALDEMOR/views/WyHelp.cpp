@@ -5,8 +5,8 @@
 
 #include "documents/WyHostAppServices.h"
 #include "documents/WyUtils.h"
-#include "services/WyLanguageManager.h"
-#include "services/WySystemServices.h"
+#include "services/resources/WyLanguageManager.h"
+#include "services/accessors/WySystemServices.h"
 
 namespace
 {

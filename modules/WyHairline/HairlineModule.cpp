@@ -1,7 +1,7 @@
 // The stand-in "WyHairline" module registers itself with the dynamic linker
 // when the executable that links it starts. It accepts every event and does nothing with it.
 #include "root/RxDynamicLinker.h"
-#include "services/WyHairlineModule.h"
+#include "services/modules/WyHairlineModule.h"
 
 namespace
 {

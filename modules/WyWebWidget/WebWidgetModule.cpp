@@ -1,8 +1,8 @@
 #include "WyWebWidget/WebWidgetModule.h"
 
 #include "root/RxDynamicLinker.h"
-#include "services/WyWebWidgetFactory.h"
-#include "services/WyWebWidgetManager.h"
+#include "services/modules/WyWebWidgetFactory.h"
+#include "services/modules/WyWebWidgetManager.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #pragma once
 #include <QtCore/QString>
 
-#include "services/WyWebView.h"
+#include "services/modules/WyWebView.h"
 
 #define WEBVIEW_RESERVED(N)                                                        \
   void Reserved##N() override {}

@@ -1,7 +1,7 @@
 #include "jlApi/JLApiModule.h"
 
 #include "root/RxDynamicLinker.h"
-#include "services/WyJLAPIManager.h"
+#include "services/modules/WyJLAPIManager.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include "ostrel_modeler/OstrelModelerModules.h"
 
 #include "root/RxDynamicLinker.h"
-#include "services/WyDummyModelerModule.h"
-#include "services/WyOstrelModelerExtension.h"
-#include "services/WySpaModelerModule.h"
+#include "services/modules/WyDummyModelerModule.h"
+#include "services/modules/WyOstrelModelerExtension.h"
+#include "services/modules/WySpaModelerModule.h"
 
 namespace
 {

@@ -17,7 +17,7 @@
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
-#include "services/WyResourcesImpl.h"
+#include "services/resources/WyResourcesImpl.h"
 
 namespace
 {

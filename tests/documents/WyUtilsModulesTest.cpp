@@ -4,8 +4,8 @@
 #include "host/FakeHost.h"
 #include "ostrel_modeler/OstrelModelerModules.h"
 #include "root/RxDynamicLinker.h"
-#include "services/WyOstrelModelerExtension.h"
-#include "services/WyResourcesImpl.h"
+#include "services/modules/WyOstrelModelerExtension.h"
+#include "services/resources/WyResourcesImpl.h"
 
 namespace
 {

@@ -6,10 +6,10 @@
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentIterator.h"
 #include "documents/WyDocumentManagerReactor.h"
-#include "services/WyDummyModelerModule.h"
-#include "services/WyHairlineModule.h"
-#include "services/WyModule.h"
-#include "services/WySpaModelerModule.h"
+#include "services/modules/WyDummyModelerModule.h"
+#include "services/modules/WyHairlineModule.h"
+#include "services/modules/WyModule.h"
+#include "services/modules/WySpaModelerModule.h"
 
 CWyFakeHost::CWyFakeHost() : m_pPrevious(GetWySystemServices())
 {

@@ -1,6 +1,6 @@
 // A main frame whose status bar, main window and toolbars a test sets.
 #pragma once
-#include "services/WyMainFrame.h"
+#include "services/accessors/WyMainFrame.h"
 
 class CWyFakeMainFrame : public CWyMainFrame
 {

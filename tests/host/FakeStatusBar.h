@@ -6,7 +6,7 @@
 #include <QtCore/QString>
 
 #include "core/WyString.h"
-#include "services/WyStatusBar.h"
+#include "services/accessors/WyStatusBar.h"
 
 class CWyFakeStatusBar : public CWyStatusBar
 {

@@ -8,7 +8,7 @@
 
 #include "core/WyString.h"
 #include "db/ResBuf.h"
-#include "services/WySystemServices.h"
+#include "services/accessors/WySystemServices.h"
 
 class CWyFakeSystemServices : public CWySystemServices
 {

@@ -7,8 +7,8 @@
 #include <QtCore/QThread>
 
 #include "core/WyString.h"
-#include "services/WySimpleTask.h"
-#include "services/WyThreadUtilsTask.h"
+#include "services/threads/WySimpleTask.h"
+#include "services/threads/WyThreadUtilsTask.h"
 
 namespace
 {

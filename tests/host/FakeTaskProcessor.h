@@ -11,7 +11,7 @@
 
 #include <QtCore/QString>
 
-#include "services/WyTaskProcessor.h"
+#include "services/threads/WyTaskProcessor.h"
 
 class CWyFakeTaskProcessor : public WyThreadUtilsImpl::TaskProcessor
 {

@@ -6,8 +6,8 @@
 
 #include "documents/WyUtils.h"
 #include "host/FakeHost.h"
-#include "services/WyHelpSystem.h"
-#include "services/WyLanguageManager.h"
+#include "services/accessors/WyHelpSystem.h"
+#include "services/resources/WyLanguageManager.h"
 #include "views/WyHelp.h"
 
 namespace

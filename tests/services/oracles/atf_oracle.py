@@ -3,7 +3,7 @@
 writes them (big-endian, bool as one byte, float as a double), computed with
 struct so the test does not check the code against itself.
 
-Writes AtfOracleData.h beside this script."""
+Writes ../diagnostics/AtfOracleData.h."""
 import os
 import struct
 
@@ -21,7 +21,7 @@ def main():
         data = struct.pack(">???i?i??d", *fields)
         body = ", ".join("0x%02x" % b for b in data)
         lines.append("static const unsigned char %s[%d] = {%s};" % (name, len(data), body))
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "AtfOracleData.h")
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "diagnostics", "AtfOracleData.h")
     with open(path, "w") as out:
         out.write("\n".join(lines) + "\n")
 

@@ -5,7 +5,7 @@ the percentage ring in sixteenths of a degree (progress x 3.6 degrees,
 truncated), the centre and radius of the ring and the text box for a 150 x 150
 spinner, and the size of a spinner dialog over parents of various sizes.
 
-Writes SpinnerOracleData.h beside this script."""
+Writes ../widgets/SpinnerOracleData.h."""
 import math
 import os
 from fractions import Fraction
@@ -51,7 +51,7 @@ def main():
     for w, h in PARENTS:
         lines.append("  {%d, %d, %d, %d}," % ((w, h) + dialog_size(w, h)))
     lines.append("};")
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "SpinnerOracleData.h")
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "widgets", "SpinnerOracleData.h")
     with open(path, "w") as out:
         out.write("\n".join(lines) + "\n")
 

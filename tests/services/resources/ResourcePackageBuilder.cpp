@@ -4,8 +4,8 @@
 #include <QtCore/QFile>
 #include <QtGui/private/qzipwriter_p.h>
 
-#include "services/WyAuthentication.h"
-#include "services/WyResourceData.h"
+#include "services/crypto/WyAuthentication.h"
+#include "services/resources/WyResourceData.h"
 #include "services/resources/RccFixtures.h"
 
 using namespace CryptoFixtures;

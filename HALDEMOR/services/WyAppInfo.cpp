@@ -1,3 +1,0 @@
-#include "services/WyAppInfo.h"
-
-OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyAppInfo, OdRxObject)

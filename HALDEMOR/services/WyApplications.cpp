@@ -1,3 +1,0 @@
-#include "services/WyApplications.h"
-
-CWyApplications::~CWyApplications() = default;

@@ -1,3 +1,0 @@
-#include "services/WyBagFiler.h"
-
-OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyBagFiler, OdDbDxfFiler)

@@ -1,3 +1,0 @@
-#include "services/WyCIP.h"
-
-WY_DEFINE_ACCESSOR(WyCIP)

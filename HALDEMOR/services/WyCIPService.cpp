@@ -1,3 +1,0 @@
-#include "services/WyCIPService.h"
-
-CWyCIPService::~CWyCIPService() = default;

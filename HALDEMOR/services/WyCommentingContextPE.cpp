@@ -1,3 +1,0 @@
-#include "services/WyCommentingContextPE.h"
-
-OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyCommentingContextPE, OdRxObject)

@@ -1,7 +1,0 @@
-#include "services/WyCustomDesignResourcesContentActionManager.h"
-
-CWyCustomDesignResourcesContentActionManager& CWyCustomDesignResourcesContentActionManager::instance()
-{
-  static CWyCustomDesignResourcesContentActionManager s_manager;
-  return s_manager;
-}

@@ -1,3 +1,0 @@
-#include "services/WyDesignDataItem.h"
-
-CWyDesignDataItem::~CWyDesignDataItem() = default;

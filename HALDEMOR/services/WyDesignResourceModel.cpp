@@ -1,3 +1,0 @@
-#include "services/WyDesignResourceModel.h"
-
-CWyDesignResourceModel::~CWyDesignResourceModel() = default;

@@ -1,5 +1,0 @@
-#include "services/WyDesignResources.h"
-
-WY_DEFINE_ACCESSOR(WyDesignResources)
-
-CWyDesignResources::~CWyDesignResources() = default;

@@ -1,3 +1,0 @@
-#include "services/WyDoubleClickEdit.h"
-
-OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyDoubleClickEdit, OdRxObject)

@@ -1,3 +1,0 @@
-#include "services/WyDummy.h"
-
-void dummy() {}

@@ -1,3 +1,0 @@
-#include "services/WyDummyModelerModule.h"
-
-OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyDummyModelerModule, OdRxModule)

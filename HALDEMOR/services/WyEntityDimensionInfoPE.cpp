@@ -1,3 +1,0 @@
-#include "services/WyEntityDimensionInfoPE.h"
-
-OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyEntityDimensionInfoPE, OdRxObject)

@@ -1,3 +1,0 @@
-#include "services/WyExtendedRasterPE.h"
-
-OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyExtendedRasterPE, OdRxObject)

@@ -1,3 +1,0 @@
-#include "services/WyIO.h"
-
-CWyIO::~CWyIO() = default;

@@ -1,3 +1,0 @@
-#include "services/WyIconHandler.h"
-
-WY_DEFINE_ACCESSOR(WyIconHandler)

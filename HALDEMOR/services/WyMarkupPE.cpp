@@ -1,3 +1,0 @@
-#include "services/WyMarkupPE.h"
-
-OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyMarkupPE, OdRxObject)

@@ -1,3 +1,0 @@
-#include "services/WyNetworkReply.h"
-
-CWyNetworkReply::~CWyNetworkReply() = default;

@@ -1,3 +1,0 @@
-#include "services/WyPicture.h"
-
-CWyPicture::~CWyPicture() = default;

@@ -1,3 +1,0 @@
-#include "services/WyPlotSettingWrapper.h"
-
-CWyPlotSettingWrapper::~CWyPlotSettingWrapper() = default;

@@ -1,3 +1,0 @@
-#include "services/WyRecentFiles.h"
-
-CWyRecentFiles::~CWyRecentFiles() = default;

@@ -1,3 +1,0 @@
-#include "services/WyRecentFiles_private.h"
-
-CWyRecentFiles_private::~CWyRecentFiles_private() = default;

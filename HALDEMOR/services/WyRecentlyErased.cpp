@@ -1,3 +1,0 @@
-#include "services/WyRecentlyErased.h"
-
-CWyRecentlyErased::~CWyRecentlyErased() = default;

@@ -1,3 +1,0 @@
-#include "services/WyResources.h"
-
-WY_DEFINE_ACCESSOR(WyResources)

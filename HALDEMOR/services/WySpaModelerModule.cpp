@@ -1,3 +1,0 @@
-#include "services/WySpaModelerModule.h"
-
-OD_RX_DEFINE_ABSTRACT_MEMBERS(CWySpaModelerModule, OdRxModule)

@@ -1,3 +1,0 @@
-#include "services/WyStatusBar.h"
-
-CWyStatusBar::~CWyStatusBar() = default;

@@ -1,3 +1,0 @@
-#include "services/WyUserBreakMonitor.h"
-
-CWyUserBreakMonitor::~CWyUserBreakMonitor() = default;

@@ -1,4 +1,0 @@
-#include "services/WyUserIOInteraction.h"
-
-// Out of line, so that the class's type information lives in the library.
-CWyUserIOInteraction::~CWyUserIOInteraction() = default;

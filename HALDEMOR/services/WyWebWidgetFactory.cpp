@@ -1,3 +1,0 @@
-#include "services/WyWebWidgetFactory.h"
-
-CWyWebWidgetFactory::~CWyWebWidgetFactory() = default;

@@ -1,5 +1,0 @@
-#include "services/WyWorkerTask.h"
-
-CWyWorkerTask::CWyWorkerTask() : QObject(nullptr) {}
-
-CWyWorkerTask::~CWyWorkerTask() = default;

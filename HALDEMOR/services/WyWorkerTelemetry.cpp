@@ -1,7 +1,0 @@
-#include "services/WyWorkerTelemetry.h"
-
-bool CWyWorkerTelemetry::isBusy() const
-{
-  const int state = m_nState;
-  return state == kBusy || state == kAborted;
-}

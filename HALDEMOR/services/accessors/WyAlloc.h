@@ -1,0 +1,34 @@
+// CWyAlloc: the fixed-size block allocator that the application installs,
+// and the allocator hooks that forward to it. Without an allocator the hooks
+// allocate nothing and report nothing.
+#pragma once
+#include <cstddef>
+
+#include "services/accessors/WyAccessor.h"
+
+class CWyAlloc
+{
+public:
+  virtual int ShrinkAllPools() = 0;
+  virtual void Init() = 0;
+  virtual void Uninit() = 0;
+  virtual void* AllocFixed(size_t size) = 0;
+  virtual void FreeFixed(void* pBlock) = 0;
+
+protected:
+  // Not deleted through this interface: the installer owns the allocator.
+  ~CWyAlloc() = default;
+};
+
+WY_DECLARE_ACCESSOR_NAMED(CWyAlloc, g_pWyAlloc, GetWyAlloc, SetWyAlloc);
+
+extern "C"
+{
+  // 0 without an allocator.
+  int wyShrinkAllPools();
+  void wyInit();
+  void wyUninit();
+  // Null without an allocator.
+  void* wyAllocFixed(size_t size);
+  void wyFreeFixed(void* pBlock);
+}

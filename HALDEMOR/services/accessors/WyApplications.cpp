@@ -1,0 +1,3 @@
+#include "services/accessors/WyApplications.h"
+
+CWyApplications::~CWyApplications() = default;

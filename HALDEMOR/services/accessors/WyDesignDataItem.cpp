@@ -1,0 +1,3 @@
+#include "services/accessors/WyDesignDataItem.h"
+
+CWyDesignDataItem::~CWyDesignDataItem() = default;

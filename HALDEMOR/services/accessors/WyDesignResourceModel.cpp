@@ -1,0 +1,3 @@
+#include "services/accessors/WyDesignResourceModel.h"
+
+CWyDesignResourceModel::~CWyDesignResourceModel() = default;

@@ -1,0 +1,18 @@
+// CWyDesignResources: the design resources of the application, installed
+// through its accessor pair. ReservedNN keeps slot NN of an operation that
+// only the application uses.
+#pragma once
+#include "services/accessors/WyAccessor.h"
+#include "core/WyReservedSlots.h"
+
+class CWyDesignResources
+{
+public:
+  CWyDesignResources() = default;
+  virtual ~CWyDesignResources();
+
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
+};
+
+WY_DECLARE_ACCESSOR(WyDesignResources);

@@ -1,0 +1,3 @@
+#include "services/accessors/WyDummy.h"
+
+void dummy() {}

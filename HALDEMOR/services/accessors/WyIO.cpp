@@ -1,0 +1,3 @@
+#include "services/accessors/WyIO.h"
+
+CWyIO::~CWyIO() = default;

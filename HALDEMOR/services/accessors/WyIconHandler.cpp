@@ -1,0 +1,3 @@
+#include "services/accessors/WyIconHandler.h"
+
+WY_DEFINE_ACCESSOR(WyIconHandler)

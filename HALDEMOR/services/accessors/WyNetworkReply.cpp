@@ -1,0 +1,3 @@
+#include "services/accessors/WyNetworkReply.h"
+
+CWyNetworkReply::~CWyNetworkReply() = default;

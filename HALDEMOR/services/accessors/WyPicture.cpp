@@ -1,0 +1,3 @@
+#include "services/accessors/WyPicture.h"
+
+CWyPicture::~CWyPicture() = default;

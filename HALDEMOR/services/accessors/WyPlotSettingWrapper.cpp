@@ -1,0 +1,3 @@
+#include "services/accessors/WyPlotSettingWrapper.h"
+
+CWyPlotSettingWrapper::~CWyPlotSettingWrapper() = default;

@@ -1,0 +1,3 @@
+#include "services/accessors/WyRecentFiles.h"
+
+CWyRecentFiles::~CWyRecentFiles() = default;

@@ -1,0 +1,3 @@
+#include "services/accessors/WyRecentlyErased.h"
+
+CWyRecentlyErased::~CWyRecentlyErased() = default;

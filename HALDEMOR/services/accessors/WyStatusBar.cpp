@@ -1,0 +1,3 @@
+#include "services/accessors/WyStatusBar.h"
+
+CWyStatusBar::~CWyStatusBar() = default;

@@ -1,0 +1,3 @@
+#include "services/accessors/WyUserBreakMonitor.h"
+
+CWyUserBreakMonitor::~CWyUserBreakMonitor() = default;

@@ -1,0 +1,3 @@
+#include "services/cloud/WyCommentingContextPE.h"
+
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyCommentingContextPE, OdRxObject)

@@ -1,0 +1,3 @@
+#include "services/diagnostics/WyCIP.h"
+
+WY_DEFINE_ACCESSOR(WyCIP)

@@ -1,0 +1,3 @@
+#include "services/diagnostics/WyCIPService.h"
+
+CWyCIPService::~CWyCIPService() = default;

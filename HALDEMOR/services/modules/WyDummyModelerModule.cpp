@@ -1,0 +1,3 @@
+#include "services/modules/WyDummyModelerModule.h"
+
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyDummyModelerModule, OdRxModule)

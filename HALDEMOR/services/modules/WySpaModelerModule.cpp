@@ -1,0 +1,3 @@
+#include "services/modules/WySpaModelerModule.h"
+
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWySpaModelerModule, OdRxModule)

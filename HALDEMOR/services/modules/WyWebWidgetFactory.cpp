@@ -1,0 +1,3 @@
+#include "services/modules/WyWebWidgetFactory.h"
+
+CWyWebWidgetFactory::~CWyWebWidgetFactory() = default;

@@ -1,0 +1,3 @@
+#include "services/resources/WyResources.h"
+
+WY_DEFINE_ACCESSOR(WyResources)

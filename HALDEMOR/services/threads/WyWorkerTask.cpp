@@ -1,0 +1,5 @@
+#include "services/threads/WyWorkerTask.h"
+
+CWyWorkerTask::CWyWorkerTask() : QObject(nullptr) {}
+
+CWyWorkerTask::~CWyWorkerTask() = default;
