@@ -6,23 +6,16 @@
 
 #include "ed/DbUserIO.h"
 #include "root/OdCodePage.h"
+#include "services/accessors/WyFileNamePrompt.h"
 
 class CWyString;
 
 class CWyUserIO : public OdDbUserIO
 {
 public:
-  // Types of the application's file-name prompts. The library passes them
-  // through unchanged; their values are the application's.
-  enum _FileNameRetVal : int
-  {
-  };
-  enum _FileNameType : int
-  {
-  };
-  enum _FileNameFlags : int
-  {
-  };
+  using _FileNameRetVal = CWyFileNamePrompt::_FileNameRetVal;
+  using _FileNameType = CWyFileNamePrompt::_FileNameType;
+  using _FileNameFlags = CWyFileNamePrompt::_FileNameFlags;
 
   void addRef() override {}
   void release() override {}

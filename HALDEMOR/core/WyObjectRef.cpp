@@ -3,7 +3,7 @@
 #include <climits>
 #include <stdexcept>
 
-#include "curves/WyCurvesSegments.h"
+#include "core/WyCurvesCore.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbViewport.h"
 #include "db/DbViewportTableRecord.h"

@@ -1,6 +1,6 @@
 #include "core/WySubentId.h"
 
-#include "curves/WyCurvesConvert.h"
+#include "core/WyCurvesCore.h"
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
 #include "db/DbEllipse.h"

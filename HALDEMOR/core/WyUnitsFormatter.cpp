@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/WyUnitsFormatterPrivate.h"
+#include "core/WyUtilsCore.h"
+#include "db/ResBuf.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyHostAppServices.h"
-#include "documents/WyUtils.h"
-#include "db/ResBuf.h"
 #include "root/OdAssert.h"
 #include "root/OdDToStr.h"
 #include "root/OdError.h"
@@ -385,7 +385,7 @@ int CWyUnitsFormatter::AngleToString(CWyString& out, double value, int unitmode,
                                      int aunits, int clockwise, double base) const
 {
   return guarded([&] {
-    const double angle = CWyUtils::getRevAngleOf(value, clockwise != 0, base);
+    const double angle = CWyUtilsCore::getRevAngleOf(value, clockwise != 0, base);
     out = CWyString(formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
     return int(kOk);
   });
@@ -407,7 +407,7 @@ int CWyUnitsFormatter::OrientToString(CWyString& out, double value, int unitmode
                                       int aunits, int clockwise, double base) const
 {
   return guarded([&] {
-    const double angle = CWyUtils::getRevOrientationOf(value, clockwise != 0, base);
+    const double angle = CWyUtilsCore::getRevOrientationOf(value, clockwise != 0, base);
     out = CWyString(formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
     return int(kOk);
   });
@@ -417,7 +417,7 @@ int CWyUnitsFormatter::ResBufToString(CWyString& out, const OdResBuf* pResBuf) c
 {
   if (!pResBuf)
     return kFailed;
-  return CWyUtils::ConvertToString(out, OdSmartPtr<OdResBuf>(pResBuf), this, CWyUtils::kLisp);
+  return CWyUtilsCore::ConvertToString(out, OdSmartPtr<OdResBuf>(pResBuf), this, CWyUtilsCore::kLisp);
 }
 
 // ---- the SDK's operations

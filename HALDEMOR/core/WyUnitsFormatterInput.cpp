@@ -8,8 +8,8 @@
 #include "cm/CmColor.h"
 #include "core/WyUnitsFormatter.h"
 #include "core/WyUnitsFormatterPrivate.h"
+#include "core/WyUtilsCore.h"
 #include "documents/WyDatabase.h"
-#include "documents/WyUtils.h"
 #include "root/OdError.h"
 
 namespace
@@ -251,7 +251,7 @@ int CWyUnitsFormatter::StringToAngle(double& out, const CWyString& text, int aun
   const int result = unformatA(tidy, value, pNegative);
   if (result != kOk)
     return result;
-  out = CWyUtils::getAngleOf(value, clockwise != 0, base);
+  out = CWyUtilsCore::getAngleOf(value, clockwise != 0, base);
   return kOk;
 }
 
@@ -288,7 +288,7 @@ int CWyUnitsFormatter::StringToOrient(double& out, const CWyString& text, int au
   const int result = unformatA(copy, value, nullptr);
   if (result != kOk)
     return result;
-  out = CWyUtils::getOrientationOf(value, clockwise != 0, base);
+  out = CWyUtilsCore::getOrientationOf(value, clockwise != 0, base);
   return kOk;
 }
 

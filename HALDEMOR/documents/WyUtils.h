@@ -1,113 +1,49 @@
 // CWyUtils: the library's static helpers over drawings, names, geometry and
-// the application. The class is declared here once; each family of helpers is
-// defined with the subsystem of its theme, in a source file named after the
-// family (documents/WyUtilsAngles.cpp, documents/WyUtilsPaths.cpp, ...).
-// Add a family as a section of this class and a source file of its own.
+// the application. Each family of helpers is defined in a source file named
+// after the family (documents/WyUtilsAngles.cpp, ...). Families that a lower
+// subsystem needs are declared there, in the bases CWyUtilsCore (core) and
+// CWyUtilsServices (services), so that includes only run down the layers.
+// Add a family as a section of the lowest class whose subsystem uses it.
 #pragma once
 #include "root/OdTypes.h"
 #include "root/SmartPtr.h"
+#include "services/utils/WyUtilsServices.h"
 
 #include <QtCore/QMap>
 
 class CWyDatabase;
-class CWyLanguageManager;
 class CWyString;
-class CWyUnitsFormatter;
 class OdDbDatabase;
 class OdDbVisualStyle;
-class OdResBuf;
 class OdString;
-class QColor;
 class QPoint;
 class QString;
-class QWidget;
 
-class CWyUtils
+class CWyUtils : public CWyUtilsServices
 {
 public:
   virtual ~CWyUtils();
 
   // ---- Angle conventions (documents/WyUtilsAngles.cpp)
   //
-  // A drawing measures angles from its base direction (ANGBASE) in its sense
-  // (ANGDIR, true for clockwise); the geometry uses radians counter-clockwise
-  // from the x axis. Every result is normalised into [0, 2pi), except that a
-  // value within 1e-10 of 2pi is returned as it is: a full turn stays one.
-  // Directions turn by -a in the clockwise sense, angle values by 2pi - a, so
-  // the two differ only when the result is a full turn. The database forms
-  // read sense and base from the drawing and give 0.0 for a null database.
+  // The conventions themselves are CWyUtilsCore's; the database forms read
+  // sense and base from the drawing and give 0.0 for a null database.
 
-  static double normalizeAngle(double angle);
+  using CWyUtilsCore::getAngleOf;
+  using CWyUtilsCore::getOrientationOf;
+  using CWyUtilsCore::getRemAngleOf;
+  using CWyUtilsCore::getRevAngleOf;
+  using CWyUtilsCore::getRevOrientationOf;
+
   // Radians from a value in the angular unit code of AUNITS: 0, 1 and 4
   // degrees, 2 grads, 3 radians. 5100, or -5001 for a null result or an
   // unknown unit code (nothing is written then).
   static int ConvertAngle(double* result, double value, int units);
-  // The absolute direction of a drawing-relative direction, and back.
-  static double getOrientationOf(double angle, bool clockwise, double base);
   static double getOrientationOf(double angle, const CWyDatabase* pDb);
-  static double getRevOrientationOf(double angle, bool clockwise, double base);
   static double getRevOrientationOf(double angle, const CWyDatabase* pDb);
-  // The absolute angle of a drawing-relative angle value, and back.
-  static double getAngleOf(double angle, bool clockwise, double base);
   static double getAngleOf(double angle, const CWyDatabase* pDb);
-  static double getRevAngleOf(double angle, bool clockwise, double base);
   static double getRevAngleOf(double angle, const CWyDatabase* pDb);
-  // An absolute angle measured from the base in the drawing's sense.
-  static double getRemAngleOf(double angle, bool clockwise, double base);
   static double getRemAngleOf(double angle, const CWyDatabase* pDb);
-
-  // ---- Result-buffer text (documents/WyUtilsConvert.cpp)
-
-  enum StringFormat
-  {
-    // Plain display text.
-    kPlain = 0,
-    // As LISP prints values: strings quoted with doubled backslashes.
-    kLisp = 1
-  };
-
-  // The text of the chain that starts at pChain, items separated by single
-  // spaces and lists in parentheses. 5100, or -5001 at the first item of a
-  // type that has no text (the text keeps what was written before it).
-  static int ConvertToString(CWyString& text, OdSmartPtr<OdResBuf> pChain,
-                             const CWyUnitsFormatter* pFormatter, StringFormat format);
-
-  // ---- Folder paths (documents/WyUtilsPaths.cpp)
-  //
-  // The folders the application stores at start with the Set...Path
-  // functions below; empty until then.
-
-  static CWyString applicationDirPath();
-  static CWyString applicationFilePath();
-  // The working folder, or the application folder while that is empty.
-  static QString workingDirPath();
-
-  // ---- Languages (documents/WyUtilsLanguage.cpp)
-
-  // A Chinese system whose most preferred language is written in
-  // traditional ("zh-Hant…") or simplified ("zh-Hans…") characters.
-  static bool isChineseTraditional();
-  static bool isChineseSimplified();
-  // The process-wide manager, made on first use.
-  static CWyLanguageManager* GetLanguageManager();
-
-  // ---- Colours of the user-interface style (views/WyUtilsColors.cpp)
-
-  // The roles of the style's fixed colours; the same in every theme.
-  enum UIVantorStyleColorRole : OdInt32
-  {
-    kVantorColorRole0 = 0,
-    kVantorColorRole1 = 1,
-    kVantorColorRole2 = 2,
-    kVantorColorRole3 = 3,
-    kVantorColorRole4 = 4,
-    kVantorColorRole5 = 5,
-    kVantorColorRole6 = 6,
-    kVantorColorRole7 = 7,
-    kVantorColorRole8 = 8
-  };
-  // Opaque; black for role 8 and any role without a colour of its own.
-  static QColor GetVantorColor(UIVantorStyleColorRole role);
 
   // ---- The application as a whole (documents/WyUtilsApplication.cpp)
 
@@ -142,13 +78,6 @@ public:
   // otherwise false and mode 0.
   static bool IsRestrictedCommand(const CWyString& name, CommandMode& mode);
 
-  // The dialog style sheets of the theme beside the application: the common
-  // dialog_<theme>.qss, then dialog_<theme>_<name>.qss; missing files add
-  // nothing.
-  static QString GetStyleSheet(const QString& name);
-  // Applies GetStyleSheet(name) unless the widget is null or the text empty.
-  static void SetStyleSheet(QWidget* widget, const QString& name);
-
   // The drawing partially loaded: the open document's database when asked to
   // use it and the file is open, else read by the host application services
   // with bit 2 (and with flag bit 23) of their option word set during the
@@ -172,21 +101,4 @@ public:
   static bool isPointOnVisibleScreen(const QPoint& point);
 
   static QMap<CWyString, CommandMode> m_RestrictedCommands;
-
-  // ---- On-demand modules (documents/WyUtilsModules.cpp)
-
-  // Loads "ModelerGeometry", then "Wy3DSolid" when the configuration has the
-  // ACIS feature and "WyDummy3DSolid" otherwise, and installs that module's
-  // extension with SetWyOstrelModelerExtension. Nothing is installed when the
-  // module is missing; a module of the wrong class throws
-  // OdError_NotThatKindOfClass. The installed module is kept loaded.
-  static void LoadModeler();
 };
-
-extern CWyString g_WorkingDirPath;
-extern CWyString g_ApplicationDirPath;
-extern CWyString g_ApplicationFilePath;
-
-void SetWorkingDirPath(const CWyString& path);
-void SetApplicationDirPath(const CWyString& path);
-void SetApplicationFilePath(const CWyString& path);

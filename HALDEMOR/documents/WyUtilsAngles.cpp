@@ -1,14 +1,9 @@
-#include <cmath>
-
 #include "documents/WyDatabase.h"
 #include "documents/WyUtils.h"
 
 namespace
 {
-const double kTwoPi = 6.283185307179586;
 const double kPi = 3.141592653589793;
-// Results this close to a full turn stay a full turn instead of folding to 0.
-const double kFullTurnTolerance = 1e-10;
 
 typedef double (*AngleConvention)(double angle, bool clockwise, double base);
 
@@ -22,14 +17,6 @@ double fromDatabase(AngleConvention convention, double angle, const CWyDatabase*
   return convention(angle, clockwise, pDb->getANGBASE());
 }
 } // namespace
-
-double CWyUtils::normalizeAngle(double angle)
-{
-  if (std::fabs(angle - kTwoPi) <= kFullTurnTolerance)
-    return angle;
-  const double turn = std::fmod(angle, kTwoPi);
-  return turn < 0.0 ? turn + kTwoPi : turn;
-}
 
 int CWyUtils::ConvertAngle(double* result, double value, int units)
 {
@@ -50,52 +37,27 @@ int CWyUtils::ConvertAngle(double* result, double value, int units)
   return 5100;
 }
 
-double CWyUtils::getOrientationOf(double angle, bool clockwise, double base)
-{
-  return normalizeAngle((clockwise ? -angle : angle) + base);
-}
-
 double CWyUtils::getOrientationOf(double angle, const CWyDatabase* pDb)
 {
-  return fromDatabase(&getOrientationOf, angle, pDb);
-}
-
-double CWyUtils::getRevOrientationOf(double angle, bool clockwise, double base)
-{
-  return normalizeAngle(clockwise ? base - angle : angle - base);
+  return fromDatabase(&CWyUtilsCore::getOrientationOf, angle, pDb);
 }
 
 double CWyUtils::getRevOrientationOf(double angle, const CWyDatabase* pDb)
 {
-  return fromDatabase(&getRevOrientationOf, angle, pDb);
-}
-
-double CWyUtils::getAngleOf(double angle, bool clockwise, double base)
-{
-  return normalizeAngle((clockwise ? kTwoPi - angle : angle) + base);
+  return fromDatabase(&CWyUtilsCore::getRevOrientationOf, angle, pDb);
 }
 
 double CWyUtils::getAngleOf(double angle, const CWyDatabase* pDb)
 {
-  return fromDatabase(&getAngleOf, angle, pDb);
-}
-
-double CWyUtils::getRevAngleOf(double angle, bool clockwise, double base)
-{
-  return normalizeAngle(clockwise ? base - angle : angle - base);
+  return fromDatabase(&CWyUtilsCore::getAngleOf, angle, pDb);
 }
 
 double CWyUtils::getRevAngleOf(double angle, const CWyDatabase* pDb)
 {
-  return fromDatabase(&getRevAngleOf, angle, pDb);
-}
-
-double CWyUtils::getRemAngleOf(double angle, bool clockwise, double base)
-{
-  return normalizeAngle(clockwise ? (kTwoPi - base) + angle : (-0.0 - base) + angle);
+  return fromDatabase(&CWyUtilsCore::getRevAngleOf, angle, pDb);
 }
 
 double CWyUtils::getRemAngleOf(double angle, const CWyDatabase* pDb)
 {
-  return fromDatabase(&getRemAngleOf, angle, pDb);
+  return fromDatabase(&CWyUtilsCore::getRemAngleOf, angle, pDb);
 }

@@ -3,13 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
-#include <QtWidgets/QWidget>
 
 #include "core/WyString.h"
 #include "db/DbViewport.h"
@@ -73,17 +69,6 @@ private:
   CWyHostAppServices& m_services;
   const OdInt32 m_nSaved;
 };
-
-// A style-sheet file's text as Latin-1 up to its first zero byte; empty when
-// it cannot be read.
-QString styleSheetFile(const QString& fileName)
-{
-  QFile file(QCoreApplication::applicationDirPath() + QDir::separator() + fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    return QString();
-  const QByteArray bytes = file.readAll();
-  return QString::fromLatin1(bytes.constData(), static_cast<int>(qstrnlen(bytes.constData(), bytes.size())));
-}
 
 // The folder of the performance log. The user profile has no operation for
 // it yet, so the log goes to the application's working folder.
@@ -210,24 +195,6 @@ bool CWyUtils::IsRestrictedCommand(const CWyString& name, CommandMode& mode)
   const auto found = m_RestrictedCommands.constFind(name);
   mode = found == m_RestrictedCommands.constEnd() ? kNotRestricted : found.value();
   return mode != kNotRestricted;
-}
-
-QString CWyUtils::GetStyleSheet(const QString& name)
-{
-  CWySystemServices* pServices = GetWySystemServices();
-  const QString theme = pServices && pServices->GetTheme() >= 2 ? QStringLiteral("dark")
-                                                                 : QStringLiteral("light");
-  return styleSheetFile(QStringLiteral("dialog_%1.qss").arg(theme)) +
-         styleSheetFile(QStringLiteral("dialog_%1_%2.qss").arg(theme, name));
-}
-
-void CWyUtils::SetStyleSheet(QWidget* widget, const QString& name)
-{
-  if (!widget)
-    return;
-  const QString sheet = GetStyleSheet(name);
-  if (!sheet.isEmpty())
-    widget->setStyleSheet(sheet);
 }
 
 OdSmartPtr<CWyDatabase> CWyUtils::loadDbPartialy(const CWyString& fileName, bool flag,

@@ -5,8 +5,9 @@
 
 #include "documents/WyHostAppServices.h"
 #include "documents/WyUtils.h"
-#include "services/resources/WyLanguageManager.h"
 #include "services/accessors/WySystemServices.h"
+#include "services/resources/WyLanguageManager.h"
+#include "services/widgets/WyDialog.h"
 
 namespace
 {
@@ -14,6 +15,8 @@ const char kAddressFormat[] = "%1?V=20%2&L=%3&P=%4&I=0";
 const char kContextFormat[] = "%1?V=20%2&L=%3&P=%4&C=KestrixZB&I=%5";
 const char kIdFormat[] = "%1?V=20%2&L=%3&P=%5&I=%4";
 const int kPortugueseLangId = 19;
+// The help pages of dialogs open with this value for the site's P.
+const int kDialogHelpP = 16;
 
 // The language manager's traditional and simplified Chinese are named the
 // other way round on the help site.
@@ -31,6 +34,13 @@ CWyString languageName(int langId)
     return CWyUtils::GetLanguageManager()->GetInfoByLangId(langId)->m_sFolder;
   }
 }
+
+void openDialogHelp(int helpId, QWidget* pDialog)
+{
+  GetWyHelp()->Help(CWyString(), helpId, false, pDialog, kDialogHelpP);
+}
+
+[[maybe_unused]] const bool kDialogHelpInstalled = (SetWyDialogHelpOpener(&openDialogHelp), true);
 
 // A web address given by the caller or built here, parsed tolerantly.
 void openAddress(const QString& address)

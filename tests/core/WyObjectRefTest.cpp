@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "common/AssertRecorder.h"
-#include "curves/WyCurvesSegments.h"
+#include "core/WyCurvesCore.h"
 #include "db/DbCircle.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"

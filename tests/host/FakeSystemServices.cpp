@@ -37,10 +37,10 @@ OdSmartPtr<OdResBuf> CWyFakeSystemServices::EvaluateExpression(CWyExpressionPars
   return m_expressionResult;
 }
 
-int CWyFakeSystemServices::GetFileName(CWyUserIO::_FileNameRetVal*, CWyString* pFileName, int,
-                                       CWyUserIO::_FileNameType, const CWyString&, const CWyString&,
+int CWyFakeSystemServices::GetFileName(CWyFileNamePrompt::_FileNameRetVal*, CWyString* pFileName, int,
+                                       CWyFileNamePrompt::_FileNameType, const CWyString&, const CWyString&,
                                        const CWyString&, const CWyString&, int*, CWyString*,
-                                       CWyUserIO::_FileNameFlags, OdCodePageId**)
+                                       CWyFileNamePrompt::_FileNameFlags, OdCodePageId**)
 {
   ++m_fileNamePrompts;
   if (m_fileNameResult == 5100 && pFileName && !m_chosenFiles.empty())
@@ -48,10 +48,10 @@ int CWyFakeSystemServices::GetFileName(CWyUserIO::_FileNameRetVal*, CWyString* p
   return m_fileNameResult;
 }
 
-int CWyFakeSystemServices::GetFileNames(CWyUserIO::_FileNameRetVal*, std::vector<CWyString>* pFileNames,
-                                        int, CWyUserIO::_FileNameType, const CWyString&,
+int CWyFakeSystemServices::GetFileNames(CWyFileNamePrompt::_FileNameRetVal*, std::vector<CWyString>* pFileNames,
+                                        int, CWyFileNamePrompt::_FileNameType, const CWyString&,
                                         const CWyString&, const CWyString&, const CWyString&, int*,
-                                        CWyString*, CWyUserIO::_FileNameFlags, OdCodePageId**)
+                                        CWyString*, CWyFileNamePrompt::_FileNameFlags, OdCodePageId**)
 {
   ++m_fileNamePrompts;
   if (m_fileNameResult == 5100 && pFileNames)

@@ -31,14 +31,14 @@ public:
   CWyApplications* GetApplications() override { return m_pApplications; }
   // Both prompts answer m_fileNameResult; with 5100 they hand out
   // m_chosenFiles (the first one for a single file).
-  int GetFileName(CWyUserIO::_FileNameRetVal* pRetVal, CWyString* pFileName, int arg3,
-                  CWyUserIO::_FileNameType type, const CWyString& arg5, const CWyString& arg6,
+  int GetFileName(CWyFileNamePrompt::_FileNameRetVal* pRetVal, CWyString* pFileName, int arg3,
+                  CWyFileNamePrompt::_FileNameType type, const CWyString& arg5, const CWyString& arg6,
                   const CWyString& arg7, const CWyString& arg8, int* pArg9, CWyString* pArg10,
-                  CWyUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
-  int GetFileNames(CWyUserIO::_FileNameRetVal* pRetVal, std::vector<CWyString>* pFileNames, int arg3,
-                   CWyUserIO::_FileNameType type, const CWyString& arg5, const CWyString& arg6,
+                  CWyFileNamePrompt::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
+  int GetFileNames(CWyFileNamePrompt::_FileNameRetVal* pRetVal, std::vector<CWyString>* pFileNames, int arg3,
+                   CWyFileNamePrompt::_FileNameType type, const CWyString& arg5, const CWyString& arg6,
                    const CWyString& arg7, const CWyString& arg8, int* pArg9, CWyString* pArg10,
-                   CWyUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
+                   CWyFileNamePrompt::_FileNameFlags flags, OdCodePageId** ppCodePage) override;
   CWyUserBreakMonitor* GetUserBreakMonitor() override { return m_pUserBreakMonitor; }
   CWyObjectManager* GetObjectManager() override { return m_pObjectManager; }
   OdCodePageId GetCodePage() override { return m_codePage; }

@@ -6,9 +6,10 @@
 
 #include "documents/WyUtils.h"
 #include "host/FakeHost.h"
-#include "services/accessors/WyHelpSystem.h"
 #include "services/resources/WyLanguageManager.h"
+#include "services/widgets/WyDialog.h"
 #include "views/WyHelp.h"
+#include "views/WyHelpSystem.h"
 
 namespace
 {
@@ -86,6 +87,27 @@ TEST_F(WyHelpTest, NativeHelpOpensNoAddress)
   GetWyHelp()->OpenHelp(CWyString(L"https://help.example/x"), false, nullptr, 16);
   EXPECT_TRUE(CWyHelpSystem().OpenHelp(12, CWyString(), 16));
   EXPECT_TRUE(m_opened.urls.isEmpty());
+}
+
+// Dialogs sit below help in the layers and reach it through the opener that
+// help installs when the library loads.
+TEST_F(WyHelpTest, HelpOpensDialogHelpWithTheDialogsId)
+{
+  static int s_id = 0;
+  static QWidget* s_pDialog = nullptr;
+  const WyDialogHelpOpener installed = SetWyDialogHelpOpener([](int id, QWidget* pDialog) {
+    s_id = id;
+    s_pDialog = pDialog;
+  });
+  struct HelpDialog : CWyDialog
+  {
+    int GetHelpId() const override { return 1234; }
+  } dialog;
+  dialog.Help();
+  SetWyDialogHelpOpener(installed);
+  EXPECT_NE(installed, nullptr);
+  EXPECT_EQ(s_id, 1234);
+  EXPECT_EQ(s_pDialog, &dialog);
 }
 
 TEST_F(WyHelpTest, LanguageNamesOfTheHelpSite)

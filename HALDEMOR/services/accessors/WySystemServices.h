@@ -8,11 +8,11 @@
 #pragma once
 #include <vector>
 
-#include "commands/WyUserIO.h"
+#include "core/WyReservedSlots.h"
 #include "root/OdCodePage.h"
 #include "root/SmartPtr.h"
 #include "services/accessors/WyAccessor.h"
-#include "core/WyReservedSlots.h"
+#include "services/accessors/WyFileNamePrompt.h"
 
 class CWyAPI;
 class CWyApplications;
@@ -96,14 +96,14 @@ public:
   WY_RESERVED_SLOT(28)
   // The application's file dialogs; results 5100 chosen, -5001 error,
   // -5002 cancelled.
-  virtual int GetFileName(CWyUserIO::_FileNameRetVal* pRetVal, CWyString* pFileName, int arg3,
-                          CWyUserIO::_FileNameType type, const CWyString& arg5, const CWyString& arg6,
+  virtual int GetFileName(CWyFileNamePrompt::_FileNameRetVal* pRetVal, CWyString* pFileName, int arg3,
+                          CWyFileNamePrompt::_FileNameType type, const CWyString& arg5, const CWyString& arg6,
                           const CWyString& arg7, const CWyString& arg8, int* pArg9, CWyString* pArg10,
-                          CWyUserIO::_FileNameFlags flags, OdCodePageId** ppCodePage) = 0;
-  virtual int GetFileNames(CWyUserIO::_FileNameRetVal* pRetVal, std::vector<CWyString>* pFileNames,
-                           int arg3, CWyUserIO::_FileNameType type, const CWyString& arg5,
+                          CWyFileNamePrompt::_FileNameFlags flags, OdCodePageId** ppCodePage) = 0;
+  virtual int GetFileNames(CWyFileNamePrompt::_FileNameRetVal* pRetVal, std::vector<CWyString>* pFileNames,
+                           int arg3, CWyFileNamePrompt::_FileNameType type, const CWyString& arg5,
                            const CWyString& arg6, const CWyString& arg7, const CWyString& arg8,
-                           int* pArg9, CWyString* pArg10, CWyUserIO::_FileNameFlags flags,
+                           int* pArg9, CWyString* pArg10, CWyFileNamePrompt::_FileNameFlags flags,
                            OdCodePageId** ppCodePage) = 0;
   // Null when the application has none.
   virtual CWyUserBreakMonitor* GetUserBreakMonitor() = 0;

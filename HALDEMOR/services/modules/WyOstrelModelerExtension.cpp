@@ -1,6 +1,6 @@
 #include "services/modules/WyOstrelModelerExtension.h"
 
-#include "documents/WyUtils.h"
+#include "services/utils/WyUtilsServices.h"
 
 CWyOstrelModelerExtension::~CWyOstrelModelerExtension() = default;
 
@@ -9,7 +9,7 @@ CWyOstrelModelerExtension* g_pWyACISModelerExtension = nullptr;
 CWyOstrelModelerExtension* GetWyOstrelModelerExtension()
 {
   if (!g_pWyACISModelerExtension)
-    CWyUtils::LoadModeler();
+    CWyUtilsServices::LoadModeler();
   return g_pWyACISModelerExtension;
 }
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "documents/WyHostAppServices.h"
-#include "documents/WyUtils.h"
 #include "services/accessors/WySystemServices.h"
 #include "services/diagnostics/WyTestUtils.h"
+#include "services/utils/WyUtilsServices.h"
 
 namespace
 {
@@ -108,7 +108,7 @@ void CWyLanguageManager::AddInfo(CWyLanguageInfo* pInfo)
 
 void CWyLanguageManager::ResolveLanguages()
 {
-  const QString base = static_cast<const QString&>(CWyUtils::applicationDirPath()) +
+  const QString base = static_cast<const QString&>(CWyUtilsServices::applicationDirPath()) +
                        QDir::separator() + QString::fromLocal8Bit("../Resources/messages");
   for (const QSharedPointer<CWyLanguageInfo>& pInfo : m_idMap)
   {
@@ -126,9 +126,9 @@ CWyLanguageInfo* CWyLanguageManager::GetInfoByLangId(int id) const
 
 CWyLanguageInfo* CWyLanguageManager::GetInfoByLocaleLang(QLocale::Language language) const
 {
-  if (CWyUtils::isChineseTraditional())
+  if (CWyUtilsServices::isChineseTraditional())
     return GetInfoByLangId(kTraditionalChineseLangId);
-  if (CWyUtils::isChineseSimplified())
+  if (CWyUtilsServices::isChineseSimplified())
     return GetInfoByLangId(kSimplifiedChineseLangId);
   const QSharedPointer<CWyLanguageInfo> pInfo = m_localeMap.value(language);
   return pInfo ? pInfo.data() : defaultInfo();
@@ -151,7 +151,7 @@ CWyLanguageInfo* CWyLanguageManager::GetCurrentLangInfo() const
     return GetInfoByLangId(kEnglishLangId);
   int id = hostLanguageId();
   if (id == kSystemLangId)
-    id = CWyUtils::GetLanguageManager()->GetSystemLangId();
+    id = CWyUtilsServices::GetLanguageManager()->GetSystemLangId();
   return GetInfoByLangId(id);
 }
 

@@ -8,10 +8,10 @@
 #include <QtWidgets/QHBoxLayout>
 
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
 #include "services/accessors/WyMainFrame.h"
-#include "services/widgets/WySpinnerWidget.h"
 #include "services/accessors/WySystemServices.h"
+#include "services/utils/WyUtilsServices.h"
+#include "services/widgets/WySpinnerWidget.h"
 
 namespace WyProgressorUtils
 {
@@ -135,7 +135,7 @@ void SpinnerDialog::paintEvent(QPaintEvent*)
   if (m_pImpl->pSpinner->isHidden())
     m_pImpl->pSpinner->show();
   m_pImpl->bShown = true;
-  QColor panel = CWyUtils::GetVantorColor(CWyUtils::kVantorColorRole6);
+  QColor panel = CWyUtilsServices::GetVantorColor(CWyUtilsServices::kVantorColorRole6);
   panel.setAlpha(kPanelAlpha);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setPen(Qt::NoPen);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "views/WyDialog.h"
+#include "services/widgets/WyDialog.h"
 
 class CWyString;
 

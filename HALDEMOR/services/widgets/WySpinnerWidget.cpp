@@ -15,7 +15,7 @@
 #include <QtGui/QPolygonF>
 
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
+#include "services/utils/WyUtilsServices.h"
 #include "services/widgets/WyPositionUpdateWatcher.h"
 
 namespace WyProgressorUtils
@@ -30,9 +30,9 @@ const int kArcDegrees = 270;
 const int kStandaloneSize = 150;
 const int kFontPixels = 16;
 
-QColor colorOf(CWyUtils::UIVantorStyleColorRole role, bool dark)
+QColor colorOf(CWyUtilsServices::UIVantorStyleColorRole role, bool dark)
 {
-  const QColor color = CWyUtils::GetVantorColor(role);
+  const QColor color = CWyUtilsServices::GetVantorColor(role);
   return dark ? QColor(255 - color.red(), 255 - color.green(), 255 - color.blue(), color.alpha()) : color;
 }
 
@@ -165,7 +165,7 @@ void SpinnerWidget::paintEvent(QPaintEvent*)
   const int h = height();
   const int cx = w / 2;
   const int cy = h / 2;
-  const QColor foreground = colorOf(CWyUtils::kVantorColorRole1, impl.bDark);
+  const QColor foreground = colorOf(CWyUtilsServices::kVantorColorRole1, impl.bDark);
   QPainter painter(this);
 
   const int grey = impl.bDark ? 0 : 255;
@@ -175,7 +175,7 @@ void SpinnerWidget::paintEvent(QPaintEvent*)
   {
     const bool hover = GetCrossRect(this, true).contains(mapFromGlobal(QCursor::pos()));
     const bool highlighted = hover || impl.bCancelled;
-    painter.setPen(roundCapPen(highlighted ? colorOf(CWyUtils::kVantorColorRole3, impl.bDark) : foreground, 3));
+    painter.setPen(roundCapPen(highlighted ? colorOf(CWyUtilsServices::kVantorColorRole3, impl.bDark) : foreground, 3));
     const QRectF cross = GetCrossRect(this, false);
     painter.drawLine(cross.topLeft(), cross.bottomRight());
     painter.drawLine(cross.topRight(), cross.bottomLeft());

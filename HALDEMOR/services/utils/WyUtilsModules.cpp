@@ -1,9 +1,9 @@
-#include "documents/WyUtils.h"
 #include "root/RxDynamicLinker.h"
 #include "services/modules/WyDummyModelerModule.h"
 #include "services/modules/WyOstrelModelerExtension.h"
-#include "services/resources/WyResources.h"
 #include "services/modules/WySpaModelerModule.h"
+#include "services/resources/WyResources.h"
+#include "services/utils/WyUtilsServices.h"
 
 namespace
 {
@@ -37,7 +37,7 @@ void installModeler(const OdChar* moduleName)
 }
 } // namespace
 
-void CWyUtils::LoadModeler()
+void CWyUtilsServices::LoadModeler()
 {
   // The geometry module is loaded for the modeler modules; nothing of it is
   // used here.

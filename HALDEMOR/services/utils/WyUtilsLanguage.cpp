@@ -1,7 +1,7 @@
 #include <QtCore/QLocale>
 
-#include "documents/WyUtils.h"
 #include "services/resources/WyLanguageManager.h"
+#include "services/utils/WyUtilsServices.h"
 
 namespace
 {
@@ -14,17 +14,17 @@ bool isChineseWritten(const char* script)
 }
 } // namespace
 
-bool CWyUtils::isChineseTraditional()
+bool CWyUtilsServices::isChineseTraditional()
 {
   return isChineseWritten("zh-Hant");
 }
 
-bool CWyUtils::isChineseSimplified()
+bool CWyUtilsServices::isChineseSimplified()
 {
   return isChineseWritten("zh-Hans");
 }
 
-CWyLanguageManager* CWyUtils::GetLanguageManager()
+CWyLanguageManager* CWyUtilsServices::GetLanguageManager()
 {
   static CWyLanguageManager s_manager;
   return &s_manager;

@@ -1,4 +1,4 @@
-#include "curves/WyCurvesConvert.h"
+#include "core/WyCurvesCore.h"
 
 #include <cmath>
 
@@ -30,6 +30,12 @@ double referenceAngleInPlane(const OdGeCircArc3d& arc)
   return OdGeVector3d::kXAxis.angleTo(reference, OdGeVector3d::kZAxis);
 }
 } // namespace
+
+DbPolylineSegment::DbPolylineSegment(int index, OdDbCurve* pCurve, double bulge, double startWidth,
+                                     double endWidth)
+  : m_index(index), m_pCurve(pCurve), m_bulge(bulge), m_startWidth(startWidth), m_endWidth(endWidth)
+{
+}
 
 bool ConvertToGeObject(const OdDbEllipse* pEllipse, OdGeEllipArc3d& arc)
 {

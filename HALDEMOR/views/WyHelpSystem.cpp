@@ -1,4 +1,4 @@
-#include "services/accessors/WyHelpSystem.h"
+#include "views/WyHelpSystem.h"
 
 #include "views/WyHelp.h"
 

@@ -1,5 +1,10 @@
-// Conversions between database curves and SDK geometry curves.
+// The share of the curve toolkit that the value types use: the record of a
+// polyline piece, which object references index, and the conversions between
+// circular and elliptical arcs, which sub-entity transforms need. The curve
+// toolkit builds on these; they live here so that the value types do not
+// reach up to it.
 #pragma once
+#include "db/DbCurve.h"
 #include "ge/GeTol.h"
 #include "root/SmartPtr.h"
 
@@ -11,6 +16,22 @@ class OdGeEllipArc3d;
 
 namespace WyCurvesHelper
 {
+// One piece of an exploded polyline or curve as a database curve (a line or
+// an arc when it comes from a polyline), with the polyline data of the piece.
+// The record holds one reference to the curve.
+struct DbPolylineSegment
+{
+  DbPolylineSegment() = default;
+  DbPolylineSegment(int index, OdDbCurve* pCurve, double bulge, double startWidth, double endWidth);
+
+  // Position of the piece in its source; -1 in a default record.
+  int m_index = -1;
+  OdSmartPtr<OdDbCurve> m_pCurve;
+  double m_bulge = 0.0;
+  double m_startWidth = 0.0;
+  double m_endWidth = 0.0;
+};
+
 // The elliptical arc of a database ellipse: centre, unit axes, radii and the
 // start and end parameters. False for a null ellipse or one whose parameters
 // cannot be read.

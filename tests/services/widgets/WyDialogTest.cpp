@@ -4,7 +4,7 @@
 #include <QtWidgets/QWidget>
 
 #include "host/FakeHost.h"
-#include "views/WyDialog.h"
+#include "services/widgets/WyDialog.h"
 
 namespace
 {

@@ -2,8 +2,7 @@
 // centre + r (cos t u + sin t (n x u)), not by the conversions under test.
 #include <cmath>
 
-#include "curves/WyCurvesConvert.h"
-#include "curves/WyCurvesSegments.h"
+#include "core/WyCurvesCore.h"
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
 #include "db/DbEllipse.h"

@@ -1,8 +1,8 @@
 #include <QtGui/QColor>
 
-#include "documents/WyUtils.h"
+#include "services/utils/WyUtilsServices.h"
 
-QColor CWyUtils::GetVantorColor(UIVantorStyleColorRole role)
+QColor CWyUtilsServices::GetVantorColor(UIVantorStyleColorRole role)
 {
   static const QColor kColors[] = {
     QColor(20, 21, 24),    QColor(30, 32, 35),    QColor(51, 53, 56),

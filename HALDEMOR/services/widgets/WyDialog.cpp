@@ -1,16 +1,20 @@
-#include "views/WyDialog.h"
+#include "services/widgets/WyDialog.h"
+
+#include <utility>
 
 #include <QtWidgets/QShortcut>
 
-#include "documents/WyUtils.h"
 #include "services/accessors/WyMainFrame.h"
 #include "services/accessors/WySystemServices.h"
-#include "views/WyHelp.h"
+#include "services/utils/WyUtilsServices.h"
 
 namespace
 {
-// The help pages of dialogs open with this value for the site's P.
-const int kDialogHelpP = 16;
+WyDialogHelpOpener& helpOpener()
+{
+  static WyDialogHelpOpener s_opener = nullptr;
+  return s_opener;
+}
 
 QWidget* parentOrMainWindow(QWidget* pParent)
 {
@@ -30,7 +34,7 @@ CWyDialog::CWyDialog(QWidget* pParent, bool staticDialog, Qt::WindowFlags flags)
   pShortcut->setContext(Qt::WindowShortcut);
   connect(pShortcut, &QShortcut::activated, this, &CWyDialog::Help);
   setAttribute(Qt::WA_QuitOnClose, false);
-  CWyUtils::SetStyleSheet(this, objectName());
+  CWyUtilsServices::SetStyleSheet(this, objectName());
 }
 
 int CWyDialog::GetHelpId() const
@@ -55,5 +59,11 @@ void CWyDialog::CompleteEditorCommand()
 
 void CWyDialog::Help()
 {
-  GetWyHelp()->Help(CWyString(), GetHelpId(), false, this, kDialogHelpP);
+  if (helpOpener())
+    helpOpener()(GetHelpId(), this);
+}
+
+WyDialogHelpOpener SetWyDialogHelpOpener(WyDialogHelpOpener opener)
+{
+  return std::exchange(helpOpener(), opener);
 }

@@ -4,10 +4,10 @@
 
 #include "core/WyString.h"
 #include "core/WyUnitsFormatter.h"
+#include "core/WyUtilsCore.h"
 #include "db/DbUnitsFormatter.h"
 #include "db/ResBuf.h"
 #include "documents/WyDatabase.h"
-#include "documents/WyUtils.h"
 
 namespace
 {
@@ -67,10 +67,10 @@ CWyString pointText(const OdGePoint3d& point, int dimension, const UnitSettings&
   return text;
 }
 
-CWyString stringText(const OdString& value, CWyUtils::StringFormat format)
+CWyString stringText(const OdString& value, CWyUtilsCore::StringFormat format)
 {
   CWyString text(value);
-  if (format == CWyUtils::kLisp)
+  if (format == CWyUtilsCore::kLisp)
   {
     text = CWyString(L"\"") + text + CWyString(L"\"");
     text.replace(L"\\", L"\\\\");
@@ -100,14 +100,14 @@ CWyString entityNameText(const OdResBuf& item, const CWyDatabase* pDb)
 
 // The text of one separated item; false for a type that has none.
 bool itemText(const OdResBuf& item, const CWyUnitsFormatter* pFormatter, const UnitSettings& s,
-              CWyUtils::StringFormat format, CWyString& text)
+              CWyUtilsCore::StringFormat format, CWyString& text)
 {
   const CWyDatabase* pDb = pFormatter ? pFormatter->GetWyDatabase() : nullptr;
   switch (item.restype())
   {
   case OdResBuf::kRtDouble:
   case kGroupReal:
-    text = format == CWyUtils::kLisp ? OdUnitsFormatter::formatL(item.getDouble(), 2, 9, 8, 0)
+    text = format == CWyUtilsCore::kLisp ? OdUnitsFormatter::formatL(item.getDouble(), 2, 9, 8, 0)
                                      : OdUnitsFormatter::formatL(item.getDouble(), 2, 4, 0, 0);
     return true;
   case OdResBuf::kRtPoint2d:
@@ -173,7 +173,7 @@ bool endsWithParenthesis(const CWyString& text)
 }
 } // namespace
 
-int CWyUtils::ConvertToString(CWyString& text, OdSmartPtr<OdResBuf> pChain,
+int CWyUtilsCore::ConvertToString(CWyString& text, OdSmartPtr<OdResBuf> pChain,
                               const CWyUnitsFormatter* pFormatter, StringFormat format)
 {
   text.empty();

@@ -29,3 +29,9 @@ public slots:
 private:
   bool m_bStaticDialog;
 };
+
+// Opens the help page of a dialog's help id. Help sits above the widgets in
+// the layers, so it installs the opener when the library loads; until then a
+// dialog's Help does nothing. Returns the opener it replaces.
+typedef void (*WyDialogHelpOpener)(int helpId, QWidget* pDialog);
+WyDialogHelpOpener SetWyDialogHelpOpener(WyDialogHelpOpener opener);

@@ -1,7 +1,7 @@
 #include <QtCore/QString>
 
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
+#include "services/utils/WyUtilsServices.h"
 
 CWyString g_WorkingDirPath;
 CWyString g_ApplicationDirPath;
@@ -22,17 +22,17 @@ void SetApplicationFilePath(const CWyString& path)
   g_ApplicationFilePath = path;
 }
 
-CWyString CWyUtils::applicationDirPath()
+CWyString CWyUtilsServices::applicationDirPath()
 {
   return g_ApplicationDirPath;
 }
 
-CWyString CWyUtils::applicationFilePath()
+CWyString CWyUtilsServices::applicationFilePath()
 {
   return g_ApplicationFilePath;
 }
 
-QString CWyUtils::workingDirPath()
+QString CWyUtilsServices::workingDirPath()
 {
   return g_WorkingDirPath.isEmpty() ? applicationDirPath() : g_WorkingDirPath;
 }

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Plants includes in a small tree and checks that the layering check finds
+# exactly the bad ones.
+set -euo pipefail
+check=$(cd "$(dirname "$0")/../../scripts" && pwd)/check_includes.sh
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+
+put() {
+  mkdir -p "$(dirname "$tree/$1")"
+  printf '%s\n' "${@:2}" > "$tree/$1"
+}
+
+# Every listed interface must exist; give each an include of the stand-in.
+for h in $(sed -n '/^INTERFACES=(/,/^)/p' "$check" | grep -E '\.h$'); do
+  put "HALDEMOR/$h" '#pragma once' '#include "root/RxObject.h"'
+done
+put HALDEMOR/documents/WyUtils.h '#pragma once' '#include "core/WyString.h"'
+put HALDEMOR/core/Good.cpp '#include "core/WyString.h"' '#include "documents/WyDocument.h"' \
+    '#include "views/WyView.h"' '#include <QtCore/QString>'
+put HALDEMOR/views/Good.cpp '#include "documents/WyUtils.h"' '#include "services/threads/WyThread.h"'
+
+expect_clean() {
+  "$check" "$tree" > /dev/null 2>&1 || { echo "clean tree reported: $("$check" "$tree" 2>&1)"; exit 1; }
+}
+
+expect_fault() {
+  local out
+  if out=$("$check" "$tree" 2>&1); then
+    echo "not found: $1"
+    exit 1
+  fi
+  grep -qF "$1" <<< "$out" || { echo "expected '$1' in: $out"; exit 1; }
+}
+
+expect_clean
+
+put HALDEMOR/core/Bad.cpp '#include "core/WyString.h"' '#  include "documents/WyUtils.h"'
+expect_fault 'HALDEMOR/core/Bad.cpp:2: core includes documents/WyUtils.h from documents above it'
+rm "$tree/HALDEMOR/core/Bad.cpp"
+
+put HALDEMOR/services/widgets/Bad.h '#pragma once' '#include "views/WyDialog.h"'
+expect_fault 'HALDEMOR/services/widgets/Bad.h:2: services includes views/WyDialog.h'
+rm "$tree/HALDEMOR/services/widgets/Bad.h"
+
+put HALDEMOR/commands/WyUserIO.h '#pragma once' '#include "commands/WyCommand.h"'
+expect_fault 'HALDEMOR/commands/WyUserIO.h:2: the interface includes commands/WyCommand.h'
+put HALDEMOR/commands/WyUserIO.h '#pragma once' '#include "core/WyString.h"' '#include "documents/WyFileData.h"'
+expect_clean
+
+put sdk/db/Bad.cpp '#include "db/DbDatabase.h"' '#include "core/WyString.h"'
+expect_fault 'sdk/db/Bad.cpp:2: the stand-in includes the library (core/WyString.h)'
+rm "$tree/sdk/db/Bad.cpp"
+
+rm "$tree/HALDEMOR/views/WyView.h"
+expect_fault 'listed interface HALDEMOR/views/WyView.h does not exist'
+echo "layering check finds planted includes"
