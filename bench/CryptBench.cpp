@@ -15,10 +15,10 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 
-#include "services/crypto/WyAuthentication.h"
-#include "services/crypto/WyCryptLib.h"
 #include "services/crypto/CryptoFixtures.h"
 #include "services/crypto/OpenSslTool.h"
+#include "services/crypto/WyAuthentication.h"
+#include "services/crypto/WyCryptLib.h"
 
 using namespace CryptoFixtures;
 

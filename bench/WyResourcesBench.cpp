@@ -8,9 +8,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include "services/resources/ResourcePackageBuilder.h"
 #include "services/resources/WyResourceData.h"
 #include "services/resources/WyResourcesImpl.h"
-#include "services/resources/ResourcePackageBuilder.h"
 
 using namespace ResourcePackages;
 

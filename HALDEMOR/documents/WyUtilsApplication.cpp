@@ -16,8 +16,8 @@
 #include "documents/WyDocumentManager.h"
 #include "documents/WyHostAppServices.h"
 #include "documents/WyUtils.h"
-#include "services/resources/WyResources.h"
 #include "services/accessors/WySystemServices.h"
+#include "services/resources/WyResources.h"
 
 QMap<CWyString, CWyUtils::CommandMode> CWyUtils::m_RestrictedCommands;
 

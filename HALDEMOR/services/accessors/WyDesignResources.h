@@ -2,8 +2,8 @@
 // through its accessor pair. ReservedNN keeps slot NN of an operation that
 // only the application uses.
 #pragma once
-#include "services/accessors/WyAccessor.h"
 #include "core/WyReservedSlots.h"
+#include "services/accessors/WyAccessor.h"
 
 class CWyDesignResources
 {

@@ -2,8 +2,8 @@
 // The application implements its operations and calls them; the class
 // registers through rxInit like the others.
 #pragma once
-#include "root/RxObject.h"
 #include "core/WyReservedSlots.h"
+#include "root/RxObject.h"
 
 class CWyCommentingContextPE : public OdRxObject
 {

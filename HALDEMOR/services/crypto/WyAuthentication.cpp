@@ -11,8 +11,8 @@
 #include <QtCore/QMutexLocker>
 #include <QtXml/QDomDocument>
 
-#include "services/crypto/WyCryptHandle.h"
 #include "services/crypto/cryptlib/Crypt.h"
+#include "services/crypto/WyCryptHandle.h"
 
 namespace
 {

@@ -7,8 +7,8 @@
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 
-#include "services/crypto/WyCryptHandle.h"
 #include "services/crypto/cryptlib/Crypt.h"
+#include "services/crypto/WyCryptHandle.h"
 
 namespace
 {

@@ -10,10 +10,10 @@
 #include "core/WyString.h"
 #include "services/diagnostics/WyCIP.h"
 #include "services/diagnostics/WyCIPRecorder.h"
-#include "services/widgets/WyDebugDlg.h"
-#include "services/threads/WyMainThread.h"
 #include "services/diagnostics/WyPrivateFile.h"
 #include "services/diagnostics/WyTrace.h"
+#include "services/threads/WyMainThread.h"
+#include "services/widgets/WyDebugDlg.h"
 
 std::atomic<bool> g_bIgnoreAll{false};
 

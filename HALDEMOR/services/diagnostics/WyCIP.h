@@ -5,8 +5,8 @@
 // The application is built against this order of operations. ReservedNN
 // keeps slot NN of an operation that only the application uses.
 #pragma once
-#include "services/accessors/WyAccessor.h"
 #include "core/WyReservedSlots.h"
+#include "services/accessors/WyAccessor.h"
 
 class CWyCIPRecorder;
 class CWyString;

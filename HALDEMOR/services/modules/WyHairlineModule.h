@@ -1,8 +1,8 @@
 // CWyHairlineModule: the class of the module "WyHairline", reached through
 // GetHairline. The application calls its own operation.
 #pragma once
-#include "services/modules/WyModule.h"
 #include "core/WyReservedSlots.h"
+#include "services/modules/WyModule.h"
 
 class CWyHairlineModule : public CWyModule
 {

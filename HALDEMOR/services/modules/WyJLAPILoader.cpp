@@ -10,8 +10,8 @@
 #include "core/WyString.h"
 #include "documents/WyHostAppServices.h"
 #include "root/RxDynamicLinker.h"
-#include "services/modules/WyJLAPIManager.h"
 #include "services/accessors/WySystemServices.h"
+#include "services/modules/WyJLAPIManager.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 // The module is built against this order of operations. ReservedNN keeps
 // slot NN of an operation that only the module and the application use.
 #pragma once
-#include "services/accessors/WyAccessor.h"
 #include "core/WyReservedSlots.h"
+#include "services/accessors/WyAccessor.h"
 
 class CWyJLAPIManager
 {

@@ -9,11 +9,11 @@
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentManager.h"
 #include "services/accessors/WyMainFrame.h"
-#include "services/threads/WySceneUpdateLocker.h"
-#include "services/widgets/WySpinnerDialog.h"
 #include "services/accessors/WyStatusBar.h"
 #include "services/accessors/WySystemServices.h"
+#include "services/threads/WySceneUpdateLocker.h"
 #include "services/threads/WyTaskProcessor.h"
+#include "services/widgets/WySpinnerDialog.h"
 
 namespace WyThreadUtils
 {

@@ -5,8 +5,8 @@
 #include "db/DbHostAppServices.h"
 #include "root/OdStreamBuf.h"
 #include "services/accessors/WyDbCache.h"
-#include "services/registries/WyEvalWatcher.h"
 #include "services/accessors/WySession.h"
+#include "services/registries/WyEvalWatcher.h"
 #include "services/registries/WySessionProfileStorage.h"
 
 namespace

@@ -7,10 +7,10 @@
 
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
-#include "services/cloud/WyCloudServices.h"
-#include "services/cloud/WyCommentingContextPE.h"
 #include "services/accessors/WyCustomEvent.h"
 #include "services/accessors/WyMarkupPE.h"
+#include "services/cloud/WyCloudServices.h"
+#include "services/cloud/WyCommentingContextPE.h"
 
 namespace
 {

@@ -3,12 +3,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include "services/crypto/cryptlib/Crypt.h"
+#include "services/crypto/CryptoFixtures.h"
+#include "services/crypto/OpenSslTool.h"
 #include "services/crypto/WyAuthentication.h"
 #include "services/crypto/WyCryptHandle.h"
 #include "services/crypto/WyCryptLibImpl.h"
-#include "services/crypto/CryptoFixtures.h"
-#include "services/crypto/OpenSslTool.h"
-#include "services/crypto/cryptlib/Crypt.h"
 
 using namespace CryptoFixtures;
 

@@ -5,10 +5,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include "services/crypto/cryptlib/Crypt.h"
+#include "services/crypto/CryptoFixtures.h"
 #include "services/crypto/WyCryptHandle.h"
 #include "services/crypto/WyCryptLib.h"
-#include "services/crypto/CryptoFixtures.h"
-#include "services/crypto/cryptlib/Crypt.h"
 
 using namespace CryptoFixtures;
 

@@ -7,11 +7,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include "services/crypto/WyAuthentication.h"
-#include "services/crypto/WyCryptLib.h"
-#include "services/crypto/WyCryptHandle.h"
-#include "services/crypto/CryptoFixtures.h"
 #include "services/crypto/cryptlib/Crypt.h"
+#include "services/crypto/CryptoFixtures.h"
+#include "services/crypto/WyAuthentication.h"
+#include "services/crypto/WyCryptHandle.h"
+#include "services/crypto/WyCryptLib.h"
 
 using namespace CryptoFixtures;
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "WyWebWidget/WebWidgetModule.h"
 #include "core/WyString.h"
 #include "root/RxDynamicLinker.h"
 #include "sdk/SdkTestUtil.h"
 #include "services/modules/WyWebWidgetFactory.h"
+#include "WyWebWidget/WebWidgetModule.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 #include <QtGui/private/qzipwriter_p.h>
 
 #include "services/crypto/WyAuthentication.h"
-#include "services/resources/WyResourceData.h"
 #include "services/resources/RccFixtures.h"
+#include "services/resources/WyResourceData.h"
 
 using namespace CryptoFixtures;
 

@@ -8,9 +8,9 @@
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
-#include "services/resources/WyResourceData.h"
 #include "services/diagnostics/ScopedEnvironment.h"
 #include "services/resources/ResourcePackageBuilder.h"
+#include "services/resources/WyResourceData.h"
 
 using namespace ResourcePackages;
 using CryptoFixtures::passwordEnvelope;

@@ -10,10 +10,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
-#include "services/resources/WyResourceData.h"
-#include "services/resources/WyResourcesImpl.h"
 #include "services/diagnostics/ScopedEnvironment.h"
 #include "services/resources/ResourcePackageBuilder.h"
+#include "services/resources/WyResourceData.h"
+#include "services/resources/WyResourcesImpl.h"
 
 using namespace ResourcePackages;
 

@@ -13,8 +13,8 @@
 #include "host/FakeHost.h"
 #include "host/FakeStatusBar.h"
 #include "host/FakeTaskProcessor.h"
-#include "services/widgets/WySpinnerDialog.h"
 #include "services/threads/WyThreadUtilsTask.h"
+#include "services/widgets/WySpinnerDialog.h"
 #include "views/WyScene.h"
 #include "views/WyView.h"
 

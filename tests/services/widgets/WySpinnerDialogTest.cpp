@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <QtWidgets/QApplication>
 
-#include "SpinnerOracleData.h"
-#include "SpinnerRendering.h"
 #include "core/WyString.h"
 #include "host/FakeHost.h"
 #include "services/widgets/WySpinnerDialog.h"
+#include "SpinnerOracleData.h"
+#include "SpinnerRendering.h"
 
 using WyProgressorUtils::SpinnerDialog;
 using namespace spinner_test;

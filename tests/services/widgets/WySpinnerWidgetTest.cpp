@@ -7,10 +7,10 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 
-#include "SpinnerOracleData.h"
-#include "SpinnerRendering.h"
 #include "core/WyString.h"
 #include "services/widgets/WySpinnerWidget.h"
+#include "SpinnerOracleData.h"
+#include "SpinnerRendering.h"
 
 using WyProgressorUtils::GetCrossRect;
 using WyProgressorUtils::SpinnerWidget;
