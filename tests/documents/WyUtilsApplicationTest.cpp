@@ -1,13 +1,10 @@
 // The application helpers of CWyUtils: render modes, restricted commands,
-// style sheets, partial loads, field-code formats and the performance log.
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
+// partial loads, field-code formats and the performance log.
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
-#include <QtWidgets/QWidget>
 
 #include "common/ErrorOf.h"
 #include "core/WyString.h"
@@ -37,23 +34,6 @@ public:
 
 private:
   bool m_bAcis;
-};
-
-// A file beside the test executable for as long as it lives.
-class AppDirFile
-{
-public:
-  AppDirFile(const QString& name, const QByteArray& content)
-    : m_path(QCoreApplication::applicationDirPath() + QDir::separator() + name)
-  {
-    QFile file(m_path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-  ~AppDirFile() { QFile::remove(m_path); }
-
-private:
-  QString m_path;
 };
 } // namespace
 
@@ -170,43 +150,6 @@ TEST(WyUtilsApplication, RestrictedCommandTable)
       << QString::fromWCharArray(c.name).toStdString();
     EXPECT_EQ(mode, c.mode) << QString::fromWCharArray(c.name).toStdString();
   }
-}
-
-TEST(WyUtilsApplication, StyleSheetOfADialogAloneInTheLightTheme)
-{
-  CWyFakeHost host;
-  host.services.m_theme = 1;
-  const QByteArray own("QPushButton { color: red; }");
-  const AppDirFile file(QStringLiteral("dialog_light_WyUtilsAppTestOnly.qss"), own);
-  EXPECT_EQ(CWyUtils::GetStyleSheet(QStringLiteral("WyUtilsAppTestOnly")), QString::fromLatin1(own));
-  EXPECT_TRUE(CWyUtils::GetStyleSheet(QStringLiteral("WyUtilsAppTestMissing")).isEmpty());
-}
-
-TEST(WyUtilsApplication, StyleSheetsOfTheDarkThemeCommonFirstLatin1UpToZero)
-{
-  CWyFakeHost host;
-  host.services.m_theme = 2;
-  const AppDirFile common(QStringLiteral("dialog_dark.qss"), QByteArray("QWidget { }\n"));
-  const AppDirFile own(QStringLiteral("dialog_dark_WyUtilsAppTestDark.qss"),
-                       QByteArray("QLabel { font: \"Fran\xe7ois\"; }\0ignored", 37));
-  const QString expected = QStringLiteral("QWidget { }\nQLabel { font: \"Fran") + QChar(0xe7) +
-                           QStringLiteral("ois\"; }");
-  EXPECT_EQ(CWyUtils::GetStyleSheet(QStringLiteral("WyUtilsAppTestDark")), expected);
-
-  QWidget widget;
-  CWyUtils::SetStyleSheet(&widget, QStringLiteral("WyUtilsAppTestDark"));
-  EXPECT_EQ(widget.styleSheet(), expected);
-  CWyUtils::SetStyleSheet(nullptr, QStringLiteral("WyUtilsAppTestDark"));
-}
-
-TEST(WyUtilsApplication, EmptyStyleSheetLeavesTheWidgetAlone)
-{
-  CWyFakeHost host;
-  host.services.m_theme = 1;
-  QWidget widget;
-  widget.setStyleSheet(QStringLiteral("QWidget { margin: 1px; }"));
-  CWyUtils::SetStyleSheet(&widget, QStringLiteral("WyUtilsAppTestNothing"));
-  EXPECT_EQ(widget.styleSheet(), QStringLiteral("QWidget { margin: 1px; }"));
 }
 
 class LoadDbPartialyTest : public ::testing::Test

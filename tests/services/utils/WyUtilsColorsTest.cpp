@@ -2,7 +2,7 @@
 
 #include <QtGui/QColor>
 
-#include "documents/WyUtils.h"
+#include "services/utils/WyUtilsServices.h"
 
 namespace
 {
@@ -17,7 +17,7 @@ TEST(WyUtilsColors, FixedOpaqueColoursByRole)
                  {8, 0, 0, 0},       {-1, 0, 0, 0},      {9, 0, 0, 0}};
   for (const auto& c : kColors)
   {
-    const QColor color = CWyUtils::GetVantorColor(CWyUtils::UIVantorStyleColorRole(c.role));
+    const QColor color = CWyUtilsServices::GetVantorColor(CWyUtilsServices::UIVantorStyleColorRole(c.role));
     EXPECT_EQ(color, QColor(c.r, c.g, c.b)) << c.role;
     EXPECT_EQ(color.alpha(), 255) << c.role;
   }

@@ -1,6 +1,6 @@
-// CWyUtils::LoadModeler and the modeler extension's getter, with the
+// CWyUtilsServices::LoadModeler and the modeler extension's getter, with the
 // stand-in modeler modules.
-#include "documents/WyUtils.h"
+#include "services/utils/WyUtilsServices.h"
 #include "host/FakeHost.h"
 #include "ostrel_modeler/OstrelModelerModules.h"
 #include "root/RxDynamicLinker.h"

@@ -7,7 +7,7 @@
 #include "core/WyUnitsFormatter.h"
 #include "db/ResBuf.h"
 #include "documents/WyDatabase.h"
-#include "documents/WyUtils.h"
+#include "core/WyUtilsCore.h"
 
 namespace
 {
@@ -66,10 +66,10 @@ public:
 };
 
 std::string convert(const Chain& chain, const CWyUnitsFormatter* pFormatter = nullptr,
-                    CWyUtils::StringFormat format = CWyUtils::kPlain, int expected = 5100)
+                    CWyUtilsCore::StringFormat format = CWyUtilsCore::kPlain, int expected = 5100)
 {
   CWyString out;
-  EXPECT_EQ(CWyUtils::ConvertToString(out, chain.m_pFirst, pFormatter, format), expected);
+  EXPECT_EQ(CWyUtilsCore::ConvertToString(out, chain.m_pFirst, pFormatter, format), expected);
   return out.utf8_str();
 }
 
@@ -101,10 +101,10 @@ TEST(WyUtilsConvert, ListsDotsAndParentheses)
 TEST(WyUtilsConvert, ScalarsInBothFormats)
 {
   EXPECT_EQ(convert(Chain().real(OdResBuf::kRtDouble, 1.5)), "1.5000");
-  EXPECT_EQ(convert(Chain().real(OdResBuf::kRtDouble, 1.5), nullptr, CWyUtils::kLisp), "1.5");
-  EXPECT_EQ(convert(Chain().real(40, 2.25), nullptr, CWyUtils::kLisp), "2.25");
+  EXPECT_EQ(convert(Chain().real(OdResBuf::kRtDouble, 1.5), nullptr, CWyUtilsCore::kLisp), "1.5");
+  EXPECT_EQ(convert(Chain().real(40, 2.25), nullptr, CWyUtilsCore::kLisp), "2.25");
   EXPECT_EQ(convert(Chain().string(OdResBuf::kRtString, L"a\\b")), "a\\b");
-  EXPECT_EQ(convert(Chain().string(OdResBuf::kRtString, L"a\\b"), nullptr, CWyUtils::kLisp), "\"a\\\\b\"");
+  EXPECT_EQ(convert(Chain().string(OdResBuf::kRtString, L"a\\b"), nullptr, CWyUtilsCore::kLisp), "\"a\\\\b\"");
   EXPECT_EQ(convert(Chain().string(1, L"  lead").string(OdResBuf::kRtKeyword, L"kw")), "lead kw");
   EXPECT_EQ(convert(Chain().integer(90, -70000).integer(280, -5).integer(70, 300)), "-70000 -5 300");
   Chain flags;
@@ -122,7 +122,7 @@ TEST(WyUtilsConvert, AnUnknownTypeStopsTheWalk)
 {
   CWyString out;
   const Chain chain = Chain().integer(OdResBuf::kRtInt16, 4).point(10, OdGePoint3d(1, 2, 3)).integer(70, 5);
-  EXPECT_EQ(CWyUtils::ConvertToString(out, chain.m_pFirst, nullptr, CWyUtils::kPlain), -5001);
+  EXPECT_EQ(CWyUtilsCore::ConvertToString(out, chain.m_pFirst, nullptr, CWyUtilsCore::kPlain), -5001);
   EXPECT_EQ(out.utf8_str(), " 4");
 }
 
