@@ -3,26 +3,13 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QTextStream>
 
-namespace
-{
-CWySession* g_pSession = nullptr;
-} // namespace
-
-CWySession* wySession()
-{
-  return g_pSession;
-}
-
-void wySetSession(CWySession* pSession)
-{
-  g_pSession = pSession;
-}
+WY_DEFINE_ACCESSOR_NAMED(CWySession, g_pWySession, wySession, wySetSession)
 
 void wyLog(const CWyString& text)
 {
-  if (!g_pSession)
+  if (!g_pWySession)
     return;
-  QTextStream* pStream = g_pSession->GetLogStream();
+  QTextStream* pStream = g_pWySession->GetLogStream();
   if (!pStream || !pStream->device() || !pStream->device()->isWritable())
     return;
   *pStream << "\r\n" << static_cast<const QString&>(text);

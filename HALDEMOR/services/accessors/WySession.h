@@ -1,6 +1,7 @@
 // The application's session object and the session log.
 #pragma once
 #include "core/WyString.h"
+#include "services/accessors/WyAccessor.h"
 
 class QTextStream;
 
@@ -14,8 +15,7 @@ public:
 };
 
 // The installed session, or null. Not owned.
-CWySession* wySession();
-void wySetSession(CWySession* pSession);
+WY_DECLARE_ACCESSOR_NAMED(CWySession, g_pWySession, wySession, wySetSession);
 
 // Appends "\r\n" and the text to the session log and flushes it; without a
 // session or a writable log nothing happens.

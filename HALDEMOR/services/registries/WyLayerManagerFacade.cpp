@@ -2,20 +2,8 @@
 
 #include <algorithm>
 
-namespace
-{
-CWyLayerManagerFacade* g_pLayerManagerFacade = nullptr;
-} // namespace
-
-CWyLayerManagerFacade* GetLayerManagerFacade()
-{
-  return g_pLayerManagerFacade;
-}
-
-void SetLayerManagerFacade(CWyLayerManagerFacade* pFacade)
-{
-  g_pLayerManagerFacade = pFacade;
-}
+WY_DEFINE_ACCESSOR_NAMED(CWyLayerManagerFacade, g_pLayerManagerFacade, GetLayerManagerFacade,
+                         SetLayerManagerFacade)
 
 void CWyLayerManagerFacade::add(CWyCustomLayerViewController* pController)
 {

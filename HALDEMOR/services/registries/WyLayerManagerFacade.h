@@ -3,6 +3,8 @@
 #pragma once
 #include <list>
 
+#include "services/accessors/WyAccessor.h"
+
 class OdDbDatabase;
 class OdDbObjectId;
 
@@ -40,5 +42,5 @@ private:
 };
 
 // The facade the application installed; null until then. Not owned.
-CWyLayerManagerFacade* GetLayerManagerFacade();
-void SetLayerManagerFacade(CWyLayerManagerFacade* pFacade);
+WY_DECLARE_ACCESSOR_NAMED(CWyLayerManagerFacade, g_pLayerManagerFacade, GetLayerManagerFacade,
+                          SetLayerManagerFacade);
