@@ -144,12 +144,12 @@ QByteArray readLatin1Text(QDataStream& in)
 void writeLatin1Text(QDataStream& out, QByteArray const& latin1)
 {
   QByteArray units(latin1.size() * 2, '\0');
-  char* pUnit = units.data();
-  for (char const ch : latin1)
-  {
-    pUnit[1] = ch;
-    pUnit += 2;
-  }
+  // The loop runs over the units rather than the text, so every write is
+  // inside the buffer the units were allocated in.
+  char const* pChar = latin1.constData();
+  char* const pUnits = units.data();
+  for (int i = 1; i < units.size(); i += 2)
+    pUnits[i] = *pChar++;
   out.writeBytes(units.constData(), uint(units.size()));
 }
 

@@ -6,7 +6,7 @@
 
 namespace
 {
-class PatternUtils : public CWyAssocPatternUtils
+class PatternUtils final : public CWyAssocPatternUtils
 {
 public:
 };
