@@ -7,6 +7,7 @@
 // the SDK's operations throw OdError(eInvalidInput) instead. A units,
 // precision or zero-suppression argument of -1 takes the drawing's variable.
 #pragma once
+#include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "db/DbUnitsFormatter.h"
 #include "ge/GePoint2d.h"
@@ -20,12 +21,6 @@ class OdResBuf;
 class CWyUnitsFormatter : public OdDbUnitsFormatter
 {
 public:
-  enum
-  {
-    kOk = 5100,
-    kFailed = -5001
-  };
-
   // Filled by point parsing: bit 0 is set for a point relative to the last
   // point; the other bits keep what the caller set.
   struct _Flags

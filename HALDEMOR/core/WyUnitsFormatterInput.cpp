@@ -14,8 +14,8 @@
 
 namespace
 {
-const int kOk = CWyUnitsFormatter::kOk;
-const int kFailed = CWyUnitsFormatter::kFailed;
+using WyResult::kFailed;
+using WyResult::kOk;
 const double kPi = 3.141592653589793;
 const double kTwoPi = 2.0 * kPi;
 // A full turn typed as such stays a full turn instead of folding to 0.
