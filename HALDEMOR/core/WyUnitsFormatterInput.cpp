@@ -51,7 +51,7 @@ int angle(Scan& p, double& value)
   if (!skipNoCase(p, L'd') || *p == 0)
     return kOk;
   double minutes = 0.0;
-  wyScanAngleNumber(p, minutes);
+  (void)wyScanAngleNumber(p, minutes); // no number leaves the minutes 0 and the text unread
   if (skip(p, L'"'))
   {
     // A number straight after the degrees with a seconds mark is seconds.

@@ -192,14 +192,15 @@ TEST_F(ModuleEventsTest, HandlerExceptionPassesOnAndTheReferenceIsGivenBack)
 {
   m_pModule->m_bThrow = true;
   const long refs = m_pModule->numRefs();
-  EXPECT_THROW(CWyModuleEvents::Fire_Event(event(1), m_pModule, nullptr), std::runtime_error);
+  // The handler throws, so there is no result to look at.
+  EXPECT_THROW((void)CWyModuleEvents::Fire_Event(event(1), m_pModule, nullptr), std::runtime_error);
   EXPECT_EQ(m_pModule->numRefs(), refs);
 
   const RecordingModulePtr pSecond = newRecordingModule();
   OdArray<OdSmartPtr<OdRxModule>> modules;
   modules.append(m_pModule);
   modules.append(pSecond);
-  EXPECT_THROW(CWyModuleEvents::Fire_Event(event(5), modules, nullptr), std::runtime_error);
+  EXPECT_THROW((void)CWyModuleEvents::Fire_Event(event(5), modules, nullptr), std::runtime_error);
   EXPECT_TRUE(pSecond->m_calls.empty()) << "the rest of the list receives nothing";
 }
 
