@@ -40,7 +40,7 @@ struct Setting
 
 void check(int result)
 {
-  if (result != CWyUnitsFormatter::kOk && result != CWyUnitsFormatter::kFailed)
+  if (result != WyResult::kOk && result != WyResult::kFailed)
     std::abort();
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "commands/WyAPI.h"
 
+#include "core/WyResultCodes.h"
 #include "db/DbObjectId.h"
 
 CWyAPI::~CWyAPI() = default;
@@ -9,10 +10,10 @@ int CWyAPI::GetObjectId(const unsigned long* name, OdDbObjectId& id)
   if (!name || name[0] != 0)
   {
     id = OdDbObjectId::kNull;
-    return 5100;
+    return WyResult::kOk;
   }
   if (name[1] == 0)
-    return -5001;
+    return WyResult::kFailed;
   id = OdDbObjectId(reinterpret_cast<OdDbStub*>(name[1]));
-  return 5100;
+  return WyResult::kOk;
 }

@@ -16,10 +16,11 @@ public:
   // "VIEW", "VPORT", "APPID", "DIMSTYLE") by name: 5100 with its entity name
   // written, anything else when the table holds no such record (dictionary
   // paths and empty table names are never found).
-  virtual int TblObjName(const wchar_t* tableName, const wchar_t* recordName, unsigned long* name) = 0;
+  [[nodiscard]] virtual int TblObjName(const wchar_t* tableName, const wchar_t* recordName,
+                                       unsigned long* name) = 0;
 
   // The object id of an entity name: 5100 with the id written, -5001 for an
   // entity name of the null id (the id is left as it was). A null name or one
   // whose first word is not 0 names no entity: the null id and 5100.
-  static int GetObjectId(const unsigned long* name, OdDbObjectId& id);
+  [[nodiscard]] static int GetObjectId(const unsigned long* name, OdDbObjectId& id);
 };

@@ -51,7 +51,7 @@ public:
 
   // 4 while no veto is allowed (bit 0x2 of the flags clear), else records
   // the veto (bit 0x1) and 0.
-  int veto();
+  [[nodiscard]] int veto();
 
   virtual void mainFrameCreated(QWidget* pMainFrame);
   virtual void mainFrameDestroyed(QWidget* pMainFrame);

@@ -27,15 +27,16 @@ public:
   // The application's prompt for one file name, with every argument passed
   // on: 5100 with the chosen name, -5001 error, -5002 cancelled. The name is
   // cleared first.
-  static int GetFileNameStatic_Obsolete(_FileNameRetVal* pRetVal, CWyString* pFileName, int arg3,
-                                        _FileNameType type, const CWyString& arg5,
-                                        const CWyString& arg6, const CWyString& arg7,
-                                        const CWyString& arg8, int* pArg9, CWyString* pArg10,
-                                        _FileNameFlags flags, OdCodePageId** ppCodePage);
+  [[nodiscard]] static int GetFileNameStatic_Obsolete(_FileNameRetVal* pRetVal, CWyString* pFileName,
+                                                      int arg3, _FileNameType type, const CWyString& arg5,
+                                                      const CWyString& arg6, const CWyString& arg7,
+                                                      const CWyString& arg8, int* pArg9, CWyString* pArg10,
+                                                      _FileNameFlags flags, OdCodePageId** ppCodePage);
   // The same for several names, which the application appends to the vector.
-  static int GetFileNamesStatic_Obsolete(_FileNameRetVal* pRetVal, std::vector<CWyString>* pFileNames,
-                                         int arg3, _FileNameType type, const CWyString& arg5,
-                                         const CWyString& arg6, const CWyString& arg7,
-                                         const CWyString& arg8, int* pArg9, CWyString* pArg10,
-                                         _FileNameFlags flags, OdCodePageId** ppCodePage);
+  [[nodiscard]] static int GetFileNamesStatic_Obsolete(_FileNameRetVal* pRetVal,
+                                                       std::vector<CWyString>* pFileNames, int arg3,
+                                                       _FileNameType type, const CWyString& arg5,
+                                                       const CWyString& arg6, const CWyString& arg7,
+                                                       const CWyString& arg8, int* pArg9, CWyString* pArg10,
+                                                       _FileNameFlags flags, OdCodePageId** ppCodePage);
 };

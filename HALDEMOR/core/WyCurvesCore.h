@@ -35,20 +35,20 @@ struct DbPolylineSegment
 // The elliptical arc of a database ellipse: centre, unit axes, radii and the
 // start and end parameters. False for a null ellipse or one whose parameters
 // cannot be read.
-bool ConvertToGeObject(const OdDbEllipse* pEllipse, OdGeEllipArc3d& arc);
+[[nodiscard]] bool ConvertToGeObject(const OdDbEllipse* pEllipse, OdGeEllipArc3d& arc);
 
 // An elliptical arc whose radii differ by no more than the tolerance's vector
 // value (bounds included) becomes the circular arc with the same centre,
 // normal and angles, measured from the major axis, and the major radius: 1.
 // Otherwise 0, and the circle is left alone.
-int ConvertToGeObject(const OdGeEllipArc3d& ellipse, OdGeCircArc3d& circle, const OdGeTol& tol);
+[[nodiscard]] int ConvertToGeObject(const OdGeEllipArc3d& ellipse, OdGeCircArc3d& circle, const OdGeTol& tol);
 
 // A new database circle (2) for an arc closed within the tolerance, else a
 // new database arc (1) with the same points: its angles are measured in the
 // arbitrary-axis frame of the normal, not from the arc's reference vector.
 // The new entity replaces the pointer of its kind; the other is untouched.
-int ConvertToDbObject(const OdGeCircArc3d& arc, OdSmartPtr<OdDbArc>& pDbArc,
-                      OdSmartPtr<OdDbCircle>& pDbCircle, const OdGeTol& tol);
+[[nodiscard]] int ConvertToDbObject(const OdGeCircArc3d& arc, OdSmartPtr<OdDbArc>& pDbArc,
+                                    OdSmartPtr<OdDbCircle>& pDbCircle, const OdGeTol& tol);
 
 // Centre, normal and radius of the arc; its angles are ignored. The circle
 // must not be null.

@@ -24,7 +24,7 @@ public:
 
     void Lock();
     // Holds the mutex afterwards only when this returns true.
-    bool TryLock(int timeout);
+    [[nodiscard]] bool TryLock(int timeout);
     void Unlock();
 
   private:

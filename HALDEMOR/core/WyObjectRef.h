@@ -190,5 +190,5 @@ typedef CWyObjectPtrArrayVarRefT<true> CWyObjectPtrArrayVarConstRef;
 // Opens the object and says whether it may be edited in place: 95 for an
 // entity on a locked layer, 4 for a viewport's clipping boundary, both with
 // the object open; an SDK error as its code with a null object.
-OdResult wyOpenObject(OdDbObjectPtr& pObject, OdDbObjectId id, OdDb::OpenMode mode,
-                      bool openErased = false);
+[[nodiscard]] OdResult wyOpenObject(OdDbObjectPtr& pObject, OdDbObjectId id, OdDb::OpenMode mode,
+                                    bool openErased = false);

@@ -103,12 +103,12 @@ public:
   // The code as a 16-bit integer, then the value by the code's kind. False
   // for a kind without a filed form (the code is filed, so that a reader
   // stops there instead of taking the next value for this one).
-  bool Write(OdDbDwgFiler* pFiler) const;
+  [[nodiscard]] bool Write(OdDbDwgFiler* pFiler) const;
   // A new buffer of the code read, and the filer's database. False for a
   // kind without a filed form; the new buffer then has its code and no
   // value. A byte count beyond what the filer holds throws eEndOfFile; a
   // filer error leaves the variant as it was.
-  bool Read(OdDbDwgFiler* pFiler);
+  [[nodiscard]] bool Read(OdDbDwgFiler* pFiler);
 
 private:
   OdResBufPtr m_pResBuf;

@@ -18,6 +18,8 @@
 
 namespace
 {
+using WyResult::kFailed;
+using WyResult::kOk;
 const int kNoLeadingZero = 4;
 const int kNoTrailingZeros = 8;
 const OdUInt32 kFeetOption = 0x1000;
@@ -228,7 +230,7 @@ bool hasNonZeroDigit(const std::wstring& text)
 
 void throwUnlessOk(int result)
 {
-  if (result != CWyUnitsFormatter::kOk)
+  if (result != kOk)
     throw OdError(eInvalidInput);
 }
 
@@ -236,8 +238,8 @@ void throwUnlessOk(int result)
 template <class... Steps>
 int firstFailure(Steps&&... steps)
 {
-  int result = CWyUnitsFormatter::kOk;
-  ((result == CWyUnitsFormatter::kOk ? (void)(result = steps()) : (void)0), ...);
+  int result = kOk;
+  ((result == kOk ? (void)(result = steps()) : (void)0), ...);
   return result;
 }
 
@@ -251,7 +253,7 @@ int guarded(Body&& body)
   }
   catch (const OdError&)
   {
-    return CWyUnitsFormatter::kFailed;
+    return kFailed;
   }
 }
 } // namespace
@@ -314,7 +316,7 @@ int CWyUnitsFormatter::RealToString(CWyString& out, double value, int units, int
     const int zeros = dimzin == -1 ? m_pDatabase->getDIMZIN() : dimzin;
     const int unitmode = m_pDatabase->getUNITMODE();
     out = formatL(value, units > 0 ? units : lunits, prec >= 0 ? prec : luprec, zeros, unitmode, 0, 0);
-    return int(kOk);
+    return kOk;
   });
 }
 
@@ -387,7 +389,7 @@ int CWyUnitsFormatter::AngleToString(CWyString& out, double value, int unitmode,
   return guarded([&] {
     const double angle = CWyUtilsCore::getRevAngleOf(value, clockwise != 0, base);
     out = CWyString(formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
-    return int(kOk);
+    return kOk;
   });
 }
 
@@ -409,7 +411,7 @@ int CWyUnitsFormatter::OrientToString(CWyString& out, double value, int unitmode
   return guarded([&] {
     const double angle = CWyUtilsCore::getRevOrientationOf(value, clockwise != 0, base);
     out = CWyString(formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
-    return int(kOk);
+    return kOk;
   });
 }
 

@@ -7,6 +7,7 @@
 // the SDK's operations throw OdError(eInvalidInput) instead. A units,
 // precision or zero-suppression argument of -1 takes the drawing's variable.
 #pragma once
+#include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "db/DbUnitsFormatter.h"
 #include "ge/GePoint2d.h"
@@ -20,12 +21,6 @@ class OdResBuf;
 class CWyUnitsFormatter : public OdDbUnitsFormatter
 {
 public:
-  enum
-  {
-    kOk = 5100,
-    kFailed = -5001
-  };
-
   // Filled by point parsing: bit 0 is set for a point relative to the last
   // point; the other bits keep what the caller set.
   struct _Flags
@@ -56,45 +51,46 @@ public:
   OdGePoint3d toUCS(const OdGePoint3d& point) const override;
   OdGePoint3d fromUCS(const OdGePoint3d& point) const override;
 
-  virtual int IntToString(CWyString& out, int value) const;
+  [[nodiscard]] virtual int IntToString(CWyString& out, int value) const;
   // A whole 32-bit decimal or "0x" hexadecimal number; values outside the
   // 32-bit range fail.
-  virtual int StringToInt(int& out, const CWyString& text) const;
-  virtual int RealToString(CWyString& out, double value, int units, int prec, int dimzin) const;
+  [[nodiscard]] virtual int StringToInt(int& out, const CWyString& text) const;
+  [[nodiscard]] virtual int RealToString(CWyString& out, double value, int units, int prec, int dimzin) const;
   // A scale factor when scale is true, else a length; full false accepts a
   // plain signed number only.
-  virtual int StringToReal(double& out, const CWyString& text, bool scale, bool full) const;
+  [[nodiscard]] virtual int StringToReal(double& out, const CWyString& text, bool scale, bool full) const;
   // Polar points are written as distance in the XY plane, the direction in
   // the drawing's angle units and, for 3D, the z: "(d< a z)".
-  virtual int PointToString(CWyString& out, const OdGePoint3d& point, bool polar, int units, int prec,
-                            wchar_t separator) const;
-  virtual int PointToString(CWyString& out, const OdGePoint2d& point, bool polar, int units, int prec,
-                            wchar_t separator) const;
-  virtual int StringToPoint(OdGePoint3d& out, const CWyString& text, _Flags* pFlags,
-                            const OdGePoint3d* pLastPoint) const;
+  [[nodiscard]] virtual int PointToString(CWyString& out, const OdGePoint3d& point, bool polar, int units,
+                                          int prec, wchar_t separator) const;
+  [[nodiscard]] virtual int PointToString(CWyString& out, const OdGePoint2d& point, bool polar, int units,
+                                          int prec, wchar_t separator) const;
+  [[nodiscard]] virtual int StringToPoint(OdGePoint3d& out, const CWyString& text, _Flags* pFlags,
+                                          const OdGePoint3d* pLastPoint) const;
   // plain: from 0, counter-clockwise, instead of ANGBASE and ANGDIR.
-  virtual int AngleToString(CWyString& out, double value, int aunits, int prec, int dimzin,
-                            bool plain) const;
-  virtual int AngleToString(CWyString& out, double value, int unitmode, int prec, int dimzin,
-                            int aunits, int clockwise, double base) const;
-  virtual int StringToAngle(double& out, const CWyString& text, int aunits, bool* pNegative,
-                            bool plain) const;
-  virtual int StringToAngle(double& out, const CWyString& text, int aunits, bool* pNegative,
-                            int clockwise, double base) const;
-  virtual int PointToUCS(OdGePoint3d& out, const OdGePoint3d& point) const;
-  virtual int PointFromUCS(OdGePoint3d& out, const OdGePoint3d& point) const;
+  [[nodiscard]] virtual int AngleToString(CWyString& out, double value, int aunits, int prec, int dimzin,
+                                          bool plain) const;
+  [[nodiscard]] virtual int AngleToString(CWyString& out, double value, int unitmode, int prec, int dimzin,
+                                          int aunits, int clockwise, double base) const;
+  [[nodiscard]] virtual int StringToAngle(double& out, const CWyString& text, int aunits, bool* pNegative,
+                                          bool plain) const;
+  [[nodiscard]] virtual int StringToAngle(double& out, const CWyString& text, int aunits, bool* pNegative,
+                                          int clockwise, double base) const;
+  [[nodiscard]] virtual int PointToUCS(OdGePoint3d& out, const OdGePoint3d& point) const;
+  [[nodiscard]] virtual int PointFromUCS(OdGePoint3d& out, const OdGePoint3d& point) const;
   // Units of 0 or below take AUNITS.
-  virtual int OrientToString(CWyString& out, double value, int aunits, int prec, int dimzin) const;
-  virtual int OrientToString(CWyString& out, double value, int unitmode, int prec, int dimzin,
-                             int aunits, int clockwise, double base) const;
-  virtual int StringToOrient(double& out, const CWyString& text, int aunits) const;
-  virtual int StringToOrient(double& out, const CWyString& text, int aunits, int clockwise,
-                             double base) const;
-  virtual int StringToColor(OdCmColor* pOut, const CWyString& text) const;
-  virtual int ResBufToString(CWyString& out, const OdResBuf* pResBuf) const;
+  [[nodiscard]] virtual int OrientToString(CWyString& out, double value, int aunits, int prec,
+                                           int dimzin) const;
+  [[nodiscard]] virtual int OrientToString(CWyString& out, double value, int unitmode, int prec, int dimzin,
+                                           int aunits, int clockwise, double base) const;
+  [[nodiscard]] virtual int StringToOrient(double& out, const CWyString& text, int aunits) const;
+  [[nodiscard]] virtual int StringToOrient(double& out, const CWyString& text, int aunits, int clockwise,
+                                           double base) const;
+  [[nodiscard]] virtual int StringToColor(OdCmColor* pOut, const CWyString& text) const;
+  [[nodiscard]] virtual int ResBufToString(CWyString& out, const OdResBuf* pResBuf) const;
   // A signed number at the start of the text (after blanks); pRest receives
   // the text after it, or after the sign when no number was there.
-  virtual int ReadDouble(double& out, const CWyString& text, CWyString* pRest = nullptr) const;
+  [[nodiscard]] virtual int ReadDouble(double& out, const CWyString& text, CWyString* pRest = nullptr) const;
   // "0" before a leading point, trailing blanks removed.
   virtual CWyString additionalRealFormatting(const CWyString& text) const;
 
@@ -107,12 +103,12 @@ public:
   static CWyString formatL(double value, int lunits, int prec, int dimzin, int unitmode,
                            wchar_t decsep, wchar_t thsep);
   // Feet, inches, fractions and mixed numbers; a scale has no marks.
-  static int unformatL(const CWyString& text, double& out, bool full);
-  static int unformatScale(const CWyString& text, double& out);
-  static int unformatA(const CWyString& text, double& out, bool* pNegative);
+  [[nodiscard]] static int unformatL(const CWyString& text, double& out, bool full);
+  [[nodiscard]] static int unformatScale(const CWyString& text, double& out);
+  [[nodiscard]] static int unformatA(const CWyString& text, double& out, bool* pNegative);
   // "0x" and 16 lower-case hexadecimal digits per word, joined by ';'.
   static int NameToString(CWyString& out, const OdUInt64 name[2]);
-  static int StringToName(OdUInt64 name[2], const CWyString& text);
+  [[nodiscard]] static int StringToName(OdUInt64 name[2], const CWyString& text);
 
 private:
   const CWyDatabase* m_pDatabase = nullptr;

@@ -14,8 +14,8 @@
 
 namespace
 {
-const int kOk = CWyUnitsFormatter::kOk;
-const int kFailed = CWyUnitsFormatter::kFailed;
+using WyResult::kFailed;
+using WyResult::kOk;
 const double kPi = 3.141592653589793;
 const double kTwoPi = 2.0 * kPi;
 // A full turn typed as such stays a full turn instead of folding to 0.
@@ -51,7 +51,7 @@ int angle(Scan& p, double& value)
   if (!skipNoCase(p, L'd') || *p == 0)
     return kOk;
   double minutes = 0.0;
-  wyScanAngleNumber(p, minutes);
+  (void)wyScanAngleNumber(p, minutes); // no number leaves the minutes 0 and the text unread
   if (skip(p, L'"'))
   {
     // A number straight after the degrees with a seconds mark is seconds.

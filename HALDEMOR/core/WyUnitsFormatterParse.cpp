@@ -13,8 +13,8 @@
 
 namespace
 {
-const int kOk = CWyUnitsFormatter::kOk;
-const int kFailed = CWyUnitsFormatter::kFailed;
+using WyResult::kFailed;
+using WyResult::kOk;
 const double kWholeTolerance = 1e-10;
 const double kLengthLimit = 1e100;
 

@@ -17,8 +17,8 @@
 
 namespace
 {
-const int kOk = CWyUnitsFormatter::kOk;
-const int kFailed = CWyUnitsFormatter::kFailed;
+using WyResult::kFailed;
+using WyResult::kOk;
 const double kCoordinateLimit = 1e100;
 const OdUInt8 kRelativeBit = 0x01;
 

@@ -9,4 +9,4 @@ bool wyIsFeetMode();
 // The number scan of lengths, for angles: an exponent marker without digits
 // is left unread, so that the E of a bearing such as N45E stays a letter. On
 // failure p and value are left alone.
-int wyScanAngleNumber(const wchar_t*& p, double& value);
+[[nodiscard]] int wyScanAngleNumber(const wchar_t*& p, double& value);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cwchar>
 
+#include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "core/WyUnitsFormatter.h"
 #include "core/WyUtilsCore.h"
@@ -11,9 +12,6 @@
 
 namespace
 {
-const int kOk = 5100;
-const int kFailed = -5001;
-
 // DXF group codes that chains carry beside the classic codes.
 const int kGroupString = 1;
 const int kGroupReal = 40;
@@ -199,11 +197,11 @@ int CWyUtilsCore::ConvertToString(CWyString& text, OdSmartPtr<OdResBuf> pChain,
     }
     CWyString item;
     if (!itemText(*pItem, pFormatter, settings, format, item))
-      return kFailed;
+      return WyResult::kFailed;
     if (!endsWithParenthesis(text))
       text += L" ";
     text += item;
   }
   text.trimLeftW(L' ');
-  return kOk;
+  return WyResult::kOk;
 }

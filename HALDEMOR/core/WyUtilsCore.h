@@ -44,6 +44,6 @@ public:
   // The text of the chain that starts at pChain, items separated by single
   // spaces and lists in parentheses. 5100, or -5001 at the first item of a
   // type that has no text (the text keeps what was written before it).
-  static int ConvertToString(CWyString& text, OdSmartPtr<OdResBuf> pChain,
-                             const CWyUnitsFormatter* pFormatter, StringFormat format);
+  [[nodiscard]] static int ConvertToString(CWyString& text, OdSmartPtr<OdResBuf> pChain,
+                                           const CWyUnitsFormatter* pFormatter, StringFormat format);
 };

@@ -121,8 +121,8 @@ public:
   // dictionary down to the owner ("\" for the named-objects dictionary
   // itself). key is the path of dictionary itself without the leading
   // backslash, empty for the named-objects dictionary.
-  static bool BuildOwnerPath(OdSmartPtr<OdDbDictionary> dictionary, OdDbObjectId id,
-                             CWyString const& key, CWyString& path);
+  [[nodiscard]] static bool BuildOwnerPath(OdSmartPtr<OdDbDictionary> dictionary, OdDbObjectId id,
+                                           CWyString const& key, CWyString& path);
   // The entry name of the dictionary that path names below root; the null
   // id when a step or the entry is missing.
   static OdDbObjectId ResolvePath(OdSmartPtr<OdDbDictionary> root, CWyString const& path,

@@ -485,7 +485,7 @@ void CWyVariant::GetIdDescription(OdDbObjectId id, CWyString& path, CWyString& n
   OdDbDictionaryPtr const pOwner = OdDbDictionary::cast(pObject->ownerId().openObject());
   if (pOwner.isNull())
     return;
-  BuildOwnerPath(namedObjectsOf(pDb), id, CWyString(), path);
+  (void)BuildOwnerPath(namedObjectsOf(pDb), id, CWyString(), path); // not found: path stays as it was
   name = pOwner->nameAt(id);
 }
 

@@ -38,7 +38,7 @@ public:
   // Radians from a value in the angular unit code of AUNITS: 0, 1 and 4
   // degrees, 2 grads, 3 radians. 5100, or -5001 for a null result or an
   // unknown unit code (nothing is written then).
-  static int ConvertAngle(double* result, double value, int units);
+  [[nodiscard]] static int ConvertAngle(double* result, double value, int units);
   static double getOrientationOf(double angle, const CWyDatabase* pDb);
   static double getRevOrientationOf(double angle, const CWyDatabase* pDb);
   static double getAngleOf(double angle, const CWyDatabase* pDb);

@@ -1,3 +1,4 @@
+#include "core/WyResultCodes.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyUtils.h"
 
@@ -21,7 +22,7 @@ double fromDatabase(AngleConvention convention, double angle, const CWyDatabase*
 int CWyUtils::ConvertAngle(double* result, double value, int units)
 {
   if (!result || units < 0 || units > 4)
-    return -5001;
+    return WyResult::kFailed;
   switch (units)
   {
   case 2: // 400 grads make a full turn
@@ -34,7 +35,7 @@ int CWyUtils::ConvertAngle(double* result, double value, int units)
     *result = value * kPi / 180.0;
     break;
   }
-  return 5100;
+  return WyResult::kOk;
 }
 
 double CWyUtils::getOrientationOf(double angle, const CWyDatabase* pDb)

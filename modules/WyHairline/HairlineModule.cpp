@@ -1,5 +1,6 @@
 // The stand-in "WyHairline" module registers itself with the dynamic linker
 // when the executable that links it starts. It accepts every event and does nothing with it.
+#include "core/WyResultCodes.h"
 #include "root/RxDynamicLinker.h"
 #include "services/modules/WyHairlineModule.h"
 
@@ -10,7 +11,7 @@ class HairlineModule : public CWyHairlineModule
 public:
   void initApp() override {}
   void uninitApp() override {}
-  int OnModuleEvent(ModuleEvent, CWyEventData*) override { return 5100; }
+  int OnModuleEvent(ModuleEvent, CWyEventData*) override { return WyResult::kOk; }
 };
 
 OdRxModulePtr makeModule()

@@ -1,4 +1,5 @@
 #include "commands/WyAPI.h"
+#include "core/WyResultCodes.h"
 #include "db/DbObjectId.h"
 
 namespace
@@ -20,10 +21,10 @@ TEST(WyAPI, GetObjectIdOfTwoWordNames)
     bool idChanged;
     unsigned long expectedId;
   } cases[] = {
-    {"entity name", false, {0, 0x5000}, 5100, true, 0x5000},
-    {"entity name of the null id", false, {0, 0}, -5001, false, 0},
-    {"selection-set name", false, {0x7000, 1}, 5100, true, 0},
-    {"null name", true, {0, 0}, 5100, true, 0},
+    {"entity name", false, {0, 0x5000}, WyResult::kOk, true, 0x5000},
+    {"entity name of the null id", false, {0, 0}, WyResult::kFailed, false, 0},
+    {"selection-set name", false, {0x7000, 1}, WyResult::kOk, true, 0},
+    {"null name", true, {0, 0}, WyResult::kOk, true, 0},
   };
   for (const auto& c : cases)
   {

@@ -1,4 +1,5 @@
 #include "commands/WyUserIO.h"
+#include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "host/FakeHost.h"
 
@@ -32,7 +33,7 @@ TEST(WyUserIO, FileNamePromptsPassToTheApplication)
 {
   CWyFakeHost host;
   PromptArguments args;
-  host.services.m_fileNameResult = 5100;
+  host.services.m_fileNameResult = WyResult::kOk;
   host.services.m_chosenFiles = {CWyString(L"/tmp/a.dwg"), CWyString(L"/tmp/b.dwg")};
 
   CWyString name(L"stale");
@@ -40,7 +41,7 @@ TEST(WyUserIO, FileNamePromptsPassToTheApplication)
               &args.retVal, &name, 3, CWyUserIO::_FileNameType(), CWyString(L"title"),
               CWyString(L"dwg"), CWyString(), CWyString(), &args.arg9, &args.arg10,
               CWyUserIO::_FileNameFlags(), &args.pCodePage),
-            5100);
+            WyResult::kOk);
   EXPECT_EQ(QString(name), QString("/tmp/a.dwg"));
 
   std::vector<CWyString> names{CWyString(L"kept")};
@@ -48,7 +49,7 @@ TEST(WyUserIO, FileNamePromptsPassToTheApplication)
               &args.retVal, &names, 3, CWyUserIO::_FileNameType(), CWyString(), CWyString(),
               CWyString(), CWyString(), &args.arg9, &args.arg10, CWyUserIO::_FileNameFlags(),
               &args.pCodePage),
-            5100);
+            WyResult::kOk);
   ASSERT_EQ(names.size(), 3u); // not cleared first
   EXPECT_EQ(QString(names[0]), QString("kept"));
   EXPECT_EQ(host.services.m_fileNamePrompts, 2);
@@ -58,11 +59,11 @@ TEST(WyUserIO, CancelledPromptLeavesTheNameEmpty)
 {
   CWyFakeHost host;
   PromptArguments args;
-  host.services.m_fileNameResult = -5002;
+  host.services.m_fileNameResult = WyResult::kCancelled;
   CWyString name(L"stale");
   EXPECT_EQ(CWyUserIO::GetFileNameStatic_Obsolete(
               &args.retVal, &name, 0, CWyUserIO::_FileNameType(), CWyString(), CWyString(),
               CWyString(), CWyString(), nullptr, nullptr, CWyUserIO::_FileNameFlags(), nullptr),
-            -5002);
+            WyResult::kCancelled);
   EXPECT_TRUE(name.isEmpty());
 }

@@ -415,7 +415,7 @@ TEST(WyResBufVariant, ReadTakesTheFilersDatabase)
 {
   OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
   OdDbDwgFilerPtr pFiler = OdDbDwgFiler::createObject(pDb);
-  CWyResBufVariant(OdString(L"1:4")).Write(pFiler);
+  ASSERT_TRUE(CWyResBufVariant(OdString(L"1:4")).Write(pFiler));
   pFiler->seek(0, OdDb::kSeekFromStart);
   CWyResBufVariant read(0);
   ASSERT_TRUE(read.Read(pFiler));
@@ -445,7 +445,7 @@ TEST(WyResBufVariant, AByteCountBeyondTheFilersDataFailsWithEndOfFile)
   {
     OdDbDwgFilerPtr pFiler = filerWith(c.bytes);
     CWyResBufVariant read(2.5);
-    EXPECT_EQ(errorOf([&] { read.Read(pFiler); }), c.expected) << c.what;
+    EXPECT_EQ(errorOf([&] { EXPECT_TRUE(read.Read(pFiler)) << c.what; }), c.expected) << c.what;
     if (c.expected != eOk)
     {
       EXPECT_EQ(double(read), 2.5) << c.what << ": the variant stays as it was";

@@ -13,8 +13,8 @@
 
 namespace
 {
-const int kOk = CWyUnitsFormatter::kOk;
-const int kFailed = CWyUnitsFormatter::kFailed;
+using WyResult::kFailed;
+using WyResult::kOk;
 const double kPi = 3.141592653589793;
 const double kUnset = -777.0;
 

@@ -9,8 +9,8 @@
 
 namespace
 {
-const int kOk = CWyUnitsFormatter::kOk;
-const int kFailed = CWyUnitsFormatter::kFailed;
+using WyResult::kFailed;
+using WyResult::kOk;
 const double kUnset = -777.0;
 
 class UnitsParseTest : public ::testing::Test

@@ -159,16 +159,16 @@ TEST_F(UnitsFormatterTest, RealToStringTakesTheDrawingsVariables)
   m_db.setLUPREC(2);
   m_db.setDIMZIN(1);
   m_db.setUNITMODE(1);
-  EXPECT_EQ(m_formatter.RealToString(out, 12.0, -1, -1, -1), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.RealToString(out, 12.0, -1, -1, -1), WyResult::kOk);
   EXPECT_EQ(text(out), "1'0\"");
-  EXPECT_EQ(m_formatter.RealToString(out, 15.5, 2, 4, 0), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.RealToString(out, 15.5, 2, 4, 0), WyResult::kOk);
   EXPECT_EQ(text(out), "15.5000");
-  EXPECT_EQ(m_formatter.RealToString(out, -0.000001, 2, 4, 0), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.RealToString(out, -0.000001, 2, 4, 0), WyResult::kOk);
   EXPECT_EQ(text(out), "0.0000");
 
   m_formatter.SetWyDatabase(nullptr);
   out = L"stale";
-  EXPECT_EQ(m_formatter.RealToString(out, 1.0, 2, 2, 0), CWyUnitsFormatter::kFailed);
+  EXPECT_EQ(m_formatter.RealToString(out, 1.0, 2, 2, 0), WyResult::kFailed);
   EXPECT_TRUE(out.isEmpty());
   EXPECT_THROW(m_formatter.formatLinear(1.0), OdError);
 }
@@ -179,7 +179,7 @@ TEST_F(UnitsFormatterTest, FormatPointIsAlwaysDecimal)
   m_db.setLUPREC(4);
   EXPECT_EQ(text(m_formatter.formatPoint(OdGePoint3d(1, 2, 3))), "(1.0000,2.0000,3.0000)");
   CWyString out;
-  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 2), false, 2, 1, L';'), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 2), false, 2, 1, L';'), WyResult::kOk);
   EXPECT_EQ(text(out), "(1.0;2.0)");
 }
 
@@ -188,19 +188,19 @@ TEST_F(UnitsFormatterTest, PolarPointsShowTheDirectionInAngleUnits)
   CWyString out;
   m_db.setLUPREC(2);
   m_db.setAUPREC(0);
-  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 0), true, 2, -1, L','), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 0), true, 2, -1, L','), WyResult::kOk);
   EXPECT_EQ(text(out), "(1.00< 0)");
-  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint3d(0, 2, 5), true, 2, -1, L','), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint3d(0, 2, 5), true, 2, -1, L','), WyResult::kOk);
   EXPECT_EQ(text(out), "(2.00< 90 5.00)");
   // Measured from ANGBASE 90 degrees clockwise, the point at 0 degrees is 90.
   m_db.setANGBASE(kPi / 2);
   m_db.setANGDIR(true);
   m_db.setLUNITS(4);
-  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint3d(3, 0, 0), true, -1, -1, L','), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint3d(3, 0, 0), true, -1, -1, L','), WyResult::kOk);
   EXPECT_EQ(text(out), "(3\"< 90 0\")");
 
   m_formatter.SetWyDatabase(nullptr);
-  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 0), true, 2, 2, L','), CWyUnitsFormatter::kFailed);
+  EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 0), true, 2, 2, L','), WyResult::kFailed);
 }
 
 TEST_F(UnitsFormatterTest, AnglesAreMeasuredFromTheDrawingsBase)
@@ -209,23 +209,23 @@ TEST_F(UnitsFormatterTest, AnglesAreMeasuredFromTheDrawingsBase)
   m_db.setAUNITS(0);
   m_db.setAUPREC(2);
   m_db.setANGBASE(kPi / 2);
-  EXPECT_EQ(m_formatter.AngleToString(out, kPi, -1, -1, -1, false), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.AngleToString(out, kPi, -1, -1, -1, false), WyResult::kOk);
   EXPECT_EQ(text(out), "90.00");
-  EXPECT_EQ(m_formatter.AngleToString(out, kPi, -1, -1, -1, true), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.AngleToString(out, kPi, -1, -1, -1, true), WyResult::kOk);
   EXPECT_EQ(text(out), "180.00");
-  EXPECT_EQ(m_formatter.AngleToString(out, kPi / 4, 0, 0, 0, 1, 1, kPi / 2), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.AngleToString(out, kPi / 4, 0, 0, 0, 1, 1, kPi / 2), WyResult::kOk);
   EXPECT_EQ(text(out), "45d");
   EXPECT_EQ(text(m_formatter.formatAngle(kPi)), "90.00");
   // AUNITS is used for 0 here, so decimal degrees cannot be asked for.
   m_db.setAUNITS(3);
-  EXPECT_EQ(m_formatter.OrientToString(out, kPi, 0, 2, 0), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.OrientToString(out, kPi, 0, 2, 0), WyResult::kOk);
   EXPECT_EQ(text(out), "1.57r");
-  EXPECT_EQ(m_formatter.AngleToString(out, kPi, 0, 2, 0, false), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.AngleToString(out, kPi, 0, 2, 0, false), WyResult::kOk);
   EXPECT_EQ(text(out), "90.00");
 
   m_formatter.SetWyDatabase(nullptr);
-  EXPECT_EQ(m_formatter.AngleToString(out, 1.0, 0, 2, 0, false), CWyUnitsFormatter::kFailed);
-  EXPECT_EQ(m_formatter.OrientToString(out, 1.0, 0, 2, 0), CWyUnitsFormatter::kFailed);
+  EXPECT_EQ(m_formatter.AngleToString(out, 1.0, 0, 2, 0, false), WyResult::kFailed);
+  EXPECT_EQ(m_formatter.OrientToString(out, 1.0, 0, 2, 0), WyResult::kFailed);
   EXPECT_THROW(m_formatter.formatAngle(1.0), OdError);
 }
 
@@ -250,12 +250,12 @@ TEST_F(UnitsFormatterTest, UserAnglesRoundTripForEveryBaseAndSense)
 TEST_F(UnitsFormatterTest, IntegersAndNames)
 {
   CWyString out;
-  EXPECT_EQ(m_formatter.IntToString(out, -42), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(m_formatter.IntToString(out, -42), WyResult::kOk);
   EXPECT_EQ(text(out), "-42");
   const OdUInt64 name[2] = {OdUInt64(1) << 32, 1};
-  EXPECT_EQ(CWyUnitsFormatter::NameToString(out, name), CWyUnitsFormatter::kOk);
+  EXPECT_EQ(CWyUnitsFormatter::NameToString(out, name), WyResult::kOk);
   EXPECT_EQ(text(out), "0x0000000100000000;0x0000000000000001");
-  EXPECT_EQ(m_formatter.ResBufToString(out, nullptr), CWyUnitsFormatter::kFailed);
+  EXPECT_EQ(m_formatter.ResBufToString(out, nullptr), WyResult::kFailed);
 }
 
 class NotACmColor : public OdCmColorBase

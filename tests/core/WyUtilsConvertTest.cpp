@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "core/WyUnitsFormatter.h"
 #include "db/ResBuf.h"
@@ -66,7 +67,7 @@ public:
 };
 
 std::string convert(const Chain& chain, const CWyUnitsFormatter* pFormatter = nullptr,
-                    CWyUtilsCore::StringFormat format = CWyUtilsCore::kPlain, int expected = 5100)
+                    CWyUtilsCore::StringFormat format = CWyUtilsCore::kPlain, int expected = WyResult::kOk)
 {
   CWyString out;
   EXPECT_EQ(CWyUtilsCore::ConvertToString(out, chain.m_pFirst, pFormatter, format), expected);
@@ -122,7 +123,7 @@ TEST(WyUtilsConvert, AnUnknownTypeStopsTheWalk)
 {
   CWyString out;
   const Chain chain = Chain().integer(OdResBuf::kRtInt16, 4).point(10, OdGePoint3d(1, 2, 3)).integer(70, 5);
-  EXPECT_EQ(CWyUtilsCore::ConvertToString(out, chain.m_pFirst, nullptr, CWyUtilsCore::kPlain), -5001);
+  EXPECT_EQ(CWyUtilsCore::ConvertToString(out, chain.m_pFirst, nullptr, CWyUtilsCore::kPlain), WyResult::kFailed);
   EXPECT_EQ(out.utf8_str(), " 4");
 }
 
@@ -148,7 +149,7 @@ TEST(WyUtilsConvert, PointsAndAnglesUseTheFormattersDrawing)
   EXPECT_EQ(convert(Chain().real(OdResBuf::kRtDouble, 1.5), &formatter), "1.5000");
 
   CWyString out;
-  EXPECT_EQ(formatter.ResBufToString(out, Chain().string(OdResBuf::kRtString, L"x").m_pFirst.get()), 5100);
+  EXPECT_EQ(formatter.ResBufToString(out, Chain().string(OdResBuf::kRtString, L"x").m_pFirst.get()), WyResult::kOk);
   EXPECT_EQ(out.utf8_str(), "\"x\"");
 }
 } // namespace

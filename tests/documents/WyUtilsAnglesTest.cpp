@@ -2,6 +2,7 @@
 // expected values are closed forms written with M_PI literals.
 #include <cmath>
 
+#include "core/WyResultCodes.h"
 #include "documents/WyUtils.h"
 #include "host/FakeDatabase.h"
 
@@ -33,19 +34,19 @@ TEST(WyUtilsAngles, ConvertAngleByUnitCode)
   double result = -1.0;
   for (int units : {0, 1, 4})
   {
-    EXPECT_EQ(CWyUtils::ConvertAngle(&result, 90.0, units), 5100);
+    EXPECT_EQ(CWyUtils::ConvertAngle(&result, 90.0, units), WyResult::kOk);
     EXPECT_DOUBLE_EQ(result, M_PI / 2) << units;
   }
   // 100 grads are a right angle: 400 make a full turn.
-  EXPECT_EQ(CWyUtils::ConvertAngle(&result, 100.0, 2), 5100);
+  EXPECT_EQ(CWyUtils::ConvertAngle(&result, 100.0, 2), WyResult::kOk);
   EXPECT_DOUBLE_EQ(result, M_PI / 2);
-  EXPECT_EQ(CWyUtils::ConvertAngle(&result, 400.0, 2), 5100);
+  EXPECT_EQ(CWyUtils::ConvertAngle(&result, 400.0, 2), WyResult::kOk);
   EXPECT_DOUBLE_EQ(result, 2 * M_PI);
-  EXPECT_EQ(CWyUtils::ConvertAngle(&result, 1.25, 3), 5100);
+  EXPECT_EQ(CWyUtils::ConvertAngle(&result, 1.25, 3), WyResult::kOk);
   EXPECT_EQ(result, 1.25);
   result = 7.0;
-  EXPECT_EQ(CWyUtils::ConvertAngle(&result, 1.0, 5), -5001);
-  EXPECT_EQ(CWyUtils::ConvertAngle(&result, 1.0, -1), -5001);
+  EXPECT_EQ(CWyUtils::ConvertAngle(&result, 1.0, 5), WyResult::kFailed);
+  EXPECT_EQ(CWyUtils::ConvertAngle(&result, 1.0, -1), WyResult::kFailed);
   EXPECT_EQ(result, 7.0);
-  EXPECT_EQ(CWyUtils::ConvertAngle(nullptr, 1.0, 0), -5001);
+  EXPECT_EQ(CWyUtils::ConvertAngle(nullptr, 1.0, 0), WyResult::kFailed);
 }

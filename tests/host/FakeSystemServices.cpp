@@ -43,7 +43,7 @@ int CWyFakeSystemServices::GetFileName(CWyFileNamePrompt::_FileNameRetVal*, CWyS
                                        CWyFileNamePrompt::_FileNameFlags, OdCodePageId**)
 {
   ++m_fileNamePrompts;
-  if (m_fileNameResult == 5100 && pFileName && !m_chosenFiles.empty())
+  if (m_fileNameResult == WyResult::kOk && pFileName && !m_chosenFiles.empty())
     *pFileName = m_chosenFiles.front();
   return m_fileNameResult;
 }
@@ -54,7 +54,7 @@ int CWyFakeSystemServices::GetFileNames(CWyFileNamePrompt::_FileNameRetVal*, std
                                         CWyString*, CWyFileNamePrompt::_FileNameFlags, OdCodePageId**)
 {
   ++m_fileNamePrompts;
-  if (m_fileNameResult == 5100 && pFileNames)
+  if (m_fileNameResult == WyResult::kOk && pFileNames)
     pFileNames->insert(pFileNames->end(), m_chosenFiles.begin(), m_chosenFiles.end());
   return m_fileNameResult;
 }

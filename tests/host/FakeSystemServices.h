@@ -6,6 +6,7 @@
 
 #include <QtCore/QString>
 
+#include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "db/ResBuf.h"
 #include "services/accessors/WySystemServices.h"
@@ -74,12 +75,12 @@ public:
   std::map<QString, CWyString> m_foundFiles;
   std::vector<int> m_findFileHints;
   std::vector<CWyString> m_written;
-  int m_writeResult = 5100;
+  int m_writeResult = WyResult::kOk;
   std::vector<MessageBoxCall> m_messageBoxes;
   int m_messageBoxAnswer = 6;
   std::vector<CWyString> m_expressions;
   OdSmartPtr<OdResBuf> m_expressionResult;
-  int m_fileNameResult = -5002;
+  int m_fileNameResult = WyResult::kCancelled;
   std::vector<CWyString> m_chosenFiles;
   int m_fileNamePrompts = 0;
   OdCodePageId m_codePage = CP_UNDEFINED;

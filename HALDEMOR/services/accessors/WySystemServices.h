@@ -96,15 +96,19 @@ public:
   WY_RESERVED_SLOT(28)
   // The application's file dialogs; results 5100 chosen, -5001 error,
   // -5002 cancelled.
-  virtual int GetFileName(CWyFileNamePrompt::_FileNameRetVal* pRetVal, CWyString* pFileName, int arg3,
-                          CWyFileNamePrompt::_FileNameType type, const CWyString& arg5, const CWyString& arg6,
-                          const CWyString& arg7, const CWyString& arg8, int* pArg9, CWyString* pArg10,
-                          CWyFileNamePrompt::_FileNameFlags flags, OdCodePageId** ppCodePage) = 0;
-  virtual int GetFileNames(CWyFileNamePrompt::_FileNameRetVal* pRetVal, std::vector<CWyString>* pFileNames,
-                           int arg3, CWyFileNamePrompt::_FileNameType type, const CWyString& arg5,
-                           const CWyString& arg6, const CWyString& arg7, const CWyString& arg8,
-                           int* pArg9, CWyString* pArg10, CWyFileNamePrompt::_FileNameFlags flags,
-                           OdCodePageId** ppCodePage) = 0;
+  [[nodiscard]] virtual int GetFileName(CWyFileNamePrompt::_FileNameRetVal* pRetVal, CWyString* pFileName,
+                                        int arg3, CWyFileNamePrompt::_FileNameType type,
+                                        const CWyString& arg5, const CWyString& arg6, const CWyString& arg7,
+                                        const CWyString& arg8, int* pArg9, CWyString* pArg10,
+                                        CWyFileNamePrompt::_FileNameFlags flags,
+                                        OdCodePageId** ppCodePage) = 0;
+  [[nodiscard]] virtual int GetFileNames(CWyFileNamePrompt::_FileNameRetVal* pRetVal,
+                                         std::vector<CWyString>* pFileNames, int arg3,
+                                         CWyFileNamePrompt::_FileNameType type, const CWyString& arg5,
+                                         const CWyString& arg6, const CWyString& arg7, const CWyString& arg8,
+                                         int* pArg9, CWyString* pArg10,
+                                         CWyFileNamePrompt::_FileNameFlags flags,
+                                         OdCodePageId** ppCodePage) = 0;
   // Null when the application has none.
   virtual CWyUserBreakMonitor* GetUserBreakMonitor() = 0;
   WY_RESERVED_SLOT(32)

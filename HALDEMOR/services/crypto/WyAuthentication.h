@@ -37,10 +37,10 @@ public:
   // signing time lies before or after the signer's validity; 13 the envelope
   // cannot be read or names no signer. `content`, when given, receives the
   // signed content on status 0 only.
-  int Authenticate(QByteArray* data, QByteArray* content);
+  [[nodiscard]] int Authenticate(QByteArray* data, QByteArray* content);
   // Reads the file, or when it cannot be read, the file of that name in the
   // application's folder.
-  int Authenticate(const QString& fileName);
+  [[nodiscard]] int Authenticate(const QString& fileName);
 
   // Trusted roots, settings of the process. Each type trusts one root (DER);
   // the product build supplies the maker's roots as the defaults. This build

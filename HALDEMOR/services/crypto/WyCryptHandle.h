@@ -23,7 +23,7 @@ public:
 
   // Pops the envelope until it is empty, `chunkSize` bytes at most per call,
   // so that content larger than one buffer is never cut short.
-  int PopAll(int chunkSize, QByteArray& content) const;
+  [[nodiscard]] int PopAll(int chunkSize, QByteArray& content) const;
 
 private:
   Destroy m_destroy;

@@ -12,34 +12,35 @@ class CWyDataEncryptor;
 class CWyCryptLib
 {
 public:
-  virtual bool encrypt(QByteArray password, QByteArray data, QByteArray& out) = 0;
-  virtual bool decrypt(QByteArray password, QByteArray data, QByteArray& out) = 0;
-  virtual bool hash(QByteArray data, QByteArray& out) = 0;
-  virtual bool equalHash(QByteArray a, QByteArray b) = 0;
+  [[nodiscard]] virtual bool encrypt(QByteArray password, QByteArray data, QByteArray& out) = 0;
+  [[nodiscard]] virtual bool decrypt(QByteArray password, QByteArray data, QByteArray& out) = 0;
+  [[nodiscard]] virtual bool hash(QByteArray data, QByteArray& out) = 0;
+  [[nodiscard]] virtual bool equalHash(QByteArray a, QByteArray b) = 0;
   // Password-authenticated: the content in the clear with a MAC.
-  virtual bool sign(QByteArray password, QByteArray data, QByteArray& out) = 0;
+  [[nodiscard]] virtual bool sign(QByteArray password, QByteArray data, QByteArray& out) = 0;
   // False with error() false when the MAC does not match.
-  virtual bool authenticate(QByteArray password, QByteArray data, QByteArray& out) = 0;
-  virtual bool sign(QString keysetFile, QByteArray data, QByteArray& out) = 0;
+  [[nodiscard]] virtual bool authenticate(QByteArray password, QByteArray data, QByteArray& out) = 0;
+  [[nodiscard]] virtual bool sign(QString keysetFile, QByteArray data, QByteArray& out) = 0;
   // False with error() false when the data was signed by another key.
-  virtual bool authenticate(unsigned char* certificate, int certificateLength, QByteArray data,
-                            QByteArray& out) = 0;
-  virtual bool authenticate(const QByteArray& certificate, const QByteArray& issuerCertificate) = 0;
-  virtual bool detachedSignature(QString keysetFile, QByteArray data, QByteArray& out) = 0;
-  virtual bool verifySignature(unsigned char* certificate, int certificateLength, QByteArray data,
-                               QByteArray signature) = 0;
+  [[nodiscard]] virtual bool authenticate(unsigned char* certificate, int certificateLength, QByteArray data,
+                                          QByteArray& out) = 0;
+  [[nodiscard]] virtual bool authenticate(const QByteArray& certificate,
+                                          const QByteArray& issuerCertificate) = 0;
+  [[nodiscard]] virtual bool detachedSignature(QString keysetFile, QByteArray data, QByteArray& out) = 0;
+  [[nodiscard]] virtual bool verifySignature(unsigned char* certificate, int certificateLength,
+                                             QByteArray data, QByteArray signature) = 0;
   // Key-generation tool: a private-key keyset and a header file with the
   // self-signed certificate as a C array.
-  virtual bool createCertificate(QString keysetFile, QString headerFile) = 0;
+  [[nodiscard]] virtual bool createCertificate(QString keysetFile, QString headerFile) = 0;
   // True when the last library call failed.
   virtual bool error() = 0;
   // data + suffix + the suffix length as 4 bytes, most significant first.
-  virtual bool addSuffix(QByteArray data, QByteArray suffix, QByteArray& out) = 0;
-  virtual bool getSuffix(QByteArray data, QByteArray& suffix) = 0;
+  [[nodiscard]] virtual bool addSuffix(QByteArray data, QByteArray suffix, QByteArray& out) = 0;
+  [[nodiscard]] virtual bool getSuffix(QByteArray data, QByteArray& suffix) = 0;
   // Statuses of CWyAuthentication.
-  virtual int Authenticate(const QString& fileName, AuthResult::RootCertificateType type) = 0;
-  virtual int Authenticate(QByteArray* data, AuthResult::RootCertificateType type,
-                           QByteArray* out) = 0;
+  [[nodiscard]] virtual int Authenticate(const QString& fileName, AuthResult::RootCertificateType type) = 0;
+  [[nodiscard]] virtual int Authenticate(QByteArray* data, AuthResult::RootCertificateType type,
+                                         QByteArray* out) = 0;
 
 protected:
   ~CWyCryptLib() = default;

@@ -1,5 +1,6 @@
 #include "services/modules/WyModule.h"
 
+#include "core/WyResultCodes.h"
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentManager.h"
 #include "root/RxDynamicLinker.h"
@@ -11,9 +12,6 @@ CWyModule::~CWyModule() = default;
 
 namespace
 {
-constexpr int kDone = 5100;
-constexpr int kFailed = -5001;
-
 // The events the list forms deliver: 3 to 13 and 16.
 bool isListEvent(int event)
 {
@@ -36,13 +34,13 @@ int firePerDocument(CWyModule& module, CWyModule::ModuleEvent event)
 {
   CWyDocumentManager* pManager = documentManager();
   const OdUInt16 count = pManager ? pManager->GetDocumentCount() : 0;
-  int result = kDone;
+  int result = WyResult::kOk;
   for (OdUInt16 index = 0; index < count; ++index)
   {
     CWyDocument* pDocument = pManager->GetDocumentAt(index);
     CWyModule::CWyEventData record(pDocument ? pDocument->GetDatabase() : nullptr, -1);
-    if (module.OnModuleEvent(event, &record) != kDone)
-      result = kFailed;
+    if (module.OnModuleEvent(event, &record) != WyResult::kOk)
+      result = WyResult::kFailed;
   }
   return result;
 }
@@ -53,7 +51,7 @@ int CWyModuleEvents::Fire_Event(CWyModule::ModuleEvent event, OdSmartPtr<OdRxMod
 {
   const CWyModulePtr pModule = CWyModule::cast(module.get());
   if (pModule.isNull() || event < CWyModule::kFirstEvent || event > CWyModule::kLastEvent)
-    return kFailed;
+    return WyResult::kFailed;
   if (isPerDocumentEvent(event))
     return firePerDocument(*pModule, event);
   return pModule->OnModuleEvent(event, data);
@@ -63,14 +61,14 @@ int CWyModuleEvents::Fire_Event(CWyModule::ModuleEvent event,
                                 const OdArray<OdSmartPtr<OdRxModule>>& modules,
                                 CWyModule::CWyEventData* data)
 {
-  int result = kDone;
+  int result = WyResult::kOk;
   for (const OdSmartPtr<OdRxModule>& module : modules)
   {
     const CWyModulePtr pModule = CWyModule::cast(module.get());
     if (pModule.isNull())
       continue;
-    if (!isListEvent(event) || pModule->OnModuleEvent(event, data) != kDone)
-      result = kFailed;
+    if (!isListEvent(event) || pModule->OnModuleEvent(event, data) != WyResult::kOk)
+      result = WyResult::kFailed;
   }
   return result;
 }

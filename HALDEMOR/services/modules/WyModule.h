@@ -35,7 +35,7 @@ class CWyModule : public OdRxModule
   ~CWyModule() override;
 
   // 5100 when the event was handled; anything else is a failure.
-  virtual int OnModuleEvent(ModuleEvent event, CWyEventData* data) = 0;
+  [[nodiscard]] virtual int OnModuleEvent(ModuleEvent event, CWyEventData* data) = 0;
 };
 
 typedef OdSmartPtr<CWyModule> CWyModulePtr;
@@ -49,13 +49,14 @@ public:
   // To one module: -5001 for a missing module, one that is no CWyModule or
   // an event outside 1..16. Events 3 and 4 go once to each open document
   // with a record {its database, -1}; the caller's record is not used.
-  static int Fire_Event(CWyModule::ModuleEvent event, OdSmartPtr<OdRxModule> module,
-                        CWyModule::CWyEventData* data);
+  [[nodiscard]] static int Fire_Event(CWyModule::ModuleEvent event, OdSmartPtr<OdRxModule> module,
+                                      CWyModule::CWyEventData* data);
   // To each module of the list in order, skipping empty entries and those
   // that are no CWyModule. Only events 3 to 13 and 16 are delivered (3 and 4
   // with the caller's record); any other makes the result -5001.
-  static int Fire_Event(CWyModule::ModuleEvent event, const OdArray<OdSmartPtr<OdRxModule>>& modules,
-                        CWyModule::CWyEventData* data);
+  [[nodiscard]] static int Fire_Event(CWyModule::ModuleEvent event,
+                                      const OdArray<OdSmartPtr<OdRxModule>>& modules,
+                                      CWyModule::CWyEventData* data);
   // As the list form, to the modules the dynamic linker has loaded now.
-  static int Fire_Event(CWyModule::ModuleEvent event, CWyModule::CWyEventData* data);
+  [[nodiscard]] static int Fire_Event(CWyModule::ModuleEvent event, CWyModule::CWyEventData* data);
 };

@@ -5,6 +5,7 @@
 
 #include "common/AssertRecorder.h"
 #include "common/ErrorOf.h"
+#include "core/WyResultCodes.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
@@ -36,7 +37,7 @@ public:
     if (m_bThrow)
       throw std::runtime_error("handler failed");
     const size_t index = m_calls.size() - 1;
-    return index < m_results.size() ? m_results[index] : 5100;
+    return index < m_results.size() ? m_results[index] : WyResult::kOk;
   }
 
   std::vector<Call> m_calls;
@@ -95,10 +96,10 @@ protected:
 TEST_F(ModuleEventsTest, PerDocumentEventVisitsEveryDocumentDespiteAFailure)
 {
   openDocuments(3);
-  m_pModule->m_results = {5100, -5001, 5100};
+  m_pModule->m_results = {WyResult::kOk, WyResult::kFailed, WyResult::kOk};
   CWyModule::CWyEventData callersRecord(nullptr, 42);
 
-  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(4), m_pModule, &callersRecord), -5001);
+  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(4), m_pModule, &callersRecord), WyResult::kFailed);
   ASSERT_EQ(m_pModule->m_calls.size(), 3u);
   for (size_t i = 0; i < 3; ++i)
   {
@@ -110,9 +111,9 @@ TEST_F(ModuleEventsTest, PerDocumentEventVisitsEveryDocumentDespiteAFailure)
 
 TEST_F(ModuleEventsTest, PerDocumentEventWithoutDocumentsCallsNothing)
 {
-  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(3), m_pModule, nullptr), 5100);
+  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(3), m_pModule, nullptr), WyResult::kOk);
   host.services.m_pDocumentManager = nullptr;
-  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(4), m_pModule, nullptr), 5100);
+  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(4), m_pModule, nullptr), WyResult::kOk);
   EXPECT_TRUE(m_pModule->m_calls.empty());
 }
 
@@ -130,10 +131,10 @@ TEST_F(ModuleEventsTest, OneModuleGetsTheCallersRecordAndItsResult)
 
 TEST_F(ModuleEventsTest, OneModuleRefusesMissingForeignModulesAndUnknownEvents)
 {
-  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(1), OdSmartPtr<OdRxModule>(), nullptr), -5001);
-  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(1), newPlainModule(), nullptr), -5001);
+  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(1), OdSmartPtr<OdRxModule>(), nullptr), WyResult::kFailed);
+  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(1), newPlainModule(), nullptr), WyResult::kFailed);
   for (int value : {0, 17, -1})
-    EXPECT_EQ(CWyModuleEvents::Fire_Event(event(value), m_pModule, nullptr), -5001) << value;
+    EXPECT_EQ(CWyModuleEvents::Fire_Event(event(value), m_pModule, nullptr), WyResult::kFailed) << value;
   EXPECT_TRUE(m_pModule->m_calls.empty());
 }
 
@@ -152,7 +153,7 @@ TEST_F(ModuleEventsTest, ListDeliversOnlyItsEvents)
     OdArray<OdSmartPtr<OdRxModule>> modules;
     modules.append(pModule);
     const int result = CWyModuleEvents::Fire_Event(event(c.event), modules, nullptr);
-    EXPECT_EQ(result, c.delivered ? 5100 : -5001) << c.event;
+    EXPECT_EQ(result, c.delivered ? WyResult::kOk : WyResult::kFailed) << c.event;
     EXPECT_EQ(pModule->m_calls.size(), c.delivered ? 1u : 0u) << c.event;
   }
 }
@@ -168,7 +169,7 @@ TEST_F(ModuleEventsTest, ListSkipsEmptyAndForeignEntriesAndDoesNotSplitPerDocume
   modules.append(pLast);
   CWyModule::CWyEventData record(m_databases[0], 5);
 
-  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(4), modules, &record), 5100);
+  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(4), modules, &record), WyResult::kOk);
   ASSERT_EQ(m_pModule->m_calls.size(), 1u);
   EXPECT_EQ(m_pModule->m_calls[0].param, 5);
   EXPECT_EQ(pLast->m_calls.size(), 1u);
@@ -177,28 +178,29 @@ TEST_F(ModuleEventsTest, ListSkipsEmptyAndForeignEntriesAndDoesNotSplitPerDocume
 TEST_F(ModuleEventsTest, ListFailureStaysButEveryModuleIsCalled)
 {
   const RecordingModulePtr pSecond = newRecordingModule();
-  m_pModule->m_results = {-5002};
+  m_pModule->m_results = {WyResult::kCancelled};
   OdArray<OdSmartPtr<OdRxModule>> modules;
   modules.append(m_pModule);
   modules.append(pSecond);
 
-  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(5), modules, nullptr), -5001);
+  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(5), modules, nullptr), WyResult::kFailed);
   EXPECT_EQ(pSecond->m_calls.size(), 1u);
-  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(5), OdArray<OdSmartPtr<OdRxModule>>(), nullptr), 5100);
+  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(5), OdArray<OdSmartPtr<OdRxModule>>(), nullptr), WyResult::kOk);
 }
 
 TEST_F(ModuleEventsTest, HandlerExceptionPassesOnAndTheReferenceIsGivenBack)
 {
   m_pModule->m_bThrow = true;
   const long refs = m_pModule->numRefs();
-  EXPECT_THROW(CWyModuleEvents::Fire_Event(event(1), m_pModule, nullptr), std::runtime_error);
+  // The handler throws, so there is no result to look at.
+  EXPECT_THROW((void)CWyModuleEvents::Fire_Event(event(1), m_pModule, nullptr), std::runtime_error);
   EXPECT_EQ(m_pModule->numRefs(), refs);
 
   const RecordingModulePtr pSecond = newRecordingModule();
   OdArray<OdSmartPtr<OdRxModule>> modules;
   modules.append(m_pModule);
   modules.append(pSecond);
-  EXPECT_THROW(CWyModuleEvents::Fire_Event(event(5), modules, nullptr), std::runtime_error);
+  EXPECT_THROW((void)CWyModuleEvents::Fire_Event(event(5), modules, nullptr), std::runtime_error);
   EXPECT_TRUE(pSecond->m_calls.empty()) << "the rest of the list receives nothing";
 }
 
@@ -221,9 +223,9 @@ TEST_F(ModuleEventsTest, BroadcastReachesTheLoadedModules)
   const OdRxModulePtr pLoaded = odrxDynamicLinker()->loadModule(name, true);
   ASSERT_FALSE(pLoaded.isNull());
 
-  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(6), nullptr), 5100);
+  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(6), nullptr), WyResult::kOk);
   EXPECT_EQ(g_pLoadedModule->m_calls.size(), 1u);
-  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(14), nullptr), -5001);
+  EXPECT_EQ(CWyModuleEvents::Fire_Event(event(14), nullptr), WyResult::kFailed);
   EXPECT_EQ(g_pLoadedModule->m_calls.size(), 1u);
 
   odStandinSetModuleAvailable(name, false);
