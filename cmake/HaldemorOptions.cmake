@@ -1,6 +1,7 @@
-# Build options and compiler settings shared by every target.
-option(HALDEMOR_BUILD_TESTS "Build the GoogleTest suites" ON)
-option(HALDEMOR_BUILD_BENCH "Build the Google Benchmark programs" ON)
+# Build options and compiler settings shared by every target. A project that
+# adds HALDEMOR with add_subdirectory gets the library alone by default.
+option(HALDEMOR_BUILD_TESTS "Build the GoogleTest suites" ${PROJECT_IS_TOP_LEVEL})
+option(HALDEMOR_BUILD_BENCH "Build the Google Benchmark programs" ${PROJECT_IS_TOP_LEVEL})
 option(HALDEMOR_BUILD_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(HALDEMOR_WERROR "Treat compiler warnings as errors" ON)
 set(HALDEMOR_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
@@ -9,16 +10,20 @@ set(CMAKE_CXX_STANDARD 17)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
-  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
-endif()
 
-# Every shared library and executable lands in one folder, so tests find the
-# libraries without an rpath dance and modules sit beside them.
-set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+# Build type and output folders belong to the top-level project; an enclosing
+# project keeps its own.
+if(PROJECT_IS_TOP_LEVEL)
+  set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+  if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+  endif()
+  # Every shared library and executable lands in one folder, so tests find the
+  # libraries without an rpath dance and modules sit beside them.
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+  set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+endif()
 
 set(CMAKE_AUTOMOC ON)
 

@@ -6,10 +6,10 @@
 find_library(SISL_ARCHIVE NAMES libsisl.a REQUIRED)
 find_path(SISL_INCLUDE_DIR sisl.h REQUIRED)
 
-set(SISL_PIC_ARCHIVE ${CMAKE_BINARY_DIR}/sisl/libsisl_shared_ok.a)
+set(SISL_PIC_ARCHIVE ${PROJECT_BINARY_DIR}/sisl/libsisl_shared_ok.a)
 add_custom_command(
   OUTPUT ${SISL_PIC_ARCHIVE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sisl
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/sisl
   COMMAND ${CMAKE_COMMAND} -E copy ${SISL_ARCHIVE} ${SISL_PIC_ARCHIVE}
   COMMAND ${CMAKE_AR} d ${SISL_PIC_ARCHIVE} s6err.c.o
   DEPENDS ${SISL_ARCHIVE}

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine (installs what the build needs when it is
 # missing) and builds everything into build/.
+#   BUILD_DIR=<dir>        build folder (build)
+#   BUILD_TYPE=<type>      CMake build type (RelWithDebInfo for a new folder)
+#   JOBS=<n>               parallel build jobs (all processors)
+#   HALDEMOR_CMAKE_ARGS    further configure arguments, e.g. "-DHALDEMOR_WERROR=OFF"
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,5 +28,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja ${HALDEMOR_CMAKE_ARGS:-}
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+JOBS=${JOBS:-$(nproc)}
+cmake -S . -B "$BUILD_DIR" -G Ninja ${BUILD_TYPE:+-DCMAKE_BUILD_TYPE="$BUILD_TYPE"} \
+  ${HALDEMOR_CMAKE_ARGS:-}
+cmake --build "$BUILD_DIR" -j"$JOBS"
