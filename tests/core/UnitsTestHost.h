@@ -2,17 +2,10 @@
 // over its own drawing, and an active document whose drawing, with the host
 // option word, decides feet mode.
 #pragma once
-#include "core/WyUnitsFormatter.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
-
-class UnitsTestFormatter : public CWyUnitsFormatter
-{
-public:
-  void addRef() override {}
-  void release() override {}
-};
+#include "host/FakeUnitsFormatter.h"
 
 class UnitsTestHost
 {

@@ -59,7 +59,7 @@ protected:
 
   UnitsTestHost m_host;
   OdSmartPtr<CWyFakeDatabase> m_pDb = CWyFakeDatabase::create();
-  UnitsTestFormatter m_formatter;
+  CWyFakeUnitsFormatter m_formatter;
   OdDbViewportPtr m_pViewport = OdDbViewport::createObject();
   CWyFakeDocument m_document;
 };

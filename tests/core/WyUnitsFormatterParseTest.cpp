@@ -21,7 +21,7 @@ protected:
   UnitsTestHost m_host;
   OdSmartPtr<CWyFakeDatabase> m_pDb = CWyFakeDatabase::create();
   CWyFakeDatabase& m_db = *m_pDb;
-  UnitsTestFormatter m_formatter;
+  CWyFakeUnitsFormatter m_formatter;
 };
 
 struct LengthInput

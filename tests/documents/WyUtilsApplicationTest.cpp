@@ -17,7 +17,7 @@
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
-#include "services/resources/WyResourcesImpl.h"
+#include "host/FakeResources.h"
 
 namespace
 {
@@ -27,17 +27,6 @@ OdDbVisualStylePtr styleOfType(OdInt32 type)
   pStyle->setType(type);
   return pStyle;
 }
-
-// A configuration whose ACIS feature the test sets.
-class AcisResources : public CWyResourcesImpl
-{
-public:
-  explicit AcisResources(bool acis) : m_bAcis(acis) {}
-  bool featureAcis() const override { return m_bAcis; }
-
-private:
-  bool m_bAcis;
-};
 
 // A file beside the test executable for as long as it lives.
 class AppDirFile
@@ -114,7 +103,8 @@ TEST(WyUtilsApplication, DynamicUcsFollowsTheAcisFeature)
   EXPECT_FALSE(CWyUtils::isDynamicUcsEnabled());
   for (bool acis : {true, false})
   {
-    AcisResources resources(acis);
+    CWyFakeResources resources;
+    resources.m_acis = acis;
     SetWyResources(&resources);
     EXPECT_EQ(CWyUtils::isDynamicUcsEnabled(), acis);
   }

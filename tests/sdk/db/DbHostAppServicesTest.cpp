@@ -6,16 +6,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "common/ErrorOf.h"
-
-namespace
-{
-class HostServices : public OdDbHostAppServices
-{
-public:
-  void addRef() override {}
-  void release() override {}
-};
-} // namespace
+#include "sdk/db/DbTestUtil.h"
 
 TEST(DbHostAppServices, ReadFileReportsWhyItCannotRead)
 {
@@ -27,7 +18,7 @@ TEST(DbHostAppServices, ReadFileReportsWhyItCannotRead)
     file.write("0\nEOF\n");
     return OdString(file.fileName().toStdWString().c_str());
   };
-  HostServices services;
+  OdStaticRxObject<DbTest::Services> services;
   const OdString dwg = write("a.DWG");
   const OdString dxf = write("a.dxf");
   const OdString missing(folder.filePath(QStringLiteral("none.dxf")).toStdWString().c_str());

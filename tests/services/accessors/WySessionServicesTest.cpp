@@ -2,8 +2,8 @@
 #include <QtCore/QTextStream>
 
 #include "db/DbDatabase.h"
-#include "db/DbHostAppServices.h"
 #include "root/OdStreamBuf.h"
+#include "sdk/db/DbTestUtil.h"
 #include "services/accessors/WyDbCache.h"
 #include "services/registries/WyEvalWatcher.h"
 #include "services/accessors/WySession.h"
@@ -35,14 +35,9 @@ public:
   int m_evaluations = 0;
 };
 
-class Services : public OdDbHostAppServices
-{
-};
-
 OdDbDatabasePtr newDatabase(const wchar_t* fileName)
 {
-  static OdStaticRxObject<Services> s_services;
-  OdDbDatabasePtr pDb = s_services.createDatabase(true);
+  OdDbDatabasePtr pDb = DbTest::newDatabase();
   pDb->setFilename(fileName);
   return pDb;
 }
