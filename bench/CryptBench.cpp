@@ -17,8 +17,8 @@
 
 #include "services/crypto/WyAuthentication.h"
 #include "services/crypto/WyCryptLib.h"
-#include "services/crypto/CryptoFixtures.h"
-#include "services/crypto/OpenSslTool.h"
+#include "support/CryptoFixtures.h"
+#include "support/OpenSslTool.h"
 
 using namespace CryptoFixtures;
 

@@ -10,7 +10,7 @@
 
 #include "services/resources/WyResourceData.h"
 #include "services/resources/WyResourcesImpl.h"
-#include "services/resources/ResourcePackageBuilder.h"
+#include "support/ResourcePackageBuilder.h"
 
 using namespace ResourcePackages;
 

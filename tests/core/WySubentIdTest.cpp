@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/AssertRecorder.h"
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
 #include "db/DbEllipse.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"
 #include "db/DbSymbolTable.h"
-#include "sdk/db/DbTestUtil.h"
+#include "support/AssertRecorder.h"
+#include "support/DbTestUtil.h"
 
 using namespace DbTest;
 

@@ -7,7 +7,7 @@
 #include "oracles/units_oracle_data.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
-#include "common/AssertRecorder.h"
+#include "support/AssertRecorder.h"
 
 namespace
 {

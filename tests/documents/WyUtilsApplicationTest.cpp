@@ -9,7 +9,6 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
-#include "common/ErrorOf.h"
 #include "core/WyString.h"
 #include "db/DbViewportTableRecord.h"
 #include "db/DbVisualStyle.h"
@@ -18,6 +17,7 @@
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
 #include "host/FakeResources.h"
+#include "support/ErrorOf.h"
 
 namespace
 {

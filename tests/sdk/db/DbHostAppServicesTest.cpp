@@ -5,8 +5,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include "common/ErrorOf.h"
-#include "sdk/db/DbTestUtil.h"
+#include "support/DbTestUtil.h"
+#include "support/ErrorOf.h"
 
 TEST(DbHostAppServices, ReadFileReportsWhyItCannotRead)
 {

@@ -8,7 +8,7 @@
 #include "root/OdError.h"
 #include "GeOracleData.h"
 #include "GeTestUtil.h"
-#include "common/ErrorOf.h"
+#include "support/ErrorOf.h"
 
 using GeTest::ulpsClose;
 

@@ -1,8 +1,8 @@
 #include "root/OdStreamBuf.h"
 #include "root/RxClass.h"
 #include "root/RxDictionary.h"
-#include "sdk/SdkTestUtil.h"
 #include "sdk/root/RxTestClasses.h"
+#include "support/SdkTestUtil.h"
 
 #include <gtest/gtest.h>
 

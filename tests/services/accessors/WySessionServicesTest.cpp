@@ -3,11 +3,11 @@
 
 #include "db/DbDatabase.h"
 #include "root/OdStreamBuf.h"
-#include "sdk/db/DbTestUtil.h"
 #include "services/accessors/WyDbCache.h"
 #include "services/registries/WyEvalWatcher.h"
 #include "services/accessors/WySession.h"
 #include "services/registries/WySessionProfileStorage.h"
+#include "support/DbTestUtil.h"
 
 namespace
 {

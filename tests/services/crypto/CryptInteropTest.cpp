@@ -6,9 +6,9 @@
 #include "services/crypto/WyAuthentication.h"
 #include "services/crypto/WyCryptHandle.h"
 #include "services/crypto/WyCryptLibImpl.h"
-#include "services/crypto/CryptoFixtures.h"
-#include "services/crypto/OpenSslTool.h"
 #include "services/crypto/cryptlib/Crypt.h"
+#include "support/CryptoFixtures.h"
+#include "support/OpenSslTool.h"
 
 using namespace CryptoFixtures;
 

@@ -7,8 +7,8 @@
 
 #include "services/crypto/WyCryptHandle.h"
 #include "services/crypto/WyCryptLib.h"
-#include "services/crypto/CryptoFixtures.h"
 #include "services/crypto/cryptlib/Crypt.h"
+#include "support/CryptoFixtures.h"
 
 using namespace CryptoFixtures;
 

@@ -10,8 +10,8 @@
 #include "services/crypto/WyAuthentication.h"
 #include "services/crypto/WyCryptLib.h"
 #include "services/crypto/WyCryptHandle.h"
-#include "services/crypto/CryptoFixtures.h"
 #include "services/crypto/cryptlib/Crypt.h"
+#include "support/CryptoFixtures.h"
 
 using namespace CryptoFixtures;
 

@@ -9,7 +9,7 @@
 #include <openssl/x509v3.h>
 
 #include "services/crypto/WyCryptLibImpl.h"
-#include "services/crypto/CryptoFixtures.h"
+#include "support/CryptoFixtures.h"
 
 using namespace CryptoFixtures;
 

@@ -22,9 +22,9 @@
 
 #include "services/diagnostics/WyAssert.h"
 #include "services/widgets/WyDebugDlg.h"
-#include "services/diagnostics/GuiPump.h"
-#include "services/diagnostics/MessageCapture.h"
-#include "services/diagnostics/ScopedEnvironment.h"
+#include "support/GuiPump.h"
+#include "support/MessageCapture.h"
+#include "support/ScopedEnvironment.h"
 
 namespace
 {

@@ -16,7 +16,7 @@
 #include <QtNetwork/QNetworkRequest>
 
 #include "services/diagnostics/WyLogging.h"
-#include "services/diagnostics/ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 
 using WyLogging::CWyLogging;
 

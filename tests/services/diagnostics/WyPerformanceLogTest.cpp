@@ -18,7 +18,7 @@
 #include <QtXml/QDomDocument>
 
 #include "services/diagnostics/WyPerformanceLog.h"
-#include "services/diagnostics/ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 
 namespace
 {

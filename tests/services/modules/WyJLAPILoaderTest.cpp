@@ -18,7 +18,7 @@
 #include "services/accessors/WyJLAPIHelper.h"
 #include "services/modules/WyJLAPILoader.h"
 #include "services/modules/WyJLAPIManager.h"
-#include "services/diagnostics/ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 
 namespace
 {

@@ -7,8 +7,8 @@
 #include "WyWebWidget/WebWidgetModule.h"
 #include "core/WyString.h"
 #include "root/RxDynamicLinker.h"
-#include "sdk/SdkTestUtil.h"
 #include "services/modules/WyWebWidgetFactory.h"
+#include "support/SdkTestUtil.h"
 
 namespace
 {

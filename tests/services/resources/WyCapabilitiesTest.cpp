@@ -12,7 +12,7 @@
 
 #include "core/WyString.h"
 #include "services/resources/WyCapabilitiesImpl.h"
-#include "services/diagnostics/ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 
 namespace
 {

@@ -9,8 +9,8 @@
 #include <QtCore/QTemporaryDir>
 
 #include "services/resources/WyResourceData.h"
-#include "services/diagnostics/ScopedEnvironment.h"
-#include "services/resources/ResourcePackageBuilder.h"
+#include "support/ResourcePackageBuilder.h"
+#include "support/ScopedEnvironment.h"
 
 using namespace ResourcePackages;
 using CryptoFixtures::passwordEnvelope;

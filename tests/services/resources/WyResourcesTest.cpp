@@ -13,8 +13,8 @@
 #include "host/FakeResources.h"
 #include "services/resources/WyResourceData.h"
 #include "services/resources/WyResourcesImpl.h"
-#include "services/diagnostics/ScopedEnvironment.h"
-#include "services/resources/ResourcePackageBuilder.h"
+#include "support/ResourcePackageBuilder.h"
+#include "support/ScopedEnvironment.h"
 
 using namespace ResourcePackages;
 

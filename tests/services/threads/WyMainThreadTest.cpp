@@ -11,7 +11,7 @@
 #include <QtCore/QThread>
 
 #include "services/threads/WyMainThread.h"
-#include "services/diagnostics/GuiPump.h"
+#include "support/GuiPump.h"
 
 namespace
 {

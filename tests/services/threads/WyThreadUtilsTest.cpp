@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "sdk/root/ThreadPoolTestUtil.h"
+#include "support/ThreadPoolTestUtil.h"
 
 namespace
 {

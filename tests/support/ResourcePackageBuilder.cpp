@@ -1,4 +1,4 @@
-#include "services/resources/ResourcePackageBuilder.h"
+#include "support/ResourcePackageBuilder.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -6,7 +6,7 @@
 
 #include "services/crypto/WyAuthentication.h"
 #include "services/resources/WyResourceData.h"
-#include "services/resources/RccFixtures.h"
+#include "support/RccFixtures.h"
 
 using namespace CryptoFixtures;
 
