@@ -8,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include "BenchUtil.h"
 #include "services/resources/WyResourceData.h"
 #include "services/resources/WyResourcesImpl.h"
 #include "support/ResourcePackageBuilder.h"
@@ -80,13 +81,8 @@ void BM_GetterWithPackage(benchmark::State& state)
 BENCHMARK(BM_GetterWithPackage);
 } // namespace
 
+// The getters look in the application's folder.
 int main(int argc, char** argv)
 {
-  QCoreApplication app(argc, argv); // the application's folder
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runWithQtApplication(argc, argv);
 }

@@ -2,6 +2,8 @@
 // over its own drawing, and an active document whose drawing, with the host
 // option word, decides feet mode.
 #pragma once
+#include <gtest/gtest.h>
+
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
@@ -27,4 +29,16 @@ public:
   CWyFakeHost m_host;
   OdSmartPtr<CWyFakeDatabase> m_pActiveDb = CWyFakeDatabase::create();
   CWyFakeDocument m_document;
+};
+
+// A formatter over its own drawing, with the test host installed.
+class UnitsFormatterFixture : public ::testing::Test
+{
+protected:
+  UnitsFormatterFixture() { m_formatter.SetWyDatabase(m_pDb.get()); }
+
+  UnitsTestHost m_host;
+  OdSmartPtr<CWyFakeDatabase> m_pDb = CWyFakeDatabase::create();
+  CWyFakeDatabase& m_db = *m_pDb;
+  CWyFakeUnitsFormatter m_formatter;
 };
