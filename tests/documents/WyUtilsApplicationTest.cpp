@@ -1,7 +1,5 @@
 // The application helpers of CWyUtils: render modes, restricted commands,
 // style sheets, partial loads, field-code formats and the performance log.
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -18,6 +16,7 @@
 #include "host/FakeHost.h"
 #include "host/FakeResources.h"
 #include "support/ErrorOf.h"
+#include "support/FileBesideTheProgram.h"
 
 namespace
 {
@@ -27,23 +26,6 @@ OdDbVisualStylePtr styleOfType(OdInt32 type)
   pStyle->setType(type);
   return pStyle;
 }
-
-// A file beside the test executable for as long as it lives.
-class AppDirFile
-{
-public:
-  AppDirFile(const QString& name, const QByteArray& content)
-    : m_path(QCoreApplication::applicationDirPath() + QDir::separator() + name)
-  {
-    QFile file(m_path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-  ~AppDirFile() { QFile::remove(m_path); }
-
-private:
-  QString m_path;
-};
 } // namespace
 
 TEST(WyUtilsApplication, VisualStyleTypesMapToRenderModes)
@@ -167,7 +149,8 @@ TEST(WyUtilsApplication, StyleSheetOfADialogAloneInTheLightTheme)
   CWyFakeHost host;
   host.services.m_theme = 1;
   const QByteArray own("QPushButton { color: red; }");
-  const AppDirFile file(QStringLiteral("dialog_light_WyUtilsAppTestOnly.qss"), own);
+  const FileBesideTheProgram file(QStringLiteral("dialog_light_WyUtilsAppTestOnly.qss"), own);
+  ASSERT_TRUE(file.written());
   EXPECT_EQ(CWyUtils::GetStyleSheet(QStringLiteral("WyUtilsAppTestOnly")), QString::fromLatin1(own));
   EXPECT_TRUE(CWyUtils::GetStyleSheet(QStringLiteral("WyUtilsAppTestMissing")).isEmpty());
 }
@@ -176,9 +159,11 @@ TEST(WyUtilsApplication, StyleSheetsOfTheDarkThemeCommonFirstLatin1UpToZero)
 {
   CWyFakeHost host;
   host.services.m_theme = 2;
-  const AppDirFile common(QStringLiteral("dialog_dark.qss"), QByteArray("QWidget { }\n"));
-  const AppDirFile own(QStringLiteral("dialog_dark_WyUtilsAppTestDark.qss"),
-                       QByteArray("QLabel { font: \"Fran\xe7ois\"; }\0ignored", 37));
+  const FileBesideTheProgram common(QStringLiteral("dialog_dark.qss"), QByteArray("QWidget { }\n"));
+  const FileBesideTheProgram own(QStringLiteral("dialog_dark_WyUtilsAppTestDark.qss"),
+                                 QByteArray("QLabel { font: \"Fran\xe7ois\"; }\0ignored", 37));
+  ASSERT_TRUE(common.written());
+  ASSERT_TRUE(own.written());
   const QString expected = QStringLiteral("QWidget { }\nQLabel { font: \"Fran") + QChar(0xe7) +
                            QStringLiteral("ois\"; }");
   EXPECT_EQ(CWyUtils::GetStyleSheet(QStringLiteral("WyUtilsAppTestDark")), expected);
