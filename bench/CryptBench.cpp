@@ -6,19 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <stdexcept>
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 
-#include "services/crypto/CryptoFixtures.h"
-#include "services/crypto/OpenSslTool.h"
+#include "BenchUtil.h"
 #include "services/crypto/WyAuthentication.h"
 #include "services/crypto/WyCryptLib.h"
+#include "support/CryptoFixtures.h"
+#include "support/OpenSslTool.h"
 
 using namespace CryptoFixtures;
 
@@ -89,16 +88,16 @@ double openSslSeconds(const Package& p, int runs)
   double best = 0;
   for (int i = 0; i < runs; ++i)
   {
-    const auto start = std::chrono::steady_clock::now();
-    const bool done =
-      runOpenSsl({"cms", "-verify", "-inform", "DER", "-in", envelope, "-CAfile", root, "-binary",
-                  "-out", sealed}) == 0 &&
-      runOpenSsl({"cms", "-decrypt", "-inform", "DER", "-in", sealed, "-pwri_password",
-                  QString::fromLatin1(kPassword), "-binary", "-out", plain}) == 0;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    bool done = false;
+    const double run = seconds([&] {
+      done = runOpenSsl({"cms", "-verify", "-inform", "DER", "-in", envelope, "-CAfile", root, "-binary",
+                         "-out", sealed}) == 0 &&
+             runOpenSsl({"cms", "-decrypt", "-inform", "DER", "-in", sealed, "-pwri_password",
+                         QString::fromLatin1(kPassword), "-binary", "-out", plain}) == 0;
+    });
     if (!done)
       return 0;
-    best = i == 0 ? seconds : std::min(best, seconds);
+    best = i == 0 ? run : std::min(best, run);
   }
   return best;
 }
@@ -109,14 +108,14 @@ void BM_AuthenticateAndDecrypt20MB(benchmark::State& state)
   double best = 0;
   for (auto _ : state)
   {
-    const auto start = std::chrono::steady_clock::now();
-    if (!ours(p))
+    bool done = false;
+    const double run = seconds([&] { done = ours(p); });
+    if (!done)
     {
       state.SkipWithError("the package did not authenticate and decrypt");
       return;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    best = best == 0 ? seconds : std::min(best, seconds);
+    best = best == 0 ? run : std::min(best, run);
   }
   // Google Benchmark calls this function several times; the tool runs once.
   static const double tool = haveOpenSslTool() ? openSslSeconds(p, 3) : 0;
@@ -130,13 +129,8 @@ void BM_AuthenticateAndDecrypt20MB(benchmark::State& state)
 BENCHMARK(BM_AuthenticateAndDecrypt20MB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace
 
+// QProcess runs the tool.
 int main(int argc, char** argv)
 {
-  QCoreApplication app(argc, argv); // QProcess runs the tool
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runWithQtApplication(argc, argv);
 }

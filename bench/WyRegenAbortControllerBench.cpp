@@ -2,19 +2,14 @@
 // the process's processor clock (a system call on Linux, no vDSO).
 #include <benchmark/benchmark.h>
 
-#include "services/threads/WyRegenAbortController.h"
+#include "host/FakeRegenAbortController.h"
 
 namespace
 {
-class NeverAbort : public CWyRegenAbortController
-{
-protected:
-  bool IsUserAbort() const override { return false; }
-};
-
 void BM_CheckRegenAbortBetweenQuestions(benchmark::State& state)
 {
-  NeverAbort controller;
+  // Its user never asks to stop.
+  CWyFakeRegenAbortController controller;
   controller.AllowRegenAbort(true);
   // An interval longer than the run, so that no check asks the question.
   controller.ResetRegenAbort(false, 1000000);

@@ -4,39 +4,19 @@
 // again, so the first two show what a getter costs before that.
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-
-#include "services/resources/ResourcePackageBuilder.h"
+#include "BenchUtil.h"
 #include "services/resources/WyResourceData.h"
 #include "services/resources/WyResourcesImpl.h"
+#include "support/FileBesideTheProgram.h"
+#include "support/ResourcePackageBuilder.h"
 
 using namespace ResourcePackages;
 
 namespace
 {
-// The getters look in the application's folder; the package lies there only
+// The getters look for it in the application's folder; it lies there only
 // while a benchmark runs.
-class PackageBesideTheProgram
-{
-public:
-  explicit PackageBesideTheProgram(const QByteArray& bytes)
-      : m_path(QCoreApplication::applicationDirPath() + QDir::separator() + "wyResources.vqr")
-  {
-    m_bWritten = !QFile::exists(m_path) && writeFile(m_path, bytes);
-  }
-  ~PackageBesideTheProgram()
-  {
-    if (m_bWritten)
-      QFile::remove(m_path);
-  }
-  bool written() const { return m_bWritten; }
-
-private:
-  QString m_path;
-  bool m_bWritten = false;
-};
+const QString kPackageName = QStringLiteral("wyResources.vqr");
 
 void runGetter(benchmark::State& state)
 {
@@ -55,7 +35,7 @@ BENCHMARK(BM_GetterWithoutPackage);
 void BM_GetterWithRefusedPackage(benchmark::State& state)
 {
   // No root is trusted, so the signature check runs to its end and refuses.
-  PackageBesideTheProgram file(package(minimalEntries()));
+  const FileBesideTheProgram file(kPackageName, package(minimalEntries()));
   if (!file.written())
   {
     state.SkipWithError("cannot place the package beside the program");
@@ -69,7 +49,7 @@ BENCHMARK(BM_GetterWithRefusedPackage)->Unit(benchmark::kMicrosecond);
 void BM_GetterWithPackage(benchmark::State& state)
 {
   TrustedRoots roots;
-  PackageBesideTheProgram file(package(minimalEntries()));
+  const FileBesideTheProgram file(kPackageName, package(minimalEntries()));
   if (!file.written() || !CWyResourceData::getResources().init(CWyString()))
   {
     state.SkipWithError("the package was not read");
@@ -80,13 +60,8 @@ void BM_GetterWithPackage(benchmark::State& state)
 BENCHMARK(BM_GetterWithPackage);
 } // namespace
 
+// The getters look in the application's folder.
 int main(int argc, char** argv)
 {
-  QCoreApplication app(argc, argv); // the application's folder
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runWithQtApplication(argc, argv);
 }

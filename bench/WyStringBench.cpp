@@ -4,11 +4,10 @@
 // forms) the string is than the Qt operation it replaces.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+#include "BenchUtil.h"
 #include "core/WyString.h"
 
 namespace
@@ -22,10 +21,11 @@ const QString& text4k()
 template <class F>
 double secondsPerCall(F&& f, int calls)
 {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < calls; ++i)
-    f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
+  const double total = seconds([&] {
+    for (int i = 0; i < calls; ++i)
+      f();
+  });
+  return total / calls;
 }
 
 void BM_CopyWyString(benchmark::State& state)

@@ -8,11 +8,11 @@
 
 #include <array>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <thread>
 #include <vector>
 
+#include "BenchUtil.h"
 #include "services/threads/WyThreadUtils.h"
 
 namespace
@@ -84,14 +84,6 @@ double serialTotal()
   for (int item = 0; item < kItems; ++item)
     sum += cpuBoundItem(item);
   return sum;
-}
-
-template <class F>
-double seconds(F&& f)
-{
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_ApcRun8Items(benchmark::State& state)

@@ -4,10 +4,10 @@
 // below 3), and 10^6 architectural lengths.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "BenchUtil.h"
 #include "core/WyUnitsFormatter.h"
 
 namespace
@@ -24,14 +24,6 @@ const std::vector<double>& lengths()
     return v;
   }();
   return values;
-}
-
-template <class F>
-double seconds(F&& f)
-{
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void formatAll(int lunits)

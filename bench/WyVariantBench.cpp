@@ -4,7 +4,6 @@
 // prints how many times slower the variant stream is (target: at most 3).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QString>
 
+#include "BenchUtil.h"
 #include "core/WyVariant.h"
 
 namespace
@@ -74,14 +74,6 @@ void plainRoundTrip()
     tag = value;
   }
   benchmark::DoNotOptimize(back);
-}
-
-template <class F>
-double seconds(F&& f)
-{
-  auto const start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_VariantSaveLoad10k(benchmark::State& state)

@@ -27,11 +27,11 @@ function(haldemor_add_test_suite name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} haldemor_warnings
                         GTest::gtest GTest::gmock)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
-    HALDEMOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
-    HALDEMOR_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests")
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/TestPch.h)
+    HALDEMOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
+    HALDEMOR_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}/tests")
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/TestPch.h)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${ARG_LABEL}

@@ -5,10 +5,6 @@
 
 namespace
 {
-class TestUserIO : public CWyUserIO
-{
-};
-
 // The prompt's pass-through arguments, each distinct so that a swap shows.
 struct PromptArguments
 {
@@ -23,7 +19,7 @@ TEST(WyUserIO, WriteGoesToTheCommandLineOfTheServices)
 {
   CWyFakeHost host;
   host.services.m_writeResult = 17;
-  TestUserIO io;
+  CWyUserIO io;
   EXPECT_EQ(io.Write(CWyString(L"Command: LINE")), 17);
   ASSERT_EQ(host.services.m_written.size(), 1u);
   EXPECT_EQ(QString(host.services.m_written[0]), QString("Command: LINE"));

@@ -2,17 +2,12 @@
 // over its own drawing, and an active document whose drawing, with the host
 // option word, decides feet mode.
 #pragma once
-#include "core/WyUnitsFormatter.h"
+#include <gtest/gtest.h>
+
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
-
-class UnitsTestFormatter : public CWyUnitsFormatter
-{
-public:
-  void addRef() override {}
-  void release() override {}
-};
+#include "host/FakeUnitsFormatter.h"
 
 class UnitsTestHost
 {
@@ -34,4 +29,16 @@ public:
   CWyFakeHost m_host;
   OdSmartPtr<CWyFakeDatabase> m_pActiveDb = CWyFakeDatabase::create();
   CWyFakeDocument m_document;
+};
+
+// A formatter over its own drawing, with the test host installed.
+class UnitsFormatterFixture : public ::testing::Test
+{
+protected:
+  UnitsFormatterFixture() { m_formatter.SetWyDatabase(m_pDb.get()); }
+
+  UnitsTestHost m_host;
+  OdSmartPtr<CWyFakeDatabase> m_pDb = CWyFakeDatabase::create();
+  CWyFakeDatabase& m_db = *m_pDb;
+  CWyFakeUnitsFormatter m_formatter;
 };

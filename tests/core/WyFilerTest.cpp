@@ -9,7 +9,7 @@
 #include "core/WyMemoryBuf.h"
 #include "ge/GeEllipArc3d.h"
 #include "root/OdError.h"
-#include "common/ErrorOf.h"
+#include "support/ErrorOf.h"
 
 namespace
 {

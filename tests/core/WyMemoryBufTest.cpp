@@ -6,7 +6,7 @@
 
 #include "core/WyMemoryBuf.h"
 #include "root/OdError.h"
-#include "common/ErrorOf.h"
+#include "support/ErrorOf.h"
 
 namespace
 {

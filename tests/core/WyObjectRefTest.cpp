@@ -3,14 +3,14 @@
 #include <climits>
 #include <stdexcept>
 
-#include "common/AssertRecorder.h"
 #include "core/WyCurvesCore.h"
 #include "db/DbCircle.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"
 #include "db/DbSymbolTable.h"
 #include "db/DbViewport.h"
-#include "sdk/db/DbTestUtil.h"
+#include "support/AssertRecorder.h"
+#include "support/DbTestUtil.h"
 
 using namespace DbTest;
 

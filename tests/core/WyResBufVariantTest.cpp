@@ -13,7 +13,7 @@
 #include "host/FakeDatabase.h"
 #include "root/OdError.h"
 #include "sdk/db/DxfCodeOracleData.h"
-#include "common/ErrorOf.h"
+#include "support/ErrorOf.h"
 
 namespace
 {

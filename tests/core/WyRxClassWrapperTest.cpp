@@ -3,8 +3,8 @@
 #include "db/DbLine.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
-#include "common/AssertRecorder.h"
-#include "common/ErrorOf.h"
+#include "support/AssertRecorder.h"
+#include "support/ErrorOf.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "core/WySislAutoPtr.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
-#include "common/AssertRecorder.h"
+#include "support/AssertRecorder.h"
 
 namespace
 {

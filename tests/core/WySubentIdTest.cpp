@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/AssertRecorder.h"
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
 #include "db/DbEllipse.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"
 #include "db/DbSymbolTable.h"
-#include "sdk/db/DbTestUtil.h"
+#include "support/AssertRecorder.h"
+#include "support/DbTestUtil.h"
 
 using namespace DbTest;
 
@@ -41,6 +41,16 @@ CWySubentPathPtr newPath()
 CWySubentRxPathPtr newRxPath()
 {
   return OdRxObjectImpl<CWySubentRxPath>::createObject();
+}
+
+// A detail whose one piece is transformed by R.
+CWySubentRxPathPtr detailOf(const OdRxObjectPtr& pPiece, const OdGeMatrix3d& R)
+{
+  OdRxObjectPtrArray objects;
+  objects.append(pPiece);
+  CWySubentRxPathPtr pDetail = newRxPath();
+  pDetail->set(objects, nullptr, &R);
+  return pDetail;
 }
 
 OdGeMatrix3d scaling(double sx, double sy, double sz)
@@ -470,10 +480,7 @@ TEST(WyDetailedSubentPath, PieceOrObjectPath)
   OdDbCirclePtr pPiece = OdDbCircle::createObject();
   pPiece->setCenter(OdGePoint3d(1, 0, 0));
   pPiece->setRadius(1.0);
-  OdRxObjectPtrArray objects;
-  objects.append(OdRxObjectPtr(pPiece));
-  CWySubentRxPathPtr pDetail = newRxPath();
-  pDetail->set(objects, nullptr, &R);
+  const CWySubentRxPathPtr pDetail = detailOf(pPiece, R);
   const CWyDetailedSubentPath detailed(pathTo(single(drawing.circleId), &P), pDetail);
 
   bool isCopy = false, given = false, fromPath = true;
@@ -498,8 +505,9 @@ TEST(WyDetailedSubentPath, PieceOrObjectPath)
               ->objectId(),
             drawing.circleId);
   EXPECT_TRUE(fromPath);
-  objects[0] = OdRxObjectPtr();
-  pDetail->set(objects);
+  OdRxObjectPtrArray missing;
+  missing.append(OdRxObjectPtr());
+  pDetail->set(missing);
   EXPECT_EQ(detailed.subentPtr(CWyDetailedSubentPath::kPiece, &out, nullptr, false, nullptr, nullptr, &fromPath)
               ->objectId(),
             drawing.circleId);
@@ -520,10 +528,7 @@ TEST(WyDetailedSubentPath, CancellingTransformsGiveThePieceItself)
   const OdGeMatrix3d R = moveBy(-10, 0, 0);
   OdDbCirclePtr pPiece = OdDbCircle::createObject();
   pPiece->setRadius(1.0);
-  OdRxObjectPtrArray objects;
-  objects.append(OdRxObjectPtr(pPiece));
-  CWySubentRxPathPtr pDetail = newRxPath();
-  pDetail->set(objects, nullptr, &R);
+  const CWySubentRxPathPtr pDetail = detailOf(pPiece, R);
   const CWyDetailedSubentPath detailed(pathTo(single(drawing.circleId), &P), pDetail);
 
   bool isCopy = true;

@@ -36,11 +36,9 @@ void expectNear(const OdGePoint3d& actual, const OdGePoint3d& expected, double t
   EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
-class UnitsInputTest : public ::testing::Test
+class UnitsInputTest : public UnitsFormatterFixture
 {
 protected:
-  UnitsInputTest() { m_formatter.SetWyDatabase(m_pDb.get()); }
-
   // The formatter's drawing becomes an open document whose current view is
   // a viewport with this UCS.
   void openWithUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis)
@@ -57,9 +55,6 @@ protected:
     return m_formatter.StringToPoint(out, text(typed), pFlags, pLast);
   }
 
-  UnitsTestHost m_host;
-  OdSmartPtr<CWyFakeDatabase> m_pDb = CWyFakeDatabase::create();
-  UnitsTestFormatter m_formatter;
   OdDbViewportPtr m_pViewport = OdDbViewport::createObject();
   CWyFakeDocument m_document;
 };

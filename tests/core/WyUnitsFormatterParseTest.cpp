@@ -13,16 +13,7 @@ using WyResult::kFailed;
 using WyResult::kOk;
 const double kUnset = -777.0;
 
-class UnitsParseTest : public ::testing::Test
-{
-protected:
-  UnitsParseTest() { m_formatter.SetWyDatabase(m_pDb.get()); }
-
-  UnitsTestHost m_host;
-  OdSmartPtr<CWyFakeDatabase> m_pDb = CWyFakeDatabase::create();
-  CWyFakeDatabase& m_db = *m_pDb;
-  UnitsTestFormatter m_formatter;
-};
+using UnitsParseTest = UnitsFormatterFixture;
 
 struct LengthInput
 {

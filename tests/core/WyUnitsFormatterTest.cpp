@@ -7,7 +7,7 @@
 #include "oracles/units_oracle_data.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
-#include "common/AssertRecorder.h"
+#include "support/AssertRecorder.h"
 
 namespace
 {
@@ -23,16 +23,7 @@ std::string text(const OdString& s)
   return CWyString(s).utf8_str();
 }
 
-class UnitsFormatterTest : public ::testing::Test
-{
-protected:
-  UnitsFormatterTest() { m_formatter.SetWyDatabase(m_pDb.get()); }
-
-  UnitsTestHost m_host;
-  OdSmartPtr<CWyFakeDatabase> m_pDb = CWyFakeDatabase::create();
-  CWyFakeDatabase& m_db = *m_pDb;
-  UnitsTestFormatter m_formatter;
-};
+using UnitsFormatterTest = UnitsFormatterFixture;
 
 struct LengthCase
 {

@@ -6,26 +6,14 @@
 #include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "core/WyUnitsFormatter.h"
-#include "db/ResBuf.h"
-#include "documents/WyDatabase.h"
 #include "core/WyUtilsCore.h"
+#include "db/ResBuf.h"
+#include "host/FakeDatabase.h"
+#include "host/FakeUnitsFormatter.h"
 
 namespace
 {
 const double kPi = 3.14159265358979323846;
-
-class ConvertDatabase : public CWyDatabase
-{
-public:
-  OdGePoint3d getLASTPOINT() const override { return OdGePoint3d(); }
-};
-
-class ConvertFormatter : public CWyUnitsFormatter
-{
-public:
-  void addRef() override {}
-  void release() override {}
-};
 
 // Builds a chain link by link; each function fills one buffer.
 class Chain
@@ -134,14 +122,14 @@ TEST(WyUtilsConvert, PointsAndAnglesUseTheFormattersDrawing)
   const Chain angles = Chain().real(OdResBuf::kRtAngle, kPi).real(OdResBuf::kRtOrient, kPi);
   EXPECT_EQ(convert(angles), "180.0000 180.0000");
 
-  OdStaticRxObject<ConvertDatabase> db;
-  db.setLUNITS(4);
-  db.setLUPREC(1);
-  db.setAUNITS(3);
-  db.setAUPREC(2);
-  db.setANGBASE(kPi / 2);
-  ConvertFormatter formatter;
-  formatter.SetWyDatabase(&db);
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  pDb->setLUNITS(4);
+  pDb->setLUPREC(1);
+  pDb->setAUNITS(3);
+  pDb->setAUPREC(2);
+  pDb->setANGBASE(kPi / 2);
+  CWyFakeUnitsFormatter formatter;
+  formatter.SetWyDatabase(pDb.get());
   EXPECT_EQ(convert(points, &formatter), "1\",2\" 1\",2\",3\"");
   // Only the angle value is measured from ANGBASE.
   EXPECT_EQ(convert(angles, &formatter), "1.57r 3.14r");

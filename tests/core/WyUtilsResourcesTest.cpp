@@ -1,3 +1,5 @@
+#include <cstddef>
+
 #include "core/WyUtilsResources.h"
 
 namespace
@@ -7,6 +9,13 @@ struct Case
   const char* text;
   const char* expected;
 };
+
+template <std::size_t N>
+void expectEach(QString (*convert)(const QString&), const Case (&cases)[N])
+{
+  for (const Case& c : cases)
+    EXPECT_EQ(convert(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+}
 } // namespace
 
 TEST(WyUtilsResources, ResourceStringSimplified)
@@ -20,10 +29,7 @@ TEST(WyUtilsResources, ResourceStringSimplified)
     {"ABC123", "abc123"},
     {"Stra\xc3\x9f" "e", "stra-e"}, // non-ASCII letters are separators too
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(CWyUtilsResources::resourceStringSimplified(QString::fromUtf8(c.text)),
-              QString::fromUtf8(c.expected))
-      << c.text;
+  expectEach(&CWyUtilsResources::resourceStringSimplified, cases);
 }
 
 TEST(WyUtilsResources, ResourceStringUrl4PList)
@@ -35,10 +41,7 @@ TEST(WyUtilsResources, ResourceStringUrl4PList)
     {"www.", ""},
     {"example.com", "example.com"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(CWyUtilsResources::resourceStringUrl4PList(QString::fromUtf8(c.text)),
-              QString::fromUtf8(c.expected))
-      << c.text;
+  expectEach(&CWyUtilsResources::resourceStringUrl4PList, cases);
 }
 
 TEST(WyUtilsResources, ResourceStringUrl4PListReversed)
@@ -51,8 +54,5 @@ TEST(WyUtilsResources, ResourceStringUrl4PListReversed)
     {"single", "single"},
     {".lead", "lead."},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(CWyUtilsResources::resourceStringUrl4PListReversed(QString::fromUtf8(c.text)),
-              QString::fromUtf8(c.expected))
-      << c.text;
+  expectEach(&CWyUtilsResources::resourceStringUrl4PListReversed, cases);
 }

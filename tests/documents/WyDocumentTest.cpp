@@ -7,8 +7,8 @@
 #include "host/FakeHost.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
-#include "common/AssertRecorder.h"
-#include "common/ErrorOf.h"
+#include "support/AssertRecorder.h"
+#include "support/ErrorOf.h"
 
 namespace
 {

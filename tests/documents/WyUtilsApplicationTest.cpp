@@ -6,7 +6,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
-#include "common/ErrorOf.h"
 #include "core/WyString.h"
 #include "db/DbViewportTableRecord.h"
 #include "db/DbVisualStyle.h"
@@ -14,7 +13,8 @@
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
-#include "services/resources/WyResourcesImpl.h"
+#include "host/FakeResources.h"
+#include "support/ErrorOf.h"
 
 namespace
 {
@@ -24,17 +24,6 @@ OdDbVisualStylePtr styleOfType(OdInt32 type)
   pStyle->setType(type);
   return pStyle;
 }
-
-// A configuration whose ACIS feature the test sets.
-class AcisResources : public CWyResourcesImpl
-{
-public:
-  explicit AcisResources(bool acis) : m_bAcis(acis) {}
-  bool featureAcis() const override { return m_bAcis; }
-
-private:
-  bool m_bAcis;
-};
 } // namespace
 
 TEST(WyUtilsApplication, VisualStyleTypesMapToRenderModes)
@@ -94,7 +83,8 @@ TEST(WyUtilsApplication, DynamicUcsFollowsTheAcisFeature)
   EXPECT_FALSE(CWyUtils::isDynamicUcsEnabled());
   for (bool acis : {true, false})
   {
-    AcisResources resources(acis);
+    CWyFakeResources resources;
+    resources.m_acis = acis;
     SetWyResources(&resources);
     EXPECT_EQ(CWyUtils::isDynamicUcsEnabled(), acis);
   }

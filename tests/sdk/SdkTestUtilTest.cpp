@@ -1,4 +1,4 @@
-#include "sdk/SdkTestUtil.h"
+#include "support/SdkTestUtil.h"
 
 #include <gtest/gtest.h>
 

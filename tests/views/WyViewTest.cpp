@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/AssertRecorder.h"
-#include "common/ErrorOf.h"
 #include "host/FakeView.h"
+#include "support/AssertRecorder.h"
+#include "support/ErrorOf.h"
 
 namespace
 {

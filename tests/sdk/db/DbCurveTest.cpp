@@ -12,7 +12,7 @@
 #include "db/DbSymbolTable.h"
 #include "ge/GeMatrix3d.h"
 #include "DbOracleData.h"
-#include "DbTestUtil.h"
+#include "support/DbTestUtil.h"
 
 using DbTest::appendToModelSpace;
 using DbTest::expectNear;

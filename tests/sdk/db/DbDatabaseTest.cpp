@@ -22,7 +22,7 @@
 #include "db/DbViewport.h"
 #include "db/DbViewportTableRecord.h"
 #include "root/RxDictionary.h"
-#include "DbTestUtil.h"
+#include "support/DbTestUtil.h"
 
 using DbTest::errorOf;
 using DbTest::newDatabase;

@@ -4,7 +4,7 @@
 
 #include "db/DbDictionary.h"
 #include "db/DbLayerTableRecord.h"
-#include "DbTestUtil.h"
+#include "support/DbTestUtil.h"
 
 using DbTest::errorOf;
 using DbTest::newDatabase;

@@ -5,17 +5,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include "common/ErrorOf.h"
-
-namespace
-{
-class HostServices : public OdDbHostAppServices
-{
-public:
-  void addRef() override {}
-  void release() override {}
-};
-} // namespace
+#include "support/DbTestUtil.h"
+#include "support/ErrorOf.h"
 
 TEST(DbHostAppServices, ReadFileReportsWhyItCannotRead)
 {
@@ -27,7 +18,7 @@ TEST(DbHostAppServices, ReadFileReportsWhyItCannotRead)
     file.write("0\nEOF\n");
     return OdString(file.fileName().toStdWString().c_str());
   };
-  HostServices services;
+  OdStaticRxObject<DbTest::Services> services;
   const OdString dwg = write("a.DWG");
   const OdString dxf = write("a.dxf");
   const OdString missing(folder.filePath(QStringLiteral("none.dxf")).toStdWString().c_str());

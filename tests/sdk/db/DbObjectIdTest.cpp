@@ -8,7 +8,7 @@
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"
 #include "db/DbStub.h"
-#include "DbTestUtil.h"
+#include "support/DbTestUtil.h"
 
 using DbTest::appendToModelSpace;
 using DbTest::errorOf;

@@ -14,7 +14,7 @@
 #include "db/DbUCSTableRecord.h"
 #include "db/DbViewTableRecord.h"
 #include "db/DbViewportTableRecord.h"
-#include "DbTestUtil.h"
+#include "support/DbTestUtil.h"
 
 using DbTest::appendToModelSpace;
 using DbTest::errorOf;

@@ -7,7 +7,7 @@
 #include "db/DbViewport.h"
 #include "db/DbViewportTableRecord.h"
 #include "ge/GeMatrix3d.h"
-#include "DbTestUtil.h"
+#include "support/DbTestUtil.h"
 
 using DbTest::appendToModelSpace;
 using DbTest::errorOf;

@@ -4,7 +4,7 @@
 
 #include "db/DbDatabase.h"
 #include "db/DbDwgFiler.h"
-#include "common/ErrorOf.h"
+#include "support/ErrorOf.h"
 
 namespace
 {

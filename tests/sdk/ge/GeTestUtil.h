@@ -18,6 +18,22 @@
 
 namespace GeTest
 {
+constexpr double kPi = 3.141592653589793;
+constexpr double kTwoPi = 6.283185307179586;
+
+// Bit for bit, where the computation must not round.
+inline void expectExact(const OdGeVector3d& v, double x, double y, double z)
+{
+  EXPECT_EQ(v.x, x);
+  EXPECT_EQ(v.y, y);
+  EXPECT_EQ(v.z, z);
+}
+
+inline void expectExact(const OdGePoint3d& p, double x, double y, double z)
+{
+  expectExact(p.asVector(), x, y, z);
+}
+
 inline std::vector<double> values(double d) { return {d}; }
 inline std::vector<double> values(const OdGePoint3d& p) { return {p.x, p.y, p.z}; }
 inline std::vector<double> values(const OdGeVector3d& v) { return {v.x, v.y, v.z}; }

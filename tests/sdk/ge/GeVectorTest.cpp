@@ -9,27 +9,12 @@
 #include "root/OdError.h"
 #include "GeOracleData.h"
 #include "GeTestUtil.h"
-#include "common/ErrorOf.h"
+#include "support/ErrorOf.h"
 
+using GeTest::expectExact;
+using GeTest::kPi;
+using GeTest::kTwoPi;
 using GeTest::ulpsClose;
-
-namespace
-{
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-
-void expectExact(const OdGeVector3d& v, double x, double y, double z)
-{
-  EXPECT_EQ(v.x, x);
-  EXPECT_EQ(v.y, y);
-  EXPECT_EQ(v.z, z);
-}
-
-void expectExact(const OdGePoint3d& p, double x, double y, double z)
-{
-  expectExact(p.asVector(), x, y, z);
-}
-} // namespace
 
 TEST(OdGeTol, StoresTheVectorValueFirst)
 {

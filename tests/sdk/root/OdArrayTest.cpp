@@ -1,6 +1,6 @@
 #include "root/OdArray.h"
 #include "root/OdError.h"
-#include "sdk/SdkTestUtil.h"
+#include "support/SdkTestUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "root/OdStreamBuf.h"
 #include "root/RxClass.h"
 #include "root/RxDictionary.h"
-#include "sdk/SdkTestUtil.h"
 #include "sdk/root/RxTestClasses.h"
+#include "support/ErrorOf.h"
+#include "support/SdkTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -82,21 +83,6 @@ class RxClassTest : public ::testing::Test
 protected:
   TestClassesScope m_classes;
 };
-
-// The code of the OdError that action throws, 0 when it throws none.
-template <class Action>
-int errorCode(Action action)
-{
-  try
-  {
-    action();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return 0;
-}
 } // namespace
 
 OD_RX_DEFINE_MEMBERS(Ghost, Animal, OdRxObjectPtr())
@@ -152,7 +138,7 @@ TEST(RxRootClassTest, ASecondRegistrationOfANameAssertsAndThrows313)
 {
   OdRxClass* pFirst = newOdRxClass(L"TestTwice", OdRxObject::desc(), nullptr);
   AssertRecorder recorder;
-  EXPECT_EQ(errorCode([] { newOdRxClass(L"TestTwice", OdRxObject::desc(), nullptr); }), 313);
+  EXPECT_EQ(errorOf([] { newOdRxClass(L"TestTwice", OdRxObject::desc(), nullptr); }), 313);
   EXPECT_EQ(recorder.texts(),
             std::vector<std::string>{R"(Class [""TestTwice""] is already initialized.)"});
   EXPECT_EQ(odrxClassDictionary()->getAt(L"TestTwice").get(), pFirst);
@@ -162,14 +148,14 @@ TEST(RxRootClassTest, ASecondRegistrationOfANameAssertsAndThrows313)
 TEST_F(RxClassTest, RxInitAndRxUninitRefuseTheWrongState)
 {
   AssertRecorder recorder;
-  EXPECT_EQ(errorCode([] { Ghost::rxUninit(); }), 255);
+  EXPECT_EQ(errorOf([] { Ghost::rxUninit(); }), 255);
   EXPECT_EQ(recorder.texts(), std::vector<std::string>{R"(Class [""Ghost""] is not initialized yet.)"});
 
   Ghost::rxInit();
   OdRxClass* pClass = Ghost::desc();
   ASSERT_NE(pClass, nullptr);
   EXPECT_EQ(pClass->myParent(), Animal::desc());
-  EXPECT_EQ(errorCode([] { Ghost::rxInit(); }), 313);
+  EXPECT_EQ(errorOf([] { Ghost::rxInit(); }), 313);
   EXPECT_EQ(recorder.texts().back(), R"(Class [""Ghost""] is already initialized.)");
   EXPECT_EQ(Ghost::desc(), pClass);
 
@@ -196,13 +182,13 @@ TEST_F(RxClassTest, ObjectsAreCreatedThroughThePseudoConstructor)
   EXPECT_TRUE(Animal::createObject().isNull());
   EXPECT_TRUE(Animal::desc()->create().isNull());
 
-  EXPECT_EQ(errorCode([] { Ghost::createObject(); }), eNotInitializedYet);
+  EXPECT_EQ(errorOf([] { Ghost::createObject(); }), eNotInitializedYet);
   Ghost::rxInit();
   EXPECT_TRUE(Ghost::createObject().isNull());
   Ghost::desc()->setConstructor(&Cat::pseudoConstructor);
   EXPECT_EQ(Ghost::desc()->create()->isA(), Cat::desc());
   // A constructor that makes another kind of object is no Ghost.
-  EXPECT_EQ(errorCode([] { Ghost::createObject(); }), eNotThatKindOfClass);
+  EXPECT_EQ(errorOf([] { Ghost::createObject(); }), eNotThatKindOfClass);
   Ghost::rxUninit();
 }
 

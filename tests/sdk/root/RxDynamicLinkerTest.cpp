@@ -1,7 +1,7 @@
 // The stand-in's linker: a registry of module factories by name (D-80).
 #include "root/RxDynamicLinker.h"
 #include "root/RxThreadPoolService.h"
-#include "sdk/SdkTestUtil.h"
+#include "support/SdkTestUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "root/OdStreamBuf.h"
 #include "root/RxObject.h"
-#include "sdk/SdkTestUtil.h"
 #include "sdk/root/RxTestClasses.h"
+#include "support/SdkTestUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The stand-in's thread pool (D-8): a fixed set of threads behind every queue.
 #include "root/OdError.h"
 #include "root/RxThreadPoolService.h"
-#include "sdk/root/ThreadPoolTestUtil.h"
+#include "support/ThreadPoolTestUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "common/AssertRecorder.h"
-#include "common/ErrorOf.h"
 #include "core/WyString.h"
 #include "services/accessors/WyAppInfo.h"
 #include "services/accessors/WyBagFiler.h"
 #include "services/accessors/WyEntityDimensionInfoPE.h"
 #include "services/accessors/WyExtendedRasterPE.h"
+#include "support/AssertRecorder.h"
+#include "support/ErrorOf.h"
 
 namespace
 {

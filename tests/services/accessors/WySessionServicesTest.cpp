@@ -2,12 +2,12 @@
 #include <QtCore/QTextStream>
 
 #include "db/DbDatabase.h"
-#include "db/DbHostAppServices.h"
 #include "root/OdStreamBuf.h"
 #include "services/accessors/WyDbCache.h"
 #include "services/accessors/WySession.h"
 #include "services/registries/WyEvalWatcher.h"
 #include "services/registries/WySessionProfileStorage.h"
+#include "support/DbTestUtil.h"
 
 namespace
 {
@@ -35,14 +35,9 @@ public:
   int m_evaluations = 0;
 };
 
-class Services : public OdDbHostAppServices
-{
-};
-
 OdDbDatabasePtr newDatabase(const wchar_t* fileName)
 {
-  static OdStaticRxObject<Services> s_services;
-  OdDbDatabasePtr pDb = s_services.createDatabase(true);
+  OdDbDatabasePtr pDb = DbTest::newDatabase();
   pDb->setFilename(fileName);
   return pDb;
 }

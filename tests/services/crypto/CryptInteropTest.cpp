@@ -4,11 +4,11 @@
 #include <QtCore/QTemporaryDir>
 
 #include "services/crypto/cryptlib/Crypt.h"
-#include "services/crypto/CryptoFixtures.h"
-#include "services/crypto/OpenSslTool.h"
 #include "services/crypto/WyAuthentication.h"
 #include "services/crypto/WyCryptHandle.h"
 #include "services/crypto/WyCryptLibImpl.h"
+#include "support/CryptoFixtures.h"
+#include "support/OpenSslTool.h"
 
 using namespace CryptoFixtures;
 

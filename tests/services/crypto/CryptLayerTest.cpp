@@ -6,9 +6,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include "services/crypto/cryptlib/Crypt.h"
-#include "services/crypto/CryptoFixtures.h"
 #include "services/crypto/WyCryptHandle.h"
 #include "services/crypto/WyCryptLib.h"
+#include "support/CryptoFixtures.h"
 
 using namespace CryptoFixtures;
 

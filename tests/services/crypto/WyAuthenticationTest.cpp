@@ -3,15 +3,15 @@
 #include <functional>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include "services/crypto/cryptlib/Crypt.h"
-#include "services/crypto/CryptoFixtures.h"
 #include "services/crypto/WyAuthentication.h"
 #include "services/crypto/WyCryptHandle.h"
 #include "services/crypto/WyCryptLib.h"
+#include "support/CryptoFixtures.h"
+#include "support/FileBesideTheProgram.h"
 
 using namespace CryptoFixtures;
 
@@ -241,12 +241,9 @@ TEST_F(WyAuthenticationTest, FileForms)
 
   // Not found where named: the same name in the application's folder.
   const QString name = QStringLiteral("wy_auth_fallback_%1.bin").arg(QCoreApplication::applicationPid());
-  QFile beside(QCoreApplication::applicationDirPath() + QDir::separator() + name);
-  ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
-  beside.write(file);
-  beside.close();
+  const FileBesideTheProgram beside(name, file);
+  ASSERT_TRUE(beside.written());
   EXPECT_EQ(authentication.Authenticate(QStringLiteral("/no/such/folder/") + name), 0);
-  beside.remove();
 }
 
 TEST_F(WyAuthenticationTest, WrapperPassesStatusesAndKeepsTheLastStatus)

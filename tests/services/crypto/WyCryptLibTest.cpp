@@ -8,8 +8,8 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include "services/crypto/CryptoFixtures.h"
 #include "services/crypto/WyCryptLibImpl.h"
+#include "support/CryptoFixtures.h"
 
 using namespace CryptoFixtures;
 

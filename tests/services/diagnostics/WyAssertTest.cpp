@@ -20,11 +20,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "services/diagnostics/GuiPump.h"
-#include "services/diagnostics/MessageCapture.h"
-#include "services/diagnostics/ScopedEnvironment.h"
 #include "services/diagnostics/WyAssert.h"
 #include "services/widgets/WyDebugDlg.h"
+#include "support/GuiPump.h"
+#include "support/MessageCapture.h"
+#include "support/ScopedEnvironment.h"
 
 namespace
 {

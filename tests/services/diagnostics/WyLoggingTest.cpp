@@ -15,8 +15,8 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
-#include "services/diagnostics/ScopedEnvironment.h"
 #include "services/diagnostics/WyLogging.h"
+#include "support/ScopedEnvironment.h"
 
 using WyLogging::CWyLogging;
 

@@ -17,8 +17,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtXml/QDomDocument>
 
-#include "services/diagnostics/ScopedEnvironment.h"
 #include "services/diagnostics/WyPerformanceLog.h"
+#include "support/ScopedEnvironment.h"
 
 namespace
 {

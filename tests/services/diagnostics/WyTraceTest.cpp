@@ -1,7 +1,7 @@
 // CWyTrace: the message, its context and the activation switch.
-#include "services/diagnostics/MessageCapture.h"
 #include "services/diagnostics/WyAssert.h"
 #include "services/diagnostics/WyTrace.h"
+#include "support/MessageCapture.h"
 
 namespace
 {

@@ -16,9 +16,9 @@
 #include "jlApi/JLApiModule.h"
 #include "root/RxDynamicLinker.h"
 #include "services/accessors/WyJLAPIHelper.h"
-#include "services/diagnostics/ScopedEnvironment.h"
 #include "services/modules/WyJLAPILoader.h"
 #include "services/modules/WyJLAPIManager.h"
+#include "support/ScopedEnvironment.h"
 
 namespace
 {

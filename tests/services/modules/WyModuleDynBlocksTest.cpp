@@ -5,9 +5,9 @@
 #include <thread>
 #include <type_traits>
 
-#include "common/ErrorOf.h"
 #include "root/RxDynamicLinker.h"
-#include "sdk/SdkTestUtil.h"
+#include "support/ErrorOf.h"
+#include "support/SdkTestUtil.h"
 
 namespace
 {

@@ -3,17 +3,17 @@
 
 #include <stdexcept>
 
-#include "common/AssertRecorder.h"
-#include "common/ErrorOf.h"
 #include "core/WyResultCodes.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
 #include "root/RxDynamicLinker.h"
-#include "sdk/SdkTestUtil.h"
 #include "services/modules/WyDummyModelerModule.h"
 #include "services/modules/WyHairlineModule.h"
 #include "services/modules/WySpaModelerModule.h"
+#include "support/AssertRecorder.h"
+#include "support/ErrorOf.h"
+#include "support/SdkTestUtil.h"
 
 namespace
 {

@@ -6,8 +6,8 @@
 
 #include "core/WyString.h"
 #include "root/RxDynamicLinker.h"
-#include "sdk/SdkTestUtil.h"
 #include "services/modules/WyWebWidgetFactory.h"
+#include "support/SdkTestUtil.h"
 #include "WyWebWidget/WebWidgetModule.h"
 
 namespace

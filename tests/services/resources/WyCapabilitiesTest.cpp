@@ -11,8 +11,8 @@
 #include <QtCore/QTemporaryDir>
 
 #include "core/WyString.h"
-#include "services/diagnostics/ScopedEnvironment.h"
 #include "services/resources/WyCapabilitiesImpl.h"
+#include "support/ScopedEnvironment.h"
 
 namespace
 {

@@ -8,9 +8,9 @@
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
-#include "services/diagnostics/ScopedEnvironment.h"
-#include "services/resources/ResourcePackageBuilder.h"
 #include "services/resources/WyResourceData.h"
+#include "support/ResourcePackageBuilder.h"
+#include "support/ScopedEnvironment.h"
 
 using namespace ResourcePackages;
 using CryptoFixtures::passwordEnvelope;
@@ -214,23 +214,19 @@ TEST_F(WyResourceDataTest, ElementValuesByType)
   EXPECT_FALSE(m_reader.elementValue(map, "missing", lines));
   EXPECT_TRUE(lines.isEmpty());
 
-  int number = 7;
-  EXPECT_TRUE(m_reader.elementValue(map, "number", number));
-  EXPECT_EQ(number, 42);
-  EXPECT_TRUE(m_reader.elementValue(map, "abc", number));
-  EXPECT_EQ(number, 0);
-  number = 7;
-  EXPECT_FALSE(m_reader.elementValue(map, "missing", number));
-  EXPECT_EQ(number, 0);
-
-  double real = 7;
-  EXPECT_TRUE(m_reader.elementValue(map, "real", real));
-  EXPECT_EQ(real, 2.5);
-  EXPECT_TRUE(m_reader.elementValue(map, "abc", real));
-  EXPECT_EQ(real, 0.0);
-  real = 7;
-  EXPECT_FALSE(m_reader.elementValue(map, "missing", real));
-  EXPECT_EQ(real, 0.0);
+  // A number reads as 0 from text that is none, and becomes 0 when missing.
+  const auto expectNumber = [&](const char* name, auto expected) {
+    decltype(expected) number = 7;
+    EXPECT_TRUE(m_reader.elementValue(map, name, number));
+    EXPECT_EQ(number, expected);
+    EXPECT_TRUE(m_reader.elementValue(map, "abc", number));
+    EXPECT_EQ(number, 0) << name;
+    number = 7;
+    EXPECT_FALSE(m_reader.elementValue(map, "missing", number));
+    EXPECT_EQ(number, 0) << name;
+  };
+  expectNumber("number", 42);
+  expectNumber("real", 2.5);
 
   QList<int> ints{9};
   EXPECT_TRUE(m_reader.elementValue(map, "ints", ints));

@@ -10,10 +10,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
-#include "services/diagnostics/ScopedEnvironment.h"
-#include "services/resources/ResourcePackageBuilder.h"
+#include "host/FakeResources.h"
 #include "services/resources/WyResourceData.h"
 #include "services/resources/WyResourcesImpl.h"
+#include "support/ResourcePackageBuilder.h"
+#include "support/ScopedEnvironment.h"
 
 using namespace ResourcePackages;
 
@@ -328,14 +329,6 @@ TEST(WyResourcesFlagsTest, RunTimeFlags)
   EXPECT_TRUE(resources.IsLoggedUser());
 }
 
-// The installed configuration names the application's settings.
-class NamedResources : public CWyResourcesImpl
-{
-public:
-  CWyString appManufacturer() const override { return CWyString(QString("Test Maker")); }
-  CWyString appProgramNamePretty() const override { return CWyString(QString("Test Program")); }
-};
-
 class WyResourcesInternetTest : public ::testing::Test
 {
 protected:
@@ -349,6 +342,9 @@ protected:
         m_oldPaths.append(settingsPath(format, scope));
         QSettings::setPath(format, scope, m_folder.filePath(QString::number(scope)));
       }
+    // The installed configuration names the application's settings.
+    m_installed.m_manufacturer = CWyString(QString("Test Maker"));
+    m_installed.m_programNamePretty = CWyString(QString("Test Program"));
     SetWyResources(&m_installed);
   }
   void TearDown() override
@@ -382,7 +378,7 @@ protected:
 
   QTemporaryDir m_folder;
   QStringList m_oldPaths;
-  NamedResources m_installed;
+  CWyFakeResources m_installed;
 };
 
 TEST_F(WyResourcesInternetTest, AnyScopeHoldingZeroDeniesAccess)

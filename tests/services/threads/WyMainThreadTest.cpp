@@ -10,8 +10,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
 
-#include "services/diagnostics/GuiPump.h"
 #include "services/threads/WyMainThread.h"
+#include "support/GuiPump.h"
 
 namespace
 {

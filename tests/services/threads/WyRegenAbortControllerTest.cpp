@@ -4,34 +4,11 @@
 
 #include "core/WyUtilsBase.h"
 #include "host/FakeHost.h"
-#include "services/accessors/WyUserBreakMonitor.h"
+#include "host/FakeRegenAbortController.h"
+#include "host/FakeUserBreakMonitor.h"
 
 namespace
 {
-// A controller whose user-abort answer the test sets and whose questions it
-// counts.
-class TestController : public CWyRegenAbortController
-{
-public:
-  bool IsUserAbort() const override
-  {
-    ++m_nAsked;
-    return m_bAnswer;
-  }
-
-  mutable int m_nAsked = 0;
-  bool m_bAnswer = false;
-};
-
-class RecordingUserBreakMonitor : public CWyUserBreakMonitor
-{
-public:
-  bool CheckUserBreak(bool, bool, bool, bool) override { return false; }
-  void ClearUserBreak() override { ++m_nCleared; }
-
-  int m_nCleared = 0;
-};
-
 // Uses processor time until more than ms milliseconds of it have passed
 // since the start tick.
 void burnCpuUntilPast(OdInt64 start, OdInt64 ms)
@@ -48,20 +25,20 @@ protected:
   void SetUp() override { host.services.m_pUserBreakMonitor = &monitor; }
 
   // Abort allowed and the timer just started, as a regeneration begins.
-  void begin(TestController& controller)
+  void begin(CWyFakeRegenAbortController& controller)
   {
     controller.AllowRegenAbort(true);
     controller.ResetRegenAbort(false, 0);
   }
 
   CWyFakeHost host;
-  RecordingUserBreakMonitor monitor;
+  CWyFakeUserBreakMonitor monitor;
 };
 } // namespace
 
 TEST_F(RegenAbortTest, FreshControllerNeverAsks)
 {
-  TestController controller;
+  CWyFakeRegenAbortController controller;
   controller.m_bAnswer = true;
   burnCpuUntilPast(wyGetTickCount(), 6);
   for (int i = 0; i < 100; ++i)
@@ -71,7 +48,7 @@ TEST_F(RegenAbortTest, FreshControllerNeverAsks)
 
 TEST_F(RegenAbortTest, AsksAtMostOncePerIntervalOfProcessorTime)
 {
-  TestController controller;
+  CWyFakeRegenAbortController controller;
   begin(controller);
   EXPECT_FALSE(controller.CheckRegenAbort());
   EXPECT_EQ(controller.m_nAsked, 1) << "the first check after a reset asks at once";
@@ -91,7 +68,7 @@ TEST_F(RegenAbortTest, FirstCheckAfterAllowAsksOnceTheProcessHasWorked)
   // The timer starts at 0, the process's start; this process has used more
   // than 5 ms of processor time by now.
   burnCpuUntilPast(0, 6);
-  TestController controller;
+  CWyFakeRegenAbortController controller;
   controller.AllowRegenAbort(true);
   controller.CheckRegenAbort();
   controller.CheckRegenAbort();
@@ -100,7 +77,7 @@ TEST_F(RegenAbortTest, FirstCheckAfterAllowAsksOnceTheProcessHasWorked)
 
 TEST_F(RegenAbortTest, UserAbortIsKeptWithoutAskingAgain)
 {
-  TestController controller;
+  CWyFakeRegenAbortController controller;
   begin(controller);
   controller.m_bAnswer = true;
   EXPECT_TRUE(controller.CheckRegenAbort());
@@ -112,7 +89,7 @@ TEST_F(RegenAbortTest, UserAbortIsKeptWithoutAskingAgain)
 
 TEST_F(RegenAbortTest, AllowCountNests)
 {
-  TestController controller;
+  CWyFakeRegenAbortController controller;
   controller.AllowRegenAbort(true);
   controller.AllowRegenAbort(true);
   controller.AllowRegenAbort(false);
@@ -130,7 +107,7 @@ TEST_F(RegenAbortTest, AllowCountNests)
 
 TEST_F(RegenAbortTest, ResetWithAbortHoldsUntilClearedOrForbidden)
 {
-  TestController controller;
+  CWyFakeRegenAbortController controller;
   begin(controller);
   controller.ResetRegenAbort(true, 0);
   for (int i = 0; i < 10; ++i)
@@ -145,7 +122,7 @@ TEST_F(RegenAbortTest, ResetWithAbortHoldsUntilClearedOrForbidden)
 
 TEST_F(RegenAbortTest, ResetChangesTheIntervalForLaterChecks)
 {
-  TestController controller;
+  CWyFakeRegenAbortController controller;
   controller.AllowRegenAbort(true);
   controller.ResetRegenAbort(false, 20);
   controller.CheckRegenAbort();
@@ -169,7 +146,7 @@ TEST_F(RegenAbortTest, ResetChangesTheIntervalForLaterChecks)
 TEST_F(RegenAbortTest, HostFlagSwitchesAbortOffForTheControllersLife)
 {
   host.hostAppServices.m_optionFlags = 0x40;
-  TestController controller;
+  CWyFakeRegenAbortController controller;
   host.hostAppServices.m_optionFlags = 0;
   controller.m_bAnswer = true;
   begin(controller);
@@ -182,14 +159,14 @@ TEST_F(RegenAbortTest, WorksWithoutApplicationServices)
 {
   host.services.m_pUserBreakMonitor = nullptr;
   host.services.m_pHostAppServices = nullptr;
-  TestController withoutHost;
+  CWyFakeRegenAbortController withoutHost;
   begin(withoutHost);
   EXPECT_FALSE(withoutHost.CheckRegenAbort());
   EXPECT_EQ(withoutHost.m_nAsked, 1);
 
   CWySystemServices* pServices = GetWySystemServices();
   SetWySystemServices(nullptr);
-  TestController withoutServices;
+  CWyFakeRegenAbortController withoutServices;
   begin(withoutServices);
   withoutServices.m_bAnswer = true;
   EXPECT_TRUE(withoutServices.CheckRegenAbort());
@@ -198,7 +175,7 @@ TEST_F(RegenAbortTest, WorksWithoutApplicationServices)
 
 TEST_F(RegenAbortTest, TimerIsSetOnceMoreThanTheTimeHasPassed)
 {
-  TestController controller;
+  CWyFakeRegenAbortController controller;
   controller.ResetTimer();
   const OdInt64 start = wyGetTickCount();
   EXPECT_FALSE(controller.IsTimerSet(1000));

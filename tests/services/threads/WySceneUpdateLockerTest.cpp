@@ -6,40 +6,14 @@
 
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
+#include "host/FakeView.h"
 #include "services/threads/WySceneUpdateLocker.h"
-#include "views/WyScene.h"
-#include "views/WyView.h"
 
 using WyProgressorUtils::SceneUpdateLocker;
 using WyProgressorUtils::SceneUpdateLockerImpl;
 
 namespace
 {
-class RecordingScene : public CWyScene
-{
-public:
-  bool IsUpdateLocked() const override { return locked; }
-  void SetUpdateLock(bool lock) override
-  {
-    locked = lock;
-    ++calls;
-  }
-
-  bool locked = false;
-  int calls = 0;
-};
-
-class SceneView : public OdStaticRxObject<CWyView>
-{
-public:
-  explicit SceneView(CWyScene* pScene) : m_pScene(pScene) {}
-  CWyScene* GetScene() const override { return m_pScene; }
-  bool IsActiveView() const override { return true; }
-
-private:
-  CWyScene* m_pScene;
-};
-
 class PaintCountingWidget : public QWidget
 {
 public:
@@ -78,8 +52,8 @@ protected:
   }
 
   CWyFakeHost host;
-  RecordingScene m_scene;
-  SceneView m_view{&m_scene};
+  CWyFakeScene m_scene;
+  CWyFakeView m_view{&m_scene};
   PaintCountingWidget m_widget;
   CWyFakeDocument m_document;
 };
@@ -89,23 +63,23 @@ TEST_F(SceneUpdateLockerTest, LocksTheActiveDocumentUntilDestroyedThenRepaints)
 {
   {
     const SceneUpdateLocker locker;
-    EXPECT_TRUE(m_scene.locked);
+    EXPECT_TRUE(m_scene.m_bLocked);
     EXPECT_EQ(host.documents.reactors().size(), 1u);
   }
-  EXPECT_FALSE(m_scene.locked);
-  EXPECT_EQ(m_scene.calls, 2);
+  EXPECT_FALSE(m_scene.m_bLocked);
+  EXPECT_EQ(m_scene.m_nLockCalls, 2);
   EXPECT_TRUE(host.documents.reactors().empty());
   EXPECT_GE(paintsSoFar(), 1);
 }
 
 TEST_F(SceneUpdateLockerTest, SceneLockedBeforeIsLeftLocked)
 {
-  m_scene.locked = true;
+  m_scene.m_bLocked = true;
   {
     const SceneUpdateLocker locker(&m_document);
   }
-  EXPECT_TRUE(m_scene.locked);
-  EXPECT_EQ(m_scene.calls, 0);
+  EXPECT_TRUE(m_scene.m_bLocked);
+  EXPECT_EQ(m_scene.m_nLockCalls, 0);
   EXPECT_EQ(paintsSoFar(), 0);
 }
 
@@ -114,12 +88,12 @@ TEST_F(SceneUpdateLockerTest, ClosingTheDocumentReleasesAtOnce)
   {
     const SceneUpdateLocker locker(&m_document);
     host.documents.CloseDocument(&m_document);
-    EXPECT_FALSE(m_scene.locked);
-    EXPECT_EQ(m_scene.calls, 2);
+    EXPECT_FALSE(m_scene.m_bLocked);
+    EXPECT_EQ(m_scene.m_nLockCalls, 2);
     EXPECT_TRUE(host.documents.reactors().empty());
     settlePaints();
   }
-  EXPECT_EQ(m_scene.calls, 2);
+  EXPECT_EQ(m_scene.m_nLockCalls, 2);
   EXPECT_EQ(paintsSoFar(), 0);
 }
 
@@ -129,7 +103,7 @@ TEST_F(SceneUpdateLockerTest, ClosingAnotherDocumentKeepsTheLock)
   host.documents.AddDocument(&other);
   const SceneUpdateLocker locker(&m_document);
   host.documents.CloseDocument(&other);
-  EXPECT_TRUE(m_scene.locked);
+  EXPECT_TRUE(m_scene.m_bLocked);
 }
 
 TEST_F(SceneUpdateLockerTest, NothingToLock)
@@ -141,20 +115,20 @@ TEST_F(SceneUpdateLockerTest, NothingToLock)
   }
   // A view without a scene, and a document without a view: it listens but
   // locks nothing.
-  SceneView emptyView(nullptr);
+  CWyFakeView emptyView;
   for (CWyView* pView : {static_cast<CWyView*>(&emptyView), static_cast<CWyView*>(nullptr)})
   {
     m_document.m_pActiveView = pView;
     const SceneUpdateLocker locker(&m_document);
     EXPECT_EQ(host.documents.reactors().size(), 1u);
   }
-  EXPECT_EQ(m_scene.calls, 0);
+  EXPECT_EQ(m_scene.m_nLockCalls, 0);
 }
 
 TEST_F(SceneUpdateLockerTest, LockMovesToTheNewDocument)
 {
-  RecordingScene otherScene;
-  SceneView otherView(&otherScene);
+  CWyFakeScene otherScene;
+  CWyFakeView otherView(&otherScene);
   CWyFakeDocument other;
   other.m_pActiveView = &otherView;
   host.documents.AddDocument(&other);
@@ -162,10 +136,10 @@ TEST_F(SceneUpdateLockerTest, LockMovesToTheNewDocument)
   SceneUpdateLockerImpl impl;
   impl.Lock(&m_document);
   impl.Lock(&other);
-  EXPECT_FALSE(m_scene.locked);
-  EXPECT_TRUE(otherScene.locked);
+  EXPECT_FALSE(m_scene.m_bLocked);
+  EXPECT_TRUE(otherScene.m_bLocked);
   EXPECT_EQ(host.documents.reactors().size(), 1u);
   impl.Lock(nullptr);
-  EXPECT_FALSE(otherScene.locked);
+  EXPECT_FALSE(otherScene.m_bLocked);
   EXPECT_TRUE(host.documents.reactors().empty());
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "sdk/SdkTestUtil.h"
+#include "support/SdkTestUtil.h"
 
 namespace
 {

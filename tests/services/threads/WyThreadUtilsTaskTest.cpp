@@ -13,10 +13,9 @@
 #include "host/FakeHost.h"
 #include "host/FakeStatusBar.h"
 #include "host/FakeTaskProcessor.h"
+#include "host/FakeView.h"
 #include "services/threads/WyThreadUtilsTask.h"
 #include "services/widgets/WySpinnerDialog.h"
-#include "views/WyScene.h"
-#include "views/WyView.h"
 
 using WyProgressorUtils::Progressor;
 using WyProgressorUtils::SpinnerDialog;
@@ -76,25 +75,6 @@ private:
   std::function<void(Task*)> m_body;
 };
 
-class RecordingScene : public CWyScene
-{
-public:
-  bool IsUpdateLocked() const override { return locked; }
-  void SetUpdateLock(bool lock) override { locked = lock; }
-  std::atomic<bool> locked{false};
-};
-
-class SceneView : public OdStaticRxObject<CWyView>
-{
-public:
-  explicit SceneView(CWyScene* pScene) : m_pScene(pScene) {}
-  CWyScene* GetScene() const override { return m_pScene; }
-  bool IsActiveView() const override { return true; }
-
-private:
-  CWyScene* m_pScene;
-};
-
 class TaskTest : public ::testing::Test
 {
 protected:
@@ -129,8 +109,8 @@ protected:
   }
 
   OdSmartPtr<CWyFakeDatabase> m_pDb;
-  RecordingScene m_scene;
-  SceneView m_view{&m_scene};
+  CWyFakeScene m_scene;
+  CWyFakeView m_view{&m_scene};
   CWyFakeDocument m_document;
 };
 } // namespace
@@ -379,7 +359,7 @@ TEST_F(InlineTaskTest, WithoutProcessorCallsTheBodyOnceWithNull)
     Progressor::kModeOn, true, true);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(pSeen, nullptr);
-  EXPECT_FALSE(m_scene.locked);
+  EXPECT_FALSE(m_scene.m_bLocked);
   EXPECT_TRUE(statusBar.texts.empty());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -411,7 +391,7 @@ TEST_F(InlineTaskTest, FreezesTheViewAndSwitchesTheDrawingWhileTheBodyRuns)
   QString modalLabel;
   runInline(
     [&](Task* pTask) {
-      locked = m_scene.locked;
+      locked = m_scene.m_bLocked;
       mode = m_pDb->multiThreadedMode();
       interactions = pTask->IsUserInteractionsAllowed();
       modalLabel = pTask->GetProgressor()->GetModalProgressLabel();
@@ -422,7 +402,7 @@ TEST_F(InlineTaskTest, FreezesTheViewAndSwitchesTheDrawingWhileTheBodyRuns)
   EXPECT_EQ(mode, OdDb::kMTRendering);
   EXPECT_TRUE(interactions);
   EXPECT_EQ(modalLabel, "Please wait");
-  EXPECT_FALSE(m_scene.locked);
+  EXPECT_FALSE(m_scene.m_bLocked);
   EXPECT_EQ(m_pDb->multiThreadedMode(), OdDb::kSTMode);
   const std::vector<std::pair<QString, bool>> expected = {{"Regenerating", true}, {"", false}};
   EXPECT_EQ(statusBar.texts, expected);
@@ -438,7 +418,7 @@ TEST_F(InlineTaskTest, ModeOfAClosedDrawingIsNotRestored)
     Progressor::kModeOn, false, false);
   processor.WaitForAll();
   EXPECT_EQ(m_pDb->multiThreadedMode(), OdDb::kMTRendering);
-  EXPECT_FALSE(m_scene.locked);
+  EXPECT_FALSE(m_scene.m_bLocked);
 }
 
 TEST_F(InlineTaskTest, ProgressReachesTheProcessorInWholePercentsAndTheDialogOnlyInModalMode)

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "sdk/root/ThreadPoolTestUtil.h"
+#include "support/ThreadPoolTestUtil.h"
 
 namespace
 {
@@ -48,6 +48,16 @@ public:
   std::set<std::thread::id> m_threads;
   std::atomic<int> m_nReturned{0};
 };
+
+// Run gives the work of count items to one worker, worker 0, on the calling
+// thread.
+void expectOneWorkerOnTheCaller(int count)
+{
+  RecordingApc apc;
+  apc.Run(count);
+  EXPECT_EQ(apc.workers(), std::multiset<int>{0}) << "count " << count;
+  EXPECT_EQ(apc.m_threads, std::set<std::thread::id>{std::this_thread::get_id()});
+}
 } // namespace
 
 TEST(WyThreadUtilsTest, WithoutThreadPoolOneWorkerRunsOnTheCaller)
@@ -55,12 +65,7 @@ TEST(WyThreadUtilsTest, WithoutThreadPoolOneWorkerRunsOnTheCaller)
   const ScopedThreadPool pool = ScopedThreadPool::absent();
   EXPECT_EQ(WyThreadUtils::GetMaxThreadCount(), 1);
   for (int count : {8, 0})
-  {
-    RecordingApc apc;
-    apc.Run(count);
-    EXPECT_EQ(apc.workers(), std::multiset<int>{0}) << "count " << count;
-    EXPECT_EQ(apc.m_threads, std::set<std::thread::id>{std::this_thread::get_id()});
-  }
+    expectOneWorkerOnTheCaller(count);
 }
 
 TEST(WyThreadUtilsTest, PoolOfFourRunsTheSmallerNumberOfWorkersAtOnce)
@@ -90,12 +95,7 @@ TEST(WyThreadUtilsTest, PoolWithoutThreadsRunsOneWorkerOnTheCaller)
   ScopedThreadPool pool(0);
   EXPECT_EQ(WyThreadUtils::GetMaxThreadCount(), 1);
   for (int count : {8, 1})
-  {
-    RecordingApc apc;
-    apc.Run(count);
-    EXPECT_EQ(apc.workers(), std::multiset<int>{0}) << "count " << count;
-    EXPECT_EQ(apc.m_threads, std::set<std::thread::id>{std::this_thread::get_id()});
-  }
+    expectOneWorkerOnTheCaller(count);
   RecordingApc none;
   none.Run(0);
   EXPECT_TRUE(none.workers().empty());

@@ -2,23 +2,13 @@
 // stand-in modeler modules.
 #include "services/utils/WyUtilsServices.h"
 #include "host/FakeHost.h"
+#include "host/FakeResources.h"
 #include "ostrel_modeler/OstrelModelerModules.h"
 #include "root/RxDynamicLinker.h"
 #include "services/modules/WyOstrelModelerExtension.h"
-#include "services/resources/WyResourcesImpl.h"
 
 namespace
 {
-class AcisResources : public CWyResourcesImpl
-{
-public:
-  explicit AcisResources(bool acis) : m_bAcis(acis) {}
-  bool featureAcis() const override { return m_bAcis; }
-
-private:
-  bool m_bAcis;
-};
-
 // Module loads counted from the test's start.
 struct Loads
 {
@@ -50,14 +40,21 @@ protected:
     SetWyResources(m_pSavedResources);
   }
 
+  // Installs the test's configuration with the ACIS feature on or off.
+  void installAcis(bool acis)
+  {
+    m_resources.m_acis = acis;
+    SetWyResources(&m_resources);
+  }
+
   CWyResources* m_pSavedResources = nullptr;
+  CWyFakeResources m_resources;
 };
 } // namespace
 
 TEST_F(LoadModelerTest, WithoutAcisTheDummyModelerIsInstalled)
 {
-  AcisResources resources(false);
-  SetWyResources(&resources);
+  installAcis(false);
   const Loads loads;
   CWyOstrelModelerExtension* pExtension = GetWyOstrelModelerExtension();
   ASSERT_NE(pExtension, nullptr);
@@ -72,8 +69,7 @@ TEST_F(LoadModelerTest, WithoutAcisTheDummyModelerIsInstalled)
 
 TEST_F(LoadModelerTest, WithAcisTheSolidModelerIsInstalled)
 {
-  AcisResources resources(true);
-  SetWyResources(&resources);
+  installAcis(true);
   const Loads loads;
   CWyOstrelModelerExtension* pExtension = GetWyOstrelModelerExtension();
   ASSERT_NE(pExtension, nullptr);
@@ -95,8 +91,7 @@ TEST_F(LoadModelerTest, WithoutConfigurationTheDummyModelerIsInstalled)
 
 TEST_F(LoadModelerTest, MissingModuleIsTriedAgainOnEveryCall)
 {
-  AcisResources resources(false);
-  SetWyResources(&resources);
+  installAcis(false);
   odStandinSetModuleAvailable(L"WyDummy3DSolid", false);
   const Loads loads;
   EXPECT_EQ(GetWyOstrelModelerExtension(), nullptr);
@@ -110,8 +105,7 @@ TEST_F(LoadModelerTest, MissingModuleIsTriedAgainOnEveryCall)
 
 TEST_F(LoadModelerTest, InstalledExtensionOutlivesAnUnloadRequest)
 {
-  AcisResources resources(true);
-  SetWyResources(&resources);
+  installAcis(true);
   CWyOstrelModelerExtension* pExtension = GetWyOstrelModelerExtension();
   ASSERT_NE(pExtension, nullptr);
   EXPECT_FALSE(odrxDynamicLinker()->unloadModule(L"Wy3DSolid"))

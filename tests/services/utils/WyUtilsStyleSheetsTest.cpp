@@ -1,39 +1,18 @@
 // The dialog style sheets of CWyUtils, read from files beside the
 // executable for the theme of the system services.
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtWidgets/QWidget>
 
 #include "host/FakeHost.h"
 #include "services/utils/WyUtilsServices.h"
-
-namespace
-{
-// A file beside the test executable for as long as it lives.
-class AppDirFile
-{
-public:
-  AppDirFile(const QString& name, const QByteArray& content)
-    : m_path(QCoreApplication::applicationDirPath() + QDir::separator() + name)
-  {
-    QFile file(m_path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-  ~AppDirFile() { QFile::remove(m_path); }
-
-private:
-  QString m_path;
-};
-} // namespace
+#include "support/FileBesideTheProgram.h"
 
 TEST(WyUtilsStyleSheets, StyleSheetOfADialogAloneInTheLightTheme)
 {
   CWyFakeHost host;
   host.services.m_theme = 1;
   const QByteArray own("QPushButton { color: red; }");
-  const AppDirFile file(QStringLiteral("dialog_light_WyUtilsStyleTestOnly.qss"), own);
+  const FileBesideTheProgram file(QStringLiteral("dialog_light_WyUtilsStyleTestOnly.qss"), own);
+  ASSERT_TRUE(file.written());
   EXPECT_EQ(CWyUtilsServices::GetStyleSheet(QStringLiteral("WyUtilsStyleTestOnly")), QString::fromLatin1(own));
   EXPECT_TRUE(CWyUtilsServices::GetStyleSheet(QStringLiteral("WyUtilsStyleTestMissing")).isEmpty());
 }
@@ -42,9 +21,11 @@ TEST(WyUtilsStyleSheets, StyleSheetsOfTheDarkThemeCommonFirstLatin1UpToZero)
 {
   CWyFakeHost host;
   host.services.m_theme = 2;
-  const AppDirFile common(QStringLiteral("dialog_dark.qss"), QByteArray("QWidget { }\n"));
-  const AppDirFile own(QStringLiteral("dialog_dark_WyUtilsStyleTestDark.qss"),
-                       QByteArray("QLabel { font: \"Fran\xe7ois\"; }\0ignored", 37));
+  const FileBesideTheProgram common(QStringLiteral("dialog_dark.qss"), QByteArray("QWidget { }\n"));
+  const FileBesideTheProgram own(QStringLiteral("dialog_dark_WyUtilsStyleTestDark.qss"),
+                                 QByteArray("QLabel { font: \"Fran\xe7ois\"; }\0ignored", 37));
+  ASSERT_TRUE(common.written());
+  ASSERT_TRUE(own.written());
   const QString expected = QStringLiteral("QWidget { }\nQLabel { font: \"Fran") + QChar(0xe7) +
                            QStringLiteral("ois\"; }");
   EXPECT_EQ(CWyUtilsServices::GetStyleSheet(QStringLiteral("WyUtilsStyleTestDark")), expected);

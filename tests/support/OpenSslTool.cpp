@@ -1,4 +1,4 @@
-#include "OpenSslTool.h"
+#include "support/OpenSslTool.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>

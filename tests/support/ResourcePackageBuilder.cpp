@@ -1,12 +1,12 @@
-#include "services/resources/ResourcePackageBuilder.h"
+#include "support/ResourcePackageBuilder.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtGui/private/qzipwriter_p.h>
 
 #include "services/crypto/WyAuthentication.h"
-#include "services/resources/RccFixtures.h"
 #include "services/resources/WyResourceData.h"
+#include "support/RccFixtures.h"
 
 using namespace CryptoFixtures;
 

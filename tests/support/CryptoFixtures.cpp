@@ -1,4 +1,4 @@
-#include "CryptoFixtures.h"
+#include "support/CryptoFixtures.h"
 
 #include <stdexcept>
 
@@ -14,7 +14,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 
-#include "TestKeys.h"
+#include "support/TestKeys.h"
 
 namespace CryptoFixtures
 {

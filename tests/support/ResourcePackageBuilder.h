@@ -6,7 +6,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-#include "services/crypto/CryptoFixtures.h"
+#include "support/CryptoFixtures.h"
 
 namespace ResourcePackages
 {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "common/AssertRecorder.h"
+#include "support/AssertRecorder.h"
 
 // The vtable slot of a virtual member function, -1 for a non-virtual one. In
 // the Itanium C++ ABI a pointer to a virtual member holds 1 + the slot's byte

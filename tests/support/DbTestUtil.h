@@ -7,7 +7,7 @@
 #include "db/DbHostAppServices.h"
 #include "ge/GePoint3d.h"
 #include "root/OdError.h"
-#include "common/ErrorOf.h"
+#include "support/ErrorOf.h"
 
 namespace DbTest
 {
