@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <set>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "db/DbLayerTableRecord.h"
@@ -165,6 +168,44 @@ TEST(DbObjectIdTest, OpenModesFollowTheHeldReferences_D60)
   EXPECT_FALSE(probe()->isReadEnabled());
   EXPECT_FALSE(probe()->isWriteEnabled());
   EXPECT_EQ(probe()->numRefs(), 1);
+}
+
+// D-60: a helper that reads an object a command is editing must not take the
+// command's write access, whichever comes first and however the reader opens
+// it; letting go of the reader leaves the writer open for write.
+TEST(DbObjectIdTest, AReaderLeavesTheWriterItsWriteAccess_D60)
+{
+  using Open = std::function<OdDbObjectPtr(OdDbDatabase*, const OdDbObjectId&)>;
+  const std::pair<const char*, Open> readers[] = {
+    {"openObject", [](OdDbDatabase*, const OdDbObjectId& id) { return id.openObject(); }},
+    {"safeOpenObject", [](OdDbDatabase*, const OdDbObjectId& id) { return id.safeOpenObject(); }},
+    {"for notify",
+     [](OdDbDatabase*, const OdDbObjectId& id) { return id.openObject(OdDb::kForNotify); }},
+    {"by handle",
+     [](OdDbDatabase* pDb, const OdDbObjectId& id) {
+       return pDb->getOdDbObjectId(id.getHandle()).openObject();
+     }},
+  };
+  for (const auto& reader : readers)
+    for (const bool writerFirst : {true, false})
+    {
+      SCOPED_TRACE(std::string(reader.first) + (writerFirst ? ", writer first" : ", reader first"));
+      const OdDbDatabasePtr pDb = newDatabase();
+      const OdDbObjectId id = appendToModelSpace(pDb, newLine({0, 0, 0}, {1, 0, 0}));
+      OdDbObjectPtr pRead = writerFirst ? OdDbObjectPtr() : reader.second(pDb, id);
+      const OdDbLinePtr pWrite = id.safeOpenObject(OdDb::kForWrite);
+      if (writerFirst)
+        pRead = reader.second(pDb, id);
+      ASSERT_EQ(pRead.get(), pWrite.get());
+      EXPECT_TRUE(pWrite->isWriteEnabled());
+      pWrite->setEndPoint({2, 0, 0});
+      EXPECT_EQ(OdDbLine::cast(pRead)->endPoint(), OdGePoint3d(2, 0, 0));
+
+      pRead.release();
+      EXPECT_TRUE(pWrite->isReadEnabled());
+      EXPECT_TRUE(pWrite->isWriteEnabled());
+      EXPECT_EQ(pWrite->numRefs(), 2);
+    }
 }
 
 // D-61: erase marks the object, which stays in its database; opening it
