@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -216,39 +219,70 @@ TEST(OdArrayTest, CapacityFollowsReserveAndSetPhysicalLength)
   EXPECT_EQ(array.getPtr(), OdIntArray().getPtr());
 }
 
+namespace
+{
+// What a misuse of an index on an array of `count` elements did wrong: it must
+// assert "Invalid Execution." once, throw OdError_InvalidIndex and leave the
+// array as it was.
+std::vector<std::string> indexCheckFaults(int count, const std::function<void(OdIntArray&)>& misuse)
+{
+  std::vector<std::string> faults;
+  OdIntArray array = makeArray<OdIntArray>(count);
+  AssertRecorder recorder;
+  try
+  {
+    misuse(array);
+    faults.emplace_back("no error");
+  }
+  catch (const OdError_InvalidIndex& error)
+  {
+    if (error.code() != eInvalidIndex)
+      faults.push_back("error " + std::to_string(error.code()));
+  }
+  if (recorder.texts() != std::vector<std::string>{"Invalid Execution."})
+    faults.push_back(std::to_string(recorder.texts().size()) + " assertions");
+  const OdIntArray expected = makeArray<OdIntArray>(count);
+  const OdIntArray& after = array;
+  if (!std::equal(after.begin(), after.end(), expected.begin(), expected.end()))
+    faults.emplace_back("the array changed");
+  return faults;
+}
+} // namespace
+
+// An unchecked index reaches memory outside the array, so each misuse runs in
+// a child process: a crash there fails its case alone. The child's exit code
+// is the number of faults, which it names on stderr.
 TEST(OdArrayTest, ABadIndexAssertsAndThrows)
 {
-  OdIntArray array = makeArray<OdIntArray>(3);
-  const OdIntArray& reader = array;
-  const OdIntArray empty;
-  OdIntArray emptyWritable;
-  const std::vector<std::pair<const char*, std::function<void()>>> misuses = {
-    {"const operator[]", [&] { reader[3]; }},
-    {"operator[]", [&] { array[3]; }},
-    {"negative index", [&] { array[static_cast<unsigned int>(-1)]; }},
-    {"const at", [&] { reader.at(3); }},
-    {"at", [&] { array.at(4); }},
-    {"first of empty", [&] { empty.first(); }},
-    {"last of empty", [&] { emptyWritable.last(); }},
-    {"removeAt", [&] { array.removeAt(3); }},
-    {"insertAt", [&] { array.insertAt(4, 1); }},
-  };
-  for (const auto& misuse : misuses)
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct
   {
-    SCOPED_TRACE(misuse.first);
-    AssertRecorder recorder;
-    try
-    {
-      misuse.second();
-      ADD_FAILURE() << "no error";
-    }
-    catch (const OdError_InvalidIndex& error)
-    {
-      EXPECT_EQ(error.code(), eInvalidIndex);
-    }
-    EXPECT_EQ(recorder.texts(), std::vector<std::string>{"Invalid Execution."});
+    const char* name;
+    int count;
+    std::function<void(OdIntArray&)> misuse;
+  } cases[] = {
+    {"const operator[]", 3, [](OdIntArray& a) { std::as_const(a)[3]; }},
+    {"operator[]", 3, [](OdIntArray& a) { a[3]; }},
+    {"negative index", 3, [](OdIntArray& a) { a[static_cast<unsigned int>(-1)]; }},
+    {"const at", 3, [](OdIntArray& a) { std::as_const(a).at(3); }},
+    {"at", 3, [](OdIntArray& a) { a.at(4); }},
+    {"first of empty", 0, [](OdIntArray& a) { std::as_const(a).first(); }},
+    {"last of empty", 0, [](OdIntArray& a) { a.last(); }},
+    {"removeAt", 3, [](OdIntArray& a) { a.removeAt(3); }},
+    {"insertAt", 3, [](OdIntArray& a) { a.insertAt(4, 1); }},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(
+      {
+        const std::vector<std::string> faults = indexCheckFaults(c.count, c.misuse);
+        for (const std::string& fault : faults)
+          std::fprintf(stderr, "%s: %s\n", c.name, fault.c_str());
+        std::exit(static_cast<int>(faults.size()));
+      },
+      ::testing::ExitedWithCode(0), "");
   }
-  expectValues(array, {0, 1, 2});
 }
 
 namespace
