@@ -256,6 +256,60 @@ TEST(WyFiler, CompositeValuesGoThroughTheVirtualSimpleOnes)
   EXPECT_EQ(filer.m_blocks, (std::vector<unsigned int>{32, 32, 32, 32, 3}));
 }
 
+namespace
+{
+// Files points its own way and counts the doubles.
+class PointFiler : public CWyFiler
+{
+public:
+  using CWyFiler::CWyFiler;
+  void wrPoint3d(OdGePoint3d const&) override { wrInt8(kPointMark); }
+  OdGePoint3d rdPoint3d() const override
+  {
+    EXPECT_EQ(rdInt8(), kPointMark);
+    return OdGePoint3d::kOrigin;
+  }
+  void wrDouble(double value) override
+  {
+    ++m_doublesWritten;
+    CWyFiler::wrDouble(value);
+  }
+  double rdDouble() const override
+  {
+    ++m_doublesRead;
+    return CWyFiler::rdDouble();
+  }
+  static constexpr OdInt8 kPointMark = 0x50;
+  int m_doublesWritten = 0;
+  mutable int m_doublesRead = 0;
+};
+} // namespace
+
+TEST(WyFiler, VectorsAreThreeDoublesWhateverThePointsAre)
+{
+  const OdGeVector3d vector = pointAt(FilerOracle::kPoint3dImage.values, 0).asVector();
+  CWyMemoryBufPtr pBuffer = newBuffer();
+  PointFiler writer(pBuffer);
+  writer.wrVector3d(vector);
+  EXPECT_EQ(writer.m_doublesWritten, 3);
+  EXPECT_EQ(contentOf(*pBuffer), FilerOracle::kPoint3dImage.bytes);
+
+  pBuffer->rewind();
+  PointFiler reader(pBuffer);
+  const OdGeVector3d read = reader.rdVector3d();
+  EXPECT_EQ(reader.m_doublesRead, 3);
+  EXPECT_TRUE(pBuffer->isEof());
+  for (unsigned int i = 0; i < 3; ++i)
+    EXPECT_EQ((&read.x)[i], (&vector.x)[i]);
+
+  // The points themselves take the override: one mark byte each.
+  CWyMemoryBufPtr pPoints = newBuffer();
+  PointFiler pointWriter(pPoints);
+  pointWriter.wrExtents(OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 1)));
+  EXPECT_EQ(contentOf(*pPoints), std::vector<uint8_t>(2, PointFiler::kPointMark));
+  EXPECT_EQ(pointWriter.m_doublesWritten, 0);
+}
+
 TEST(WyFiler, ReadsPastTheEndThrowEndOfFile)
 {
   const std::vector<uint8_t> threeBytes = {1, 2, 3};
