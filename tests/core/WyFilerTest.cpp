@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "core/FilerOracleData.h"
@@ -10,6 +11,7 @@
 #include "ge/GeEllipArc3d.h"
 #include "root/OdError.h"
 #include "support/ErrorOf.h"
+#include "support/SdkTestUtil.h"
 
 namespace
 {
@@ -384,4 +386,28 @@ TEST(WyFiler, WithoutAStreamThereIsNoFiler)
   CWyFiler filer{OdSmartPtr<OdStreamBuf>()};
   EXPECT_EQ(errorOf([&] { filer.wrInt32(1); }), eNullObjectPointer);
   EXPECT_EQ(errorOf([&] { filer.rdInt32(); }), eNullObjectPointer);
+}
+
+// Plug-ins call the filer's virtuals by position: the destructor's two slots,
+// then the readers and the writers in this order.
+TEST(WyFiler, VirtualsKeepTheirSlots)
+{
+#define WY_SLOT(name) {#name, vtableSlot(&CWyFiler::name)}
+  const struct
+  {
+    const char* name;
+    std::ptrdiff_t slot;
+  } slots[] = {
+    WY_SLOT(getInt8),      WY_SLOT(rdBool),       WY_SLOT(rdString),    WY_SLOT(rdBytes),
+    WY_SLOT(rdInt8),       WY_SLOT(rdInt16),      WY_SLOT(rdInt32),     WY_SLOT(rdInt64),
+    WY_SLOT(rdAddress),    WY_SLOT(rdDouble),     WY_SLOT(rdExtents),   WY_SLOT(rdPoint2d),
+    WY_SLOT(rdPoint3d),    WY_SLOT(rdVector3d),   WY_SLOT(rdMatrix3d),  WY_SLOT(wrBool),
+    WY_SLOT(wrString),     WY_SLOT(wrBytes),      WY_SLOT(wrInt8),      WY_SLOT(wrInt16),
+    WY_SLOT(wrInt32),      WY_SLOT(wrInt64),      WY_SLOT(wrAddress),   WY_SLOT(wrDouble),
+    WY_SLOT(wrExtents),    WY_SLOT(wrPoint2d),    WY_SLOT(wrPoint3d),   WY_SLOT(wrVector3d),
+    WY_SLOT(wrMatrix3d),   WY_SLOT(wrEdgeData),   WY_SLOT(wrFaceData),  WY_SLOT(wrVertexData),
+    WY_SLOT(wrTextStyle),  WY_SLOT(wrEllipArc3d), WY_SLOT(wrSubEntTraits)};
+#undef WY_SLOT
+  for (size_t i = 0; i < std::size(slots); ++i)
+    EXPECT_EQ(slots[i].slot, std::ptrdiff_t(2 + i)) << slots[i].name;
 }
