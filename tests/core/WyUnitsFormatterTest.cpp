@@ -75,9 +75,9 @@ const LengthCase kLengthCases[] = {
   {25769803776.0, 4, 2, 0, 0, false, "2.58E+10"},
   {2147483648.0, 5, 2, 0, 0, false, "2.15E+09"},
   {2147483647.0, 5, 0, 0, 0, false, "2147483647"},
-  // A value that shows as zero is written without a sign.
-  {-0.00001, 2, 4, 0, 0, false, "0.0000"},
-  {-0.01, 4, 4, 0, 0, false, "0\""},
+  // formatL signs every negative value; RealToString drops it for tiny ones.
+  {-0.00001, 2, 4, 0, 0, false, "-0.0000"},
+  {-0.01, 4, 4, 0, 0, false, "-0\""},
   {-HUGE_VAL, 2, 2, 0, 0, false, "-INF"},
   {-HUGE_VAL, 4, 2, 0, 0, false, "-INF"},
 };
@@ -162,6 +162,72 @@ TEST_F(UnitsFormatterTest, RealToStringTakesTheDrawingsVariables)
   EXPECT_EQ(m_formatter.RealToString(out, 1.0, 2, 2, 0), WyResult::kFailed);
   EXPECT_TRUE(out.isEmpty());
   EXPECT_THROW(m_formatter.formatLinear(1.0), OdError);
+}
+
+struct SignCase
+{
+  double value;
+  int units;
+  int prec;
+  bool feet;
+  const char* expected;
+};
+
+// The sign goes when -log10|v| > prec + 1 (|v| below a tenth of the last
+// digit), unless the text still shows a non-zero digit.
+const SignCase kSignCases[] = {
+  {-0.000001, 2, 4, false, "0.0000"},
+  {-0.0000099, 2, 4, false, "0.0000"},
+  {-0.00001, 2, 4, false, "-0.0000"}, // -log10 is exactly 5
+  {-0.0000101, 2, 4, false, "-0.0000"},
+  {-0.00004, 2, 4, false, "-0.0000"},
+  {-0.00005, 2, 4, false, "-0.0001"},
+  {-0.09, 2, 0, false, "0"},
+  {-0.1, 2, 0, false, "-0"},
+  {-0.4, 2, 0, false, "-0"},
+  {-0.5, 2, 0, false, "-1"},
+  {-0.0009, 2, 2, false, "0.00"},
+  {-0.001, 2, 2, false, "-0.00"},
+  {0.000001, 2, 4, false, "0.0000"},
+  {-0.0, 2, 4, false, "0.0000"},
+  // The scientific form shows the digits of any value, so it keeps the sign.
+  {-1e-7, 1, 4, false, "-1.0000E-07"},
+  {-1e-7, 1, 0, false, "-1E-07"},
+  {-0.5, 1, 4, false, "-5.0000E-01"},
+  {-1e-300, 1, 2, false, "-1.00E-300"},
+  {-0.0009, 3, 2, false, "0.00\""},
+  {-0.001, 3, 2, false, "-0.00\""},
+  {-0.006, 3, 2, false, "-0.01\""},
+  // Twelve times the value in inches shows a digit.
+  {-0.000009, 3, 4, true, "-0.0001\""},
+  {-0.000001, 4, 4, false, "0\""},
+  {-0.00001, 4, 4, false, "-0\""},
+  {-0.01, 4, 4, false, "-0\""},
+  {-0.04, 4, 4, false, "-0 1/16\""},
+  {-0.09, 4, 0, false, "0\""},
+  {-0.1, 4, 0, false, "-0\""},
+  {-0.5, 4, 0, false, "-1\""},
+  {-0.0009, 5, 2, false, "0"},
+  {-0.001, 5, 2, false, "-0"},
+  {-0.1, 5, 2, false, "-0"},
+  {-0.125, 5, 2, false, "-0 1/4"},
+  // The drawing's LUNITS 2 and LUPREC 1.
+  {-0.001, -1, -1, false, "0.0"},
+  {-0.01, 0, -1, false, "-0.0"},
+  {-0.001, -1, 2, false, "-0.00"},
+};
+
+TEST_F(UnitsFormatterTest, RealToStringDropsTheSignOfTinyNegativesThatShowNoDigit)
+{
+  m_db.setLUNITS(2);
+  m_db.setLUPREC(1);
+  for (const SignCase& c : kSignCases)
+  {
+    m_host.setFeetMode(c.feet);
+    CWyString out;
+    EXPECT_EQ(m_formatter.RealToString(out, c.value, c.units, c.prec, 0), WyResult::kOk);
+    EXPECT_EQ(text(out), c.expected) << c.value << " units " << c.units << " prec " << c.prec;
+  }
 }
 
 TEST_F(UnitsFormatterTest, FormatPointIsAlwaysDecimal)
