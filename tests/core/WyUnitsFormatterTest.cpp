@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "ScientificOracleData.h"
 #include "UnitsTestHost.h"
 #include "oracles/units_oracle_data.h"
 #include "root/OdAssert.h"
@@ -93,13 +94,18 @@ TEST_F(UnitsFormatterTest, FormatLWritesTheFiveForms)
   }
 }
 
+// Not a number, the infinities and lengths past every feet and fraction
+// limit give the scientific text in all five forms, at any precision.
 TEST_F(UnitsFormatterTest, ValuesWithoutFeetOrFractionsStillGiveText)
 {
-  for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300})
-    for (int units = 1; units <= 5; ++units)
-      for (int prec : {0, 4, 400})
-        EXPECT_FALSE(CWyUnitsFormatter::formatL(value, units, prec, 0, 0, 0, 0).isEmpty()) << value << " " << units;
-  EXPECT_EQ(text(CWyUnitsFormatter::formatL(HUGE_VAL, 4, 2, 0, 0, 0, 0)), "INF");
+  for (bool feet : {false, true})
+  {
+    m_host.setFeetMode(feet);
+    for (const ScientificOracle::Text& c : ScientificOracle::kTexts)
+      for (int units = 1; units <= 5; ++units)
+        EXPECT_EQ(text(CWyUnitsFormatter::formatL(c.value, units, c.prec, 0, 0, 0, 0)), c.text)
+          << c.value << " units " << units << " prec " << c.prec << " feet " << feet;
+  }
 }
 
 TEST_F(UnitsFormatterTest, FeetModeNeedsTheOptionBitAndFeetInTheActiveDrawing)
