@@ -351,6 +351,8 @@ int CWyUnitsFormatter::PointToString(CWyString& out, const OdGePoint3d& point, b
   }
   if (!m_pDatabase)
     return kFailed;
+  // The cylindrical form: the height comes third, so that no two points
+  // share a text.
   const int result = firstFailure(
     [&] { return RealToString(first, std::hypot(point.x, point.y), units, prec, -1); },
     [&] { return AngleToString(second, std::atan2(point.y, point.x), -1, -1, -1, false); },

@@ -266,6 +266,39 @@ TEST_F(UnitsFormatterTest, PolarPointsShowTheDirectionInAngleUnits)
   EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 0), true, 2, 2, L','), WyResult::kFailed);
 }
 
+struct PolarCase
+{
+  OdGePoint3d point;
+  int units;
+  const char* expected;
+};
+
+// The distance in the XY plane, the direction and the height: points that
+// differ only in z, or only in where their length lies, read differently.
+const PolarCase kPolarCases[] = {
+  {{3, 4, 12}, 2, "(5.00< 53.13 12.00)"},
+  {{5, 0, 0}, 2, "(5.00< 0.00 0.00)"},
+  {{0, 0, 5}, 2, "(0.00< 0.00 5.00)"},
+  {{3, 4, -12}, 2, "(5.00< 53.13 -12.00)"},
+  {{-1, -1, 0.25}, 2, "(1.41< 225.00 0.25)"},
+  {{-2, 0, -0.000001}, 2, "(2.00< 180.00 0.00)"},
+  // Lengths take the units; the direction stays in angle units.
+  {{3, 4, 12}, 4, "(5\"< 53.13 1')"},
+};
+
+TEST_F(UnitsFormatterTest, ThreeDimensionalPolarPointsKeepTheirHeight)
+{
+  m_db.setLUPREC(2);
+  m_db.setAUNITS(0);
+  m_db.setAUPREC(2);
+  for (const PolarCase& c : kPolarCases)
+  {
+    CWyString out;
+    EXPECT_EQ(m_formatter.PointToString(out, c.point, true, c.units, -1, L','), WyResult::kOk);
+    EXPECT_EQ(text(out), c.expected) << c.point.x << " " << c.point.y << " " << c.point.z;
+  }
+}
+
 TEST_F(UnitsFormatterTest, AnglesAreMeasuredFromTheDrawingsBase)
 {
   CWyString out;
