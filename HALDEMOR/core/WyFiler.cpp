@@ -40,6 +40,23 @@ double doubleOf(OdUInt64 bits)
   std::memcpy(&value, &bits, sizeof(value));
   return value;
 }
+
+// Points and vectors alike are x, y and z through the virtual doubles.
+template <class T>
+T readXyz(const CWyFiler& filer)
+{
+  const double x = filer.rdDouble();
+  const double y = filer.rdDouble();
+  return T(x, y, filer.rdDouble());
+}
+
+template <class T>
+void writeXyz(CWyFiler& filer, const T& value)
+{
+  filer.wrDouble(value.x);
+  filer.wrDouble(value.y);
+  filer.wrDouble(value.z);
+}
 } // namespace
 
 CWyFiler::CWyFiler(OdSmartPtr<OdStreamBuf> pStream) : m_pStream(std::move(pStream)) {}
@@ -122,14 +139,9 @@ OdGePoint2d CWyFiler::rdPoint2d() const
   return OdGePoint2d(x, rdDouble());
 }
 
-OdGePoint3d CWyFiler::rdPoint3d() const
-{
-  const double x = rdDouble();
-  const double y = rdDouble();
-  return OdGePoint3d(x, y, rdDouble());
-}
+OdGePoint3d CWyFiler::rdPoint3d() const { return readXyz<OdGePoint3d>(*this); }
 
-OdGeVector3d CWyFiler::rdVector3d() const { return rdPoint3d().asVector(); }
+OdGeVector3d CWyFiler::rdVector3d() const { return readXyz<OdGeVector3d>(*this); }
 
 OdGeMatrix3d CWyFiler::rdMatrix3d() const
 {
@@ -183,14 +195,9 @@ void CWyFiler::wrPoint2d(OdGePoint2d const& value)
   wrDouble(value.y);
 }
 
-void CWyFiler::wrPoint3d(OdGePoint3d const& value)
-{
-  wrDouble(value.x);
-  wrDouble(value.y);
-  wrDouble(value.z);
-}
+void CWyFiler::wrPoint3d(OdGePoint3d const& value) { writeXyz(*this, value); }
 
-void CWyFiler::wrVector3d(OdGeVector3d const& value) { wrPoint3d(OdGePoint3d::kOrigin + value); }
+void CWyFiler::wrVector3d(OdGeVector3d const& value) { writeXyz(*this, value); }
 
 void CWyFiler::wrMatrix3d(OdGeMatrix3d const& value)
 {

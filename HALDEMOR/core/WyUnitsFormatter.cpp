@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cwchar>
 #include <string>
 
 #include "core/WyUnitsFormatterPrivate.h"
@@ -223,9 +224,15 @@ void appendLength(std::wstring& out, double value, int lunits, int prec, int dim
   }
 }
 
-bool hasNonZeroDigit(const std::wstring& text)
+bool hasNonZeroDigit(const CWyString& text)
 {
-  return text.find_first_of(L"123456789") != std::wstring::npos;
+  return std::wcspbrk(text.wide_strU(), L"123456789") != nullptr;
+}
+
+// A negative value below a tenth of the last digit shown: -log10|v| > prec + 1.
+bool isTinyNegative(double value, int prec)
+{
+  return value < 0 && value > -1 && -std::log10(-value) > double(prec) + 1;
 }
 
 void throwUnlessOk(int result)
@@ -283,14 +290,12 @@ CWyUnitsFormatter::~CWyUnitsFormatter() = default;
 CWyString CWyUnitsFormatter::formatL(double value, int lunits, int prec, int dimzin, int unitmode,
                                      wchar_t decsep, wchar_t)
 {
-  std::wstring magnitude;
-  magnitude.reserve(64);
-  appendLength(magnitude, std::fabs(value), lunits, prec, dimzin, unitmode, decsep);
-  // A value that shows as zero is written without its sign; minus infinity
-  // keeps it, though its text has no digit.
-  if (value < 0 && (std::isinf(value) || hasNonZeroDigit(magnitude)))
-    magnitude.insert(magnitude.begin(), L'-');
-  return toWyString(magnitude);
+  std::wstring text;
+  text.reserve(64);
+  if (value < 0)
+    text += L'-';
+  appendLength(text, std::fabs(value), lunits, prec, dimzin, unitmode, decsep);
+  return toWyString(text);
 }
 
 int CWyUnitsFormatter::NameToString(CWyString& out, const OdUInt64 name[2])
@@ -315,7 +320,16 @@ int CWyUnitsFormatter::RealToString(CWyString& out, double value, int units, int
     const int luprec = m_pDatabase->getLUPREC();
     const int zeros = dimzin == -1 ? m_pDatabase->getDIMZIN() : dimzin;
     const int unitmode = m_pDatabase->getUNITMODE();
-    out = formatL(value, units > 0 ? units : lunits, prec >= 0 ? prec : luprec, zeros, unitmode, 0, 0);
+    const int precision = prec >= 0 ? prec : luprec;
+    const auto format = [&](double v)
+    { return formatL(v, units > 0 ? units : lunits, precision, zeros, unitmode, 0, 0); };
+    // A tiny negative value would show as a negative zero, so its sign is
+    // dropped; a text that still shows a digit, as the scientific form
+    // always does, keeps it.
+    const bool tiny = isTinyNegative(value, precision);
+    out = format(tiny ? -value : value);
+    if (tiny && hasNonZeroDigit(out))
+      out = format(value);
     return kOk;
   });
 }
@@ -337,6 +351,8 @@ int CWyUnitsFormatter::PointToString(CWyString& out, const OdGePoint3d& point, b
   }
   if (!m_pDatabase)
     return kFailed;
+  // The cylindrical form: the height comes third, so that no two points
+  // share a text.
   const int result = firstFailure(
     [&] { return RealToString(first, std::hypot(point.x, point.y), units, prec, -1); },
     [&] { return AngleToString(second, std::atan2(point.y, point.x), -1, -1, -1, false); },

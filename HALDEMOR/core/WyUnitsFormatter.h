@@ -55,6 +55,8 @@ public:
   // A whole 32-bit decimal or "0x" hexadecimal number; values outside the
   // 32-bit range fail.
   [[nodiscard]] virtual int StringToInt(int& out, const CWyString& text) const;
+  // formatL's text. A negative value with -log10|v| above prec + 1 loses its
+  // sign unless its text still shows a non-zero digit.
   [[nodiscard]] virtual int RealToString(CWyString& out, double value, int units, int prec, int dimzin) const;
   // A scale factor when scale is true, else a length; full false accepts a
   // plain signed number only.
@@ -99,7 +101,8 @@ public:
 
   // The text of a length: 1 scientific, 3 engineering, 4 architectural,
   // 5 fractional, decimal otherwise. In feet mode the drawing unit of
-  // engineering and architectural lengths is the foot. thsep is not used.
+  // engineering and architectural lengths is the foot. A negative value is
+  // '-' and the text of its magnitude. thsep is not used.
   static CWyString formatL(double value, int lunits, int prec, int dimzin, int unitmode,
                            wchar_t decsep, wchar_t thsep);
   // Feet, inches, fractions and mixed numbers; a scale has no marks.

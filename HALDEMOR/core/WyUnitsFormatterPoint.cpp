@@ -48,16 +48,14 @@ std::wstring trimmed(const std::wstring& text)
 
 // The tidied text of a point: no parentheses, no blanks around, no
 // enclosing quotes, commas as blanks and one blank at the end; false for an
-// empty coordinate ("1,,2").
+// empty coordinate ("1,,2"). Only blanks are trimmed: a tab or a line break
+// stays and makes its coordinate unreadable.
 bool tidyPoint(const CWyString& text, std::wstring& tidy)
 {
   for (const wchar_t* p = text.wide_strU(); *p; ++p)
     if (*p != L'(' && *p != L')')
       tidy += *p;
-  CWyString trimmedText(tidy.c_str());
-  trimmedText.trimLeft();
-  trimmedText.trimRight();
-  tidy = trimmedText.wide_strU();
+  tidy = trimmed(tidy);
   if (tidy.size() >= 2 && tidy.front() == L'"' && tidy.back() == L'"')
     tidy = tidy.substr(1, tidy.size() - 2);
   if (tidy.find(L",,") != std::wstring::npos)

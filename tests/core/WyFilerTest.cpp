@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "core/FilerOracleData.h"
@@ -10,6 +11,7 @@
 #include "ge/GeEllipArc3d.h"
 #include "root/OdError.h"
 #include "support/ErrorOf.h"
+#include "support/SdkTestUtil.h"
 
 namespace
 {
@@ -256,6 +258,60 @@ TEST(WyFiler, CompositeValuesGoThroughTheVirtualSimpleOnes)
   EXPECT_EQ(filer.m_blocks, (std::vector<unsigned int>{32, 32, 32, 32, 3}));
 }
 
+namespace
+{
+// Files points its own way and counts the doubles.
+class PointFiler : public CWyFiler
+{
+public:
+  using CWyFiler::CWyFiler;
+  void wrPoint3d(OdGePoint3d const&) override { wrInt8(kPointMark); }
+  OdGePoint3d rdPoint3d() const override
+  {
+    EXPECT_EQ(rdInt8(), kPointMark);
+    return OdGePoint3d::kOrigin;
+  }
+  void wrDouble(double value) override
+  {
+    ++m_doublesWritten;
+    CWyFiler::wrDouble(value);
+  }
+  double rdDouble() const override
+  {
+    ++m_doublesRead;
+    return CWyFiler::rdDouble();
+  }
+  static constexpr OdInt8 kPointMark = 0x50;
+  int m_doublesWritten = 0;
+  mutable int m_doublesRead = 0;
+};
+} // namespace
+
+TEST(WyFiler, VectorsAreThreeDoublesWhateverThePointsAre)
+{
+  const OdGeVector3d vector = pointAt(FilerOracle::kPoint3dImage.values, 0).asVector();
+  CWyMemoryBufPtr pBuffer = newBuffer();
+  PointFiler writer(pBuffer);
+  writer.wrVector3d(vector);
+  EXPECT_EQ(writer.m_doublesWritten, 3);
+  EXPECT_EQ(contentOf(*pBuffer), FilerOracle::kPoint3dImage.bytes);
+
+  pBuffer->rewind();
+  PointFiler reader(pBuffer);
+  const OdGeVector3d read = reader.rdVector3d();
+  EXPECT_EQ(reader.m_doublesRead, 3);
+  EXPECT_TRUE(pBuffer->isEof());
+  for (unsigned int i = 0; i < 3; ++i)
+    EXPECT_EQ((&read.x)[i], (&vector.x)[i]);
+
+  // The points themselves take the override: one mark byte each.
+  CWyMemoryBufPtr pPoints = newBuffer();
+  PointFiler pointWriter(pPoints);
+  pointWriter.wrExtents(OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 1)));
+  EXPECT_EQ(contentOf(*pPoints), std::vector<uint8_t>(2, PointFiler::kPointMark));
+  EXPECT_EQ(pointWriter.m_doublesWritten, 0);
+}
+
 TEST(WyFiler, ReadsPastTheEndThrowEndOfFile)
 {
   const std::vector<uint8_t> threeBytes = {1, 2, 3};
@@ -330,4 +386,28 @@ TEST(WyFiler, WithoutAStreamThereIsNoFiler)
   CWyFiler filer{OdSmartPtr<OdStreamBuf>()};
   EXPECT_EQ(errorOf([&] { filer.wrInt32(1); }), eNullObjectPointer);
   EXPECT_EQ(errorOf([&] { filer.rdInt32(); }), eNullObjectPointer);
+}
+
+// Plug-ins call the filer's virtuals by position: the destructor's two slots,
+// then the readers and the writers in this order.
+TEST(WyFiler, VirtualsKeepTheirSlots)
+{
+#define WY_SLOT(name) {#name, vtableSlot(&CWyFiler::name)}
+  const struct
+  {
+    const char* name;
+    std::ptrdiff_t slot;
+  } slots[] = {
+    WY_SLOT(getInt8),      WY_SLOT(rdBool),       WY_SLOT(rdString),    WY_SLOT(rdBytes),
+    WY_SLOT(rdInt8),       WY_SLOT(rdInt16),      WY_SLOT(rdInt32),     WY_SLOT(rdInt64),
+    WY_SLOT(rdAddress),    WY_SLOT(rdDouble),     WY_SLOT(rdExtents),   WY_SLOT(rdPoint2d),
+    WY_SLOT(rdPoint3d),    WY_SLOT(rdVector3d),   WY_SLOT(rdMatrix3d),  WY_SLOT(wrBool),
+    WY_SLOT(wrString),     WY_SLOT(wrBytes),      WY_SLOT(wrInt8),      WY_SLOT(wrInt16),
+    WY_SLOT(wrInt32),      WY_SLOT(wrInt64),      WY_SLOT(wrAddress),   WY_SLOT(wrDouble),
+    WY_SLOT(wrExtents),    WY_SLOT(wrPoint2d),    WY_SLOT(wrPoint3d),   WY_SLOT(wrVector3d),
+    WY_SLOT(wrMatrix3d),   WY_SLOT(wrEdgeData),   WY_SLOT(wrFaceData),  WY_SLOT(wrVertexData),
+    WY_SLOT(wrTextStyle),  WY_SLOT(wrEllipArc3d), WY_SLOT(wrSubEntTraits)};
+#undef WY_SLOT
+  for (size_t i = 0; i < std::size(slots); ++i)
+    EXPECT_EQ(slots[i].slot, std::ptrdiff_t(2 + i)) << slots[i].name;
 }

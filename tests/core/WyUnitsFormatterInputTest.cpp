@@ -226,6 +226,13 @@ const PointInput kPointInputs[] = {
   {"(1,2,3)", kOk, {1, 2, 3}},
   {"1 2", kOk, {1, 2, 0}},
   {"  1   2 ", kOk, {1, 2, 0}},
+  {"( 1,2 )", kOk, {1, 2, 0}},
+  // Blanks are trimmed, other white space is not.
+  {"\t1,2\t", kFailed, {}},
+  {"\t1,2", kFailed, {}},
+  {"1,2\t", kFailed, {}},
+  {"1,2\n", kFailed, {}},
+  {"\r\n1,2", kFailed, {}},
   {"\"1,2\"", kOk, {1, 2, 0}},
   {"1,,2", kFailed, {}},
   {"1", kFailed, {}},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "ScientificOracleData.h"
 #include "UnitsTestHost.h"
 #include "oracles/units_oracle_data.h"
 #include "root/OdAssert.h"
@@ -75,9 +76,9 @@ const LengthCase kLengthCases[] = {
   {25769803776.0, 4, 2, 0, 0, false, "2.58E+10"},
   {2147483648.0, 5, 2, 0, 0, false, "2.15E+09"},
   {2147483647.0, 5, 0, 0, 0, false, "2147483647"},
-  // A value that shows as zero is written without a sign.
-  {-0.00001, 2, 4, 0, 0, false, "0.0000"},
-  {-0.01, 4, 4, 0, 0, false, "0\""},
+  // formatL signs every negative value; RealToString drops it for tiny ones.
+  {-0.00001, 2, 4, 0, 0, false, "-0.0000"},
+  {-0.01, 4, 4, 0, 0, false, "-0\""},
   {-HUGE_VAL, 2, 2, 0, 0, false, "-INF"},
   {-HUGE_VAL, 4, 2, 0, 0, false, "-INF"},
 };
@@ -93,13 +94,18 @@ TEST_F(UnitsFormatterTest, FormatLWritesTheFiveForms)
   }
 }
 
+// Not a number, the infinities and lengths past every feet and fraction
+// limit give the scientific text in all five forms, at any precision.
 TEST_F(UnitsFormatterTest, ValuesWithoutFeetOrFractionsStillGiveText)
 {
-  for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300})
-    for (int units = 1; units <= 5; ++units)
-      for (int prec : {0, 4, 400})
-        EXPECT_FALSE(CWyUnitsFormatter::formatL(value, units, prec, 0, 0, 0, 0).isEmpty()) << value << " " << units;
-  EXPECT_EQ(text(CWyUnitsFormatter::formatL(HUGE_VAL, 4, 2, 0, 0, 0, 0)), "INF");
+  for (bool feet : {false, true})
+  {
+    m_host.setFeetMode(feet);
+    for (const ScientificOracle::Text& c : ScientificOracle::kTexts)
+      for (int units = 1; units <= 5; ++units)
+        EXPECT_EQ(text(CWyUnitsFormatter::formatL(c.value, units, c.prec, 0, 0, 0, 0)), c.text)
+          << c.value << " units " << units << " prec " << c.prec << " feet " << feet;
+  }
 }
 
 TEST_F(UnitsFormatterTest, FeetModeNeedsTheOptionBitAndFeetInTheActiveDrawing)
@@ -164,6 +170,72 @@ TEST_F(UnitsFormatterTest, RealToStringTakesTheDrawingsVariables)
   EXPECT_THROW(m_formatter.formatLinear(1.0), OdError);
 }
 
+struct SignCase
+{
+  double value;
+  int units;
+  int prec;
+  bool feet;
+  const char* expected;
+};
+
+// The sign goes when -log10|v| > prec + 1 (|v| below a tenth of the last
+// digit), unless the text still shows a non-zero digit.
+const SignCase kSignCases[] = {
+  {-0.000001, 2, 4, false, "0.0000"},
+  {-0.0000099, 2, 4, false, "0.0000"},
+  {-0.00001, 2, 4, false, "-0.0000"}, // -log10 is exactly 5
+  {-0.0000101, 2, 4, false, "-0.0000"},
+  {-0.00004, 2, 4, false, "-0.0000"},
+  {-0.00005, 2, 4, false, "-0.0001"},
+  {-0.09, 2, 0, false, "0"},
+  {-0.1, 2, 0, false, "-0"},
+  {-0.4, 2, 0, false, "-0"},
+  {-0.5, 2, 0, false, "-1"},
+  {-0.0009, 2, 2, false, "0.00"},
+  {-0.001, 2, 2, false, "-0.00"},
+  {0.000001, 2, 4, false, "0.0000"},
+  {-0.0, 2, 4, false, "0.0000"},
+  // The scientific form shows the digits of any value, so it keeps the sign.
+  {-1e-7, 1, 4, false, "-1.0000E-07"},
+  {-1e-7, 1, 0, false, "-1E-07"},
+  {-0.5, 1, 4, false, "-5.0000E-01"},
+  {-1e-300, 1, 2, false, "-1.00E-300"},
+  {-0.0009, 3, 2, false, "0.00\""},
+  {-0.001, 3, 2, false, "-0.00\""},
+  {-0.006, 3, 2, false, "-0.01\""},
+  // Twelve times the value in inches shows a digit.
+  {-0.000009, 3, 4, true, "-0.0001\""},
+  {-0.000001, 4, 4, false, "0\""},
+  {-0.00001, 4, 4, false, "-0\""},
+  {-0.01, 4, 4, false, "-0\""},
+  {-0.04, 4, 4, false, "-0 1/16\""},
+  {-0.09, 4, 0, false, "0\""},
+  {-0.1, 4, 0, false, "-0\""},
+  {-0.5, 4, 0, false, "-1\""},
+  {-0.0009, 5, 2, false, "0"},
+  {-0.001, 5, 2, false, "-0"},
+  {-0.1, 5, 2, false, "-0"},
+  {-0.125, 5, 2, false, "-0 1/4"},
+  // The drawing's LUNITS 2 and LUPREC 1.
+  {-0.001, -1, -1, false, "0.0"},
+  {-0.01, 0, -1, false, "-0.0"},
+  {-0.001, -1, 2, false, "-0.00"},
+};
+
+TEST_F(UnitsFormatterTest, RealToStringDropsTheSignOfTinyNegativesThatShowNoDigit)
+{
+  m_db.setLUNITS(2);
+  m_db.setLUPREC(1);
+  for (const SignCase& c : kSignCases)
+  {
+    m_host.setFeetMode(c.feet);
+    CWyString out;
+    EXPECT_EQ(m_formatter.RealToString(out, c.value, c.units, c.prec, 0), WyResult::kOk);
+    EXPECT_EQ(text(out), c.expected) << c.value << " units " << c.units << " prec " << c.prec;
+  }
+}
+
 TEST_F(UnitsFormatterTest, FormatPointIsAlwaysDecimal)
 {
   m_db.setLUNITS(4);
@@ -192,6 +264,39 @@ TEST_F(UnitsFormatterTest, PolarPointsShowTheDirectionInAngleUnits)
 
   m_formatter.SetWyDatabase(nullptr);
   EXPECT_EQ(m_formatter.PointToString(out, OdGePoint2d(1, 0), true, 2, 2, L','), WyResult::kFailed);
+}
+
+struct PolarCase
+{
+  OdGePoint3d point;
+  int units;
+  const char* expected;
+};
+
+// The distance in the XY plane, the direction and the height: points that
+// differ only in z, or only in where their length lies, read differently.
+const PolarCase kPolarCases[] = {
+  {{3, 4, 12}, 2, "(5.00< 53.13 12.00)"},
+  {{5, 0, 0}, 2, "(5.00< 0.00 0.00)"},
+  {{0, 0, 5}, 2, "(0.00< 0.00 5.00)"},
+  {{3, 4, -12}, 2, "(5.00< 53.13 -12.00)"},
+  {{-1, -1, 0.25}, 2, "(1.41< 225.00 0.25)"},
+  {{-2, 0, -0.000001}, 2, "(2.00< 180.00 0.00)"},
+  // Lengths take the units; the direction stays in angle units.
+  {{3, 4, 12}, 4, "(5\"< 53.13 1')"},
+};
+
+TEST_F(UnitsFormatterTest, ThreeDimensionalPolarPointsKeepTheirHeight)
+{
+  m_db.setLUPREC(2);
+  m_db.setAUNITS(0);
+  m_db.setAUPREC(2);
+  for (const PolarCase& c : kPolarCases)
+  {
+    CWyString out;
+    EXPECT_EQ(m_formatter.PointToString(out, c.point, true, c.units, -1, L','), WyResult::kOk);
+    EXPECT_EQ(text(out), c.expected) << c.point.x << " " << c.point.y << " " << c.point.z;
+  }
 }
 
 TEST_F(UnitsFormatterTest, AnglesAreMeasuredFromTheDrawingsBase)
