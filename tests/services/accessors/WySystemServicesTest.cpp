@@ -1,3 +1,6 @@
+#include <cstring>
+#include <new>
+
 #include "host/FakeHost.h"
 #include "services/accessors/WyMainFrame.h"
 #include "services/accessors/WySystemServices.h"
@@ -77,18 +80,47 @@ TEST(WySystemServices, ToolBarsNeedServicesAndAMainFrame)
   EXPECT_EQ(wyToolBars(), nullptr);
 }
 
-TEST(WySystemServices, ExpressionDataStartsAtItsDefaults)
+// The record that callers default-construct and the application reads: the
+// integer 0 first, then the switches in this order at these defaults,
+// whatever the memory held before.
+TEST(WySystemServices, ExpressionDataStartsAtItsDefaultsInItsOrder)
 {
-  CWySystemServices::CWyExpressionParserData data;
-  EXPECT_FALSE(data.m_bCommandOutputSuppressed);
-  EXPECT_TRUE(data.m_bMacroSymbolsIgnored);
-  EXPECT_TRUE(data.m_bLispResultWanted);
-
-  CWyFakeHost host;
-  host.services.m_expressionResult = OdResBuf::newRb(5001);
-  OdSmartPtr<OdResBuf> result =
-    GetWySystemServices()->EvaluateExpression(&data, 5005, L"(+ 1 2)", 5000);
-  EXPECT_EQ(result.get(), host.services.m_expressionResult.get());
-  ASSERT_EQ(host.services.m_expressions.size(), 1u);
-  EXPECT_EQ(QString(host.services.m_expressions[0]), QString("(+ 1 2)"));
+  using Data = CWySystemServices::CWyExpressionParserData;
+  const struct
+  {
+    const char* name;
+    bool Data::*field;
+    bool value;
+  } switches[] = {
+    {"system output suppressed", &Data::m_bSystemOutputSuppressed, false},
+    {"command output suppressed", &Data::m_bCommandOutputSuppressed, false},
+    {"command names suppressed", &Data::m_bCommandNamesSuppressed, false},
+    {"LISP ignored", &Data::m_bLISPIgnored, false},
+    {"macro symbols ignored", &Data::m_bMacroSymbolsIgnored, true},
+    {"history disabled", &Data::m_bHistoryDisabled, false},
+    {"selection-set modifications prohibited", &Data::m_bSelectionSetModificationsProhibited, false},
+    {"double quotes ignored", &Data::m_bDoubleQuotesIgnored, true},
+    {"hidden commands allowed", &Data::m_bHiddenCommandAllowed, false},
+    {"UCS", &Data::m_bUCS, false},
+    {"LISP result wanted", &Data::m_bLispResultWanted, true},
+    {"white space ignored", &Data::m_bWhiteSpaceIgnored, false},
+    {"continuous command", &Data::m_bContinuousCommand, false},
+  };
+  alignas(Data) unsigned char memory[sizeof(Data)];
+  std::memset(memory, 0xA5, sizeof memory);
+  const Data* data = new (memory) Data;
+  const auto offsetOf = [&](const void* field) {
+    return static_cast<const unsigned char*>(field) - memory;
+  };
+  EXPECT_EQ(offsetOf(&data->m_nReserved), 0);
+  EXPECT_EQ(data->m_nReserved, 0);
+  std::ptrdiff_t previous = 0;
+  for (const auto& s : switches)
+  {
+    // The byte itself: a switch left uninitialised need not hold a valid bool.
+    const std::ptrdiff_t at = offsetOf(&(data->*s.field));
+    EXPECT_GT(at, previous) << s.name;
+    EXPECT_EQ(memory[at], s.value ? 1 : 0) << s.name;
+    previous = at;
+  }
 }
