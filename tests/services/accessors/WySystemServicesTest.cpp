@@ -4,6 +4,7 @@
 #include "host/FakeHost.h"
 #include "services/accessors/WyMainFrame.h"
 #include "services/accessors/WySystemServices.h"
+#include "services/OperationOrder.h"
 
 namespace
 {
@@ -123,4 +124,45 @@ TEST(WySystemServices, ExpressionDataStartsAtItsDefaultsInItsOrder)
     EXPECT_EQ(memory[at], s.value ? 1 : 0) << s.name;
     previous = at;
   }
+}
+
+// Operations the library calls, numbered after the destructor; the others
+// keep their slots as ReservedNN.
+TEST(WySystemServices, OperationsKeepTheirSlots)
+{
+  ExpectOperationOrder(2, {
+    WY_OPERATION(2, CWySystemServices, GetRecoverReport),
+    WY_OPERATION(3, CWySystemServices, FindFile),
+    WY_OPERATION(6, CWySystemServices, Write),
+    WY_OPERATION(7, CWySystemServices, GetMainFrame),
+    WY_OPERATION(8, CWySystemServices, MessageBox),
+    WY_OPERATION(9, CWySystemServices, GetDocumentManager),
+    WY_OPERATION(10, CWySystemServices, GetHostAppServices),
+    WY_OPERATION(11, CWySystemServices, GetSystemServices),
+    WY_OPERATION(14, CWySystemServices, EvaluateExpression),
+    WY_OPERATION(23, CWySystemServices, GetProfileManager),
+    WY_OPERATION(25, CWySystemServices, GetApplications),
+    WY_OPERATION(29, CWySystemServices, GetFileName),
+    WY_OPERATION(30, CWySystemServices, GetFileNames),
+    WY_OPERATION(31, CWySystemServices, GetUserBreakMonitor),
+    WY_OPERATION(39, CWySystemServices, GetObjectManager),
+    WY_OPERATION(44, CWySystemServices, GetCodePage),
+    WY_OPERATION(45, CWySystemServices, SetCodePage),
+    WY_OPERATION(48, CWySystemServices, GetSolidPickHelper),
+    WY_OPERATION(50, CWySystemServices, GetWebHelpProperties),
+    WY_OPERATION(55, CWySystemServices, GetNewDrawingNameSuffix),
+    WY_OPERATION(62, CWySystemServices, GetAPI),
+    WY_OPERATION(64, CWySystemServices, GetTheme),
+    WY_OPERATION(66, CWySystemServices, AddOutputDevice),
+    WY_OPERATION(67, CWySystemServices, RemoveOutputDevice),
+  });
+}
+
+TEST(WyMainFrame, OperationsKeepTheirSlots)
+{
+  ExpectOperationOrder(2, {
+    WY_OPERATION(1, CWyMainFrame, GetStatusBar),
+    WY_OPERATION(4, CWyMainFrame, GetMainWindow),
+    WY_OPERATION(26, CWyMainFrame, GetToolBars),
+  });
 }

@@ -9,6 +9,7 @@
 #include <openssl/x509v3.h>
 
 #include "services/crypto/WyCryptLibImpl.h"
+#include "services/OperationOrder.h"
 #include "support/CryptoFixtures.h"
 
 using namespace CryptoFixtures;
@@ -37,6 +38,33 @@ TEST_F(WyCryptLibTest, SingletonAndNoDataEncryptor)
 {
   EXPECT_EQ(GetCWyCryptLib(), &lib);
   EXPECT_EQ(GetCWyDataEncryptor(), nullptr);
+}
+
+// No virtual destructor: the first operation has the first slot. The SHA-256
+// hash comes after the others so that they keep their slots.
+TEST_F(WyCryptLibTest, OperationsKeepTheirSlots)
+{
+  using Type = AuthResult::RootCertificateType;
+  ExpectOperationOrder(0, {
+    WY_OPERATION(1, CWyCryptLib, encrypt),
+    WY_OPERATION(2, CWyCryptLib, decrypt),
+    WY_OVERLOAD(3, CWyCryptLib, hash, bool(QByteArray, QByteArray&)),
+    WY_OPERATION(4, CWyCryptLib, equalHash),
+    WY_OVERLOAD(5, CWyCryptLib, sign, bool(QByteArray, QByteArray, QByteArray&)),
+    WY_OVERLOAD(6, CWyCryptLib, authenticate, bool(QByteArray, QByteArray, QByteArray&)),
+    WY_OVERLOAD(7, CWyCryptLib, sign, bool(QString, QByteArray, QByteArray&)),
+    WY_OVERLOAD(8, CWyCryptLib, authenticate, bool(unsigned char*, int, QByteArray, QByteArray&)),
+    WY_OVERLOAD(9, CWyCryptLib, authenticate, bool(const QByteArray&, const QByteArray&)),
+    WY_OPERATION(10, CWyCryptLib, detachedSignature),
+    WY_OPERATION(11, CWyCryptLib, verifySignature),
+    WY_OPERATION(12, CWyCryptLib, createCertificate),
+    WY_OPERATION(13, CWyCryptLib, error),
+    WY_OPERATION(14, CWyCryptLib, addSuffix),
+    WY_OPERATION(15, CWyCryptLib, getSuffix),
+    WY_OVERLOAD(16, CWyCryptLib, Authenticate, int(const QString&, Type)),
+    WY_OVERLOAD(17, CWyCryptLib, Authenticate, int(QByteArray*, Type, QByteArray*)),
+    WY_OVERLOAD(18, CWyCryptLib, hash, bool(QByteArray, QByteArray&, CWyCryptLib::Digest)),
+  });
 }
 
 TEST_F(WyCryptLibTest, HashMatchesFips180Vectors)
