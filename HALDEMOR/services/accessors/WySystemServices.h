@@ -34,10 +34,12 @@ class OdResBuf;
 class CWySystemServices
 {
 public:
-  // The options of an expression evaluation, the same thirteen switches that
-  // every parser chain holds.
+  // The options of an expression evaluation: an integer of the
+  // application's, which the library leaves 0, then the same thirteen
+  // switches that every parser chain holds.
   struct CWyExpressionParserData
   {
+    int m_nReserved = 0;
     bool m_bSystemOutputSuppressed = false;
     bool m_bCommandOutputSuppressed = false;
     bool m_bCommandNamesSuppressed = false;

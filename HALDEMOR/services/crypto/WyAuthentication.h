@@ -35,8 +35,8 @@ public:
   // 7 timestamp incomplete, failed or not from a trusted authority; 8, 9 the
   // timestamp was signed with another key, or does not match; 10, 11 the
   // signing time lies before or after the signer's validity; 13 the envelope
-  // cannot be read or names no signer. `content`, when given, receives the
-  // signed content on status 0 only.
+  // or its content cannot be read, or it names no signer. `content`, when
+  // given, receives the signed content on status 0 only.
   [[nodiscard]] int Authenticate(QByteArray* data, QByteArray* content);
   // Reads the file, or when it cannot be read, the file of that name in the
   // application's folder.

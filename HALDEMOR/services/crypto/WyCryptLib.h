@@ -12,8 +12,15 @@ class CWyDataEncryptor;
 class CWyCryptLib
 {
 public:
+  enum class Digest
+  {
+    Sha1,
+    Sha256
+  };
+
   [[nodiscard]] virtual bool encrypt(QByteArray password, QByteArray data, QByteArray& out) = 0;
   [[nodiscard]] virtual bool decrypt(QByteArray password, QByteArray data, QByteArray& out) = 0;
+  // The SHA-1 digest, 20 bytes.
   [[nodiscard]] virtual bool hash(QByteArray data, QByteArray& out) = 0;
   [[nodiscard]] virtual bool equalHash(QByteArray a, QByteArray b) = 0;
   // Password-authenticated: the content in the clear with a MAC.
@@ -26,7 +33,9 @@ public:
                                           QByteArray& out) = 0;
   [[nodiscard]] virtual bool authenticate(const QByteArray& certificate,
                                           const QByteArray& issuerCertificate) = 0;
+  // Signs the SHA-256 digest of the data, made by hash(..., Digest::Sha256).
   [[nodiscard]] virtual bool detachedSignature(QString keysetFile, QByteArray data, QByteArray& out) = 0;
+  // Also reads signatures of the SHA-1 digest, made before the move to SHA-256.
   [[nodiscard]] virtual bool verifySignature(unsigned char* certificate, int certificateLength,
                                              QByteArray data, QByteArray signature) = 0;
   // Key-generation tool: a private-key keyset and a header file with the
@@ -41,6 +50,9 @@ public:
   [[nodiscard]] virtual int Authenticate(const QString& fileName, AuthResult::RootCertificateType type) = 0;
   [[nodiscard]] virtual int Authenticate(QByteArray* data, AuthResult::RootCertificateType type,
                                          QByteArray* out) = 0;
+  // The digest of the detached signatures. Declared last so that the
+  // operations above keep the slots that callers are built against.
+  [[nodiscard]] virtual bool hash(QByteArray data, QByteArray& out, Digest digest) = 0;
 
 protected:
   ~CWyCryptLib() = default;

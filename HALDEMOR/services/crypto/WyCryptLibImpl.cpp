@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
@@ -38,9 +37,9 @@ int bufferSize(const QByteArray& data)
   return data.size() > INT_MAX - kBufferSlack ? INT_MAX : data.size() + kBufferSlack;
 }
 
-QByteArray sha256(const QByteArray& data)
+CRYPT_ALGO_TYPE algorithmOf(CWyCryptLib::Digest digest)
 {
-  return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+  return digest == CWyCryptLib::Digest::Sha256 ? CRYPT_ALGO_SHA2 : CRYPT_ALGO_SHA1;
 }
 
 QString headerText(const QByteArray& certificate)
@@ -140,9 +139,19 @@ bool CWyCryptLibImpl::decrypt(QByteArray password, QByteArray data, QByteArray& 
 
 bool CWyCryptLibImpl::hash(QByteArray data, QByteArray& out)
 {
+  return computeDigest(Digest::Sha1, data, out);
+}
+
+bool CWyCryptLibImpl::hash(QByteArray data, QByteArray& out, Digest digest)
+{
+  return computeDigest(digest, data, out);
+}
+
+bool CWyCryptLibImpl::computeDigest(Digest digest, const QByteArray& data, QByteArray& out)
+{
   m_lastStatus = CRYPT_OK;
   CWyCryptHandle context(cryptDestroyContext);
-  if (!record(cryptCreateContext(context.out(), CRYPT_UNUSED, CRYPT_ALGO_SHA1)))
+  if (!record(cryptCreateContext(context.out(), CRYPT_UNUSED, algorithmOf(digest))))
     return false;
   // A zero length completes the hash, so empty data is not fed at all.
   if (!data.isEmpty() &&
@@ -238,7 +247,8 @@ bool CWyCryptLibImpl::authenticate(const QByteArray& certificate,
 
 bool CWyCryptLibImpl::detachedSignature(QString keysetFile, QByteArray data, QByteArray& out)
 {
-  return sign(keysetFile, sha256(data), out);
+  QByteArray digest;
+  return hash(data, digest, Digest::Sha256) && sign(keysetFile, digest, out);
 }
 
 bool CWyCryptLibImpl::verifySignature(unsigned char* certificate, int certificateLength,
@@ -248,11 +258,9 @@ bool CWyCryptLibImpl::verifySignature(unsigned char* certificate, int certificat
   if (!authenticate(certificate, certificateLength, signature, signedDigest))
     return false;
   QByteArray digest;
-  if (signedDigest.size() != kSha1Size)
-    digest = sha256(data);
-  else if (!hash(data, digest))
-    return false;
-  return equalHash(signedDigest, digest);
+  const bool hashed = signedDigest.size() == kSha1Size ? hash(data, digest)
+                                                       : hash(data, digest, Digest::Sha256);
+  return hashed && equalHash(signedDigest, digest);
 }
 
 bool CWyCryptLibImpl::createCertificate(QString keysetFile, QString headerFile)

@@ -23,8 +23,6 @@ public:
   bool authenticate(unsigned char* certificate, int certificateLength, QByteArray data,
                     QByteArray& out) override;
   bool authenticate(const QByteArray& certificate, const QByteArray& issuerCertificate) override;
-  // Signs the SHA-256 digest of the data; verifySignature also reads the
-  // SHA-1 digests of older signatures.
   bool detachedSignature(QString keysetFile, QByteArray data, QByteArray& out) override;
   bool verifySignature(unsigned char* certificate, int certificateLength, QByteArray data,
                        QByteArray signature) override;
@@ -35,6 +33,7 @@ public:
   int Authenticate(const QString& fileName, AuthResult::RootCertificateType type) override;
   int Authenticate(QByteArray* data, AuthResult::RootCertificateType type,
                    QByteArray* out) override;
+  bool hash(QByteArray data, QByteArray& out, Digest digest) override;
 
   // The password of the private-key keysets, a setting of the process;
   // "wobun" unless set.
@@ -47,6 +46,8 @@ private:
   bool envelopeData(CWyCryptHandle& envelope, const QByteArray& data, QByteArray& out);
   bool deenvelope(CWyCryptHandle& envelope, int chunkSize, QByteArray& out);
   bool pushAll(const CWyCryptHandle& envelope, const QByteArray& data);
+  // Behind both hash operations, so that overriding one leaves the other.
+  bool computeDigest(Digest digest, const QByteArray& data, QByteArray& out);
   bool openWithPassword(const QByteArray& password, const QByteArray& data, QByteArray& out);
 
   int m_lastStatus = 0;

@@ -1,6 +1,10 @@
+#include <cstring>
+#include <new>
+
 #include "host/FakeHost.h"
 #include "services/accessors/WyMainFrame.h"
 #include "services/accessors/WySystemServices.h"
+#include "services/OperationOrder.h"
 
 namespace
 {
@@ -77,18 +81,88 @@ TEST(WySystemServices, ToolBarsNeedServicesAndAMainFrame)
   EXPECT_EQ(wyToolBars(), nullptr);
 }
 
-TEST(WySystemServices, ExpressionDataStartsAtItsDefaults)
+// The record that callers default-construct and the application reads: the
+// integer 0 first, then the switches in this order at these defaults,
+// whatever the memory held before.
+TEST(WySystemServices, ExpressionDataStartsAtItsDefaultsInItsOrder)
 {
-  CWySystemServices::CWyExpressionParserData data;
-  EXPECT_FALSE(data.m_bCommandOutputSuppressed);
-  EXPECT_TRUE(data.m_bMacroSymbolsIgnored);
-  EXPECT_TRUE(data.m_bLispResultWanted);
+  using Data = CWySystemServices::CWyExpressionParserData;
+  const struct
+  {
+    const char* name;
+    bool Data::*field;
+    bool value;
+  } switches[] = {
+    {"system output suppressed", &Data::m_bSystemOutputSuppressed, false},
+    {"command output suppressed", &Data::m_bCommandOutputSuppressed, false},
+    {"command names suppressed", &Data::m_bCommandNamesSuppressed, false},
+    {"LISP ignored", &Data::m_bLISPIgnored, false},
+    {"macro symbols ignored", &Data::m_bMacroSymbolsIgnored, true},
+    {"history disabled", &Data::m_bHistoryDisabled, false},
+    {"selection-set modifications prohibited", &Data::m_bSelectionSetModificationsProhibited, false},
+    {"double quotes ignored", &Data::m_bDoubleQuotesIgnored, true},
+    {"hidden commands allowed", &Data::m_bHiddenCommandAllowed, false},
+    {"UCS", &Data::m_bUCS, false},
+    {"LISP result wanted", &Data::m_bLispResultWanted, true},
+    {"white space ignored", &Data::m_bWhiteSpaceIgnored, false},
+    {"continuous command", &Data::m_bContinuousCommand, false},
+  };
+  alignas(Data) unsigned char memory[sizeof(Data)];
+  std::memset(memory, 0xA5, sizeof memory);
+  const Data* data = new (memory) Data;
+  const auto offsetOf = [&](const void* field) {
+    return static_cast<const unsigned char*>(field) - memory;
+  };
+  EXPECT_EQ(offsetOf(&data->m_nReserved), 0);
+  EXPECT_EQ(data->m_nReserved, 0);
+  std::ptrdiff_t previous = 0;
+  for (const auto& s : switches)
+  {
+    // The byte itself: a switch left uninitialised need not hold a valid bool.
+    const std::ptrdiff_t at = offsetOf(&(data->*s.field));
+    EXPECT_GT(at, previous) << s.name;
+    EXPECT_EQ(memory[at], s.value ? 1 : 0) << s.name;
+    previous = at;
+  }
+}
 
-  CWyFakeHost host;
-  host.services.m_expressionResult = OdResBuf::newRb(5001);
-  OdSmartPtr<OdResBuf> result =
-    GetWySystemServices()->EvaluateExpression(&data, 5005, L"(+ 1 2)", 5000);
-  EXPECT_EQ(result.get(), host.services.m_expressionResult.get());
-  ASSERT_EQ(host.services.m_expressions.size(), 1u);
-  EXPECT_EQ(QString(host.services.m_expressions[0]), QString("(+ 1 2)"));
+// Operations the library calls, numbered after the destructor; the others
+// keep their slots as ReservedNN.
+TEST(WySystemServices, OperationsKeepTheirSlots)
+{
+  ExpectOperationOrder(2, {
+    WY_OPERATION(2, CWySystemServices, GetRecoverReport),
+    WY_OPERATION(3, CWySystemServices, FindFile),
+    WY_OPERATION(6, CWySystemServices, Write),
+    WY_OPERATION(7, CWySystemServices, GetMainFrame),
+    WY_OPERATION(8, CWySystemServices, MessageBox),
+    WY_OPERATION(9, CWySystemServices, GetDocumentManager),
+    WY_OPERATION(10, CWySystemServices, GetHostAppServices),
+    WY_OPERATION(11, CWySystemServices, GetSystemServices),
+    WY_OPERATION(14, CWySystemServices, EvaluateExpression),
+    WY_OPERATION(23, CWySystemServices, GetProfileManager),
+    WY_OPERATION(25, CWySystemServices, GetApplications),
+    WY_OPERATION(29, CWySystemServices, GetFileName),
+    WY_OPERATION(30, CWySystemServices, GetFileNames),
+    WY_OPERATION(31, CWySystemServices, GetUserBreakMonitor),
+    WY_OPERATION(39, CWySystemServices, GetObjectManager),
+    WY_OPERATION(44, CWySystemServices, GetCodePage),
+    WY_OPERATION(45, CWySystemServices, SetCodePage),
+    WY_OPERATION(48, CWySystemServices, GetSolidPickHelper),
+    WY_OPERATION(50, CWySystemServices, GetWebHelpProperties),
+    WY_OPERATION(55, CWySystemServices, GetNewDrawingNameSuffix),
+    WY_OPERATION(62, CWySystemServices, GetAPI),
+    WY_OPERATION(64, CWySystemServices, GetTheme),
+    WY_OPERATION(66, CWySystemServices, AddOutputDevice),
+    WY_OPERATION(67, CWySystemServices, RemoveOutputDevice),
+  });
+}
+
+TEST(WyMainFrame, OperationsKeepTheirSlots)
+{
+  ExpectOperationOrder(2, {
+    WY_OPERATION(1, CWyMainFrame, GetStatusBar),
+    WY_OPERATION(4, CWyMainFrame, GetMainWindow),
+    WY_OPERATION(26, CWyMainFrame, GetToolBars),
+  });
 }

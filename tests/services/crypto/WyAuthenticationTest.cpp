@@ -155,6 +155,24 @@ TEST_F(WyAuthenticationTest, StatusOfEveryOutcome)
        return fileFrom(s);
      },
      13},
+    {"compressed content",
+     [&] {
+       SignSpec s = spec(p.signer);
+       s.compressedContent = true;
+       return fileFrom(s, compressedData(kContent));
+     },
+     0},
+    // Signed and trusted, but the content cannot be read out: no success
+    // with lost content.
+    {"compressed content that does not inflate",
+     [&] {
+       SignSpec s = spec(p.signer);
+       s.compressedContent = true;
+       QByteArray broken = compressedData(kContent);
+       broken[broken.size() - 1] = static_cast<char>(broken[broken.size() - 1] ^ 0x01); // zlib checksum
+       return fileFrom(s, broken);
+     },
+     13},
   };
   for (const StatusCase& c : cases)
   {

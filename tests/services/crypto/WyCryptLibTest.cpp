@@ -9,6 +9,7 @@
 #include <openssl/x509v3.h>
 
 #include "services/crypto/WyCryptLibImpl.h"
+#include "services/OperationOrder.h"
 #include "support/CryptoFixtures.h"
 
 using namespace CryptoFixtures;
@@ -39,24 +40,60 @@ TEST_F(WyCryptLibTest, SingletonAndNoDataEncryptor)
   EXPECT_EQ(GetCWyDataEncryptor(), nullptr);
 }
 
+// No virtual destructor: the first operation has the first slot. The SHA-256
+// hash comes after the others so that they keep their slots.
+TEST_F(WyCryptLibTest, OperationsKeepTheirSlots)
+{
+  using Type = AuthResult::RootCertificateType;
+  ExpectOperationOrder(0, {
+    WY_OPERATION(1, CWyCryptLib, encrypt),
+    WY_OPERATION(2, CWyCryptLib, decrypt),
+    WY_OVERLOAD(3, CWyCryptLib, hash, bool(QByteArray, QByteArray&)),
+    WY_OPERATION(4, CWyCryptLib, equalHash),
+    WY_OVERLOAD(5, CWyCryptLib, sign, bool(QByteArray, QByteArray, QByteArray&)),
+    WY_OVERLOAD(6, CWyCryptLib, authenticate, bool(QByteArray, QByteArray, QByteArray&)),
+    WY_OVERLOAD(7, CWyCryptLib, sign, bool(QString, QByteArray, QByteArray&)),
+    WY_OVERLOAD(8, CWyCryptLib, authenticate, bool(unsigned char*, int, QByteArray, QByteArray&)),
+    WY_OVERLOAD(9, CWyCryptLib, authenticate, bool(const QByteArray&, const QByteArray&)),
+    WY_OPERATION(10, CWyCryptLib, detachedSignature),
+    WY_OPERATION(11, CWyCryptLib, verifySignature),
+    WY_OPERATION(12, CWyCryptLib, createCertificate),
+    WY_OPERATION(13, CWyCryptLib, error),
+    WY_OPERATION(14, CWyCryptLib, addSuffix),
+    WY_OPERATION(15, CWyCryptLib, getSuffix),
+    WY_OVERLOAD(16, CWyCryptLib, Authenticate, int(const QString&, Type)),
+    WY_OVERLOAD(17, CWyCryptLib, Authenticate, int(QByteArray*, Type, QByteArray*)),
+    WY_OVERLOAD(18, CWyCryptLib, hash, bool(QByteArray, QByteArray&, CWyCryptLib::Digest)),
+  });
+}
+
 TEST_F(WyCryptLibTest, HashMatchesFips180Vectors)
 {
   const struct
   {
     QByteArray data;
     const char* sha1;
+    const char* sha256;
   } cases[] = {
-    {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
-    {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+    {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d",
+     "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+    {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709",
+     "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
     {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-     "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
-    {QByteArray(1000000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+     "84983e441c3bd26ebaae4aa1f95129e5e54670f1",
+     "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+    {QByteArray(1000000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f",
+     "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };
   for (const auto& c : cases)
   {
     QByteArray digest;
     ASSERT_TRUE(lib.hash(c.data, digest)) << c.sha1;
     EXPECT_EQ(digest.toHex(), QByteArray(c.sha1));
+    ASSERT_TRUE(lib.hash(c.data, digest, CWyCryptLib::Digest::Sha1)) << c.sha1;
+    EXPECT_EQ(digest.toHex(), QByteArray(c.sha1));
+    ASSERT_TRUE(lib.hash(c.data, digest, CWyCryptLib::Digest::Sha256)) << c.sha256;
+    EXPECT_EQ(digest.toHex(), QByteArray(c.sha256));
     EXPECT_FALSE(lib.error());
   }
 }
@@ -255,16 +292,38 @@ TEST_F(WyCryptLibKeysetTest, KeysetNeedsTheKeysetPasswordAndTheLabel)
   EXPECT_TRUE(lib.error());
 }
 
-TEST_F(WyCryptLibKeysetTest, DefaultKeysetPasswordIsKept)
+// Keysets made under the default password open without any setting; one
+// under another password does not.
+TEST_F(WyCryptLibKeysetTest, KeysetsUnderTheDefaultPasswordOpen)
 {
-  EXPECT_EQ(CWyCryptLibImpl::KeysetPassword(), QByteArray("wobun"));
+  const struct
+  {
+    const char* file;
+    QByteArray password;
+    bool opens;
+  } cases[] = {
+    {"default.p12", "wobun", true},
+    {"other.p12", "wobuN", false},
+  };
+  for (const auto& c : cases)
+  {
+    ASSERT_TRUE(writeKeyset(path(c.file), pki().signer, {}, c.password, "Private key")) << c.file;
+    QByteArray out;
+    EXPECT_EQ(lib.sign(path(c.file), QByteArray("x"), out), c.opens) << c.file;
+    EXPECT_EQ(lib.error(), !c.opens) << c.file;
+  }
 }
 
+// The signature carries the SHA-256 digest of the data, not the data.
 TEST_F(WyCryptLibKeysetTest, DetachedSignatureVerifies)
 {
   QByteArray signature;
   ASSERT_TRUE(lib.detachedSignature(path("signer.p12"), "the module", signature));
   EXPECT_FALSE(signature.contains("the module"));
+  QByteArray signedDigest;
+  ASSERT_TRUE(authenticateWith(signerDer, signature, signedDigest));
+  EXPECT_EQ(signedDigest.toHex(),
+            QByteArray("27b79e090f701dbe1d61c03e9edc7d0110ee41406a83f4e68ab14774b64c0ebf"));
   EXPECT_TRUE(lib.verifySignature(reinterpret_cast<unsigned char*>(signerDer.data()),
                                   signerDer.size(), "the module", signature));
   EXPECT_FALSE(lib.verifySignature(reinterpret_cast<unsigned char*>(signerDer.data()),
@@ -286,13 +345,22 @@ TEST_F(WyCryptLibKeysetTest, VerifySignatureReadsSha1DetachedSignatures)
 }
 
 // detachedSignature and verifySignature reach the other operations through
-// the interface, so an override of them takes effect.
+// the interface, so an override of them takes effect: here a digest of the
+// override's own, which the plain wrapper does not accept for the data.
 TEST_F(WyCryptLibKeysetTest, DetachedSignatureGoesThroughTheInterface)
 {
   struct Recording : CWyCryptLibImpl
   {
+    const QByteArray ownDigest = QByteArray(32, '\x5a');
+    QList<CWyCryptLib::Digest> hashed;
     QList<QByteArray> signedData;
     int authenticateCalls = 0;
+    bool hash(QByteArray, QByteArray& out, Digest digest) override
+    {
+      hashed.append(digest);
+      out = ownDigest;
+      return true;
+    }
     bool sign(QString keyset, QByteArray data, QByteArray& out) override
     {
       signedData.append(data);
@@ -304,15 +372,21 @@ TEST_F(WyCryptLibKeysetTest, DetachedSignatureGoesThroughTheInterface)
       return CWyCryptLibImpl::authenticate(c, n, data, out);
     }
     using CWyCryptLibImpl::authenticate;
+    using CWyCryptLibImpl::hash;
     using CWyCryptLibImpl::sign;
   } recording;
+  const auto verify = [&](CWyCryptLib& by, const QByteArray& signature) {
+    return by.verifySignature(reinterpret_cast<unsigned char*>(signerDer.data()), signerDer.size(),
+                              "data", signature);
+  };
   QByteArray signature;
   ASSERT_TRUE(recording.detachedSignature(path("signer.p12"), "data", signature));
-  ASSERT_EQ(recording.signedData.size(), 1);
-  EXPECT_EQ(recording.signedData[0].size(), 32);
-  EXPECT_TRUE(recording.verifySignature(reinterpret_cast<unsigned char*>(signerDer.data()),
-                                        signerDer.size(), "data", signature));
+  EXPECT_EQ(recording.hashed, QList<CWyCryptLib::Digest>{CWyCryptLib::Digest::Sha256});
+  EXPECT_EQ(recording.signedData, QList<QByteArray>{recording.ownDigest});
+  EXPECT_TRUE(verify(recording, signature));
+  EXPECT_EQ(recording.hashed.size(), 2);
   EXPECT_EQ(recording.authenticateCalls, 1);
+  EXPECT_FALSE(verify(lib, signature));
 }
 
 TEST_F(WyCryptLibKeysetTest, CertificateAgainstIssuer)

@@ -7,6 +7,7 @@
 #include "services/diagnostics/WyAssert.h"
 #include "services/diagnostics/WyCIP.h"
 #include "services/diagnostics/WyCIPRecorder.h"
+#include "services/OperationOrder.h"
 
 namespace
 {
@@ -153,5 +154,22 @@ TEST(WyCIPTest, AccessorReturnsWhatWasInstalled)
   SetWyCIP(&cip);
   EXPECT_EQ(GetWyCIP(), &cip);
   SetWyCIP(nullptr);
+}
+
+// Neither interface has a virtual destructor: the first operation has the
+// first slot. The library relies on the fifth and the eighth operation of
+// the service, the eleventh has a body of its own, and the sink's two
+// operations follow each other.
+TEST(WyCIPTest, OperationsKeepTheirSlots)
+{
+  ExpectOperationOrder(0, {
+    WY_OPERATION(5, CWyCIP, AddRecorder),
+    WY_OPERATION(8, CWyCIP, GetEventSink),
+    WY_OPERATION(11, CWyCIP, EndSession),
+  });
+  ExpectOperationOrder(0, {
+    WY_OPERATION(1, CWyCIPEventSink, StoreValue),
+    WY_OPERATION(2, CWyCIPEventSink, CompleteRecord),
+  });
 }
 } // namespace

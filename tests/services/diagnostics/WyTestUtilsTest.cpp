@@ -113,19 +113,19 @@ TEST_F(WyTestUtilsEnv, SwitchesFromTheEnvironment)
                   return int(s.m_bBreakOnError) * 2 + int(s.m_bLoaded);
                 },
                 3);
-  // A loaded record read from another process is kept as it came.
-  expectInChild({{"WY_NORTANE_ATF_MP_MAX_WORKERS", "8"}},
+  // A loaded record read from another process is kept as it came, though the
+  // environment says otherwise.
+  expectInChild({{"WY_NORTANE_ATF_MP_MAX_WORKERS", "5"}, {"WY_NORTANE_ATF_MP_DEBUG", "0"}},
                 [] {
-                  QByteArray bytes = bytesOf(kMixedSwitches, sizeof(kMixedSwitches));
-                  QDataStream in(&bytes, QIODevice::ReadOnly);
+                  const QByteArray bytes = bytesOf(kMixedSwitches, sizeof(kMixedSwitches));
+                  QDataStream in(bytes);
                   CWyTestUtils::ATFSwitches record;
-                  record.read(in);
-                  record.m_nMaxWorkers = 3;
-                  record.m_bLoaded = true;
+                  if (!record.read(in) || !record.m_bLoaded)
+                    return 2;
                   CWyTestUtils::GetATFSwitches() = record;
-                  return CWyTestUtils::GetATFSwitches().m_nMaxWorkers;
+                  return int(streamed(CWyTestUtils::GetATFSwitches()) == bytes);
                 },
-                3);
+                1);
 }
 
 TEST_F(WyTestUtilsEnv, CrashReportSilentModeNeedsEveryMaskBit)

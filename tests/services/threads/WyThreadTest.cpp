@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include <QtCore/QDir>
+
 #include "support/SdkTestUtil.h"
 
 namespace
@@ -27,6 +29,12 @@ private:
   std::string& m_log;
 };
 
+// The threads of this process.
+int threadCount()
+{
+  return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
 // The application's way of giving a facade its thread.
 class AppThread : public CWyThread
 {
@@ -35,14 +43,24 @@ public:
 };
 } // namespace
 
+// Without an implementation the facade neither runs its work, nor makes an
+// implementation or a thread of its own.
 TEST(WyThreadTest, FacadeWithoutImplementationDoesNothing)
 {
-  CWyThread thread;
+  struct Facade : CWyThread
+  {
+    int runs = 0;
+    void Run() override { ++runs; }
+    CWyThreadImpl* impl() const { return m_pImpl; }
+  } thread;
+  const int threadsBefore = threadCount();
   thread.Start();
   thread.Suspend();
   thread.Resume();
   thread.Terminate();
-  thread.Run();
+  EXPECT_EQ(thread.runs, 0);
+  EXPECT_EQ(thread.impl(), nullptr);
+  EXPECT_LE(threadCount(), threadsBefore);
 }
 
 TEST(WyThreadTest, FacadeForwardsToItsImplementationAndDeletesIt)

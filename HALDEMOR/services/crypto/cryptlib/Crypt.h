@@ -66,7 +66,8 @@ enum CRYPT_FORMAT_TYPE
 enum CRYPT_ALGO_TYPE
 {
   CRYPT_ALGO_RSA = 101,
-  CRYPT_ALGO_SHA1 = 203
+  CRYPT_ALGO_SHA1 = 203,
+  CRYPT_ALGO_SHA2 = 205 // SHA-256, cryptlib's default size of the family
 };
 
 enum CRYPT_KEYSET_TYPE

@@ -12,11 +12,11 @@ constexpr int kMinKeySizeBytes = 384;
 constexpr int kMaxKeySizeBytes = 512;
 } // namespace
 
-HashContext::HashContext()
+HashContext::HashContext(const EVP_MD* algorithm)
   : CryptObject(ObjectKind::Context), m_context(EVP_MD_CTX_new())
 {
   if (m_context)
-    EVP_DigestInit_ex(m_context.get(), EVP_sha1(), nullptr);
+    EVP_DigestInit_ex(m_context.get(), algorithm, nullptr);
 }
 
 int HashContext::update(const unsigned char* data, int length)
@@ -112,7 +112,9 @@ int cryptCreateContext(CRYPT_CONTEXT* context, CRYPT_USER, CRYPT_ALGO_TYPE algor
   switch (algorithm)
   {
     case CRYPT_ALGO_SHA1:
-      return cryptlib::addObject(std::make_shared<cryptlib::HashContext>(), context);
+      return cryptlib::addObject(std::make_shared<cryptlib::HashContext>(EVP_sha1()), context);
+    case CRYPT_ALGO_SHA2:
+      return cryptlib::addObject(std::make_shared<cryptlib::HashContext>(EVP_sha256()), context);
     case CRYPT_ALGO_RSA:
       return cryptlib::addObject(std::make_shared<cryptlib::PkcContext>(), context);
   }

@@ -1,4 +1,4 @@
-// Encryption contexts: SHA-1 hashing and RSA keys.
+// Encryption contexts: SHA-1 and SHA-256 hashing, and RSA keys.
 #pragma once
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace cryptlib
 class HashContext : public CryptObject
 {
 public:
-  HashContext();
+  explicit HashContext(const EVP_MD* algorithm);
   int update(const unsigned char* data, int length);
   int complete();
   int getAttributeString(CRYPT_ATTRIBUTE_TYPE type, std::string& value) override;
