@@ -134,6 +134,11 @@ public:
   static char const* const varies; // "*VARIES*"
 
 private:
+  // The byte stream's two sides (WyVariantStream.cpp); they read and fill
+  // the fields in place rather than through temporary variants.
+  class Reader;
+  class Writer;
+
   void releaseVoid();
   // Leaves this variant null after its value was moved away.
   void dropMovedValue();

@@ -187,6 +187,47 @@ TEST(WyVariantStream, SaveWritesTheOraclesBytesAndLoadGivesTheValueBack)
   }
 }
 
+// Qt's own QDataStream and Base64 give the expected bytes: a byte block of
+// every length from 0 to 40 as the tag of an element, so the nested records
+// end in every remainder of three and run over many Base64 groups.
+TEST(WyVariantStream, NestedRecordsAreTheBase64TextsOfTheirPartsRecords)
+{
+  QString const valueText = QString::fromLatin1(record(qint32(3), QString("v")).toBase64());
+  for (int size = 0; size <= 40; ++size)
+  {
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+      bytes[i] = char(i * 37 + 5);
+    CWyVariant const block(bytes.constData(), size);
+    CWyVariant const element(item(&block, textVariant(L"v")));
+    QString const tagText = QString::fromLatin1(record(qint32(1), bytes).toBase64());
+    EXPECT_EQ(element.Save().toHex(), record(qint32(7), tagText, valueText).toHex()) << size;
+    CWyVariant const back = loaded(element.Save());
+    ASSERT_NE(back.GetCollectionElement().GetTag(), nullptr) << size;
+    EXPECT_EQ(*back.GetCollectionElement().GetTag(), block) << size;
+  }
+}
+
+// A nested text goes through QString::toLocal8Bit and QByteArray::fromBase64,
+// which pass over characters outside the alphabet wherever they stand:
+// blanks, line breaks, padding, Latin-1 letters and units beyond Latin-1
+// (U+0141 has the low byte of 'A').
+TEST(WyVariantStream, NestedTextsSkipWhatIsNoBase64AsQtDoes)
+{
+  QString const clean = QString::fromLatin1(record(qint32(4), qint32(0x12345678)).toBase64());
+  for (QChar junk : {QChar(' '), QChar('\n'), QChar('='), QChar('?'), QChar(0x00E9), QChar(0x0141)})
+    for (int at = 0; at <= clean.size(); ++at)
+    {
+      QString damaged = clean;
+      damaged.insert(at, junk);
+      std::string const what = std::to_string(junk.unicode()) + " at " + std::to_string(at);
+      CWyVariant const back = loaded(record(qint32(7), damaged, QString()));
+      ASSERT_NE(back.GetCollectionElement().GetTag(), nullptr) << what;
+      expectSameRecordContent(*back.GetCollectionElement().GetTag(),
+                              loaded(QByteArray::fromBase64(damaged.toLocal8Bit())), what);
+    }
+}
+
 TEST(WyVariantStream, AnElementWithoutTagSavesAnEmptyTextAndLoadsANullTag)
 {
   CWyVariant const element(item(nullptr, textVariant(L"ab")));
