@@ -108,7 +108,9 @@ public:
   QByteArray Save() const;
   // Replaces this variant with the one recorded in data; object ids are
   // resolved in the document's drawing and are null without one. Damaged
-  // data loads as far as it goes and never reads beyond itself.
+  // data loads as far as it goes and never reads beyond itself. A record of
+  // an unknown tag, or an old byte-block record of the tag alone, leaves
+  // this variant as it was.
   void Load(QByteArray& data, CWyDocument* document);
 
   // A symbol-table record: its table's keyword ("LAYER", ...) replaces

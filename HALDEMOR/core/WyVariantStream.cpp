@@ -469,6 +469,10 @@ bool CWyVariant::Reader::payload(int tag, CWyVariant& result)
     return true;
   case kTypeVoid:
   {
+    // Byte blocks were once stored as their tag alone; such a record holds
+    // no value and leaves the variant as it was, as it always did.
+    if (m_in.AtEnd())
+      return false;
     auto const [pBytes, size] = m_in.Block();
     result = CWyVariant(pBytes, int(size));
     return true;

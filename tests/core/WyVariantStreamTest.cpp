@@ -275,12 +275,28 @@ TEST(WyVariantStream, ByteBlocksKeepTheirBytes)
 {
   unsigned char const bytes[] = {0, 'a', 0xFF, 0};
   EXPECT_EQ(loaded(CWyVariant(bytes, 4).Save(), nullptr, CWyVariant(9)), CWyVariant(bytes, 4));
-  // A record of the tag alone holds no bytes: an empty block, not the old value.
-  CWyVariant const bare = loaded(record(qint32(1)), nullptr, CWyVariant(9));
-  int size = -1;
-  EXPECT_EQ(bare.GetType(), CWyVariant::kTypeVoid);
-  EXPECT_NE(bare.GetVoid(&size), nullptr);
-  EXPECT_EQ(size, 0);
+  EXPECT_EQ(loaded(CWyVariant(bytes, 0).Save(), nullptr, CWyVariant(9)), CWyVariant(bytes, 0));
+}
+
+// Byte blocks used to be stored as their tag alone. Such a record leaves the
+// variant as it was, at the top and as a part, which stays the null variant
+// it starts as; a count cut short is damage and reads as an empty block.
+TEST(WyVariantStream, AByteBlockRecordOfTheTagAloneLeavesTheVariantAsItWas)
+{
+  unsigned char const bytes[] = {7, 8};
+  QByteArray const tagAlone = record(qint32(1));
+  for (CWyVariant const& before : {CWyVariant(9), textVariant(L"keep"), CWyVariant(bytes, 2), CWyVariant()})
+  {
+    CWyVariant const back = loaded(tagAlone, nullptr, before);
+    EXPECT_EQ(back.GetType(), before.GetType());
+    EXPECT_EQ(back, before);
+  }
+  CWyVariant const element =
+    loaded(record(qint32(7), QString::fromLatin1(tagAlone.toBase64()), nestedText(textVariant(L"v"))));
+  ASSERT_NE(element.GetCollectionElement().GetTag(), nullptr);
+  EXPECT_TRUE(element.GetCollectionElement().GetTag()->IsNull());
+  EXPECT_EQ(*element.GetCollectionElement().GetValue(), textVariant(L"v"));
+  EXPECT_EQ(loaded(QByteArray::fromHex("000000010000"), nullptr, CWyVariant(9)), CWyVariant(bytes, 0));
 }
 
 TEST(WyVariantStream, UnknownTagsLeaveTheVariantAsItWas)
