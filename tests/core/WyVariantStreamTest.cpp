@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
+#include <QtCore/QtEndian>
 
 #include "core/WyVariant.h"
 #include "core/oracles/variant_oracle_data.h"
@@ -352,20 +354,105 @@ TEST(WyVariantStream, DeepNestingRoundTrips)
   EXPECT_EQ(back, CWyVariant(1));
 }
 
-// Every prefix and every single-byte change of a nested record loads without
-// harm; what it yields is whatever the damaged bytes say.
+namespace
+{
+// What any load must yield: one of the twelve kinds, every item and element
+// with both its parts, and no text, block or item list longer than the
+// bytes it came from. A record of n bytes holds at most n - 8 after its tag
+// and count, and a part's record decodes from a Base64 text inside it, so
+// it is at most 3/8 n long.
+void expectWellFormed(CWyVariant const& variant, int recordSize, std::string const& what)
+{
+  ASSERT_GE(variant.GetType(), CWyVariant::kTypeNull) << what;
+  ASSERT_LE(variant.GetType(), CWyVariant::kTypeTransparency) << what;
+  int const payloadSize = std::max(recordSize - 8, 0);
+  int blockSize = 0;
+  variant.GetVoid(&blockSize);
+  EXPECT_LE(blockSize, payloadSize) << what;
+  if (variant.GetType() == CWyVariant::kTypeString)
+  {
+    EXPECT_LE(QString(variant.GetString()).size() * 2, payloadSize) << what;
+  }
+  std::vector<CWyVariantCollectionElement> const& items = variant.GetCollection().m_Items;
+  EXPECT_LE(items.size(), size_t(recordSize)) << what;
+  std::vector<CWyVariantCollectionElement> parts(items);
+  if (variant.GetType() == CWyVariant::kTypeCollectionElement)
+    parts.push_back(variant.GetCollectionElement());
+  for (CWyVariantCollectionElement const& part : parts)
+  {
+    ASSERT_NE(part.GetTag(), nullptr) << what;
+    ASSERT_NE(part.GetValue(), nullptr) << what;
+    expectWellFormed(*part.GetTag(), recordSize * 3 / 8, what);
+    expectWellFormed(*part.GetValue(), recordSize * 3 / 8, what);
+  }
+}
+
+// The shared values that the getters of other kinds hand out, which a load
+// into the wrong field would change.
+void expectSharedValuesUntouched(std::string const& what)
+{
+  EXPECT_TRUE(CWyVariant::kNull.IsNull()) << what;
+  EXPECT_TRUE(CWyVariant::m_NullCollection.m_Items.empty()) << what;
+  EXPECT_EQ(CWyVariant::m_NullCollection.m_nActiveIndex, -1) << what;
+  EXPECT_FALSE(CWyVariant::m_NullCollection.m_bFlag) << what;
+  EXPECT_EQ(CWyVariant::m_NullCollectionElement.GetTag(), nullptr) << what;
+  EXPECT_EQ(CWyVariant::m_NullCollectionElement.GetValue(), nullptr) << what;
+}
+
+// The kind of variant the record's leading tag names, null for a record too
+// short to hold one; -1 for a record that leaves the variant as it was: an
+// unknown tag, or a byte-block tag alone.
+int kindNamedBy(QByteArray const& data)
+{
+  if (data.size() < 4)
+    return CWyVariant::kTypeNull;
+  qint32 const tag = qFromBigEndian<qint32>(data.constData());
+  bool const keeps = tag < CWyVariant::kTypeNull || tag > CWyVariant::kTypeTransparency ||
+                     (tag == CWyVariant::kTypeVoid && data.size() == 4);
+  return keeps ? -1 : tag;
+}
+
+// The array stays as it was, the variant becomes a well-formed one of the
+// named kind or stays as it was, and what it became saves to a record that
+// loads back to the same bytes.
+void expectLoadsWithoutHarm(QByteArray const& data, std::string const& what)
+{
+  CWyVariant const before = textVariant(L"before");
+  CWyVariant result(before);
+  QByteArray input = data;
+  EXPECT_NO_THROW(result.Load(input, nullptr)) << what;
+  EXPECT_EQ(input, data) << what;
+  int const kind = kindNamedBy(data);
+  if (kind < 0)
+    expectSameRecordContent(result, before, what);
+  else
+  {
+    EXPECT_EQ(result.GetType(), kind) << what;
+    expectWellFormed(result, data.size(), what);
+  }
+  expectSharedValuesUntouched(what);
+  QByteArray const again = result.Save();
+  EXPECT_EQ(loaded(again).Save().toHex(), again.toHex()) << what;
+}
+} // namespace
+
+// Every prefix and every single-byte change of the record of every value
+// case, nested ones among them.
 TEST(WyVariantStream, DamagedRecordsLoadWithoutHarm)
 {
-  QByteArray const whole = valueCases().at("collection_nested").Save();
-  for (int length = 0; length < whole.size(); ++length)
-    loaded(whole.left(length));
-  for (int at = 0; at < whole.size(); ++at)
-    for (unsigned char flip : {0x01, 0x80, 0xFF})
-    {
-      QByteArray damaged = whole;
-      damaged[at] = char(damaged[at] ^ flip);
-      loaded(damaged);
-    }
+  for (auto const& [name, value] : valueCases())
+  {
+    QByteArray const whole = value.Save();
+    for (int length = 0; length < whole.size(); ++length)
+      expectLoadsWithoutHarm(whole.left(length), name + " cut to " + std::to_string(length));
+    for (int at = 0; at < whole.size(); ++at)
+      for (unsigned char flip : {0x01, 0x80, 0xFF})
+      {
+        QByteArray damaged = whole;
+        damaged[at] = char(damaged[at] ^ flip);
+        expectLoadsWithoutHarm(damaged, name + " flipped " + std::to_string(flip) + " at " + std::to_string(at));
+      }
+  }
 }
 
 // ---------------------------------------------------------------- object ids
