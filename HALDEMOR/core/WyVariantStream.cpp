@@ -84,13 +84,15 @@ OdDbDictionaryPtr namedObjectsOf(OdDbDatabase const* pDb)
 
 // ---------------------------------------------------------------- Base64
 
-char const kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // The value of each byte as a Base64 digit, -1 for a byte outside the
-// alphabet ('=' among them).
-std::array<signed char, 256> const kBase64Digits = [] {
+// alphabet ('=' among them); made at compile time, so a load during static
+// initialisation finds it too.
+constexpr std::array<signed char, 256> kBase64Digits = [] {
   std::array<signed char, 256> digits{};
-  digits.fill(-1);
+  for (signed char& digit : digits)
+    digit = -1;
   for (int value = 0; value < 64; ++value)
     digits[static_cast<unsigned char>(kBase64Alphabet[value])] = static_cast<signed char>(value);
   return digits;
