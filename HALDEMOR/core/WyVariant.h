@@ -108,7 +108,9 @@ public:
   QByteArray Save() const;
   // Replaces this variant with the one recorded in data; object ids are
   // resolved in the document's drawing and are null without one. Damaged
-  // data loads as far as it goes and never reads beyond itself.
+  // data loads as far as it goes and never reads beyond itself. A record of
+  // an unknown tag, or an old byte-block record of the tag alone, leaves
+  // this variant as it was.
   void Load(QByteArray& data, CWyDocument* document);
 
   // A symbol-table record: its table's keyword ("LAYER", ...) replaces
@@ -134,6 +136,11 @@ public:
   static char const* const varies; // "*VARIES*"
 
 private:
+  // The byte stream's two sides (WyVariantStream.cpp); they read and fill
+  // the fields in place rather than through temporary variants.
+  class Reader;
+  class Writer;
+
   void releaseVoid();
   // Leaves this variant null after its value was moved away.
   void dropMovedValue();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
+#include <QtCore/QtEndian>
 
 #include "core/WyVariant.h"
 #include "core/oracles/variant_oracle_data.h"
@@ -187,6 +189,47 @@ TEST(WyVariantStream, SaveWritesTheOraclesBytesAndLoadGivesTheValueBack)
   }
 }
 
+// Qt's own QDataStream and Base64 give the expected bytes: a byte block of
+// every length from 0 to 40 as the tag of an element, so the nested records
+// end in every remainder of three and run over many Base64 groups.
+TEST(WyVariantStream, NestedRecordsAreTheBase64TextsOfTheirPartsRecords)
+{
+  QString const valueText = QString::fromLatin1(record(qint32(3), QString("v")).toBase64());
+  for (int size = 0; size <= 40; ++size)
+  {
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+      bytes[i] = char(i * 37 + 5);
+    CWyVariant const block(bytes.constData(), size);
+    CWyVariant const element(item(&block, textVariant(L"v")));
+    QString const tagText = QString::fromLatin1(record(qint32(1), bytes).toBase64());
+    EXPECT_EQ(element.Save().toHex(), record(qint32(7), tagText, valueText).toHex()) << size;
+    CWyVariant const back = loaded(element.Save());
+    ASSERT_NE(back.GetCollectionElement().GetTag(), nullptr) << size;
+    EXPECT_EQ(*back.GetCollectionElement().GetTag(), block) << size;
+  }
+}
+
+// A nested text goes through QString::toLocal8Bit and QByteArray::fromBase64,
+// which pass over characters outside the alphabet wherever they stand:
+// blanks, line breaks, padding, Latin-1 letters and units beyond Latin-1
+// (U+0141 has the low byte of 'A').
+TEST(WyVariantStream, NestedTextsSkipWhatIsNoBase64AsQtDoes)
+{
+  QString const clean = QString::fromLatin1(record(qint32(4), qint32(0x12345678)).toBase64());
+  for (QChar junk : {QChar(' '), QChar('\n'), QChar('='), QChar('?'), QChar(0x00E9), QChar(0x0141)})
+    for (int at = 0; at <= clean.size(); ++at)
+    {
+      QString damaged = clean;
+      damaged.insert(at, junk);
+      std::string const what = std::to_string(junk.unicode()) + " at " + std::to_string(at);
+      CWyVariant const back = loaded(record(qint32(7), damaged, QString()));
+      ASSERT_NE(back.GetCollectionElement().GetTag(), nullptr) << what;
+      expectSameRecordContent(*back.GetCollectionElement().GetTag(),
+                              loaded(QByteArray::fromBase64(damaged.toLocal8Bit())), what);
+    }
+}
+
 TEST(WyVariantStream, AnElementWithoutTagSavesAnEmptyTextAndLoadsANullTag)
 {
   CWyVariant const element(item(nullptr, textVariant(L"ab")));
@@ -234,12 +277,28 @@ TEST(WyVariantStream, ByteBlocksKeepTheirBytes)
 {
   unsigned char const bytes[] = {0, 'a', 0xFF, 0};
   EXPECT_EQ(loaded(CWyVariant(bytes, 4).Save(), nullptr, CWyVariant(9)), CWyVariant(bytes, 4));
-  // A record of the tag alone holds no bytes: an empty block, not the old value.
-  CWyVariant const bare = loaded(record(qint32(1)), nullptr, CWyVariant(9));
-  int size = -1;
-  EXPECT_EQ(bare.GetType(), CWyVariant::kTypeVoid);
-  EXPECT_NE(bare.GetVoid(&size), nullptr);
-  EXPECT_EQ(size, 0);
+  EXPECT_EQ(loaded(CWyVariant(bytes, 0).Save(), nullptr, CWyVariant(9)), CWyVariant(bytes, 0));
+}
+
+// Byte blocks used to be stored as their tag alone. Such a record leaves the
+// variant as it was, at the top and as a part, which stays the null variant
+// it starts as; a count cut short is damage and reads as an empty block.
+TEST(WyVariantStream, AByteBlockRecordOfTheTagAloneLeavesTheVariantAsItWas)
+{
+  unsigned char const bytes[] = {7, 8};
+  QByteArray const tagAlone = record(qint32(1));
+  for (CWyVariant const& before : {CWyVariant(9), textVariant(L"keep"), CWyVariant(bytes, 2), CWyVariant()})
+  {
+    CWyVariant const back = loaded(tagAlone, nullptr, before);
+    EXPECT_EQ(back.GetType(), before.GetType());
+    EXPECT_EQ(back, before);
+  }
+  CWyVariant const element =
+    loaded(record(qint32(7), QString::fromLatin1(tagAlone.toBase64()), nestedText(textVariant(L"v"))));
+  ASSERT_NE(element.GetCollectionElement().GetTag(), nullptr);
+  EXPECT_TRUE(element.GetCollectionElement().GetTag()->IsNull());
+  EXPECT_EQ(*element.GetCollectionElement().GetValue(), textVariant(L"v"));
+  EXPECT_EQ(loaded(QByteArray::fromHex("000000010000"), nullptr, CWyVariant(9)), CWyVariant(bytes, 0));
 }
 
 TEST(WyVariantStream, UnknownTagsLeaveTheVariantAsItWas)
@@ -295,20 +354,105 @@ TEST(WyVariantStream, DeepNestingRoundTrips)
   EXPECT_EQ(back, CWyVariant(1));
 }
 
-// Every prefix and every single-byte change of a nested record loads without
-// harm; what it yields is whatever the damaged bytes say.
+namespace
+{
+// What any load must yield: one of the twelve kinds, every item and element
+// with both its parts, and no text, block or item list longer than the
+// bytes it came from. A record of n bytes holds at most n - 8 after its tag
+// and count, and a part's record decodes from a Base64 text inside it, so
+// it is at most 3/8 n long.
+void expectWellFormed(CWyVariant const& variant, int recordSize, std::string const& what)
+{
+  ASSERT_GE(variant.GetType(), CWyVariant::kTypeNull) << what;
+  ASSERT_LE(variant.GetType(), CWyVariant::kTypeTransparency) << what;
+  int const payloadSize = std::max(recordSize - 8, 0);
+  int blockSize = 0;
+  variant.GetVoid(&blockSize);
+  EXPECT_LE(blockSize, payloadSize) << what;
+  if (variant.GetType() == CWyVariant::kTypeString)
+  {
+    EXPECT_LE(QString(variant.GetString()).size() * 2, payloadSize) << what;
+  }
+  std::vector<CWyVariantCollectionElement> const& items = variant.GetCollection().m_Items;
+  EXPECT_LE(items.size(), size_t(recordSize)) << what;
+  std::vector<CWyVariantCollectionElement> parts(items);
+  if (variant.GetType() == CWyVariant::kTypeCollectionElement)
+    parts.push_back(variant.GetCollectionElement());
+  for (CWyVariantCollectionElement const& part : parts)
+  {
+    ASSERT_NE(part.GetTag(), nullptr) << what;
+    ASSERT_NE(part.GetValue(), nullptr) << what;
+    expectWellFormed(*part.GetTag(), recordSize * 3 / 8, what);
+    expectWellFormed(*part.GetValue(), recordSize * 3 / 8, what);
+  }
+}
+
+// The shared values that the getters of other kinds hand out, which a load
+// into the wrong field would change.
+void expectSharedValuesUntouched(std::string const& what)
+{
+  EXPECT_TRUE(CWyVariant::kNull.IsNull()) << what;
+  EXPECT_TRUE(CWyVariant::m_NullCollection.m_Items.empty()) << what;
+  EXPECT_EQ(CWyVariant::m_NullCollection.m_nActiveIndex, -1) << what;
+  EXPECT_FALSE(CWyVariant::m_NullCollection.m_bFlag) << what;
+  EXPECT_EQ(CWyVariant::m_NullCollectionElement.GetTag(), nullptr) << what;
+  EXPECT_EQ(CWyVariant::m_NullCollectionElement.GetValue(), nullptr) << what;
+}
+
+// The kind of variant the record's leading tag names, null for a record too
+// short to hold one; -1 for a record that leaves the variant as it was: an
+// unknown tag, or a byte-block tag alone.
+int kindNamedBy(QByteArray const& data)
+{
+  if (data.size() < 4)
+    return CWyVariant::kTypeNull;
+  qint32 const tag = qFromBigEndian<qint32>(data.constData());
+  bool const keeps = tag < CWyVariant::kTypeNull || tag > CWyVariant::kTypeTransparency ||
+                     (tag == CWyVariant::kTypeVoid && data.size() == 4);
+  return keeps ? -1 : tag;
+}
+
+// The array stays as it was, the variant becomes a well-formed one of the
+// named kind or stays as it was, and what it became saves to a record that
+// loads back to the same bytes.
+void expectLoadsWithoutHarm(QByteArray const& data, std::string const& what)
+{
+  CWyVariant const before = textVariant(L"before");
+  CWyVariant result(before);
+  QByteArray input = data;
+  EXPECT_NO_THROW(result.Load(input, nullptr)) << what;
+  EXPECT_EQ(input, data) << what;
+  int const kind = kindNamedBy(data);
+  if (kind < 0)
+    expectSameRecordContent(result, before, what);
+  else
+  {
+    EXPECT_EQ(result.GetType(), kind) << what;
+    expectWellFormed(result, data.size(), what);
+  }
+  expectSharedValuesUntouched(what);
+  QByteArray const again = result.Save();
+  EXPECT_EQ(loaded(again).Save().toHex(), again.toHex()) << what;
+}
+} // namespace
+
+// Every prefix and every single-byte change of the record of every value
+// case, nested ones among them.
 TEST(WyVariantStream, DamagedRecordsLoadWithoutHarm)
 {
-  QByteArray const whole = valueCases().at("collection_nested").Save();
-  for (int length = 0; length < whole.size(); ++length)
-    loaded(whole.left(length));
-  for (int at = 0; at < whole.size(); ++at)
-    for (unsigned char flip : {0x01, 0x80, 0xFF})
-    {
-      QByteArray damaged = whole;
-      damaged[at] = char(damaged[at] ^ flip);
-      loaded(damaged);
-    }
+  for (auto const& [name, value] : valueCases())
+  {
+    QByteArray const whole = value.Save();
+    for (int length = 0; length < whole.size(); ++length)
+      expectLoadsWithoutHarm(whole.left(length), name + " cut to " + std::to_string(length));
+    for (int at = 0; at < whole.size(); ++at)
+      for (unsigned char flip : {0x01, 0x80, 0xFF})
+      {
+        QByteArray damaged = whole;
+        damaged[at] = char(damaged[at] ^ flip);
+        expectLoadsWithoutHarm(damaged, name + " flipped " + std::to_string(flip) + " at " + std::to_string(at));
+      }
+  }
 }
 
 // ---------------------------------------------------------------- object ids
