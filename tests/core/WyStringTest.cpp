@@ -602,3 +602,43 @@ TEST(WyStringCaches, CopiesKeepTheirOwnCaches)
   copy = s;
   expectEveryFormShows(copy, L"1ne", "assigned");
 }
+
+// ---------------------------------------------------------------- UTF-8 at the length boundaries
+
+TEST(WyStringUtf8, EncodingAndDecodingAtTheLengthBoundaries)
+{
+  // Bytes from Python's chr(cp).encode('utf-8').
+  struct Case
+  {
+    char32_t cp;
+    const char* utf8;
+    int utf16Units;
+  };
+  const Case cases[] = {
+    {0x7F, "\x7F", 1},
+    {0x80, "\xC2\x80", 1},
+    {0x7FF, "\xDF\xBF", 1},
+    {0x800, "\xE0\xA0\x80", 1},
+    {0xD7FF, "\xED\x9F\xBF", 1},
+    {0xE000, "\xEE\x80\x80", 1},
+    {0xFFFF, "\xEF\xBF\xBF", 1},
+    {0x10000, "\xF0\x90\x80\x80", 2},
+    {0x10FFFF, "\xF4\x8F\xBF\xBF", 2},
+  };
+  for (Case const& c : cases)
+  {
+    // Neighbours on both sides catch a length that is one byte off.
+    const std::wstring wide = L"a" + std::wstring(1, static_cast<wchar_t>(c.cp)) + L"b";
+    const std::string utf8 = std::string("a") + c.utf8 + "b";
+    const CWyString s(wide.c_str());
+    EXPECT_EQ(s.getLength(), 2 + c.utf16Units) << std::hex << c.cp;
+    EXPECT_EQ(s.utf8_str(), utf8) << std::hex << c.cp;
+    EXPECT_EQ(bytesOf(s.ansi_str()), utf8) << std::hex << c.cp; // the locale is UTF-8
+    EXPECT_EQ(s.getAtA(1), c.utf8[0]) << std::hex << c.cp;
+
+    const CWyString decoded = CWyString::from_utf8_str(utf8);
+    EXPECT_EQ(std::wstring(decoded.wide_strU()), wide) << std::hex << c.cp;
+    EXPECT_EQ(decoded.getLength(), 2 + c.utf16Units) << std::hex << c.cp;
+    EXPECT_EQ(std::wstring(CWyString::from_ansi_str(utf8).wide_strU()), wide) << std::hex << c.cp;
+  }
+}
