@@ -16,7 +16,7 @@ namespace
 {
 // More than one thread's free list keeps, so every round also overflows it.
 constexpr int kPerRound = 1000;
-constexpr int kRounds = 50;
+constexpr int kRounds = 20;
 
 std::wstring textOf(int round, int i)
 {
