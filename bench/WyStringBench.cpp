@@ -1,6 +1,6 @@
 // CWyString against plain Qt: copies must share the text, and the cached
 // UTF-32 and 8-bit forms must cost nothing after the first call.
-// The "ratio" counters print how many times slower (copy) or faster (cached
+// The "ratio" counters print how many times slower (copy, assignment) or faster (cached
 // forms) the string is than the Qt operation it replaces.
 #include <benchmark/benchmark.h>
 
@@ -30,8 +30,8 @@ double secondsPerCall(F&& f, int calls)
 
 // How many times slower than the Qt operation the string's operation runs,
 // timed over the same number of calls.
-template <class Wy, class Qt>
-double ratioOf(Wy&& wy, Qt&& qt)
+template <class WyOp, class QtOp>
+double ratioOf(WyOp&& wy, QtOp&& qt)
 {
   const int calls = 1000000;
   return secondsPerCall(wy, calls) / secondsPerCall(qt, calls);
