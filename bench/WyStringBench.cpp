@@ -1,6 +1,6 @@
 // CWyString against plain Qt: copies must share the text, and the cached
 // UTF-32 and 8-bit forms must cost nothing after the first call.
-// The "ratio" counters print how many times slower (copy) or faster (cached
+// The "ratio" counters print how many times slower (copy, assignment) or faster (cached
 // forms) the string is than the Qt operation it replaces.
 #include <benchmark/benchmark.h>
 
@@ -28,25 +28,50 @@ double secondsPerCall(F&& f, int calls)
   return total / calls;
 }
 
+// How many times slower than the Qt operation the string's operation runs,
+// timed over the same number of calls.
+template <class WyOp, class QtOp>
+double ratioOf(WyOp&& wy, QtOp&& qt)
+{
+  const int calls = 1000000;
+  return secondsPerCall(wy, calls) / secondsPerCall(qt, calls);
+}
+
 void BM_CopyWyString(benchmark::State& state)
 {
   const CWyString source(text4k());
-  for (auto _ : state)
-  {
+  const auto copyWy = [&] {
     CWyString copy(source);
     benchmark::DoNotOptimize(copy);
-  }
-  const double qt = secondsPerCall([] {
+  };
+  for (auto _ : state)
+    copyWy();
+  state.counters["ratio_vs_QString"] = ratioOf(copyWy, [] {
     QString copy(text4k());
     benchmark::DoNotOptimize(copy);
-  }, 1000000);
-  const double wy = secondsPerCall([&] {
-    CWyString copy(source);
-    benchmark::DoNotOptimize(copy);
-  }, 1000000);
-  state.counters["ratio_vs_QString"] = wy / qt;
+  });
 }
 BENCHMARK(BM_CopyWyString);
+
+// Assignment over a string that already has a master: the copy routine
+// drops the (absent) caches and shares the source's text.
+void BM_AssignWyString(benchmark::State& state)
+{
+  const CWyString source(text4k());
+  CWyString target(L"old");
+  QString qtTarget;
+  const auto assignWy = [&] {
+    target = source;
+    benchmark::DoNotOptimize(target);
+  };
+  for (auto _ : state)
+    assignWy();
+  state.counters["ratio_vs_QString"] = ratioOf(assignWy, [&] {
+    qtTarget = text4k();
+    benchmark::DoNotOptimize(qtTarget);
+  });
+}
+BENCHMARK(BM_AssignWyString);
 
 void BM_CopyQString(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "core/WyString.h"
 
+#include <cstddef>
 #include <cwchar>
 #include <new>
 #include <utility>
@@ -13,6 +14,15 @@
 #include "root/OdCharMapper.h"
 #include "root/OdError.h"
 #include "root/OdString.h"
+
+// The header knows whether the address sanitizer is on (GCC and clang tell
+// it in different ways) and makes its macros no-ops when it is not.
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#endif
 
 static_assert(sizeof(CWyString) == sizeof(void*), "CWyString is one pointer wide");
 
@@ -69,12 +79,109 @@ Qt::CaseSensitivity caseOf(bool noCase)
 }
 } // namespace
 
+// ---------------------------------------------------------------- allocation
+
+// Every string owns one private object, so a copy of a string would cost a
+// trip to the general heap and back. Instead each thread keeps a bounded free
+// list of them. An object freed on another thread than the one that made it
+// joins the freeing thread's list: no list is ever shared, so none needs a
+// lock. A thread's list is freed when the thread ends; what that thread frees
+// later goes straight back to the heap.
+namespace
+{
+struct FreeBlock
+{
+  FreeBlock* next;
+};
+
+constexpr std::size_t kBlockSize = sizeof(CWyStringPrivate);
+static_assert(kBlockSize >= sizeof(FreeBlock), "a free block holds its link");
+// Enough for a loop that frees and makes strings in turn; a thread never
+// keeps more than a few KiB.
+constexpr int kMaxFree = 256;
+
+// Trivially destructible, so it stays usable while the thread ends, after the
+// cleanup below has run.
+struct FreeList
+{
+  FreeBlock* head = nullptr;
+  int count = 0;
+  int limit = 0; // kMaxFree while the cleanup is registered, 0 before and after
+  bool registered = false;
+};
+
+// The library is loaded with the application, so the list can sit in the
+// static TLS block: reaching it costs no call to __tls_get_addr.
+thread_local FreeList t_freeList __attribute__((tls_model("initial-exec")));
+
+FreeBlock* pop(FreeList& list)
+{
+  FreeBlock* block = list.head;
+  ASAN_UNPOISON_MEMORY_REGION(block, kBlockSize);
+  list.head = block->next;
+  --list.count;
+  return block;
+}
+
+void push(FreeList& list, void* memory)
+{
+  auto* block = static_cast<FreeBlock*>(memory);
+  block->next = list.head;
+  list.head = block;
+  ++list.count;
+  // A string used after it was freed then still trips the address sanitizer.
+  ASAN_POISON_MEMORY_REGION(block, kBlockSize);
+}
+
+struct ThreadCleanup
+{
+  ThreadCleanup()
+  {
+    t_freeList.registered = true;
+    t_freeList.limit = kMaxFree;
+  }
+  ~ThreadCleanup()
+  {
+    FreeList& list = t_freeList;
+    list.limit = 0;
+    while (list.head)
+      ::operator delete(pop(list));
+  }
+};
+
+// Makes the thread free its list when it ends.
+void registerCleanup()
+{
+  static thread_local ThreadCleanup cleanup;
+  (void)cleanup;
+}
+} // namespace
+
+// The class is final, so every request is for one block.
+void* CWyStringPrivate::operator new(std::size_t)
+{
+  FreeList& list = t_freeList;
+  return list.head ? pop(list) : ::operator new(kBlockSize);
+}
+
+void CWyStringPrivate::operator delete(void* block) noexcept
+{
+  FreeList& list = t_freeList;
+  if (list.count < list.limit)
+    push(list, block);
+  else if (list.registered)
+    ::operator delete(block); // full, or the thread is ending
+  else
+  {
+    registerCleanup();
+    push(list, block);
+  }
+}
+
 // ---------------------------------------------------------------- private data
 
-CWyStringPrivateData::~CWyStringPrivateData()
+void CWyStringPrivateData::freeCaches()
 {
-  if (m_pMaster)
-    m_pMaster->~QString();
   delete m_pAnsi;
   delete m_pWide;
 }
@@ -129,6 +236,12 @@ void CWyStringPrivate::set(CWyStringPrivate& other)
     m_pMaster = new (m_masterStorage) QString(source);
 }
 
+CWyStringPrivate::CWyStringPrivate(CWyStringPrivate& source)
+{
+  m_nCodePage = source.m_nCodePage;
+  m_pMaster = new (m_masterStorage) QString(source.master());
+}
+
 void CWyStringPrivate::clear()
 {
   master() = QString();
@@ -162,10 +275,9 @@ QByteArray& CWyStringPrivate::ansi()
 
 CWyString::CWyString() : m_pData(new CWyStringPrivate) {}
 
-CWyString::CWyString(CWyString const& other) : CWyString()
-{
-  m_pData->set(*other.m_pData);
-}
+// Not delegating: an exported constructor can be interposed, so calling one
+// from another costs a call through the PLT on every copy.
+CWyString::CWyString(CWyString const& other) : m_pData(new CWyStringPrivate(*other.m_pData)) {}
 
 CWyString::CWyString(QString const& text) : CWyString(text, 0u) {}
 

@@ -1,18 +1,30 @@
 // The private object of CWyString. Internal: only WyString.cpp includes it.
 #pragma once
 
+#include <cstddef>
+
 #include <QtCore/QString>
 
 class QByteArray;
 class OdString;
 
-class CWyStringPrivateData
+// Hidden from the library's exports: every copy of a string runs through
+// these members, and the compiler inlines only calls that the dynamic linker
+// cannot redirect.
+class __attribute__((visibility("hidden"))) CWyStringPrivateData
 {
 public:
   CWyStringPrivateData() = default;
   CWyStringPrivateData(CWyStringPrivateData const&) = delete;
   CWyStringPrivateData& operator=(CWyStringPrivateData const&) = delete;
-  ~CWyStringPrivateData();
+  // Inline, so that freeing a string without caches costs no call.
+  ~CWyStringPrivateData()
+  {
+    if (m_pMaster)
+      m_pMaster->~QString();
+    if (m_pAnsi || m_pWide)
+      freeCaches();
+  }
 
   QString* m_pMaster = nullptr;   // the UTF-16 text; null until first used
   QByteArray* m_pAnsi = nullptr;  // the local 8-bit form, or null
@@ -23,11 +35,23 @@ protected:
   // The master lives inside this object once made, so a copy of a string
   // costs one allocation, not two.
   alignas(QString) unsigned char m_masterStorage[sizeof(QString)];
+
+private:
+  void freeCaches();
 };
 
-class CWyStringPrivate : public CWyStringPrivateData
+class __attribute__((visibility("hidden"))) CWyStringPrivate final : public CWyStringPrivateData
 {
 public:
+  // Every string owns one of these, so they come from a free list per thread
+  // instead of the general heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+
+  CWyStringPrivate() = default;
+  // The copy routine on a new object: it has no caches to drop yet.
+  explicit CWyStringPrivate(CWyStringPrivate& source);
+
   // The master, created as a null QString on first use and never replaced.
   QString& master();
   // The caches, built on demand.

@@ -1,5 +1,7 @@
+#include <cstdarg>
 #include <cwchar>
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include "core/WyString.h"
@@ -464,4 +466,179 @@ TEST(WyStringEdit, SplitSkipsEmptyPieces)
     EXPECT_EQ(piecesOf(CWyString(c.text).SplitA(',')), c.pieces) << c.text;
   }
   EXPECT_EQ(CWyString(L"x,y").SplitW(L',')[1].GetCodePage(), 0u);
+}
+
+// ---------------------------------------------------------------- caches after edits
+
+namespace
+{
+// The string every edit below starts from, with both cached forms built.
+const wchar_t kEditStart[] = L"  Ab-a  ";
+
+CWyString& callVformat(CWyString& s, wchar_t const* fmt, ...)
+{
+  va_list args;
+  va_start(args, fmt);
+  s.vformat(fmt, args);
+  va_end(args);
+  return s;
+}
+
+CWyString& callVformatA(CWyString& s, char const* fmt, ...)
+{
+  va_list args;
+  va_start(args, fmt);
+  s.vformatA(fmt, args);
+  va_end(args);
+  return s;
+}
+
+// Every form of the string shows the text: the master, the UTF-32 form (and
+// the UTF-8 form made from it) and the 8-bit form, here the locale's UTF-8.
+void expectEveryFormShows(CWyString const& s, std::wstring const& expected, char const* what)
+{
+  const QString text = QString::fromWCharArray(expected.c_str(), static_cast<int>(expected.size()));
+  EXPECT_EQ(static_cast<QString const&>(s), text) << what;
+  EXPECT_EQ(std::wstring(s.wide_strU()), expected) << what;
+  EXPECT_EQ(std::wstring(static_cast<OdString>(s).c_str()), expected) << what;
+  EXPECT_EQ(s.utf8_str(), text.toUtf8().toStdString()) << what;
+  EXPECT_EQ(bytesOf(s.ansi_str()), text.toLocal8Bit().toStdString()) << what;
+}
+} // namespace
+
+TEST(WyStringCaches, EveryEditShowsInBothCachedForms)
+{
+  struct Case
+  {
+    const char* what;
+    void (*edit)(CWyString&);
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+    // assignment
+    {"= CWyString", [](CWyString& s) { s = CWyString(L"other"); }, L"other"},
+    {"= OdString", [](CWyString& s) { s = OdString(L"od"); }, L"od"},
+    {"= char const*", [](CWyString& s) { s = "\xE9t\xE9"; }, L"\u00E9t\u00E9"}, // code page 1252
+    {"= OdAnsiString", [](CWyString& s) { s = OdAnsiString("ansi"); }, L"ansi"},
+    {"= char", [](CWyString& s) { s = 'c'; }, L"c"},
+    {"= wchar_t", [](CWyString& s) { s = L'w'; }, L"w"},
+    {"= wchar_t const*", [](CWyString& s) { s = L"wide"; }, L"wide"},
+    {"empty", [](CWyString& s) { s.empty(); }, L""},
+    // appending
+    {"+= CWyString", [](CWyString& s) { s += CWyString(L"+s"); }, L"  Ab-a  +s"},
+    {"+= wchar_t const*", [](CWyString& s) { s += L"+w"; }, L"  Ab-a  +w"},
+    {"+= OdString", [](CWyString& s) { s += OdString(L"+o"); }, L"  Ab-a  +o"},
+    {"+= char const*", [](CWyString& s) { s += "+\xE9"; }, L"  Ab-a  +\u00E9"},
+    {"+= char", [](CWyString& s) { s += '!'; }, L"  Ab-a  !"},
+    {"+= wchar_t", [](CWyString& s) { s += L'?'; }, L"  Ab-a  ?"},
+    // case and replacement on the master
+    {"makeUpper", [](CWyString& s) { s.makeUpper(); }, L"  AB-A  "},
+    {"makeLower", [](CWyString& s) { s.makeLower(); }, L"  ab-a  "},
+    {"replaceA(char, char)", [](CWyString& s) { s.replaceA('a', 'o'); }, L"  Ab-o  "},
+    {"replaceW", [](CWyString& s) { s.replaceW(L'-', L'='); }, L"  Ab=a  "},
+    {"replaceA(text, text)", [](CWyString& s) { s.replaceA("b-", "B+"); }, L"  AB+a  "},
+    {"replace", [](CWyString& s) { s.replace(L"-a", L"_z"); }, L"  Ab_z  "},
+    {"EncodeHTML", [](CWyString& s) { s.EncodeHTML(); }, L"&nbsp;&nbsp;Ab-a&nbsp;&nbsp;"},
+    // edits of the UTF-32 form
+    {"trimRight", [](CWyString& s) { s.trimRight(); }, L"  Ab-a"},
+    {"trimLeft", [](CWyString& s) { s.trimLeft(); }, L"Ab-a  "},
+    {"trimRightA(char)", [](CWyString& s) { s.trimRightA(' '); }, L"  Ab-a"},
+    {"trimLeftA(char)", [](CWyString& s) { s.trimLeftA(' '); }, L"Ab-a  "},
+    {"trimRightW", [](CWyString& s) { s.trimRightW(L' '); }, L"  Ab-a"},
+    {"trimLeftW", [](CWyString& s) { s.trimLeftW(L' '); }, L"Ab-a  "},
+    {"trimRightA(set)", [](CWyString& s) { s.trimRightA(" a"); }, L"  Ab-"},
+    {"trimLeftA(set)", [](CWyString& s) { s.trimLeftA(" A"); }, L"b-a  "},
+    {"trimRight(set)", [](CWyString& s) { s.trimRight(L" a-"); }, L"  Ab"},
+    {"trimLeft(set)", [](CWyString& s) { s.trimLeft(L" Ab"); }, L"-a  "},
+    {"removeA", [](CWyString& s) { s.removeA('a'); }, L"  Ab-  "},
+    {"removeW", [](CWyString& s) { s.removeW(L' '); }, L"Ab-a"},
+    {"insertA(pos, char)", [](CWyString& s) { s.insertA(2, 'q'); }, L"  qAb-a  "},
+    {"insertW", [](CWyString& s) { s.insertW(0, L'q'); }, L"q  Ab-a  "},
+    {"insertA(pos, text)", [](CWyString& s) { s.insertA(4, "qq"); }, L"  Abqq-a  "},
+    {"insert", [](CWyString& s) { s.insert(8, L"!"); }, L"  Ab-a  !"},
+    {"deleteChars", [](CWyString& s) { s.deleteChars(0, 2); }, L"Ab-a  "},
+    // formatting
+    {"format(...)", [](CWyString& s) { s.format(L"%ls|%d", L"f", 1); }, L"f|1"},
+    {"vformat", [](CWyString& s) { callVformat(s, L"%ls|%d", L"v", 2); }, L"v|2"},
+    {"format(fmt, OdString)", [](CWyString& s) { s.format(L"<%ls>", OdString(L"o")); }, L"<o>"},
+    {"formatA", [](CWyString& s) { s.formatA("%s|%d", "a", 3); }, L"a|3"},
+    {"vformatA", [](CWyString& s) { callVformatA(s, "%s|%d", "b", 4); }, L"b|4"},
+  };
+  for (Case const& c : cases)
+  {
+    // A case whose edit left the text as it was could not show a stale cache.
+    ASSERT_NE(std::wstring(c.expected), kEditStart) << c.what;
+    CWyString s(kEditStart, 1252u);
+    s.wide_strU();
+    s.ansi_str();
+    c.edit(s);
+    expectEveryFormShows(s, c.expected, c.what);
+  }
+}
+
+TEST(WyStringCaches, CachesMadeByConstructorsGiveWayToEdits)
+{
+  // The repeated-byte constructor fills the 8-bit cache with its bytes, the
+  // OdString constructor the UTF-32 cache with its text.
+  CWyString bytes('x', 3);
+  bytes.replaceA('x', 'y');
+  expectEveryFormShows(bytes, L"yyy", "repeated bytes");
+  CWyString od(OdString(L"od"));
+  od.replaceA('o', '0');
+  expectEveryFormShows(od, L"0d", "OdString");
+}
+
+TEST(WyStringCaches, CopiesKeepTheirOwnCaches)
+{
+  CWyString s(L"one");
+  s.wide_strU();
+  s.ansi_str();
+  CWyString copy(s);
+  copy.wide_strU();
+  copy.ansi_str();
+  s.replaceA('o', '1');
+  expectEveryFormShows(s, L"1ne", "edited");
+  expectEveryFormShows(copy, L"one", "copy");
+  copy = s;
+  expectEveryFormShows(copy, L"1ne", "assigned");
+}
+
+// ---------------------------------------------------------------- UTF-8 at the length boundaries
+
+TEST(WyStringUtf8, EncodingAndDecodingAtTheLengthBoundaries)
+{
+  // Bytes from Python's chr(cp).encode('utf-8').
+  struct Case
+  {
+    char32_t cp;
+    const char* utf8;
+    int utf16Units;
+  };
+  const Case cases[] = {
+    {0x7F, "\x7F", 1},
+    {0x80, "\xC2\x80", 1},
+    {0x7FF, "\xDF\xBF", 1},
+    {0x800, "\xE0\xA0\x80", 1},
+    {0xD7FF, "\xED\x9F\xBF", 1},
+    {0xE000, "\xEE\x80\x80", 1},
+    {0xFFFF, "\xEF\xBF\xBF", 1},
+    {0x10000, "\xF0\x90\x80\x80", 2},
+    {0x10FFFF, "\xF4\x8F\xBF\xBF", 2},
+  };
+  for (Case const& c : cases)
+  {
+    // Neighbours on both sides catch a length that is one byte off.
+    const std::wstring wide = L"a" + std::wstring(1, static_cast<wchar_t>(c.cp)) + L"b";
+    const std::string utf8 = std::string("a") + c.utf8 + "b";
+    const CWyString s(wide.c_str());
+    EXPECT_EQ(s.getLength(), 2 + c.utf16Units) << std::hex << c.cp;
+    EXPECT_EQ(s.utf8_str(), utf8) << std::hex << c.cp;
+    EXPECT_EQ(bytesOf(s.ansi_str()), utf8) << std::hex << c.cp; // the locale is UTF-8
+    EXPECT_EQ(s.getAtA(1), c.utf8[0]) << std::hex << c.cp;
+
+    const CWyString decoded = CWyString::from_utf8_str(utf8);
+    EXPECT_EQ(std::wstring(decoded.wide_strU()), wide) << std::hex << c.cp;
+    EXPECT_EQ(decoded.getLength(), 2 + c.utf16Units) << std::hex << c.cp;
+    EXPECT_EQ(std::wstring(CWyString::from_ansi_str(utf8).wide_strU()), wide) << std::hex << c.cp;
+  }
 }
