@@ -225,10 +225,19 @@ void CWyStringPrivate::setOdString(OdString const& text)
   dropAnsi();
 }
 
-void CWyStringPrivate::set(CWyStringPrivate& other)
+// Copying must not change the source: a string that never had a master is
+// copied as the null text without making one in it, so that threads may copy
+// one shared string (the null variant's, say) at the same time.
+const QString& CWyStringPrivate::masterOrNull() const
+{
+  static const QString s_null;
+  return m_pMaster ? *m_pMaster : s_null;
+}
+
+void CWyStringPrivate::set(CWyStringPrivate const& other)
 {
   m_nCodePage = other.m_nCodePage;
-  QString& source = other.master();
+  const QString& source = other.masterOrNull();
   dropCaches();
   if (m_pMaster)
     *m_pMaster = source;
@@ -236,10 +245,10 @@ void CWyStringPrivate::set(CWyStringPrivate& other)
     m_pMaster = new (m_masterStorage) QString(source);
 }
 
-CWyStringPrivate::CWyStringPrivate(CWyStringPrivate& source)
+CWyStringPrivate::CWyStringPrivate(CWyStringPrivate const& source)
 {
   m_nCodePage = source.m_nCodePage;
-  m_pMaster = new (m_masterStorage) QString(source.master());
+  m_pMaster = new (m_masterStorage) QString(source.masterOrNull());
 }
 
 void CWyStringPrivate::clear()

@@ -50,10 +50,12 @@ public:
 
   CWyStringPrivate() = default;
   // The copy routine on a new object: it has no caches to drop yet.
-  explicit CWyStringPrivate(CWyStringPrivate& source);
+  explicit CWyStringPrivate(CWyStringPrivate const& source);
 
   // The master, created as a null QString on first use and never replaced.
   QString& master();
+  // The master, or the null text while there is none; makes nothing.
+  const QString& masterOrNull() const;
   // The caches, built on demand.
   OdString& odString();
   QByteArray& ansi();
@@ -65,7 +67,7 @@ public:
   // The UTF-32 write: the text becomes the UTF-32 cache and the master.
   void setOdString(OdString const& text);
   // The copy routine: shares the other's text and takes its code page.
-  void set(CWyStringPrivate& other);
+  void set(CWyStringPrivate const& other);
   // Makes the master null again; the code page stays.
   void clear();
 };

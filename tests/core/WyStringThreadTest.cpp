@@ -184,3 +184,24 @@ TEST(WyStringThreads, StringsWorkWhileTheirThreadEnds)
   });
   EXPECT_EQ(said, L"last words");
 }
+
+// Copying reads the source only, so threads may copy one shared string that
+// never had a text of its own, as variant loads copy the null variant's.
+TEST(WyStringThreads, CopiesOfOneUntouchedStringFromManyThreads)
+{
+  const CWyString shared;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&shared] {
+      for (int i = 0; i < kPerRound; ++i)
+      {
+        const CWyString copy(shared);
+        CWyString assigned(L"x");
+        assigned = shared;
+        EXPECT_TRUE(copy.isEmpty());
+        EXPECT_TRUE(assigned.isEmpty());
+      }
+    });
+  for (std::thread& thread : threads)
+    thread.join();
+}
