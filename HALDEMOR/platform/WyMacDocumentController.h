@@ -16,7 +16,7 @@ class WyMacDocumentController
 {
 public:
   // The most entries the list keeps; older ones drop off.
-  static const int kMaxRecentDocuments = 10;
+  static constexpr int kMaxRecentDocuments = 10;
 
   // The one controller of the process.
   static WyMacDocumentController* sharedDocumentController();
