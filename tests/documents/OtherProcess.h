@@ -1,11 +1,9 @@
 // Second processes for the lock tests: what another process sees of a file's
-// locks is the truth the file object's locks are checked against. The
-// children are forks of the test, so they need nothing at test time.
+// locks is the truth the file object's locks are checked against.
 #pragma once
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QtCore/QDir>
@@ -13,22 +11,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
 
-// The exit code of f() run in a fork of this process; -1 when the fork
-// failed or the child did not exit normally. The child leaves with _exit, so
-// nothing of the test's state is torn down twice.
-template <class F>
-int exitCodeInChild(F&& f)
-{
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t child = ::fork();
-  if (child == 0)
-    ::_exit(f());
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-    return -1;
-  return WEXITSTATUS(status);
-}
+#include "support/ForkedChild.h"
 
 // Whether a classic POSIX lock on the whole file can be taken right now by a
 // process that is not this one.

@@ -14,6 +14,7 @@
 #include "documents/WyFile.h"
 #include "documents/WyFileBuf.h"
 #include "support/ErrorOf.h"
+#include "support/FileContent.h"
 
 namespace
 {
@@ -30,12 +31,6 @@ QByteArray bytesAt(OdUInt64 offset, OdUInt64 count)
   for (OdUInt64 i = 0; i < count; ++i)
     bytes[int(i)] = char(byteAt(offset + i));
   return bytes;
-}
-
-QByteArray contentOf(const QString& path)
-{
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // The file offset and length of each mapping of the file in this process.
@@ -85,10 +80,8 @@ protected:
   QString pathOf(const QString& name) const { return m_dir.path() + "/" + name; }
   QString newFile(const QString& name, const QByteArray& bytes)
   {
-    QFile file(pathOf(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_EQ(file.write(bytes), bytes.size());
-    return file.fileName();
+    EXPECT_TRUE(writeFile(pathOf(name), bytes));
+    return pathOf(name);
   }
   QString patternFile(const QString& name, OdUInt64 size) { return newFile(name, bytesAt(0, size)); }
   static CWyFileBufPtr opened(const QString& path, Oda::FileAccessMode access,

@@ -12,18 +12,13 @@
 #include "OtherProcess.h"
 #include "documents/WyFile.h"
 #include "platform/WyMacDocumentController.h"
+#include "support/FileContent.h"
 #include "support/RccFixtures.h"
 #include "support/ScopedEnvironment.h"
 #include "support/ScopedSettingsFolder.h"
 
 namespace
 {
-QByteArray contentOf(const QString& path)
-{
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 std::string lockMessage(const QString& text)
 {
   return ("CWyFile::lock: " + text + "\n").toStdString();
@@ -65,10 +60,8 @@ protected:
   QString pathOf(const QString& name) const { return m_dir.path() + "/" + name; }
   QString newFile(const QString& name, const QByteArray& bytes = "drawing bytes")
   {
-    QFile file(pathOf(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return file.fileName();
+    EXPECT_TRUE(writeFile(pathOf(name), bytes));
+    return pathOf(name);
   }
 
   QTemporaryDir m_dir;

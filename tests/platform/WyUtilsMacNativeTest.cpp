@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QtCore/QCoreApplication>
@@ -16,41 +15,18 @@
 #include <QtWidgets/QWidget>
 
 #include "platform/WyUtilsMacNative.h"
+#include "support/FileContent.h"
+#include "support/ForkedChild.h"
 #include "support/ScopedEnvironment.h"
 
 namespace
 {
 const QString kAppPath = "/opt/My App/bin/haldemor.app";
 
-QByteArray contentOf(const QString& path)
-{
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 mode_t permissionsOf(const QString& path)
 {
   struct stat status = {};
   return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
-// The exit code of f() in a fork of this process, -1 when it did not exit.
-template <class F>
-int exitCodeInChild(F&& f)
-{
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t child = ::fork();
-  if (child == 0)
-    ::_exit(f());
-  int status = 0;
-  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The arguments that ReadStartupArguments hands over, and their release.
