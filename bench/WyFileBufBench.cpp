@@ -98,7 +98,10 @@ public:
   OdUInt64 tell() override { return m_nPosition; }
   OdUInt64 length() override { return kFileSize; }
   void truncate() override {}
-  OdUInt64 seek(OdInt64 offset, OdDb::FilerSeekType) override { return m_nPosition = OdUInt64(offset); }
+  OdUInt64 seek(OdInt64 offset, OdDb::FilerSeekType) override
+  {
+    return m_nPosition = OdUInt64(offset);
+  }
   void getBytes(void* buffer, OdUInt32 numBytes) override
   {
     const OdUInt64 position = m_nPosition;

@@ -114,24 +114,19 @@ bool opensInMode(const QString& path, QIODevice::OpenMode mode)
   return QFile(path).open(mode);
 }
 
-bool openableResource(const QString& path, QIODevice::OpenMode mode)
-{
-  QFile resource(path);
-  return resource.open(mode);
-}
-
 bool accessible(const CWyString& path, QIODevice::OpenMode mode)
 {
   const bool writing = mode & QIODevice::WriteOnly;
   if (static_cast<const QString&>(path).startsWith(':'))
-    return openableResource(path, mode);
+    return QFile(path).open(mode);
   // Opening a descriptor of a file this process has locked is harmless with
   // these locks, but the answer is known without it.
   if (lockedFiles().count(path))
     return !writing;
   if (!opensInMode(path, mode))
     return false;
-  const int descriptor = ::open(nativePath(path).constData(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  const int descriptor =
+    ::open(nativePath(path).constData(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
   if (descriptor < 0)
     return false;
   bool result = tryRead(descriptor);

@@ -47,11 +47,10 @@ QString startupArgumentsFile(const QString& appPath)
   return CWyUtilsMacNative::PrivateRuntimePath() + "/" + QFileInfo(appPath).baseName() + ".args";
 }
 
-// A new file that only the user can read, made in place of any file or link
-// of that name, so that nothing planted there is followed or reused.
-int createPrivateFile(const QByteArray& path, int access)
+// A new file that only the user can read and write; fails when anything of
+// that name exists, a link included, so that nothing planted is followed.
+int openNewPrivateFile(const QByteArray& path, int access)
 {
-  ::unlink(path.constData());
   return ::open(path.constData(), access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
@@ -59,7 +58,8 @@ bool writeAll(int descriptor, const QByteArray& bytes)
 {
   for (qint64 done = 0; done < bytes.size();)
   {
-    const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+    const ssize_t written =
+      ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
     if (written < 0 && errno != EINTR)
       return false;
     done += written > 0 ? written : 0;
@@ -99,8 +99,7 @@ void redirectOutput()
   if (folder.isEmpty())
     return;
   const QByteArray path = QFile::encodeName(folder + QString("/orvi%1.txt").arg(::getpid()));
-  const int descriptor =
-    ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int descriptor = openNewPrivateFile(path, O_RDWR);
   if (descriptor < 0)
     return;
   std::fflush(stdout);
@@ -197,11 +196,17 @@ void CWyUtilsMacNative::WriteStartupArguments(const QString& appPath, const QStr
   QByteArray text = QUrl::toPercentEncoding(appPath) + ' ';
   for (int i = 0; i < args.size(); ++i)
     text += (i ? " " : "") + QUrl::toPercentEncoding(args[i]);
-  const int descriptor = createPrivateFile(QFile::encodeName(startupArgumentsFile(appPath)), O_WRONLY);
+  // Whatever has the name already is replaced, never written through.
+  const QByteArray path = QFile::encodeName(startupArgumentsFile(appPath));
+  ::unlink(path.constData());
+  const int descriptor = openNewPrivateFile(path, O_WRONLY);
   if (descriptor < 0)
     return;
-  writeAll(descriptor, text);
+  const bool written = writeAll(descriptor, text);
   ::close(descriptor);
+  // Half the arguments would start the next launch wrongly.
+  if (!written)
+    ::unlink(path.constData());
 }
 
 void CWyUtilsMacNative::ReadStartupArguments(const QString& appPath, int& argc, char**& argv)

@@ -23,7 +23,10 @@ const Oda::FileAccessMode kReadWrite = Oda::FileAccessMode(Oda::kFileRead | Oda:
 
 // The byte at each offset of the test files: no two neighbouring chunks or
 // pages look alike.
-OdUInt8 byteAt(OdUInt64 offset) { return OdUInt8((offset * 131) ^ (offset >> 12) ^ (offset >> 20)); }
+OdUInt8 byteAt(OdUInt64 offset)
+{
+  return OdUInt8((offset * 131) ^ (offset >> 12) ^ (offset >> 20));
+}
 
 QByteArray bytesAt(OdUInt64 offset, OdUInt64 count)
 {
@@ -83,7 +86,10 @@ protected:
     EXPECT_TRUE(writeFile(pathOf(name), bytes));
     return pathOf(name);
   }
-  QString patternFile(const QString& name, OdUInt64 size) { return newFile(name, bytesAt(0, size)); }
+  QString patternFile(const QString& name, OdUInt64 size)
+  {
+    return newFile(name, bytesAt(0, size));
+  }
   static CWyFileBufPtr opened(const QString& path, Oda::FileAccessMode access,
                               Oda::FileCreationDisposition creation = Oda::kOpenExisting)
   {

@@ -226,7 +226,8 @@ TEST(WyUtilsMacNative, SpawnProcessAnswersTheRawWaitStatus)
     {"/bin/sh", {"-c", "test -n \"$HOME\""}, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CWyUtilsMacNative::SpawnProcess(c.path, c.args), c.status) << c.args.join(' ').toStdString();
+    EXPECT_EQ(CWyUtilsMacNative::SpawnProcess(c.path, c.args), c.status)
+      << c.args.join(' ').toStdString();
 
   errno = 0;
   EXPECT_EQ(CWyUtilsMacNative::SpawnProcess("/nonexistent/program", {}), -1);
@@ -251,7 +252,8 @@ TEST_F(RuntimeFolderTest, HidingPutsAwayTheWindowsAndSendsTheOutputToAPrivateFil
               std::printf("one\n");
               std::fflush(stdout);
               std::fprintf(stderr, "two\n");
-              const bool hiddenAway = !CWyUtilsMacNative::IsApplicationVisible() && !shown.isVisible();
+              const bool hiddenAway =
+                !CWyUtilsMacNative::IsApplicationVisible() && !shown.isVisible();
               CWyUtilsMacNative::ShowHideThisProcess(true);
               const bool back = CWyUtilsMacNative::IsApplicationVisible() && shown.isVisible() &&
                                 !hidden.isVisible();

@@ -23,6 +23,7 @@ public:
   bool isValid() const { return m_folder.isValid(); }
 
 private:
-  const QString m_original = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const QString m_original =
+    QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   QTemporaryDir m_folder;
 };
