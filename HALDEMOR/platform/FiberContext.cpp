@@ -13,27 +13,34 @@
 #endif
 
 #if defined(WY_FIBER_ASAN)
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
 // The switch pushes the callee-saved integer registers on the running stack,
-// stores the stack pointer, loads the other one and pops its registers; the
-// return address on that stack is where it continues. The stack pointer of
+// stores the stack pointer, loads the other one and pops its registers. It
+// then jumps to the return address on that stack rather than returning:
+// the other context's caller differs from ours, and an indirect jump is
+// predicted where a return is not. When after-swap work is set and the other
+// context has run before, it jumps to that work instead, which returns to the
+// same place. The stack pointer of
 // "to" is read only after the one of "from" is stored, so a context may swap
-// to itself. A fresh context "returns" into WyFiberStart, which lets the
-// sanitizers know the switch has ended, moves the two halves from the
-// registers the frame set up into the argument registers and jumps to the
-// entry, leaving the zero return address on top of the stack.
-extern "C" void WyFiberSwap(void** saveSp, void* const* loadSp);
-extern "C" void WyFiberStart();
-extern "C" __attribute__((visibility("hidden"))) void WyFiberStarted();
+// to itself.
+//
+// A fresh context "returns" into WyFiberStart, which lets the sanitizers
+// know the switch has ended, moves the two halves from the registers the
+// frame set up into the argument registers and jumps to the entry, leaving
+// the zero return address on top of the stack.
+extern "C"
+{
+  __attribute__((visibility("hidden"))) void WyFiberSwap(void** saveSp, void* const* loadSp);
+  __attribute__((visibility("hidden"))) void WyFiberSwapOnly(void** saveSp, void* const* loadSp);
+  __attribute__((visibility("hidden"))) void WyFiberStart();
+  __attribute__((visibility("hidden"))) void WyFiberStarted();
+  __attribute__((visibility("hidden"))) void (*WyFiberAfterSwap)() = nullptr;
+}
 asm(R"(
-  .text
-  .p2align 4
-  .globl WyFiberSwap
-  .hidden WyFiberSwap
-  .type WyFiberSwap,@function
-WyFiberSwap:
+  .macro WY_SWAP_STACKS
   pushq %rbp
   pushq %rbx
   pushq %r12
@@ -48,8 +55,38 @@ WyFiberSwap:
   popq %r12
   popq %rbx
   popq %rbp
-  ret
+  popq %rcx
+  .endm
+
+  .text
+  .p2align 4
+  .globl WyFiberSwap
+  .hidden WyFiberSwap
+  .type WyFiberSwap,@function
+WyFiberSwap:
+  WY_SWAP_STACKS
+  movq WyFiberAfterSwap(%rip), %rax
+  testq %rax, %rax
+  jnz 1f
+  jmpq *%rcx
+1:
+  leaq WyFiberStart(%rip), %rdx
+  cmpq %rdx, %rcx
+  je 2f
+  pushq %rcx
+  jmpq *%rax
+2:
+  jmpq *%rcx
   .size WyFiberSwap,.-WyFiberSwap
+
+  .p2align 4
+  .globl WyFiberSwapOnly
+  .hidden WyFiberSwapOnly
+  .type WyFiberSwapOnly,@function
+WyFiberSwapOnly:
+  WY_SWAP_STACKS
+  jmpq *%rcx
+  .size WyFiberSwapOnly,.-WyFiberSwapOnly
 
   .p2align 4
   .globl WyFiberStart
@@ -86,17 +123,30 @@ void finishSwitch(void* fakeStack)
   }
 }
 
+// The sanitizers must hear of the switch before anything runs on the new
+// stack, so the after-swap work runs here rather than in the swap.
 void swap(fiber_context_t* from, fiber_context_t* to, bool leaving)
 {
   void* fakeStack = nullptr;
   __sanitizer_start_switch_fiber(leaving ? nullptr : &fakeStack, to->sanitizerBottom,
                                  to->sanitizerSize);
   t_pSwitchedFrom = from;
-  WyFiberSwap(&from->sp, &to->sp);
+  WyFiberSwapOnly(&from->sp, &to->sp);
   finishSwitch(fakeStack);
+  if (WyFiberAfterSwap)
+    WyFiberAfterSwap();
+}
+
+// Frames of a fiber that never returned leave their red zones poisoned; a new
+// stack mapped at the same address must not inherit them.
+void clearStack(const fiber_context_t* context)
+{
+  __asan_unpoison_memory_region(context->sanitizerBottom, context->sanitizerSize);
 }
 #else
 void finishSwitch(void*) {}
+
+void clearStack(const fiber_context_t*) {}
 
 void swap(fiber_context_t* from, fiber_context_t* to, bool)
 {
@@ -126,6 +176,7 @@ void WyFiberStarted()
 
 void FiberContextMake(fiber_context_t* context, Entry entry, uint32_t hi, uint32_t lo)
 {
+  clearStack(context);
   const uintptr_t end = reinterpret_cast<uintptr_t>(context->stack.base) + context->stack.size;
   const uintptr_t top = ((end & ~uintptr_t(7)) - 2 * sizeof(void*)) & ~uintptr_t(15);
   auto* frame = reinterpret_cast<uintptr_t*>(top) - kFrameSlots;
@@ -149,4 +200,9 @@ void FiberContextSwap(fiber_context_t* from, fiber_context_t* to)
 void FiberContextLeave(fiber_context_t* from, fiber_context_t* to)
 {
   swap(from, to, true);
+}
+
+void FiberContextSetAfterSwap(void (*work)())
+{
+  WyFiberAfterSwap = work;
 }

@@ -14,9 +14,15 @@ void FiberContextMake(fiber_context_t* context, void (*entry)(uint32_t hi, uint3
                       uint32_t hi, uint32_t lo);
 
 // Saves the running context into from and continues to; returns when some
-// later swap continues from. from and to may be the same record.
+// later swap continues from. from and to may be the same record. A caller
+// that ends with the swap lets it return straight into its own caller.
 void FiberContextSwap(fiber_context_t* from, fiber_context_t* to);
 
 // The same, for a context that ends here and is never continued: the
 // sanitizers drop what they kept for its stack.
 void FiberContextLeave(fiber_context_t* from, fiber_context_t* to);
+
+// Work that a swap runs right after it lands in a context that has run
+// before, ahead of returning there, while set; null for none. Set and cleared
+// by the one thread that uses fibers.
+void FiberContextSetAfterSwap(void (*work)());

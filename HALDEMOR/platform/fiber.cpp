@@ -6,7 +6,6 @@
 #include <cstring>
 #include <list>
 
-#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -21,9 +20,17 @@ namespace
 {
 using FiberList = std::list<fiber_t*>;
 
-pthread_key_t FIBER_KEY;
-pthread_key_t LIST_KEY;
-pthread_once_t g_keysOnce = PTHREAD_ONCE_INIT;
+// The calling thread's current fiber and its live fibers in creation order.
+// Compiler thread-locals rather than pthread keys: a switch reads and writes
+// the current fiber, and these cost one move each, with nothing to create
+// that could fail. The list is made on the thread's first fiber and never
+// freed.
+__attribute__((tls_model("initial-exec"))) thread_local fiber_t* FIBER_KEY = nullptr;
+__attribute__((tls_model("initial-exec"))) thread_local FiberList* LIST_KEY = nullptr;
+
+// Where a thread that was never converted leaves its context when it
+// switches to a fiber: nothing can continue it.
+__attribute__((tls_model("initial-exec"))) thread_local fiber_context_t t_discarded;
 
 // Finished fibers wait here until control has left their stacks.
 FiberList finishedFibers;
@@ -34,47 +41,11 @@ FiberList finishedFibers;
   std::abort();
 }
 
-void createKeys()
-{
-  if (pthread_key_create(&FIBER_KEY, nullptr) != 0)
-    fail("pthread_key_create(&FIBER_KEY, nullptr)");
-  if (pthread_key_create(&LIST_KEY, nullptr) != 0)
-    fail("pthread_key_create(&LIST_KEY, nullptr)");
-}
-
-void ensureKeys()
-{
-  if (pthread_once(&g_keysOnce, createKeys) != 0)
-    fail("pthread_once(&g_keysOnce, createKeys)");
-}
-
-fiber_t* currentFiber()
-{
-  ensureKeys();
-  return static_cast<fiber_t*>(pthread_getspecific(FIBER_KEY));
-}
-
-// The keys exist: the caller has asked for the current fiber or the list.
-void setCurrentFiber(fiber_t* fiber)
-{
-  pthread_setspecific(FIBER_KEY, fiber);
-}
-
-FiberList* liveList()
-{
-  ensureKeys();
-  return static_cast<FiberList*>(pthread_getspecific(LIST_KEY));
-}
-
 FiberList& liveListCreated()
 {
-  FiberList* list = liveList();
-  if (!list)
-  {
-    list = new FiberList;
-    pthread_setspecific(LIST_KEY, list);
-  }
-  return *list;
+  if (!LIST_KEY)
+    LIST_KEY = new FiberList;
+  return *LIST_KEY;
 }
 
 bool contains(const FiberList& list, fiber_t* fiber)
@@ -156,8 +127,10 @@ void unmapStack(fiber_context_t& context)
 void freeFiber(fiber_t* fiber)
 {
   finishedFibers.remove(fiber);
-  if (FiberList* list = liveList())
-    list->remove(fiber);
+  if (finishedFibers.empty())
+    FiberContextSetAfterSwap(nullptr);
+  if (LIST_KEY)
+    LIST_KEY->remove(fiber);
   unmapStack(fiber->context);
   std::free(fiber->name);
   std::free(fiber);
@@ -204,9 +177,9 @@ void fiberEntry(uint32_t hi, uint32_t lo)
   auto* fiber = reinterpret_cast<fiber_t*>((uint64_t(hi) << 32) | lo);
   fiber->start(fiber->parameter);
 
-  FiberList* live = liveList();
+  FiberList* live = LIST_KEY;
   traceFinish(live);
-  setCurrentFiber(nullptr);
+  FIBER_KEY = nullptr;
   fiber_t* next = nullptr;
   if (live)
   {
@@ -215,14 +188,15 @@ void fiberEntry(uint32_t hi, uint32_t lo)
       next = live->back();
   }
   finishedFibers.push_back(fiber);
+  // The fiber that resumes frees it as soon as it lands.
+  FiberContextSetAfterSwap(&freeFinishedFibers);
   if (!next)
   {
     std::fputs("FATAL - no more fibers to switch to !\n", stderr);
     std::abort();
   }
-  setCurrentFiber(next);
-  fiber_context_t discarded{};
-  FiberContextLeave(&discarded, &next->context);
+  FIBER_KEY = next;
+  FiberContextLeave(&t_discarded, &next->context);
   std::abort();
 }
 } // namespace
@@ -248,34 +222,31 @@ fiber_t* CreateFiber(uint32_t stackSize, void (*start)(void*), void* parameter)
 
 fiber_t* ConvertThreadToFiber(void*)
 {
-  ensureKeys();
   fiber_t* fiber = newRecord();
-  setCurrentFiber(fiber);
+  FIBER_KEY = fiber;
   liveListCreated().push_back(fiber);
   return fiber;
 }
 
 fiber_t* GetCurrentFiber()
 {
-  return currentFiber();
+  return FIBER_KEY;
 }
 
+// Ends with the swap, so that it returns straight into the caller of the
+// fiber that resumes; the swap frees the finished fibers when it lands.
 void SwitchToFiber(fiber_t* fiber)
 {
-  fiber_t* previous = currentFiber();
-  setCurrentFiber(fiber);
-  // A thread that was never converted leaves a context nobody can continue.
-  fiber_context_t scratch{};
-  FiberContextSwap(previous ? &previous->context : &scratch, &fiber->context);
-  freeFinishedFibers();
+  fiber_t* previous = FIBER_KEY;
+  FIBER_KEY = fiber;
+  FiberContextSwap(previous ? &previous->context : &t_discarded, &fiber->context);
 }
 
 void DeleteFiber(fiber_t* fiber)
 {
   if (!fiber)
     return;
-  FiberList* live = liveList();
-  if (live && (contains(*live, fiber) || contains(finishedFibers, fiber)))
+  if (LIST_KEY && (contains(*LIST_KEY, fiber) || contains(finishedFibers, fiber)))
     freeFiber(fiber);
 }
 

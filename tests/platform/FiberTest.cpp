@@ -400,7 +400,8 @@ void unconvertedA(void*)
 
 void unconvertedB(void*)
 {
-  std::exit(GetCurrentFiber() == g_pScript->b ? 7 : 1);
+  // The thread's own stack is gone for good: end without running exit handlers.
+  std::_Exit(GetCurrentFiber() == g_pScript->b ? 7 : 1);
 }
 
 TEST_F(FiberTest, UnconvertedThreadStartsFibersThatSwitchOn)
