@@ -124,6 +124,12 @@ void unmapStack(fiber_context_t& context)
   munmap(mappingOf(context), roundToPages(context.stack.size) + pageSize());
 }
 
+void freeRecord(fiber_t* fiber)
+{
+  std::free(fiber->name);
+  std::free(fiber);
+}
+
 void freeFiber(fiber_t* fiber)
 {
   finishedFibers.remove(fiber);
@@ -132,8 +138,7 @@ void freeFiber(fiber_t* fiber)
   if (LIST_KEY)
     LIST_KEY->remove(fiber);
   unmapStack(fiber->context);
-  std::free(fiber->name);
-  std::free(fiber);
+  freeRecord(fiber);
 }
 
 void freeFinishedFibers()
@@ -207,8 +212,7 @@ fiber_t* CreateFiber(uint32_t stackSize, void (*start)(void*), void* parameter)
   fiber_t* fiber = newRecord();
   if (!mapStack(fiber->context, stackSize ? stackSize : kDefaultFiberStackSize))
   {
-    std::free(fiber->name);
-    std::free(fiber);
+    freeRecord(fiber);
     return nullptr;
   }
   fiber->parameter = parameter;
