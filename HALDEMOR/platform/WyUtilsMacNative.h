@@ -8,6 +8,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "platform/WyUtilsMacNativeThreads.h"
+#include "platform/WyUtilsMacNativeWindows.h"
+
 class QWidget;
 
 // Names the operating system.
@@ -21,7 +24,8 @@ public:
   static const QString& getMacOSVersion();
 };
 
-class CWyUtilsMacNative
+// The dialog-window and thread-suspension members come from their families.
+class CWyUtilsMacNative : public CWyUtilsMacNativeWindows, public CWyUtilsMacNativeThreads
 {
 public:
   // The user's preferred user-interface language ("de-DE"); empty when the
