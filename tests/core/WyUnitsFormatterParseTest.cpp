@@ -12,6 +12,8 @@ namespace
 using WyResult::kFailed;
 using WyResult::kOk;
 const double kUnset = -777.0;
+const std::string kNines(400, '9');
+const std::string kZeros(400, '0');
 
 using UnitsParseTest = UnitsFormatterFixture;
 
@@ -175,6 +177,41 @@ TEST_F(UnitsParseTest, ReadDoubleReportsTheRest)
   EXPECT_EQ(rest.utf8_str(), "x");
   EXPECT_EQ(m_formatter.ReadDouble(value, CWyString(L"2e5"), nullptr), kOk);
   EXPECT_EQ(value, 2e5);
+}
+
+// What the tests print for a text, which may be long.
+std::string shown(const std::string& text)
+{
+  return text.size() <= 20 ? text : text.substr(0, 12) + "... (" + std::to_string(text.size()) + ")";
+}
+
+struct NumberInput
+{
+  std::string text;
+  int result;
+  double value;
+};
+
+// A literal out of the double range is too large or too small by its
+// magnitude, however many digits its mantissa or its exponent has.
+TEST_F(UnitsParseTest, LiteralsOutOfRangeOverflowOrUnderflowByTheirMagnitude)
+{
+  const NumberInput inputs[] = {
+    {"1e-" + kNines, kOk, 0.0},
+    {"1e" + kZeros + "308", kOk, 1e308},
+    {"1" + kZeros + "e-100", kOk, 1e300},
+    {"1" + kZeros + "e-800", kOk, 0.0},
+    {"0." + kZeros + "1e400", kOk, 0.1},
+    {"4.9e-324", kOk, 4.9e-324},
+    {"1e-400", kOk, 0.0},
+  };
+  for (const NumberInput& c : inputs)
+  {
+    double value = kUnset;
+    EXPECT_EQ(m_formatter.ReadDouble(value, CWyString::from_utf8_str(c.text.c_str())), c.result)
+      << shown(c.text);
+    EXPECT_EQ(value, c.value) << shown(c.text);
+  }
 }
 
 struct IntInput
