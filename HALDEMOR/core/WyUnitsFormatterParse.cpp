@@ -241,12 +241,8 @@ bool lengthRest(Scan& p, double number, double& value)
 
 bool inLengthRange(double value)
 {
-  if (std::isnan(value))
-    return false;
   const double magnitude = std::fabs(value);
-  if (value != 0.0 && !(magnitude > DBL_MIN && magnitude < DBL_MAX))
-    return false;
-  return magnitude < kLengthLimit;
+  return wyFiniteResult(value) == kOk && (value == 0.0 || magnitude > DBL_MIN) && magnitude < kLengthLimit;
 }
 
 // The part of a scale after "A" and one optional blank or dash.
@@ -288,6 +284,11 @@ bool scaleRest(Scan& p, double a, double& value)
 }
 } // namespace
 
+int wyFiniteResult(double value)
+{
+  return std::isfinite(value) ? kOk : kFailed;
+}
+
 int wyScanAngleNumber(const wchar_t*& p, double& value)
 {
   NumberShape shape;
@@ -310,8 +311,14 @@ int CWyUnitsFormatter::ReadDouble(double& out, const CWyString& text, CWyString*
   }
   else
     skip(p, L'+');
+  const Scan afterSign = p;
   double value = 0.0;
-  const int result = number(p, value);
+  int result = number(p, value);
+  if (result == kOk)
+    result = wyFiniteResult(value);
+  // A number refused for its size counts as no number.
+  if (result != kOk)
+    p = afterSign;
   out = result == kOk ? (negative ? -value : value) : 0.0;
   if (pRest)
     *pRest = CWyString(p);
@@ -383,7 +390,7 @@ int CWyUnitsFormatter::unformatScale(const CWyString& text, double& out)
   if (negative)
     value = -value;
   // A scale of zero, below zero or without end scales nothing.
-  if (!(value > 0.0 && value < HUGE_VAL))
+  if (wyFiniteResult(value) != kOk || !(value > 0.0))
     return kFailed;
   out = value;
   return kOk;

@@ -10,3 +10,9 @@ bool wyIsFeetMode();
 // is left unread, so that the E of a bearing such as N45E stays a letter. On
 // failure p and value are left alone.
 [[nodiscard]] int wyScanAngleNumber(const wchar_t*& p, double& value);
+
+// Every scanner passes its value here before it reports success: a value
+// that is not finite (a number beyond the double range, or a sum of large
+// ones that overflowed) is a parse error, so that no infinity, nor the NaN
+// an angle folded from one becomes, is handed out as a typed value.
+[[nodiscard]] int wyFiniteResult(double value);

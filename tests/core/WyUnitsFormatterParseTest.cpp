@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "UnitsTestHost.h"
 #include "oracles/units_oracle_data.h"
@@ -12,6 +13,7 @@ namespace
 using WyResult::kFailed;
 using WyResult::kOk;
 const double kUnset = -777.0;
+const double kInfinity = HUGE_VAL;
 const std::string kNines(400, '9');
 const std::string kZeros(400, '0');
 
@@ -86,7 +88,7 @@ TEST_F(UnitsParseTest, LengthsInEveryForm)
 
 TEST_F(UnitsParseTest, OutOfRangeLengthsFailButKeepTheValue)
 {
-  for (const char* text : {"1e100", "1e999", "1e-320"})
+  for (const char* text : {"1e100", "1e999", "1e-320", "1e308'"})
   {
     double value = kUnset;
     EXPECT_EQ(CWyUnitsFormatter::unformatL(CWyString::from_utf8_str(text), value, true), kFailed) << text;
@@ -151,6 +153,7 @@ const ScaleInput kScaleInputs[] = {
   {"1 2x", kFailed, kUnset},  {"3/0", kFailed, kUnset},
   // A scale of zero, a negative or an infinite one scales nothing.
   {"0", kFailed, kUnset},     {"1e999", kFailed, kUnset}, {"-2", kFailed, kUnset},
+  {"1e308 1e308", kFailed, kUnset},
 };
 
 TEST_F(UnitsParseTest, Scales)
@@ -197,11 +200,14 @@ struct NumberInput
 TEST_F(UnitsParseTest, LiteralsOutOfRangeOverflowOrUnderflowByTheirMagnitude)
 {
   const NumberInput inputs[] = {
+    {"1e" + kNines, kFailed, 0.0},
     {"1e-" + kNines, kOk, 0.0},
+    {"1e" + kZeros + "309", kFailed, 0.0},
     {"1e" + kZeros + "308", kOk, 1e308},
     {"1" + kZeros + "e-100", kOk, 1e300},
     {"1" + kZeros + "e-800", kOk, 0.0},
     {"0." + kZeros + "1e400", kOk, 0.1},
+    {"0." + kZeros + "1e800", kFailed, 0.0},
     {"4.9e-324", kOk, 4.9e-324},
     {"1e-400", kOk, 0.0},
   };
@@ -211,6 +217,98 @@ TEST_F(UnitsParseTest, LiteralsOutOfRangeOverflowOrUnderflowByTheirMagnitude)
     EXPECT_EQ(m_formatter.ReadDouble(value, CWyString::from_utf8_str(c.text.c_str())), c.result)
       << shown(c.text);
     EXPECT_EQ(value, c.value) << shown(c.text);
+  }
+}
+
+// Numbers beyond the double range, alone, signed, with a unit letter, or
+// with more digits than any double holds. length is what unformatL leaves
+// in out: an out-of-range length keeps its value, bad syntax leaves out alone.
+struct NonFiniteInput
+{
+  std::string text;
+  double length;
+};
+
+const NonFiniteInput kNonFiniteInputs[] = {
+  {"1e309", kInfinity},
+  {"-1e309", -kInfinity},
+  {"1E309", kInfinity},
+  {"1e400r", kUnset},
+  {"1e9999g", kUnset},
+  {"1e309d", kUnset},
+  {"-1e309r", kUnset},
+  {"1e" + kNines, kInfinity},
+  {"-" + kNines, -kInfinity},
+  {"0." + kZeros + "1e800", kInfinity},
+};
+
+TEST_F(UnitsParseTest, NonFiniteNumbersAreNeitherLengthsNorScalesNorNumbers)
+{
+  for (const NonFiniteInput& c : kNonFiniteInputs)
+  {
+    const CWyString typed = CWyString::from_utf8_str(c.text.c_str());
+    for (const bool full : {true, false})
+    {
+      double value = kUnset;
+      EXPECT_EQ(CWyUnitsFormatter::unformatL(typed, value, full), kFailed) << shown(c.text);
+      EXPECT_EQ(value, c.length) << shown(c.text);
+      EXPECT_EQ(m_formatter.StringToReal(value, typed, false, full), kFailed) << shown(c.text);
+      EXPECT_EQ(value, c.length == kUnset ? 0.0 : c.length) << shown(c.text);
+    }
+    double value = kUnset;
+    EXPECT_EQ(CWyUnitsFormatter::unformatScale(typed, value), kFailed) << shown(c.text);
+    EXPECT_EQ(value, kUnset) << shown(c.text);
+    EXPECT_EQ(m_formatter.StringToReal(value, typed, true, true), kFailed) << shown(c.text);
+    EXPECT_EQ(value, 0.0) << shown(c.text);
+    // A number refused for its size counts as no number: the rest starts after the sign.
+    CWyString rest;
+    value = kUnset;
+    EXPECT_EQ(m_formatter.ReadDouble(value, typed, &rest), kFailed) << shown(c.text);
+    EXPECT_EQ(value, 0.0) << shown(c.text);
+    EXPECT_EQ(rest.utf8_str(), c.text.substr(c.text[0] == '-' ? 1 : 0)) << shown(c.text);
+    EXPECT_THROW(m_formatter.unformatLinear(typed), OdError) << shown(c.text);
+  }
+}
+
+// Every angle entry, with the units given and with the drawing's units, in
+// both directions: a failure, never a NaN.
+TEST_F(UnitsParseTest, NonFiniteNumbersAreNoAngles)
+{
+  for (const NonFiniteInput& c : kNonFiniteInputs)
+  {
+    const CWyString typed = CWyString::from_utf8_str(c.text.c_str());
+    double value = kUnset;
+    bool negative = c.text[0] != '-';
+    EXPECT_EQ(CWyUnitsFormatter::unformatA(typed, value, &negative), kFailed) << shown(c.text);
+    EXPECT_EQ(value, kUnset) << shown(c.text);
+    EXPECT_EQ(negative, c.text[0] == '-') << shown(c.text);
+    for (const int aunits : {-1, 0, 1, 2, 3, 4})
+      for (const int clockwise : {0, 1})
+      {
+        value = kUnset;
+        EXPECT_EQ(m_formatter.StringToAngle(value, typed, aunits, nullptr, clockwise, 1.0), kFailed)
+          << shown(c.text) << " " << aunits;
+        EXPECT_EQ(value, 0.0) << shown(c.text) << " " << aunits;
+        value = kUnset;
+        EXPECT_EQ(m_formatter.StringToOrient(value, typed, aunits, clockwise, 1.0), kFailed)
+          << shown(c.text) << " " << aunits;
+        EXPECT_EQ(value, 0.0) << shown(c.text) << " " << aunits;
+      }
+    for (const int aunits : {0, 1, 2, 3, 4})
+    {
+      m_pDb->setAUNITS(aunits);
+      for (const bool plain : {true, false})
+      {
+        value = kUnset;
+        EXPECT_EQ(m_formatter.StringToAngle(value, typed, -1, nullptr, plain), kFailed)
+          << shown(c.text) << " " << aunits;
+        EXPECT_EQ(value, 0.0) << shown(c.text) << " " << aunits;
+      }
+      value = kUnset;
+      EXPECT_EQ(m_formatter.StringToOrient(value, typed, -1), kFailed) << shown(c.text) << " " << aunits;
+      EXPECT_EQ(value, 0.0) << shown(c.text) << " " << aunits;
+      EXPECT_THROW(m_formatter.unformatAngle(typed), OdError) << shown(c.text) << " " << aunits;
+    }
   }
 }
 
