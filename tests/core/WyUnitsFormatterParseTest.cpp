@@ -312,6 +312,25 @@ TEST_F(UnitsParseTest, NonFiniteNumbersAreNoAngles)
   }
 }
 
+// In every place of a cartesian, relative or polar point; out is left alone.
+TEST_F(UnitsParseTest, NonFiniteNumbersAreNoCoordinates)
+{
+  const OdGePoint3d last(5, 5, 0);
+  for (const NonFiniteInput& c : kNonFiniteInputs)
+    for (const char* form : {"%,0", "0,%", "0,0,%", "@%,0", "#%,0", "%<0", "1<%", "1<0<%", "1<0,%", "@1<%"})
+    {
+      std::string typed(form);
+      typed.replace(typed.find('%'), 1, c.text);
+      OdGePoint3d value(kUnset, kUnset, kUnset);
+      EXPECT_EQ(m_formatter.StringToPoint(value, CWyString::from_utf8_str(typed.c_str()), nullptr, &last),
+                kFailed)
+        << form << " " << shown(c.text);
+      EXPECT_EQ(value, OdGePoint3d(kUnset, kUnset, kUnset)) << form << " " << shown(c.text);
+      EXPECT_THROW(m_formatter.unformatPoint(CWyString::from_utf8_str(typed.c_str())), OdError)
+        << form << " " << shown(c.text);
+    }
+}
+
 struct IntInput
 {
   const char* text;
