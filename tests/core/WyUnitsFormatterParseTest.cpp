@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "UnitsTestHost.h"
 #include "oracles/units_oracle_data.h"
