@@ -1,6 +1,7 @@
 // Typed numbers, lengths, scales, angles, points, colours and names from
 // arbitrary text: every scanner must answer 5100 or -5001 and stay inside the
-// text, in and out of feet mode.
+// text, in and out of feet mode, and every value it reads must be finite.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +44,21 @@ void check(int result)
   if (result != WyResult::kOk && result != WyResult::kFailed)
     std::abort();
 }
+
+// A success must hand out a finite value: no infinity, no NaN.
+void check(int result, double value)
+{
+  check(result);
+  if (result == WyResult::kOk && !std::isfinite(value))
+    std::abort();
+}
+
+void check(int result, const OdGePoint3d& point)
+{
+  check(result, point.x);
+  check(result, point.y);
+  check(result, point.z);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -59,22 +75,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   double value = 0.0;
   int integer = 0;
   CWyString rest;
-  check(CWyUnitsFormatter::unformatL(text, value, true));
-  check(CWyUnitsFormatter::unformatL(text, value, false));
-  check(CWyUnitsFormatter::unformatScale(text, value));
-  check(setting.formatter.ReadDouble(value, text, &rest));
+  check(CWyUnitsFormatter::unformatL(text, value, true), value);
+  check(CWyUnitsFormatter::unformatL(text, value, false), value);
+  check(CWyUnitsFormatter::unformatScale(text, value), value);
+  check(setting.formatter.ReadDouble(value, text, &rest), value);
   check(setting.formatter.StringToInt(integer, text));
-  check(setting.formatter.StringToReal(value, text, false, true));
-  check(setting.formatter.StringToReal(value, text, true, true));
+  check(setting.formatter.StringToReal(value, text, false, true), value);
+  check(setting.formatter.StringToReal(value, text, true, true), value);
 
   bool negative = false;
-  check(CWyUnitsFormatter::unformatA(text, value, &negative));
-  check(setting.formatter.StringToAngle(value, text, -1, &negative, false));
-  check(setting.formatter.StringToOrient(value, text, -1));
+  check(CWyUnitsFormatter::unformatA(text, value, &negative), value);
+  // The units code decides the letter appended: d, g, r, or none for 4 (and 1).
+  for (const int aunits : {0, 2, 3, 4})
+  {
+    check(setting.formatter.StringToAngle(value, text, aunits, &negative, false), value);
+    check(setting.formatter.StringToOrient(value, text, aunits), value);
+  }
   OdGePoint3d point;
   CWyUnitsFormatter::_Flags flags;
   const OdGePoint3d last(1, 2, 3);
-  check(setting.formatter.StringToPoint(point, text, &flags, &last));
+  check(setting.formatter.StringToPoint(point, text, &flags, &last), point);
   OdCmColor color;
   check(setting.formatter.StringToColor(&color, text));
   OdUInt64 name[2] = {0, 0};

@@ -4,8 +4,9 @@
 // out; the library never makes one.
 //
 // Own operations return 5100 or -5001 (an SDK error inside becomes -5001);
-// the SDK's operations throw OdError(eInvalidInput) instead. A units,
-// precision or zero-suppression argument of -1 takes the drawing's variable.
+// the SDK's operations throw OdError(eInvalidInput) instead. Typed text
+// whose value is not finite fails to parse. A units, precision or
+// zero-suppression argument of -1 takes the drawing's variable.
 #pragma once
 #include "core/WyResultCodes.h"
 #include "core/WyString.h"
@@ -91,7 +92,8 @@ public:
   [[nodiscard]] virtual int StringToColor(OdCmColor* pOut, const CWyString& text) const;
   [[nodiscard]] virtual int ResBufToString(CWyString& out, const OdResBuf* pResBuf) const;
   // A signed number at the start of the text (after blanks); pRest receives
-  // the text after it, or after the sign when no number was there.
+  // the text after it, or after the sign when no number was there or it is
+  // beyond the double range.
   [[nodiscard]] virtual int ReadDouble(double& out, const CWyString& text, CWyString* pRest = nullptr) const;
   // "0" before a leading point, trailing blanks removed.
   virtual CWyString additionalRealFormatting(const CWyString& text) const;

@@ -230,7 +230,10 @@ int CWyUnitsFormatter::unformatA(const CWyString& text, double& out, bool* pNega
     if (result != kOk || !unitFactor(p, factor))
       return kFailed;
   }
-  const double value = foldTurns(degrees * factor);
+  const double radians = degrees * factor;
+  if (wyFiniteResult(radians) != kOk)
+    return kFailed;
+  const double value = foldTurns(radians);
   out = negative ? kTwoPi - value : value;
   return kOk;
 }

@@ -1,5 +1,6 @@
 // The scanners of typed numbers, lengths and scales. They walk the UTF-32
 // text to its terminating zero by hand: every accepted form is deliberate.
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -50,19 +51,34 @@ void skipDigits(Scan& p, std::string& digits)
     digits += char(*p);
 }
 
-// The value of a literal; beyond the double range the mantissa is scaled by
-// the power of ten, which gives infinity, a subnormal or zero.
+// The decimal order p (10^(p-1) <= value < 10^p) of a literal that
+// from_chars found out of the double range: positive when the literal is too
+// large, otherwise too small.
+long long decimalOrder(const std::string& mantissa, const std::string& exponent)
+{
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const size_t first = mantissa.find_first_not_of("0.");
+  if (first == std::string::npos)
+    return 0;
+  const long long order = first < point ? (long long)(point - first) : -(long long)(first - point - 1);
+  // Far beyond any text, so that the sum cannot overflow.
+  const long long cap = LLONG_MAX / 4;
+  long long power = 0;
+  if (!exponent.empty() &&
+      std::from_chars(exponent.data() + 1, exponent.data() + exponent.size(), power).ec != std::errc())
+    power = exponent[1] == '-' ? -cap : cap;
+  return order + std::clamp(power, -cap, cap);
+}
+
+// The value of a literal; beyond the double range it overflows to infinity
+// or underflows to zero by its magnitude, whatever the count of its digits.
 double toDouble(const std::string& mantissa, const std::string& exponent)
 {
   const std::string literal = mantissa + exponent;
   double result = 0.0;
   if (std::from_chars(literal.data(), literal.data() + literal.size(), result).ec == std::errc())
     return result;
-  if (std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), result).ec != std::errc())
-    return HUGE_VAL;
-  double power = 0.0;
-  std::from_chars(exponent.data() + 1, exponent.data() + exponent.size(), power);
-  return result * std::pow(10.0, power);
+  return decimalOrder(mantissa, exponent) > 0 ? HUGE_VAL : 0.0;
 }
 
 // An unsigned number: digits, an optional point with digits, an optional
@@ -225,12 +241,8 @@ bool lengthRest(Scan& p, double number, double& value)
 
 bool inLengthRange(double value)
 {
-  if (std::isnan(value))
-    return false;
   const double magnitude = std::fabs(value);
-  if (value != 0.0 && !(magnitude > DBL_MIN && magnitude < DBL_MAX))
-    return false;
-  return magnitude < kLengthLimit;
+  return wyFiniteResult(value) == kOk && (value == 0.0 || magnitude > DBL_MIN) && magnitude < kLengthLimit;
 }
 
 // The part of a scale after "A" and one optional blank or dash.
@@ -272,6 +284,11 @@ bool scaleRest(Scan& p, double a, double& value)
 }
 } // namespace
 
+int wyFiniteResult(double value)
+{
+  return std::isfinite(value) ? kOk : kFailed;
+}
+
 int wyScanAngleNumber(const wchar_t*& p, double& value)
 {
   NumberShape shape;
@@ -294,8 +311,14 @@ int CWyUnitsFormatter::ReadDouble(double& out, const CWyString& text, CWyString*
   }
   else
     skip(p, L'+');
+  const Scan afterSign = p;
   double value = 0.0;
-  const int result = number(p, value);
+  int result = number(p, value);
+  if (result == kOk)
+    result = wyFiniteResult(value);
+  // A number refused for its size counts as no number.
+  if (result != kOk)
+    p = afterSign;
   out = result == kOk ? (negative ? -value : value) : 0.0;
   if (pRest)
     *pRest = CWyString(p);
@@ -367,7 +390,7 @@ int CWyUnitsFormatter::unformatScale(const CWyString& text, double& out)
   if (negative)
     value = -value;
   // A scale of zero, below zero or without end scales nothing.
-  if (!(value > 0.0 && value < HUGE_VAL))
+  if (wyFiniteResult(value) != kOk || !(value > 0.0))
     return kFailed;
   out = value;
   return kOk;

@@ -112,7 +112,7 @@ CWyDocument* documentOf(const CWyDatabase* pDb)
 }
 
 // The polar forms "d<a", "d<a z" and "d<a<e" (e the angle above the XY
-// plane), relative to base.
+// plane), relative to base. On failure out is left alone.
 int polarPoint(const CWyUnitsFormatter& formatter, const std::wstring& text, const OdGePoint3d& base,
                OdGePoint3d& out)
 {
@@ -128,17 +128,19 @@ int polarPoint(const CWyUnitsFormatter& formatter, const std::wstring& text, con
   if (parts.size() < 2 || !coordinate(parts[0], distance) || parts[1].empty() ||
       formatter.StringToOrient(direction, CWyString(parts[1].c_str()), -1) != kOk)
     return kFailed;
-  out.set(distance * std::cos(direction) + base.x, distance * std::sin(direction) + base.y, base.z);
-  if (parts.size() == 2)
-    return kOk;
-  double third = 0.0;
-  if (marks == 1 && coordinate(parts[2], third))
-    out.z += third;
-  else if (marks == 2 && !parts[2].empty() &&
-           formatter.StringToOrient(third, CWyString(parts[2].c_str()), -1) == kOk)
-    out.z += distance * std::tan(third);
-  else
-    return kFailed;
+  OdGePoint3d point(distance * std::cos(direction) + base.x, distance * std::sin(direction) + base.y, base.z);
+  if (parts.size() == 3)
+  {
+    double third = 0.0;
+    if (marks == 1 && coordinate(parts[2], third))
+      point.z += third;
+    else if (marks == 2 && !parts[2].empty() &&
+             formatter.StringToOrient(third, CWyString(parts[2].c_str()), -1) == kOk)
+      point.z += distance * std::tan(third);
+    else
+      return kFailed;
+  }
+  out = point;
   return kOk;
 }
 

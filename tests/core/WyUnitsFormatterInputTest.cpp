@@ -100,6 +100,10 @@ const AngleInput kAngleInputs[] = {
   {"d", kFailed, kUnset, false},
   // The unit letter applies to the whole bearing, base included.
   {"N10Eg", kOk, 80 * 0.9, false},
+  // Degrees and minutes each in range, their sum not.
+  {"1.79e308d1.7e308'", kFailed, kUnset, false},
+  {"1.79e308d1.7e308'g", kFailed, kUnset, false},
+  {"N1.79e308d1.7e308'E", kFailed, kUnset, false},
 };
 
 TEST_F(UnitsInputTest, AnglesInEveryForm)

@@ -12,6 +12,9 @@ namespace
 using WyResult::kFailed;
 using WyResult::kOk;
 const double kUnset = -777.0;
+const double kInfinity = HUGE_VAL;
+const std::string kNines(400, '9');
+const std::string kZeros(400, '0');
 
 using UnitsParseTest = UnitsFormatterFixture;
 
@@ -84,7 +87,7 @@ TEST_F(UnitsParseTest, LengthsInEveryForm)
 
 TEST_F(UnitsParseTest, OutOfRangeLengthsFailButKeepTheValue)
 {
-  for (const char* text : {"1e100", "1e999", "1e-320"})
+  for (const char* text : {"1e100", "1e999", "1e-320", "1e308'"})
   {
     double value = kUnset;
     EXPECT_EQ(CWyUnitsFormatter::unformatL(CWyString::from_utf8_str(text), value, true), kFailed) << text;
@@ -149,6 +152,7 @@ const ScaleInput kScaleInputs[] = {
   {"1 2x", kFailed, kUnset},  {"3/0", kFailed, kUnset},
   // A scale of zero, a negative or an infinite one scales nothing.
   {"0", kFailed, kUnset},     {"1e999", kFailed, kUnset}, {"-2", kFailed, kUnset},
+  {"1e308 1e308", kFailed, kUnset},
 };
 
 TEST_F(UnitsParseTest, Scales)
@@ -175,6 +179,155 @@ TEST_F(UnitsParseTest, ReadDoubleReportsTheRest)
   EXPECT_EQ(rest.utf8_str(), "x");
   EXPECT_EQ(m_formatter.ReadDouble(value, CWyString(L"2e5"), nullptr), kOk);
   EXPECT_EQ(value, 2e5);
+}
+
+// What the tests print for a text, which may be long.
+std::string shown(const std::string& text)
+{
+  return text.size() <= 20 ? text : text.substr(0, 12) + "... (" + std::to_string(text.size()) + ")";
+}
+
+struct NumberInput
+{
+  std::string text;
+  int result;
+  double value;
+};
+
+// A literal out of the double range is too large or too small by its
+// magnitude, however many digits its mantissa or its exponent has.
+TEST_F(UnitsParseTest, LiteralsOutOfRangeOverflowOrUnderflowByTheirMagnitude)
+{
+  const NumberInput inputs[] = {
+    {"1e" + kNines, kFailed, 0.0},
+    {"1e-" + kNines, kOk, 0.0},
+    {"1e" + kZeros + "309", kFailed, 0.0},
+    {"1e" + kZeros + "308", kOk, 1e308},
+    {"1" + kZeros + "e-100", kOk, 1e300},
+    {"1" + kZeros + "e-800", kOk, 0.0},
+    {"0." + kZeros + "1e400", kOk, 0.1},
+    {"0." + kZeros + "1e800", kFailed, 0.0},
+    {"4.9e-324", kOk, 4.9e-324},
+    {"1e-400", kOk, 0.0},
+  };
+  for (const NumberInput& c : inputs)
+  {
+    double value = kUnset;
+    EXPECT_EQ(m_formatter.ReadDouble(value, CWyString::from_utf8_str(c.text.c_str())), c.result)
+      << shown(c.text);
+    EXPECT_EQ(value, c.value) << shown(c.text);
+  }
+}
+
+// Numbers beyond the double range, alone, signed, with a unit letter, or
+// with more digits than any double holds. length is what unformatL leaves
+// in out: an out-of-range length keeps its value, bad syntax leaves out alone.
+struct NonFiniteInput
+{
+  std::string text;
+  double length;
+};
+
+const NonFiniteInput kNonFiniteInputs[] = {
+  {"1e309", kInfinity},
+  {"-1e309", -kInfinity},
+  {"1E309", kInfinity},
+  {"1e400r", kUnset},
+  {"1e9999g", kUnset},
+  {"1e309d", kUnset},
+  {"-1e309r", kUnset},
+  {"1e" + kNines, kInfinity},
+  {"-" + kNines, -kInfinity},
+  {"0." + kZeros + "1e800", kInfinity},
+};
+
+TEST_F(UnitsParseTest, NonFiniteNumbersAreNeitherLengthsNorScalesNorNumbers)
+{
+  for (const NonFiniteInput& c : kNonFiniteInputs)
+  {
+    const CWyString typed = CWyString::from_utf8_str(c.text.c_str());
+    for (const bool full : {true, false})
+    {
+      double value = kUnset;
+      EXPECT_EQ(CWyUnitsFormatter::unformatL(typed, value, full), kFailed) << shown(c.text);
+      EXPECT_EQ(value, c.length) << shown(c.text);
+      EXPECT_EQ(m_formatter.StringToReal(value, typed, false, full), kFailed) << shown(c.text);
+      EXPECT_EQ(value, c.length == kUnset ? 0.0 : c.length) << shown(c.text);
+    }
+    double value = kUnset;
+    EXPECT_EQ(CWyUnitsFormatter::unformatScale(typed, value), kFailed) << shown(c.text);
+    EXPECT_EQ(value, kUnset) << shown(c.text);
+    EXPECT_EQ(m_formatter.StringToReal(value, typed, true, true), kFailed) << shown(c.text);
+    EXPECT_EQ(value, 0.0) << shown(c.text);
+    // A number refused for its size counts as no number: the rest starts after the sign.
+    CWyString rest;
+    value = kUnset;
+    EXPECT_EQ(m_formatter.ReadDouble(value, typed, &rest), kFailed) << shown(c.text);
+    EXPECT_EQ(value, 0.0) << shown(c.text);
+    EXPECT_EQ(rest.utf8_str(), c.text.substr(c.text[0] == '-' ? 1 : 0)) << shown(c.text);
+    EXPECT_THROW(m_formatter.unformatLinear(typed), OdError) << shown(c.text);
+  }
+}
+
+// Every angle entry, with the units given and with the drawing's units, in
+// both directions: a failure, never a NaN.
+TEST_F(UnitsParseTest, NonFiniteNumbersAreNoAngles)
+{
+  for (const NonFiniteInput& c : kNonFiniteInputs)
+  {
+    const CWyString typed = CWyString::from_utf8_str(c.text.c_str());
+    double value = kUnset;
+    bool negative = c.text[0] != '-';
+    EXPECT_EQ(CWyUnitsFormatter::unformatA(typed, value, &negative), kFailed) << shown(c.text);
+    EXPECT_EQ(value, kUnset) << shown(c.text);
+    EXPECT_EQ(negative, c.text[0] == '-') << shown(c.text);
+    for (const int aunits : {-1, 0, 1, 2, 3, 4})
+      for (const int clockwise : {0, 1})
+      {
+        value = kUnset;
+        EXPECT_EQ(m_formatter.StringToAngle(value, typed, aunits, nullptr, clockwise, 1.0), kFailed)
+          << shown(c.text) << " " << aunits;
+        EXPECT_EQ(value, 0.0) << shown(c.text) << " " << aunits;
+        value = kUnset;
+        EXPECT_EQ(m_formatter.StringToOrient(value, typed, aunits, clockwise, 1.0), kFailed)
+          << shown(c.text) << " " << aunits;
+        EXPECT_EQ(value, 0.0) << shown(c.text) << " " << aunits;
+      }
+    for (const int aunits : {0, 1, 2, 3, 4})
+    {
+      m_pDb->setAUNITS(aunits);
+      for (const bool plain : {true, false})
+      {
+        value = kUnset;
+        EXPECT_EQ(m_formatter.StringToAngle(value, typed, -1, nullptr, plain), kFailed)
+          << shown(c.text) << " " << aunits;
+        EXPECT_EQ(value, 0.0) << shown(c.text) << " " << aunits;
+      }
+      value = kUnset;
+      EXPECT_EQ(m_formatter.StringToOrient(value, typed, -1), kFailed) << shown(c.text) << " " << aunits;
+      EXPECT_EQ(value, 0.0) << shown(c.text) << " " << aunits;
+      EXPECT_THROW(m_formatter.unformatAngle(typed), OdError) << shown(c.text) << " " << aunits;
+    }
+  }
+}
+
+// In every place of a cartesian, relative or polar point; out is left alone.
+TEST_F(UnitsParseTest, NonFiniteNumbersAreNoCoordinates)
+{
+  const OdGePoint3d last(5, 5, 0);
+  for (const NonFiniteInput& c : kNonFiniteInputs)
+    for (const char* form : {"%,0", "0,%", "0,0,%", "@%,0", "#%,0", "%<0", "1<%", "1<0<%", "1<0,%", "@1<%"})
+    {
+      std::string typed(form);
+      typed.replace(typed.find('%'), 1, c.text);
+      OdGePoint3d value(kUnset, kUnset, kUnset);
+      EXPECT_EQ(m_formatter.StringToPoint(value, CWyString::from_utf8_str(typed.c_str()), nullptr, &last),
+                kFailed)
+        << form << " " << shown(c.text);
+      EXPECT_EQ(value, OdGePoint3d(kUnset, kUnset, kUnset)) << form << " " << shown(c.text);
+      EXPECT_THROW(m_formatter.unformatPoint(CWyString::from_utf8_str(typed.c_str())), OdError)
+        << form << " " << shown(c.text);
+    }
 }
 
 struct IntInput
