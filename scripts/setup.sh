@@ -14,6 +14,7 @@ PACKAGES=(
   libsisl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev zlib1g-dev openssl
+  qt5-assistant qttools5-dev-tools
 )
 
 missing=()

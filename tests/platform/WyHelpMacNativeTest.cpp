@@ -5,14 +5,11 @@
 #include <QtCore/QObject>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
-#include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMessageBox>
 
 #include "core/WyString.h"
+#include "ModalAnswerer.h"
 #include "platform/WyHelpMacNative.h"
 #include "services/utils/WyUtilsServices.h"
 
@@ -55,30 +52,6 @@ public:
   Q_INVOKABLE void open(const QUrl& url) { urls << url; }
 
   QList<QUrl> urls;
-};
-
-// Answers every alert with its one button and keeps its texts.
-class Alerts : public QObject
-{
-public:
-  Alerts()
-  {
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box)
-        return;
-      texts << box->text() + " | " + box->informativeText();
-      ASSERT_EQ(box->buttons().size(), 1);
-      EXPECT_EQ(box->buttons().first()->text(), "Ok");
-      box->buttons().first()->click();
-    });
-    m_timer.start(5);
-  }
-
-  QStringList texts;
-
-private:
-  QTimer m_timer;
 };
 
 // An application folder with its information file and its help book.
@@ -128,7 +101,7 @@ protected:
   QTemporaryDir m_contents;
   CWyString m_previous;
   OpenedUrls m_opened;
-  Alerts m_alerts;
+  ModalAnswerer m_alerts;
 };
 
 TEST_F(WyHelpBookTest, OpensTheStartPageOrTheAnchorOfAnId)
@@ -162,9 +135,11 @@ TEST_F(WyHelpBookTest, EachConfigurationProblemIsShownOnceAndTheLookupGoesAhead)
     const QString before = QSettings(m_contents.path() + "/Info.ini", QSettings::IniFormat).value(c.key).toString();
     SetInfo(c.key, c.value);
     m_alerts.texts.clear();
+    m_alerts.buttons.clear();
     m_opened.urls.clear();
     help_open_id(42, false);
-    EXPECT_EQ(m_alerts.texts, QStringList({c.alert}));
+    EXPECT_EQ(m_alerts.texts, QStringList({QString(" | ") + c.alert}));
+    EXPECT_EQ(m_alerts.buttons.value(0), "Ok");
     EXPECT_EQ(m_opened.urls, QList<QUrl>({Page(anchorOf(42))})) << c.alert;
     SetInfo(c.key, before);
   }
@@ -175,7 +150,7 @@ TEST_F(WyHelpBookTest, AMissingBookIsShownAndNothingOpens)
   SetInfo("CFBundleHelpBookFolder", "Gone.help");
   help_open_id(42, false);
   help_open_welcome();
-  const QString missing = "The Help Book is missing. | " + m_contents.path() + "/Resources/Gone.help";
+  const QString missing = " | The Help Book is missing. | " + m_contents.path() + "/Resources/Gone.help";
   EXPECT_EQ(m_alerts.texts, QStringList({missing, missing}));
   EXPECT_TRUE(m_opened.urls.isEmpty());
 }
