@@ -106,6 +106,7 @@ public:
   // Registers the peer's own name, connects to the server and announces the
   // protocol's name as the first message.
   bool Start();
+  using CWyIPCServer::Start;
   bool SendMessage(const QString& message);
   using CWyIPCServer::SendMessage;
 

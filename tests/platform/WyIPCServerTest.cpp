@@ -149,7 +149,10 @@ TEST_F(WyIPCServerTest, PeersAnnounceThemselvesAndGetOneReplyChannelEach)
   ASSERT_TRUE(m_server->Start(QString()));
   RecordingProtocol first("echo"), second("echo");
   CWyIPCPeer a(&first, false), b(&second, false);
+  // Messages run on threads of their own: b starts once a's peer is made,
+  // so that a's comes first in the list.
   ASSERT_TRUE(a.Start());
+  ASSERT_EQ(m_echo.WaitFor(1).size(), 1);
   ASSERT_TRUE(b.Start());
   const qint64 pid = QCoreApplication::applicationPid();
   const int counter = CounterOf(a.ServiceName());
@@ -184,6 +187,7 @@ TEST_F(WyIPCServerTest, AFailedPeerIsRemovedWhenALaterOneTakesTheMessage)
   // reached back but still gets its place in the list.
   const QString gone = PeerName(QCoreApplication::applicationPid(), 999);
   EXPECT_EQ(SendRaw(Frame("echo", "echo", gone)), "A");
+  ASSERT_EQ(m_echo.WaitFor(1).size(), 1);
   RecordingProtocol reachable("echo");
   CWyIPCPeer peer(&reachable, false);
   ASSERT_TRUE(peer.Start());
@@ -347,7 +351,10 @@ TEST_F(WyIPCServerTest, TwoProcessesTalk)
   child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=WyIPCChild.*"});
   ASSERT_TRUE(child.waitForStarted(5000));
 
-  ASSERT_EQ(m_echo.WaitFor(2), QStringList({"echo", "hello from the child"}));
+  // Each message runs on a thread of its own: the two may come in either order.
+  QStringList first = m_echo.WaitFor(2);
+  first.sort();
+  ASSERT_EQ(first, QStringList({"echo", "hello from the child"}));
   EXPECT_TRUE(m_server->SendMessage("echo", "ping"));
   EXPECT_EQ(m_echo.WaitFor(3).value(2), "pong");
   ASSERT_TRUE(child.waitForFinished(10000));
