@@ -248,8 +248,9 @@ TEST_F(WyIPCServerTest, AnotherUserIsRefusedEvenWhenTheSocketIsReachable)
       memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
       if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
         _exit(1);
-      if (write(fd, frame.constData(), static_cast<size_t>(frame.size())) != frame.size())
-        _exit(1);
+      // The server may have closed the connection before the frame is out.
+      if (send(fd, frame.constData(), static_cast<size_t>(frame.size()), MSG_NOSIGNAL) != frame.size())
+        _exit(0);
       char receipt = 0;
       _exit(read(fd, &receipt, 1) == 1 ? 2 : 0);
     }
