@@ -1,0 +1,106 @@
+// The transport under the inter-process messages: local sockets in a folder
+// of our own user, a frame of three UTF-8 texts and a one-byte receipt.
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+class CWyIPCServer;
+class CWyIPCListener;
+class QThread;
+
+namespace WyIPC
+{
+// Requests and replies give up after this long.
+const int kTimeoutMs = 5000;
+// Longer texts are refused on both sides.
+const int kMaxTextBytes = 1 << 20;
+
+// The per-user folder of the sockets, made with mode 0700 when missing;
+// empty when it exists but is not ours alone. Below $XDG_RUNTIME_DIR, or the
+// temporary folder when that is not set.
+QString SocketFolder();
+// The socket path of a service name; empty for a name that is not a plain
+// file name or when there is no folder.
+QString SocketPath(const QString& name);
+
+// The frame of one message: each text as a 32-bit big-endian length and its
+// UTF-8 bytes, in the order message, protocol, sender.
+QByteArray EncodeFrame(const QString& message, const QString& protocol, const QString& sender);
+struct Frame
+{
+  QString message, protocol, sender;
+};
+// Takes one frame from the front of buffer: 1 when one was taken, 0 when it
+// is still incomplete, -1 when it is malformed.
+int DecodeFrame(QByteArray& buffer, Frame& frame);
+// The sender the connecting process may claim: empty, or a peer name made
+// from its own process id.
+bool IsSenderOf(const QString& sender, qint64 pid);
+} // namespace WyIPC
+
+// The client side of one connection: a blocking socket that any thread may
+// use; the sends of several threads take turns.
+class CWyIPCChannel
+{
+public:
+  CWyIPCChannel() = default;
+  CWyIPCChannel(const CWyIPCChannel&) = delete;
+  CWyIPCChannel& operator=(const CWyIPCChannel&) = delete;
+  ~CWyIPCChannel();
+
+  bool Connect(const QString& name);
+  // True when the other side took the message within the time-out.
+  bool Send(const QString& message, const QString& protocol, const QString& sender);
+  void Close();
+  // The reason of the last failure.
+  QString Error() const;
+
+private:
+  bool Fail(const QString& error);
+
+  mutable std::mutex m_mutex;
+  int m_fd = -1;
+  QString m_error;
+};
+
+// A registered name: a listening socket with its own receiving thread. Each
+// message runs on a thread of the message pool and goes to the root object,
+// or nowhere while there is none.
+class CWyIPCService
+{
+public:
+  explicit CWyIPCService(const QString& name);
+  CWyIPCService(const CWyIPCService&) = delete;
+  CWyIPCService& operator=(const CWyIPCService&) = delete;
+  ~CWyIPCService();
+
+  const QString& Name() const { return m_name; }
+  // Listens when it does not yet; false when the name is taken or the
+  // folder is unsafe.
+  bool Listen();
+  void SetRoot(CWyIPCServer* root);
+  // Clears the root when it is root, waits for its running messages (but the
+  // caller's own) and stops listening, so that the name is free again.
+  void Release(CWyIPCServer* root);
+
+  // Called by the listener for an accepted message; false when the pool is
+  // full and the message is refused.
+  bool Post(const WyIPC::Frame& frame);
+
+private:
+  void Dispatch(const WyIPC::Frame& frame);
+
+  QString m_name;
+  QThread* m_thread = nullptr;
+  CWyIPCListener* m_listener = nullptr;
+  std::mutex m_mutex;
+  std::condition_variable m_idle;
+  CWyIPCServer* m_root = nullptr;
+  int m_running = 0;
+  std::atomic<int> m_queued{0};
+};
