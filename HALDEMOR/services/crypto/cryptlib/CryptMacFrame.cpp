@@ -1,7 +1,6 @@
 #include "services/crypto/cryptlib/CryptMacFrame.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <openssl/crypto.h>
 #include <openssl/hmac.h>
@@ -55,8 +54,9 @@ bool tagOf(const std::string& password, const unsigned char* salt, unsigned iter
 
 bool mayStart(const Bytes& data)
 {
+  // std::equal, not memcmp: an empty vector's data() may be null.
   const size_t n = std::min(data.size(), kMagicSize);
-  return std::memcmp(data.data(), kMagic, n) == 0;
+  return std::equal(data.begin(), data.begin() + static_cast<long>(n), kMagic);
 }
 
 long long frameSize(const Bytes& data)
