@@ -32,6 +32,9 @@ function(haldemor_add_test_suite name)
     HALDEMOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
     HALDEMOR_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}/tests")
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/TestPch.h)
+  if(HALDEMOR_SANITIZE MATCHES "thread")
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizers/TsanQtSynchronisation.cpp)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${ARG_LABEL})
@@ -50,6 +53,9 @@ function(haldemor_set_suite_environment name)
   if(HALDEMOR_SANITIZE MATCHES "undefined")
     string(APPEND environment
       ";UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${suppressions}/ubsan.supp")
+  endif()
+  if(HALDEMOR_SANITIZE MATCHES "thread")
+    string(APPEND environment ";TSAN_OPTIONS=suppressions=${suppressions}/tsan.supp")
   endif()
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${script}
