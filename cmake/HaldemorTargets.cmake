@@ -32,8 +32,35 @@ function(haldemor_add_test_suite name)
     HALDEMOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
     HALDEMOR_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}/tests")
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/TestPch.h)
+  if(HALDEMOR_SANITIZE MATCHES "thread")
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizers/TsanQtSynchronisation.cpp)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${ARG_LABEL}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+    PROPERTIES LABELS ${ARG_LABEL})
+  haldemor_set_suite_environment(${name})
+endfunction()
+
+# haldemor_set_suite_environment(<name>): the environment of every test of a
+# suite. gtest_discover_tests would flatten a list-valued ENVIRONMENT (its
+# first entry alone would be set), so a CTest include that runs after the
+# discovery sets it on the tests that the discovery listed. Sanitizer builds
+# stop a test at the first finding; what the sanitizers cannot judge is
+# suppressed by the files in tests/sanitizers/.
+function(haldemor_set_suite_environment name)
+  set(environment "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+  set(suppressions ${PROJECT_SOURCE_DIR}/tests/sanitizers)
+  if(HALDEMOR_SANITIZE MATCHES "undefined")
+    string(APPEND environment
+      ";UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${suppressions}/ubsan.supp")
+  endif()
+  if(HALDEMOR_SANITIZE MATCHES "thread")
+    string(APPEND environment ";TSAN_OPTIONS=suppressions=${suppressions}/tsan.supp")
+  endif()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${script}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

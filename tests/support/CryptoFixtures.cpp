@@ -223,6 +223,47 @@ QByteArray oidDer(int nid)
   });
 }
 
+// Password envelopes are sealed with this count, the smallest of three DER
+// bytes, so that other counts of three bytes can be written over it.
+constexpr unsigned kSealedIterations = 0x8000;
+
+QByteArray sealForPasswords(const QByteArray& inner, const QByteArray& password, bool compressed,
+                            int recipients, int iterations)
+{
+  const unsigned int flags = CMS_BINARY | CMS_PARTIAL;
+  BioPtr in = memoryBio(inner);
+  CmsPtr cms(CMS_encrypt(nullptr, in.get(), EVP_aes_256_cbc(), flags));
+  require(cms != nullptr, "enveloped data");
+  if (compressed)
+    require(CMS_set1_eContentType(cms.get(), OBJ_nid2obj(NID_id_smime_ct_compressedData)) == 1,
+            "compressed content type");
+  for (int i = 0; i < recipients; ++i)
+  {
+    // Each recipient owns its copy of the password.
+    auto* pass = static_cast<unsigned char*>(OPENSSL_memdup(password.constData(), password.size()));
+    require(pass && CMS_add0_recipient_password(cms.get(), iterations, NID_undef, NID_undef, pass,
+                                                password.size(), nullptr) != nullptr,
+            "password recipient");
+  }
+  require(CMS_final(cms.get(), in.get(), nullptr, flags) == 1, "enveloped final");
+  return derOf(cms.get(), i2d_CMS_ContentInfo);
+}
+
+// Where the three bytes of the next PBKDF2 count from `from` on lie: after
+// the PBKDF2 identifier come the parameters' SEQUENCE, the salt and the count.
+int iterationCountAt(const QByteArray& der, int from)
+{
+  const QByteArray pbkdf2 = oidDer(NID_id_pbkdf2);
+  const int oid = der.indexOf(pbkdf2, from);
+  require(oid >= 0, "PBKDF2 identifier");
+  const int parameters = oid + pbkdf2.size();
+  const int salt = parameters + 2;
+  require(der.size() > salt + 1 && der[parameters] == 0x30 && der[salt] == 0x04, "PBKDF2 salt");
+  const int count = salt + 2 + static_cast<unsigned char>(der[salt + 1]);
+  require(der.size() > count + 4 && der[count] == 0x02 && der[count + 1] == 0x03,
+          "PBKDF2 count of three bytes");
+  return count + 2;
+}
 } // namespace
 
 // CompressedData (RFC 3274) with zlib, written out by hand.
@@ -367,20 +408,24 @@ QByteArray signedFile(const QByteArray& envelope, const QByteArray& content)
 
 QByteArray passwordEnvelope(const QByteArray& content, const QByteArray& password, bool compressed)
 {
-  const unsigned int flags = CMS_BINARY | CMS_PARTIAL;
   const QByteArray inner = compressed ? compressedData(content) : content;
-  BioPtr in = memoryBio(inner);
-  CmsPtr cms(CMS_encrypt(nullptr, in.get(), EVP_aes_256_cbc(), flags));
-  require(cms != nullptr, "enveloped data");
-  if (compressed)
-    require(CMS_set1_eContentType(cms.get(), OBJ_nid2obj(NID_id_smime_ct_compressedData)) == 1,
-            "compressed content type");
-  auto* pass = static_cast<unsigned char*>(OPENSSL_memdup(password.constData(), password.size()));
-  require(pass && CMS_add0_recipient_password(cms.get(), -1, NID_undef, NID_undef, pass,
-                                              password.size(), nullptr) != nullptr,
-          "password recipient");
-  require(CMS_final(cms.get(), in.get(), nullptr, flags) == 1, "enveloped final");
-  return derOf(cms.get(), i2d_CMS_ContentInfo);
+  return sealForPasswords(inner, password, compressed, 1, -1);
+}
+
+QByteArray passwordEnvelopeWithIterations(const QByteArray& content, const QByteArray& password,
+                                          const std::vector<unsigned>& iterations)
+{
+  QByteArray der = sealForPasswords(content, password, false, static_cast<int>(iterations.size()),
+                                    static_cast<int>(kSealedIterations));
+  int from = 0;
+  for (unsigned count : iterations)
+  {
+    require(count >= kSealedIterations && count <= 0x7FFFFF, "count of three bytes");
+    from = iterationCountAt(der, from);
+    for (int i = 0; i < 3; ++i)
+      der[from + i] = static_cast<char>((count >> (8 * (2 - i))) & 0xFF);
+  }
+  return der;
 }
 
 bool writeKeyset(const QString& path, const Identity& identity,

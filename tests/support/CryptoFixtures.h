@@ -108,6 +108,12 @@ QByteArray compressedData(const QByteArray& content);
 // zlib-compressed inside (CompressedData).
 QByteArray passwordEnvelope(const QByteArray& content, const QByteArray& password,
                             bool compressed = false);
+// A password envelope with one password recipient per count, each deriving its
+// key with PBKDF2 at that count (in the order of the encoding). Counts lie in
+// 0x8000 to 0x7FFFFF; all but 0x8000 are written in after sealing, so that a
+// huge count costs nothing to make, and a recipient with one does not open.
+QByteArray passwordEnvelopeWithIterations(const QByteArray& content, const QByteArray& password,
+                                          const std::vector<unsigned>& iterations);
 
 // A PKCS#12 keyset with the key under `label` and the identity's certificate
 // followed by `chain` (or the key alone).

@@ -70,17 +70,24 @@ int importCertificate(const QByteArray& der)
   return certificate;
 }
 
+struct SignatureBlock
+{
+  QByteArray envelope;
+  bool trailing = false; // bytes after the closing tag
+};
+
 // The leading part of the envelope sits between the last opening and the last
 // closing tag; the body is everything before the opening tag.
-QByteArray envelopeBytes(const QByteArray& data)
+SignatureBlock signatureBlock(const QByteArray& data)
 {
   const int open = data.lastIndexOf(kOpenTag);
   const int close = data.lastIndexOf(kCloseTag);
   if (open < 0 || close < 0)
-    return QByteArray();
+    return {};
   const int lead = open + kOpenTag.size();
-  const QByteArray leading = close < lead ? data.mid(lead) : data.mid(lead, close - lead);
-  return leading + data.left(open);
+  if (close < lead)
+    return {data.mid(lead) + data.left(open), false};
+  return {data.mid(lead, close - lead) + data.left(open), close + kCloseTag.size() != data.size()};
 }
 
 bool readString(int object, CRYPT_ATTRIBUTE_TYPE type, QByteArray& value)
@@ -277,11 +284,14 @@ int CWyAuthentication::Authenticate(QByteArray* data, QByteArray* content)
   if (cryptCreateEnvelope(envelope.out(), CRYPT_UNUSED, CRYPT_FORMAT_AUTO) != CRYPT_OK)
     return kNoEnvelope;
   cryptSetAttribute(envelope.get(), CRYPT_ATTRIBUTE_BUFFERSIZE, bufferSize(*data));
-  const QByteArray bytes = envelopeBytes(*data);
-  if (bytes.isEmpty())
+  const SignatureBlock block = signatureBlock(*data);
+  if (block.envelope.isEmpty())
     return kNoSignatureBlock;
+  // Bytes after the block would be neither checked nor delivered, so they are
+  // refused like bytes after the envelope's own end.
   int copied = 0;
-  if (cryptPushData(envelope.get(), bytes.constData(), bytes.size(), &copied) != CRYPT_OK)
+  if (block.trailing || cryptPushData(envelope.get(), block.envelope.constData(),
+                                      block.envelope.size(), &copied) != CRYPT_OK)
     return kNoEnvelope;
   cryptFlushData(envelope.get());
 

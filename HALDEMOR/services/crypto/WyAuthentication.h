@@ -1,9 +1,10 @@
 // CWyAuthentication: decides whether a signed data file comes from the
 // system's maker. The file is the signed bytes followed by a block
 // "<signature_prefix>" ... "</signature_prefix>" holding the leading part of
-// a timestamped signed envelope; the signature must verify, the timestamp
-// must come from a trusted timestamp authority and lie inside the signer's
-// validity, and the signer's chain must verify up to the root of the type.
+// a timestamped signed envelope, and nothing after the block; the signature
+// must verify, the timestamp must come from a trusted timestamp authority and
+// lie inside the signer's validity, and the signer's chain must verify up to
+// the root of the type.
 #pragma once
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -35,8 +36,9 @@ public:
   // 7 timestamp incomplete, failed or not from a trusted authority; 8, 9 the
   // timestamp was signed with another key, or does not match; 10, 11 the
   // signing time lies before or after the signer's validity; 13 the envelope
-  // or its content cannot be read, or it names no signer. `content`, when
-  // given, receives the signed content on status 0 only.
+  // or its content cannot be read, it names no signer, or bytes follow the
+  // signature block. `content`, when given, receives the signed content on
+  // status 0 only.
   [[nodiscard]] int Authenticate(QByteArray* data, QByteArray* content);
   // Reads the file, or when it cannot be read, the file of that name in the
   // application's folder.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QtEndian>
 #include <QtCore/QTemporaryDir>
 
 #include "services/crypto/cryptlib/Crypt.h"
@@ -65,6 +66,51 @@ TEST_F(CryptLayerTest, EnvelopeWaitsForACompleteObjectAndRefusesMore)
   CWyCryptHandle trailing(cryptDestroyEnvelope);
   ASSERT_EQ(cryptCreateEnvelope(trailing.out(), CRYPT_UNUSED, CRYPT_FORMAT_AUTO), CRYPT_OK);
   EXPECT_EQ(push(trailing, passwordEnvelope("content", "pw") + "x"), CRYPT_ERROR_FAILED);
+}
+
+// Opening a password envelope costs its PBKDF2 count once for every password
+// recipient, so the counts are bounded in sum before any of that work is
+// done: in CMS envelopes as in MAC frames (count at bytes 8 to 11).
+TEST_F(CryptLayerTest, PasswordWorkIsBoundedBeforeItIsDone)
+{
+  QByteArray frame;
+  ASSERT_TRUE(GetCWyCryptLib()->sign(QByteArray("pw"), "content", frame));
+  const auto frameWith = [&](quint32 iterations) {
+    QByteArray changed = frame;
+    qToBigEndian(iterations, changed.data() + 8);
+    return changed;
+  };
+  const auto cms = [](std::vector<unsigned> iterations) {
+    return passwordEnvelopeWithIterations("content", "pw", iterations);
+  };
+  const struct
+  {
+    const char* name;
+    QByteArray data;
+    int status;
+  } cases[] = {
+    {"one recipient at the cap", cms({1000000}), CRYPT_ENVELOPE_RESOURCE},
+    {"one recipient over the cap", cms({1000001}), CRYPT_ERROR_FAILED},
+    {"largest count of three bytes", cms({0x7FFFFF}), CRYPT_ERROR_FAILED},
+    {"two recipients at the cap together", cms({500000, 500000}), CRYPT_ENVELOPE_RESOURCE},
+    {"two recipients over the cap together", cms({500000, 500001}), CRYPT_ERROR_FAILED},
+    {"MAC frame at the cap", frameWith(1000000), CRYPT_ENVELOPE_RESOURCE},
+    {"MAC frame over the cap", frameWith(1000001), CRYPT_ERROR_FAILED},
+    {"MAC frame at 2^31", frameWith(0x80000000U), CRYPT_ERROR_FAILED},
+  };
+  for (const auto& c : cases)
+  {
+    CWyCryptHandle envelope(cryptDestroyEnvelope);
+    ASSERT_EQ(cryptCreateEnvelope(envelope.out(), CRYPT_UNUSED, CRYPT_FORMAT_AUTO), CRYPT_OK);
+    EXPECT_EQ(push(envelope, c.data), c.status) << c.name;
+  }
+  // Counts as sealed still open, with one recipient or two.
+  for (const std::vector<unsigned>& iterations : {std::vector<unsigned>{0x8000}, {0x8000, 0x8000}})
+  {
+    QByteArray out;
+    EXPECT_TRUE(GetCWyCryptLib()->decrypt("pw", cms(iterations), out)) << iterations.size();
+    EXPECT_EQ(out, QByteArray("content"));
+  }
 }
 
 TEST_F(CryptLayerTest, ChainCursorWalksLeafFirst)

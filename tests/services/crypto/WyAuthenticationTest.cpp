@@ -75,7 +75,9 @@ TEST_F(WyAuthenticationTest, StatusOfEveryOutcome)
     {"empty block, no body", [] { return QByteArray("<signature_prefix></signature_prefix>"); }, 2},
     {"block without an envelope", [] { return kContent + "<signature_prefix>junk</signature_prefix>"; }, 13},
     {"authentic", [&] { return fileFrom(spec(p.signer)); }, 0},
-    {"bytes after the block", [&] { return fileFrom(spec(p.signer)) + "trailing bytes"; }, 0},
+    // Neither checked nor delivered, so not accepted either.
+    {"bytes after the block", [&] { return fileFrom(spec(p.signer)) + "trailing bytes"; }, 13},
+    {"line break after the block", [&] { return fileFrom(spec(p.signer)) + "\n"; }, 13},
     {"changed content byte",
      [&] {
        QByteArray file = fileFrom(spec(p.signer));

@@ -156,12 +156,17 @@ TEST_F(WyCryptLibTest, DecryptDeliversCompressedContentLargerThanOneBuffer)
   EXPECT_EQ(out, data);
 }
 
+// Nothing at all, text, and a DER object that is no envelope: both password
+// operations fail as errors.
 TEST_F(WyCryptLibTest, GarbageIsNotAnEnvelope)
 {
   QByteArray out("unchanged");
-  for (const QByteArray& garbage : {QByteArray("plain text"), QByteArray("\x30\x03\x02\x01\x00", 5)})
+  for (const QByteArray& garbage :
+       {QByteArray(), QByteArray("plain text"), QByteArray("\x30\x03\x02\x01\x00", 5)})
   {
-    EXPECT_FALSE(lib.decrypt("pw", garbage, out));
+    EXPECT_FALSE(lib.decrypt("pw", garbage, out)) << garbage.toHex().constData();
+    EXPECT_TRUE(lib.error());
+    EXPECT_FALSE(lib.authenticate(QByteArray("pw"), garbage, out)) << garbage.toHex().constData();
     EXPECT_TRUE(lib.error());
   }
   EXPECT_EQ(out, QByteArray("unchanged"));

@@ -16,8 +16,6 @@ namespace Cms
 {
 namespace
 {
-constexpr int kPasswordIterations = 20000;
-
 CMS_SignerInfo* firstSigner(CMS_ContentInfo* cms)
 {
   STACK_OF(CMS_SignerInfo)* signers = CMS_get0_SignerInfos(cms);
@@ -135,6 +133,130 @@ const ASN1_TYPE* signedAttribute(CMS_SignerInfo* signer, int nid)
   const int index = CMS_signed_get_attr_by_NID(signer, nid, -1);
   return index < 0 ? nullptr : X509_ATTRIBUTE_get0_type(CMS_signed_get_attr(signer, index), 0);
 }
+
+// One DER element: where it starts, and its class, tag and contents.
+struct DerElement
+{
+  const unsigned char* start = nullptr;
+  const unsigned char* contents = nullptr;
+  long length = 0; // of the contents
+  int cls = 0;
+  int tag = 0;
+
+  long size() const { return static_cast<long>(contents - start) + length; }
+  bool is(int elementClass, int elementTag) const
+  {
+    return cls == elementClass && tag == elementTag;
+  }
+};
+
+// The elements of one level of DER, in order.
+class DerReader
+{
+public:
+  explicit DerReader(const Bytes& der) : m_at(der.data()), m_end(der.data() + der.size()) {}
+  explicit DerReader(const DerElement& element)
+    : m_at(element.contents), m_end(element.contents + element.length)
+  {
+  }
+
+  bool atEnd() const { return m_at == m_end; }
+  // False at the end and for an element that is malformed, of indefinite
+  // length or longer than what is left.
+  bool next(DerElement& element)
+  {
+    if (atEnd())
+      return false;
+    const unsigned char* contents = m_at;
+    const int flags =
+      ASN1_get_object(&contents, &element.length, &element.tag, &element.cls, m_end - m_at);
+    if ((flags & 0x80) != 0 || (flags & 0x01) != 0)
+      return false;
+    element.start = m_at;
+    element.contents = contents;
+    m_at = contents + element.length;
+    return true;
+  }
+  bool next(int elementClass, int elementTag, DerElement& element)
+  {
+    return next(element) && element.is(elementClass, elementTag);
+  }
+
+private:
+  const unsigned char* m_at;
+  const unsigned char* m_end;
+};
+
+bool isPbkdf2(const DerElement& oid)
+{
+  const ASN1_OBJECT* pbkdf2 = OBJ_nid2obj(NID_id_pbkdf2);
+  const unsigned char* expected = OBJ_get0_data(pbkdf2);
+  return oid.length == static_cast<long>(OBJ_length(pbkdf2)) &&
+         std::equal(oid.contents, oid.contents + oid.length, expected);
+}
+
+// The PBKDF2 iteration count of a PasswordRecipientInfo (RFC 3211); false
+// when it derives its key in any other way.
+bool recipientIterations(const DerElement& recipient, unsigned long long& iterations)
+{
+  DerReader fields(recipient);
+  DerElement version, derivation, algorithm, parameters;
+  if (!fields.next(V_ASN1_UNIVERSAL, V_ASN1_INTEGER, version) ||
+      !fields.next(V_ASN1_CONTEXT_SPECIFIC, 0, derivation))
+    return false;
+  DerReader kdf(derivation);
+  if (!kdf.next(V_ASN1_UNIVERSAL, V_ASN1_OBJECT, algorithm) || !isPbkdf2(algorithm) ||
+      !kdf.next(parameters))
+    return false;
+  const unsigned char* p = parameters.start;
+  PBKDF2PARAM* pbkdf2 = d2i_PBKDF2PARAM(nullptr, &p, parameters.size());
+  uint64_t count = 0;
+  const bool read = pbkdf2 && ASN1_INTEGER_get_uint64(&count, pbkdf2->iter) == 1;
+  PBKDF2PARAM_free(pbkdf2);
+  iterations = count;
+  return read;
+}
+
+// The PBKDF2 iterations that a password may cost, summed over the password
+// recipients of enveloped data, since each of them is tried in turn; false
+// when a recipient cannot be read or derives its key otherwise. OpenSSL has
+// no accessor for a recipient's key derivation, so the DER is read.
+bool passwordIterations(const Bytes& der, int& recipients, unsigned long long& iterations)
+{
+  DerReader top(der);
+  DerElement info, type, explicitContent, enveloped, version, field;
+  if (!top.next(V_ASN1_UNIVERSAL, V_ASN1_SEQUENCE, info))
+    return false;
+  DerReader infoFields(info);
+  if (!infoFields.next(V_ASN1_UNIVERSAL, V_ASN1_OBJECT, type) ||
+      !infoFields.next(V_ASN1_CONTEXT_SPECIFIC, 0, explicitContent))
+    return false;
+  DerReader content(explicitContent);
+  if (!content.next(V_ASN1_UNIVERSAL, V_ASN1_SEQUENCE, enveloped))
+    return false;
+  DerReader fields(enveloped);
+  // The originator information before the recipients is optional.
+  if (!fields.next(V_ASN1_UNIVERSAL, V_ASN1_INTEGER, version) || !fields.next(field) ||
+      (field.is(V_ASN1_CONTEXT_SPECIFIC, 0) && !fields.next(field)) ||
+      !field.is(V_ASN1_UNIVERSAL, V_ASN1_SET))
+    return false;
+  recipients = 0;
+  iterations = 0;
+  DerElement recipient;
+  for (DerReader set(field); !set.atEnd();)
+  {
+    unsigned long long count = 0;
+    if (!set.next(recipient))
+      return false;
+    const bool password = recipient.is(V_ASN1_CONTEXT_SPECIFIC, 3);
+    if (password && !recipientIterations(recipient, count))
+      return false;
+    recipients += password ? 1 : 0;
+    // Saturated, so that no sum of counts can wrap below the cap.
+    iterations += std::min<unsigned long long>(count, kMaxPasswordIterations + 1ULL);
+  }
+  return true;
+}
 } // namespace
 
 int sign(const Bytes& content, const PkcContext& key, Bytes& out)
@@ -172,9 +294,9 @@ int encryptWithPassword(const Bytes& content, const std::string& password, Bytes
   // The recipient takes ownership of its copy of the password.
   auto* pass = static_cast<unsigned char*>(OPENSSL_memdup(password.data(), password.size()));
   if (!cms || !pass ||
-      !CMS_add0_recipient_password(cms.get(), kPasswordIterations, NID_undef, NID_hmacWithSHA256,
-                                   pass, static_cast<ossl_ssize_t>(password.size()),
-                                   EVP_aes_256_cbc()))
+      !CMS_add0_recipient_password(cms.get(), static_cast<int>(kPasswordIterations), NID_undef,
+                                   NID_hmacWithSHA256, pass,
+                                   static_cast<ossl_ssize_t>(password.size()), EVP_aes_256_cbc()))
   {
     OPENSSL_clear_free(pass, password.size());
     return CRYPT_ERROR_INTERNAL;
@@ -185,13 +307,12 @@ int encryptWithPassword(const Bytes& content, const std::string& password, Bytes
   return out.empty() ? CRYPT_ERROR_INTERNAL : CRYPT_OK;
 }
 
-bool hasPasswordRecipient(CMS_ContentInfo* cms)
+bool opensWithPassword(CMS_ContentInfo* cms)
 {
-  STACK_OF(CMS_RecipientInfo)* recipients = CMS_get0_RecipientInfos(cms);
-  for (int i = 0; i < sk_CMS_RecipientInfo_num(recipients); ++i)
-    if (CMS_RecipientInfo_type(sk_CMS_RecipientInfo_value(recipients, i)) == CMS_RECIPINFO_PASS)
-      return true;
-  return false;
+  int recipients = 0;
+  unsigned long long iterations = 0;
+  return passwordIterations(derOf(cms), recipients, iterations) && recipients > 0 &&
+         iterations <= kMaxPasswordIterations;
 }
 
 int decryptWithPassword(CMS_ContentInfo* cms, const std::string& password, Bytes& content)

@@ -21,7 +21,9 @@ namespace Cms
 int sign(const Bytes& content, const PkcContext& key, Bytes& out);
 int encryptWithPassword(const Bytes& content, const std::string& password, Bytes& out);
 
-bool hasPasswordRecipient(CMS_ContentInfo* cms);
+// True when enveloped data has password recipients, each deriving its key
+// with PBKDF2, and trying them all costs at most kMaxPasswordIterations.
+bool opensWithPassword(CMS_ContentInfo* cms);
 // CRYPT_ERROR_WRONGKEY when the password does not open the envelope.
 int decryptWithPassword(CMS_ContentInfo* cms, const std::string& password, Bytes& content);
 // The content of compressed data at the top level.

@@ -123,20 +123,22 @@ int EnvelopeObject::identify(bool final)
     return CRYPT_ERROR_FAILED;
   if (m_content != Content::Unknown)
     return CRYPT_OK;
-  const long long size = MacFrame::mayStart(m_input) ? MacFrame::frameSize(m_input)
-                                                       : derObjectSize(m_input);
+  const bool mac = MacFrame::mayStart(m_input);
+  const long long size = mac ? MacFrame::frameSize(m_input) : derObjectSize(m_input);
   const bool complete = size > 0 && m_input.size() >= static_cast<unsigned long long>(size);
-  if (!final && !complete && size >= -1)
+  // -1 is a frame header that is not valid, but DER of indefinite length.
+  const bool invalid = size < -1 || (mac && size == -1);
+  if (!final && !complete && !invalid)
     return CRYPT_OK; // wait for more data
   const bool exact = complete && m_input.size() == static_cast<unsigned long long>(size);
   // Bytes beyond the object would be neither checked nor delivered: refuse them.
   int status = CRYPT_ERROR_FAILED;
-  if (MacFrame::mayStart(m_input) && exact)
+  if (mac && exact)
   {
     m_content = Content::Mac;
     status = CRYPT_OK;
   }
-  else if (!MacFrame::mayStart(m_input) && (exact || (final && size == -1)))
+  else if (!mac && (exact || (final && size == -1)))
     status = identifyCms();
   if (status != CRYPT_OK)
     m_content = Content::Invalid;
@@ -160,7 +162,7 @@ int EnvelopeObject::identifyCms()
       m_contentReady = true;
       break;
     case NID_pkcs7_enveloped:
-      status = Cms::hasPasswordRecipient(m_cms.get()) ? CRYPT_OK : CRYPT_ERROR_FAILED;
+      status = Cms::opensWithPassword(m_cms.get()) ? CRYPT_OK : CRYPT_ERROR_FAILED;
       m_content = Content::Enveloped;
       break;
     case NID_id_smime_ct_compressedData:

@@ -1,7 +1,6 @@
 #include "services/crypto/cryptlib/CryptMacFrame.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <openssl/crypto.h>
 #include <openssl/hmac.h>
@@ -20,9 +19,6 @@ constexpr size_t kMagicSize = 8;
 constexpr size_t kSaltSize = 16;
 constexpr size_t kHeaderSize = kMagicSize + 4 + kSaltSize + 8;
 constexpr size_t kTagSize = 32;
-constexpr unsigned kIterations = 20000;
-// A frame that asks for more work than this is refused rather than run.
-constexpr unsigned kMaxIterations = 1000000;
 
 unsigned long long readBigEndian(const unsigned char* p, size_t size)
 {
@@ -55,8 +51,9 @@ bool tagOf(const std::string& password, const unsigned char* salt, unsigned iter
 
 bool mayStart(const Bytes& data)
 {
+  // std::equal, not memcmp: an empty vector's data() may be null.
   const size_t n = std::min(data.size(), kMagicSize);
-  return std::memcmp(data.data(), kMagic, n) == 0;
+  return std::equal(data.begin(), data.begin() + static_cast<long>(n), kMagic);
 }
 
 long long frameSize(const Bytes& data)
@@ -69,7 +66,7 @@ long long frameSize(const Bytes& data)
   const unsigned long long length = readBigEndian(data.data() + kMagicSize + 4 + kSaltSize, 8);
   // Compared this way round, a length near 2^64 cannot wrap.
   const unsigned long long limit = (1ULL << 62) - kHeaderSize - kTagSize;
-  if (iterations == 0 || iterations > kMaxIterations || length > limit)
+  if (iterations == 0 || iterations > kMaxPasswordIterations || length > limit)
     return -1;
   return static_cast<long long>(kHeaderSize + length + kTagSize);
 }
@@ -80,12 +77,12 @@ int seal(const Bytes& content, const std::string& password, Bytes& frame)
   if (RAND_bytes(salt, sizeof salt) != 1)
     return CRYPT_ERROR_INTERNAL;
   Bytes out(kMagic, kMagic + kMagicSize);
-  appendBigEndian(out, kIterations, 4);
+  appendBigEndian(out, kPasswordIterations, 4);
   out.insert(out.end(), salt, salt + kSaltSize);
   appendBigEndian(out, content.size(), 8);
   out.insert(out.end(), content.begin(), content.end());
   unsigned char tag[kTagSize];
-  if (!tagOf(password, salt, kIterations, out.data(), out.size(), tag))
+  if (!tagOf(password, salt, kPasswordIterations, out.data(), out.size(), tag))
     return CRYPT_ERROR_INTERNAL;
   out.insert(out.end(), tag, tag + kTagSize);
   frame.swap(out);

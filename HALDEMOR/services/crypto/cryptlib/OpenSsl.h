@@ -17,6 +17,11 @@ namespace cryptlib
 {
 using Bytes = std::vector<unsigned char>;
 
+// PBKDF2 work of password envelopes: what ours ask for, and the most that one
+// we open may ask for, so that a crafted count cannot keep us busy for minutes.
+constexpr unsigned kPasswordIterations = 20000;
+constexpr unsigned kMaxPasswordIterations = 1000000;
+
 template <class T, void (*Free)(T*)>
 struct OpenSslFree
 {
