@@ -249,8 +249,8 @@ TEST_F(WyIncrementalTimerTest, EnableAllAndResetAllReachEveryTimer)
 // 64 MiB come from a mapping of their own, which the heap figure includes.
 TEST_F(WyIncrementalTimerTest, HeapFiguresFollowAKnownAllocation)
 {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer's allocator keeps its own statistics";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers' allocators keep their own statistics";
 #endif
   const long before = GetAllocatedMemory(0);
   void* pBlock = allocate(64 * kMiB);
