@@ -15,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev zlib1g-dev openssl
   libboost-context-dev valgrind
+  libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-wqy-zenhei
 )
 
 missing=()

@@ -1,0 +1,171 @@
+#include "platform/WyTTFUtilsMacNative.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <fontconfig/fontconfig.h>
+
+namespace
+{
+struct PatternDeleter
+{
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct ObjectSetDeleter
+{
+  void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+};
+struct FontSetDeleter
+{
+  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+using FontSet = std::unique_ptr<FcFontSet, FontSetDeleter>;
+
+// Every face fontconfig knows, with the properties the enumeration reads.
+FontSet listFonts(FcPattern* pattern)
+{
+  const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
+      FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_SLANT, FC_WEIGHT, FC_WIDTH, FC_SPACING, FC_FILE,
+                       FC_INDEX, FC_FULLNAME, FC_POSTSCRIPT_NAME, nullptr));
+  if (!objects)
+    return nullptr;
+  return FontSet(FcFontList(nullptr, pattern, objects.get()));
+}
+
+const char* stringOf(const FcPattern* font, const char* object)
+{
+  FcChar8* value = nullptr;
+  return FcPatternGetString(font, object, 0, &value) == FcResultMatch
+             ? reinterpret_cast<const char*>(value)
+             : nullptr;
+}
+
+bool integerOf(const FcPattern* font, const char* object, int& value)
+{
+  return FcPatternGetInteger(font, object, 0, &value) == FcResultMatch;
+}
+
+// PostScript name order, with file and face as tie-breakers, so that the
+// order is total and the same on every run.
+bool precedes(const FcPattern* a, const FcPattern* b)
+{
+  const auto key = [](const FcPattern* font, const char* object) {
+    const char* text = stringOf(font, object);
+    return text ? text : "";
+  };
+  if (const int c = std::strcmp(key(a, FC_POSTSCRIPT_NAME), key(b, FC_POSTSCRIPT_NAME)))
+    return c < 0;
+  if (const int c = std::strcmp(key(a, FC_FILE), key(b, FC_FILE)))
+    return c < 0;
+  int ia = 0, ib = 0;
+  integerOf(a, FC_INDEX, ia);
+  integerOf(b, FC_INDEX, ib);
+  return ia < ib;
+}
+
+// A variable face reports a weight range instead of one weight; its named
+// instances are listed on their own and are the ones kept.
+bool readInfo(const FcPattern* font, CWyFontInfo& info)
+{
+  const char* family = stringOf(font, FC_FAMILY);
+  const char* file = stringOf(font, FC_FILE);
+  int weight = 0;
+  if (!family || !file || !integerOf(font, FC_WEIGHT, weight))
+    return false;
+  int slant = FC_SLANT_ROMAN, spacing = FC_PROPORTIONAL, index = 0;
+  integerOf(font, FC_SLANT, slant);
+  integerOf(font, FC_SPACING, spacing);
+  integerOf(font, FC_INDEX, index);
+  info.bBold = weight >= FC_WEIGHT_BOLD;
+  info.bItalic = slant != FC_SLANT_ROMAN;
+  info.nPitchAndFamily = spacing >= FC_MONO ? 1 : 0;
+  info.familyName = CWyString::from_utf8_str(family);
+  info.osFamilyName = info.familyName;
+  info.filePath = QString::fromLocal8Bit(file);
+  info.nFaceIndex = index;
+  info.nWeight = weight;
+  return true;
+}
+} // namespace
+
+void CWyTTFUtilsMacNative::EnumerateFonts(Callback callback, const void* context, bool fullDump)
+{
+  const Pattern all(FcPatternCreate());
+  const FontSet fonts = all ? listFonts(all.get()) : nullptr;
+  if (!fonts || !callback)
+    return;
+  std::vector<const FcPattern*> sorted(fonts->fonts, fonts->fonts + fonts->nfont);
+  std::sort(sorted.begin(), sorted.end(), precedes);
+  CWyFontInfo info;
+  for (const FcPattern* font : sorted)
+  {
+    if (!readInfo(font, info))
+      continue;
+    if (fullDump)
+    {
+      int slant = 0, width = 0;
+      if (!integerOf(font, FC_SLANT, slant) || !integerOf(font, FC_WIDTH, width))
+        continue;
+      dumpFace(font, info);
+    }
+    callback(context, &info);
+  }
+}
+
+void CWyTTFUtilsMacNative::dumpFace(const FcPattern* font, const CWyFontInfo& info)
+{
+  int slant = 0, width = 0;
+  integerOf(font, FC_SLANT, slant);
+  integerOf(font, FC_WIDTH, width);
+  const QString& family = info.familyName;
+  if (family != m_lastDumpedFamily)
+  {
+    m_dump += QLatin1String("\n\n") + family;
+    m_lastDumpedFamily = family;
+  }
+  const char* style = stringOf(font, FC_STYLE);
+  m_dump += QString("\n  Sl=%1  Wt=%2  Wi=%3  Fixed=%4  Style=%5  File=%6 #%7")
+                .arg(slant)
+                .arg(info.nWeight)
+                .arg(width)
+                .arg(info.nPitchAndFamily)
+                .arg(QString::fromUtf8(style ? style : ""))
+                .arg(static_cast<const QString&>(info.filePath))
+                .arg(info.nFaceIndex);
+}
+
+QString CWyTTFUtilsMacNative::DebugDump() const
+{
+  return m_dump;
+}
+
+int CWyTTFUtilsMacNative::FileForFont(const char* name, QString* path, long* faceIndex)
+{
+  if (!name || !path || !faceIndex)
+    return -1;
+  *faceIndex = 0;
+  for (const char* object : {FC_FULLNAME, FC_POSTSCRIPT_NAME})
+  {
+    const Pattern pattern(FcPatternBuild(nullptr, object, FcTypeString, name, nullptr));
+    const FontSet fonts = pattern ? listFonts(pattern.get()) : nullptr;
+    if (!fonts || fonts->nfont == 0)
+      continue;
+    const FcPattern* first = *std::min_element(fonts->fonts, fonts->fonts + fonts->nfont, precedes);
+    int index = 0;
+    integerOf(first, FC_INDEX, index);
+    const char* file = stringOf(first, FC_FILE);
+    *path = QString::fromLocal8Bit(file ? file : "");
+    *faceIndex = index;
+    return 0;
+  }
+  return -1;
+}
+
+int CWyTTFUtilsMacNative::IndexForFont(const char* name, long* faceIndex)
+{
+  QString path;
+  return FileForFont(name, &path, faceIndex);
+}
