@@ -259,7 +259,8 @@ CWyTTFStyle* CWyTTFFamily::addNewStyle(CWyTTFStyle* style)
 
 CWyTTFDatabase* CWyTTFDatabase::instance()
 {
-  static const std::unique_ptr<CWyTTFDatabase> database = [] {
+  static const std::unique_ptr<CWyTTFDatabase> database = []
+  {
     auto made = std::make_unique<CWyTTFDatabase>();
     made->initialize();
     return made;
@@ -377,8 +378,7 @@ const CWyTTFStyle* CWyTTFDatabase::findByFullFontName(const CWyString& fullName,
 }
 
 // Splits the full name at ever earlier spaces into a family and a style.
-const CWyTTFStyle* CWyTTFDatabase::styleOfSplitName(const CWyString& fullName,
-                                                    bool translate) const
+const CWyTTFStyle* CWyTTFDatabase::styleOfSplitName(const CWyString& fullName, bool translate) const
 {
   const QString& full = fullName;
   int end = full.size();

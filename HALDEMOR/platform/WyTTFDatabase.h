@@ -101,7 +101,8 @@ public:
   const CWyTTFStyle* getStyle(const CWyTTFAttributes& attributes) const;
   // By style name (case ignored); an empty name picks a family's only style.
   const CWyTTFStyle* getStyle(const CWyString& styleName) const;
-  const CWyTTFStyle* getStyleByFile(const CWyString& file, const CWyTTFAttributes& attributes) const;
+  const CWyTTFStyle* getStyleByFile(const CWyString& file,
+                                    const CWyTTFAttributes& attributes) const;
   // The nearest style whatever its flags; null only for an empty family.
   const CWyTTFStyle* findNearestStyle(const CWyTTFAttributes& attributes) const;
   std::vector<CWyString> getStyleNames() const;

@@ -52,7 +52,8 @@ bool integerOf(const FcPattern* font, const char* object, int& value)
 // order is total and the same on every run.
 bool precedes(const FcPattern* a, const FcPattern* b)
 {
-  const auto key = [](const FcPattern* font, const char* object) {
+  const auto key = [](const FcPattern* font, const char* object)
+  {
     const char* text = stringOf(font, object);
     return text ? text : "";
   };

@@ -35,8 +35,8 @@ struct Face
 // their anchors (FC_WEIGHT_THIN ... FC_WEIGHT_BLACK).
 int fcWeightOfWeightClass(int weightClass)
 {
-  static const std::map<int, int> kWeights = {{100, 0},  {200, 40},  {300, 50},  {350, 55},
-                                              {380, 75}, {400, 80},  {500, 100}, {600, 180},
+  static const std::map<int, int> kWeights = {{100, 0},   {200, 40},  {300, 50},  {350, 55},
+                                              {380, 75},  {400, 80},  {500, 100}, {600, 180},
                                               {700, 200}, {800, 205}, {900, 210}};
   const auto found = kWeights.find(weightClass);
   return found == kWeights.end() ? -1 : found->second;
@@ -77,10 +77,13 @@ std::vector<Face> freeTypeFaces(const QStringList& files)
     faces.insert(faces.end(), more.begin(), more.end());
   }
   FT_Done_FreeType(library);
-  std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
-    return std::make_tuple(a.postScriptName.toLatin1(), QFile::encodeName(a.path), a.index) <
-           std::make_tuple(b.postScriptName.toLatin1(), QFile::encodeName(b.path), b.index);
-  });
+  std::sort(faces.begin(), faces.end(),
+            [](const Face& a, const Face& b)
+            {
+              return std::make_tuple(a.postScriptName.toLatin1(), QFile::encodeName(a.path),
+                                     a.index) < std::make_tuple(b.postScriptName.toLatin1(),
+                                                                QFile::encodeName(b.path), b.index);
+            });
   return faces;
 }
 
@@ -89,9 +92,8 @@ std::vector<CWyFontInfo> enumerate(bool fullDump, QString* dump = nullptr)
   std::vector<CWyFontInfo> infos;
   CWyTTFUtilsMacNative enumerator;
   enumerator.EnumerateFonts(
-      [](const void* context, CWyFontInfo* info) {
-        static_cast<std::vector<CWyFontInfo>*>(const_cast<void*>(context))->push_back(*info);
-      },
+      [](const void* context, CWyFontInfo* info)
+      { static_cast<std::vector<CWyFontInfo>*>(const_cast<void*>(context))->push_back(*info); },
       &infos, fullDump);
   if (dump)
     *dump = enumerator.DebugDump();
@@ -214,9 +216,9 @@ TEST_F(FontSetTest, DatabaseHoldsTheTrueTypeFacesOfTheSet)
       ++styles;
       const QString& path = style->filePath();
       EXPECT_TRUE(path.endsWith(".ttf") || path.endsWith(".ttc")) << path.toStdString();
-      const auto face = std::find_if(m_faces.begin(), m_faces.end(), [&](const Face& f) {
-        return f.path == path && f.index == style->faceIndex();
-      });
+      const auto face = std::find_if(m_faces.begin(), m_faces.end(),
+                                     [&](const Face& f)
+                                     { return f.path == path && f.index == style->faceIndex(); });
       ASSERT_NE(face, m_faces.end()) << path.toStdString();
       EXPECT_EQ(static_cast<const QString&>(style->family()), face->family);
       EXPECT_EQ(style->attributes().weight(), face->weight);
@@ -239,9 +241,9 @@ TEST_F(FontSetTest, DatabaseHoldsTheTrueTypeFacesOfTheSet)
 
   for (int index = 0; index < 3; ++index)
   {
-    const Face& face = *std::find_if(m_faces.begin(), m_faces.end(), [&](const Face& f) {
-      return f.path.endsWith(".ttc") && f.index == index;
-    });
+    const Face& face =
+        *std::find_if(m_faces.begin(), m_faces.end(),
+                      [&](const Face& f) { return f.path.endsWith(".ttc") && f.index == index; });
     const CWyTTFStyle* style = database.findByFamily(face.family, CWyTTFAttributes());
     ASSERT_NE(style, nullptr) << face.family.toStdString();
     EXPECT_EQ(style->faceIndex(), index);

@@ -38,7 +38,8 @@ QStringList TestFontSet::sourceFiles()
 // fontconfig reads the configuration named by FONTCONFIG_FILE when it is
 // initialised again.
 TestFontSet::TestFontSet()
-    : m_bHadConfig(qEnvironmentVariableIsSet("FONTCONFIG_FILE")), m_oldConfig(qgetenv("FONTCONFIG_FILE"))
+    : m_bHadConfig(qEnvironmentVariableIsSet("FONTCONFIG_FILE")),
+      m_oldConfig(qgetenv("FONTCONFIG_FILE"))
 {
   QDir dir(m_dir.path());
   dir.mkdir("fonts");
@@ -47,7 +48,8 @@ TestFontSet::TestFontSet()
   const QStringList targets = files();
   const QStringList sources = sourceFiles();
   for (int i = 0; i < sources.size(); ++i)
-    m_bComplete = QFile::link(sources[i], targets[i]) && QFileInfo::exists(targets[i]) && m_bComplete;
+    m_bComplete =
+        QFile::link(sources[i], targets[i]) && QFileInfo::exists(targets[i]) && m_bComplete;
   QFile config(m_dir.filePath("fonts.conf"));
   if (!config.open(QIODevice::WriteOnly) ||
       config.write(configText(fontFolder(), m_dir.filePath("cache")).toUtf8()) < 0)
