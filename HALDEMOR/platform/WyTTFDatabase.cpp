@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QStringView>
 
 #include "platform/WyTTFUtilsMacNative.h"
 #include "services/diagnostics/WyIncrementalTimer.h"
@@ -17,6 +18,11 @@ constexpr std::uint16_t kWeightMask = 0x3FF;
 bool equalNoCase(const QString& a, const QString& b)
 {
   return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+bool sameText(const QString& a, const QString& b)
+{
+  return a == b;
 }
 
 // The text after the later of the last '/' and '\'; the whole text when it
@@ -74,7 +80,7 @@ CWyString familyFix(const CWyString& name)
       {L"\u9ED1\u4F53", L"SimHei"},
   };
   for (const auto& fix : kFixes)
-    if (name.equalNoCase(fix.requested))
+    if (equalNoCase(name, QString::fromWCharArray(fix.requested)))
       return CWyString(fix.substitute);
   return CWyString();
 }
@@ -95,6 +101,21 @@ bool isTrueTypeFile(const QString& path)
   return path.endsWith(".ttf", Qt::CaseInsensitive) || path.endsWith(".ttc", Qt::CaseInsensitive);
 }
 } // namespace
+
+// Font paths share long prefixes; equal units fold alike, so the folding
+// compare starts at the first unit that differs (at the pair it belongs to).
+bool CWyStringLessNoCase::operator()(const CWyString& a, const CWyString& b) const
+{
+  const QString& left = a;
+  const QString& right = b;
+  const int common = std::min(left.size(), right.size());
+  int i = 0;
+  while (i < common && left.at(i) == right.at(i))
+    ++i;
+  if (i > 0 && left.at(i - 1).isHighSurrogate())
+    --i;
+  return QStringView(left).mid(i).compare(QStringView(right).mid(i), Qt::CaseInsensitive) < 0;
+}
 
 // ---------------------------------------------------------------- attributes
 
@@ -162,8 +183,8 @@ void CWyTTFStyle::setFile(const CWyString& path, int faceIndex)
 
 bool CWyTTFStyle::isFromFile(const CWyString& name) const
 {
-  return !name.isEmpty() && (m_bareFileName.equalNoCase(name) || m_fileName.equalNoCase(name) ||
-                             m_filePath.equalNoCase(name));
+  return !name.isEmpty() && (equalNoCase(m_bareFileName, name) || equalNoCase(m_fileName, name) ||
+                             equalNoCase(m_filePath, name));
 }
 
 CWyString CWyTTFStyle::getFullFontName(bool translate) const
@@ -205,7 +226,7 @@ const CWyTTFStyle* CWyTTFFamily::getStyle(const CWyTTFAttributes& attributes) co
 const CWyTTFStyle* CWyTTFFamily::getStyle(const CWyString& styleName) const
 {
   for (const auto& style : m_styles)
-    if (style->styleName().equalNoCase(styleName))
+    if (equalNoCase(style->styleName(), styleName))
       return style.get();
   return styleName.isEmpty() && m_styles.size() == 1 ? m_styles.front().get() : nullptr;
 }
@@ -245,7 +266,7 @@ CWyTTFStyle* CWyTTFFamily::addNewStyle(CWyTTFStyle* style)
     return nullptr;
   for (auto& existing : m_styles)
   {
-    if (!existing->styleName().equalNoCase(style->styleName()))
+    if (!equalNoCase(existing->styleName(), style->styleName()))
       continue;
     if (existing.get() != style)
       existing.reset(style);
@@ -417,9 +438,9 @@ void CWyTTFDatabase::addNewStyle(CWyTTFStyle* style)
   const CWyString& name = family->name();
   addFamilyAlias(style->dwgFamily(), name);
   addFileMapping(style->fileName(), name, 0);
-  if (style->bareFileName().compare(style->fileName()) != 0)
+  if (!sameText(style->bareFileName(), style->fileName()))
     addFileMapping(style->bareFileName(), name, 0);
-  if (style->filePath().compare(style->fileName()) != 0)
+  if (!sameText(style->filePath(), style->fileName()))
     addFileMapping(style->filePath(), name, 0);
 }
 
@@ -432,7 +453,7 @@ CWyTTFFamily* CWyTTFDatabase::addFamily(const CWyString& name)
 
 void CWyTTFDatabase::addFamilyAlias(const CWyString& alias, const CWyString& family)
 {
-  if (alias.isEmpty() || family.isEmpty() || alias.equalNoCase(family))
+  if (alias.isEmpty() || family.isEmpty() || equalNoCase(alias, family))
     return;
   m_aliases.emplace(alias, family);
 }
@@ -443,7 +464,7 @@ void CWyTTFDatabase::addFileMapping(const CWyString& file, const CWyString& fami
     return;
   std::vector<CWyString>& families = m_fileMapping[file];
   for (const CWyString& known : families)
-    if (known.compare(family) == 0)
+    if (sameText(known, family))
       return;
   families.push_back(family);
 }

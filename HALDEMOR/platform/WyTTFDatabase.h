@@ -13,9 +13,10 @@
 
 struct CWyFontInfo;
 
+// CWyString::compareNoCase's order, on the UTF-16 texts directly.
 struct CWyStringLessNoCase
 {
-  bool operator()(const CWyString& a, const CWyString& b) const { return a.compareNoCase(b) < 0; }
+  bool operator()(const CWyString& a, const CWyString& b) const;
 };
 
 class CWyTTFAttributes

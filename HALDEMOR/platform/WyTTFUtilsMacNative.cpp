@@ -48,45 +48,60 @@ bool integerOf(const FcPattern* font, const char* object, int& value)
   return FcPatternGetInteger(font, object, 0, &value) == FcResultMatch;
 }
 
-// PostScript name order, with file and face as tie-breakers, so that the
-// order is total and the same on every run.
-bool precedes(const FcPattern* a, const FcPattern* b)
+// A face with the keys of its order: PostScript name, with file and face as
+// tie-breakers, so that the order is total and the same on every run. The
+// keys are read once, not at every comparison.
+struct SortedFace
 {
-  const auto key = [](const FcPattern* font, const char* object)
+  explicit SortedFace(const FcPattern* face) : font(face)
   {
-    const char* text = stringOf(font, object);
-    return text ? text : "";
-  };
-  if (const int c = std::strcmp(key(a, FC_POSTSCRIPT_NAME), key(b, FC_POSTSCRIPT_NAME)))
-    return c < 0;
-  if (const int c = std::strcmp(key(a, FC_FILE), key(b, FC_FILE)))
-    return c < 0;
-  int ia = 0, ib = 0;
-  integerOf(a, FC_INDEX, ia);
-  integerOf(b, FC_INDEX, ib);
-  return ia < ib;
+    const char* name = stringOf(face, FC_POSTSCRIPT_NAME);
+    const char* path = stringOf(face, FC_FILE);
+    postScriptName = name ? name : "";
+    file = path ? path : "";
+    integerOf(face, FC_INDEX, index);
+  }
+  bool operator<(const SortedFace& other) const
+  {
+    if (const int c = std::strcmp(postScriptName, other.postScriptName))
+      return c < 0;
+    if (const int c = std::strcmp(file, other.file))
+      return c < 0;
+    return index < other.index;
+  }
+
+  const FcPattern* font;
+  const char* postScriptName;
+  const char* file;
+  int index = 0;
+};
+
+std::vector<SortedFace> sortedFaces(const FcFontSet& fonts)
+{
+  std::vector<SortedFace> faces(fonts.fonts, fonts.fonts + fonts.nfont);
+  std::sort(faces.begin(), faces.end());
+  return faces;
 }
 
 // A variable face reports a weight range instead of one weight; its named
 // instances are listed on their own and are the ones kept.
-bool readInfo(const FcPattern* font, CWyFontInfo& info)
+bool readInfo(const SortedFace& face, CWyFontInfo& info)
 {
+  const FcPattern* font = face.font;
   const char* family = stringOf(font, FC_FAMILY);
-  const char* file = stringOf(font, FC_FILE);
   int weight = 0;
-  if (!family || !file || !integerOf(font, FC_WEIGHT, weight))
+  if (!family || !*face.file || !integerOf(font, FC_WEIGHT, weight))
     return false;
-  int slant = FC_SLANT_ROMAN, spacing = FC_PROPORTIONAL, index = 0;
+  int slant = FC_SLANT_ROMAN, spacing = FC_PROPORTIONAL;
   integerOf(font, FC_SLANT, slant);
   integerOf(font, FC_SPACING, spacing);
-  integerOf(font, FC_INDEX, index);
   info.bBold = weight >= FC_WEIGHT_BOLD;
   info.bItalic = slant != FC_SLANT_ROMAN;
   info.nPitchAndFamily = spacing >= FC_MONO ? 1 : 0;
   info.familyName = CWyString::from_utf8_str(family);
   info.osFamilyName = info.familyName;
-  info.filePath = QString::fromLocal8Bit(file);
-  info.nFaceIndex = index;
+  info.filePath = QString::fromLocal8Bit(face.file);
+  info.nFaceIndex = face.index;
   info.nWeight = weight;
   return true;
 }
@@ -98,19 +113,17 @@ void CWyTTFUtilsMacNative::EnumerateFonts(Callback callback, const void* context
   const FontSet fonts = all ? listFonts(all.get()) : nullptr;
   if (!fonts || !callback)
     return;
-  std::vector<const FcPattern*> sorted(fonts->fonts, fonts->fonts + fonts->nfont);
-  std::sort(sorted.begin(), sorted.end(), precedes);
   CWyFontInfo info;
-  for (const FcPattern* font : sorted)
+  for (const SortedFace& face : sortedFaces(*fonts))
   {
-    if (!readInfo(font, info))
+    if (!readInfo(face, info))
       continue;
     if (fullDump)
     {
       int slant = 0, width = 0;
-      if (!integerOf(font, FC_SLANT, slant) || !integerOf(font, FC_WIDTH, width))
+      if (!integerOf(face.font, FC_SLANT, slant) || !integerOf(face.font, FC_WIDTH, width))
         continue;
-      dumpFace(font, info);
+      dumpFace(face.font, info);
     }
     callback(context, &info);
   }
@@ -154,12 +167,9 @@ int CWyTTFUtilsMacNative::FileForFont(const char* name, QString* path, long* fac
     const FontSet fonts = pattern ? listFonts(pattern.get()) : nullptr;
     if (!fonts || fonts->nfont == 0)
       continue;
-    const FcPattern* first = *std::min_element(fonts->fonts, fonts->fonts + fonts->nfont, precedes);
-    int index = 0;
-    integerOf(first, FC_INDEX, index);
-    const char* file = stringOf(first, FC_FILE);
-    *path = QString::fromLocal8Bit(file ? file : "");
-    *faceIndex = index;
+    const SortedFace first = sortedFaces(*fonts).front();
+    *path = QString::fromLocal8Bit(first.file);
+    *faceIndex = first.index;
     return 0;
   }
   return -1;

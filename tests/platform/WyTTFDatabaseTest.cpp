@@ -349,4 +349,32 @@ TEST_F(WyTTFDatabaseTest, TheFaceNearestTheUsualWeightKeepsTheStyleName)
     EXPECT_EQ(text(style->fileName()), c.kept);
   }
 }
+
+TEST(WyStringLessNoCaseTest, OrdersAsTheCaseInsensitiveCompare)
+{
+  const struct
+  {
+    const wchar_t* a;
+    const wchar_t* b;
+  } cases[] = {
+      {L"/usr/share/fonts/DejaVuSans.ttf", L"/usr/share/fonts/dejavusans.TTF"},
+      {L"/usr/share/fonts/a.ttf", L"/usr/share/fonts/B.ttf"},
+      {L"/usr/share/fonts/B.ttf", L"/usr/share/fonts/a.ttf"},
+      {L"Arial", L"Arial Bold"},
+      {L"arial", L"ARIAL"},
+      {L"", L"a"},
+      {L"\U0001D400x", L"\U0001D401x"}, // the pairs share their high surrogate
+      {L"\u00C4rger", L"\u00E4rger"},
+      {L"_x", L"Ax"},
+  };
+  const CWyStringLessNoCase less;
+  for (const auto& c : cases)
+  {
+    const CWyString a(c.a), b(c.b);
+    const int expected = QString::compare(a, b, Qt::CaseInsensitive);
+    SCOPED_TRACE(QString(a).toStdString() + " | " + QString(b).toStdString());
+    EXPECT_EQ(less(a, b), expected < 0);
+    EXPECT_EQ(less(b, a), expected > 0);
+  }
+}
 } // namespace
