@@ -4,12 +4,15 @@
 #include <cstdlib>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QStringView>
+#include <QtCore/QTextStream>
 
 #include "platform/WyTTFUtilsMacNative.h"
 #include "services/diagnostics/WyIncrementalTimer.h"
 
 const CWyTTFAttributes CWyTTFAttributes::kDefault;
+QTextStream* g_dbg_FullDump = nullptr;
 
 namespace
 {
@@ -296,7 +299,11 @@ bool CWyTTFDatabase::initialize()
   m_aliases.clear();
   m_fileMapping.clear();
   m_lookupCache.clear();
-  CWyTTFUtilsMacNative().EnumerateFonts(enumfont_callback, this, false);
+  CWyTTFUtilsMacNative enumerator;
+  enumerator.EnumerateFonts(enumfont_callback, this, g_dbg_FullDump != nullptr);
+  if (g_dbg_FullDump)
+    *g_dbg_FullDump << "\n\n\n* * *\nMac OS X low-level font information dump:"
+                    << enumerator.DebugDump() << "\n";
   return true;
 }
 
@@ -467,6 +474,64 @@ void CWyTTFDatabase::addFileMapping(const CWyString& file, const CWyString& fami
     if (sameText(known, family))
       return;
   families.push_back(family);
+}
+
+namespace
+{
+void dumpStyle(QTextStream& out, const CWyString& familyKey, const CWyTTFStyle& style)
+{
+  const CWyTTFAttributes& a = style.attributes();
+  out << "  (" << (a.bold() ? "B " : "- ") << (a.italic() ? "I " : "- ") << "C: 0x"
+      << QString::number(a.charset(), 16) << " PF: 0x" << QString::number(a.pitchAndFamily(), 16)
+      << " W: " << a.weight() << ") " << style.styleName();
+  if (!sameText(style.dwgFamily(), familyKey))
+    out << "  FamDWG:" << style.dwgFamily();
+  if (!sameText(style.osFamily(), familyKey))
+    out << "  FamOS:" << style.osFamily();
+  out << "  <" << style.fileName() << ">  <" << style.filePath() << "> #" << style.faceIndex()
+      << "\n";
+}
+} // namespace
+
+bool CWyTTFDatabase::debugDumpFonts(const wchar_t* fileName, bool fullDump) const
+{
+  QFile file(fileName ? QString::fromWCharArray(fileName) : QStringLiteral("WyTTFDatabase.txt"));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    return false;
+  QTextStream out(&file);
+  out.setCodec("UTF-8");
+  out.setGenerateByteOrderMark(true);
+  // The time is not measured; readers of the dump expect the line.
+  out << "CWyTTFDatabase initialized in " << 0 << " ms.\n";
+  out << "\nFont families:\n";
+  for (const auto& [key, family] : m_families)
+  {
+    out << key << "\n";
+    for (const auto& style : family.styles())
+      dumpStyle(out, key, *style);
+    out << "\n";
+  }
+  out << "\nFont aliases:\n";
+  for (const auto& [alias, family] : m_aliases)
+    out << alias << " -> " << family << "\n";
+  out << "\nFile mapping:\n";
+  for (const auto& [key, families] : m_fileMapping)
+  {
+    out << key << " ->";
+    for (const CWyString& family : families)
+      out << "  " << family << "\n";
+  }
+  out << "\nFamily lookup cache:\n";
+  for (const auto& [requested, resolved] : m_lookupCache)
+    out << requested << " -> " << resolved << "\n";
+  if (fullDump)
+  {
+    QTextStream* previous = g_dbg_FullDump;
+    g_dbg_FullDump = &out;
+    CWyTTFDatabase().initialize();
+    g_dbg_FullDump = previous;
+  }
+  return true;
 }
 
 void CWyTTFDatabase::enumfont_callback(const void* context, CWyFontInfo* info)

@@ -12,6 +12,11 @@
 #include "core/WyString.h"
 
 struct CWyFontInfo;
+class QTextStream;
+
+// While set, initialize enumerates in full-dump mode and appends the
+// platform's description of every font to this stream.
+extern QTextStream* g_dbg_FullDump;
 
 // CWyString::compareNoCase's order, on the UTF-16 texts directly.
 struct CWyStringLessNoCase
@@ -144,6 +149,12 @@ public:
   void addFileMapping(const CWyString& file, const CWyString& family, int);
 
   static void enumfont_callback(const void* context, CWyFontInfo* info);
+
+  // Writes the maps as UTF-8 text with a byte-order mark into fileName
+  // (WyTTFDatabase.txt in the current folder when null); fullDump appends the
+  // platform's description of every font. False when the file cannot be
+  // opened.
+  bool debugDumpFonts(const wchar_t* fileName, bool fullDump) const;
 
   const Names& aliases() const { return m_aliases; }
   const FileMapping& fileMapping() const { return m_fileMapping; }

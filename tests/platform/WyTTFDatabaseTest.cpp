@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
 
 #include "platform/WyTTFDatabase.h"
 #include "platform/WyTTFUtilsMacNative.h"
+#include "support/TestFontSet.h"
 
 namespace
 {
@@ -376,5 +379,65 @@ TEST(WyStringLessNoCaseTest, OrdersAsTheCaseInsensitiveCompare)
     EXPECT_EQ(less(a, b), expected < 0);
     EXPECT_EQ(less(b, a), expected > 0);
   }
+}
+
+QByteArray contentOf(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(WyTTFDatabaseTest, DumpsItsMapsAsUtf8WithAByteOrderMark)
+{
+  CWyTTFAttributes mono;
+  mono.set(true, false, 0x86, 1, 200);
+  auto* bold = new CWyTTFStyle(L"Bold", L"Mono", mono, L"/f/mono-b.ttf", 1);
+  bold->setOsFamily(L"\u00C9cran");
+  m_db.addNewStyle(bold);
+  add(L"Mono", L"Normal", false, false, L"/f/mono.ttf");
+  m_db.addFamilyAlias(L"Typewriter", L"Mono");
+  CWyString resolved;
+  m_db.lookForFamily(L"Nothing", resolved);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("dump.txt");
+  ASSERT_TRUE(m_db.debugDumpFonts(path.toStdWString().c_str(), false));
+  const QByteArray expected = "\xEF\xBB\xBF"
+                              "CWyTTFDatabase initialized in 0 ms.\n"
+                              "\nFont families:\n"
+                              "Mono\n"
+                              "  (B - C: 0x86 PF: 0x1 W: 200) Bold  FamOS:\xC3\x89"
+                              "cran  <mono-b.ttf>  </f/mono-b.ttf> #1\n"
+                              "  (- - C: 0x0 PF: 0x0 W: 0) Normal  <mono.ttf>  </f/mono.ttf> #0\n"
+                              "\n"
+                              "\nFont aliases:\n"
+                              "Typewriter -> Mono\n"
+                              "\nFile mapping:\n"
+                              "/f/mono-b.ttf ->  Mono\n"
+                              "/f/mono.ttf ->  Mono\n"
+                              "mono-b.ttf ->  Mono\n"
+                              "mono.ttf ->  Mono\n"
+                              "\nFamily lookup cache:\n"
+                              "Nothing -> \n";
+  EXPECT_EQ(contentOf(path), expected);
+  EXPECT_FALSE(m_db.debugDumpFonts(L"/nonexistent-folder/dump.txt", false));
+}
+
+TEST(WyTTFDatabaseFullDumpTest, AppendsThePlatformsDescriptionOfTheFonts)
+{
+  const TestFontSet fonts;
+  ASSERT_TRUE(fonts.isComplete());
+  CWyTTFDatabase db;
+  db.initialize();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("full.txt");
+  ASSERT_TRUE(db.debugDumpFonts(path.toStdWString().c_str(), true));
+  const QString text = QString::fromUtf8(contentOf(path));
+  const int heading = text.indexOf("\n\n\n* * *\nMac OS X low-level font information dump:");
+  ASSERT_GT(heading, text.indexOf("\nFamily lookup cache:\n"));
+  EXPECT_TRUE(text.endsWith("\n"));
+  const QString platform = text.mid(heading);
+  EXPECT_EQ(platform.count("\n\nDejaVu Sans\n"), 1);
+  EXPECT_EQ(platform.count("  Sl="), 11); // every face, the ".otf" one too
+  EXPECT_EQ(g_dbg_FullDump, nullptr);
 }
 } // namespace
