@@ -8,7 +8,9 @@
 #include <QtCore/QStringView>
 #include <QtCore/QTextStream>
 
+#include "documents/WyHostAppServices.h"
 #include "platform/WyTTFUtilsMacNative.h"
+#include "services/accessors/WySystemServices.h"
 #include "services/diagnostics/WyIncrementalTimer.h"
 
 const CWyTTFAttributes CWyTTFAttributes::kDefault;
@@ -118,6 +120,17 @@ bool CWyStringLessNoCase::operator()(const CWyString& a, const CWyString& b) con
   if (i > 0 && left.at(i - 1).isHighSurrogate())
     --i;
   return QStringView(left).mid(i).compare(QStringView(right).mid(i), Qt::CaseInsensitive) < 0;
+}
+
+int GetLegacyCharsetForTTFs()
+{
+  constexpr OdUInt32 kLegacyCharsetBit = 0x20;
+  constexpr int kHebrewCharset = 177;
+  CWySystemServices* pServices = GetWySystemServices();
+  CWyHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
+  if (!pHost || !(pHost->GetOptionFlags() & kLegacyCharsetBit))
+    return 0;
+  return pServices->GetCodePage() == CP_ANSI_1255 ? kHebrewCharset : 0;
 }
 
 // ---------------------------------------------------------------- attributes

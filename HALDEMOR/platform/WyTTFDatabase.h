@@ -14,6 +14,11 @@
 struct CWyFontInfo;
 class QTextStream;
 
+// The character set that TrueType styles take when they are written into a
+// drawing without one: 177 (Hebrew) while bit 0x20 of the host's option
+// flags is set and the system code page is ANSI 1255, else 0.
+int GetLegacyCharsetForTTFs();
+
 // While set, initialize enumerates in full-dump mode and appends the
 // platform's description of every font to this stream.
 extern QTextStream* g_dbg_FullDump;

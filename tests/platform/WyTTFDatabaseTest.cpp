@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
+#include "host/FakeHost.h"
 #include "platform/WyTTFDatabase.h"
 #include "platform/WyTTFUtilsMacNative.h"
 #include "support/TestFontSet.h"
@@ -439,5 +440,27 @@ TEST(WyTTFDatabaseFullDumpTest, AppendsThePlatformsDescriptionOfTheFonts)
   EXPECT_EQ(platform.count("\n\nDejaVu Sans\n"), 1);
   EXPECT_EQ(platform.count("  Sl="), 11); // every face, the ".otf" one too
   EXPECT_EQ(g_dbg_FullDump, nullptr);
+}
+
+TEST(WyLegacyCharsetTest, HebrewOnlyWithTheOptionBitAndCodePage1255)
+{
+  const struct
+  {
+    OdUInt32 flags;
+    OdCodePageId codePage;
+    int charset;
+  } cases[] = {
+      {0x20, CP_ANSI_1255, 177}, {0x20 | 0x1, CP_ANSI_1255, 177},    {0x20, CP_ANSI_1252, 0},
+      {0x0, CP_ANSI_1255, 0},    {~OdUInt32(0x20), CP_ANSI_1255, 0},
+  };
+  CWyFakeHost host;
+  for (const auto& c : cases)
+  {
+    host.hostAppServices.m_optionFlags = c.flags;
+    host.services.m_codePage = c.codePage;
+    EXPECT_EQ(GetLegacyCharsetForTTFs(), c.charset) << c.flags << " " << int(c.codePage);
+  }
+  host.services.m_pHostAppServices = nullptr;
+  EXPECT_EQ(GetLegacyCharsetForTTFs(), 0);
 }
 } // namespace
