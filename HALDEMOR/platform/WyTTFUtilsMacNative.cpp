@@ -123,17 +123,15 @@ void CWyTTFUtilsMacNative::EnumerateFonts(Callback callback, const void* context
       int slant = 0, width = 0;
       if (!integerOf(face.font, FC_SLANT, slant) || !integerOf(face.font, FC_WIDTH, width))
         continue;
-      dumpFace(face.font, info);
+      dumpFace(face.font, info, slant, width);
     }
     callback(context, &info);
   }
 }
 
-void CWyTTFUtilsMacNative::dumpFace(const FcPattern* font, const CWyFontInfo& info)
+void CWyTTFUtilsMacNative::dumpFace(const FcPattern* font, const CWyFontInfo& info, int slant,
+                                    int width)
 {
-  int slant = 0, width = 0;
-  integerOf(font, FC_SLANT, slant);
-  integerOf(font, FC_WIDTH, width);
   const QString& family = info.familyName;
   if (family != m_lastDumpedFamily)
   {
@@ -141,14 +139,11 @@ void CWyTTFUtilsMacNative::dumpFace(const FcPattern* font, const CWyFontInfo& in
     m_lastDumpedFamily = family;
   }
   const char* style = stringOf(font, FC_STYLE);
+  // One substitution pass, so that a '%' in a style or a path stays as it is.
   m_dump += QString("\n  Sl=%1  Wt=%2  Wi=%3  Fixed=%4  Style=%5  File=%6 #%7")
-                .arg(slant)
-                .arg(info.nWeight)
-                .arg(width)
-                .arg(info.nPitchAndFamily)
-                .arg(QString::fromUtf8(style ? style : ""))
-                .arg(static_cast<const QString&>(info.filePath))
-                .arg(info.nFaceIndex);
+                .arg(QString::number(slant), QString::number(info.nWeight), QString::number(width),
+                     QString::number(info.nPitchAndFamily), QString::fromUtf8(style ? style : ""),
+                     info.filePath, QString::number(info.nFaceIndex));
 }
 
 QString CWyTTFUtilsMacNative::DebugDump() const

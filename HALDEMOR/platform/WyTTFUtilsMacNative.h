@@ -18,7 +18,9 @@ struct CWyFontInfo
   CWyString familyName;
   CWyString osFamilyName;
   CWyString filePath;
-  // The face inside a collection file; 0 for a single-face file.
+  // The face inside a collection file; 0 for a single-face file. A named
+  // instance of a variable font carries its instance number above the low
+  // 16 bits, as fontconfig and FreeType's FT_New_Face take it.
   int nFaceIndex = 0;
   // FC_WEIGHT: 0 thin, 50 light, 75 book, 80 regular, 100 medium, 180
   // demibold, 200 bold, 210 black, with fontconfig's steps in between.
@@ -45,7 +47,7 @@ public:
   static int IndexForFont(const char* name, long* faceIndex);
 
 private:
-  void dumpFace(const struct _FcPattern* font, const CWyFontInfo& info);
+  void dumpFace(const struct _FcPattern* font, const CWyFontInfo& info, int slant, int width);
 
   QString m_dump;
   QString m_lastDumpedFamily;
