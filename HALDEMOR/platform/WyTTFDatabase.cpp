@@ -8,7 +8,9 @@
 #include <QtCore/QStringView>
 #include <QtCore/QTextStream>
 
+#include "db/DbTextStyleTableRecord.h"
 #include "documents/WyHostAppServices.h"
+#include "gi/GiTextStyle.h"
 #include "platform/WyTTFUtilsMacNative.h"
 #include "services/accessors/WySystemServices.h"
 #include "services/diagnostics/WyIncrementalTimer.h"
@@ -158,6 +160,15 @@ void CWyTTFAttributes::unpack(std::uint32_t value)
       static_cast<std::uint16_t>(value >> 16));
 }
 
+CWyTTFAttributes CWyTTFAttributes::fromDescriptor(const OdTtfDescriptor& descriptor)
+{
+  CWyTTFAttributes attributes;
+  attributes.set(descriptor.isBold(), descriptor.isItalic(),
+                 static_cast<std::uint8_t>(descriptor.charSet()),
+                 static_cast<std::uint8_t>(descriptor.pitchAndFamily()), 0);
+  return attributes;
+}
+
 CWyString CWyTTFAttributes::getStyleName() const
 {
   if (m_bBold)
@@ -211,6 +222,36 @@ CWyString CWyTTFStyle::getFullFontName(bool translate) const
   if (translate && survivesLocal8Bit(style))
     style = translatedStyle(style);
   return static_cast<const QString&>(m_family) + ' ' + style;
+}
+
+namespace
+{
+template <class TextStyle> void saveInto(const CWyTTFStyle& style, TextStyle* target)
+{
+  if (!target)
+    return;
+  const CWyTTFAttributes& a = style.attributes();
+  target->setBigFontFileName(OdString());
+  target->setFileName(style.fileName());
+  target->setFont(style.dwgFamily(), a.bold(), a.italic(),
+                  a.charset() ? a.charset() : GetLegacyCharsetForTTFs(), a.pitchAndFamily());
+}
+} // namespace
+
+void CWyTTFStyle::saveStyle(OdDbTextStyleTableRecord* record) const
+{
+  saveInto(*this, record);
+}
+
+void CWyTTFStyle::saveStyle(OdGiTextStyle* style) const
+{
+  saveInto(*this, style);
+}
+
+bool CWyTTF::isTtfStyle(const OdGiTextStyle& style)
+{
+  const OdTtfDescriptor& descriptor = style.ttfdecriptor();
+  return !descriptor.typeface().isEmpty() || isTrueTypeFile(CWyString(descriptor.fileName()));
 }
 
 // -------------------------------------------------------------------- family
@@ -416,6 +457,24 @@ const CWyTTFStyle* CWyTTFDatabase::findByFullFontName(const CWyString& fullName,
     if (const CWyTTFStyle* style = family->getStyle(CWyTTFAttributes::kDefault))
       return style;
   return styleOfSplitName(fullName, translate);
+}
+
+const CWyTTFStyle* CWyTTFDatabase::findByDescriptor(const OdTtfDescriptor& descriptor,
+                                                    bool exact) const
+{
+  const CWyTTFAttributes attributes = CWyTTFAttributes::fromDescriptor(descriptor);
+  if (!descriptor.typeface().isEmpty())
+    if (const CWyTTFFamily* family = getFamily(CWyString(descriptor.typeface())))
+    {
+      if (const CWyTTFStyle* style = family->getStyle(attributes))
+        return style;
+      if (!exact && !family->styles().empty())
+        return family->findNearestStyle(attributes);
+    }
+  if (descriptor.fileName().isEmpty())
+    return nullptr;
+  const CWyTTFStyle* style = findByFile(CWyString(descriptor.fileName()), attributes);
+  return style && exact && !style->attributes().sameFace(attributes) ? nullptr : style;
 }
 
 // Splits the full name at ever earlier spaces into a family and a style.

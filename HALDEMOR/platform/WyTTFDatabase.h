@@ -12,12 +12,21 @@
 #include "core/WyString.h"
 
 struct CWyFontInfo;
+class OdDbTextStyleTableRecord;
+class OdGiTextStyle;
+class OdTtfDescriptor;
 class QTextStream;
 
 // The character set that TrueType styles take when they are written into a
 // drawing without one: 177 (Hebrew) while bit 0x20 of the host's option
 // flags is set and the system code page is ANSI 1255, else 0.
 int GetLegacyCharsetForTTFs();
+
+namespace CWyTTF
+{
+// The text style names a typeface, or a font file ending in ".ttf" or ".ttc".
+bool isTtfStyle(const OdGiTextStyle& style);
+} // namespace CWyTTF
 
 // While set, initialize enumerates in full-dump mode and appends the
 // platform's description of every font to this stream.
@@ -38,6 +47,8 @@ public:
   // 29 italic: bold and italic outweigh the weight in a distance.
   std::uint32_t pack() const;
   void unpack(std::uint32_t value);
+  // Bold, italic, charset and pitch of a descriptor's flags; weight 0.
+  static CWyTTFAttributes fromDescriptor(const OdTtfDescriptor& descriptor);
   // "Bold Italic", "Bold", "Italic" or "Normal".
   CWyString getStyleName() const;
   // The absolute difference of the packed values.
@@ -73,6 +84,11 @@ public:
   // The family, then a space and the style unless it is "Regular" or
   // "Normal"; translate uses Qt's "QFontDatabase" context for the style.
   CWyString getFullFontName(bool translate) const;
+
+  // Writes the style into a text style: no big font, the file name and the
+  // DWG family with the flags (charset 0 becomes GetLegacyCharsetForTTFs).
+  void saveStyle(OdDbTextStyleTableRecord* record) const;
+  void saveStyle(OdGiTextStyle* style) const;
 
   const CWyString& family() const { return m_family; }
   const CWyString& styleName() const { return m_styleName; }
@@ -147,6 +163,9 @@ public:
   const CWyTTFStyle* findByFamily(const CWyString& name, const CWyTTFAttributes& attributes) const;
   const CWyTTFStyle* findByFile(const CWyString& file, const CWyTTFAttributes& attributes) const;
   const CWyTTFStyle* findByFullFontName(const CWyString& fullName, bool translate) const;
+  // By the descriptor's typeface, then by its file; exact insists on the
+  // descriptor's bold and italic flags.
+  const CWyTTFStyle* findByDescriptor(const OdTtfDescriptor& descriptor, bool exact) const;
 
   void addNewStyle(CWyTTFStyle* style);
   CWyTTFFamily* addFamily(const CWyString& name);

@@ -4,6 +4,8 @@
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
+#include "db/DbTextStyleTableRecord.h"
+#include "gi/GiTextStyle.h"
 #include "host/FakeHost.h"
 #include "platform/WyTTFDatabase.h"
 #include "platform/WyTTFUtilsMacNative.h"
@@ -462,5 +464,104 @@ TEST(WyLegacyCharsetTest, HebrewOnlyWithTheOptionBitAndCodePage1255)
   }
   host.services.m_pHostAppServices = nullptr;
   EXPECT_EQ(GetLegacyCharsetForTTFs(), 0);
+}
+
+TEST_F(WyTTFDatabaseTest, DescriptorsFindByTypefaceThenByFile)
+{
+  add(L"Arial", L"Normal", false, false, L"/f/arial.ttf");
+  add(L"Arial", L"Bold", true, false, L"/f/arialbd.ttf");
+  const struct
+  {
+    const wchar_t* typeface;
+    const wchar_t* file;
+    bool bold, italic, exact;
+    const char* style;
+  } cases[] = {
+      {L"Arial", L"", true, false, true, "Arial/Bold"},
+      {L"ARIAL", L"", true, true, true, "null"},
+      {L"Arial", L"", true, true, false, "Arial/Bold"},
+      {L"Arial", L"arialbd.ttf", false, true, true, "null"},
+      {L"Helvetica", L"arialbd.ttf", true, false, true, "Arial/Bold"},
+      {L"Helvetica", L"arialbd.ttf", false, false, true, "null"},
+      {L"Helvetica", L"arialbd.ttf", false, false, false, "Arial/Bold"},
+      {L"", L"/x/arial.ttf", false, false, true, "Arial/Normal"},
+      {L"Helvetica", L"", false, false, false, "null"},
+  };
+  for (const auto& c : cases)
+  {
+    OdTtfDescriptor descriptor(c.typeface, c.bold, c.italic, 0, 0);
+    descriptor.setFileName(c.file);
+    EXPECT_EQ(styleOf(m_db.findByDescriptor(descriptor, c.exact)), c.style)
+        << QString::fromWCharArray(c.typeface).toStdString() << " "
+        << QString::fromWCharArray(c.file).toStdString() << " " << c.exact;
+  }
+}
+
+TEST(WyTTFStyleSaveTest, WritesFileFamilyAndFlagsAndClearsTheBigFont)
+{
+  CWyFakeHost host;
+  CWyTTFAttributes attributes;
+  attributes.set(true, false, 0, 1, 200);
+  const CWyTTFStyle style(L"Bold", L"Mono", attributes, L"/f/mono-b.ttf", 0);
+  const struct
+  {
+    OdUInt32 flags;
+    OdCodePageId codePage;
+    int charset;
+  } cases[] = {{0, CP_ANSI_1255, 0}, {0x20, CP_ANSI_1255, 177}};
+  for (const auto& c : cases)
+  {
+    host.hostAppServices.m_optionFlags = c.flags;
+    host.services.m_codePage = c.codePage;
+    OdGiTextStyle gi;
+    gi.setBigFontFileName(L"big.shx");
+    style.saveStyle(&gi);
+    EXPECT_TRUE(gi.bigFontFileName().isEmpty());
+    EXPECT_EQ(gi.ttfdecriptor().fileName(), OdString(L"mono-b.ttf"));
+    EXPECT_EQ(gi.ttfdecriptor().typeface(), OdString(L"Mono"));
+    EXPECT_EQ(gi.ttfdecriptor().flags(), OdTtfDescriptor(L"", true, false, c.charset, 1).flags());
+
+    OdDbTextStyleTableRecordPtr record = OdDbTextStyleTableRecord::createObject();
+    record->setBigFontFileName(L"big.shx");
+    style.saveStyle(record.get());
+    OdString typeface;
+    bool bold = false, italic = true;
+    int charset = -1, pitch = -1;
+    record->font(typeface, bold, italic, charset, pitch);
+    EXPECT_EQ(typeface, OdString(L"Mono"));
+    EXPECT_TRUE(bold);
+    EXPECT_FALSE(italic);
+    EXPECT_EQ(charset, c.charset);
+    EXPECT_EQ(pitch, 1);
+    EXPECT_EQ(record->fileName(), OdString(L"mono-b.ttf"));
+    EXPECT_TRUE(record->bigFontFileName().isEmpty());
+  }
+  CWyTTFAttributes hebrew;
+  hebrew.set(false, false, 177, 0, 80);
+  OdGiTextStyle gi;
+  CWyTTFStyle(L"", L"Sans", hebrew, L"sans.ttf", 0).saveStyle(&gi);
+  EXPECT_EQ(gi.ttfdecriptor().charSet(), 177); // its own charset stays
+  style.saveStyle(static_cast<OdGiTextStyle*>(nullptr));
+  style.saveStyle(static_cast<OdDbTextStyleTableRecord*>(nullptr));
+}
+
+TEST(WyTTFTest, TrueTypeStylesNameATypefaceOrATrueTypeFile)
+{
+  const struct
+  {
+    const wchar_t* typeface;
+    const wchar_t* file;
+    bool trueType;
+  } cases[] = {
+      {L"Arial", L"", true},    {L"", L"arial.TTF", true}, {L"", L"simsun.ttc", true},
+      {L"", L"txt.shx", false}, {L"", L"", false},         {L"", L"ttf", false},
+  };
+  for (const auto& c : cases)
+  {
+    OdGiTextStyle gi;
+    gi.setFont(c.typeface, false, false, 0, 0);
+    gi.setFileName(c.file);
+    EXPECT_EQ(CWyTTF::isTtfStyle(gi), c.trueType) << QString::fromWCharArray(c.file).toStdString();
+  }
 }
 } // namespace
