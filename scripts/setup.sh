@@ -16,6 +16,7 @@ PACKAGES=(
   libssl-dev zlib1g-dev openssl
   libboost-context-dev valgrind
   qt5-assistant qttools5-dev-tools
+  libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-wqy-zenhei
 )
 
 missing=()

@@ -13,8 +13,10 @@
 
 class CWyDatabase;
 class CWyString;
+class CWyTTFStyle;
 class OdDbDatabase;
 class OdDbVisualStyle;
+class OdRxObject;
 class OdString;
 class QPoint;
 class QString;
@@ -44,6 +46,17 @@ public:
   static double getAngleOf(double angle, const CWyDatabase* pDb);
   static double getRevAngleOf(double angle, const CWyDatabase* pDb);
   static double getRemAngleOf(double angle, const CWyDatabase* pDb);
+
+  // ---- Fonts (documents/WyUtilsFonts.cpp)
+
+  // A font name of a text style (trimmed) as an installed TrueType style,
+  // tried as a file, a full font name and with ".ttf" and ".ttc" appended; or,
+  // unless it names a ".ttf" or ".ttc", as an SHX file that the application
+  // finds next to database (which may be null), with ".shx" appended when
+  // that is what was found. resolvedName is the style's file name or the SHX
+  // font name, not a path; false leaves a null style and an empty name.
+  static bool ResolveFontName(const CWyString& name, const CWyTTFStyle*& style,
+                              CWyString& resolvedName, const OdRxObject* database);
 
   // ---- The application as a whole (documents/WyUtilsApplication.cpp)
 

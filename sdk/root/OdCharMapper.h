@@ -3,6 +3,7 @@
 #include <string>
 
 #include "root/OdArray.h"
+#include "root/OdString.h"
 #include "root/OdCodePage.h"
 #include "root/OdTypes.h"
 
@@ -22,4 +23,11 @@ public:
   // UTF-8 bytes of the first length characters, followed by a NUL byte.
   // Surrogates and values beyond U+10FFFF become U+FFFD.
   static void unicodeToUtf8(const OdChar* text, int length, OdAnsiCharArray& utf8);
+
+  // Registers the code page of a big-font file for the rest of the process;
+  // a later registration of the same name (case ignored) replaces it.
+  static void addBigFontWithCodepage(const OdString& bigFontFileName, OdCodePageId codePage);
+  // Of the stand-in only: the registered code page of a big-font file (case
+  // ignored), CP_UNDEFINED with found false when none is registered.
+  static OdCodePageId bigFontCodepage(const OdString& bigFontFileName, bool& found);
 };

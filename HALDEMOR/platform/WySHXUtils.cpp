@@ -1,0 +1,53 @@
+#include "platform/WySHXUtils.h"
+
+#include <iterator>
+
+namespace
+{
+// Indexed by the settings' index.
+const OdCodePageId kCodePages[] = {CP_UNDEFINED, CP_ANSI_932, CP_ANSI_950,
+                                   CP_ANSI_949,  CP_ANSI_1361, CP_ANSI_936};
+} // namespace
+
+OdCodePageId WySHXUtils::ConvertToCodepage(int index)
+{
+  return index >= 0 && index < int(std::size(kCodePages)) ? kCodePages[index] : CP_UNDEFINED;
+}
+
+int WySHXUtils::ConvertToIndex(OdCodePageId codePage)
+{
+  for (int index = 1; index < int(std::size(kCodePages)); ++index)
+    if (kCodePages[index] == codePage)
+      return index;
+  return 0;
+}
+
+const std::vector<std::pair<CWyString, int>>& WySHXUtils::BuiltInBigFonts()
+{
+  static const struct
+  {
+    const wchar_t* file;
+    int index;
+  } kRows[] = {
+      {L"@extfont2.shx", 1}, {L"bigfont.shx", 1},    {L"bigfont.shx", 1},   {L"chineset.shx", 2},
+      {L"extfont.shx", 1},   {L"extfont2.shx", 1},   {L"gbcbig.shx", 5},    {L"whgdtxt.shx", 3},
+      {L"whgtxt.shx", 3},    {L"whtgtxt.shx", 3},    {L"whtmtxt.shx", 3},   {L"@vkextfont2.shx", 1},
+      {L"vkextfont2.shx", 1}, {L"vkextfont.shx", 1}, {L"fssim.shx", 5},     {L"kshp.shx", 3},
+      {L"big_font.shx", 2},  {L"kanji-j1.shx", 1},   {L"kanji-j2.shx", 1},  {L"japanese.shx", 1},
+      {L"visiojp.shx", 1},   {L"visiotc.shx", 2},    {L"dayum.shx", 2},     {L"rubonfs.shx", 2},
+      {L"rubonm.shx", 2},    {L"gbcbig.shx", 5},     {L"bz.shx", 5},        {L"cadsldxj.shx", 5},
+      {L"cadslfsj.shx", 5},  {L"cadslstj.shx", 5},   {L"shztxt.shx", 5},    {L"dxt.shx", 5},
+      {L"fs64f.shx", 5},     {L"gbcbig.shx", 5},     {L"gbhzfs.shx", 5},    {L"hz.shx", 5},
+      {L"hts.shx", 5},       {L"hzdx.shx", 5},       {L"hzfs.shx", 5},      {L"hzfs1.shx", 5},
+      {L"hzsong.shx", 5},    {L"hztxt0.shx", 5},     {L"hztxtb.shx", 5},    {L"hzzy.shx", 5},
+      {L"khz.shx", 5},       {L"st.shx", 5},         {L"ht.shx", 5},        {L"visiohg.shx", 3},
+      {L"kelf1-k.shx", 1},
+  };
+  static const std::vector<std::pair<CWyString, int>> table = [] {
+    std::vector<std::pair<CWyString, int>> rows;
+    for (const auto& row : kRows)
+      rows.emplace_back(row.file, row.index);
+    return rows;
+  }();
+  return table;
+}

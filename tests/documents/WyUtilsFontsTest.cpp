@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/WyString.h"
+#include "documents/WyUtils.h"
+#include "host/FakeHost.h"
+#include "platform/WyTTFDatabase.h"
+#include "support/TestFontSet.h"
+
+namespace
+{
+// The font database over the fixed font set, and an application whose file
+// search knows two SHX fonts.
+class ResolveFontNameTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    m_fonts.emplace();
+    ASSERT_TRUE(m_fonts->isComplete()) << "the font set needs the packages of scripts/setup.sh";
+    CWyTTFDatabase::instance()->initialize();
+    for (const char* name : {"txt.shx", "gbcbig.shx", "my.font", "other.font.shx", ".hidden.shx"})
+      m_host.services.m_foundFiles[name] = QString("/fonts/") + name;
+  }
+  // Rebuilt over the machine's fonts, so that no later test sees the set.
+  void TearDown() override
+  {
+    m_fonts.reset();
+    CWyTTFDatabase::instance()->initialize();
+  }
+
+  CWyFakeHost m_host;
+  std::optional<TestFontSet> m_fonts;
+};
+
+TEST_F(ResolveFontNameTest, ResolvesTrueTypeStylesAndShxFiles)
+{
+  const struct
+  {
+    const wchar_t* name;
+    bool resolved;
+    const char* resolvedName;
+    bool trueType;
+    std::size_t searches; // calls of the application's file search
+  } cases[] = {
+      {L"  DejaVu Sans  ", true, "DejaVuSans.ttf", true, 0},
+      {L"DejaVu Sans Bold", true, "DejaVuSans-Bold.ttf", true, 0},
+      {L"dejavusans-bold", true, "DejaVuSans-Bold.ttf", true, 0},   // + ".ttf"
+      {L"WQY-ZENHEI", true, "wqy-zenhei.ttc", true, 0},             // + ".ttc"
+      {L"DejaVuSansMono.TTF", true, "DejaVuSansMono.ttf", true, 0}, // the file
+      {L"x.ttf", false, "", false, 0},
+      {L"x.TTC", false, "", false, 0},
+      {L"txt", true, "txt.shx", false, 1},
+      {L" txt.shx ", true, "txt.shx", false, 1},
+      {L"GBCBIG.SHX", false, "", false, 2}, // the fake's search is exact
+      {L"my.font", true, "my.font", false, 1},
+      {L"other.font", true, "other.font.shx", false, 2},
+      {L".hidden", true, ".hidden.shx", false, 1}, // a leading dot is no extension
+      {L"missing", false, "", false, 1},
+      {L"missing.font", false, "", false, 2},
+      {L"   ", false, "", false, 0},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(QString::fromWCharArray(c.name).toStdString());
+    m_host.services.m_findFileHints.clear();
+    const CWyTTFStyle* style = reinterpret_cast<const CWyTTFStyle*>(this);
+    CWyString resolvedName(L"untouched");
+    EXPECT_EQ(CWyUtils::ResolveFontName(c.name, style, resolvedName, nullptr), c.resolved);
+    EXPECT_EQ(static_cast<const QString&>(resolvedName), c.resolvedName);
+    EXPECT_EQ(style != nullptr, c.trueType);
+    EXPECT_EQ(style ? static_cast<const QString&>(style->fileName()) : QString(),
+              c.trueType ? c.resolvedName : "");
+    EXPECT_EQ(m_host.services.m_findFileHints.size(), c.searches);
+    EXPECT_EQ(m_host.services.m_findFileHints, std::vector<int>(c.searches, 1));
+  }
+}
+} // namespace
