@@ -1,6 +1,7 @@
 #include "services/resources/WyResourceChecks.h"
 
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace WyResourceChecks
@@ -103,7 +104,8 @@ private:
       const quint64 at = m_tree + node * m_nodeSize;
       quint64 name = 0;
       quint64 flags = 0;
-      if (!m_bytes.Big(at, 4, name) || !m_bytes.Big(at + 4, 2, flags) || !nameFits(name))
+      if (!m_bytes.Big(at, 4, name) || !m_bytes.Big(at + 4, 2, flags) ||
+          !(node == 0 ? nameLength(name) <= kRccMaxNameLength : isPathName(name)))
         return false;
       const bool folder = (flags & kRccFolder) != 0;
       if (folder ? !childrenFit(at, reached, pending) : node == 0 || !fileFits(at, flags))
@@ -112,12 +114,44 @@ private:
     return true;
   }
 
-  bool nameFits(quint64 offset) const
+  // The root's name is never read; it must fit all the same. Above
+  // kRccMaxNameLength when the name does not fit.
+  quint64 nameLength(quint64 offset) const
   {
     const quint64 at = m_names + offset;
     quint64 length = 0;
-    return m_bytes.Big(at, 2, length) && length <= kRccMaxNameLength &&
-           m_bytes.Holds(at + kRccNameHeaderSize, 2 * length);
+    if (!m_bytes.Big(at, 2, length) || !m_bytes.Holds(at + kRccNameHeaderSize, 2 * length))
+      return kRccMaxNameLength + 1;
+    return length;
+  }
+
+  // A name that is one step of a path: empty, ".", ".." or a slash in it would
+  // make a listing of ":/" walk into the same folder for ever. Each name is
+  // read once; rcc writes distinct names apart from each other, so together
+  // they are shorter than the file, and names overlapping beyond that would
+  // make this check quadratic.
+  bool isPathName(quint64 offset)
+  {
+    if (m_pathNames.count(offset))
+      return true;
+    const quint64 length = nameLength(offset);
+    if (length == 0 || length > kRccMaxNameLength || length > m_nameUnitsLeft)
+      return false;
+    m_nameUnitsLeft -= length;
+    const quint64 first = m_names + offset + kRccNameHeaderSize;
+    quint64 unit = 0;
+    quint64 dots = 0;
+    for (quint64 i = 0; i < length; ++i)
+    {
+      m_bytes.Big(first + 2 * i, 2, unit);
+      if (unit == '/')
+        return false;
+      dots += unit == '.' ? 1 : 0;
+    }
+    if (dots == length && length <= 2)
+      return false;
+    m_pathNames.insert(offset);
+    return true;
   }
 
   // A child reached twice would be a cycle or a shared subtree.
@@ -192,6 +226,8 @@ private:
   }
 
   ByteView m_bytes;
+  std::unordered_set<quint64> m_pathNames;
+  quint64 m_nameUnitsLeft = m_bytes.Size() / 2;
   quint64 m_version = 0;
   quint64 m_tree = 0;
   quint64 m_data = 0;

@@ -538,7 +538,8 @@ constexpr int kCountField = 6;
 constexpr int kFirstChildField = 10;
 constexpr int kDataOffsetField = 10;
 constexpr int kFirstTree = 0x72;   // root, "fixture", "first", the file "greeting.txt"
-constexpr int kFirstNames = 0x30;  // "greeting.txt" at 0x24
+constexpr int kFirstNames = 0x30;  // "first" at 0x14, "greeting.txt" at 0x24
+constexpr int kFirstName = 0x14;   // length, hash, then the units
 constexpr int kFirstData = 0x18;   // its size, then its bytes
 constexpr int kSecondTree = 0x19d; // root, "fixture", "second" holding "more" and a file
 constexpr int kZlibData = 0x18;    // size, unpacked size, zlib stream
@@ -562,6 +563,15 @@ TEST_F(WyResourceDataTest, RccTreesThatLeaveTheirBytesAreRefused)
     {"a name running past the end", firstRcc(), {{kFirstNames + 0x24, bigEndian(0x7000, 2)}}},
     {"a name length Qt reads as negative", firstRcc(),
      {{kFirstNames + 0x24, bigEndian(0x8001, 2)}}},
+    // Names a listing of ":/" would take for the folder itself or its parent.
+    {"an empty name", firstRcc(), {{kFirstNames + kFirstName, bigEndian(0, 2)}}},
+    {"the name .", firstRcc(),
+     {{kFirstNames + kFirstName, bigEndian(1, 2)},
+      {kFirstNames + kFirstName + 6, bigEndian('.', 2)}}},
+    {"the name ..", firstRcc(),
+     {{kFirstNames + kFirstName, bigEndian(2, 2)},
+      {kFirstNames + kFirstName + 6, bigEndian(('.' << 16) | '.')}}},
+    {"a slash in a name", firstRcc(), {{kFirstNames + kFirstName + 8, bigEndian('/', 2)}}},
     {"more children than nodes", firstRcc(), {{node(kFirstTree, 2, kCountField), bigEndian(2)}}},
     {"a first child past the nodes", firstRcc(),
      {{node(kFirstTree, 2, kFirstChildField), bigEndian(4)}}},
