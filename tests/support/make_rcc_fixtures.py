@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Compiles the Qt resource files of the resource-package tests with Qt's own
 rcc and writes their bytes into RccFixtures.h, so the tests need neither rcc
-nor Python. Run from anywhere: python3 make_rcc_fixtures.py"""
+nor Python, and into the seeds of the rcc fuzz target.
+Run from anywhere: python3 make_rcc_fixtures.py"""
 import os
 import subprocess
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+SEEDS = os.path.join(HERE, "..", "..", "fuzz", "seeds", "WyRccFuzz")
 
 # Every file gets this modification time (ms since the epoch), which formats 2
 # and 3 store, so that the bytes do not depend on when the script ran.
@@ -65,11 +67,15 @@ def c_array(name, data):
 def main():
     parts = ["// Made by make_rcc_fixtures.py with Qt's rcc; do not edit.\n",
              "#pragma once\n\n", "namespace RccFixtures\n{\n"]
+    os.makedirs(SEEDS, exist_ok=True)
     for name, (files, options) in FIXTURES.items():
         listing = ", ".join('":/%s"' % path for path in files)
+        data = compile_rcc(files, options)
         parts.append("// %s\n" % listing)
-        parts.append(c_array(name, compile_rcc(files, options)))
+        parts.append(c_array(name, data))
         parts.append("\n")
+        with open(os.path.join(SEEDS, name[1:] + ".rcc"), "wb") as seed:
+            seed.write(data)
     parts.append("} // namespace RccFixtures\n")
     with open(os.path.join(HERE, "RccFixtures.h"), "w") as out:
         out.write("".join(parts))
