@@ -24,6 +24,12 @@ for name in "${targets[@]}"; do
   target="$build_dir/bin/$name"
   corpus="$build_dir/corpus/$name"
   mkdir -p "$corpus"
+  # Checked-in seeds, where a target has them, are read but never written.
+  dirs=("$corpus")
+  seeds="$source_dir/fuzz/seeds/${name#fuzz_}"
+  if [ -d "$seeds" ]; then
+    dirs+=("$seeds")
+  fi
   echo "== $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "$corpus"
+  "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "${dirs[@]}"
 done

@@ -83,10 +83,15 @@ QByteArray package(const QList<Entry>& entries, const QByteArray& password, cons
   return signedBytes(passwordEnvelope(zipArchive(entries), password), signer);
 }
 
+QByteArray packageOfArchive(const QByteArray& archive)
+{
+  return signedBytes(
+    passwordEnvelope(archive, CWyResourceData::Password(CWyResourceData::kPackagePassword)));
+}
+
 QByteArray package(const QList<Entry>& entries)
 {
-  return package(entries, CWyResourceData::Password(CWyResourceData::kPackagePassword),
-                 pki().signer);
+  return packageOfArchive(zipArchive(entries));
 }
 
 QByteArray firstRcc() { return bytesOf(RccFixtures::kFirstRcc); }
@@ -94,6 +99,14 @@ QByteArray firstRcc() { return bytesOf(RccFixtures::kFirstRcc); }
 QByteArray secondRcc() { return bytesOf(RccFixtures::kSecondRcc); }
 
 QByteArray builtInNotAPackageRcc() { return bytesOf(RccFixtures::kBuiltInNotAPackageRcc); }
+
+QByteArray format1Rcc() { return bytesOf(RccFixtures::kFormat1Rcc); }
+
+QByteArray format2Rcc() { return bytesOf(RccFixtures::kFormat2Rcc); }
+
+QByteArray zlibRcc() { return bytesOf(RccFixtures::kZlibRcc); }
+
+QByteArray zstdRcc() { return bytesOf(RccFixtures::kZstdRcc); }
 
 QList<Entry> minimalEntries()
 {

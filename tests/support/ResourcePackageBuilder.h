@@ -39,6 +39,7 @@ QByteArray xmlMap(const QList<Item>& items);
 
 QByteArray zipArchive(const QList<Entry>& entries, bool compressed = true);
 // The whole package: the archive enveloped under the package password, signed.
+QByteArray packageOfArchive(const QByteArray& archive);
 QByteArray package(const QList<Entry>& entries);
 QByteArray package(const QList<Entry>& entries, const QByteArray& password,
                    const CryptoFixtures::Identity& signer);
@@ -46,6 +47,11 @@ QByteArray package(const QList<Entry>& entries, const QByteArray& password,
 QByteArray firstRcc();
 QByteArray secondRcc();
 QByteArray builtInNotAPackageRcc();
+// The layouts of rcc's older formats and its two compressions.
+QByteArray format1Rcc();
+QByteArray format2Rcc();
+QByteArray zlibRcc();
+QByteArray zstdRcc();
 
 // Settings.XML, CUSTOMIZATION.xml and ui.RCC with one item each.
 QList<Entry> minimalEntries();

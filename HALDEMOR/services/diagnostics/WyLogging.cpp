@@ -1,7 +1,9 @@
 #include "services/diagnostics/WyLogging.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -36,6 +38,52 @@ void appendHeader(QByteArray& record, const QByteArray& name, const QByteArray& 
   record += " : ";
   record += isCredentialHeader(name) ? QByteArray("<redacted>") : value;
   record += "\n";
+}
+
+// The longest file name the file systems take (NAME_MAX), in bytes.
+constexpr int kMaxFileNameBytes = 255;
+// Of that, at most this much goes to the extension; the name gets the rest.
+constexpr int kMaxExtensionBytes = 64;
+// A shortened part ends in "~" and this many hex digits of the SHA-256 of the
+// whole part, so that long names which begin alike stay apart.
+constexpr int kDigestDigits = 32;
+
+int systemSize(const QString& text)
+{
+  return QFile::encodeName(text).size();
+}
+
+// A part of a log's file name. The system would end the name at a NUL, and
+// the path it writes must be the one GetLogFilePath answers.
+QString namePart(const QString& text)
+{
+  QString part = CWyLogging::ProcessLogIdentifier(text);
+  part.replace(QChar(0), QLatin1Char('_'));
+  return part;
+}
+
+// The part itself when it fits in maxBytes, else as much of its beginning as
+// fits before "~" and the digest.
+QString fitted(const QString& part, int maxBytes)
+{
+  if (systemSize(part) <= maxBytes)
+    return part;
+  const QByteArray hash = QCryptographicHash::hash(part.toUtf8(), QCryptographicHash::Sha256);
+  const QString digest = QLatin1Char('~') + QString::fromLatin1(hash.toHex().left(kDigestDigits));
+  QString beginning = part.left(maxBytes - digest.size());
+  while (!beginning.isEmpty() && (systemSize(beginning) + digest.size() > maxBytes ||
+                                  QChar(beginning.back()).isHighSurrogate()))
+    beginning.chop(1);
+  return beginning + digest;
+}
+
+// "<name>-<ms>.<extension>", within kMaxFileNameBytes.
+QString logFileName(const QString& fileName, const QString& extension)
+{
+  const QString stamp =
+    QLatin1Char('-') + QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('.');
+  const QString tail = stamp + fitted(namePart(extension), kMaxExtensionBytes);
+  return fitted(namePart(fileName), kMaxFileNameBytes - systemSize(tail)) + tail;
 }
 } // namespace
 
@@ -135,9 +183,7 @@ std::shared_ptr<LogFile> CWyLogging::createLogLocked(const QString& identifier,
   // A fresh Linux account may have no documents folder yet; without it
   // every record would be lost.
   QDir().mkpath(folder);
-  log->m_path = CWyString(folder + QLatin1Char('/') + ProcessLogIdentifier(fileName) +
-                          QLatin1Char('-') + QString::number(QDateTime::currentMSecsSinceEpoch()) +
-                          QLatin1Char('.') + ProcessLogIdentifier(extension));
+  log->m_path = CWyString(folder + QLatin1Char('/') + logFileName(fileName, extension));
   m_logs.emplace(CWyString(identifier), log);
   return log;
 }

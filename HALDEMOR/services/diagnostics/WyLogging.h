@@ -6,8 +6,12 @@
 // closed for each record so that it is complete on disk at every moment.
 //
 // Names and extensions pass through ProcessLogIdentifier before they become
-// a path, so no identifier leaves the documents folder. Credential headers
-// of requests and replies are written as "<redacted>".
+// a path, so no identifier leaves the documents folder; a NUL becomes "_"
+// too, and a name too long for the file system keeps its beginning and ends
+// in a digest of the whole. Records go only to a plain file of the user's
+// with a single name: a link, a FIFO or a second hard link placed at a log's
+// name gets none. Credential headers of requests and replies are written as
+// "<redacted>".
 #pragma once
 #include <map>
 #include <memory>

@@ -11,6 +11,8 @@
 #include <QtCore/QTextStream>
 #include <QtCore/QXmlStreamWriter>
 
+#include "services/diagnostics/WyPrivateFile.h"
+
 QString CWyPerformanceLog::m_userAppData;
 QString CWyPerformanceLog::m_tempPath;
 QString CWyPerformanceLog::m_programDataPath;
@@ -242,19 +244,22 @@ void CWyPerformanceLog::AttachPerformanceLog()
     return;
   readPerformanceLog(locations.first() + QStringLiteral("/performance.log"));
 
+  // A collection that makes no bundle leaves none to be sent.
+  m_DestFolder.clear();
   // The bundle goes beside the user's data, so that folder must be one of ours.
   const QString parent = userDataParent();
-  if (parent.isEmpty() || !isBelowAny(QFileInfo(parent).canonicalFilePath(), AllowedRoots()))
+  const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
+  if (parent.isEmpty() || !isBelowAny(canonicalParent, AllowedRoots()))
     return;
-  const QString crashLogs = join(parent, QStringLiteral("Crash Logs"));
-  if (!QFileInfo::exists(crashLogs) && QDir(parent).mkdir(QStringLiteral("Crash Logs")))
-    makeWritable(crashLogs);
-
+  // The clock makes the bundle's name predictable: a link placed at it, or at
+  // "Crash Logs", would take the whole bundle out of the roots.
+  const QString crashLogs = QStringLiteral("Crash Logs");
   const QString name = QStringLiteral("Crash_Log_%1")
                            .arg(m_pClock().toString(QStringLiteral("yyMMddhhmmsszzz")));
-  QDir(crashLogs).mkdir(name);
-  m_DestFolder = join(crashLogs, name);
-  makeWritable(m_DestFolder);
+  if (!WyPrivateFile::MakeFolderIn(canonicalParent, crashLogs, false) ||
+      !WyPrivateFile::MakeFolderIn(join(canonicalParent, crashLogs), name, true))
+    return;
+  m_DestFolder = join(join(parent, crashLogs), name);
 
   AttachSystemInfoFile();
   AttachEventLogFile();

@@ -8,8 +8,10 @@
 // bundle is meant to be sent away, so nothing is copied from outside the
 // allowed roots (the application's own folders unless it names others),
 // links that leave them are not followed, and every tree copy stops at a
-// count of entries and a number of bytes. Empty paths are never taken as the
-// current folder. Everything runs on the caller's thread and fails silently.
+// count of entries and a number of bytes. "Crash Logs" and the bundle are
+// made without following a link at either name, the bundle owner-only (0700).
+// Empty paths are never taken as the current folder. Everything runs on the
+// caller's thread and fails silently.
 #pragma once
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
@@ -22,7 +24,9 @@ public:
   ~CWyPerformanceLog();
 
   // Reads "performance.log", makes the bundle and runs the five steps below.
-  // Without a user-data folder below an allowed root nothing is made.
+  // Without a user-data folder below an allowed root, or with something other
+  // than a folder of the user's at "Crash Logs" or the bundle's name, nothing
+  // is made and m_DestFolder is empty.
   static void AttachPerformanceLog();
   // "systemInfo.spx": the kernel (uname), "/etc/os-release" and the
   // processor and memory reports of /proc, as XML.

@@ -1,6 +1,8 @@
 // Files that only their owner may read: the diagnostic logs carry paths,
 // assertion texts and network headers, so they are created with mode 0600,
 // never through a symbolic link, and appended to with one write per record.
+// Names are predictable, so whatever another process placed at one first (a
+// link, a second hard link, a FIFO) is refused rather than written through.
 #pragma once
 
 class QByteArray;
@@ -12,8 +14,15 @@ namespace WyPrivateFile
 // real folder (not a link) owned by this user that no one else may enter.
 bool EnsurePrivateFolder(const QString& folder);
 
-// Appends the bytes to the file, creating it with mode 0600. False when the
-// file cannot be opened (it is a link, the folder is missing) or the write
-// fails; nothing is kept open.
+// Makes the folder `name` in the folder `parent` unless it is there, never
+// through a link at either of them. True when `name` is then a real folder
+// owned by this user. A new folder gets mode 0700; `ownerOnly` also takes
+// the group's and others' rights from one that was there.
+bool MakeFolderIn(const QString& parent, const QString& name, bool ownerOnly);
+
+// Appends the bytes to the file, creating it with mode 0600. False, without
+// writing or waiting, when the path is no plain file of this user's with a
+// single name (a link, a FIFO, a second hard link), its folder is missing or
+// the write fails; nothing is kept open.
 bool Append(const QString& path, const QByteArray& bytes);
 } // namespace WyPrivateFile

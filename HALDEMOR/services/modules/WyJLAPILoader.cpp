@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QXmlStreamReader>
 #include <QtXml/QDomDocument>
 
 #include "core/WyString.h"
@@ -17,6 +18,9 @@ namespace
 {
 const OdString kModuleName = L"jlApi";
 const QString kConfigFolder = QStringLiteral("addinConfigs");
+// Real descriptions nest four or five levels; the DOM parser spends stack on
+// every level, and the folder is the user's to fill.
+constexpr int kMaxDescriptionDepth = 256;
 
 QString configFolderIn(const QString& folder)
 {
@@ -43,6 +47,35 @@ QString applicationConfigFolder()
   return configFolderIn(QFileInfo(QCoreApplication::applicationFilePath()).path());
 }
 
+// A streaming pass, which needs no stack per level, before the DOM parser
+// sees the bytes. Entities could nest elements the pass does not count the
+// way the DOM parser would, and descriptions have no use for them.
+bool isShallowXml(const QByteArray& xml)
+{
+  QXmlStreamReader reader(xml);
+  int depth = 0;
+  while (!reader.atEnd())
+  {
+    switch (reader.readNext())
+    {
+    case QXmlStreamReader::StartElement:
+      if (++depth > kMaxDescriptionDepth)
+        return false;
+      break;
+    case QXmlStreamReader::EndElement:
+      --depth;
+      break;
+    case QXmlStreamReader::DTD:
+      if (!reader.entityDeclarations().isEmpty())
+        return false;
+      break;
+    default:
+      break;
+    }
+  }
+  return !reader.hasError();
+}
+
 // An unversioned "kestrix" section with an "addin" element comes before any
 // versioned one.
 bool announcesAddin(const QString& filePath)
@@ -50,8 +83,9 @@ bool announcesAddin(const QString& filePath)
   QFile file(filePath);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     return false;
+  const QByteArray xml = file.readAll();
   QDomDocument document;
-  if (!document.setContent(&file, false))
+  if (!isShallowXml(xml) || !document.setContent(xml, false))
     return false;
   const QDomElement root = document.documentElement();
   if (root.tagName() != QLatin1String("addinmanager"))

@@ -2,7 +2,9 @@
 // linker when an add-in description announces an add-in, starts the add-in
 // manager and unloads the module again. Descriptions are "*.xml" files in an
 // "addinConfigs" folder, looked for in the user's settings folder first and
-// beside the application next. Calls must not overlap.
+// beside the application next; a description nested deeper than any real one
+// or declaring entities is skipped like one that does not parse. Calls must
+// not overlap.
 #pragma once
 
 class CWyJLAPILoader

@@ -11,12 +11,12 @@
 #include <QtCore/QMutexLocker>
 #include <QtCore/QRegExp>
 #include <QtCore/QResource>
-#include <QtCore/QtEndian>
 #include <QtGui/private/qzipreader_p.h>
 #include <QtXml/QDomDocument>
 
 #include "core/WyUtilsBase.h"
 #include "services/crypto/WyCryptLib.h"
+#include "services/resources/WyResourceChecks.h"
 
 namespace
 {
@@ -48,26 +48,6 @@ enum EntryKind
   kResourceEntry,
   kEntryKinds
 };
-
-// An rcc header: "qres", then the format version and the offsets of the
-// tree, the data and the names, each 4 bytes, most significant first.
-constexpr int kRccHeaderSize = 20;
-constexpr int kRccFirstOffset = 8;
-
-// Qt reads a registered buffer without knowing its size, so the offsets of
-// the header must lie inside the bytes we keep.
-bool isWholeRccHeader(const QByteArray& rcc)
-{
-  if (rcc.size() < kRccHeaderSize || !rcc.startsWith("qres"))
-    return false;
-  for (int at = kRccFirstOffset; at < kRccHeaderSize; at += 4)
-  {
-    const quint32 offset = qFromBigEndian<quint32>(rcc.constData() + at);
-    if (offset >= static_cast<quint32>(rcc.size()))
-      return false;
-  }
-  return true;
-}
 
 const uchar* rccBytes(const QByteArray& rcc)
 {
@@ -202,13 +182,16 @@ bool CWyResourceData::readPackage(const QString& path)
   QBuffer buffer(&archive);
   buffer.open(QIODevice::ReadOnly);
   QZipReader zip(&buffer);
+  // Qt's reader allocates what an entry declares before it reads a byte.
   const QVector<QZipReader::FileInfo> entries = zip.fileInfoList();
-  if (entries.isEmpty())
+  if (entries.isEmpty() || !WyResourceChecks::EntrySizesFit(archive, entries.size()))
     return false;
   int counts[kEntryKinds] = {};
   for (const QZipReader::FileInfo& entry : entries)
   {
-    if (!readEntry(entry.filePath, zip.fileData(entry.filePath), counts))
+    // An entry that unpacks to another size than it declares lied about it.
+    const QByteArray bytes = zip.fileData(entry.filePath);
+    if (bytes.size() != entry.size || !readEntry(entry.filePath, bytes, counts))
       return false;
   }
   return counts[kSettingsEntry] > 0 && counts[kCustomizationEntry] > 0 &&
@@ -295,7 +278,7 @@ bool CWyResourceData::readQtResource(const QByteArray& rcc)
   // serves them from the bytes kept the first time.
   if (isRegistered(rcc))
     return true;
-  if (!isWholeRccHeader(rcc))
+  if (!WyResourceChecks::IsWholeRcc(rcc))
     return false;
   // A deep copy: the caller's array might only borrow its bytes.
   m_rccData.emplace_back(rcc.constData(), rcc.size());

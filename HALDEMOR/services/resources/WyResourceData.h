@@ -56,12 +56,13 @@ public:
   // WY_NORTANE_RESOURCES is "OVERRIDE", else "wyResources.vqr" in `folder`
   // (the application's folder when empty). True once a package was read.
   bool init(const CWyString& folder);
-  // Verifies and loads the package at a file or Qt resource path.
+  // Verifies and loads the package at a file or Qt resource path. An archive
+  // entry that declares more than it can hold refuses the package.
   bool readPackage(const QString& path);
   // Adds the items of one XML map; items read before a failure stay.
   bool readXMLData(const QByteArray& xml, ItemMap& map);
   // Registers a compiled Qt resource file under ":/"; its bytes are kept
-  // while it is registered.
+  // while it is registered. A file whose tree leaves its bytes is refused.
   bool readQtResource(const QByteArray& rcc);
 
   _DataType dataType(const QString& word) const;

@@ -16,6 +16,7 @@
 #include <QtNetwork/QNetworkRequest>
 
 #include "services/diagnostics/WyLogging.h"
+#include "support/FifoWriter.h"
 #include "support/ScopedEnvironment.h"
 
 using WyLogging::CWyLogging;
@@ -205,6 +206,76 @@ TEST_F(WyLoggingTest, NoIdentifierOrNameLeavesTheDocumentsFolder)
   }
   EXPECT_EQ(QDir(m_home.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
   EXPECT_EQ(documentFiles().size(), 2);
+}
+
+TEST_F(WyLoggingTest, ANulInAnIdentifierIsWrittenUnderTheReportedPath)
+{
+  CWyLogging& logging = CWyLogging::instance();
+  const QString identifier = id("before") + QChar(0) + QStringLiteral("after");
+  logging.WriteToLog(QStringLiteral("kept"), identifier);
+  const QString path = logging.GetLogFilePath(identifier);
+  EXPECT_FALSE(path.contains(QChar(0)));
+  EXPECT_TRUE(QFileInfo(path).fileName().startsWith(id("before") + "_after-"));
+  EXPECT_EQ(recordOf(contents(path)), QByteArray("kept\n"));
+  EXPECT_EQ(documentFiles(), QStringList{QFileInfo(path).fileName()});
+}
+
+// NAME_MAX is 255 bytes; the stamp "-<13 digits>." and "log" take 18.
+TEST_F(WyLoggingTest, LongIdentifiersKeepTheirRecordsUnderAShortenedName)
+{
+  const QString fits = QString(237, QLatin1Char('f'));
+  const QString ascii = QString(300, QLatin1Char('a'));
+  const QString umlauts = QString(300, QChar(0xFC)); // two bytes each in UTF-8
+  const QString identifiers[] = {fits, ascii + "1", ascii + "2", umlauts, fits + "g"};
+  CWyLogging& logging = CWyLogging::instance();
+  QStringList names;
+  for (const QString& identifier : identifiers)
+  {
+    logging.WriteToLog(QStringLiteral("record"), identifier);
+    const QFileInfo file(logging.GetLogFilePath(identifier));
+    EXPECT_EQ(file.path(), documents());
+    EXPECT_LE(QFile::encodeName(file.fileName()).size(), 255);
+    EXPECT_EQ(recordOf(contents(file.filePath())), QByteArray("record\n"));
+    names.append(file.fileName());
+  }
+  EXPECT_TRUE(names[0].startsWith(fits + "-")) << names[0].toStdString();
+  const QRegularExpression shortened(
+    QRegularExpression::anchoredPattern("(.+)~[0-9a-f]{32}-\\d{13}\\.log"));
+  for (int i = 1; i < 5; ++i)
+  {
+    const QRegularExpressionMatch match = shortened.match(names[i]);
+    ASSERT_TRUE(match.hasMatch()) << names[i].toStdString();
+    EXPECT_TRUE(identifiers[i].startsWith(match.captured(1)));
+    EXPECT_EQ(QFile::encodeName(names[i]).size(), 255) << names[i].toStdString();
+  }
+  names.removeDuplicates();
+  EXPECT_EQ(names.size(), 5);
+  EXPECT_EQ(documentFiles().size(), 5);
+}
+
+TEST_F(WyLoggingTest, AFifoOrASecondLinkAtALogsNameGetsNoRecord)
+{
+  CWyLogging& logging = CWyLogging::instance();
+  const QString victim = m_home.path() + "/victim";
+  {
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("mine\n");
+  }
+  logging.CreateLog(id("linked"), id("linked"), QStringLiteral("log"));
+  logging.CreateLog(id("fifo"), id("fifo"), QStringLiteral("log"));
+  const QByteArray linked = QFile::encodeName(logging.GetLogFilePath(id("linked")));
+  const QByteArray fifo = QFile::encodeName(logging.GetLogFilePath(id("fifo")));
+  ASSERT_TRUE(QDir().mkpath(documents()));
+  ASSERT_EQ(::link(QFile::encodeName(victim).constData(), linked.constData()), 0);
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  logging.WriteToLog(QStringLiteral("lost"), id("linked"));
+  EXPECT_EQ(contents(victim), QByteArray("mine\n"));
+  // The second record waits for the log's lock, which the first must give back.
+  EXPECT_TRUE(ReturnsDespiteFifo(QFile::decodeName(fifo), [&] {
+    logging.WriteToLog(QStringLiteral("lost"), id("fifo"));
+    logging.WriteToLog(QStringLiteral("lost again"), id("fifo"));
+  }));
 }
 
 TEST_F(WyLoggingTest, RequestRecordListsHeadersWithCredentialsRedacted)

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <unistd.h>
 
 #include <QtCore/QCoreApplication>
@@ -32,6 +33,10 @@ QDateTime fixedTime()
 }
 
 const char* const kBundle = "Crash_Log_261219073912123";
+// Owner, group and others; the "user" bits repeat whichever applies to us.
+const QFileDevice::Permissions kModeBits(0x7077);
+const QFileDevice::Permissions kOwnerOnly =
+  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 class WyPerformanceLogTest : public ::testing::Test
 {
@@ -340,9 +345,68 @@ TEST_F(WyPerformanceLogTest, ExistingCrashLogsFolderKeepsItsPermissions)
   ASSERT_TRUE(QFile::setPermissions(path("data/Crash Logs"), kept));
   writeLog({path("data/user")});
   CWyPerformanceLog::AttachPerformanceLog();
-  // Owner, group and others; the "user" bits repeat whichever applies to us.
-  const QFileDevice::Permissions modeBits(0x7077);
-  EXPECT_EQ(QFile::permissions(path("data/Crash Logs")) & modeBits, kept);
+  EXPECT_EQ(QFile::permissions(path("data/Crash Logs")) & kModeBits, kept);
+}
+
+TEST_F(WyPerformanceLogTest, NewCrashLogsFolderAndBundleAreOwnerOnly)
+{
+  writeLog({path("data/user")});
+  CWyPerformanceLog::AttachPerformanceLog();
+  EXPECT_EQ(QFile::permissions(path("data/Crash Logs")) & kModeBits, kOwnerOnly);
+  EXPECT_EQ(QFile::permissions(bundle()) & kModeBits, kOwnerOnly);
+}
+
+TEST_F(WyPerformanceLogTest, ABundleThatWasThereIsMadeOwnerOnly)
+{
+  ASSERT_TRUE(QDir().mkpath(bundle()));
+  ASSERT_TRUE(QFile::setPermissions(bundle(), kOwnerOnly | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
+  writeLog({path("data/user")});
+  CWyPerformanceLog::AttachPerformanceLog();
+  EXPECT_EQ(CWyPerformanceLog::m_DestFolder, bundle());
+  EXPECT_EQ(QFile::permissions(bundle()) & kModeBits, kOwnerOnly);
+}
+
+// The bundle's name comes from the clock, so anybody can place something at
+// it, or at "Crash Logs", before a collection.
+TEST_F(WyPerformanceLogTest, NoBundleThroughWhatWasPlacedAtItsNames)
+{
+  const QString crashLogs = path("data/Crash Logs");
+  const QString bundleName = QString("data/Crash Logs/") + kBundle;
+  const struct
+  {
+    const char* name;
+    std::function<void()> place;
+  } cases[] = {
+    {"Crash Logs a link to a folder", [&] { link(path("outside"), "data/Crash Logs"); }},
+    {"Crash Logs a link to nothing", [&] { link(path("outside/new"), "data/Crash Logs"); }},
+    {"Crash Logs a file", [&] { write("data/Crash Logs"); }},
+    {"the bundle a link to a folder",
+     [&] {
+       ASSERT_TRUE(QDir().mkdir(crashLogs));
+       link(path("outside"), bundleName);
+     }},
+    {"the bundle a link to nothing",
+     [&] {
+       ASSERT_TRUE(QDir().mkdir(crashLogs));
+       link(path("outside/new"), bundleName);
+     }},
+  };
+  write("data/user/history.txt");
+  writeLog({path("data/user")});
+  for (const auto& c : cases)
+  {
+    c.place();
+    CWyPerformanceLog::m_DestFolder = "an earlier bundle";
+    CWyPerformanceLog::AttachPerformanceLog();
+    EXPECT_EQ(CWyPerformanceLog::m_DestFolder, QString()) << c.name;
+    EXPECT_THAT(entries(path("outside")), IsEmpty()) << c.name;
+    // A link or a file at "Crash Logs", or the folder with a link inside.
+    const QFileInfo placed(crashLogs);
+    ASSERT_TRUE(placed.isDir() && !placed.isSymLink() ? QDir(crashLogs).removeRecursively()
+                                                       : QFile::remove(crashLogs))
+      << c.name;
+  }
 }
 
 TEST_F(WyPerformanceLogTest, OnlyTheFirstFourLinesAndOnlyPresentOnesCount)

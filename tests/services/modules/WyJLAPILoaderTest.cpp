@@ -25,6 +25,14 @@ namespace
 const QByteArray kAnnouncing =
     "<addinmanager><kestrix><addin name=\"a\"/></kestrix></addinmanager>";
 
+// An announcing description with `depth` elements nested below its root after
+// the section, closed or left open.
+QByteArray nestedBelowAnnouncing(int depth, bool closed)
+{
+  return "<addinmanager><kestrix><addin/></kestrix>" + QByteArray("<x>").repeated(depth) +
+         (closed ? QByteArray("</x>").repeated(depth) + "</addinmanager>" : QByteArray());
+}
+
 struct AnnounceCase
 {
   const char* name;
@@ -109,6 +117,16 @@ TEST_F(WyJLAPILoaderTest, DescriptionRules)
       {"other root element", "<manager><kestrix><addin/></kestrix></manager>", false},
       {"not XML", "kestrix addin", false},
       {"unfinished XML", "<addinmanager><kestrix><addin/>", false},
+      {"nested deep, within the bound", nestedBelowAnnouncing(200, true), true},
+      // Each level costs the DOM parser stack: 50 000 of them overflowed it.
+      {"50 000 levels", nestedBelowAnnouncing(50000, true), false},
+      {"50 000 open levels", nestedBelowAnnouncing(50000, false), false},
+      {"entity declarations",
+       "<!DOCTYPE addinmanager [<!ENTITY a \"<x/>\">]>"
+       "<addinmanager><kestrix><addin/></kestrix>&a;</addinmanager>",
+       false},
+      {"a document type without entities",
+       "<!DOCTYPE addinmanager><addinmanager><kestrix><addin/></kestrix></addinmanager>", true},
   };
   // One description at a time in the user folder; the module is loaded
   // exactly when it announces an add-in.
@@ -182,6 +200,14 @@ TEST_F(WyJLAPILoaderTest, OnlyXmlFilesDirectlyInTheFolderCount)
   const int before = loads();
   EXPECT_FALSE(loader().LoadModule(false, false));
   EXPECT_EQ(loads(), before);
+}
+
+TEST_F(WyJLAPILoaderTest, TooDeepADescriptionIsSkippedAndTheSearchGoesOn)
+{
+  write(userFolder() + "/deep.xml", nestedBelowAnnouncing(50000, false));
+  EXPECT_FALSE(loader().LoadModule(false, true));
+  write(applicationFolder() + "/addins.xml", kAnnouncing);
+  EXPECT_TRUE(loader().LoadModule(false, true));
 }
 
 TEST_F(WyJLAPILoaderTest, DisabledLoaderNeverLoads)

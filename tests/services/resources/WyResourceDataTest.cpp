@@ -8,7 +8,9 @@
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
+#include "services/resources/WyResourceChecks.h"
 #include "services/resources/WyResourceData.h"
+#include "support/RccFixtures.h"
 #include "support/ResourcePackageBuilder.h"
 #include "support/ScopedEnvironment.h"
 
@@ -312,11 +314,93 @@ TEST_F(WyResourceDataTest, StoredEntriesAndNamesSharedAcrossMaps)
 {
   const QByteArray map = oneItem("Shared", "string", "value");
   const QByteArray archive = zipArchive({settings(map), customization(map), rcc()}, false);
-  const QByteArray bytes = signedBytes(
-    passwordEnvelope(archive, CWyResourceData::Password(CWyResourceData::kPackagePassword)));
-  ASSERT_TRUE(m_reader.readPackage(writePackage(bytes)));
+  ASSERT_TRUE(m_reader.readPackage(writePackage(packageOfArchive(archive))));
   EXPECT_EQ(m_reader.settingsMap().value("Shared"), "value");
   EXPECT_EQ(m_reader.customizationMap().value("Shared"), "value");
+}
+
+// Where a field of the archive's ZIP structures lies: the end record comes
+// last (Qt's writer adds no comment) and points to the central headers.
+constexpr int kEndRecordSize = 22;
+constexpr int kEndEntryCount = 10;
+constexpr int kEndDirectoryStart = 16;
+constexpr int kCentralHeaderSize = 46;
+constexpr int kCentralPacked = 20;
+constexpr int kCentralUnpacked = 24;
+constexpr int kCentralNameSize = 28;
+constexpr int kCentralLocalHeader = 42;
+
+int littleEndian(const QByteArray& bytes, int at, int size)
+{
+  int value = 0;
+  for (int i = size - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<uchar>(bytes[at + i]);
+  return value;
+}
+
+int endRecord(const QByteArray& archive) { return archive.size() - kEndRecordSize; }
+
+int centralHeader(const QByteArray& archive, int index)
+{
+  int at = littleEndian(archive, endRecord(archive) + kEndDirectoryStart, 4);
+  for (int i = 0; i < index; ++i)
+  {
+    const int variable = littleEndian(archive, at + kCentralNameSize, 2) +
+                         littleEndian(archive, at + kCentralNameSize + 2, 2) +
+                         littleEndian(archive, at + kCentralNameSize + 4, 2);
+    at += kCentralHeaderSize + variable;
+  }
+  return at;
+}
+
+QByteArray littleEndianBytes(quint32 value, int size)
+{
+  QByteArray bytes(size, '\0');
+  for (int i = 0; i < size; ++i, value >>= 8)
+    bytes[i] = static_cast<char>(value & 0xFF);
+  return bytes;
+}
+
+// Qt's ZIP reader allocates what an entry declares: a false size must be a
+// refused package, never an exception out of readPackage.
+TEST_F(WyResourceDataTest, EntriesDeclaringMoreThanTheyCanHoldAreRefused)
+{
+  const QByteArray archive = zipArchive(minimalEntries());
+  const quint32 limit = static_cast<quint32>(WyResourceChecks::kMaxUnpackedBytes);
+  // Deflate makes at most 1032 bytes of one.
+  ASSERT_LT(qint64(archive.size()) * 1032, WyResourceChecks::kMaxUnpackedBytes);
+  const struct
+  {
+    const char* name;
+    int at;
+    int size;
+    quint32 value;
+    bool read;
+  } cases[] = {
+    {"as written", centralHeader(archive, 0) + kCentralUnpacked, 0, 0, true},
+    {"0x7FFFFFF0 unpacked bytes", centralHeader(archive, 0) + kCentralUnpacked, 4, 0x7FFFFFF0,
+     false},
+    {"one byte past the limit", centralHeader(archive, 2) + kCentralUnpacked, 4, limit + 1, false},
+    {"the limit, more than deflate makes of the archive",
+     centralHeader(archive, 2) + kCentralUnpacked, 4, limit, false},
+    {"fewer unpacked bytes than the entry holds", centralHeader(archive, 1) + kCentralUnpacked, 4,
+     10, false},
+    {"packed bytes past the archive", centralHeader(archive, 1) + kCentralPacked, 4, 0x7FFFFFF0,
+     false},
+    {"a local header past the archive", centralHeader(archive, 0) + kCentralLocalHeader, 4,
+     0x7FFFFFF0, false},
+    {"an entry more than the directory holds", endRecord(archive) + kEndEntryCount, 2, 4, false},
+  };
+  for (const auto& c : cases)
+  {
+    QByteArray patched = archive;
+    patched.replace(c.at, c.size, littleEndianBytes(c.value, c.size));
+    CWyResourceData reader;
+    bool read = !c.read;
+    EXPECT_NO_THROW(read = reader.readPackage(writePackage(packageOfArchive(patched), c.name)))
+      << c.name;
+    EXPECT_EQ(read, c.read) << c.name;
+  }
 }
 
 TEST_F(WyResourceDataTest, EachLayerIsCheckedWithItsRootAndPassword)
@@ -404,6 +488,128 @@ TEST_F(WyResourceDataTest, RccBytesAreCheckedBeforeQtReadsThem)
   EXPECT_FALSE(QFileInfo::exists(kFirstResource));
   EXPECT_TRUE(m_reader.readQtResource(whole));
   EXPECT_EQ(resourceText(kFirstResource), "first resource file\n");
+}
+
+TEST_F(WyResourceDataTest, EveryLayoutAndCompressionOfRccIsRegistered)
+{
+  const QByteArray repeated = QByteArray("a line that compresses well\n").repeated(40);
+  const struct
+  {
+    const char* name;
+    QByteArray rcc;
+    QString path;
+    QByteArray text;
+  } cases[] = {
+    {"format 1", format1Rcc(), ":/fixture/format1/greeting.txt", "format 1\n"},
+    {"format 2", format2Rcc(), ":/fixture/format2/greeting.txt", "format 2\n"},
+    {"format 3", firstRcc(), kFirstResource, "first resource file\n"},
+    {"zlib", zlibRcc(), ":/fixture/zlib/repeated.txt", repeated},
+    {"zstd", zstdRcc(), ":/fixture/zstd/repeated.txt", repeated},
+  };
+  for (const auto& c : cases)
+  {
+    EXPECT_TRUE(m_reader.readQtResource(c.rcc)) << c.name;
+    EXPECT_EQ(resourceText(c.path), c.text) << c.name;
+  }
+}
+
+// A few bytes written over a copy of an rcc file, most significant first
+// unless given as they are.
+struct RccPatch
+{
+  int at;
+  QByteArray bytes;
+};
+
+QByteArray bigEndian(quint32 value, int size = 4)
+{
+  QByteArray bytes(size, '\0');
+  for (int i = size - 1; i >= 0; --i, value >>= 8)
+    bytes[i] = static_cast<char>(value & 0xFF);
+  return bytes;
+}
+
+// The layouts of the fixtures, as make_rcc_fixtures.py's rcc wrote them
+// (format 3: nodes of 22 bytes, names and data at the header's offsets).
+constexpr int kNodeSize = 22;
+constexpr int kNameField = 0;
+constexpr int kFlagsField = 4;
+constexpr int kCountField = 6;
+constexpr int kFirstChildField = 10;
+constexpr int kDataOffsetField = 10;
+constexpr int kFirstTree = 0x72;   // root, "fixture", "first", the file "greeting.txt"
+constexpr int kFirstNames = 0x30;  // "first" at 0x14, "greeting.txt" at 0x24
+constexpr int kFirstName = 0x14;   // length, hash, then the units
+constexpr int kFirstData = 0x18;   // its size, then its bytes
+constexpr int kSecondTree = 0x19d; // root, "fixture", "second" holding "more" and a file
+constexpr int kZlibData = 0x18;    // size, unpacked size, zlib stream
+constexpr int kZlibTree = 0x8f;
+constexpr int kZstdData = 0x18;    // size, then the frame: magic, descriptor 0x60, 2-byte size
+
+int node(int tree, int index, int field) { return tree + index * kNodeSize + field; }
+
+TEST_F(WyResourceDataTest, RccTreesThatLeaveTheirBytesAreRefused)
+{
+  const quint32 far = 0x7FFFFFF0;
+  const struct
+  {
+    const char* name;
+    QByteArray rcc;
+    QList<RccPatch> patches;
+  } cases[] = {
+    {"a name offset far outside", firstRcc(), {{node(kFirstTree, 3, kNameField), bigEndian(far)}}},
+    {"the root's name far outside", firstRcc(),
+     {{node(kFirstTree, 0, kNameField), bigEndian(far)}}},
+    {"a name running past the end", firstRcc(), {{kFirstNames + 0x24, bigEndian(0x7000, 2)}}},
+    {"a name length Qt reads as negative", firstRcc(),
+     {{kFirstNames + 0x24, bigEndian(0x8001, 2)}}},
+    // Names a listing of ":/" would take for the folder itself or its parent.
+    {"an empty name", firstRcc(), {{kFirstNames + kFirstName, bigEndian(0, 2)}}},
+    {"the name .", firstRcc(),
+     {{kFirstNames + kFirstName, bigEndian(1, 2)},
+      {kFirstNames + kFirstName + 6, bigEndian('.', 2)}}},
+    {"the name ..", firstRcc(),
+     {{kFirstNames + kFirstName, bigEndian(2, 2)},
+      {kFirstNames + kFirstName + 6, bigEndian(('.' << 16) | '.')}}},
+    {"a slash in a name", firstRcc(), {{kFirstNames + kFirstName + 8, bigEndian('/', 2)}}},
+    {"more children than nodes", firstRcc(), {{node(kFirstTree, 2, kCountField), bigEndian(2)}}},
+    {"a first child past the nodes", firstRcc(),
+     {{node(kFirstTree, 2, kFirstChildField), bigEndian(4)}}},
+    {"a child count far outside", firstRcc(), {{node(kFirstTree, 2, kCountField), bigEndian(far)}}},
+    {"a folder holding itself", firstRcc(),
+     {{node(kFirstTree, 1, kFirstChildField), bigEndian(1)}}},
+    {"a folder holding the root", firstRcc(),
+     {{node(kFirstTree, 2, kFirstChildField), bigEndian(0)}}},
+    {"a node in two folders", secondRcc(),
+     {{node(kSecondTree, 3, kFirstChildField), bigEndian(4)}}},
+    {"a file at the root", firstRcc(), {{node(kFirstTree, 0, kFlagsField), bigEndian(0, 2)}}},
+    {"file data far outside", firstRcc(),
+     {{node(kFirstTree, 3, kDataOffsetField), bigEndian(far)}}},
+    {"a data size past the end", firstRcc(), {{kFirstData, bigEndian(far)}}},
+    {"no room for the root", firstRcc(), {{8, bigEndian(sizeof(RccFixtures::kFirstRcc) - 10)}}},
+    {"format 0", firstRcc(), {{4, bigEndian(0)}}},
+    {"format 4", firstRcc(), {{4, bigEndian(4)}}},
+    {"zlib data declaring 0x7FFFFFF0 bytes", zlibRcc(), {{kZlibData + 4, bigEndian(far)}}},
+    {"zlib data without their size", zlibRcc(), {{kZlibData, bigEndian(3)}}},
+    {"both compressions", zlibRcc(), {{node(kZlibTree, 3, kFlagsField), bigEndian(5, 2)}}},
+    // Descriptor 0xA0: a single segment with a 4-byte content size.
+    {"a zstd frame declaring 0x7FFFFFF0 bytes", zstdRcc(),
+     {{kZstdData + 8, "\xA0"}, {kZstdData + 9, QByteArray("\xF0\xFF\xFF\x7F", 4)}}},
+    {"a zstd frame without its size", zstdRcc(), {{kZstdData + 8, QByteArray(1, '\0')}}},
+    {"zstd data that are no frame", zstdRcc(), {{kZstdData + 4, bigEndian(0)}}},
+  };
+  for (const auto& c : cases)
+  {
+    QByteArray rcc = c.rcc;
+    for (const RccPatch& patch : c.patches)
+      rcc.replace(patch.at, patch.bytes.size(), patch.bytes);
+    ASSERT_EQ(rcc.size(), c.rcc.size()) << c.name;
+    EXPECT_FALSE(m_reader.readQtResource(rcc)) << c.name;
+  }
+  // Nothing got in that the next look-up would walk.
+  EXPECT_FALSE(QFileInfo::exists(kFirstResource));
+  EXPECT_FALSE(QFileInfo::exists(":/fixture/zlib/repeated.txt"));
+  EXPECT_FALSE(QFileInfo::exists(":/no/such/file"));
 }
 
 // The built-in package, while it exists, wins over the folder unless the
