@@ -1,8 +1,20 @@
 #include "db/DbHostAppServices.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include "db/DbFileType.h"
+
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbHostAppServices, OdRxObject)
+
+namespace
+{
+// Why the file cannot be read, in words a user can act on.
+OdError refusal(OdResult code, const OdString& fileName, const OdChar* reason)
+{
+  return OdError(code, L"\"" + fileName + L"\" " + reason);
+}
+} // namespace
 
 OdDbHostAppServices::~OdDbHostAppServices() = default;
 
@@ -25,9 +37,23 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
                                               bool /*partialLoad*/, int /*shareMode*/,
                                               const OdString& /*password*/)
 {
-  const QFileInfo file(QString::fromWCharArray(fileName.c_str()));
-  if (!file.isFile() || !file.isReadable())
+  QFile file(QString::fromWCharArray(fileName.c_str()));
+  if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
     throw OdError_CantOpenFile(fileName);
-  throw OdError(file.suffix().compare(QLatin1String("dwg"), Qt::CaseInsensitive) == 0 ? eDwgNotSupported
-                                                                                     : eNotSupported);
+  const QByteArray head = file.read(1024);
+  switch (odDbFileTypeOf(std::string_view(head.constData(), std::size_t(head.size()))))
+  {
+  case OdDbFileType::kDwg:
+    throw refusal(eDwgNotSupported, fileName,
+                  L"is a DWG drawing, which this program cannot read; save it as DXF in the "
+                  L"program that made it");
+  case OdDbFileType::kBinaryDxf:
+    throw refusal(eNotSupported, fileName,
+                  L"is a binary DXF drawing, which this program cannot read; save it as ASCII DXF");
+  case OdDbFileType::kDxf:
+    throw refusal(eNotSupported, fileName, L"is a DXF drawing, which cannot be read yet");
+  case OdDbFileType::kUnknown:
+    break;
+  }
+  throw refusal(eNotSupported, fileName, L"is neither a DWG nor a DXF drawing");
 }

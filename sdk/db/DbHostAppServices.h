@@ -18,10 +18,11 @@ public:
   // A new database, with the records every drawing has when
   // createDefaultDrawing is true (D-63).
   virtual OdDbDatabasePtr createDatabase(bool createDefaultDrawing = true) const;
-  // The drawing in the file; throws on failure. The stand-in has no drawing
-  // reader yet: a missing file throws OdError_CantOpenFile, a DWG file
-  // eDwgNotSupported and any other file eNotSupported. A share mode of 0x40
-  // denies nobody.
+  // The drawing in the file; throws on failure. The kind is told by content
+  // (D-75): a file that cannot be opened throws OdError_CantOpenFile, a DWG
+  // file eDwgNotSupported; the stand-in has no drawing reader yet, so a DXF
+  // file and any other file throw eNotSupported. A share mode of 0x40 denies
+  // nobody.
   virtual OdDbDatabasePtr readFile(const OdString& fileName, bool allowCPConversion = false,
                                    bool partialLoad = false, int shareMode = 0x40,
                                    const OdString& password = OdString::kEmpty);
