@@ -3,6 +3,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include "db/DbDxfIo.h"
 #include "db/DbFileType.h"
 
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbHostAppServices, OdRxObject)
@@ -51,7 +52,14 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
     throw refusal(eNotSupported, fileName,
                   L"is a binary DXF drawing, which this program cannot read; save it as ASCII DXF");
   case OdDbFileType::kDxf:
-    throw refusal(eNotSupported, fileName, L"is a DXF drawing, which cannot be read yet");
+  {
+    const QByteArray text = head + file.readAll();
+    if (file.error() != QFileDevice::NoError)
+      throw OdError(eReadError, L"\"" + fileName + L"\" could not be read to its end");
+    OdDbDatabasePtr pDb = odDbReadDxf(text.constData(), std::size_t(text.size()));
+    pDb->setFilename(fileName);
+    return pDb;
+  }
   case OdDbFileType::kUnknown:
     break;
   }

@@ -20,9 +20,9 @@ public:
   virtual OdDbDatabasePtr createDatabase(bool createDefaultDrawing = true) const;
   // The drawing in the file; throws on failure. The kind is told by content
   // (D-75): a file that cannot be opened throws OdError_CantOpenFile, a DWG
-  // file eDwgNotSupported; the stand-in has no drawing reader yet, so a DXF
-  // file and any other file throw eNotSupported. A share mode of 0x40 denies
-  // nobody.
+  // file eDwgNotSupported, binary DXF and any other file eNotSupported; an
+  // ASCII DXF file loads (odDbReadDxf) or throws what the reader found. A
+  // share mode of 0x40 denies nobody.
   virtual OdDbDatabasePtr readFile(const OdString& fileName, bool allowCPConversion = false,
                                    bool partialLoad = false, int shareMode = 0x40,
                                    const OdString& password = OdString::kEmpty);

@@ -64,7 +64,8 @@ TEST(DbHostAppServices, ReadFileReportsWhyItCannotRead)
   EXPECT_EQ(errorOf([&] { services.readFile(missing); }), eCantOpenFile);
   EXPECT_EQ(errorOf([&] { services.readFile(directory); }), eCantOpenFile);
   EXPECT_EQ(errorOf([&] { services.readFile(dwg, false, true, 0x40, OdString::kEmpty); }), eDwgNotSupported);
-  EXPECT_EQ(errorOf([&] { services.readFile(dxf); }), eNotSupported);
+  const OdDbDatabasePtr pDb = services.readFile(dxf);
+  EXPECT_EQ(pDb->getFilename(), dxf);
   EXPECT_EQ(errorOf([&] { services.readFile(binary); }), eNotSupported);
   EXPECT_EQ(errorOf([&] { services.readFile(other); }), eNotSupported);
   try

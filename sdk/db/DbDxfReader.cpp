@@ -1,0 +1,630 @@
+// Reads DXF into a database in one pass over the groups: sections in turn,
+// each record made into its object as soon as it is complete, so a drawing
+// costs its objects and not its text. Owners and dictionary entries may
+// point forward and are linked once every object is in.
+#include <cstdlib>
+#include <type_traits>
+
+#include "db/DbBlockTableRecord.h"
+#include "db/DbDictionary.h"
+#include "db/DbDxfIo.h"
+#include "db/DbDxfKeep.h"
+#include "db/DbDxfMappers.h"
+#include "db/DbDxfProxy.h"
+#include "db/DbDxfVersion.h"
+#include "db/DbHostAppServices.h"
+#include "db/DbLayerTableRecord.h"
+#include "db/DbSymbolTable.h"
+#include "db/DbSymbolTableRecord.h"
+#include "db/DxfTokenizer.h"
+#include "root/OdCharMapper.h"
+
+namespace
+{
+// The table of each TABLE name, by the database's getter.
+struct TableName
+{
+  const char* name;
+  OdDbObjectId (OdDbDatabase::*tableId)() const;
+};
+
+const TableName kTableNames[] = {
+  {"VPORT", &OdDbDatabase::getViewportTableId},   {"LTYPE", &OdDbDatabase::getLinetypeTableId},
+  {"LAYER", &OdDbDatabase::getLayerTableId},      {"STYLE", &OdDbDatabase::getTextStyleTableId},
+  {"VIEW", &OdDbDatabase::getViewTableId},        {"UCS", &OdDbDatabase::getUCSTableId},
+  {"APPID", &OdDbDatabase::getRegAppTableId},     {"DIMSTYLE", &OdDbDatabase::getDimStyleTableId},
+  {"BLOCK_RECORD", &OdDbDatabase::getBlockTableId}};
+
+// The handle of a record: 5, or 105 for dimension styles; 0 when it has none.
+OdUInt64 handleOf(const OdDxfGroups& record)
+{
+  for (const OdDxfGroup& group : record)
+    if (group.code == 5 || group.code == 105)
+      return odDbDxfToHandle(group.value);
+  return 0;
+}
+
+// The owner: the first 330 outside {...} groups; 0 when it has none.
+OdUInt64 ownerOf(const OdDxfGroups& record)
+{
+  int depth = 0;
+  for (const OdDxfGroup& group : record)
+  {
+    if (group.code == 102)
+      depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
+    else if (group.code == 330 && depth <= 0)
+      return odDbDxfToHandle(group.value);
+    else if (group.code == 100 || group.code >= 1000)
+      break;
+  }
+  return 0;
+}
+
+const std::string* valueOf(const OdDxfGroups& record, int code)
+{
+  for (const OdDxfGroup& group : record)
+    if (group.code == code)
+      return &group.value;
+  return nullptr;
+}
+
+bool isSpaceName(const OdString& name, const OdChar* modern, const OdChar* old)
+{
+  return name.iCompare(modern) == 0 || name.iCompare(old) == 0;
+}
+} // namespace
+
+class OdDbDxfLoader
+{
+public:
+  OdDbDxfLoader(const char* pData, std::size_t size, const OdDbDxfProblemSink& problems)
+    : m_tokens(pData, size), m_problems(problems)
+  {
+  }
+
+  OdDbDatabasePtr load();
+
+private:
+  // The group stream, one group ahead.
+  void advance();
+  bool at(int code, std::string_view value) const
+  {
+    return m_has && m_group.code == code && m_group.value == value;
+  }
+  OdDxfGroups takeRecord();
+  void problem(const OdString& text);
+  void problemAtLine(const char* text);
+
+  void readSection();
+  void readHeader();
+  void readTables();
+  void readTable(const OdDxfGroups& head);
+  void readBlocks();
+  void readEntity(OdDbObjectId container);
+  void readObjects();
+  OdDxfGroups readRawSection();
+  void finish();
+
+  OdDbObjectId addObject(OdDbObject* pObject, const OdDxfGroups& record);
+  // A block record the file has no record of (R12), owned by the block table.
+  OdDbObjectId addUnwrittenBlock(const OdString& name);
+  void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, OdDxfGroups record);
+  void keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, OdDxfGroups record);
+  OdDbObjectId spaceOf(const OdDxfGroups& record);
+  void appendToBlock(const OdDbObjectId& blockId, const OdDbObjectId& entityId);
+  OdDbObjectId blockOfBegin(const OdDxfGroups& begin);
+  void findSpaces();
+
+  OdDxfTokenizer m_tokens;
+  OdDbDxfProblemSink m_problems;
+  OdDxfGroupView m_group;
+  bool m_has = false;
+
+  OdDbDatabasePtr m_pDb;
+  OdDbDxfKeep* m_pKeep = nullptr;
+  OdDbDxfFormat m_format;
+  // The tables and dictionary every database has, until the file gives them
+  // their handles.
+  OdDbObjectIdArray m_premade;
+  // Objects the file has no records of take handles down from the top, so
+  // that they do not raise the seed the file is written with again.
+  OdUInt64 m_topHandle = ~OdUInt64(0);
+  bool m_namedObjectsSeen = false;
+
+  struct PendingOwner
+  {
+    OdDbObjectId id;
+    OdUInt64 owner;
+  };
+  struct PendingEntry
+  {
+    OdDbObjectId dictionary;
+    OdString name;
+    OdUInt64 handle;
+  };
+  std::vector<PendingOwner> m_owners;
+  std::vector<PendingEntry> m_entries;
+  // The block the last entity went to, for entities owned by entities.
+  OdDbObjectId m_lastBlock;
+  OdDbBlockTableRecordPtr m_pLastBlock;
+};
+
+void OdDbDxfLoader::advance()
+{
+  m_has = m_tokens.next(m_group);
+}
+
+void OdDbDxfLoader::problem(const OdString& text)
+{
+  if (!m_problems)
+    throw OdError(eDxfSyntax, text);
+  m_problems(text);
+}
+
+void OdDbDxfLoader::problemAtLine(const char* text)
+{
+  OdString message;
+  message.format(L"DXF line %u: %s", unsigned(m_tokens.line()), text);
+  problem(message);
+}
+
+OdDxfGroups OdDbDxfLoader::takeRecord()
+{
+  OdDxfGroups record;
+  do
+  {
+    record.push_back({m_group.code, std::string(m_group.value)});
+    advance();
+  } while (m_has && m_group.code != 0);
+  return record;
+}
+
+OdDbDatabasePtr OdDbDxfLoader::load()
+{
+  m_pDb = OdDbDatabasePtr(new OdRxObjectImpl<OdDbDatabase>(false), kOdRxObjAttach);
+  m_pKeep = &m_pDb->dxfKeep();
+  m_pKeep->fromFile = true;
+  m_format.version = OdDb::vAC09;
+  // Out of the way of the file's handles until it gives them theirs.
+  for (const OdDbObjectId& id : m_pDb->allObjectIds())
+    m_premade.append(id);
+  for (const OdDbObjectId& id : m_premade)
+    m_pDb->moveToHandle(id, m_topHandle--);
+  advance();
+  while (m_has && !at(0, "EOF"))
+  {
+    if (!at(0, "SECTION"))
+      throw OdError(eDxfSyntax, OdString().format(L"DXF line %u: a section was expected",
+                                                  unsigned(m_tokens.line())));
+    readSection();
+  }
+  if (!m_has)
+    throw OdError(eEndOfFile, L"DXF: the file ends before its EOF group");
+  finish();
+  return m_pDb;
+}
+
+void OdDbDxfLoader::readSection()
+{
+  advance();
+  if (!m_has || m_group.code != 2)
+    throw OdError(eDxfSyntax, OdString().format(L"DXF line %u: a section needs its name",
+                                                unsigned(m_tokens.line())));
+  const std::string name(m_group.value);
+  advance();
+  OdDbDxfKeep::Section section{name, {}};
+  if (name == "HEADER")
+    readHeader();
+  else if (name == "TABLES")
+    readTables();
+  else if (name == "BLOCKS")
+    readBlocks();
+  else if (name == "ENTITIES")
+  {
+    findSpaces();
+    while (m_has && m_group.code == 0 && !at(0, "ENDSEC"))
+      readEntity(OdDbObjectId::kNull);
+  }
+  else if (name == "OBJECTS")
+    readObjects();
+  else
+    section.groups = readRawSection();
+  if (!at(0, "ENDSEC"))
+    throw OdError(m_has ? eDxfSyntax : eEndOfFile,
+                  OdString().format(L"DXF line %u: the section %s does not end with ENDSEC",
+                                    unsigned(m_tokens.line()), name.c_str()));
+  advance();
+  m_pKeep->sections.push_back(std::move(section));
+}
+
+OdDxfGroups OdDbDxfLoader::readRawSection()
+{
+  OdDxfGroups groups;
+  for (; m_has && !at(0, "ENDSEC"); advance())
+    groups.push_back({m_group.code, std::string(m_group.value)});
+  return groups;
+}
+
+namespace
+{
+// A header variable the database models.
+struct HeaderVariable
+{
+  const char* name;
+  void (*set)(OdDbDatabase& db, const OdDxfGroup& value);
+};
+
+#define ODDB_DXF_HEADER_VAR(NAME, TYPE, DEFAULT, CHECK)                               \
+  {"$" #NAME, [](OdDbDatabase& db, const OdDxfGroup& group) {                      \
+     db.set##NAME(std::is_floating_point<TYPE>::value ? TYPE(odDbDxfToDouble(group)) \
+                                                      : TYPE(odDbDxfToInt(group))); \
+   }},
+const HeaderVariable kHeaderVariables[] = {ODDB_SYSVARS(ODDB_DXF_HEADER_VAR)};
+#undef ODDB_DXF_HEADER_VAR
+
+OdCodePageId codePageOfName(const std::string& name)
+{
+  if (name.compare(0, 5, "ANSI_") != 0)
+    return CP_UNDEFINED;
+  return OdCharMapper::ansiCpToAcadCp(unsigned(std::atoi(name.c_str() + 5)));
+}
+} // namespace
+
+void OdDbDxfLoader::readHeader()
+{
+  while (m_has && m_group.code == 9)
+  {
+    OdDbDxfKeep::HeaderVariable variable{std::string(m_group.value), {}};
+    for (advance(); m_has && m_group.code != 9 && m_group.code != 0; advance())
+      variable.groups.push_back({m_group.code, std::string(m_group.value)});
+    if (!variable.groups.empty())
+    {
+      const OdDxfGroup& value = variable.groups.front();
+      if (variable.name == "$ACADVER")
+      {
+        m_format.version = odDbDxfVersionOfName(value.value);
+        if (m_format.version == OdDb::kDHL_Unknown)
+          throw OdError(eDxfSyntax, L"DXF: the version \"" + OdString(value.value.c_str()) +
+                                      L"\" is unknown");
+      }
+      else if (variable.name == "$DWGCODEPAGE")
+        m_format.codePage = codePageOfName(value.value);
+      else if (variable.name == "$HANDSEED")
+        m_pDb->raiseHandseed(odDbDxfToHandle(value.value));
+      for (const HeaderVariable& known : kHeaderVariables)
+        if (variable.name == known.name)
+        {
+          try
+          {
+            known.set(*m_pDb, value);
+          }
+          catch (const OdError&)
+          {
+            problem(L"DXF: the header variable " + OdString(known.name) + L" has the bad value \"" +
+                    OdString(value.value.c_str()) + L"\"");
+          }
+        }
+    }
+    m_pKeep->header.push_back(std::move(variable));
+  }
+  m_pDb->setOriginalFileVersion(m_format.version);
+  m_pDb->setDWGCODEPAGE(m_format.codePage);
+}
+
+OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfGroups& record)
+{
+  const OdUInt64 handle = handleOf(record);
+  OdDbObjectId id;
+  try
+  {
+    id = m_pDb->addOdDbObject(pObject, OdDbObjectId::kNull, handle);
+  }
+  catch (const OdError& error)
+  {
+    if (error.code() != eDuplicateKey || !m_problems)
+      throw OdError(eDuplicateKey, L"DXF: the handle " + OdString(odDbDxfHandle(handle).c_str()) +
+                                     L" is used twice");
+    problem(L"DXF: the handle " + OdString(odDbDxfHandle(handle).c_str()) +
+            L" is used twice; the second object gets a new one");
+    id = m_pDb->addOdDbObject(pObject);
+  }
+  if (const OdUInt64 owner = ownerOf(record))
+    m_owners.push_back({id, owner});
+  return id;
+}
+
+void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, OdDxfGroups record)
+{
+  // A record the mapper writes back group for group needs no copy.
+  OdDxfGroups present;
+  mapper.write(object, present, m_format);
+  std::size_t next = 0;
+  bool ownerSeen = false, same = true;
+  for (std::size_t i = 1; i < record.size() && same; ++i)
+  {
+    const int code = record[i].code;
+    if (code == 5 || code == 105 || (code == 330 && !ownerSeen && m_format.hasSubclasses()))
+    {
+      ownerSeen = ownerSeen || code == 330;
+      continue;
+    }
+    same = next < present.size() && present[next++].code == code;
+  }
+  if (!same || next != present.size())
+    m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = std::move(record);
+}
+
+void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, OdDxfGroups record)
+{
+  try
+  {
+    mapper.read(object, record, m_format);
+  }
+  catch (const OdError& error)
+  {
+    problem(L"DXF " + OdString(mapper.dxfName) + L" " + object.getDbHandle().ascii() + L": " +
+            error.description());
+  }
+  keepOriginal(object, mapper, std::move(record));
+}
+
+void OdDbDxfLoader::readTables()
+{
+  while (at(0, "TABLE"))
+  {
+    const OdDxfGroups head = takeRecord();
+    readTable(head);
+  }
+}
+
+void OdDbDxfLoader::readTable(const OdDxfGroups& head)
+{
+  const std::string* pName = valueOf(head, 2);
+  const std::string name = pName ? *pName : std::string();
+  m_pKeep->tableOrder.push_back(name);
+  const TableName* pTable = nullptr;
+  for (const TableName& table : kTableNames)
+    if (name == table.name)
+      pTable = &table;
+  if (!pTable)
+  {
+    OdDxfGroups& groups = m_pKeep->foreignTables[name];
+    groups = head;
+    while (m_has && !at(0, "ENDTAB") && !at(0, "ENDSEC"))
+    {
+      const OdDxfGroups record = takeRecord();
+      groups.insert(groups.end(), record.begin(), record.end());
+    }
+  }
+  else
+  {
+    const OdDbObjectId tableId = ((*m_pDb).*(pTable->tableId))();
+    if (const OdUInt64 handle = handleOf(head))
+      m_pDb->moveToHandle(tableId, handle);
+    m_pKeep->originals[tableId] = head;
+    const OdDbSymbolTablePtr pTableObject = tableId.safeOpenObject(OdDb::kForWrite);
+    const OdDbDxfMapper* pMapper = odDbDxfMapperOfName(pTable->name);
+    while (m_has && m_group.code == 0 && !at(0, "ENDTAB") && !at(0, "ENDSEC"))
+    {
+      if (m_group.value != pTable->name)
+        problemAtLine("a table holds a record of another kind");
+      OdDxfGroups record = takeRecord();
+      const OdDbObjectPtr pRecord = pMapper->desc()->create();
+      const OdDbObjectId id = addObject(pRecord.get(), record);
+      pRecord->setOwnerId(tableId);
+      mapObject(*pRecord, *pMapper, std::move(record));
+      const OdString recordName = OdDbSymbolTableRecord::cast(pRecord)->getName();
+      if (recordName.isEmpty() || pTableObject->has(recordName))
+        problem(L"DXF " + OdString(pTable->name) + L" " + id.getHandle().ascii() +
+                L": a record needs a name of its own");
+      pTableObject->m_records.append(id);
+    }
+  }
+  if (!at(0, "ENDTAB"))
+    throw OdError(m_has ? eDxfSyntax : eEndOfFile,
+                  OdString().format(L"DXF line %u: the table %s does not end with ENDTAB",
+                                    unsigned(m_tokens.line()), name.c_str()));
+  advance();
+}
+
+void OdDbDxfLoader::findSpaces()
+{
+  if (!m_pDb->getModelSpaceId().isNull())
+    return;
+  OdDbObjectId modelSpace, paperSpace, layerZero;
+  const OdDbSymbolTablePtr pBlocks = m_pDb->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+  for (const OdDbObjectId& id : pBlocks->m_records)
+  {
+    const OdString name = OdDbSymbolTableRecord::cast(id.openObject())->getName();
+    if (modelSpace.isNull() && isSpaceName(name, L"*Model_Space", L"$MODEL_SPACE"))
+      modelSpace = id;
+    else if (paperSpace.isNull() && isSpaceName(name, L"*Paper_Space", L"$PAPER_SPACE"))
+      paperSpace = id;
+  }
+  if (modelSpace.isNull())
+    modelSpace = addUnwrittenBlock(L"*Model_Space");
+  if (paperSpace.isNull())
+    paperSpace = addUnwrittenBlock(L"*Paper_Space");
+  const OdDbSymbolTablePtr pLayers = m_pDb->getLayerTableId().safeOpenObject(OdDb::kForWrite);
+  layerZero = pLayers->getAt(L"0");
+  if (layerZero.isNull())
+  {
+    const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+    pLayer->setName(L"0");
+    layerZero = pLayers->add(pLayer);
+  }
+  m_pDb->setStandardIds(modelSpace, paperSpace, layerZero);
+}
+
+OdDbObjectId OdDbDxfLoader::blockOfBegin(const OdDxfGroups& begin)
+{
+  const OdDbObjectId owner = m_pDb->getOdDbObjectId(ownerOf(begin));
+  if (!owner.isNull() && owner.openObject()->isKindOf(OdDbBlockTableRecord::desc()))
+    return owner;
+  // R12 has no block records: the BLOCK makes one.
+  const std::string* pName = valueOf(begin, 2);
+  const OdString name = pName ? m_format.decode(*pName) : OdString();
+  const OdDbSymbolTablePtr pBlocks = m_pDb->getBlockTableId().safeOpenObject(OdDb::kForWrite);
+  const OdDbObjectId known = pBlocks->getAt(name);
+  if (!known.isNull())
+    return known;
+  if (name.isEmpty())
+    throw OdError(eDxfSyntax, OdString().format(L"DXF line %u: a block needs a name",
+                                                unsigned(m_tokens.line())));
+  return addUnwrittenBlock(name);
+}
+
+void OdDbDxfLoader::readBlocks()
+{
+  while (at(0, "BLOCK"))
+  {
+    OdDbDxfKeep::BlockEnds ends;
+    ends.begin = takeRecord();
+    const OdDbObjectId blockId = blockOfBegin(ends.begin);
+    while (m_has && m_group.code == 0 && !at(0, "ENDBLK") && !at(0, "ENDSEC"))
+      readEntity(blockId);
+    if (!at(0, "ENDBLK"))
+      throw OdError(m_has ? eDxfSyntax : eEndOfFile,
+                    OdString().format(L"DXF line %u: a block does not end with ENDBLK",
+                                      unsigned(m_tokens.line())));
+    ends.end = takeRecord();
+    m_pKeep->blockEnds[blockId] = std::move(ends);
+  }
+}
+
+OdDbObjectId OdDbDxfLoader::spaceOf(const OdDxfGroups& record)
+{
+  const OdUInt64 owner = ownerOf(record);
+  if (owner)
+  {
+    const OdDbObjectId ownerId = m_pDb->getOdDbObjectId(owner);
+    if (ownerId == m_lastBlock && !ownerId.isNull())
+      return ownerId;
+    const OdDbObjectPtr pOwner = ownerId.openObject();
+    if (!pOwner.isNull() && pOwner->isKindOf(OdDbBlockTableRecord::desc()))
+      return ownerId;
+    // Vertices, attributes: in the block of the entity before them.
+    if (!m_lastBlock.isNull())
+      return m_lastBlock;
+  }
+  const std::string* pPaper = valueOf(record, 67);
+  return pPaper && std::atoi(pPaper->c_str()) == 1 ? m_pDb->getPaperSpaceId() : m_pDb->getModelSpaceId();
+}
+
+void OdDbDxfLoader::appendToBlock(const OdDbObjectId& blockId, const OdDbObjectId& entityId)
+{
+  if (blockId != m_lastBlock)
+  {
+    m_lastBlock = blockId;
+    m_pLastBlock = blockId.safeOpenObject(OdDb::kForWrite);
+  }
+  m_pLastBlock->m_entities.append(entityId);
+}
+
+void OdDbDxfLoader::readEntity(OdDbObjectId container)
+{
+  const std::string type(m_group.value);
+  OdDxfGroups record = takeRecord();
+  const OdDbObjectId blockId = container.isNull() ? spaceOf(record) : container;
+  const OdDbDxfMapper* pMapper = odDbDxfMapperOfName(type);
+  if (pMapper && !pMapper->desc()->isDerivedFrom(OdDbEntity::desc()))
+    pMapper = nullptr;
+  if (!pMapper)
+  {
+    const OdDbDxfProxyEntityPtr pProxy = OdDbDxfProxyEntity::createObject();
+    const OdDbObjectId id = addObject(pProxy.get(), record);
+    pProxy->setOwnerId(blockId);
+    pProxy->setDxfGroups(std::move(record));
+    appendToBlock(blockId, id);
+    return;
+  }
+  const OdDbObjectPtr pEntity = pMapper->desc()->create();
+  const OdDbObjectId id = addObject(pEntity.get(), record);
+  pEntity->setOwnerId(blockId);
+  mapObject(*pEntity, *pMapper, std::move(record));
+  if (OdDbEntity::cast(pEntity)->layerId().isNull())
+    OdDbEntity::cast(pEntity)->setLayer(m_pDb->getLayerZeroId());
+  appendToBlock(blockId, id);
+}
+
+void OdDbDxfLoader::readObjects()
+{
+  findSpaces();
+  while (m_has && m_group.code == 0 && !at(0, "ENDSEC"))
+  {
+    const bool isDictionary = m_group.value == "DICTIONARY";
+    OdDxfGroups record = takeRecord();
+    OdDbObjectId id;
+    if (!isDictionary)
+    {
+      const OdDbDxfProxyObjectPtr pProxy = OdDbDxfProxyObject::createObject();
+      id = addObject(pProxy.get(), record);
+      pProxy->setDxfGroups(std::move(record));
+      m_pKeep->objectOrder.push_back(id);
+      continue;
+    }
+    if (!m_namedObjectsSeen)
+    {
+      // The first dictionary is the root of the named objects.
+      m_namedObjectsSeen = true;
+      id = m_pDb->getNamedObjectsDictionaryId();
+      if (const OdUInt64 handle = handleOf(record))
+        m_pDb->moveToHandle(id, handle);
+    }
+    else
+      id = addObject(OdDbDictionary::createObject().get(), record);
+    const std::string* pName = nullptr;
+    for (const OdDxfGroup& group : record)
+      if (group.code == 3)
+        pName = &group.value;
+      else if ((group.code == 350 || group.code == 360) && pName)
+      {
+        m_entries.push_back({id, m_format.decode(*pName), odDbDxfToHandle(group.value)});
+        pName = nullptr;
+      }
+    m_pKeep->originals[id] = std::move(record);
+    m_pKeep->objectOrder.push_back(id);
+  }
+}
+
+void OdDbDxfLoader::finish()
+{
+  findSpaces();
+  for (const PendingOwner& pending : m_owners)
+  {
+    const OdDbObjectId owner = m_pDb->getOdDbObjectId(pending.owner);
+    if (owner.isNull())
+      problem(L"DXF: the owner " + OdDbHandle(pending.owner).ascii() + L" of " +
+              pending.id.getHandle().ascii() + L" does not exist");
+    else if (pending.id.openObject()->ownerId().isNull())
+      pending.id.openObject(OdDb::kForWrite)->setOwnerId(owner);
+  }
+  for (const PendingEntry& entry : m_entries)
+  {
+    const OdDbObjectId id = m_pDb->getOdDbObjectId(entry.handle);
+    if (id.isNull())
+    {
+      problem(L"DXF: the dictionary " + entry.dictionary.getHandle().ascii() + L" names the missing object " +
+              OdDbHandle(entry.handle).ascii());
+      continue;
+    }
+    OdDbDictionaryPtr pDictionary = entry.dictionary.safeOpenObject(OdDb::kForWrite);
+    pDictionary->m_entries.push_back({entry.name, id});
+  }
+}
+
+OdDbObjectId OdDbDxfLoader::addUnwrittenBlock(const OdString& name)
+{
+  const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
+  pBlock->setName(name);
+  const OdDbObjectId tableId = m_pDb->getBlockTableId();
+  const OdDbObjectId id = m_pDb->addAboveHandseed(pBlock, tableId, m_topHandle--);
+  OdDbSymbolTablePtr(tableId.safeOpenObject(OdDb::kForWrite))->m_records.append(id);
+  return id;
+}
+
+OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size, const OdDbDxfProblemSink& problems)
+{
+  OdDbDxfLoader loader(pData, size, problems);
+  return loader.load();
+}
