@@ -171,3 +171,113 @@ TEST(DxfReader, WritesBackEveryGroupOfTheFile)
     EXPECT_TRUE(odDbWriteDxf(*pAgain, pAgain->originalFileVersion()) == written) << fixture.file;
   }
 }
+
+namespace
+{
+// A drawing of the given entity records, in R2000 form.
+std::string drawingOf(const std::string& entities, const std::string& version = "AC1015")
+{
+  return "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n" + version + "\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+         entities + "0\nENDSEC\n0\nEOF\n";
+}
+
+const std::string kLine = "0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n1\n20\n2\n30\n0\n11\n3\n21\n4\n31\n0\n";
+
+struct BadDrawing
+{
+  const char* name;
+  std::string text;
+  OdResult code;   // what a strict read throws
+  bool recovers;   // whether a lenient read passes over it
+};
+
+const BadDrawing kBadDrawings[] = {
+  {"an odd number of lines", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\n", eEndOfFile, false},
+  {"no EOF", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n", eEndOfFile, false},
+  {"a section cut short", "0\nSECTION\n2\nENTITIES\n" + kLine, eEndOfFile, false},
+  {"a section without a name", "0\nSECTION\n0\nENDSEC\n0\nEOF\n", eDxfSyntax, false},
+  {"a group code that is no number", "0\nSECTION\n2\nHEADER\nX\n1\n0\nENDSEC\n0\nEOF\n", eDxfSyntax, false},
+  {"something else than a section", "0\nLINE\n0\nEOF\n", eDxfSyntax, false},
+  {"an unknown version", drawingOf("", "AC9999"), eDxfSyntax, false},
+  {"a table without its end", "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nENDSEC\n0\nEOF\n", eDxfSyntax, false},
+  {"a handle used twice", drawingOf(kLine + kLine), eDuplicateKey, true},
+  {"an owner that does not exist", drawingOf("0\nLINE\n5\n2A\n330\nFFFF\n8\n0\n10\n1\n20\n2\n11\n3\n21\n4\n"),
+   eDxfSyntax, true},
+  {"a coordinate that is no number", drawingOf("0\nLINE\n5\n2A\n8\n0\n10\n1,5\n20\n2\n11\n3\n21\n4\n"), eDxfSyntax,
+   true},
+  {"a colour that is no number", drawingOf("0\nCIRCLE\n5\n2A\n8\n0\n62\nred\n10\n1\n20\n2\n40\n1\n"), eDxfSyntax,
+   true},
+  {"an ellipse without axes", drawingOf("0\nELLIPSE\n5\n2A\n8\n0\n10\n1\n20\n2\n40\n0.5\n"), eDxfSyntax, true},
+};
+} // namespace
+
+TEST(DxfReader, ReportsBadDrawingsClearly)
+{
+  for (const BadDrawing& c : kBadDrawings)
+  {
+    EXPECT_EQ(errorOf([&] { load(c.text); }), c.code) << c.name;
+    std::vector<OdString> problems;
+    const auto lenient = [&] {
+      return odDbReadDxf(c.text.data(), c.text.size(), [&](const OdString& p) { problems.push_back(p); });
+    };
+    if (!c.recovers)
+      continue;
+    const OdDbDatabasePtr pDb = lenient();
+    EXPECT_FALSE(problems.empty()) << c.name;
+    EXPECT_FALSE(pDb->getModelSpaceId().isNull()) << c.name;
+    EXPECT_GE(entityCount(pDb->getModelSpaceId()), 1) << c.name;
+  }
+}
+
+TEST(DxfReader, TrustsNoCountAFileGives)
+{
+  // A table that says it holds 2^31 - 1 records holds what follows it.
+  const std::string text =
+    "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n5\n2\n70\n2147483647\n0\nLAYER\n5\n10\n2\nWalls\n70\n0\n"
+    "0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+  const OdDbDatabasePtr pDb = load(text);
+  const OdDbSymbolTablePtr pLayers = pDb->getLayerTableId().safeOpenObject();
+  EXPECT_TRUE(pLayers->has(L"Walls"));
+  EXPECT_EQ(pDb->getLayerTableId().getHandle(), OdDbHandle(2));
+}
+
+TEST(DxfReader, EveryCutOfAFileFailsCleanly)
+{
+  const std::string whole = fixtureBytes("r2000_cp1251.dxf");
+  for (std::size_t size = 0; size + 1 < whole.size(); size += 251)
+  {
+    const std::string cut = whole.substr(0, size);
+    const OdResult strict = errorOf([&] { load(cut); });
+    EXPECT_TRUE(strict == eEndOfFile || strict == eDxfSyntax) << size << ": " << strict;
+  }
+}
+
+TEST(DxfReader, WritesChangedValuesInTheirPlaces)
+{
+  const std::string original = fixtureBytes("r2018_utf8.dxf");
+  const OdDbDatabasePtr pDb = load(original);
+  // The line with xdata and an extension dictionary keeps both.
+  const DxfOracle::Fixture& fixture = DxfOracle::kFixtures[4];
+  const DxfOracle::Entity& tagged = fixture.entities[fixture.entityCount - 1];
+  const OdDbLinePtr pLine = pDb->getOdDbObjectId(OdDbHandle(tagged.handle)).safeOpenObject(OdDb::kForWrite);
+  pLine->setEndPoint(OdGePoint3d(7.5, -2.0, 0.25));
+  pLine->setColorIndex(5);
+  const std::string written = odDbWriteDxf(*pDb, OdDb::vAC32);
+  const OdDbDatabasePtr pAgain = load(written);
+  const OdDbLinePtr pRead = pAgain->getOdDbObjectId(OdDbHandle(tagged.handle)).safeOpenObject();
+  DbTest::expectNear(pRead->endPoint(), OdGePoint3d(7.5, -2.0, 0.25), 0.0);
+  EXPECT_EQ(pRead->colorIndex(), 5);
+  // Only the changed groups and the colour group differ from the file.
+  const std::vector<Group> a = groupsOf(original), b = groupsOf(written);
+  ASSERT_EQ(b.size(), a.size() + 1);
+  std::size_t differences = 0;
+  for (std::size_t i = 0, j = 0; i < a.size(); ++i, ++j)
+  {
+    if (b[j].code == 62 && a[i].code != 62)
+      ++j;
+    differences += !(a[i].code == b[j].code && sameValue(a[i].value, b[j].value));
+  }
+  EXPECT_EQ(differences, 3u);
+  EXPECT_NE(written.find("1001\nHALDEMOR\n"), std::string::npos);
+  EXPECT_NE(written.find("{ACAD_XDICTIONARY"), std::string::npos);
+}
