@@ -281,3 +281,107 @@ TEST(DxfReader, WritesChangedValuesInTheirPlaces)
   EXPECT_NE(written.find("1001\nHALDEMOR\n"), std::string::npos);
   EXPECT_NE(written.find("{ACAD_XDICTIONARY"), std::string::npos);
 }
+
+namespace
+{
+OdDbDatabasePtr drawingMadeHere()
+{
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  pDb->setINSUNITS(4);
+  pDb->setLUPREC(2);
+  const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+  pLayer->setName(L"Wände");
+  OdDbSymbolTablePtr(pDb->getLayerTableId().safeOpenObject(OdDb::kForWrite))->add(pLayer);
+  const OdDbLinePtr pLine = OdDbLine::createObject();
+  pLine->setStartPoint(OdGePoint3d(1, 2, 3));
+  pLine->setEndPoint(OdGePoint3d(-4, 5.5, 0));
+  DbTest::appendToModelSpace(pDb.get(), pLine);
+  pLine->setLayer(L"Wände");
+  const OdDbCirclePtr pCircle = OdDbCircle::createObject();
+  pCircle->setCenter(OdGePoint3d(3, 3, 0));
+  pCircle->setRadius(0.75);
+  pCircle->setColorIndex(1);
+  DbTest::appendToModelSpace(pDb.get(), pCircle);
+  const OdDbArcPtr pArc = OdDbArc::createObject();
+  pArc->setRadius(2);
+  pArc->setStartAngle(0.5);
+  pArc->setEndAngle(2.5);
+  pArc->setNormal(OdGeVector3d(0, 0, -1));
+  DbTest::appendToModelSpace(pDb.get(), pArc);
+  const OdDbEllipsePtr pEllipse = OdDbEllipse::createObject();
+  pEllipse->set(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d(3, 0, 0), 0.25);
+  pEllipse->setStartParam(1.0);
+  pEllipse->setEndParam(3.0);
+  DbTest::appendToModelSpace(pDb.get(), pEllipse);
+  return pDb;
+}
+
+std::vector<OdDbEntityPtr> modelSpaceEntities(OdDbDatabase& db)
+{
+  std::vector<OdDbEntityPtr> entities;
+  const OdDbBlockTableRecordPtr pBlock = db.getModelSpaceId().safeOpenObject();
+  for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done(); pIt->step())
+    entities.push_back(pIt->entity());
+  return entities;
+}
+} // namespace
+
+TEST(DxfReader, ReadsBackWhatItWritesOfADrawingMadeHere)
+{
+  const OdDbDatabasePtr pDb = drawingMadeHere();
+  for (const OdDb::DwgVersion version : {OdDb::vAC09, OdDb::vAC15, OdDb::vAC21, OdDb::vAC32})
+  {
+    const std::string written = odDbWriteDxf(*pDb, version);
+    const OdDbDatabasePtr pRead = load(written);
+    EXPECT_EQ(pRead->originalFileVersion(), version);
+    EXPECT_EQ(pRead->getINSUNITS(), 4);
+    EXPECT_EQ(pRead->getLUPREC(), 2);
+    const std::vector<OdDbEntityPtr> made = modelSpaceEntities(*pDb), read = modelSpaceEntities(*pRead);
+    ASSERT_EQ(read.size(), made.size()) << version;
+    for (std::size_t i = 0; i < made.size(); ++i)
+    {
+      EXPECT_EQ(read[i]->isA(), made[i]->isA()) << version;
+      EXPECT_EQ(read[i]->objectId().getHandle(), made[i]->objectId().getHandle()) << version;
+      EXPECT_EQ(read[i]->layer(), made[i]->layer()) << version;
+      EXPECT_EQ(read[i]->colorIndex(), made[i]->colorIndex()) << version;
+    }
+    const OdDbLinePtr pLine = read[0];
+    DbTest::expectNear(pLine->endPoint(), OdGePoint3d(-4, 5.5, 0), 0.0);
+    const OdDbArcPtr pArc = read[2];
+    EXPECT_NEAR(pArc->startAngle(), 0.5, 1e-14);
+    EXPECT_NEAR(pArc->endAngle(), 2.5, 1e-14);
+    EXPECT_TRUE(pArc->normal().isEqualTo(OdGeVector3d(0, 0, -1)));
+    const OdDbEllipsePtr pEllipse = read[3];
+    double start = 0.0, end = 0.0;
+    pEllipse->getStartParam(start);
+    pEllipse->getEndParam(end);
+    EXPECT_NEAR(start, 1.0, 1e-14);
+    EXPECT_NEAR(end, 3.0, 1e-14);
+    EXPECT_NEAR(pEllipse->radiusRatio(), 0.25, 1e-15);
+    // Written again, the drawing read gives the same text.
+    EXPECT_TRUE(odDbWriteDxf(*pRead, version) == written) << version;
+  }
+}
+
+// data/dxf/standin_*.dxf are this writer's output, which the oracle script has
+// ezdxf read and audit; a change of the writer shows here first. The new
+// output goes beside the test program to be checked and copied.
+TEST(DxfReader, WritesWhatEzdxfAudited)
+{
+  const OdDbDatabasePtr pDb = drawingMadeHere();
+  for (const auto& [version, name] : {std::make_pair(OdDb::vAC09, "standin_r12.dxf"),
+                                      std::make_pair(OdDb::vAC15, "standin_r2000.dxf"),
+                                      std::make_pair(OdDb::vAC32, "standin_r2018.dxf")})
+  {
+    const std::string written = odDbWriteDxf(*pDb, version);
+    QFile golden(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/") + QString::fromLatin1(name));
+    const bool same = golden.open(QIODevice::ReadOnly) && golden.readAll().toStdString() == written;
+    EXPECT_TRUE(same) << name;
+    if (!same)
+    {
+      QFile out(QString::fromLatin1(name));
+      EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(written.data(), qint64(written.size()));
+    }
+  }
+}

@@ -7,10 +7,15 @@ the file's code page, kinds the stand-in does not model (polylines, text,
 xrecords, layouts with viewports), xdata and an extension dictionary. The
 expected values are what ezdxf reads from the saved file; angles are given in
 radians in the stand-in's ranges (D-68), computed here with math.
+It then has ezdxf read and audit data/dxf/standin_*.dxf, the stand-in's own
+output of a drawing made in DxfReaderTest (WritesWhatEzdxfAudited), and stops
+on any audit error. ezdxf 0.18.1: no errors, no fixes, for R12, R2000, R2018.
 Run: /usr/bin/python3 tests/sdk/oracles/dxf_oracle.py
 """
+import glob
 import math
 import os
+import sys
 
 import ezdxf
 
@@ -147,7 +152,22 @@ def main():
     out += ["};", "} // namespace DxfOracle", ""]
     with open(HEADER, "w", encoding="utf-8") as f:
         f.write("\n".join(out))
+    audit_standin_output()
+
+
+def audit_standin_output():
+    for path in sorted(glob.glob(os.path.join(DATA, "standin_*.dxf"))):
+        doc = ezdxf.readfile(path)
+        auditor = doc.audit()
+        assert not auditor.has_errors, (path, [e.message for e in auditor.errors])
+        kinds = [e.dxftype() for e in doc.modelspace()]
+        assert kinds == ["LINE", "CIRCLE", "ARC", "ELLIPSE"], (path, kinds)
+        print("%s: ezdxf audit %d errors, %d fixes" % (os.path.basename(path), len(auditor.errors),
+                                                      len(auditor.fixes)))
 
 
 if __name__ == "__main__":
+    # ezdxf orders the CLASSES section by a set: fix the hash seed.
+    if os.environ.get("PYTHONHASHSEED") != "0":
+        os.execve(sys.executable, [sys.executable] + sys.argv, dict(os.environ, PYTHONHASHSEED="0"))
     main()
