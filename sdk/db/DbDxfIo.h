@@ -1,4 +1,5 @@
-// The stand-in's own DXF reader and writer (ASCII DXF, R12 to R2018).
+// The stand-in's own DXF reader and writer (ASCII DXF, R12 to R2018; D-76 to
+// D-79).
 #pragma once
 #include <cstddef>
 #include <functional>

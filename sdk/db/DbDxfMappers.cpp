@@ -183,8 +183,16 @@ bool readEntityGroup(OdDbEntity& entity, const OdDxfGroup& group, const OdDbDxfF
 {
   if (group.code == 8)
   {
-    if (OdDbDatabase* pDb = entity.database())
-      entity.setLayer(layerOfName(*pDb, format.decode(group.value)));
+    OdDbDatabase* pDb = entity.database();
+    if (!pDb)
+      return true;
+    if (format.lastLayerId.isNull() || format.lastLayerId.database() != pDb ||
+        format.lastLayerName != group.value)
+    {
+      format.lastLayerId = layerOfName(*pDb, format.decode(group.value));
+      format.lastLayerName = group.value;
+    }
+    entity.setLayer(format.lastLayerId);
     return true;
   }
   if (group.code == 62)
@@ -220,6 +228,15 @@ void putThicknessAndNormal(Groups& groups, double thickness, const OdGeVector3d&
 }
 
 const double kDegree = 3.14159265358979323846 / 180.0;
+
+// Degrees of an angle in radians, without the last-bit noise of the unit
+// change: 30 degrees read back are written as 30.0, not 29.999999999999996.
+double degreesOf(double radians)
+{
+  const double degrees = radians / kDegree;
+  const double snapped = std::round(degrees * 1e9) / 1e9;
+  return std::fabs(snapped - degrees) <= 1e-12 * std::fmax(1.0, std::fabs(degrees)) ? snapped : degrees;
+}
 
 void readLine(OdDbObject& object, const Groups& groups, const OdDbDxfFormat& format)
 {
@@ -322,8 +339,8 @@ void writeArc(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& for
   writeEntityPart(arc, groups, format);
   putCircle(groups, format, arc.center(), arc.radius(), arc.normal());
   putMarker(groups, format, "AcDbArc");
-  putNumber(groups, 50, arc.startAngle() / kDegree);
-  putNumber(groups, 51, arc.endAngle() / kDegree);
+  putNumber(groups, 50, degreesOf(arc.startAngle()));
+  putNumber(groups, 51, degreesOf(arc.endAngle()));
 }
 
 void readEllipse(OdDbObject& object, const Groups& groups, const OdDbDxfFormat& format)

@@ -23,6 +23,11 @@ struct OdDbDxfFormat
   bool hasSubclasses() const { return version > OdDb::vAC09; }
   OdString decode(std::string_view text) const;
   std::string encode(const OdString& text) const;
+
+  // The layer the last entity read named, as most entities name the one
+  // before theirs.
+  mutable std::string lastLayerName;
+  mutable OdDbObjectId lastLayerId;
 };
 
 struct OdDbDxfMapper

@@ -35,12 +35,13 @@ const TableName kTableNames[] = {
   {"APPID", &OdDbDatabase::getRegAppTableId},     {"DIMSTYLE", &OdDbDatabase::getDimStyleTableId},
   {"BLOCK_RECORD", &OdDbDatabase::getBlockTableId}};
 
-// The handle of a record: 5, or 105 for dimension styles; 0 when it has none.
+// The handle of a record: 5, or 105 for dimension styles, among the groups
+// that lead it (an R12 dimension style's 5 is its arrow block); 0 for none.
 OdUInt64 handleOf(const OdDxfGroups& record)
 {
-  for (const OdDxfGroup& group : record)
-    if (group.code == 5 || group.code == 105)
-      return odDbDxfToHandle(group.value);
+  for (std::size_t i = 1; i < record.size() && i < 3; ++i)
+    if (record[i].code == 5 || record[i].code == 105)
+      return odDbDxfToHandle(record[i].value);
   return 0;
 }
 
@@ -105,7 +106,10 @@ private:
   OdDxfGroups readRawSection();
   void finish();
 
-  OdDbObjectId addObject(OdDbObject* pObject, const OdDxfGroups& record);
+  // Adds the object at the record's handle, owned by ownerId when given;
+  // an owner the record names otherwise is linked at the end.
+  OdDbObjectId addObject(OdDbObject* pObject, const OdDxfGroups& record,
+                         const OdDbObjectId& ownerId = OdDbObjectId::kNull);
   // A block record the file has no record of (R12), owned by the block table.
   OdDbObjectId addUnwrittenBlock(const OdString& name);
   void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, OdDxfGroups record);
@@ -311,13 +315,14 @@ void OdDbDxfLoader::readHeader()
   m_pDb->setDWGCODEPAGE(m_format.codePage);
 }
 
-OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfGroups& record)
+OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfGroups& record,
+                                      const OdDbObjectId& ownerId)
 {
   const OdUInt64 handle = handleOf(record);
   OdDbObjectId id;
   try
   {
-    id = m_pDb->addOdDbObject(pObject, OdDbObjectId::kNull, handle);
+    id = m_pDb->addOdDbObject(pObject, ownerId, handle);
   }
   catch (const OdError& error)
   {
@@ -326,9 +331,10 @@ OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfGroups& re
                                      L" is used twice");
     problem(L"DXF: the handle " + OdString(odDbDxfHandle(handle).c_str()) +
             L" is used twice; the second object gets a new one");
-    id = m_pDb->addOdDbObject(pObject);
+    id = m_pDb->addOdDbObject(pObject, ownerId);
   }
-  if (const OdUInt64 owner = ownerOf(record))
+  const OdUInt64 owner = ownerOf(record);
+  if (owner && (ownerId.isNull() || owner != OdUInt64(ownerId.getHandle())))
     m_owners.push_back({id, owner});
   return id;
 }
@@ -350,7 +356,8 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
     }
     same = next < present.size() && present[next++].code == code;
   }
-  if (!same || next != present.size())
+  // The writer gives a record of its own a handle, which this one lacks.
+  if (!same || next != present.size() || !handleOf(record))
     m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = std::move(record);
 }
 
@@ -410,13 +417,17 @@ void OdDbDxfLoader::readTable(const OdDxfGroups& head)
         problemAtLine("a table holds a record of another kind");
       OdDxfGroups record = takeRecord();
       const OdDbObjectPtr pRecord = pMapper->desc()->create();
-      const OdDbObjectId id = addObject(pRecord.get(), record);
-      pRecord->setOwnerId(tableId);
+      const OdDbObjectId id = addObject(pRecord.get(), record, tableId);
       mapObject(*pRecord, *pMapper, std::move(record));
-      const OdString recordName = OdDbSymbolTableRecord::cast(pRecord)->getName();
+      const OdDbSymbolTableRecordPtr pNamed = OdDbSymbolTableRecord::cast(pRecord);
+      const OdString recordName = pNamed->getName();
       if (recordName.isEmpty() || pTableObject->has(recordName))
+      {
         problem(L"DXF " + OdString(pTable->name) + L" " + id.getHandle().ascii() +
                 L": a record needs a name of its own");
+        // Named after its handle, which no other record has.
+        pNamed->setName(recordName + L"$" + id.getHandle().ascii());
+      }
       pTableObject->m_records.append(id);
     }
   }
@@ -532,15 +543,13 @@ void OdDbDxfLoader::readEntity(OdDbObjectId container)
   if (!pMapper)
   {
     const OdDbDxfProxyEntityPtr pProxy = OdDbDxfProxyEntity::createObject();
-    const OdDbObjectId id = addObject(pProxy.get(), record);
-    pProxy->setOwnerId(blockId);
+    const OdDbObjectId id = addObject(pProxy.get(), record, blockId);
     pProxy->setDxfGroups(std::move(record));
     appendToBlock(blockId, id);
     return;
   }
   const OdDbObjectPtr pEntity = pMapper->desc()->create();
-  const OdDbObjectId id = addObject(pEntity.get(), record);
-  pEntity->setOwnerId(blockId);
+  const OdDbObjectId id = addObject(pEntity.get(), record, blockId);
   mapObject(*pEntity, *pMapper, std::move(record));
   if (OdDbEntity::cast(pEntity)->layerId().isNull())
     OdDbEntity::cast(pEntity)->setLayer(m_pDb->getLayerZeroId());
@@ -598,6 +607,8 @@ void OdDbDxfLoader::finish()
               pending.id.getHandle().ascii() + L" does not exist");
     else if (pending.id.openObject()->ownerId().isNull())
       pending.id.openObject(OdDb::kForWrite)->setOwnerId(owner);
+    // An entity owned by another (a vertex by its polyline) stays listed in
+    // its block, where the writer finds it.
   }
   for (const PendingEntry& entry : m_entries)
   {

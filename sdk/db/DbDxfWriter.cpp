@@ -71,7 +71,8 @@ bool isModelled(const std::initializer_list<int>& modelled, int code)
 // The kept record with the present values of the modelled groups; present
 // groups without a kept place go before the xdata.
 OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
-                   const std::initializer_list<int>& modelled, const std::string& owner)
+                   const std::initializer_list<int>& modelled, const char* type, const std::string& handle,
+                   const std::string& owner)
 {
   std::vector<bool> taken(present.size(), false);
   OdDxfGroups out;
@@ -93,15 +94,24 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     flushed = true;
   };
   int depth = 0;
-  bool ownerDone = false;
+  bool ownerDone = false, handleDone = false, inHead = true;
   for (const OdDxfGroup& group : kept)
   {
     if (group.code >= 1000 && !flushed)
       flush();
     if (group.code == 102)
       depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
-    if (group.code == 102 || depth > 0 || group.code >= 1000 || group.code == 0 || group.code == 5 ||
-        group.code == 105 || group.code == 100)
+    inHead = inHead && (group.code == 0 || group.code == 5 || group.code == 105 || group.code == 102 ||
+                        group.code == 330 || group.code == 360 || depth > 0);
+    if (group.code == 0 && type)
+      out.push_back({0, type});
+    else if ((group.code == 5 || group.code == 105) && inHead && !handleDone && !handle.empty())
+    {
+      handleDone = true;
+      out.push_back({group.code, handle});
+    }
+    else if (group.code == 102 || depth > 0 || group.code >= 1000 || group.code == 0 || group.code == 5 ||
+             group.code == 105 || group.code == 100)
       out.push_back(group);
     else if (group.code == 330 && !ownerDone)
     {
@@ -145,6 +155,7 @@ private:
   void writeEntities();
   void writeObjects();
   void writeObject(const OdDbObject& object);
+  void putProxy(const OdDbObject& object, const OdDxfGroups& groups);
 
   std::string handleText(const OdDbObjectId& id) const
   {
@@ -209,9 +220,9 @@ void OdDbDxfWriter::writeObject(const OdDbObject& object)
   if (object.isErased())
     return;
   if (object.isKindOf(OdDbDxfProxyEntity::desc()))
-    return put(static_cast<const OdDbDxfProxyEntity&>(object).dxfGroups());
+    return putProxy(object, static_cast<const OdDbDxfProxyEntity&>(object).dxfGroups());
   if (object.isKindOf(OdDbDxfProxyObject::desc()))
-    return put(static_cast<const OdDbDxfProxyObject&>(object).dxfGroups());
+    return putProxy(object, static_cast<const OdDbDxfProxyObject&>(object).dxfGroups());
   OdDxfGroups present;
   std::initializer_list<int> modelled;
   const char* dxfName = nullptr;
@@ -243,7 +254,23 @@ void OdDbDxfWriter::writeObject(const OdDbObject& object)
     put(headOf(object, dxfName));
     return put(present);
   }
-  put(merged(kept->second, present, modelled, m_format.hasSubclasses() ? handleText(object.ownerId()) : ""));
+  put(merged(kept->second, present, modelled, dxfName, odDbDxfHandle(object.getDbHandle()),
+             m_format.hasSubclasses() ? handleText(object.ownerId()) : ""));
+}
+
+void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups)
+{
+  // The groups as read, but for a handle a lenient read had to change and
+  // an owner it could not find.
+  const OdUInt64 owner = [&groups] {
+    for (const OdDxfGroup& group : groups)
+      if (group.code == 330)
+        return odDbDxfToHandle(group.value);
+    return OdUInt64(0);
+  }();
+  const bool ownerFound = !owner || !m_db.getOdDbObjectId(owner).isNull();
+  put(merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()),
+             ownerFound || !m_format.hasSubclasses() ? "" : handleText(object.ownerId())));
 }
 
 std::string OdDbDxfWriter::write()
@@ -386,7 +413,7 @@ void OdDbDxfWriter::writeTable(const TableKind& kind)
   present.push_back({70, std::to_string(count)});
   const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(tableId));
   if (kept != m_keep.originals.end())
-    put(merged(kept->second, present, {70}, ""));
+    put(merged(kept->second, present, {70}, "TABLE", odDbDxfHandle(tableId.getHandle()), ""));
   else
   {
     put(0, "TABLE");

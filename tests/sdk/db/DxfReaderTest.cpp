@@ -5,8 +5,10 @@
 
 #include <QtCore/QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -382,6 +384,59 @@ TEST(DxfReader, WritesWhatEzdxfAudited)
       QFile out(QString::fromLatin1(name));
       EXPECT_TRUE(out.open(QIODevice::WriteOnly));
       out.write(written.data(), qint64(written.size()));
+    }
+  }
+}
+
+namespace
+{
+// A fixture with one line removed, repeated or changed, chosen by the seed.
+std::string mutated(const std::string& text, std::mt19937& random)
+{
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();)
+  {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  static const char* const kValues[] = {"", "0", "5", "330", "SECTION", "ENDSEC", "EOF", "2A", "-1", "1e999",
+                                        "FFFFFFFFFFFFFFFF", "{ACAD_REACTORS", "}", "x"};
+  const std::size_t i = random() % lines.size();
+  switch (random() % 3)
+  {
+  case 0: lines.erase(lines.begin() + long(i)); break;
+  case 1: lines.insert(lines.begin() + long(i), lines[i]); break;
+  default: lines[i] = kValues[random() % (sizeof kValues / sizeof *kValues)]; break;
+  }
+  std::string out;
+  for (const std::string& line : lines)
+    out += line + '\n';
+  return out;
+}
+} // namespace
+
+// The fuzz target's rules (fuzz/SdkDxfReaderFuzz.cpp) on changed fixtures: a
+// database or an OdError, and what a lenient read gives is written so that
+// a strict read takes it.
+TEST(DxfReader, ChangedFilesLoadOrFailCleanly)
+{
+  std::mt19937 random(21);
+  for (const char* name : {"r12_cp1252.dxf", "r2000_cp1251.dxf", "r2018_utf8.dxf"})
+  {
+    const std::string whole = fixtureBytes(name);
+    for (int round = 0; round < 150; ++round)
+    {
+      const std::string text = mutated(whole, random);
+      errorOf([&] { load(text); });
+      OdDbDatabasePtr pDb;
+      if (errorOf([&] { pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {}); }) != eOk)
+        continue;
+      const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+      OdDbDatabasePtr pAgain;
+      const OdResult again = errorOf([&] { pAgain = load(written); });
+      ASSERT_EQ(again, eOk) << name << " round " << round;
+      EXPECT_TRUE(odDbWriteDxf(*pAgain, pAgain->originalFileVersion()) == written) << name << " round " << round;
     }
   }
 }
