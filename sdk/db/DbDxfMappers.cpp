@@ -45,11 +45,11 @@ std::string odDbDxfHandle(OdUInt64 handle)
 
 namespace
 {
-OdError badValue(const OdDxfGroup& group, const char* what)
+OdError badValue(const OdDxfGroupView& group, const char* what)
 {
   OdString message;
   message.format(L"DXF group %d: \"%s\" is not %s", group.code,
-                 group.value.substr(0, 40).c_str(), what);
+                 std::string(group.value.substr(0, 40)).c_str(), what);
   return OdError(eDxfSyntax, message);
 }
 
@@ -63,7 +63,7 @@ std::string_view trimmed(std::string_view text)
 }
 } // namespace
 
-double odDbDxfToDouble(const OdDxfGroup& group)
+double odDbDxfToDouble(const OdDxfGroupView& group)
 {
   const std::string_view text = trimmed(group.value);
   double value = 0.0;
@@ -73,7 +73,7 @@ double odDbDxfToDouble(const OdDxfGroup& group)
   return value;
 }
 
-long long odDbDxfToInt(const OdDxfGroup& group)
+long long odDbDxfToInt(const OdDxfGroupView& group)
 {
   const std::string_view text = trimmed(group.value);
   long long value = 0;
@@ -152,7 +152,7 @@ struct Triple
 {
   double v[3] = {0.0, 0.0, 0.0};
 
-  bool take(const OdDxfGroup& group, int code)
+  bool take(const OdDxfGroupView& group, int code)
   {
     for (int i = 0; i < 3; ++i)
       if (group.code == code + 10 * i)
@@ -179,7 +179,7 @@ OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name)
 }
 
 // The entity part every entity has: layer, colour; the groups it takes.
-bool readEntityGroup(OdDbEntity& entity, const OdDxfGroup& group, const OdDbDxfFormat& format)
+bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
 {
   if (group.code == 8)
   {
@@ -190,7 +190,7 @@ bool readEntityGroup(OdDbEntity& entity, const OdDxfGroup& group, const OdDbDxfF
         format.lastLayerName != group.value)
     {
       format.lastLayerId = layerOfName(*pDb, format.decode(group.value));
-      format.lastLayerName = group.value;
+      format.lastLayerName = std::string(group.value);
     }
     entity.setLayer(format.lastLayerId);
     return true;
@@ -238,12 +238,12 @@ double degreesOf(double radians)
   return std::fabs(snapped - degrees) <= 1e-12 * std::fmax(1.0, std::fabs(degrees)) ? snapped : degrees;
 }
 
-void readLine(OdDbObject& object, const Groups& groups, const OdDbDxfFormat& format)
+void readLine(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbLine& line = static_cast<OdDbLine&>(object);
   Triple start, end, normal;
   normal.v[2] = 1.0;
-  for (const OdDxfGroup& group : groups)
+  for (const OdDxfGroupView& group : groups)
   {
     if (readEntityGroup(line, group, format) || start.take(group, 10) || end.take(group, 11) ||
         normal.take(group, 210))
@@ -275,7 +275,7 @@ struct CircleGroups
   double radius = 0.0;
   CircleGroups() { normal.v[2] = 1.0; }
 
-  bool take(const OdDxfGroup& group)
+  bool take(const OdDxfGroupView& group)
   {
     if (center.take(group, 10) || normal.take(group, 210))
       return true;
@@ -295,11 +295,11 @@ void putCircle(Groups& groups, const OdDbDxfFormat& format, const OdGePoint3d& c
   putThicknessAndNormal(groups, 0.0, normal, false);
 }
 
-void readCircle(OdDbObject& object, const Groups& groups, const OdDbDxfFormat& format)
+void readCircle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbCircle& circle = static_cast<OdDbCircle&>(object);
   CircleGroups values;
-  for (const OdDxfGroup& group : groups)
+  for (const OdDxfGroupView& group : groups)
     if (!readEntityGroup(circle, group, format))
       values.take(group);
   circle.setCenter(values.center.point());
@@ -314,12 +314,12 @@ void writeCircle(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
   putCircle(groups, format, circle.center(), circle.radius(), circle.normal());
 }
 
-void readArc(OdDbObject& object, const Groups& groups, const OdDbDxfFormat& format)
+void readArc(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbArc& arc = static_cast<OdDbArc&>(object);
   CircleGroups values;
   double angles[2] = {0.0, 0.0};
-  for (const OdDxfGroup& group : groups)
+  for (const OdDxfGroupView& group : groups)
   {
     if (readEntityGroup(arc, group, format) || values.take(group))
       continue;
@@ -343,13 +343,13 @@ void writeArc(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& for
   putNumber(groups, 51, degreesOf(arc.endAngle()));
 }
 
-void readEllipse(OdDbObject& object, const Groups& groups, const OdDbDxfFormat& format)
+void readEllipse(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbEllipse& ellipse = static_cast<OdDbEllipse&>(object);
   Triple center, major, normal;
   normal.v[2] = 1.0;
   double ratio = 1.0, params[2] = {0.0, 2.0 * 3.14159265358979323846};
-  for (const OdDxfGroup& group : groups)
+  for (const OdDxfGroupView& group : groups)
   {
     if (readEntityGroup(ellipse, group, format) || center.take(group, 10) || major.take(group, 11) ||
         normal.take(group, 210))
@@ -383,9 +383,9 @@ void writeEllipse(const OdDbObject& object, Groups& groups, const OdDbDxfFormat&
   putNumber(groups, 42, end);
 }
 
-void readRecord(OdDbObject& object, const Groups& groups, const OdDbDxfFormat& format)
+void readRecord(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
-  for (const OdDxfGroup& group : groups)
+  for (const OdDxfGroupView& group : groups)
     if (group.code == 2)
       static_cast<OdDbSymbolTableRecord&>(object).setName(format.decode(group.value));
 }

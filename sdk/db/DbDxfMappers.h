@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "db/DbDxfKeep.h"
+#include "db/DxfTokenizer.h"
 #include "db/DbObject.h"
 #include "db/OdDb.h"
 #include "root/OdCodePage.h"
@@ -30,6 +31,9 @@ struct OdDbDxfFormat
   mutable OdDbObjectId lastLayerId;
 };
 
+// A record as read: its groups' values point into the file's bytes.
+typedef std::vector<OdDxfGroupView> OdDxfRecord;
+
 struct OdDbDxfMapper
 {
   const char* dxfName;
@@ -38,7 +42,7 @@ struct OdDbDxfMapper
   // group (beyond 0, handle, owner and subclass markers) is kept whole.
   std::initializer_list<int> modelled;
   // Throws OdError(eDxfSyntax) for a value that is no number where one is due.
-  void (*read)(OdDbObject& object, const OdDxfGroups& groups, const OdDbDxfFormat& format);
+  void (*read)(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format);
   // The modelled groups after the head (0, handle, owner), markers included.
   void (*write)(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);
 };
@@ -52,7 +56,7 @@ const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass);
 std::string odDbDxfNumber(double value);
 std::string odDbDxfHandle(OdUInt64 handle);
 // Throws OdError(eDxfSyntax) naming the group for text that is no number.
-double odDbDxfToDouble(const OdDxfGroup& group);
-long long odDbDxfToInt(const OdDxfGroup& group);
+double odDbDxfToDouble(const OdDxfGroupView& group);
+long long odDbDxfToInt(const OdDxfGroupView& group);
 // 0 for text that is no handle.
 OdUInt64 odDbDxfToHandle(std::string_view text);

@@ -37,7 +37,7 @@ const TableName kTableNames[] = {
 
 // The handle of a record: 5, or 105 for dimension styles, among the groups
 // that lead it (an R12 dimension style's 5 is its arrow block); 0 for none.
-OdUInt64 handleOf(const OdDxfGroups& record)
+OdUInt64 handleOf(const OdDxfRecord& record)
 {
   for (std::size_t i = 1; i < record.size() && i < 3; ++i)
     if (record[i].code == 5 || record[i].code == 105)
@@ -46,10 +46,10 @@ OdUInt64 handleOf(const OdDxfGroups& record)
 }
 
 // The owner: the first 330 outside {...} groups; 0 when it has none.
-OdUInt64 ownerOf(const OdDxfGroups& record)
+OdUInt64 ownerOf(const OdDxfRecord& record)
 {
   int depth = 0;
-  for (const OdDxfGroup& group : record)
+  for (const OdDxfGroupView& group : record)
   {
     if (group.code == 102)
       depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
@@ -61,12 +61,21 @@ OdUInt64 ownerOf(const OdDxfGroups& record)
   return 0;
 }
 
-const std::string* valueOf(const OdDxfGroups& record, int code)
+const std::string_view* valueOf(const OdDxfRecord& record, int code)
 {
-  for (const OdDxfGroup& group : record)
+  for (const OdDxfGroupView& group : record)
     if (group.code == code)
       return &group.value;
   return nullptr;
+}
+
+OdDxfGroups owned(const OdDxfRecord& record)
+{
+  OdDxfGroups groups;
+  groups.reserve(record.size());
+  for (const OdDxfGroupView& group : record)
+    groups.push_back({group.code, std::string(group.value)});
+  return groups;
 }
 
 bool isSpaceName(const OdString& name, const OdChar* modern, const OdChar* old)
@@ -92,14 +101,15 @@ private:
   {
     return m_has && m_group.code == code && m_group.value == value;
   }
-  OdDxfGroups takeRecord();
+  // The groups from the current 0 up to the next.
+  void takeRecord(OdDxfRecord& record);
   void problem(const OdString& text);
   void problemAtLine(const char* text);
 
   void readSection();
   void readHeader();
   void readTables();
-  void readTable(const OdDxfGroups& head);
+  void readTable(const OdDxfRecord& head);
   void readBlocks();
   void readEntity(OdDbObjectId container);
   void readObjects();
@@ -108,15 +118,15 @@ private:
 
   // Adds the object at the record's handle, owned by ownerId when given;
   // an owner the record names otherwise is linked at the end.
-  OdDbObjectId addObject(OdDbObject* pObject, const OdDxfGroups& record,
+  OdDbObjectId addObject(OdDbObject* pObject, const OdDxfRecord& record,
                          const OdDbObjectId& ownerId = OdDbObjectId::kNull);
   // A block record the file has no record of (R12), owned by the block table.
   OdDbObjectId addUnwrittenBlock(const OdString& name);
-  void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, OdDxfGroups record);
-  void keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, OdDxfGroups record);
-  OdDbObjectId spaceOf(const OdDxfGroups& record);
+  void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
+  void keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
+  OdDbObjectId spaceOf(const OdDxfRecord& record);
   void appendToBlock(const OdDbObjectId& blockId, const OdDbObjectId& entityId);
-  OdDbObjectId blockOfBegin(const OdDxfGroups& begin);
+  OdDbObjectId blockOfBegin(const OdDxfRecord& begin);
   void findSpaces();
 
   OdDxfTokenizer m_tokens;
@@ -151,6 +161,10 @@ private:
   // The block the last entity went to, for entities owned by entities.
   OdDbObjectId m_lastBlock;
   OdDbBlockTableRecordPtr m_pLastBlock;
+  // The mapper's groups of the last record and the last entity record,
+  // reused for the next.
+  OdDxfGroups m_present;
+  OdDxfRecord m_record;
 };
 
 void OdDbDxfLoader::advance()
@@ -172,15 +186,14 @@ void OdDbDxfLoader::problemAtLine(const char* text)
   problem(message);
 }
 
-OdDxfGroups OdDbDxfLoader::takeRecord()
+void OdDbDxfLoader::takeRecord(OdDxfRecord& record)
 {
-  OdDxfGroups record;
+  record.clear();
   do
   {
-    record.push_back({m_group.code, std::string(m_group.value)});
+    record.push_back(m_group);
     advance();
   } while (m_has && m_group.code != 0);
-  return record;
 }
 
 OdDbDatabasePtr OdDbDxfLoader::load()
@@ -255,11 +268,11 @@ namespace
 struct HeaderVariable
 {
   const char* name;
-  void (*set)(OdDbDatabase& db, const OdDxfGroup& value);
+  void (*set)(OdDbDatabase& db, const OdDxfGroupView& value);
 };
 
 #define ODDB_DXF_HEADER_VAR(NAME, TYPE, DEFAULT, CHECK)                               \
-  {"$" #NAME, [](OdDbDatabase& db, const OdDxfGroup& group) {                      \
+  {"$" #NAME, [](OdDbDatabase& db, const OdDxfGroupView& group) {                      \
      db.set##NAME(std::is_floating_point<TYPE>::value ? TYPE(odDbDxfToDouble(group)) \
                                                       : TYPE(odDbDxfToInt(group))); \
    }},
@@ -283,16 +296,17 @@ void OdDbDxfLoader::readHeader()
       variable.groups.push_back({m_group.code, std::string(m_group.value)});
     if (!variable.groups.empty())
     {
-      const OdDxfGroup& value = variable.groups.front();
+      const OdDxfGroup& first = variable.groups.front();
+      const OdDxfGroupView value{first.code, first.value};
       if (variable.name == "$ACADVER")
       {
         m_format.version = odDbDxfVersionOfName(value.value);
         if (m_format.version == OdDb::kDHL_Unknown)
-          throw OdError(eDxfSyntax, L"DXF: the version \"" + OdString(value.value.c_str()) +
+          throw OdError(eDxfSyntax, L"DXF: the version \"" + OdString(first.value.c_str()) +
                                       L"\" is unknown");
       }
       else if (variable.name == "$DWGCODEPAGE")
-        m_format.codePage = codePageOfName(value.value);
+        m_format.codePage = codePageOfName(first.value);
       else if (variable.name == "$HANDSEED")
         m_pDb->raiseHandseed(odDbDxfToHandle(value.value));
       for (const HeaderVariable& known : kHeaderVariables)
@@ -305,7 +319,7 @@ void OdDbDxfLoader::readHeader()
           catch (const OdError&)
           {
             problem(L"DXF: the header variable " + OdString(known.name) + L" has the bad value \"" +
-                    OdString(value.value.c_str()) + L"\"");
+                    OdString(first.value.c_str()) + L"\"");
           }
         }
     }
@@ -315,7 +329,7 @@ void OdDbDxfLoader::readHeader()
   m_pDb->setDWGCODEPAGE(m_format.codePage);
 }
 
-OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfGroups& record,
+OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& record,
                                       const OdDbObjectId& ownerId)
 {
   const OdUInt64 handle = handleOf(record);
@@ -339,10 +353,11 @@ OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfGroups& re
   return id;
 }
 
-void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, OdDxfGroups record)
+void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
   // A record the mapper writes back group for group needs no copy.
-  OdDxfGroups present;
+  OdDxfGroups& present = m_present;
+  present.clear();
   mapper.write(object, present, m_format);
   std::size_t next = 0;
   bool ownerSeen = false, same = true;
@@ -358,10 +373,10 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
   }
   // The writer gives a record of its own a handle, which this one lacks.
   if (!same || next != present.size() || !handleOf(record))
-    m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = std::move(record);
+    m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = owned(record);
 }
 
-void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, OdDxfGroups record)
+void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
   try
   {
@@ -372,22 +387,23 @@ void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, O
     problem(L"DXF " + OdString(mapper.dxfName) + L" " + object.getDbHandle().ascii() + L": " +
             error.description());
   }
-  keepOriginal(object, mapper, std::move(record));
+  keepOriginal(object, mapper, record);
 }
 
 void OdDbDxfLoader::readTables()
 {
   while (at(0, "TABLE"))
   {
-    const OdDxfGroups head = takeRecord();
+    OdDxfRecord head;
+    takeRecord(head);
     readTable(head);
   }
 }
 
-void OdDbDxfLoader::readTable(const OdDxfGroups& head)
+void OdDbDxfLoader::readTable(const OdDxfRecord& head)
 {
-  const std::string* pName = valueOf(head, 2);
-  const std::string name = pName ? *pName : std::string();
+  const std::string_view* pName = valueOf(head, 2);
+  const std::string name = pName ? std::string(*pName) : std::string();
   m_pKeep->tableOrder.push_back(name);
   const TableName* pTable = nullptr;
   for (const TableName& table : kTableNames)
@@ -396,10 +412,11 @@ void OdDbDxfLoader::readTable(const OdDxfGroups& head)
   if (!pTable)
   {
     OdDxfGroups& groups = m_pKeep->foreignTables[name];
-    groups = head;
+    groups = owned(head);
     while (m_has && !at(0, "ENDTAB") && !at(0, "ENDSEC"))
     {
-      const OdDxfGroups record = takeRecord();
+      takeRecord(m_record);
+      const OdDxfGroups record = owned(m_record);
       groups.insert(groups.end(), record.begin(), record.end());
     }
   }
@@ -408,17 +425,17 @@ void OdDbDxfLoader::readTable(const OdDxfGroups& head)
     const OdDbObjectId tableId = ((*m_pDb).*(pTable->tableId))();
     if (const OdUInt64 handle = handleOf(head))
       m_pDb->moveToHandle(tableId, handle);
-    m_pKeep->originals[tableId] = head;
+    m_pKeep->originals[tableId] = owned(head);
     const OdDbSymbolTablePtr pTableObject = tableId.safeOpenObject(OdDb::kForWrite);
     const OdDbDxfMapper* pMapper = odDbDxfMapperOfName(pTable->name);
     while (m_has && m_group.code == 0 && !at(0, "ENDTAB") && !at(0, "ENDSEC"))
     {
       if (m_group.value != pTable->name)
         problemAtLine("a table holds a record of another kind");
-      OdDxfGroups record = takeRecord();
+      takeRecord(m_record);
       const OdDbObjectPtr pRecord = pMapper->desc()->create();
-      const OdDbObjectId id = addObject(pRecord.get(), record, tableId);
-      mapObject(*pRecord, *pMapper, std::move(record));
+      const OdDbObjectId id = addObject(pRecord.get(), m_record, tableId);
+      mapObject(*pRecord, *pMapper, m_record);
       const OdDbSymbolTableRecordPtr pNamed = OdDbSymbolTableRecord::cast(pRecord);
       const OdString recordName = pNamed->getName();
       if (recordName.isEmpty() || pTableObject->has(recordName))
@@ -467,13 +484,13 @@ void OdDbDxfLoader::findSpaces()
   m_pDb->setStandardIds(modelSpace, paperSpace, layerZero);
 }
 
-OdDbObjectId OdDbDxfLoader::blockOfBegin(const OdDxfGroups& begin)
+OdDbObjectId OdDbDxfLoader::blockOfBegin(const OdDxfRecord& begin)
 {
   const OdDbObjectId owner = m_pDb->getOdDbObjectId(ownerOf(begin));
   if (!owner.isNull() && owner.openObject()->isKindOf(OdDbBlockTableRecord::desc()))
     return owner;
   // R12 has no block records: the BLOCK makes one.
-  const std::string* pName = valueOf(begin, 2);
+  const std::string_view* pName = valueOf(begin, 2);
   const OdString name = pName ? m_format.decode(*pName) : OdString();
   const OdDbSymbolTablePtr pBlocks = m_pDb->getBlockTableId().safeOpenObject(OdDb::kForWrite);
   const OdDbObjectId known = pBlocks->getAt(name);
@@ -490,22 +507,27 @@ void OdDbDxfLoader::readBlocks()
   while (at(0, "BLOCK"))
   {
     OdDbDxfKeep::BlockEnds ends;
-    ends.begin = takeRecord();
-    const OdDbObjectId blockId = blockOfBegin(ends.begin);
+    OdDxfRecord begin;
+    takeRecord(begin);
+    ends.begin = owned(begin);
+    const OdDbObjectId blockId = blockOfBegin(begin);
     while (m_has && m_group.code == 0 && !at(0, "ENDBLK") && !at(0, "ENDSEC"))
       readEntity(blockId);
     if (!at(0, "ENDBLK"))
       throw OdError(m_has ? eDxfSyntax : eEndOfFile,
                     OdString().format(L"DXF line %u: a block does not end with ENDBLK",
                                       unsigned(m_tokens.line())));
-    ends.end = takeRecord();
+    takeRecord(m_record);
+    ends.end = owned(m_record);
     m_pKeep->blockEnds[blockId] = std::move(ends);
   }
 }
 
-OdDbObjectId OdDbDxfLoader::spaceOf(const OdDxfGroups& record)
+OdDbObjectId OdDbDxfLoader::spaceOf(const OdDxfRecord& record)
 {
   const OdUInt64 owner = ownerOf(record);
+  if (owner && !m_lastBlock.isNull() && owner == OdUInt64(m_lastBlock.getHandle()))
+    return m_lastBlock;
   if (owner)
   {
     const OdDbObjectId ownerId = m_pDb->getOdDbObjectId(owner);
@@ -518,8 +540,8 @@ OdDbObjectId OdDbDxfLoader::spaceOf(const OdDxfGroups& record)
     if (!m_lastBlock.isNull())
       return m_lastBlock;
   }
-  const std::string* pPaper = valueOf(record, 67);
-  return pPaper && std::atoi(pPaper->c_str()) == 1 ? m_pDb->getPaperSpaceId() : m_pDb->getModelSpaceId();
+  const std::string_view* pPaper = valueOf(record, 67);
+  return pPaper && odDbDxfToHandle(*pPaper) == 1 ? m_pDb->getPaperSpaceId() : m_pDb->getModelSpaceId();
 }
 
 void OdDbDxfLoader::appendToBlock(const OdDbObjectId& blockId, const OdDbObjectId& entityId)
@@ -534,8 +556,9 @@ void OdDbDxfLoader::appendToBlock(const OdDbObjectId& blockId, const OdDbObjectI
 
 void OdDbDxfLoader::readEntity(OdDbObjectId container)
 {
-  const std::string type(m_group.value);
-  OdDxfGroups record = takeRecord();
+  const std::string_view type = m_group.value;
+  OdDxfRecord& record = m_record;
+  takeRecord(record);
   const OdDbObjectId blockId = container.isNull() ? spaceOf(record) : container;
   const OdDbDxfMapper* pMapper = odDbDxfMapperOfName(type);
   if (pMapper && !pMapper->desc()->isDerivedFrom(OdDbEntity::desc()))
@@ -544,13 +567,13 @@ void OdDbDxfLoader::readEntity(OdDbObjectId container)
   {
     const OdDbDxfProxyEntityPtr pProxy = OdDbDxfProxyEntity::createObject();
     const OdDbObjectId id = addObject(pProxy.get(), record, blockId);
-    pProxy->setDxfGroups(std::move(record));
+    pProxy->setDxfGroups(owned(record));
     appendToBlock(blockId, id);
     return;
   }
   const OdDbObjectPtr pEntity = pMapper->desc()->create();
   const OdDbObjectId id = addObject(pEntity.get(), record, blockId);
-  mapObject(*pEntity, *pMapper, std::move(record));
+  mapObject(*pEntity, *pMapper, record);
   if (OdDbEntity::cast(pEntity)->layerId().isNull())
     OdDbEntity::cast(pEntity)->setLayer(m_pDb->getLayerZeroId());
   appendToBlock(blockId, id);
@@ -562,13 +585,14 @@ void OdDbDxfLoader::readObjects()
   while (m_has && m_group.code == 0 && !at(0, "ENDSEC"))
   {
     const bool isDictionary = m_group.value == "DICTIONARY";
-    OdDxfGroups record = takeRecord();
+    OdDxfRecord& record = m_record;
+    takeRecord(record);
     OdDbObjectId id;
     if (!isDictionary)
     {
       const OdDbDxfProxyObjectPtr pProxy = OdDbDxfProxyObject::createObject();
       id = addObject(pProxy.get(), record);
-      pProxy->setDxfGroups(std::move(record));
+      pProxy->setDxfGroups(owned(record));
       m_pKeep->objectOrder.push_back(id);
       continue;
     }
@@ -582,8 +606,8 @@ void OdDbDxfLoader::readObjects()
     }
     else
       id = addObject(OdDbDictionary::createObject().get(), record);
-    const std::string* pName = nullptr;
-    for (const OdDxfGroup& group : record)
+    const std::string_view* pName = nullptr;
+    for (const OdDxfGroupView& group : record)
       if (group.code == 3)
         pName = &group.value;
       else if ((group.code == 350 || group.code == 360) && pName)
@@ -591,7 +615,7 @@ void OdDbDxfLoader::readObjects()
         m_entries.push_back({id, m_format.decode(*pName), odDbDxfToHandle(group.value)});
         pName = nullptr;
       }
-    m_pKeep->originals[id] = std::move(record);
+    m_pKeep->originals[id] = owned(record);
     m_pKeep->objectOrder.push_back(id);
   }
 }

@@ -2,6 +2,7 @@
 // their model leaves out: the writer walks the kept record and puts the
 // object's present values in the places of the groups it models.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -177,9 +178,13 @@ private:
 
 void OdDbDxfWriter::put(int code, std::string_view value)
 {
+  // Codes right-aligned in three columns, as every program writes them.
   char text[8];
-  const int length = std::snprintf(text, sizeof text, "%3d\n", code);
-  m_out.append(text, std::size_t(length));
+  const auto result = std::to_chars(text, text + sizeof text, code);
+  for (std::ptrdiff_t width = result.ptr - text; width < 3; ++width)
+    m_out += ' ';
+  m_out.append(text, result.ptr);
+  m_out += '\n';
   m_out.append(value);
   m_out += '\n';
 }
