@@ -1,7 +1,9 @@
 // The services a host application gives the database; the host derives from
 // this class and adds its own operations after these.
 #pragma once
+class OdDbAuditInfo;
 #include "db/DbDatabase.h"
+#include "root/OdStreamBuf.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
@@ -26,6 +28,13 @@ public:
   virtual OdDbDatabasePtr readFile(const OdString& fileName, bool allowCPConversion = false,
                                    bool partialLoad = false, int shareMode = 0x40,
                                    const OdString& password = OdString::kEmpty);
+
+  // The drawing in the stream, loaded as far as it can be: every problem the
+  // reader passes over goes to the audit record (D-78, D-81). A DWG stream throws
+  // eDwgNotSupported, anything but DXF eNotSupported; a DXF stream throws
+  // only when nothing usable can be read (a file cut before its sections end).
+  virtual OdDbDatabasePtr recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo = nullptr,
+                                      const OdString& password = OdString::kEmpty);
 
 protected:
   OdDbHostAppServices() = default;

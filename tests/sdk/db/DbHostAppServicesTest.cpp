@@ -5,8 +5,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "db/DbAuditInfo.h"
 #include "db/DbFileType.h"
 #include "support/DbTestUtil.h"
 #include "support/ErrorOf.h"
@@ -77,4 +80,89 @@ TEST(DbHostAppServices, ReadFileReportsWhyItCannotRead)
     EXPECT_NE(error.description().find(L"is a DWG drawing"), -1);
     EXPECT_NE(error.description().find(dwg.c_str()), -1);
   }
+}
+
+namespace
+{
+// A stream over bytes in memory, read only.
+class MemoryStream : public OdStreamBuf
+{
+public:
+  void init(std::string bytes, const OdString& name)
+  {
+    m_bytes = std::move(bytes);
+    m_name = name;
+  }
+  OdString fileName() override { return m_name; }
+  bool isEof() override { return m_pos >= m_bytes.size(); }
+  OdUInt64 tell() override { return m_pos; }
+  OdUInt64 length() override { return m_bytes.size(); }
+  void truncate() override {}
+  OdUInt64 seek(OdInt64 offset, OdDb::FilerSeekType) override { return m_pos = std::size_t(offset); }
+  void getBytes(void* buffer, OdUInt32 numBytes) override
+  {
+    if (m_pos + numBytes > m_bytes.size())
+      throw OdError(eEndOfFile);
+    std::memcpy(buffer, m_bytes.data() + m_pos, numBytes);
+    m_pos += numBytes;
+  }
+  void putBytes(const void*, OdUInt32) override { throw OdError(eNotApplicable); }
+
+private:
+  std::string m_bytes;
+  OdString m_name;
+  std::size_t m_pos = 0;
+};
+
+OdStreamBufPtr streamOf(const std::string& bytes)
+{
+  const OdSmartPtr<OdRxObjectImpl<MemoryStream>> pStream(new OdRxObjectImpl<MemoryStream>, kOdRxObjAttach);
+  pStream->init(bytes, L"damaged.dxf");
+  return OdStreamBufPtr(pStream.get());
+}
+
+class AuditRecorder : public OdDbAuditInfo
+{
+public:
+  void printError(const OdString& name, const OdString& value, const OdString& validation,
+                  const OdString& defaultValue) override
+  {
+    OdDbAuditInfo::printError(name, value, validation, defaultValue);
+    errors.push_back(value);
+  }
+  std::vector<OdString> errors;
+};
+} // namespace
+
+// D-81
+TEST(DbHostAppServices, RecoverFileRepairsWhatItCanAndReportsIt)
+{
+  OdStaticRxObject<DbTest::Services> services;
+  // Two lines with one handle, the second owned by a block that is not there.
+  const std::string damaged =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$LUNITS\n70\n9\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n"
+    "0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"
+    "0\nLINE\n5\n2A\n330\n99\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n2\n20\n2\n30\n0\n11\n3\n21\n3\n31\n0\n"
+    "0\nENDSEC\n0\nEOF\n";
+  AuditRecorder audit;
+  const OdDbDatabasePtr pDb = services.recoverFile(streamOf(damaged), &audit);
+  ASSERT_FALSE(pDb.isNull());
+  // A bad LUNITS, the repeated handle, the missing owner.
+  EXPECT_EQ(audit.numErrors(), 3);
+  EXPECT_EQ(audit.errors.size(), 3u);
+  EXPECT_FALSE(audit.getLastInfo().bIsError);
+  EXPECT_EQ(pDb->getLUNITS(), 2);
+  const OdDbBlockTableRecordPtr pSpace = pDb->getModelSpaceId().safeOpenObject();
+  int lines = 0;
+  for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step())
+    ++lines;
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(pDb->getFilename(), OdString(L"damaged.dxf"));
+  // Readable drawings need no repair; DWG is refused as in readFile.
+  AuditRecorder none;
+  services.recoverFile(streamOf("0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n"), &none);
+  EXPECT_EQ(none.numErrors(), 0);
+  EXPECT_EQ(errorOf([&] { services.recoverFile(streamOf("AC1018 and more")); }), eDwgNotSupported);
+  EXPECT_EQ(errorOf([&] { services.recoverFile(streamOf("0\nSECTION\n2\nENTITIES\n")); }), eEndOfFile);
 }
