@@ -1,14 +1,17 @@
 #include "db/DbDatabase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "db/DbBlockTableRecord.h"
 #include "db/DbClasses.h"
 #include "db/DbDictionary.h"
 #include "db/DbDimStyleTableRecord.h"
+#include "db/DbDxfIo.h"
 #include "db/DbDxfKeep.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLinetypeTableRecord.h"
@@ -20,6 +23,7 @@
 #include "db/DbUCSTableRecord.h"
 #include "db/DbViewTableRecord.h"
 #include "db/DbViewportTableRecord.h"
+#include "root/OdStreamBuf.h"
 
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbDatabase, OdRxObject)
 
@@ -230,6 +234,20 @@ OdString OdDbDatabase::getFilename() const
 void OdDbDatabase::setFilename(const OdString& fileName)
 {
   m_pData->fileName = fileName;
+}
+
+void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
+                             bool /*saveThumbnailImage*/, int /*dxfPrecision*/)
+{
+  if (fileType == OdDb::kDwg)
+    throw OdError(eDwgNotSupported, L"DWG drawings cannot be written by this program; save as DXF");
+  const std::string text = odDbWriteDxf(*this, fileVersion);
+  for (std::size_t at = 0; at < text.size();)
+  {
+    const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(text.size() - at, 1u << 30));
+    pStreamBuf->putBytes(text.data() + at, chunk);
+    at += chunk;
+  }
 }
 
 OdDb::DwgVersion OdDbDatabase::originalFileVersion() const

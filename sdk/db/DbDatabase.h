@@ -11,6 +11,7 @@
 #include "root/RxObject.h"
 
 class OdDbObjectContextManager;
+class OdStreamBuf;
 class OdDbStub;
 struct OdDbDxfKeep;
 
@@ -63,6 +64,13 @@ public:
   // What reading and writing a file set; the host's file code sets it for
   // the formats it reads itself.
   void setFilename(const OdString& fileName);
+
+  // Writes the drawing to the stream as DXF of the version (D-77, D-79; the
+  // precision is not used: reals are written exactly). kDwg throws
+  // eDwgNotSupported; a drawing read from a file is written in its own
+  // version only (eNotSupported otherwise).
+  void writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
+                 bool saveThumbnailImage = false, int dxfPrecision = 16);
 
   // The version of the file the drawing was read from; the current version
   // for a new drawing.

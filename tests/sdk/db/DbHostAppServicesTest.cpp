@@ -5,13 +5,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "db/DbAuditInfo.h"
 #include "db/DbFileType.h"
 #include "support/DbTestUtil.h"
+#include "support/MemoryStream.h"
 #include "support/ErrorOf.h"
 
 namespace
@@ -84,41 +84,9 @@ TEST(DbHostAppServices, ReadFileReportsWhyItCannotRead)
 
 namespace
 {
-// A stream over bytes in memory, read only.
-class MemoryStream : public OdStreamBuf
-{
-public:
-  void init(std::string bytes, const OdString& name)
-  {
-    m_bytes = std::move(bytes);
-    m_name = name;
-  }
-  OdString fileName() override { return m_name; }
-  bool isEof() override { return m_pos >= m_bytes.size(); }
-  OdUInt64 tell() override { return m_pos; }
-  OdUInt64 length() override { return m_bytes.size(); }
-  void truncate() override {}
-  OdUInt64 seek(OdInt64 offset, OdDb::FilerSeekType) override { return m_pos = std::size_t(offset); }
-  void getBytes(void* buffer, OdUInt32 numBytes) override
-  {
-    if (m_pos + numBytes > m_bytes.size())
-      throw OdError(eEndOfFile);
-    std::memcpy(buffer, m_bytes.data() + m_pos, numBytes);
-    m_pos += numBytes;
-  }
-  void putBytes(const void*, OdUInt32) override { throw OdError(eNotApplicable); }
-
-private:
-  std::string m_bytes;
-  OdString m_name;
-  std::size_t m_pos = 0;
-};
-
 OdStreamBufPtr streamOf(const std::string& bytes)
 {
-  const OdSmartPtr<OdRxObjectImpl<MemoryStream>> pStream(new OdRxObjectImpl<MemoryStream>, kOdRxObjAttach);
-  pStream->init(bytes, L"damaged.dxf");
-  return OdStreamBufPtr(pStream.get());
+  return MemoryStream::create(bytes, L"damaged.dxf");
 }
 
 class AuditRecorder : public OdDbAuditInfo

@@ -1,4 +1,4 @@
-// The DXF reader and writer on files ezdxf wrote (data/dxf, made by
+// The DXF reader and writer (D-76 to D-79) on files ezdxf wrote (data/dxf, made by
 // tests/sdk/oracles/dxf_oracle.py with the values in DxfOracleData.h), on
 // drawings made here, and on bad text.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "db/DxfTokenizer.h"
 #include "sdk/db/DxfOracleData.h"
 #include "support/DbTestUtil.h"
+#include "support/MemoryStream.h"
 
 namespace
 {
@@ -439,4 +440,17 @@ TEST(DxfReader, ChangedFilesLoadOrFailCleanly)
       EXPECT_TRUE(odDbWriteDxf(*pAgain, pAgain->originalFileVersion()) == written) << name << " round " << round;
     }
   }
+}
+
+TEST(DxfReader, DatabasesWriteThemselvesToStreams)
+{
+  const OdDbDatabasePtr pDb = drawingMadeHere();
+  const OdStreamBufPtr pStream = MemoryStream::create();
+  pDb->writeFile(pStream.get(), OdDb::kDxf, OdDb::vAC15);
+  EXPECT_TRUE(static_cast<MemoryStream&>(*pStream).bytes() == odDbWriteDxf(*pDb, OdDb::vAC15));
+  EXPECT_EQ(errorOf([&] { pDb->writeFile(pStream.get(), OdDb::kDwg, OdDb::vAC15); }), eDwgNotSupported);
+  // A drawing read from a file keeps its version.
+  const OdDbDatabasePtr pRead = load(static_cast<MemoryStream&>(*pStream).bytes());
+  EXPECT_EQ(errorOf([&] { pRead->writeFile(MemoryStream::create().get(), OdDb::kDxf, OdDb::vAC32); }),
+            eNotSupported);
 }
