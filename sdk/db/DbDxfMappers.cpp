@@ -408,13 +408,13 @@ constexpr char kAppidMarker[] = "AcDbRegAppTableRecord";
 constexpr char kDimstyleMarker[] = "AcDbDimStyleTableRecord";
 constexpr char kBlockMarker[] = "AcDbBlockTableRecord";
 
-#define ODDB_DXF_RECORD(NAME, CLASS, MARKER) {NAME, &CLASS::desc, {2}, &readRecord, &writeRecord<MARKER>}
+#define ODDB_DXF_RECORD(NAME, CLASS, MARKER) {NAME, &CLASS::desc, false, {2}, &readRecord, &writeRecord<MARKER>}
 
 const OdDbDxfMapper kMappers[] = {
-  {"LINE", &OdDbLine::desc, {8, 62, 39, 10, 20, 30, 11, 21, 31, 210, 220, 230}, &readLine, &writeLine},
-  {"CIRCLE", &OdDbCircle::desc, {8, 62, 10, 20, 30, 40, 210, 220, 230}, &readCircle, &writeCircle},
-  {"ARC", &OdDbArc::desc, {8, 62, 10, 20, 30, 40, 50, 51, 210, 220, 230}, &readArc, &writeArc},
-  {"ELLIPSE", &OdDbEllipse::desc, {8, 62, 10, 20, 30, 11, 21, 31, 210, 220, 230, 40, 41, 42},
+  {"LINE", &OdDbLine::desc, true, {8, 62, 39, 10, 20, 30, 11, 21, 31, 210, 220, 230}, &readLine, &writeLine},
+  {"CIRCLE", &OdDbCircle::desc, true, {8, 62, 10, 20, 30, 40, 210, 220, 230}, &readCircle, &writeCircle},
+  {"ARC", &OdDbArc::desc, true, {8, 62, 10, 20, 30, 40, 50, 51, 210, 220, 230}, &readArc, &writeArc},
+  {"ELLIPSE", &OdDbEllipse::desc, true, {8, 62, 10, 20, 30, 11, 21, 31, 210, 220, 230, 40, 41, 42},
    &readEllipse, &writeEllipse},
   ODDB_DXF_RECORD("VPORT", OdDbViewportTableRecord, kVportMarker),
   ODDB_DXF_RECORD("LTYPE", OdDbLinetypeTableRecord, kLtypeMarker),

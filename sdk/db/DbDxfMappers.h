@@ -38,6 +38,7 @@ struct OdDbDxfMapper
 {
   const char* dxfName;
   OdRxClass* (*desc)();
+  bool isEntity;
   // The codes whose groups the object models; a record with any other
   // group (beyond 0, handle, owner and subclass markers) is kept whole.
   std::initializer_list<int> modelled;

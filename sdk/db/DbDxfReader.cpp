@@ -561,7 +561,7 @@ void OdDbDxfLoader::readEntity(OdDbObjectId container)
   takeRecord(record);
   const OdDbObjectId blockId = container.isNull() ? spaceOf(record) : container;
   const OdDbDxfMapper* pMapper = odDbDxfMapperOfName(type);
-  if (pMapper && !pMapper->desc()->isDerivedFrom(OdDbEntity::desc()))
+  if (pMapper && !pMapper->isEntity)
     pMapper = nullptr;
   if (!pMapper)
   {
@@ -574,8 +574,10 @@ void OdDbDxfLoader::readEntity(OdDbObjectId container)
   const OdDbObjectPtr pEntity = pMapper->desc()->create();
   const OdDbObjectId id = addObject(pEntity.get(), record, blockId);
   mapObject(*pEntity, *pMapper, record);
-  if (OdDbEntity::cast(pEntity)->layerId().isNull())
-    OdDbEntity::cast(pEntity)->setLayer(m_pDb->getLayerZeroId());
+  // The mapper is an entity's, so the object is one.
+  OdDbEntity& entity = static_cast<OdDbEntity&>(*pEntity);
+  if (entity.layerId().isNull())
+    entity.setLayer(m_pDb->getLayerZeroId());
   appendToBlock(blockId, id);
 }
 
