@@ -14,6 +14,13 @@ struct OdDxfGroup
 };
 typedef std::vector<OdDxfGroup> OdDxfGroups;
 
+// The handles the reader gives objects the file has no handle for count down
+// from the top (D-78); the writer never writes them.
+inline bool odDbDxfIsUnwrittenHandle(OdUInt64 handle)
+{
+  return handle > ~OdUInt64(0) - (OdUInt64(1) << 32);
+}
+
 struct OdDbDxfKeep
 {
   struct HeaderVariable

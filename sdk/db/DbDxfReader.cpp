@@ -333,10 +333,15 @@ OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& re
                                       const OdDbObjectId& ownerId)
 {
   const OdUInt64 handle = handleOf(record);
+  if (!handle && record.size() > 1 && (record[1].code == 5 || record[1].code == 105))
+    problem(L"DXF: \"" + OdString(std::string(record[1].value.substr(0, 20)).c_str()) + L"\" is no handle");
   OdDbObjectId id;
   try
   {
-    id = m_pDb->addOdDbObject(pObject, ownerId, handle);
+    // A record without a handle is written back without one: its object
+    // takes a handle that does not raise the seed.
+    id = handle ? m_pDb->addOdDbObject(pObject, ownerId, handle)
+                : m_pDb->addAboveHandseed(pObject, ownerId, m_topHandle--);
   }
   catch (const OdError& error)
   {

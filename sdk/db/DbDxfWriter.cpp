@@ -39,18 +39,25 @@ const TableKind kTables[] = {
 
 const char* const kStandardSections[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
 
+bool isNumber(const std::string& text, double& value)
+{
+  const char* pEnd = text.c_str() + text.size();
+  while (pEnd != text.c_str() && (pEnd[-1] == ' ' || pEnd[-1] == '\t'))
+    --pEnd;
+  char* pParsed = nullptr;
+  value = std::strtod(text.c_str(), &pParsed);
+  return pParsed != text.c_str() && pParsed == pEnd;
+}
+
 // Values that read the same: equal text, or numbers equal but for the last
 // bits a round trip through other units (degrees) leaves.
 bool sameValue(const OdDxfGroup& kept, const OdDxfGroup& present)
 {
   if (kept.value == present.value)
     return true;
-  char* pEnd = nullptr;
-  const double a = std::strtod(kept.value.c_str(), &pEnd);
-  if (pEnd == kept.value.c_str())
-    return false;
-  const double b = std::strtod(present.value.c_str(), &pEnd);
-  if (pEnd == present.value.c_str())
+  // Both whole texts must be numbers: "0" and "0$27" are different names.
+  double a = 0.0, b = 0.0;
+  if (!isNumber(kept.value, a) || !isNumber(present.value, b))
     return false;
   return std::fabs(a - b) <= 1e-12 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
 }
@@ -109,7 +116,8 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     else if ((group.code == 5 || group.code == 105) && inHead && !handleDone && !handle.empty())
     {
       handleDone = true;
-      out.push_back({group.code, handle});
+      if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
+        out.push_back({group.code, handle});
     }
     else if (group.code == 102 || depth > 0 || group.code >= 1000 || group.code == 0 || group.code == 5 ||
              group.code == 105 || group.code == 100)
@@ -387,10 +395,13 @@ std::string OdDbDxfWriter::headerText()
 
 void OdDbDxfWriter::writeTables()
 {
+  // The file's tables, then those it lacked: all for a new drawing, those
+  // that have records (layers its entities named) for a file's.
   std::vector<std::string> order = m_keep.tableOrder;
   for (const TableKind& kind : kTables)
     if (std::find(order.begin(), order.end(), kind.name) == order.end() &&
-        (m_format.hasSubclasses() || std::strcmp(kind.name, "BLOCK_RECORD") != 0) && !m_keep.fromFile)
+        (m_format.hasSubclasses() || std::strcmp(kind.name, "BLOCK_RECORD") != 0) &&
+        (!m_keep.fromFile || !OdDbSymbolTablePtr((m_db.*(kind.tableId))().safeOpenObject())->newIterator()->done()))
       order.push_back(kind.name);
   for (const std::string& name : order)
   {
