@@ -2,6 +2,7 @@
 // each record made into its object as soon as it is complete, so a drawing
 // costs its objects and not its text. Owners and dictionary entries may
 // point forward and are linked once every object is in.
+#include <algorithm>
 #include <cstdlib>
 #include <type_traits>
 
@@ -120,6 +121,9 @@ private:
   // an owner the record names otherwise is linked at the end.
   OdDbObjectId addObject(OdDbObject* pObject, const OdDxfRecord& record,
                          const OdDbObjectId& ownerId = OdDbObjectId::kNull);
+  // Gives a table or the named-objects dictionary its handle in the file; a
+  // handle in use is a problem, and the object keeps its own.
+  void moveToFileHandle(const OdDbObjectId& id, OdUInt64 handle);
   // A block record the file has no record of (R12), owned by the block table.
   OdDbObjectId addUnwrittenBlock(const OdString& name);
   void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
@@ -409,7 +413,12 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
 {
   const std::string_view* pName = valueOf(head, 2);
   const std::string name = pName ? std::string(*pName) : std::string();
-  m_pKeep->tableOrder.push_back(name);
+  const bool again =
+    std::find(m_pKeep->tableOrder.begin(), m_pKeep->tableOrder.end(), name) != m_pKeep->tableOrder.end();
+  if (again)
+    problemAtLine("a table appears twice; its records join the first");
+  else
+    m_pKeep->tableOrder.push_back(name);
   const TableName* pTable = nullptr;
   for (const TableName& table : kTableNames)
     if (name == table.name)
@@ -417,7 +426,8 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
   if (!pTable)
   {
     OdDxfGroups& groups = m_pKeep->foreignTables[name];
-    groups = owned(head);
+    if (!again)
+      groups = owned(head);
     while (m_has && !at(0, "ENDTAB") && !at(0, "ENDSEC"))
     {
       takeRecord(m_record);
@@ -428,9 +438,12 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
   else
   {
     const OdDbObjectId tableId = ((*m_pDb).*(pTable->tableId))();
-    if (const OdUInt64 handle = handleOf(head))
-      m_pDb->moveToHandle(tableId, handle);
-    m_pKeep->originals[tableId] = owned(head);
+    if (!again)
+    {
+      if (const OdUInt64 handle = handleOf(head))
+        moveToFileHandle(tableId, handle);
+      m_pKeep->originals[tableId] = owned(head);
+    }
     const OdDbSymbolTablePtr pTableObject = tableId.safeOpenObject(OdDb::kForWrite);
     const OdDbDxfMapper* pMapper = odDbDxfMapperOfName(pTable->name);
     while (m_has && m_group.code == 0 && !at(0, "ENDTAB") && !at(0, "ENDSEC"))
@@ -609,7 +622,7 @@ void OdDbDxfLoader::readObjects()
       m_namedObjectsSeen = true;
       id = m_pDb->getNamedObjectsDictionaryId();
       if (const OdUInt64 handle = handleOf(record))
-        m_pDb->moveToHandle(id, handle);
+        moveToFileHandle(id, handle);
     }
     else
       id = addObject(OdDbDictionary::createObject().get(), record);
@@ -652,6 +665,20 @@ void OdDbDxfLoader::finish()
     }
     OdDbDictionaryPtr pDictionary = entry.dictionary.safeOpenObject(OdDb::kForWrite);
     pDictionary->m_entries.push_back({entry.name, id});
+  }
+}
+
+void OdDbDxfLoader::moveToFileHandle(const OdDbObjectId& id, OdUInt64 handle)
+{
+  try
+  {
+    m_pDb->moveToHandle(id, handle);
+  }
+  catch (const OdError&)
+  {
+    if (!m_problems)
+      throw OdError(eDuplicateKey, L"DXF: the handle " + OdDbHandle(handle).ascii() + L" is used twice");
+    problem(L"DXF: the handle " + OdDbHandle(handle).ascii() + L" is used twice");
   }
 }
 

@@ -168,7 +168,8 @@ private:
 
   std::string handleText(const OdDbObjectId& id) const
   {
-    return id.isNull() ? std::string("0") : odDbDxfHandle(id.getHandle());
+    return id.isNull() || odDbDxfIsUnwrittenHandle(id.getHandle()) ? std::string("0")
+                                                                     : odDbDxfHandle(id.getHandle());
   }
   OdDxfGroups headOf(const OdDbObject& object, const char* dxfName) const;
   OdDxfGroups blockEnd(const OdDbBlockTableRecord& block, bool begin);
@@ -213,7 +214,8 @@ OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName)
 {
   OdDxfGroups head{{0, dxfName}};
   const bool dimStyle = object.isKindOf(OdDbDimStyleTableRecord::desc());
-  head.push_back({dimStyle ? 105 : 5, odDbDxfHandle(object.getDbHandle())});
+  if (!odDbDxfIsUnwrittenHandle(object.getDbHandle()))
+    head.push_back({dimStyle ? 105 : 5, odDbDxfHandle(object.getDbHandle())});
   if (!m_format.hasSubclasses())
     return head;
   const OdDbObjectIdArray reactors = object.getPersistentReactors();
@@ -434,7 +436,8 @@ void OdDbDxfWriter::writeTable(const TableKind& kind)
   {
     put(0, "TABLE");
     put(2, kind.name);
-    put(5, odDbDxfHandle(tableId.getHandle()));
+    if (!odDbDxfIsUnwrittenHandle(tableId.getHandle()))
+      put(5, odDbDxfHandle(tableId.getHandle()));
     if (m_format.hasSubclasses())
     {
       put(330, "0");
