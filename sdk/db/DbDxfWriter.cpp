@@ -102,18 +102,19 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     flushed = true;
   };
   int depth = 0;
-  bool ownerDone = false, handleDone = false, inHead = true;
+  bool ownerDone = false, handleDone = false;
+  std::size_t index = 0;
   for (const OdDxfGroup& group : kept)
   {
+    // The handle is one of the two groups after the 0, as the reader takes it.
+    const bool handlePlace = ++index <= 3;
     if (group.code >= 1000 && !flushed)
       flush();
     if (group.code == 102)
       depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
-    inHead = inHead && (group.code == 0 || group.code == 5 || group.code == 105 || group.code == 102 ||
-                        group.code == 330 || group.code == 360 || depth > 0);
     if (group.code == 0 && type)
       out.push_back({0, type});
-    else if ((group.code == 5 || group.code == 105) && inHead && !handleDone && !handle.empty())
+    else if ((group.code == 5 || group.code == 105) && handlePlace && !handleDone && !handle.empty())
     {
       handleDone = true;
       if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
