@@ -255,6 +255,15 @@ void OdDbDxfLoader::readSection()
                   OdString().format(L"DXF line %u: the section %s does not end with ENDSEC",
                                     unsigned(m_tokens.line()), name.c_str()));
   advance();
+  const bool known = name == "HEADER" || name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" ||
+                     name == "OBJECTS";
+  for (const OdDbDxfKeep::Section& earlier : m_pKeep->sections)
+    if (known && earlier.name == name)
+    {
+      // The objects of both are in the database; they are written once.
+      problem(L"DXF: the section " + OdString(name.c_str()) + L" appears twice");
+      return;
+    }
   m_pKeep->sections.push_back(std::move(section));
 }
 
