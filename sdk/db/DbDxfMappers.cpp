@@ -209,7 +209,18 @@ void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfForm
   const OdDbDatabase* pDb = entity.database();
   if (pDb && !pDb->getPaperSpaceId().isNull() && entity.ownerId() == pDb->getPaperSpaceId())
     put(groups, 67, "1");
-  put(groups, 8, entity.layerId().isNull() ? std::string("0") : format.encode(entity.layer()));
+  const OdDbObjectId layerId = entity.layerId();
+  if (layerId.isNull())
+    put(groups, 8, "0");
+  else
+  {
+    if (layerId != format.writtenLayerId)
+    {
+      format.writtenLayerName = format.encode(entity.layer());
+      format.writtenLayerId = layerId;
+    }
+    put(groups, 8, format.writtenLayerName);
+  }
   if (entity.color().colorMethod() != OdCmEntityColor::kByLayer)
     put(groups, 62, std::to_string(entity.colorIndex()));
 }

@@ -29,6 +29,9 @@ struct OdDbDxfFormat
   // before theirs.
   mutable std::string lastLayerName;
   mutable OdDbObjectId lastLayerId;
+  // The same for writing: the layer last written and its encoded name.
+  mutable OdDbObjectId writtenLayerId;
+  mutable std::string writtenLayerName;
 };
 
 // A record as read: its groups' values point into the file's bytes.
