@@ -454,3 +454,29 @@ TEST(DxfReader, DatabasesWriteThemselvesToStreams)
   EXPECT_EQ(errorOf([&] { pRead->writeFile(MemoryStream::create().get(), OdDb::kDxf, OdDb::vAC32); }),
             eNotSupported);
 }
+
+// D-76: \U+XXXX stands for characters the code page lacks, both ways.
+TEST(DxfReader, EscapesCharactersTheCodePageLacks)
+{
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1252\n0\nENDSEC\n"
+    "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n5\n2\n70\n1\n0\nLAYER\n5\n10\n2\nCaf\\U+00E9 \\U+2211\xE9\n70\n0\n"
+    "0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+  const OdDbDatabasePtr pDb = load(text);
+  const OdDbSymbolTablePtr pLayers = pDb->getLayerTableId().safeOpenObject();
+  EXPECT_TRUE(pLayers->has(utf8(u8"Caf\u00E9 \u2211\u00E9")));
+  const OdDbDatabasePtr pMade = drawingMadeHere();
+  const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+  pLayer->setName(utf8(u8"\u2211 Stra\u00DFe"));
+  OdDbSymbolTablePtr(pMade->getLayerTableId().safeOpenObject(OdDb::kForWrite))->add(pLayer);
+  const std::string r2000 = odDbWriteDxf(*pMade, OdDb::vAC15);
+  EXPECT_NE(r2000.find("\\U+2211 Stra\xDF" "e\n"), std::string::npos);
+  const std::string r2018 = odDbWriteDxf(*pMade, OdDb::vAC32);
+  EXPECT_NE(r2018.find(u8"\u2211 Stra\u00DFe\n"), std::string::npos);
+  for (const std::string* pText : {&r2000, &r2018})
+  {
+    const OdDbDatabasePtr pRead = load(*pText);
+    const OdDbSymbolTablePtr pReadLayers = pRead->getLayerTableId().safeOpenObject();
+    EXPECT_TRUE(pReadLayers->has(utf8(u8"\u2211 Stra\u00DFe")));
+  }
+}
