@@ -31,6 +31,7 @@ public:
   OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
 
 private:
+  friend class OdDbDxfLoader;
   OdDbObjectIdArray m_entities;
 };
 

@@ -1,14 +1,18 @@
 #include "db/DbDatabase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "db/DbBlockTableRecord.h"
 #include "db/DbClasses.h"
 #include "db/DbDictionary.h"
 #include "db/DbDimStyleTableRecord.h"
+#include "db/DbDxfIo.h"
+#include "db/DbDxfKeep.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLinetypeTableRecord.h"
 #include "db/DbObjectContextManager.h"
@@ -19,6 +23,7 @@
 #include "db/DbUCSTableRecord.h"
 #include "db/DbViewTableRecord.h"
 #include "db/DbViewportTableRecord.h"
+#include "root/OdStreamBuf.h"
 
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbDatabase, OdRxObject)
 
@@ -77,6 +82,9 @@ struct OdDbDatabase::Data
   OdDbObjectContextManagerPtr pContexts = OdDbObjectContextManager::createObject();
   OdDb::MultiThreadedMode multiThreadedMode = OdDb::kSTMode;
   OdString fileName;
+  OdDb::DwgVersion version = OdDb::kDHL_CURRENT;
+  OdCodePageId codePage = CP_ANSI_1252;
+  OdDbDxfKeep keep;
 
   struct SysVars
   {
@@ -226,6 +234,89 @@ OdString OdDbDatabase::getFilename() const
 void OdDbDatabase::setFilename(const OdString& fileName)
 {
   m_pData->fileName = fileName;
+}
+
+void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
+                             bool /*saveThumbnailImage*/, int /*dxfPrecision*/)
+{
+  if (fileType == OdDb::kDwg)
+    throw OdError(eDwgNotSupported, L"DWG drawings cannot be written by this program; save as DXF");
+  const std::string text = odDbWriteDxf(*this, fileVersion);
+  for (std::size_t at = 0; at < text.size();)
+  {
+    const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(text.size() - at, 1u << 30));
+    pStreamBuf->putBytes(text.data() + at, chunk);
+    at += chunk;
+  }
+}
+
+OdDb::DwgVersion OdDbDatabase::originalFileVersion() const
+{
+  return m_pData->version;
+}
+
+void OdDbDatabase::setOriginalFileVersion(OdDb::DwgVersion version)
+{
+  m_pData->version = version;
+}
+
+OdCodePageId OdDbDatabase::getDWGCODEPAGE() const
+{
+  return m_pData->codePage;
+}
+
+void OdDbDatabase::setDWGCODEPAGE(OdCodePageId codePage)
+{
+  m_pData->codePage = codePage;
+}
+
+OdDbDxfKeep& OdDbDatabase::dxfKeep() const
+{
+  return m_pData->keep;
+}
+
+void OdDbDatabase::moveToHandle(const OdDbObjectId& id, OdUInt64 handle)
+{
+  const std::lock_guard<std::mutex> lock(m_pData->mutex);
+  if (m_pData->byHandle.count(handle))
+    throw OdError(eDuplicateKey);
+  OdDbStub* pStub = m_pData->byHandle.at(id.getHandle());
+  m_pData->byHandle.erase(id.getHandle());
+  pStub->m_handle = handle;
+  m_pData->byHandle.emplace(handle, pStub);
+}
+
+OdDbObjectIdArray OdDbDatabase::allObjectIds() const
+{
+  const std::lock_guard<std::mutex> lock(m_pData->mutex);
+  OdDbObjectIdArray ids;
+  ids.reserve(static_cast<unsigned int>(m_pData->stubs.size()));
+  for (OdDbStub& stub : m_pData->stubs)
+    ids.append(OdDbObjectId(&stub));
+  return ids;
+}
+
+OdDbObjectId OdDbDatabase::addAboveHandseed(OdDbObject* pObject, OdDbObjectId ownerId, OdUInt64 handle)
+{
+  const OdUInt64 seed = OdUInt64(handseed());
+  const OdDbObjectId id = addOdDbObject(pObject, ownerId, handle);
+  const std::lock_guard<std::mutex> lock(m_pData->mutex);
+  m_pData->handseed = seed;
+  return id;
+}
+
+void OdDbDatabase::raiseHandseed(OdUInt64 seed)
+{
+  const std::lock_guard<std::mutex> lock(m_pData->mutex);
+  m_pData->handseed = std::max(m_pData->handseed, seed);
+}
+
+void OdDbDatabase::setStandardIds(const OdDbObjectId& modelSpace, const OdDbObjectId& paperSpace,
+                                  const OdDbObjectId& layerZero)
+{
+  m_pData->modelSpace = modelSpace;
+  m_pData->paperSpace = paperSpace;
+  m_pData->layerZero = layerZero;
 }
 
 #define ODDB_DEFINE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                               \

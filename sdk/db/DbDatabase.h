@@ -5,10 +5,15 @@
 
 #include "db/DbObjectId.h"
 #include "db/DbSysVars.h"
+#include "db/OdDb.h"
+#include "root/OdCodePage.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
 class OdDbObjectContextManager;
+class OdStreamBuf;
+class OdDbStub;
+struct OdDbDxfKeep;
 
 class OdDbDatabase : public OdRxObject
 {
@@ -60,6 +65,20 @@ public:
   // the formats it reads itself.
   void setFilename(const OdString& fileName);
 
+  // Writes the drawing to the stream as DXF of the version (D-77, D-79; the
+  // precision is not used: reals are written exactly). kDwg throws
+  // eDwgNotSupported; a drawing read from a file is written in its own
+  // version only (eNotSupported otherwise).
+  void writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
+                 bool saveThumbnailImage = false, int dxfPrecision = 16);
+
+  // The version of the file the drawing was read from; the current version
+  // for a new drawing.
+  OdDb::DwgVersion originalFileVersion() const;
+  // The code page of text in files before R2007; Windows-1252 until set.
+  OdCodePageId getDWGCODEPAGE() const;
+  void setDWGCODEPAGE(OdCodePageId codePage);
+
 #define ODDB_DECLARE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                              \
   TYPE get##NAME() const;                                                          \
   /* Throws eInvalidInput for a value the variable does not take. */             \
@@ -68,8 +87,26 @@ public:
 #undef ODDB_DECLARE_SYSVAR
 
 private:
+  // What the drawing reader and writer need beyond the public members.
+  friend class OdDbDxfLoader;
+  friend class OdDbDxfWriter;
+  // What the reader kept of the file for the writer.
+  OdDbDxfKeep& dxfKeep() const;
+  // Gives a resident object another handle, one no object has.
+  void moveToHandle(const OdDbObjectId& id, OdUInt64 handle);
+  // Raises the seed to at least the given handle.
+  void raiseHandseed(OdUInt64 seed);
+  // Adds an object at a handle above the seed, leaving the seed as it is.
+  OdDbObjectId addAboveHandseed(OdDbObject* pObject, OdDbObjectId ownerId, OdUInt64 handle);
+  void setStandardIds(const OdDbObjectId& modelSpace, const OdDbObjectId& paperSpace,
+                      const OdDbObjectId& layerZero);
+  void setOriginalFileVersion(OdDb::DwgVersion version);
+  // Every object, in the order the objects joined.
+  OdDbObjectIdArray allObjectIds() const;
+
   struct Data;
   std::unique_ptr<Data> m_pData;
 };
 
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;
+

@@ -74,6 +74,7 @@ private:
   const Entry* find(const OdString& name) const;
   Entry* findSlot(const OdString& name);
 
+  friend class OdDbDxfLoader;
   std::vector<Entry> m_entries;
 };
 

@@ -1,8 +1,45 @@
 #include "db/DbHostAppServices.h"
 
+#include <algorithm>
+#include <string>
+
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include "db/DbAuditInfo.h"
+#include "db/DbDxfIo.h"
+#include "db/DbFileType.h"
+
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbHostAppServices, OdRxObject)
+
+namespace
+{
+// Why the file cannot be read, in words a user can act on.
+OdError refusal(OdResult code, const OdString& fileName, const OdChar* reason)
+{
+  return OdError(code, L"\"" + fileName + L"\" " + reason);
+}
+
+// Refuses what is no ASCII DXF.
+void requireDxf(const OdString& fileName, const char* pHead, std::size_t size)
+{
+  switch (odDbFileTypeOf(std::string_view(pHead, std::min<std::size_t>(size, 1024))))
+  {
+  case OdDbFileType::kDxf:
+    return;
+  case OdDbFileType::kDwg:
+    throw refusal(eDwgNotSupported, fileName,
+                  L"is a DWG drawing, which this program cannot read; save it as DXF in the "
+                  L"program that made it");
+  case OdDbFileType::kBinaryDxf:
+    throw refusal(eNotSupported, fileName,
+                  L"is a binary DXF drawing, which this program cannot read; save it as ASCII DXF");
+  case OdDbFileType::kUnknown:
+    break;
+  }
+  throw refusal(eNotSupported, fileName, L"is neither a DWG nor a DXF drawing");
+}
+} // namespace
 
 OdDbHostAppServices::~OdDbHostAppServices() = default;
 
@@ -25,9 +62,39 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
                                               bool /*partialLoad*/, int /*shareMode*/,
                                               const OdString& /*password*/)
 {
-  const QFileInfo file(QString::fromWCharArray(fileName.c_str()));
-  if (!file.isFile() || !file.isReadable())
+  QFile file(QString::fromWCharArray(fileName.c_str()));
+  if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
     throw OdError_CantOpenFile(fileName);
-  throw OdError(file.suffix().compare(QLatin1String("dwg"), Qt::CaseInsensitive) == 0 ? eDwgNotSupported
-                                                                                     : eNotSupported);
+  const QByteArray text = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw OdError(eReadError, L"\"" + fileName + L"\" could not be read to its end");
+  requireDxf(fileName, text.constData(), std::size_t(text.size()));
+  OdDbDatabasePtr pDb = odDbReadDxf(text.constData(), std::size_t(text.size()));
+  pDb->setFilename(fileName);
+  return pDb;
+}
+
+OdDbDatabasePtr OdDbHostAppServices::recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo,
+                                                 const OdString& /*password*/)
+{
+  std::string text(std::size_t(pStreamBuf->length()), '\0');
+  pStreamBuf->seek(0, OdDb::kSeekFromStart);
+  for (std::size_t at = 0; at < text.size();)
+  {
+    const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(text.size() - at, 1u << 30));
+    pStreamBuf->getBytes(&text[at], chunk);
+    at += chunk;
+  }
+  const OdString fileName = pStreamBuf->fileName();
+  requireDxf(fileName, text.data(), text.size());
+  int problems = 0;
+  OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [&](const OdString& problem) {
+    ++problems;
+    if (pAuditInfo)
+      pAuditInfo->printError(L"DXF", problem, L"a sound drawing", L"repaired");
+  });
+  if (pAuditInfo)
+    pAuditInfo->printInfo(OdString().format(L"%d problems found and repaired", problems));
+  pDb->setFilename(fileName);
+  return pDb;
 }

@@ -20,6 +20,8 @@ public:
 
 private:
   OdDbDatabase* m_pDatabase;
+  // Changed only by a reader while it fills a database nobody else holds.
+  friend class OdDbDatabase;
   OdDbHandle m_handle;
   OdDbObjectPtr m_pObject;
 };

@@ -42,6 +42,7 @@ public:
   const OdRxClass* recordClass() const;
 
 private:
+  friend class OdDbDxfLoader;
   OdDbObjectIdArray m_records;
   const OdRxClass* m_pRecordClass = nullptr;
 

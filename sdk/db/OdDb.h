@@ -20,6 +20,28 @@ enum SubentType
   kVertexSubentType = 3
 };
 
+// The versions of drawing files, as the SDK numbers them.
+enum DwgVersion
+{
+  vAC09 = 16, // R12
+  vAC12 = 19, // R13
+  vAC14 = 21,
+  vAC15 = 23, // R2000
+  vAC18 = 25, // R2004
+  vAC21 = 27, // R2007
+  vAC24 = 29, // R2010
+  vAC27 = 31, // R2013
+  vAC32 = 33, // R2018
+  kDHL_CURRENT = vAC32,
+  kDHL_Unknown = 32766
+};
+
+enum SaveType
+{
+  kDwg = 0,
+  kDxf = 1
+};
+
 enum MultiThreadedMode
 {
   kSTMode = 0,

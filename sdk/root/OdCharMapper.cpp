@@ -1,5 +1,7 @@
 #include "root/OdCharMapper.h"
 
+#include <cstdio>
+
 #include <QtCore/QString>
 #include <QtCore/QTextCodec>
 #include <QtCore/QVector>
@@ -107,6 +109,35 @@ std::wstring OdCharMapper::decode(const char* text, int length, OdCodePageId cod
     return std::wstring();
   const QVector<uint> ucs4 = codecOf(codePage)->toUnicode(text, length).toUcs4();
   return std::wstring(ucs4.begin(), ucs4.end());
+}
+
+std::string OdCharMapper::encodeEscaped(const OdChar* text, int length, OdCodePageId codePage)
+{
+  QTextCodec* pCodec = codecOf(codePage);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(length > 0 ? length : 0));
+  for (int i = 0; i < length; ++i)
+  {
+    const uint cp = static_cast<uint>(text[i]);
+    if (cp < 0x80)
+    {
+      bytes += static_cast<char>(cp);
+      continue;
+    }
+    const QString one = QString::fromUcs4(&cp, 1);
+    if (pCodec->canEncode(one))
+    {
+      bytes += pCodec->fromUnicode(one).toStdString();
+      continue;
+    }
+    for (const QChar unit : one)
+    {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\U+%04X", unsigned(unit.unicode()));
+      bytes += escape;
+    }
+  }
+  return bytes;
 }
 
 void OdCharMapper::unicodeToUtf8(const OdChar* text, int length, OdAnsiCharArray& utf8)

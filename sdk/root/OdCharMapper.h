@@ -20,6 +20,10 @@ public:
   // without a decoder on this system decode as Windows-1252; CP_UTF_8 is UTF-8.
   static std::wstring decode(const char* text, int length, OdCodePageId codePage);
 
+  // 8-bit text in the code page (D-1's fallbacks as for decode); characters
+  // the page lacks become \U+XXXX, one escape per UTF-16 unit.
+  static std::string encodeEscaped(const OdChar* text, int length, OdCodePageId codePage);
+
   // UTF-8 bytes of the first length characters, followed by a NUL byte.
   // Surrogates and values beyond U+10FFFF become U+FFFD.
   static void unicodeToUtf8(const OdChar* text, int length, OdAnsiCharArray& utf8);

@@ -1,0 +1,457 @@
+#include "db/DbDxfMappers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "db/DbArc.h"
+#include "db/DbBlockTableRecord.h"
+#include "db/DbCircle.h"
+#include "db/DbDatabase.h"
+#include "db/DbDimStyleTableRecord.h"
+#include "db/DbEllipse.h"
+#include "db/DbLayerTableRecord.h"
+#include "db/DbLine.h"
+#include "db/DbLinetypeTableRecord.h"
+#include "db/DbRegAppTableRecord.h"
+#include "db/DbSymbolTable.h"
+#include "db/DbTextStyleTableRecord.h"
+#include "db/DbUCSTableRecord.h"
+#include "db/DbViewTableRecord.h"
+#include "db/DbViewportTableRecord.h"
+#include "root/OdCharMapper.h"
+
+std::string odDbDxfNumber(double value)
+{
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  std::string number(text, result.ptr);
+  // A whole number still reads as a real elsewhere.
+  if (number.find_first_of(".eEn") == std::string::npos)
+    number += ".0";
+  return number;
+}
+
+std::string odDbDxfHandle(OdUInt64 handle)
+{
+  char text[17];
+  const auto result = std::to_chars(text, text + sizeof text, handle, 16);
+  for (char* p = text; p != result.ptr; ++p)
+    if (*p >= 'a' && *p <= 'f')
+      *p = char(*p - 'a' + 'A');
+  return std::string(text, result.ptr);
+}
+
+namespace
+{
+OdError badValue(const OdDxfGroupView& group, const char* what)
+{
+  OdString message;
+  message.format(L"DXF group %d: \"%s\" is not %s", group.code,
+                 std::string(group.value.substr(0, 40)).c_str(), what);
+  return OdError(eDxfSyntax, message);
+}
+
+std::string_view trimmed(std::string_view text)
+{
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  return text;
+}
+} // namespace
+
+double odDbDxfToDouble(const OdDxfGroupView& group)
+{
+  const std::string_view text = trimmed(group.value);
+  double value = 0.0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+    throw badValue(group, "a number");
+  return value;
+}
+
+long long odDbDxfToInt(const OdDxfGroupView& group)
+{
+  const std::string_view text = trimmed(group.value);
+  long long value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+    throw badValue(group, "a whole number");
+  return value;
+}
+
+OdUInt64 odDbDxfToHandle(std::string_view text)
+{
+  text = trimmed(text);
+  OdUInt64 value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size() ? value : 0;
+}
+
+OdString OdDbDxfFormat::decode(std::string_view text) const
+{
+  const OdCodePageId page = version >= OdDb::vAC21 ? CP_UTF_8 : codePage;
+  std::wstring wide = OdCharMapper::decode(text.data(), int(text.size()), page);
+  // \U+XXXX stands for a character the file's code page lacks.
+  for (std::size_t at = wide.find(L"\\U+"); at != std::wstring::npos; at = wide.find(L"\\U+", at + 1))
+  {
+    if (at + 7 > wide.size())
+      break;
+    wchar_t* pEnd = nullptr;
+    const std::wstring digits = wide.substr(at + 3, 4);
+    const unsigned long code = std::wcstoul(digits.c_str(), &pEnd, 16);
+    if (pEnd == digits.c_str() + 4)
+      wide.replace(at, 7, 1, wchar_t(code));
+  }
+  return OdString(wide.c_str());
+}
+
+std::string OdDbDxfFormat::encode(const OdString& text) const
+{
+  if (version >= OdDb::vAC21)
+  {
+    OdAnsiCharArray utf8;
+    OdCharMapper::unicodeToUtf8(text.c_str(), text.getLength(), utf8);
+    return std::string(utf8.getPtr(), utf8.size() - 1);
+  }
+  return OdCharMapper::encodeEscaped(text.c_str(), text.getLength(), codePage);
+}
+
+namespace
+{
+typedef OdDxfGroups Groups;
+
+void put(Groups& groups, int code, std::string value)
+{
+  groups.push_back({code, std::move(value)});
+}
+
+void putNumber(Groups& groups, int code, double value)
+{
+  put(groups, code, odDbDxfNumber(value));
+}
+
+void putPoint(Groups& groups, int code, double x, double y, double z)
+{
+  putNumber(groups, code, x);
+  putNumber(groups, code + 10, y);
+  putNumber(groups, code + 20, z);
+}
+
+void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker)
+{
+  if (format.hasSubclasses())
+    put(groups, 100, marker);
+}
+
+// x, y, z of a point or vector group family (10, 20, 30).
+struct Triple
+{
+  double v[3] = {0.0, 0.0, 0.0};
+
+  bool take(const OdDxfGroupView& group, int code)
+  {
+    for (int i = 0; i < 3; ++i)
+      if (group.code == code + 10 * i)
+      {
+        v[i] = odDbDxfToDouble(group);
+        return true;
+      }
+    return false;
+  }
+  OdGePoint3d point() const { return OdGePoint3d(v[0], v[1], v[2]); }
+  OdGeVector3d vector() const { return OdGeVector3d(v[0], v[1], v[2]); }
+};
+
+OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name)
+{
+  const OdDbSymbolTablePtr pLayers = db.getLayerTableId().safeOpenObject(OdDb::kForWrite);
+  const OdDbObjectId id = pLayers->getAt(name);
+  if (!id.isNull())
+    return id;
+  // Entities may name layers the table lacks; the layer then exists.
+  const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+  pLayer->setName(name);
+  return pLayers->add(pLayer);
+}
+
+// The entity part every entity has: layer, colour; the groups it takes.
+bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
+{
+  if (group.code == 8)
+  {
+    OdDbDatabase* pDb = entity.database();
+    if (!pDb)
+      return true;
+    if (format.lastLayerId.isNull() || format.lastLayerId.database() != pDb ||
+        format.lastLayerName != group.value)
+    {
+      format.lastLayerId = layerOfName(*pDb, format.decode(group.value));
+      format.lastLayerName = std::string(group.value);
+    }
+    entity.setLayer(format.lastLayerId);
+    return true;
+  }
+  if (group.code == 62)
+  {
+    entity.setColorIndex(OdInt16(odDbDxfToInt(group)));
+    return true;
+  }
+  return false;
+}
+
+void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format)
+{
+  putMarker(groups, format, "AcDbEntity");
+  const OdDbDatabase* pDb = entity.database();
+  if (pDb && !pDb->getPaperSpaceId().isNull() && entity.ownerId() == pDb->getPaperSpaceId())
+    put(groups, 67, "1");
+  const OdDbObjectId layerId = entity.layerId();
+  if (layerId.isNull())
+    put(groups, 8, "0");
+  else
+  {
+    if (layerId != format.writtenLayerId)
+    {
+      format.writtenLayerName = format.encode(entity.layer());
+      format.writtenLayerId = layerId;
+    }
+    put(groups, 8, format.writtenLayerName);
+  }
+  if (entity.color().colorMethod() != OdCmEntityColor::kByLayer)
+    put(groups, 62, std::to_string(entity.colorIndex()));
+}
+
+bool isZAxis(const OdGeVector3d& v)
+{
+  return v.x == 0.0 && v.y == 0.0 && v.z == 1.0;
+}
+
+void putThicknessAndNormal(Groups& groups, double thickness, const OdGeVector3d& normal, bool first)
+{
+  if (first && thickness != 0.0)
+    putNumber(groups, 39, thickness);
+  if (!first && !isZAxis(normal))
+    putPoint(groups, 210, normal.x, normal.y, normal.z);
+}
+
+const double kDegree = 3.14159265358979323846 / 180.0;
+
+// Degrees of an angle in radians, without the last-bit noise of the unit
+// change: 30 degrees read back are written as 30.0, not 29.999999999999996.
+double degreesOf(double radians)
+{
+  const double degrees = radians / kDegree;
+  const double snapped = std::round(degrees * 1e9) / 1e9;
+  return std::fabs(snapped - degrees) <= 1e-12 * std::fmax(1.0, std::fabs(degrees)) ? snapped : degrees;
+}
+
+void readLine(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbLine& line = static_cast<OdDbLine&>(object);
+  Triple start, end, normal;
+  normal.v[2] = 1.0;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(line, group, format) || start.take(group, 10) || end.take(group, 11) ||
+        normal.take(group, 210))
+      continue;
+    if (group.code == 39)
+      line.setThickness(odDbDxfToDouble(group));
+  }
+  line.setStartPoint(start.point());
+  line.setEndPoint(end.point());
+  line.setNormal(normal.vector());
+}
+
+void writeLine(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbLine& line = static_cast<const OdDbLine&>(object);
+  writeEntityPart(line, groups, format);
+  putMarker(groups, format, "AcDbLine");
+  putThicknessAndNormal(groups, line.thickness(), line.normal(), true);
+  const OdGePoint3d s = line.startPoint(), e = line.endPoint();
+  putPoint(groups, 10, s.x, s.y, s.z);
+  putPoint(groups, 11, e.x, e.y, e.z);
+  putThicknessAndNormal(groups, line.thickness(), line.normal(), false);
+}
+
+// Centre, radius, thickness and normal, which circles and arcs share.
+struct CircleGroups
+{
+  Triple center, normal;
+  double radius = 0.0;
+  CircleGroups() { normal.v[2] = 1.0; }
+
+  bool take(const OdDxfGroupView& group)
+  {
+    if (center.take(group, 10) || normal.take(group, 210))
+      return true;
+    if (group.code != 40)
+      return false;
+    radius = odDbDxfToDouble(group);
+    return true;
+  }
+};
+
+void putCircle(Groups& groups, const OdDbDxfFormat& format, const OdGePoint3d& c, double radius,
+               const OdGeVector3d& normal)
+{
+  putMarker(groups, format, "AcDbCircle");
+  putPoint(groups, 10, c.x, c.y, c.z);
+  putNumber(groups, 40, radius);
+  putThicknessAndNormal(groups, 0.0, normal, false);
+}
+
+void readCircle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbCircle& circle = static_cast<OdDbCircle&>(object);
+  CircleGroups values;
+  for (const OdDxfGroupView& group : groups)
+    if (!readEntityGroup(circle, group, format))
+      values.take(group);
+  circle.setCenter(values.center.point());
+  circle.setRadius(values.radius);
+  circle.setNormal(values.normal.vector());
+}
+
+void writeCircle(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbCircle& circle = static_cast<const OdDbCircle&>(object);
+  writeEntityPart(circle, groups, format);
+  putCircle(groups, format, circle.center(), circle.radius(), circle.normal());
+}
+
+void readArc(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbArc& arc = static_cast<OdDbArc&>(object);
+  CircleGroups values;
+  double angles[2] = {0.0, 0.0};
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(arc, group, format) || values.take(group))
+      continue;
+    if (group.code == 50 || group.code == 51)
+      angles[group.code - 50] = odDbDxfToDouble(group) * kDegree;
+  }
+  arc.setCenter(values.center.point());
+  arc.setRadius(values.radius);
+  arc.setNormal(values.normal.vector());
+  arc.setStartAngle(angles[0]);
+  arc.setEndAngle(angles[1]);
+}
+
+void writeArc(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbArc& arc = static_cast<const OdDbArc&>(object);
+  writeEntityPart(arc, groups, format);
+  putCircle(groups, format, arc.center(), arc.radius(), arc.normal());
+  putMarker(groups, format, "AcDbArc");
+  putNumber(groups, 50, degreesOf(arc.startAngle()));
+  putNumber(groups, 51, degreesOf(arc.endAngle()));
+}
+
+void readEllipse(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbEllipse& ellipse = static_cast<OdDbEllipse&>(object);
+  Triple center, major, normal;
+  normal.v[2] = 1.0;
+  double ratio = 1.0, params[2] = {0.0, 2.0 * 3.14159265358979323846};
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(ellipse, group, format) || center.take(group, 10) || major.take(group, 11) ||
+        normal.take(group, 210))
+      continue;
+    if (group.code == 40)
+      ratio = odDbDxfToDouble(group);
+    else if (group.code == 41 || group.code == 42)
+      params[group.code - 41] = odDbDxfToDouble(group);
+  }
+  if (ellipse.set(center.point(), normal.vector(), major.vector(), ratio) != eOk)
+    throw OdError(eDxfSyntax, L"DXF ELLIPSE: the axes, normal or ratio make no ellipse");
+  ellipse.setStartParam(params[0]);
+  ellipse.setEndParam(params[1]);
+}
+
+void writeEllipse(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbEllipse& ellipse = static_cast<const OdDbEllipse&>(object);
+  writeEntityPart(ellipse, groups, format);
+  putMarker(groups, format, "AcDbEllipse");
+  const OdGePoint3d c = ellipse.center();
+  const OdGeVector3d major = ellipse.majorAxis(), normal = ellipse.normal();
+  putPoint(groups, 10, c.x, c.y, c.z);
+  putPoint(groups, 11, major.x, major.y, major.z);
+  putThicknessAndNormal(groups, 0.0, normal, false);
+  putNumber(groups, 40, ellipse.radiusRatio());
+  double start = 0.0, end = 0.0;
+  ellipse.getStartParam(start);
+  ellipse.getEndParam(end);
+  putNumber(groups, 41, start);
+  putNumber(groups, 42, end);
+}
+
+void readRecord(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  for (const OdDxfGroupView& group : groups)
+    if (group.code == 2)
+      static_cast<OdDbSymbolTableRecord&>(object).setName(format.decode(group.value));
+}
+
+template <const char* Marker>
+void writeRecord(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  putMarker(groups, format, "AcDbSymbolTableRecord");
+  putMarker(groups, format, Marker);
+  put(groups, 2, format.encode(static_cast<const OdDbSymbolTableRecord&>(object).getName()));
+}
+
+constexpr char kVportMarker[] = "AcDbViewportTableRecord";
+constexpr char kLtypeMarker[] = "AcDbLinetypeTableRecord";
+constexpr char kLayerMarker[] = "AcDbLayerTableRecord";
+constexpr char kStyleMarker[] = "AcDbTextStyleTableRecord";
+constexpr char kViewMarker[] = "AcDbViewTableRecord";
+constexpr char kUcsMarker[] = "AcDbUCSTableRecord";
+constexpr char kAppidMarker[] = "AcDbRegAppTableRecord";
+constexpr char kDimstyleMarker[] = "AcDbDimStyleTableRecord";
+constexpr char kBlockMarker[] = "AcDbBlockTableRecord";
+
+#define ODDB_DXF_RECORD(NAME, CLASS, MARKER) {NAME, &CLASS::desc, false, {2}, &readRecord, &writeRecord<MARKER>}
+
+const OdDbDxfMapper kMappers[] = {
+  {"LINE", &OdDbLine::desc, true, {8, 62, 39, 10, 20, 30, 11, 21, 31, 210, 220, 230}, &readLine, &writeLine},
+  {"CIRCLE", &OdDbCircle::desc, true, {8, 62, 10, 20, 30, 40, 210, 220, 230}, &readCircle, &writeCircle},
+  {"ARC", &OdDbArc::desc, true, {8, 62, 10, 20, 30, 40, 50, 51, 210, 220, 230}, &readArc, &writeArc},
+  {"ELLIPSE", &OdDbEllipse::desc, true, {8, 62, 10, 20, 30, 11, 21, 31, 210, 220, 230, 40, 41, 42},
+   &readEllipse, &writeEllipse},
+  ODDB_DXF_RECORD("VPORT", OdDbViewportTableRecord, kVportMarker),
+  ODDB_DXF_RECORD("LTYPE", OdDbLinetypeTableRecord, kLtypeMarker),
+  ODDB_DXF_RECORD("LAYER", OdDbLayerTableRecord, kLayerMarker),
+  ODDB_DXF_RECORD("STYLE", OdDbTextStyleTableRecord, kStyleMarker),
+  ODDB_DXF_RECORD("VIEW", OdDbViewTableRecord, kViewMarker),
+  ODDB_DXF_RECORD("UCS", OdDbUCSTableRecord, kUcsMarker),
+  ODDB_DXF_RECORD("APPID", OdDbRegAppTableRecord, kAppidMarker),
+  ODDB_DXF_RECORD("DIMSTYLE", OdDbDimStyleTableRecord, kDimstyleMarker),
+  ODDB_DXF_RECORD("BLOCK_RECORD", OdDbBlockTableRecord, kBlockMarker),
+};
+#undef ODDB_DXF_RECORD
+} // namespace
+
+const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
+{
+  for (const OdDbDxfMapper& mapper : kMappers)
+    if (dxfName == mapper.dxfName)
+      return &mapper;
+  return nullptr;
+}
+
+const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
+{
+  for (const OdDbDxfMapper& mapper : kMappers)
+    if (pClass == mapper.desc())
+      return &mapper;
+  return nullptr;
+}

@@ -1,0 +1,66 @@
+// One mapper per modelled kind of DXF record: it sets an object's properties
+// from the record's groups and writes them back as groups. Handles, owners,
+// reactors and the containers are the loader's and the writer's business.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "db/DbDxfKeep.h"
+#include "db/DxfTokenizer.h"
+#include "db/DbObject.h"
+#include "db/OdDb.h"
+#include "root/OdCodePage.h"
+
+class OdDbDatabase;
+
+// How the file's text and structure look.
+struct OdDbDxfFormat
+{
+  OdDb::DwgVersion version = OdDb::vAC15;
+  OdCodePageId codePage = CP_ANSI_1252;
+
+  // R13 and later have subclass markers and owners.
+  bool hasSubclasses() const { return version > OdDb::vAC09; }
+  OdString decode(std::string_view text) const;
+  std::string encode(const OdString& text) const;
+
+  // The layer the last entity read named, as most entities name the one
+  // before theirs.
+  mutable std::string lastLayerName;
+  mutable OdDbObjectId lastLayerId;
+  // The same for writing: the layer last written and its encoded name.
+  mutable OdDbObjectId writtenLayerId;
+  mutable std::string writtenLayerName;
+};
+
+// A record as read: its groups' values point into the file's bytes.
+typedef std::vector<OdDxfGroupView> OdDxfRecord;
+
+struct OdDbDxfMapper
+{
+  const char* dxfName;
+  OdRxClass* (*desc)();
+  bool isEntity;
+  // The codes whose groups the object models; a record with any other
+  // group (beyond 0, handle, owner and subclass markers) is kept whole.
+  std::initializer_list<int> modelled;
+  // Throws OdError(eDxfSyntax) for a value that is no number where one is due.
+  void (*read)(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format);
+  // The modelled groups after the head (0, handle, owner), markers included.
+  void (*write)(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);
+};
+
+// The mapper of a DXF record name, or null.
+const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName);
+// The mapper of an object's class, or null.
+const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass);
+
+// Number texts: the shortest that reads back the same double.
+std::string odDbDxfNumber(double value);
+std::string odDbDxfHandle(OdUInt64 handle);
+// Throws OdError(eDxfSyntax) naming the group for text that is no number.
+double odDbDxfToDouble(const OdDxfGroupView& group);
+long long odDbDxfToInt(const OdDxfGroupView& group);
+// 0 for text that is no handle.
+OdUInt64 odDbDxfToHandle(std::string_view text);
