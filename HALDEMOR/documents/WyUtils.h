@@ -5,6 +5,7 @@
 // CWyUtilsServices (services), so that includes only run down the layers.
 // Add a family as a section of the lowest class whose subsystem uses it.
 #pragma once
+#include "gi/ShxFont.h"
 #include "root/OdTypes.h"
 #include "root/SmartPtr.h"
 #include "services/utils/WyUtilsServices.h"
@@ -57,6 +58,29 @@ public:
   // font name, not a path; false leaves a null style and an empty name.
   static bool ResolveFontName(const CWyString& name, const CWyTTFStyle*& style,
                               CWyString& resolvedName, const OdRxObject* database);
+
+  // Results of ValidateFontType.
+  enum FontValidation
+  {
+    kFontSuits = 0,
+    kFontMissing = 1,
+    kFontUnsuited = 2
+  };
+
+  // The file is a compiled shape file: its first 20 bytes (fewer in a
+  // shorter file) contain "shape" and its font has no shape 0. False when
+  // the file does not open or holds no SHX font.
+  static bool IsShapeFile(const CWyString& path);
+  // The kind of font the file holds: TrueType by a "ttf" or "ttc" suffix
+  // (any case) without opening it, else a shape file, a big font or an SHX
+  // text font by content; kFontTypeUnknown when no SHX font opens from it.
+  static OdFontType GetFontType(const CWyString& path);
+  // Whether the file suits a text style's font of the type. A TrueType or
+  // SHX text font named "*.ttf" suits at once; a TrueType type named
+  // "*.shx" is checked as an SHX text font, with another suffix it does not
+  // suit. A missing file is kFontMissing; errors of the font loader count as
+  // unsuited.
+  static int ValidateFontType(OdFontType type, const CWyString& path);
 
   // ---- The application as a whole (documents/WyUtilsApplication.cpp)
 

@@ -1,8 +1,11 @@
+#include <QtCore/QFileInfo>
 #include <QtCore/QString>
 
 #include "core/WyString.h"
 #include "db/DbDatabase.h"
+#include "documents/WyFileBuf.h"
 #include "documents/WyUtils.h"
+#include "root/OdError.h"
 #include "platform/WyTTFDatabase.h"
 #include "services/accessors/WySystemServices.h"
 
@@ -10,6 +13,8 @@ namespace
 {
 // The application's file search's hint for fonts.
 constexpr int kFontHint = 1;
+// How many leading bytes of an SHX file carry the word "shape".
+constexpr OdUInt64 kShapeWordSpan = 20;
 
 // From the last '.' on, unless that dot starts the name.
 QString extensionOf(const QString& name)
@@ -43,7 +48,99 @@ bool isFound(const CWyString& name, const OdRxObject* database)
   auto* pDb = const_cast<OdDbDatabase*>(dynamic_cast<const OdDbDatabase*>(database));
   return pServices && !pServices->FindFile(name, 0, pDb, kFontHint).isEmpty();
 }
+bool hasSuffix(const CWyString& path, const char* wanted)
+{
+  return QFileInfo(path).suffix().compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
+}
+
+OdSmartPtr<CWyFileBuf> openForReading(const CWyString& path)
+{
+  OdSmartPtr<CWyFileBuf> pFile = OdRxObjectImpl<CWyFileBuf>::createObject();
+  if (!pFile->Open(path, Oda::kFileRead, Oda::kOpenExisting, Oda::kShareDenyNo))
+    return OdSmartPtr<CWyFileBuf>();
+  return pFile;
+}
+
+OdShxFontPtr loadShxFont(const CWyString& path)
+{
+  const OdSmartPtr<CWyFileBuf> pFile = openForReading(path);
+  return pFile.isNull() ? OdShxFontPtr() : OdShxFont::createFont(pFile.get());
+}
+
+// Stops at the end of a shorter file: a cut font file is no shape file, and
+// must not throw out of font listings.
+QString leadingText(OdStreamBuf& stream)
+{
+  QString text;
+  while (stream.tell() < kShapeWordSpan && !stream.isEof())
+    text += QChar(stream.getByte());
+  return text;
+}
+
+bool isBig(const OdShxFont& font)
+{
+  return (font.getFlags() & OdShxFont::kBigFont) != 0;
+}
+
+int validateShxFont(OdFontType type, const CWyString& path)
+{
+  OdShxFontPtr pFont;
+  try
+  {
+    pFont = loadShxFont(path);
+  }
+  catch (const OdError&)
+  {
+    return CWyUtils::kFontUnsuited;
+  }
+  if (pFont.isNull() || CWyUtils::IsShapeFile(path))
+    return CWyUtils::kFontUnsuited;
+  return isBig(*pFont) == (type == kFontTypeBig) ? CWyUtils::kFontSuits : CWyUtils::kFontUnsuited;
+}
 } // namespace
+
+bool CWyUtils::IsShapeFile(const CWyString& path)
+{
+  const OdSmartPtr<CWyFileBuf> pFile = openForReading(path);
+  if (pFile.isNull() || !leadingText(*pFile).contains(QLatin1String("shape")))
+    return false;
+  pFile->rewind();
+  const OdShxFontPtr pFont = OdShxFont::createFont(pFile.get());
+  return !pFont.isNull() && pFont->getShapeName(0).isEmpty();
+}
+
+OdFontType CWyUtils::GetFontType(const CWyString& path)
+{
+  // Collections (.ttc) are TrueType too, as ResolveFontName takes them.
+  if (hasSuffix(path, "ttf") || hasSuffix(path, "ttc"))
+    return kFontTypeTrueType;
+  if (IsShapeFile(path))
+    return kFontTypeShape;
+  const OdShxFontPtr pFont = loadShxFont(path);
+  if (pFont.isNull())
+    return kFontTypeUnknown;
+  return isBig(*pFont) ? kFontTypeBig : kFontTypeShx;
+}
+
+int CWyUtils::ValidateFontType(OdFontType type, const CWyString& path)
+{
+  if ((type == kFontTypeShx || type == kFontTypeTrueType) && hasSuffix(path, "ttf"))
+    return kFontSuits;
+  if (type == kFontTypeTrueType && hasSuffix(path, "shx"))
+    type = kFontTypeShx;
+  if (!QFileInfo::exists(path))
+    return kFontMissing;
+  switch (type)
+  {
+  case kFontTypeShx:
+  case kFontTypeBig:
+    return validateShxFont(type, path);
+  case kFontTypeShape:
+    return IsShapeFile(path) ? kFontSuits : kFontUnsuited;
+  default:
+    return kFontUnsuited;
+  }
+}
 
 bool CWyUtils::ResolveFontName(const CWyString& name, const CWyTTFStyle*& style,
                                CWyString& resolvedName, const OdRxObject* database)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +79,70 @@ TEST_F(ResolveFontNameTest, ResolvesTrueTypeStylesAndShxFiles)
               c.trueType ? c.resolvedName : "");
     EXPECT_EQ(m_host.services.m_findFileHints.size(), c.searches);
     EXPECT_EQ(m_host.services.m_findFileHints, std::vector<int>(c.searches, 1));
+  }
+}
+
+// The hand-made headers of data/fonts (D-23), missing files and a text font
+// under a suffix of no font kind. Results: IsShapeFile, GetFontType, and
+// ValidateFontType for types 1 to 4.
+class FontTypeTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(m_dir.isValid());
+    ASSERT_TRUE(QFile::copy(fixture("text.shx"), m_dir.filePath("text.fnt")));
+  }
+  static QString fixture(const char* name)
+  {
+    return QStringLiteral(HALDEMOR_TEST_DATA_DIR "/fonts/") + QString::fromLatin1(name);
+  }
+
+  QTemporaryDir m_dir;
+};
+
+TEST_F(FontTypeTest, ClassifiesAndValidatesFontFiles)
+{
+  const struct
+  {
+    const char* name;
+    bool inTemp;
+    bool shape;
+    OdFontType type;
+    int valid[4]; // types 1 (SHX), 2 (TrueType), 3 (shape), 4 (big)
+  } cases[] = {
+      {"shapes.shx", false, true, kFontTypeShape, {2, 2, 0, 2}},
+      {"text.shx", false, false, kFontTypeShx, {0, 0, 2, 2}},
+      // "shape" is not in the first 20 bytes of the unifont signature.
+      {"unifont.shx", false, false, kFontTypeShx, {0, 0, 2, 2}},
+      {"bigfont.shx", false, false, kFontTypeBig, {2, 2, 2, 0}},
+      // Holds "shape" in fewer than 20 bytes, but no whole signature.
+      {"truncated.shx", false, false, kFontTypeUnknown, {2, 2, 2, 2}},
+      {"wrongsig.shx", false, false, kFontTypeUnknown, {2, 2, 2, 2}},
+      {"missing.shx", false, false, kFontTypeUnknown, {1, 1, 1, 1}},
+      // TrueType by name alone; types 1 and 2 suit a "ttf" without a file.
+      {"missing.TTF", false, false, kFontTypeTrueType, {0, 0, 1, 1}},
+      {"missing.ttc", false, false, kFontTypeTrueType, {1, 1, 1, 1}},
+      // TrueType keeps its type under another suffix and never suits.
+      {"text.fnt", true, false, kFontTypeShx, {0, 2, 2, 2}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const CWyString path = c.inTemp ? m_dir.filePath(c.name) : fixture(c.name);
+    EXPECT_EQ(CWyUtils::IsShapeFile(path), c.shape);
+    EXPECT_EQ(CWyUtils::GetFontType(path), c.type);
+    for (int type = 1; type <= 4; ++type)
+      EXPECT_EQ(CWyUtils::ValidateFontType(OdFontType(type), path), c.valid[type - 1]) << "type " << type;
+  }
+}
+
+TEST_F(FontTypeTest, OtherTypesNeverSuitAnExistingFile)
+{
+  for (const int type : {0, 5})
+  {
+    EXPECT_EQ(CWyUtils::ValidateFontType(OdFontType(type), fixture("text.shx")), CWyUtils::kFontUnsuited);
+    EXPECT_EQ(CWyUtils::ValidateFontType(OdFontType(type), fixture("missing.shx")), CWyUtils::kFontMissing);
   }
 }
 } // namespace
