@@ -157,11 +157,21 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
   {
     const std::lock_guard<std::mutex> lock(m_pData->mutex);
     const OdUInt64 value = handle.isNull() ? m_pData->handseed : OdUInt64(handle);
-    if (m_pData->byHandle.count(value))
+    // One walk of the map both finds a duplicate and places the new entry.
+    const auto [it, added] = m_pData->byHandle.try_emplace(value, nullptr);
+    if (!added)
       throw OdError(eDuplicateKey);
     m_pData->handseed = std::max(m_pData->handseed, value + 1);
-    pStub = &m_pData->stubs.emplace_back(this, value, pObject);
-    m_pData->byHandle.emplace(value, pStub);
+    try
+    {
+      pStub = &m_pData->stubs.emplace_back(this, value, pObject);
+    }
+    catch (...)
+    {
+      m_pData->byHandle.erase(it);
+      throw;
+    }
+    it->second = pStub;
   }
   pObject->attachTo(pStub);
   pObject->setOwnerId(ownerId);

@@ -129,16 +129,17 @@ void put(Groups& groups, int code, std::string value)
   groups.push_back({code, std::move(value)});
 }
 
-void putNumber(Groups& groups, int code, double value)
+void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value)
 {
-  put(groups, code, odDbDxfNumber(value));
+  // Shortest round-trip text is dear; a caller after the codes needs none.
+  put(groups, code, format.codesOnly ? std::string() : odDbDxfNumber(value));
 }
 
-void putPoint(Groups& groups, int code, double x, double y, double z)
+void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z)
 {
-  putNumber(groups, code, x);
-  putNumber(groups, code + 10, y);
-  putNumber(groups, code + 20, z);
+  putNumber(groups, format, code, x);
+  putNumber(groups, format, code + 10, y);
+  putNumber(groups, format, code + 20, z);
 }
 
 void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker)
@@ -230,12 +231,13 @@ bool isZAxis(const OdGeVector3d& v)
   return v.x == 0.0 && v.y == 0.0 && v.z == 1.0;
 }
 
-void putThicknessAndNormal(Groups& groups, double thickness, const OdGeVector3d& normal, bool first)
+void putThicknessAndNormal(Groups& groups, const OdDbDxfFormat& format, double thickness,
+                           const OdGeVector3d& normal, bool first)
 {
   if (first && thickness != 0.0)
-    putNumber(groups, 39, thickness);
+    putNumber(groups, format, 39, thickness);
   if (!first && !isZAxis(normal))
-    putPoint(groups, 210, normal.x, normal.y, normal.z);
+    putPoint(groups, format, 210, normal.x, normal.y, normal.z);
 }
 
 const double kDegree = 3.14159265358979323846 / 180.0;
@@ -272,11 +274,11 @@ void writeLine(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& fo
   const OdDbLine& line = static_cast<const OdDbLine&>(object);
   writeEntityPart(line, groups, format);
   putMarker(groups, format, "AcDbLine");
-  putThicknessAndNormal(groups, line.thickness(), line.normal(), true);
+  putThicknessAndNormal(groups, format, line.thickness(), line.normal(), true);
   const OdGePoint3d s = line.startPoint(), e = line.endPoint();
-  putPoint(groups, 10, s.x, s.y, s.z);
-  putPoint(groups, 11, e.x, e.y, e.z);
-  putThicknessAndNormal(groups, line.thickness(), line.normal(), false);
+  putPoint(groups, format, 10, s.x, s.y, s.z);
+  putPoint(groups, format, 11, e.x, e.y, e.z);
+  putThicknessAndNormal(groups, format, line.thickness(), line.normal(), false);
 }
 
 // Centre, radius, thickness and normal, which circles and arcs share.
@@ -301,9 +303,9 @@ void putCircle(Groups& groups, const OdDbDxfFormat& format, const OdGePoint3d& c
                const OdGeVector3d& normal)
 {
   putMarker(groups, format, "AcDbCircle");
-  putPoint(groups, 10, c.x, c.y, c.z);
-  putNumber(groups, 40, radius);
-  putThicknessAndNormal(groups, 0.0, normal, false);
+  putPoint(groups, format, 10, c.x, c.y, c.z);
+  putNumber(groups, format, 40, radius);
+  putThicknessAndNormal(groups, format, 0.0, normal, false);
 }
 
 void readCircle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
@@ -350,8 +352,8 @@ void writeArc(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& for
   writeEntityPart(arc, groups, format);
   putCircle(groups, format, arc.center(), arc.radius(), arc.normal());
   putMarker(groups, format, "AcDbArc");
-  putNumber(groups, 50, degreesOf(arc.startAngle()));
-  putNumber(groups, 51, degreesOf(arc.endAngle()));
+  putNumber(groups, format, 50, degreesOf(arc.startAngle()));
+  putNumber(groups, format, 51, degreesOf(arc.endAngle()));
 }
 
 void readEllipse(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
@@ -383,15 +385,15 @@ void writeEllipse(const OdDbObject& object, Groups& groups, const OdDbDxfFormat&
   putMarker(groups, format, "AcDbEllipse");
   const OdGePoint3d c = ellipse.center();
   const OdGeVector3d major = ellipse.majorAxis(), normal = ellipse.normal();
-  putPoint(groups, 10, c.x, c.y, c.z);
-  putPoint(groups, 11, major.x, major.y, major.z);
-  putThicknessAndNormal(groups, 0.0, normal, false);
-  putNumber(groups, 40, ellipse.radiusRatio());
+  putPoint(groups, format, 10, c.x, c.y, c.z);
+  putPoint(groups, format, 11, major.x, major.y, major.z);
+  putThicknessAndNormal(groups, format, 0.0, normal, false);
+  putNumber(groups, format, 40, ellipse.radiusRatio());
   double start = 0.0, end = 0.0;
   ellipse.getStartParam(start);
   ellipse.getEndParam(end);
-  putNumber(groups, 41, start);
-  putNumber(groups, 42, end);
+  putNumber(groups, format, 41, start);
+  putNumber(groups, format, 42, end);
 }
 
 void readRecord(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)

@@ -19,6 +19,9 @@ struct OdDbDxfFormat
 {
   OdDb::DwgVersion version = OdDb::vAC15;
   OdCodePageId codePage = CP_ANSI_1252;
+  // Set while only the codes a mapper writes are of interest: numbers are
+  // then left as empty values.
+  bool codesOnly = false;
 
   // R13 and later have subclass markers and owners.
   bool hasSubclasses() const { return version > OdDb::vAC09; }

@@ -376,7 +376,9 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
   // A record the mapper writes back group for group needs no copy.
   OdDxfGroups& present = m_present;
   present.clear();
+  m_format.codesOnly = true;
   mapper.write(object, present, m_format);
+  m_format.codesOnly = false;
   std::size_t next = 0;
   bool ownerSeen = false, same = true;
   for (std::size_t i = 1; i < record.size() && same; ++i)
