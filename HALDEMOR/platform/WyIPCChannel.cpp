@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include <QtNetwork/QLocalSocket>
 
 #include "platform/WyIPCServer.h"
+#include "services/diagnostics/WyPrivateFile.h"
 
 namespace
 {
@@ -86,15 +86,8 @@ QString WyIPC::SocketFolder()
   if (base.isEmpty())
     base = QDir::tempPath();
   const QString folder = base + QStringLiteral("/haldemor-ipc-") + QString::number(getuid());
-  const QByteArray path = QFile::encodeName(folder);
-  if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-    return QString();
   // Someone else's folder, a link or a folder others may enter is refused.
-  struct stat st = {};
-  if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
-      (st.st_mode & 077) != 0)
-    return QString();
-  return folder;
+  return WyPrivateFile::EnsurePrivateFolder(folder) ? folder : QString();
 }
 
 QString WyIPC::SocketPath(const QString& name)
