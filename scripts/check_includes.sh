@@ -19,6 +19,7 @@ INTERFACES=(
   services/accessors/WyAccessor.h
   services/accessors/WyFileNamePrompt.h
   services/accessors/WyMainFrame.h
+  services/accessors/WyProfileManager.h
   services/accessors/WyStatusBar.h
   services/accessors/WySystemServices.h
   documents/WyDatabase.h

@@ -16,6 +16,7 @@ CWyFakeHost::CWyFakeHost() : m_pPrevious(GetWySystemServices())
   RegisterClasses();
   services.m_pDocumentManager = &documents;
   services.m_pHostAppServices = &hostAppServices;
+  services.m_pProfileManager = &profiles;
   SetWySystemServices(&services);
 }
 

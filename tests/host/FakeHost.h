@@ -1,13 +1,15 @@
 // The application as the library sees it, installed for the lifetime of one
 // object: `CWyFakeHost host;` installs system services with a document
-// manager and host application services (no main frame, no documents) and
-// puts back the previous services when it goes. Tests change the parts
-// through the public members, e.g. `host.services.m_pDocumentManager =
-// nullptr` or `host.documents.AddDocument(&doc)`.
+// manager, host application services and a profile manager (no main frame,
+// no documents) and puts back the previous services when it goes. Tests
+// change the parts through the public members, e.g.
+// `host.services.m_pDocumentManager = nullptr` or
+// `host.documents.AddDocument(&doc)`.
 #pragma once
 #include "FakeDocumentManager.h"
 #include "FakeHostAppServices.h"
 #include "FakeMainFrame.h"
+#include "FakeProfileManager.h"
 #include "FakeSystemServices.h"
 
 class CWyFakeHost
@@ -29,6 +31,7 @@ public:
   CWyFakeHostAppServices hostAppServices;
   CWyFakeDocumentManager documents;
   CWyFakeMainFrame mainFrame;
+  CWyFakeProfileManager profiles;
   CWyFakeSystemServices services;
 
 private:

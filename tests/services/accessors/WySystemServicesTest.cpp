@@ -3,6 +3,7 @@
 
 #include "host/FakeHost.h"
 #include "services/accessors/WyMainFrame.h"
+#include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
 #include "services/OperationOrder.h"
 
@@ -165,4 +166,19 @@ TEST(WyMainFrame, OperationsKeepTheirSlots)
     WY_OPERATION(4, CWyMainFrame, GetMainWindow),
     WY_OPERATION(26, CWyMainFrame, GetToolBars),
   });
+}
+
+TEST(WyProfileManager, CurrentProfileAndStoreFollowTheChainAndAnswerNullForAMissingLink)
+{
+  EXPECT_EQ(WyCurrentProfile(), nullptr);
+  EXPECT_EQ(WyCurrentSettingsStore(), nullptr);
+  CWyFakeHost host;
+  EXPECT_EQ(WyCurrentProfile(), &host.profiles.profile);
+  EXPECT_EQ(WyCurrentSettingsStore(), &host.profiles.profile.store);
+  host.profiles.profile.m_pStore = nullptr;
+  EXPECT_EQ(WyCurrentSettingsStore(), nullptr);
+  host.profiles.m_pCurrent = nullptr;
+  EXPECT_EQ(WyCurrentProfile(), nullptr);
+  host.services.m_pProfileManager = nullptr;
+  EXPECT_EQ(WyCurrentProfile(), nullptr);
 }
