@@ -2,11 +2,38 @@
 
 #include <iterator>
 
+#include "db/ResBuf.h"
+#include "root/OdCharMapper.h"
+#include "services/accessors/WyProfileManager.h"
+#include "services/accessors/WySystemServices.h"
+
+const wchar_t* const WySHXUtils::group = L"bigfonts";
+
 namespace
 {
 // Indexed by the settings' index.
 const OdCodePageId kCodePages[] = {CP_UNDEFINED, CP_ANSI_932, CP_ANSI_950,
                                    CP_ANSI_949,  CP_ANSI_1361, CP_ANSI_936};
+CWySettingsStore* BigFontsStore()
+{
+  CWySystemServices* pServices = GetWySystemServices();
+  CWyProfileManager* pManager = pServices ? pServices->GetProfileManager() : nullptr;
+  CWyUserProfile* pProfile = pManager ? pManager->GetBigFontsProfile() : nullptr;
+  return pProfile ? pProfile->GetSettingsStore() : nullptr;
+}
+
+void StoreIndex(CWySettingsStore& store, const CWyString& fileName, int index)
+{
+  OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt32);
+  pValue->setInt32(index);
+  store.set(WySHXUtils::group, fileName, pValue);
+}
+
+int StoredIndex(CWySettingsStore& store, const CWyString& fileName)
+{
+  const OdResBufPtr pValue = store.get(WySHXUtils::group, fileName, 1);
+  return pValue.isNull() ? 0 : pValue->getInt32();
+}
 } // namespace
 
 OdCodePageId WySHXUtils::ConvertToCodepage(int index)
@@ -50,4 +77,47 @@ const std::vector<std::pair<CWyString, int>>& WySHXUtils::BuiltInBigFonts()
     return rows;
   }();
   return table;
+}
+
+void WySHXUtils::LoadBigFontsCodepages()
+{
+  const auto& builtIn = BuiltInBigFonts();
+  CWySettingsStore* pStore = BigFontsStore();
+  if (!pStore)
+    return;
+  std::vector<CWyString> names = pStore->list(group);
+  if (names.empty())
+  {
+    for (const auto& [fileName, index] : builtIn)
+      StoreIndex(*pStore, fileName, index);
+    names = pStore->list(group);
+  }
+  for (const CWyString& name : names)
+    OdCharMapper::addBigFontWithCodepage(name, ConvertToCodepage(StoredIndex(*pStore, name)));
+}
+
+OdCodePageId WySHXUtils::GetBigFontCodepage(const CWyString& fileName, bool& found)
+{
+  found = false;
+  CWySettingsStore* pStore = BigFontsStore();
+  if (!pStore)
+    return CP_UNDEFINED;
+  CWyString lower = fileName;
+  lower.makeLower();
+  for (const CWyString& name : pStore->list(group))
+    if (static_cast<const QString&>(name) == static_cast<const QString&>(lower))
+    {
+      found = true;
+      return ConvertToCodepage(StoredIndex(*pStore, name));
+    }
+  return CP_UNDEFINED;
+}
+
+void WySHXUtils::SetBigFontCodepage(const CWyString& fileName, OdCodePageId codePage)
+{
+  CWyString lower = fileName;
+  lower.makeLower();
+  if (CWySettingsStore* pStore = BigFontsStore())
+    StoreIndex(*pStore, lower, ConvertToIndex(codePage));
+  OdCharMapper::addBigFontWithCodepage(lower, codePage);
 }

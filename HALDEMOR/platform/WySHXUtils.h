@@ -1,7 +1,8 @@
 // WySHXUtils: the code pages of SHX big fonts, whose character codes are in
 // an East Asian double-byte code page that the SDK's character mapper has to
-// be told. The settings keep a small index per file; these are the index,
-// its code page and the built-in table of known big-font files.
+// be told. The settings group "bigfonts" of the big-font profile keeps a
+// small index per file (a 32-bit integer named by the file); the built-in
+// table seeds it once, after which the user's values win.
 #pragma once
 #include <utility>
 #include <vector>
@@ -19,4 +20,16 @@ int ConvertToIndex(OdCodePageId codePage);
 // The known big-font files with their indexes, in the order they seed the
 // settings; a file may appear more than once.
 const std::vector<std::pair<CWyString, int>>& BuiltInBigFonts();
+
+extern const wchar_t* const group;
+
+// Seeds an empty group with the built-in table, then registers every entry
+// with the character mapper. Nothing without a profile or store.
+void LoadBigFontsCodepages();
+// The recorded code page of the file (matched in lower case); 0 with found
+// false when the settings have no entry for it.
+OdCodePageId GetBigFontCodepage(const CWyString& fileName, bool& found);
+// Records the file (in lower case) and registers it at once. A code page
+// outside the five is registered as given but stored as index 0.
+void SetBigFontCodepage(const CWyString& fileName, OdCodePageId codePage);
 } // namespace WySHXUtils

@@ -34,5 +34,6 @@ OdSmartPtr<OdResBuf> CWyFakeSettingsStore::get(const CWyString& group, const CWy
 
 void CWyFakeSettingsStore::set(const CWyString& group, const CWyString& key, const OdSmartPtr<OdResBuf>& value)
 {
+  ++m_sets;
   m_values[KeyOf(group, key)] = value;
 }

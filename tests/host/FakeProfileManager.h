@@ -20,6 +20,7 @@ public:
 
   std::map<std::pair<QString, QString>, OdSmartPtr<OdResBuf>> m_values;
   std::vector<int> m_getFlags;
+  int m_sets = 0;
 };
 
 class CWyFakeProfileOptions : public CWyProfileOptions, public CWyOpenSaveOptions, public CWyReferenceOptions
