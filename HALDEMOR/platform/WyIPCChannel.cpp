@@ -17,6 +17,7 @@
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
+#include "core/WyWriteAll.h"
 #include "platform/WyIPCServer.h"
 #include "services/diagnostics/WyPrivateFile.h"
 
@@ -192,16 +193,8 @@ bool CWyIPCChannel::Send(const QString& message, const QString& protocol, const 
     if (text->toUtf8().size() > WyIPC::kMaxTextBytes)
       return Fail(QStringLiteral("text too long"));
   const QByteArray frame = WyIPC::EncodeFrame(message, protocol, sender);
-  for (int sent = 0; sent < frame.size();)
-  {
-    const ssize_t n = ::send(m_fd, frame.constData() + sent, static_cast<size_t>(frame.size() - sent),
-                             MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return Fail(QString::fromLocal8Bit(strerror(errno)));
-    sent += static_cast<int>(n);
-  }
+  if (!WyDescriptor::WriteAll(m_fd, frame.constData(), size_t(frame.size()), WyDescriptor::Kind::kSocket))
+    return Fail(QString::fromLocal8Bit(strerror(errno)));
   char receipt = 0;
   ssize_t n;
   do

@@ -22,6 +22,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include "core/WyWriteAll.h"
+
 extern char** environ;
 
 namespace
@@ -52,19 +54,6 @@ QString startupArgumentsFile(const QString& appPath)
 int openNewPrivateFile(const QByteArray& path, int access)
 {
   return ::open(path.constData(), access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-}
-
-bool writeAll(int descriptor, const QByteArray& bytes)
-{
-  for (qint64 done = 0; done < bytes.size();)
-  {
-    const ssize_t written =
-      ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
-    if (written < 0 && errno != EINTR)
-      return false;
-    done += written > 0 ? written : 0;
-  }
-  return true;
 }
 
 // The whole content of a regular file that the user owns and nobody else may
@@ -202,7 +191,7 @@ void CWyUtilsMacNative::WriteStartupArguments(const QString& appPath, const QStr
   const int descriptor = openNewPrivateFile(path, O_WRONLY);
   if (descriptor < 0)
     return;
-  const bool written = writeAll(descriptor, text);
+  const bool written = WyDescriptor::WriteAll(descriptor, text.constData(), size_t(text.size()));
   ::close(descriptor);
   // Half the arguments would start the next launch wrongly.
   if (!written)

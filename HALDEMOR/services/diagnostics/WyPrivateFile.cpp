@@ -9,6 +9,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QString>
 
+#include "core/WyWriteAll.h"
+
 namespace WyPrivateFile
 {
 namespace
@@ -37,23 +39,6 @@ bool isOwnSingleFile(int fd)
   struct stat info = {};
   return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
          info.st_uid == ::geteuid();
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-  const char* data = bytes.constData();
-  qint64 left = bytes.size();
-  while (left > 0)
-  {
-    const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-    if (written < 0 && errno == EINTR)
-      continue;
-    if (written <= 0)
-      break;
-    data += written;
-    left -= written;
-  }
-  return left == 0;
 }
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -107,7 +92,7 @@ bool Append(const QString& path, const QByteArray& bytes)
                         O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0)
     return false;
-  const bool written = isOwnSingleFile(fd) && writeAll(fd, bytes);
+  const bool written = isOwnSingleFile(fd) && WyDescriptor::WriteAll(fd, bytes.constData(), size_t(bytes.size()));
   return ::close(fd) == 0 && written;
 }
 } // namespace WyPrivateFile
