@@ -287,17 +287,16 @@ OdResult OdDbPolyline::reverseCurve()
   const std::size_t n = m_vertices.size();
   if (n < 2)
     return eOk;
-  // Segment i runs from vertex i to i + 1; reversed, its data sit at the
-  // vertex that now starts it.
+  // A closed polyline keeps its first vertex. Segment s runs from vertex s
+  // to s + 1; reversed, its data sit at the vertex that now starts it.
+  const auto newIndex = [n, this](std::size_t k) { return m_closed ? (n - k) % n : n - 1 - k; };
   std::vector<Vertex> reversed(n);
-  const std::size_t segments = numSegments();
-  for (std::size_t i = 0; i < n; ++i)
-    reversed[i].point = m_vertices[n - 1 - i].point;
-  for (std::size_t s = 0; s < segments; ++s)
+  for (std::size_t k = 0; k < n; ++k)
+    reversed[newIndex(k)].point = m_vertices[k].point;
+  for (std::size_t s = 0; s < numSegments(); ++s)
   {
     const Vertex& from = m_vertices[s];
-    // The old segment s starts, reversed, at the image of vertex s + 1.
-    Vertex& to = reversed[(2 * n - 2 - s) % n];
+    Vertex& to = reversed[newIndex((s + 1) % n)];
     to.bulge = -from.bulge;
     to.startWidth = from.endWidth;
     to.endWidth = from.startWidth;
