@@ -1,5 +1,6 @@
 #include "db/DbArc.h"
 
+#include "db/DbCurveMath.h"
 #include "db/DbEllipse.h"
 
 ODDB_DEFINE_MEMBERS(OdDbArc, OdDbCurve, L"ARC")
@@ -104,4 +105,73 @@ OdResult OdDbArc::getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& p
   }
   pCopy = pEllipse;
   return res;
+}
+
+void OdDbArc::evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const
+{
+  m_geometry.frame().derivsAt(param, first, second);
+}
+
+double OdDbArc::nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool extend) const
+{
+  double start = 0.0, end = 0.0;
+  getStartParam(start);
+  getEndParam(end);
+  if (extend)
+    end = start + OdDbAngle::kTwoPi;
+  if (!direction.isZeroLength())
+    return numericNearest(point, direction, start, end);
+  return OdDbCurveMath::angleInSweep(m_geometry.frame(), point, start, end);
+}
+
+void OdDbArc::searchParams(double start, double end, std::vector<double>& params) const
+{
+  OdDbCurveMath::quarterTurns(start, end, params);
+}
+
+double OdDbArc::lengthBetween(double a, double b) const
+{
+  return radius() * (b - a);
+}
+
+double OdDbArc::paramAtLength(double dist) const
+{
+  return m_startAngle + (radius() > 0.0 ? dist / radius() : 0.0);
+}
+
+bool OdDbArc::planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const
+{
+  origin = center();
+  normal = this->normal();
+  return true;
+}
+
+OdResult OdDbArc::getArea(double& area) const
+{
+  double end = 0.0;
+  getEndParam(end);
+  area = m_geometry.frame().segmentArea(m_startAngle, end);
+  return eOk;
+}
+
+OdResult OdDbArc::extend(bool extendStart, const OdGePoint3d& toPoint)
+{
+  const OdDbConicFrame frame = m_geometry.frame();
+  const double angle = frame.angleOf(toPoint);
+  if (!OdDbCurveMath::isNear(frame.pointAt(angle), toPoint))
+    return eInvalidInput;
+  extendStart ? setStartAngle(angle) : setEndAngle(angle);
+  return eOk;
+}
+
+OdResult OdDbArc::reverseCurve()
+{
+  OdGePoint3d start, end;
+  getStartPoint(start);
+  getEndPoint(end);
+  m_geometry.setNormal(-normal());
+  const OdDbConicFrame frame = m_geometry.frame();
+  setStartAngle(frame.angleOf(end));
+  setEndAngle(frame.angleOf(start));
+  return eOk;
 }

@@ -1,5 +1,6 @@
 #include "db/DbCircle.h"
 
+#include "db/DbCurveMath.h"
 #include "db/DbEllipse.h"
 
 ODDB_DEFINE_MEMBERS(OdDbCircle, OdDbCurve, L"CIRCLE")
@@ -71,4 +72,55 @@ OdResult OdDbCircle::getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr
   const OdResult res = m_geometry.ellipseCopy(*this, xform, pEllipse, paramShift);
   pCopy = pEllipse;
   return res;
+}
+
+bool OdDbCircle::isPeriodic() const
+{
+  return true;
+}
+
+void OdDbCircle::evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const
+{
+  m_geometry.frame().derivsAt(param, first, second);
+}
+
+double OdDbCircle::nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool) const
+{
+  if (!direction.isZeroLength())
+    return numericNearest(point, direction, 0.0, OdDbAngle::kTwoPi);
+  return OdDbCurveMath::angleInSweep(m_geometry.frame(), point, 0.0, OdDbAngle::kTwoPi);
+}
+
+void OdDbCircle::searchParams(double start, double end, std::vector<double>& params) const
+{
+  OdDbCurveMath::quarterTurns(start, end, params);
+}
+
+double OdDbCircle::lengthBetween(double a, double b) const
+{
+  return radius() * (b - a);
+}
+
+double OdDbCircle::paramAtLength(double dist) const
+{
+  return radius() > 0.0 ? dist / radius() : 0.0;
+}
+
+bool OdDbCircle::planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const
+{
+  origin = center();
+  normal = this->normal();
+  return true;
+}
+
+OdResult OdDbCircle::getArea(double& area) const
+{
+  area = 3.14159265358979323846 * radius() * radius();
+  return eOk;
+}
+
+OdResult OdDbCircle::reverseCurve()
+{
+  m_geometry.setNormal(-normal());
+  return eOk;
 }

@@ -22,11 +22,21 @@ public:
   OdResult getEndParam(double& param) const override;
   // eCannotScaleNonUniformly unless the matrix keeps the circle round.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
+  bool isPeriodic() const override;
+  OdResult getArea(double& area) const override;
+  // Flips the normal.
+  OdResult reverseCurve() override;
   // An OdDbEllipse when the matrix does not keep the circle round.
   OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const override;
 
 protected:
   OdGePoint3d evalPoint(double param) const override;
+  void evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const override;
+  double nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool extend) const override;
+  void searchParams(double start, double end, std::vector<double>& params) const override;
+  double lengthBetween(double a, double b) const override;
+  double paramAtLength(double dist) const override;
+  bool planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const override;
 
 private:
   OdDbCircularGeometry m_geometry;

@@ -29,6 +29,25 @@ OdGePoint3d OdDbConicFrame::pointAt(double t) const
   return m_center + m_a * std::cos(t) + m_b * std::sin(t);
 }
 
+void OdDbConicFrame::derivsAt(double t, OdGeVector3d& first, OdGeVector3d& second) const
+{
+  first = m_b * std::cos(t) - m_a * std::sin(t);
+  second = -(m_a * std::cos(t) + m_b * std::sin(t));
+}
+
+double OdDbConicFrame::angleOf(const OdGePoint3d& point) const
+{
+  const OdGeVector3d offset = point - m_center;
+  return std::atan2(offset.dotProduct(m_b) / m_b.lengthSqrd(), offset.dotProduct(m_a) / m_a.lengthSqrd());
+}
+
+double OdDbConicFrame::segmentArea(double s, double e) const
+{
+  // Sector minus the triangle of the chord, both in the frame's measure.
+  const double sweep = e - s;
+  return 0.5 * m_a.crossProduct(m_b).length() * (sweep - std::sin(sweep));
+}
+
 OdDbConicFrame OdDbConicFrame::transformedBy(const OdGeMatrix3d& xform) const
 {
   return OdDbConicFrame(xform * m_center, xform * m_a, xform * m_b);

@@ -21,6 +21,12 @@ public:
 
   const OdGePoint3d& center() const { return m_center; }
   OdGePoint3d pointAt(double t) const;
+  void derivsAt(double t, OdGeVector3d& first, OdGeVector3d& second) const;
+  // For a circular frame: the parameter of the point's projection on its
+  // plane, in (-pi, pi].
+  double angleOf(const OdGePoint3d& point) const;
+  // The area between the curve from s to e and its chord.
+  double segmentArea(double s, double e) const;
   OdDbConicFrame transformedBy(const OdGeMatrix3d& xform) const;
 
   // The semi-diameters are perpendicular and of one length, within a

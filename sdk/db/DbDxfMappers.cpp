@@ -1,4 +1,5 @@
 #include "db/DbDxfMappers.h"
+#include "db/DbDxfMapperParts.h"
 
 #include <charconv>
 #include <cmath>
@@ -120,9 +121,8 @@ std::string OdDbDxfFormat::encode(const OdString& text) const
   return OdCharMapper::encodeEscaped(text.c_str(), text.getLength(), codePage);
 }
 
-namespace
+namespace OdDbDxfParts
 {
-typedef OdDxfGroups Groups;
 
 void put(Groups& groups, int code, std::string value)
 {
@@ -148,24 +148,6 @@ void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker)
     put(groups, 100, marker);
 }
 
-// x, y, z of a point or vector group family (10, 20, 30).
-struct Triple
-{
-  double v[3] = {0.0, 0.0, 0.0};
-
-  bool take(const OdDxfGroupView& group, int code)
-  {
-    for (int i = 0; i < 3; ++i)
-      if (group.code == code + 10 * i)
-      {
-        v[i] = odDbDxfToDouble(group);
-        return true;
-      }
-    return false;
-  }
-  OdGePoint3d point() const { return OdGePoint3d(v[0], v[1], v[2]); }
-  OdGeVector3d vector() const { return OdGeVector3d(v[0], v[1], v[2]); }
-};
 
 OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name)
 {
@@ -250,6 +232,12 @@ double degreesOf(double radians)
   const double snapped = std::round(degrees * 1e9) / 1e9;
   return std::fabs(snapped - degrees) <= 1e-12 * std::fmax(1.0, std::fabs(degrees)) ? snapped : degrees;
 }
+
+} // namespace OdDbDxfParts
+
+namespace
+{
+using namespace OdDbDxfParts;
 
 void readLine(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
@@ -447,7 +435,7 @@ const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
   for (const OdDbDxfMapper& mapper : kMappers)
     if (dxfName == mapper.dxfName)
       return &mapper;
-  return nullptr;
+  return odDbDxfCurveMapperOfName(dxfName);
 }
 
 const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
@@ -455,5 +443,5 @@ const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
   for (const OdDbDxfMapper& mapper : kMappers)
     if (pClass == mapper.desc())
       return &mapper;
-  return nullptr;
+  return odDbDxfCurveMapperOfClass(pClass);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "db/DbConicFrame.h"
+#include "db/DbCurveMath.h"
 
 ODDB_DEFINE_MEMBERS(OdDbEllipse, OdDbCurve, L"ELLIPSE")
 
@@ -169,5 +170,65 @@ OdResult OdDbEllipse::transformBy(const OdGeMatrix3d& xform)
   m_radiusRatio = ratio;
   m_startParam = OdDbAngle::wrap(m_startParam - shift);
   m_endParam = m_startParam + sweep;
+  return eOk;
+}
+
+bool OdDbEllipse::isPeriodic() const
+{
+  return isClosed();
+}
+
+void OdDbEllipse::evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const
+{
+  frame().derivsAt(param, first, second);
+}
+
+double OdDbEllipse::nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool extend) const
+{
+  const double end = extend ? m_startParam + OdDbAngle::kTwoPi : m_endParam;
+  return numericNearest(point, direction, m_startParam, end);
+}
+
+void OdDbEllipse::searchParams(double start, double end, std::vector<double>& params) const
+{
+  OdDbCurveMath::quarterTurns(start, end, params);
+}
+
+bool OdDbEllipse::planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const
+{
+  origin = m_center;
+  normal = m_normal;
+  return true;
+}
+
+OdResult OdDbEllipse::getArea(double& area) const
+{
+  area = frame().segmentArea(m_startParam, m_endParam);
+  return eOk;
+}
+
+OdResult OdDbEllipse::extend(bool extendStart, const OdGePoint3d& toPoint)
+{
+  const double param = frame().angleOf(toPoint);
+  if (!OdDbCurveMath::isNear(frame().pointAt(param), toPoint))
+    return eInvalidInput;
+  if (extendStart)
+  {
+    const double end = m_endParam;
+    setStartParam(param);
+    setEndParam(end);
+  }
+  else
+    setEndParam(param);
+  return eOk;
+}
+
+OdResult OdDbEllipse::reverseCurve()
+{
+  // P(t) with the minor axis flipped is the old point of -t.
+  const double start = -m_endParam, end = -m_startParam;
+  m_normal = -m_normal;
+  m_startParam = OdDbAngle::wrap(start);
+  m_endParam = m_startParam + (end - start);
   return eOk;
 }

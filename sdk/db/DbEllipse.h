@@ -48,9 +48,20 @@ public:
   // Any matrix that does not flatten the ellipse (eInvalidInput); the
   // axes become the principal axes of the image.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
+  // A closed ellipse.
+  bool isPeriodic() const override;
+  OdResult getArea(double& area) const override;
+  // The point must be on the full ellipse.
+  OdResult extend(bool extendStart, const OdGePoint3d& toPoint) override;
+  // Flips the normal and the minor axis.
+  OdResult reverseCurve() override;
 
 protected:
   OdGePoint3d evalPoint(double param) const override;
+  void evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const override;
+  double nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool extend) const override;
+  void searchParams(double start, double end, std::vector<double>& params) const override;
+  bool planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const override;
 
 private:
   OdDbConicFrame frame() const;

@@ -1,5 +1,8 @@
 #include "db/DbLine.h"
 
+#include <limits>
+
+#include "db/DbCurveMath.h"
 #include "ge/GeMatrix3d.h"
 
 ODDB_DEFINE_MEMBERS(OdDbLine, OdDbCurve, L"LINE")
@@ -76,5 +79,63 @@ OdResult OdDbLine::transformBy(const OdGeMatrix3d& xform)
   m_end = xform * m_end;
   m_thickness *= extrusion.length();
   m_normal = extrusion.normal();
+  return eOk;
+}
+
+void OdDbLine::evalDerivs(double, OdGeVector3d& first, OdGeVector3d& second) const
+{
+  const double length = m_start.distanceTo(m_end);
+  first = length == 0.0 ? OdGeVector3d() : (m_end - m_start) / length;
+  second = OdGeVector3d();
+}
+
+double OdDbLine::nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool extend) const
+{
+  OdGeVector3d unit, second;
+  evalDerivs(0.0, unit, second);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double length = m_start.distanceTo(m_end);
+  return OdDbCurveMath::lineNearest(m_start, unit, point, direction, extend ? -inf : 0.0, extend ? inf : length);
+}
+
+double OdDbLine::lengthBetween(double a, double b) const
+{
+  return b - a;
+}
+
+double OdDbLine::paramAtLength(double dist) const
+{
+  return dist;
+}
+
+bool OdDbLine::planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const
+{
+  origin = m_start;
+  normal = OdDbCurveMath::normalOfLine(m_end - m_start, m_normal);
+  return true;
+}
+
+bool OdDbLine::isPlanar() const
+{
+  return true;
+}
+
+OdResult OdDbLine::getArea(double& area) const
+{
+  area = 0.0;
+  return eOk;
+}
+
+OdResult OdDbLine::extend(bool extendStart, const OdGePoint3d& toPoint)
+{
+  if (!OdDbCurveMath::isOnLine(m_start, m_end - m_start, toPoint))
+    return eInvalidInput;
+  (extendStart ? m_start : m_end) = toPoint;
+  return eOk;
+}
+
+OdResult OdDbLine::reverseCurve()
+{
+  std::swap(m_start, m_end);
   return eOk;
 }

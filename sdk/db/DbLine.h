@@ -25,9 +25,20 @@ public:
   // The ends go through the matrix; the extrusion vector (normal times
   // thickness) too, so thickness takes the matrix's stretch along it.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
+  // A line lies in a plane; its area is 0.
+  bool isPlanar() const override;
+  OdResult getArea(double& area) const override;
+  // The point must be on the line through the ends.
+  OdResult extend(bool extendStart, const OdGePoint3d& toPoint) override;
+  OdResult reverseCurve() override;
 
 protected:
   OdGePoint3d evalPoint(double param) const override;
+  void evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const override;
+  double nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool extend) const override;
+  double lengthBetween(double a, double b) const override;
+  double paramAtLength(double dist) const override;
+  bool planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const override;
 
 private:
   OdGePoint3d m_start;

@@ -1,0 +1,48 @@
+// The pieces the DXF mappers build their groups from, shared by the mapper
+// tables of DbDxfMappers.cpp and DbDxfCurveMappers.cpp.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "db/DbDxfMappers.h"
+#include "db/DbEntity.h"
+#include "ge/GePoint3d.h"
+#include "ge/GeVector3d.h"
+
+namespace OdDbDxfParts
+{
+typedef OdDxfGroups Groups;
+
+void put(Groups& groups, int code, std::string value);
+// Empty while the format is after the codes only.
+void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value);
+void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z);
+void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker);
+// The layer and colour groups; false for any other.
+bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format);
+void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format);
+bool isZAxis(const OdGeVector3d& v);
+
+// x, y, z of a point or vector group family (10, 20, 30).
+struct Triple
+{
+  double v[3] = {0.0, 0.0, 0.0};
+
+  bool take(const OdDxfGroupView& group, int code)
+  {
+    for (int i = 0; i < 3; ++i)
+      if (group.code == code + 10 * i)
+      {
+        v[i] = odDbDxfToDouble(group);
+        return true;
+      }
+    return false;
+  }
+  OdGePoint3d point() const { return OdGePoint3d(v[0], v[1], v[2]); }
+  OdGeVector3d vector() const { return OdGeVector3d(v[0], v[1], v[2]); }
+};
+} // namespace OdDbDxfParts
+
+// The mappers of DbDxfCurveMappers.cpp, or null.
+const OdDbDxfMapper* odDbDxfCurveMapperOfName(std::string_view dxfName);
+const OdDbDxfMapper* odDbDxfCurveMapperOfClass(const OdRxClass* pClass);

@@ -1,0 +1,106 @@
+// A lightweight polyline: 2D vertices in the arbitrary-axis frame of its
+// normal at an elevation, with a bulge (tan of a quarter of the arc's
+// signed sweep) and widths per segment. Parameters run over vertex index +
+// fraction, by angle on arc segments.
+#pragma once
+#include <vector>
+
+#include "db/DbCurve.h"
+#include "ge/GePoint2d.h"
+
+class OdDbPieceChain;
+
+class OdDbPolyline : public OdDbCurve
+{
+  ODDB_DECLARE_MEMBERS(OdDbPolyline);
+
+public:
+  enum SegType
+  {
+    kLine = 0,
+    kArc = 1,
+    kCoincident = 2,
+    kPoint = 3,
+    kEmpty = 4
+  };
+
+  unsigned int numVerts() const;
+  // Vertex queries and setters throw OdError(eInvalidIndex) for an index
+  // that is no vertex.
+  void getPointAt(unsigned int index, OdGePoint2d& point) const;
+  // The vertex in world coordinates.
+  void getPointAt(unsigned int index, OdGePoint3d& point) const;
+  void setPointAt(unsigned int index, const OdGePoint2d& point);
+  double getBulgeAt(unsigned int index) const;
+  void setBulgeAt(unsigned int index, double bulge);
+  void getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;
+  void setWidthsAt(unsigned int index, double startWidth, double endWidth);
+  // The width every segment has, or -1 when they differ.
+  double getConstantWidth() const;
+  void setConstantWidth(double width);
+  bool hasBulges() const;
+  bool hasWidth() const;
+  bool isOnlyLines() const;
+  SegType segType(unsigned int index) const;
+  // Whether the point is on segment index, and its fraction there.
+  bool onSegAt(unsigned int index, const OdGePoint2d& point, double& param) const;
+  // Widths of -1 take the constant width. An index past the end appends.
+  void addVertexAt(unsigned int index, const OdGePoint2d& point, double bulge = 0.0, double startWidth = -1.0,
+                   double endWidth = -1.0);
+  void removeVertexAt(unsigned int index);
+  // Keeps the first count vertices, or none when reuse is false.
+  void reset(bool reuse, unsigned int count);
+  void setClosed(bool closed);
+
+  OdGeVector3d normal() const;
+  // Stored at unit length; a zero vector throws eInvalidInput.
+  void setNormal(const OdGeVector3d& normal);
+  double elevation() const;
+  void setElevation(double elevation);
+  double thickness() const;
+  void setThickness(double thickness);
+  bool hasPlinegen() const;
+  void setPlinegen(bool plinegen);
+
+  bool isClosed() const override;
+  OdResult getStartParam(double& param) const override;
+  // The number of segments.
+  OdResult getEndParam(double& param) const override;
+  OdResult reverseCurve() override;
+  // Any matrix without bulges; with them it must keep circles round in the
+  // plane (eCannotScaleNonUniformly). The frame follows the image of the
+  // normal by the arbitrary-axis rule.
+  OdResult transformBy(const OdGeMatrix3d& xform) override;
+
+protected:
+  OdGePoint3d evalPoint(double param) const override;
+  void evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const override;
+  double nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool extend) const override;
+  void searchParams(double start, double end, std::vector<double>& params) const override;
+  double lengthBetween(double a, double b) const override;
+  double paramAtLength(double dist) const override;
+  bool planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const override;
+
+private:
+  struct Vertex
+  {
+    OdGePoint2d point;
+    double bulge = 0.0;
+    double startWidth = 0.0;
+    double endWidth = 0.0;
+  };
+  const Vertex& vertex(unsigned int index) const;
+  unsigned int numSegments() const;
+  OdGePoint3d toWorld(const OdGePoint2d& point) const;
+  OdDbPieceChain chain() const;
+
+  std::vector<Vertex> m_vertices;
+  bool m_closed = false;
+  bool m_plinegen = false;
+  OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+  double m_elevation = 0.0;
+  double m_thickness = 0.0;
+  double m_constantWidth = 0.0;
+};
+
+typedef OdSmartPtr<OdDbPolyline> OdDbPolylinePtr;
