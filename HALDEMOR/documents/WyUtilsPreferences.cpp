@@ -1,5 +1,7 @@
 // What the user interface asks about the user's preferences, and the
 // natural order of names.
+#include <algorithm>
+
 #include <QtCore/QLocale>
 #include <QtCore/QString>
 
@@ -90,10 +92,24 @@ ushort caseKey(QChar c, Qt::CaseSensitivity sensitivity)
 // Runs of digits by value and before any other character, other characters
 // one by one, a string before its continuations; 0 for strings that differ
 // only in leading zeros (or, ignoring case, in case).
+// Where the comparison has to start: the first unit in which the strings
+// differ, moved back to the start of the run of digits it lies in. Names in
+// a list share long prefixes, which this passes at the speed of memcmp.
+int firstDifference(const QString& a, const QString& b)
+{
+  const int common = std::min(a.size(), b.size());
+  const QChar* pa = a.constData();
+  int at = int(std::mismatch(pa, pa + common, b.constData()).first - pa);
+  while (at > 0 && isDigit(pa[at - 1]))
+    --at;
+  return at;
+}
+
 int naturalCompare(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity)
 {
-  Cursor ca{a.constData(), a.size()};
-  Cursor cb{b.constData(), b.size()};
+  const int start = firstDifference(a, b);
+  Cursor ca{a.constData(), a.size(), start};
+  Cursor cb{b.constData(), b.size(), start};
   while (!ca.atEnd() && !cb.atEnd())
   {
     const bool digitA = isDigit(ca.current());
