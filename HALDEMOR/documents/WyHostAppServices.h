@@ -16,12 +16,20 @@ public:
 
   // The base of automatic names of new drawings.
   virtual OdString GetNewDrawingBaseName() const = 0;
+  // The colours of the default keyword and of the other keyword options in
+  // command prompts, as 0xRRGGBB.
+  virtual OdInt32 GetKeywordDefaultColor() const = 0;
+  virtual OdInt32 GetKeywordOptionColor() const = 0;
   // Bit 0x20: legacy character set for TrueType fonts; 0x40: no regeneration
   // abort; 0x1000: a drawing in feet (INSUNITS 2) counts engineering and
   // architectural lengths in feet.
   virtual OdUInt32 GetOptionFlags() const = 0;
   // The language of the user interface; 0 follows the operating system.
   virtual OdInt32 GetLanguageId() const = 0;
+  // 0 shows lineweights in inches, any other value in millimetres.
+  virtual OdUInt16 GetLineweightUnits() const = 0;
+  // "OldEditor" (any case) selects the old note editor.
+  virtual OdString GetNoteEditor() const = 0;
   // Read and written as a whole: bit 2 partial loading, bit 23 on request
   // of the partial load, bit 31 the performance log.
   virtual OdInt32 GetRuntimeFlags() const = 0;

@@ -5,22 +5,39 @@
 // CWyUtilsServices (services), so that includes only run down the layers.
 // Add a family as a section of the lowest class whose subsystem uses it.
 #pragma once
+#include <vector>
+
+#include "db/OdDb.h"
 #include "gi/ShxFont.h"
+#include "root/OdArray.h"
 #include "root/OdTypes.h"
 #include "root/SmartPtr.h"
 #include "services/utils/WyUtilsServices.h"
 
 #include <QtCore/QMap>
+#include <QtCore/qnamespace.h>
 
 class CWyDatabase;
 class CWyString;
 class CWyTTFStyle;
+class CWyUserIO;
+class OdCmColor;
 class OdDbDatabase;
+class OdDbObjectId;
 class OdDbVisualStyle;
+class OdGeExtents2d;
+class OdGeExtents3d;
+class OdGeMatrix3d;
+class OdGePoint3d;
+class OdResBuf;
 class OdRxObject;
 class OdString;
+class QByteArray;
+class QFile;
 class QPoint;
 class QString;
+class QValidator;
+class QWidget;
 
 class CWyUtils : public CWyUtilsServices
 {
@@ -136,6 +153,133 @@ public:
   static bool isPlotContext();
   // Inside any screen's geometry, edges included.
   static bool isPointOnVisibleScreen(const QPoint& point);
+
+  // ---- Text of result buffers and colours (documents/WyUtilsText.cpp)
+  //
+  // ConvertToString and StringFormat are CWyUtilsCore's.
+
+  // -1, 0 or 1 for null buffers, numbers (equal within 1e-10, whatever
+  // their numeric types) and buffers of different types (by type code);
+  // otherwise the numeric, case-insensitive collation of their plain texts.
+  static int CompareResBuf(OdSmartPtr<OdResBuf> a, OdSmartPtr<OdResBuf> b);
+  // "7" is index colour 7, "RGB:r,g,b" (any case) a true colour; anything
+  // else, or a part outside 0..255, gives the fallback.
+  static OdCmColor ConvertStringToColor(const OdString& text, OdCmColor fallback);
+  // The index of an index colour, "RGB:r,g,b" for any other colour.
+  static OdString ConvertColorToString(const OdCmColor& colour);
+  // Joined by the separator, ";" for an empty one.
+  static CWyString ConvertFromArray(const std::vector<CWyString>& items, const CWyString& separator);
+  // Evaluates text that the user has just typed into a field or the command
+  // line, when it reads as LISP ("(...)" or "!..."), and writes the printed
+  // value into result (a string without its quotes). Never pass it text that
+  // comes from a drawing, a file or another program (field values,
+  // attributes, hyperlinks): that would run code the user did not write. To
+  // keep to typed text it refuses, with -5001, anything that no single
+  // input line holds: line breaks and other control characters. 5100 for
+  // text that is no LISP or evaluates to nothing; the result types -5001,
+  // 5000, 5014, 5016, 5017, 5019 and 5021 are returned as they are. result
+  // is written only when the value is printed.
+  static int GetEvaluatedLispExpressionResult(CWyString expression, CWyString& result);
+
+  // ---- Display names (documents/WyUtilsNames.cpp)
+
+  // Millimetres per drawing unit (1.0 for unitless and unknown codes).
+  static double GetUnitScalingFactor(OdDb::UnitsValue units);
+  // "Inches", "in", ...; unknown codes are named as metres.
+  static CWyString GetStringForUnitScalingFactor(OdDb::UnitsValue units);
+  static CWyString GetStringForUnitScalingFactorShort(OdDb::UnitsValue units);
+  // "ByLayer", "ByBlock", "r,g,b", colour names 1-7, other indices in
+  // decimal, "None"; empty for other colour methods.
+  static CWyString ColorToDisplayString(OdCmColor colour);
+  // "ByLayer", "ByBlock", "Continuous" or the linetype's name; empty for a
+  // null id, "Continuous" for an object that is no linetype.
+  static CWyString LineTypeToDisplayString(OdDbObjectId linetype);
+  // In the host's lineweight units: "0.25 mm" or 0.010 and the inch mark.
+  static CWyString LineWeightToDisplayString(OdDb::LineWeight weight);
+  // A keyword ("lay", "ck", "fault", ...) or the nearest valid width to a
+  // typed number, telling io when it had to round; false, weight unchanged,
+  // for an ambiguous keyword or text that is no number. io may be null.
+  static bool GetLineWeightForString(CWyString text, OdDb::LineWeight& weight, CWyUserIO* io);
+  // "Standard$0" as "Standard : Linear", "$SF"/"$SH" as the shafts.
+  static CWyString DimStyleDisplayName(const CWyString& name);
+
+  // ---- Name validators (documents/WyUtilsValidators.cpp)
+  //
+  // Lengths count UTF-16 units. Block, layer, style and linetype names are
+  // trimmed first and may escape characters as \U+XXXX or \M+NXXXX.
+
+  static bool IsValidBlockName(const CWyString& name);
+  static bool IsValidLayerName(const CWyString& name);
+  static bool IsValidStyleName(const CWyString& name);
+  static bool IsValidLineTypeName(const CWyString& name);
+  static bool IsValidXRefName(const CWyString& name);
+  static bool IsValidMLStyleName(const CWyString& name);
+  // New validators owned by parent; an empty field is intermediate.
+  static QValidator* GetTableNameValidator(QWidget* parent);
+  static QValidator* GetMLStyleNameValidator(QWidget* parent);
+  static QValidator* GetFileNameValidator(QWidget* parent);
+
+  // ---- Versions, file filters and encodings (documents/WyUtilsVersions.cpp)
+
+  // "R2018", or "R32 (2018) release [33]"; "Unknown" outside the table.
+  static CWyString getDWGVersion(OdDb::DwgVersion version, bool shortForm);
+  // The named-objects dictionary holds "ZIVE_SCOPE_NAME".
+  static bool isMechanicalDWG(OdSmartPtr<OdDbDatabase> database);
+  // "Drawing&*.dwg;*.dxf" as "Drawing (*.dwg *.dxf)&*.dwg;*.dxf&&".
+  static CWyString ConvertToQtFilter(const CWyString& filter);
+  // The encoding the byte-order mark at the file's position names ("UTF-8",
+  // "UTF-16LE", ...), else empty; the file is left at position 0.
+  static CWyString DetermineCharFormat(QFile* file);
+  static QByteArray ConvertToByteArray(const OdBinaryData& data);
+  static OdBinaryData ConvertToBinaryData(const QByteArray& bytes);
+
+  // ---- Interface preferences and natural order (documents/WyUtilsPreferences.cpp)
+
+  // "#rrggbb" of the host's keyword colours; "#F89828" and "#056CB6"
+  // without host services.
+  static CWyString getKwdDefaultColor();
+  static CWyString getKwdOptionColor();
+  // On an Arabic or Hebrew system, or when the host's note editor is
+  // "OldEditor" (any case).
+  static bool isOldNoteEditor();
+  // Natural order: runs of digits compare by value ("Layout9" before
+  // "Layout10"), everything else character by character with the case
+  // sensitivity; a run of digits sorts before any other character and a
+  // string before its continuations. Names equal in this order fall back on
+  // QString::compare, so only equal strings (equal but for case, when case
+  // is ignored) give 0: a strict weak order that std::sort may use.
+  static int LogicalStringCompare(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity);
+
+  // ---- Extents, units and display strings (documents/WyUtilsDisplay.cpp)
+
+  struct BaseString
+  {
+    enum Type
+    {
+      kInvalid = 0,
+      kInvalidInput = 1,
+      kInvalidValue = 2,
+      kError = 3
+    };
+  };
+
+  // A length in millimetres (first or second, as useFirst says) in drawing
+  // units; for unitless drawings 1.0, or first / second.
+  static double transformMMToUnit(double first, double second, OdDb::UnitsValue units, bool useFirst);
+  // The 2D extents of the box of a and b, transformed.
+  static void GetBoxExtents(const OdGePoint3d& a, const OdGePoint3d& b, OdGeExtents2d& extents,
+                            const OdGeMatrix3d& matrix);
+  // The transformed corners of valid extents; false for invalid ones (the 2D
+  // form is emptied then, the 3D form left as it was).
+  static bool TransformExtents(const OdGeExtents3d& extents, OdGeExtents2d& result, const OdGeMatrix3d& matrix);
+  static bool TransformExtents(const OdGeExtents3d& extents, OdGeExtents3d& result, const OdGeMatrix3d& matrix);
+  // "Invalid" and "Error" come quoted for HTML; unknown types give "".
+  static CWyString getBaseString(BaseString::Type type);
+  // Between guillemets, as HTML entities when html is set.
+  static CWyString quoteString(const CWyString& text, bool html);
+  // "ByColor" (any case) and its translation, one way and back.
+  static CWyString cvtByNameToDisplayName(CWyString name);
+  static CWyString cvtByNameFromDisplayName(CWyString name);
 
   static QMap<CWyString, CommandMode> m_RestrictedCommands;
 };

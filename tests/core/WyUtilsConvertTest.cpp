@@ -10,51 +10,13 @@
 #include "db/ResBuf.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeUnitsFormatter.h"
+#include "support/ResBufChain.h"
 
 namespace
 {
 const double kPi = 3.14159265358979323846;
 
-// Builds a chain link by link; each function fills one buffer.
-class Chain
-{
-public:
-  Chain& add(int restype)
-  {
-    OdResBufPtr pItem = OdResBuf::newRb(restype);
-    if (m_pLast.isNull())
-      m_pFirst = pItem;
-    else
-      m_pLast->setNext(pItem.get());
-    m_pLast = pItem;
-    return *this;
-  }
-  Chain& integer(int restype, int value)
-  {
-    add(restype).m_pLast->setInt32(value);
-    return *this;
-  }
-  Chain& real(int restype, double value)
-  {
-    add(restype).m_pLast->setDouble(value);
-    return *this;
-  }
-  Chain& string(int restype, const wchar_t* value)
-  {
-    add(restype).m_pLast->setString(OdString(value));
-    return *this;
-  }
-  Chain& point(int restype, const OdGePoint3d& value)
-  {
-    add(restype).m_pLast->setPoint3d(value);
-    return *this;
-  }
-
-  OdResBufPtr m_pFirst;
-  OdResBufPtr m_pLast;
-};
-
-std::string convert(const Chain& chain, const CWyUnitsFormatter* pFormatter = nullptr,
+std::string convert(const ResBufChain& chain, const CWyUnitsFormatter* pFormatter = nullptr,
                     CWyUtilsCore::StringFormat format = CWyUtilsCore::kPlain, int expected = WyResult::kOk)
 {
   CWyString out;
@@ -64,43 +26,43 @@ std::string convert(const Chain& chain, const CWyUnitsFormatter* pFormatter = nu
 
 TEST(WyUtilsConvert, ListsDotsAndParentheses)
 {
-  EXPECT_EQ(convert(Chain()
+  EXPECT_EQ(convert(ResBufChain()
                       .add(OdResBuf::kRtListBeg)
                       .integer(OdResBuf::kRtInt16, 1)
                       .integer(OdResBuf::kRtInt16, 2)
                       .add(OdResBuf::kRtListEnd)),
             "(1 2)");
-  EXPECT_EQ(convert(Chain()
+  EXPECT_EQ(convert(ResBufChain()
                       .string(OdResBuf::kRtString, L"a")
                       .add(OdResBuf::kRtListBeg)
                       .integer(OdResBuf::kRtInt16, 1)
                       .add(OdResBuf::kRtListEnd)),
             "a(1)");
-  EXPECT_EQ(convert(Chain()
+  EXPECT_EQ(convert(ResBufChain()
                       .add(OdResBuf::kRtListBeg)
                       .integer(OdResBuf::kRtInt16, 1)
                       .add(OdResBuf::kRtDote)
                       .integer(OdResBuf::kRtInt16, 2)
                       .add(OdResBuf::kRtListEnd)),
             "(1 . 2)");
-  EXPECT_EQ(convert(Chain().add(OdResBuf::kRtNone).add(OdResBuf::kRtNil).add(OdResBuf::kRtVoid).add(OdResBuf::kRtT)),
+  EXPECT_EQ(convert(ResBufChain().add(OdResBuf::kRtNone).add(OdResBuf::kRtNil).add(OdResBuf::kRtVoid).add(OdResBuf::kRtT)),
             "nil T");
 }
 
 TEST(WyUtilsConvert, ScalarsInBothFormats)
 {
-  EXPECT_EQ(convert(Chain().real(OdResBuf::kRtDouble, 1.5)), "1.5000");
-  EXPECT_EQ(convert(Chain().real(OdResBuf::kRtDouble, 1.5), nullptr, CWyUtilsCore::kLisp), "1.5");
-  EXPECT_EQ(convert(Chain().real(40, 2.25), nullptr, CWyUtilsCore::kLisp), "2.25");
-  EXPECT_EQ(convert(Chain().string(OdResBuf::kRtString, L"a\\b")), "a\\b");
-  EXPECT_EQ(convert(Chain().string(OdResBuf::kRtString, L"a\\b"), nullptr, CWyUtilsCore::kLisp), "\"a\\\\b\"");
-  EXPECT_EQ(convert(Chain().string(1, L"  lead").string(OdResBuf::kRtKeyword, L"kw")), "lead kw");
-  EXPECT_EQ(convert(Chain().integer(90, -70000).integer(280, -5).integer(70, 300)), "-70000 -5 300");
-  Chain flags;
+  EXPECT_EQ(convert(ResBufChain().real(OdResBuf::kRtDouble, 1.5)), "1.5000");
+  EXPECT_EQ(convert(ResBufChain().real(OdResBuf::kRtDouble, 1.5), nullptr, CWyUtilsCore::kLisp), "1.5");
+  EXPECT_EQ(convert(ResBufChain().real(40, 2.25), nullptr, CWyUtilsCore::kLisp), "2.25");
+  EXPECT_EQ(convert(ResBufChain().string(OdResBuf::kRtString, L"a\\b")), "a\\b");
+  EXPECT_EQ(convert(ResBufChain().string(OdResBuf::kRtString, L"a\\b"), nullptr, CWyUtilsCore::kLisp), "\"a\\\\b\"");
+  EXPECT_EQ(convert(ResBufChain().string(1, L"  lead").string(OdResBuf::kRtKeyword, L"kw")), "lead kw");
+  EXPECT_EQ(convert(ResBufChain().integer(90, -70000).integer(280, -5).integer(70, 300)), "-70000 -5 300");
+  ResBufChain flags;
   flags.add(290).m_pLast->setBool(true);
   flags.add(290).m_pLast->setBool(false);
   EXPECT_EQ(convert(flags), "ON OFF");
-  Chain color;
+  ResBufChain color;
   OdCmColor red;
   red.setColorIndex(1);
   color.add(OdResBuf::kRtColor).m_pLast->setColor(red);
@@ -110,16 +72,16 @@ TEST(WyUtilsConvert, ScalarsInBothFormats)
 TEST(WyUtilsConvert, AnUnknownTypeStopsTheWalk)
 {
   CWyString out;
-  const Chain chain = Chain().integer(OdResBuf::kRtInt16, 4).point(10, OdGePoint3d(1, 2, 3)).integer(70, 5);
+  const ResBufChain chain = ResBufChain().integer(OdResBuf::kRtInt16, 4).point(10, OdGePoint3d(1, 2, 3)).integer(70, 5);
   EXPECT_EQ(CWyUtilsCore::ConvertToString(out, chain.m_pFirst, nullptr, CWyUtilsCore::kPlain), WyResult::kFailed);
   EXPECT_EQ(out.utf8_str(), " 4");
 }
 
 TEST(WyUtilsConvert, PointsAndAnglesUseTheFormattersDrawing)
 {
-  const Chain points = Chain().point(OdResBuf::kRtPoint2d, OdGePoint3d(1, 2, 0)).point(OdResBuf::kRtPoint3d, OdGePoint3d(1, 2, 3));
+  const ResBufChain points = ResBufChain().point(OdResBuf::kRtPoint2d, OdGePoint3d(1, 2, 0)).point(OdResBuf::kRtPoint3d, OdGePoint3d(1, 2, 3));
   EXPECT_EQ(convert(points), "1.0000,2.0000 1.0000,2.0000,3.0000");
-  const Chain angles = Chain().real(OdResBuf::kRtAngle, kPi).real(OdResBuf::kRtOrient, kPi);
+  const ResBufChain angles = ResBufChain().real(OdResBuf::kRtAngle, kPi).real(OdResBuf::kRtOrient, kPi);
   EXPECT_EQ(convert(angles), "180.0000 180.0000");
 
   const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
@@ -134,10 +96,10 @@ TEST(WyUtilsConvert, PointsAndAnglesUseTheFormattersDrawing)
   // Only the angle value is measured from ANGBASE.
   EXPECT_EQ(convert(angles, &formatter), "1.57r 3.14r");
   // The real keeps its fixed decimal form whatever the drawing says.
-  EXPECT_EQ(convert(Chain().real(OdResBuf::kRtDouble, 1.5), &formatter), "1.5000");
+  EXPECT_EQ(convert(ResBufChain().real(OdResBuf::kRtDouble, 1.5), &formatter), "1.5000");
 
   CWyString out;
-  EXPECT_EQ(formatter.ResBufToString(out, Chain().string(OdResBuf::kRtString, L"x").m_pFirst.get()), WyResult::kOk);
+  EXPECT_EQ(formatter.ResBufToString(out, ResBufChain().string(OdResBuf::kRtString, L"x").m_pFirst.get()), WyResult::kOk);
   EXPECT_EQ(out.utf8_str(), "\"x\"");
 }
 } // namespace

@@ -12,8 +12,12 @@ public:
   void release() override {}
 
   OdString GetNewDrawingBaseName() const override { return m_newDrawingBaseName; }
+  OdInt32 GetKeywordDefaultColor() const override { return m_keywordDefaultColor; }
+  OdInt32 GetKeywordOptionColor() const override { return m_keywordOptionColor; }
   OdUInt32 GetOptionFlags() const override { return m_optionFlags; }
   OdInt32 GetLanguageId() const override { return m_languageId; }
+  OdUInt16 GetLineweightUnits() const override { return m_lineweightUnits; }
+  OdString GetNoteEditor() const override { return m_noteEditor; }
   OdInt32 GetRuntimeFlags() const override { return m_runtimeFlags; }
   void SetRuntimeFlags(OdInt32 flags) override { m_runtimeFlags = flags; }
   OdInt16 GetBlipDistance() const override { return m_blipDistance; }
@@ -44,8 +48,12 @@ public:
   CWyMutex& mutex() { return m_mutex; }
 
   OdString m_newDrawingBaseName = L"Drawing";
+  OdInt32 m_keywordDefaultColor = 0;
+  OdInt32 m_keywordOptionColor = 0;
   OdUInt32 m_optionFlags = 0;
   OdInt32 m_languageId = 0;
+  OdUInt16 m_lineweightUnits = 1;
+  OdString m_noteEditor;
   OdInt32 m_runtimeFlags = 0;
   std::vector<ReadCall> m_reads;
   OdResult m_readError = eOk;

@@ -29,6 +29,8 @@ int CWyFakeSystemServices::MessageBox(const CWyString& text, const CWyString& ti
 
 OdSmartPtr<OdResBuf> CWyFakeSystemServices::EvaluateExpression(CWyExpressionParserData* pData, ...)
 {
+  if (pData)
+    m_expressionOptions = *pData;
   va_list pairs;
   va_start(pairs, pData);
   for (int type = va_arg(pairs, int); type == 5005; type = va_arg(pairs, int))

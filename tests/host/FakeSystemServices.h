@@ -25,8 +25,8 @@ public:
   CWyDocumentManager* GetDocumentManager() override { return m_pDocumentManager; }
   CWyHostAppServices* GetHostAppServices() override { return m_pHostAppServices; }
   OdDbSystemServices* GetSystemServices() override { return m_pSystemServices; }
-  // Keeps the texts of the (5005, text) pairs up to the end mark 5000 and
-  // answers m_expressionResult.
+  // Keeps the options and the texts of the (5005, text) pairs up to the end
+  // mark 5000 and answers m_expressionResult.
   OdSmartPtr<OdResBuf> EvaluateExpression(CWyExpressionParserData* pData, ...) override;
   CWyProfileManager* GetProfileManager() override { return m_pProfileManager; }
   CWyApplications* GetApplications() override { return m_pApplications; }
@@ -79,6 +79,7 @@ public:
   std::vector<MessageBoxCall> m_messageBoxes;
   int m_messageBoxAnswer = 6;
   std::vector<CWyString> m_expressions;
+  CWyExpressionParserData m_expressionOptions;
   OdSmartPtr<OdResBuf> m_expressionResult;
   int m_fileNameResult = WyResult::kCancelled;
   std::vector<CWyString> m_chosenFiles;
