@@ -242,6 +242,10 @@ public:
   // On an Arabic or Hebrew system, or when the host's note editor is
   // "OldEditor" (any case).
   static bool isOldNoteEditor();
+  // The file dialogs' style switch ("filedialogs"/"usexpstyle" of the
+  // current profile); off without a profile or value. Set flips it.
+  static bool GetJlToggleXPStyle();
+  static void SetJlToggleXPStyle();
   // Natural order: runs of digits compare by value ("Layout9" before
   // "Layout10"), everything else character by character with the case
   // sensitivity; a run of digits sorts before any other character and a

@@ -8,12 +8,16 @@
 #include "core/WyString.h"
 #include "documents/WyHostAppServices.h"
 #include "documents/WyUtils.h"
+#include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
 
 namespace
 {
 const char* const kKeywordDefaultColor = "#F89828";
 const char* const kKeywordOptionColor = "#056CB6";
+
+const wchar_t* const kFileDialogsGroup = L"filedialogs";
+const wchar_t* const kXPStyleValue = L"usexpstyle";
 
 const CWyHostAppServices* hostAppServices()
 {
@@ -153,6 +157,19 @@ bool CWyUtils::isOldNoteEditor()
   const CWyHostAppServices* pHost = hostAppServices();
   return pHost &&
          static_cast<const QString&>(CWyString(pHost->GetNoteEditor())).compare(QLatin1String("OldEditor"), Qt::CaseInsensitive) == 0;
+}
+
+bool CWyUtils::GetJlToggleXPStyle()
+{
+  CWySettingsStore* pStore = WyCurrentSettingsStore();
+  return pStore && pStore->has(kFileDialogsGroup, kXPStyleValue) &&
+         WyInt32Setting(*pStore, kFileDialogsGroup, kXPStyleValue, 0) != 0;
+}
+
+void CWyUtils::SetJlToggleXPStyle()
+{
+  if (CWySettingsStore* pStore = WyCurrentSettingsStore())
+    WySetInt32Setting(*pStore, kFileDialogsGroup, kXPStyleValue, GetJlToggleXPStyle() ? 0 : 1);
 }
 
 int CWyUtils::LogicalStringCompare(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity)

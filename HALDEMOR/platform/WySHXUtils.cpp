@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "db/ResBuf.h"
 #include "root/OdCharMapper.h"
 #include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
@@ -24,15 +23,12 @@ CWySettingsStore* BigFontsStore()
 
 void StoreIndex(CWySettingsStore& store, const CWyString& fileName, int index)
 {
-  OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt32);
-  pValue->setInt32(index);
-  store.set(WySHXUtils::group, fileName, pValue);
+  WySetInt32Setting(store, WySHXUtils::group, fileName, index);
 }
 
 int StoredIndex(CWySettingsStore& store, const CWyString& fileName)
 {
-  const OdResBufPtr pValue = store.get(WySHXUtils::group, fileName, 1);
-  return pValue.isNull() ? 0 : pValue->getInt32();
+  return WyInt32Setting(store, WySHXUtils::group, fileName, 0);
 }
 } // namespace
 

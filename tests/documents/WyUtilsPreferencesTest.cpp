@@ -8,7 +8,9 @@
 
 #include "core/WyString.h"
 #include "documents/WyUtils.h"
+#include "db/ResBuf.h"
 #include "host/FakeHost.h"
+#include "services/accessors/WyProfileManager.h"
 #include "support/OracleLines.h"
 
 namespace
@@ -84,6 +86,27 @@ TEST(WyUtilsPreferences, OldNoteEditor)
   }
   host.services.m_pHostAppServices = nullptr;
   EXPECT_FALSE(CWyUtils::isOldNoteEditor());
+}
+
+TEST(WyUtilsPreferences, TheFileDialogStyleSwitchFlipsInTheCurrentProfile)
+{
+  EXPECT_FALSE(CWyUtils::GetJlToggleXPStyle()) << "no system services";
+  CWyUtils::SetJlToggleXPStyle(); // nothing to write to
+  CWyFakeHost host;
+  CWyFakeSettingsStore& store = host.profiles.profile.store;
+  EXPECT_FALSE(CWyUtils::GetJlToggleXPStyle());
+  CWyUtils::SetJlToggleXPStyle();
+  EXPECT_TRUE(CWyUtils::GetJlToggleXPStyle());
+  EXPECT_EQ(store.get(L"filedialogs", L"usexpstyle", 1)->restype(), OdResBuf::kRtInt32);
+  CWyUtils::SetJlToggleXPStyle();
+  EXPECT_FALSE(CWyUtils::GetJlToggleXPStyle());
+  EXPECT_EQ(store.get(L"filedialogs", L"usexpstyle", 1)->getInt32(), 0);
+  WySetInt32Setting(store, L"filedialogs", L"usexpstyle", -7);
+  EXPECT_TRUE(CWyUtils::GetJlToggleXPStyle());
+  host.profiles.m_pCurrent = nullptr;
+  EXPECT_FALSE(CWyUtils::GetJlToggleXPStyle());
+  CWyUtils::SetJlToggleXPStyle();
+  EXPECT_EQ(store.m_sets, 3);
 }
 
 TEST(WyUtilsPreferences, NaturalOrder)

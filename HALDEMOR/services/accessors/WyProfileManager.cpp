@@ -1,5 +1,6 @@
 #include "services/accessors/WyProfileManager.h"
 
+#include "db/ResBuf.h"
 #include "services/accessors/WySystemServices.h"
 
 CWySettingsStore::~CWySettingsStore() = default;
@@ -26,4 +27,17 @@ CWySettingsStore* WyCurrentSettingsStore()
 {
   CWyUserProfile* pProfile = WyCurrentProfile();
   return pProfile ? pProfile->GetSettingsStore() : nullptr;
+}
+
+void WySetInt32Setting(CWySettingsStore& store, const CWyString& group, const CWyString& key, OdInt32 value)
+{
+  OdResBufPtr pValue = OdResBuf::newRb(OdResBuf::kRtInt32);
+  pValue->setInt32(value);
+  store.set(group, key, pValue);
+}
+
+OdInt32 WyInt32Setting(CWySettingsStore& store, const CWyString& group, const CWyString& key, OdInt32 fallback)
+{
+  const OdResBufPtr pValue = store.get(group, key, 1);
+  return pValue.isNull() ? fallback : pValue->getInt32();
 }

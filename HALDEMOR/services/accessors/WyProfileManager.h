@@ -132,3 +132,9 @@ public:
 [[nodiscard]] CWyUserProfile* WyCurrentProfile();
 // The current profile's settings store, or null.
 [[nodiscard]] CWySettingsStore* WyCurrentSettingsStore();
+
+// Settings kept as 32-bit integers (result-buffer type 5010). A missing value
+// reads as the fallback.
+void WySetInt32Setting(CWySettingsStore& store, const CWyString& group, const CWyString& key, OdInt32 value);
+[[nodiscard]] OdInt32 WyInt32Setting(CWySettingsStore& store, const CWyString& group, const CWyString& key,
+                                     OdInt32 fallback);
