@@ -3,8 +3,9 @@
 
 #include "core/WyString.h"
 #include "db/DbDatabase.h"
-#include "documents/WyFileBuf.h"
+#include "db/DbSystemServices.h"
 #include "documents/WyUtils.h"
+#include "gi/FontTable.h"
 #include "root/OdError.h"
 #include "platform/WyTTFDatabase.h"
 #include "services/accessors/WySystemServices.h"
@@ -53,17 +54,23 @@ bool hasSuffix(const CWyString& path, const char* wanted)
   return QFileInfo(path).suffix().compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
 }
 
-OdSmartPtr<CWyFileBuf> openForReading(const CWyString& path)
+// Null when the file does not open: a missing or unreadable font file is no
+// font, whether the services answer null or throw their cant-open error.
+OdStreamBufPtr openForReading(const CWyString& path)
 {
-  OdSmartPtr<CWyFileBuf> pFile = OdRxObjectImpl<CWyFileBuf>::createObject();
-  if (!pFile->Open(path, Oda::kFileRead, Oda::kOpenExisting, Oda::kShareDenyNo))
-    return OdSmartPtr<CWyFileBuf>();
-  return pFile;
+  try
+  {
+    return odSystemServices()->createFile(path, Oda::kFileRead, Oda::kShareDenyNo, Oda::kOpenExisting);
+  }
+  catch (const OdError_CantOpenFile&)
+  {
+    return OdStreamBufPtr();
+  }
 }
 
 OdShxFontPtr loadShxFont(const CWyString& path)
 {
-  const OdSmartPtr<CWyFileBuf> pFile = openForReading(path);
+  const OdStreamBufPtr pFile = openForReading(path);
   return pFile.isNull() ? OdShxFontPtr() : OdShxFont::createFont(pFile.get());
 }
 
@@ -75,6 +82,12 @@ QString leadingText(OdStreamBuf& stream)
   while (stream.tell() < kShapeWordSpan && !stream.isEof())
     text += QChar(stream.getByte());
   return text;
+}
+
+bool startsWithShapeWord(const CWyString& path)
+{
+  const OdStreamBufPtr pFile = openForReading(path);
+  return !pFile.isNull() && leadingText(*pFile).contains(QLatin1String("shape"));
 }
 
 bool isBig(const OdShxFont& font)
@@ -101,11 +114,9 @@ int validateShxFont(OdFontType type, const CWyString& path)
 
 bool CWyUtils::IsShapeFile(const CWyString& path)
 {
-  const OdSmartPtr<CWyFileBuf> pFile = openForReading(path);
-  if (pFile.isNull() || !leadingText(*pFile).contains(QLatin1String("shape")))
+  if (!startsWithShapeWord(path))
     return false;
-  pFile->rewind();
-  const OdShxFontPtr pFont = OdShxFont::createFont(pFile.get());
+  const OdShxFontPtr pFont = OdFontTable::getFont(path);
   return !pFont.isNull() && pFont->getShapeName(0).isEmpty();
 }
 

@@ -8,6 +8,7 @@
 #include <QtCore/QStringView>
 #include <QtCore/QTextStream>
 
+#include "db/DbSystemServices.h"
 #include "db/DbTextStyleTableRecord.h"
 #include "documents/WyHostAppServices.h"
 #include "gi/GiTextStyle.h"
@@ -132,7 +133,9 @@ int GetLegacyCharsetForTTFs()
   CWyHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
   if (!pHost || !(pHost->GetOptionFlags() & kLegacyCharsetBit))
     return 0;
-  return pServices->GetCodePage() == CP_ANSI_1255 ? kHebrewCharset : 0;
+  // The drawing database's system code page, not the application's own.
+  const OdDbSystemServices* pDbServices = pServices->GetSystemServices();
+  return pDbServices && pDbServices->systemCodePage() == CP_ANSI_1255 ? kHebrewCharset : 0;
 }
 
 // ---------------------------------------------------------------- attributes

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-
 #include "db/DbAuditInfo.h"
 #include "db/DbDxfIo.h"
 #include "db/DbFileType.h"
+#include "db/DbSystemServices.h"
 
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbHostAppServices, OdRxObject)
 
@@ -39,6 +37,20 @@ void requireDxf(const OdString& fileName, const char* pHead, std::size_t size)
   }
   throw refusal(eNotSupported, fileName, L"is neither a DWG nor a DXF drawing");
 }
+
+// Every byte of the stream, from its start.
+std::string bytesOf(OdStreamBuf& stream)
+{
+  std::string bytes(std::size_t(stream.length()), '\0');
+  stream.seek(0, OdDb::kSeekFromStart);
+  for (std::size_t at = 0; at < bytes.size();)
+  {
+    const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(bytes.size() - at, 1u << 30));
+    stream.getBytes(&bytes[at], chunk);
+    at += chunk;
+  }
+  return bytes;
+}
 } // namespace
 
 OdDbHostAppServices::~OdDbHostAppServices() = default;
@@ -59,17 +71,24 @@ OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool createDefaultDrawing) c
 }
 
 OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*allowCPConversion*/,
-                                              bool /*partialLoad*/, int /*shareMode*/,
+                                              bool /*partialLoad*/, int shareMode,
                                               const OdString& /*password*/)
 {
-  QFile file(QString::fromWCharArray(fileName.c_str()));
-  if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-    throw OdError_CantOpenFile(fileName);
-  const QByteArray text = file.readAll();
-  if (file.error() != QFileDevice::NoError)
+  const OdStreamBufPtr pFile = odSystemServices()->createFile(fileName, Oda::kFileRead,
+                                                              Oda::FileShareMode(shareMode), Oda::kOpenExisting);
+  std::string text;
+  try
+  {
+    text = bytesOf(*pFile);
+  }
+  catch (const OdError& error)
+  {
+    if (error.code() != eReadError)
+      throw;
     throw OdError(eReadError, L"\"" + fileName + L"\" could not be read to its end");
-  requireDxf(fileName, text.constData(), std::size_t(text.size()));
-  OdDbDatabasePtr pDb = odDbReadDxf(text.constData(), std::size_t(text.size()));
+  }
+  requireDxf(fileName, text.data(), text.size());
+  OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size());
   pDb->setFilename(fileName);
   return pDb;
 }
@@ -77,14 +96,7 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
 OdDbDatabasePtr OdDbHostAppServices::recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo,
                                                  const OdString& /*password*/)
 {
-  std::string text(std::size_t(pStreamBuf->length()), '\0');
-  pStreamBuf->seek(0, OdDb::kSeekFromStart);
-  for (std::size_t at = 0; at < text.size();)
-  {
-    const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(text.size() - at, 1u << 30));
-    pStreamBuf->getBytes(&text[at], chunk);
-    at += chunk;
-  }
+  const std::string text = bytesOf(*pStreamBuf);
   const OdString fileName = pStreamBuf->fileName();
   requireDxf(fileName, text.data(), text.size());
   int problems = 0;

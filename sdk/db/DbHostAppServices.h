@@ -20,11 +20,12 @@ public:
   // A new database, with the records every drawing has when
   // createDefaultDrawing is true (D-63).
   virtual OdDbDatabasePtr createDatabase(bool createDefaultDrawing = true) const;
-  // The drawing in the file; throws on failure. The kind is told by content
-  // (D-75): a file that cannot be opened throws OdError_CantOpenFile, a DWG
-  // file eDwgNotSupported, binary DXF and any other file eNotSupported; an
-  // ASCII DXF file loads (odDbReadDxf) or throws what the reader found. A
-  // share mode of 0x40 denies nobody.
+  // The drawing in the file, opened for reading through odSystemServices()
+  // with the share mode (0x40 denies nobody); throws on failure. The kind is
+  // told by content (D-75): a file that cannot be opened throws what the
+  // services throw (OdError_CantOpenFile from the stand-in's), a DWG file
+  // eDwgNotSupported, binary DXF and any other file eNotSupported; an ASCII
+  // DXF file loads (odDbReadDxf) or throws what the reader found.
   virtual OdDbDatabasePtr readFile(const OdString& fileName, bool allowCPConversion = false,
                                    bool partialLoad = false, int shareMode = 0x40,
                                    const OdString& password = OdString::kEmpty);

@@ -82,16 +82,21 @@ TEST_F(ResolveFontNameTest, ResolvesTrueTypeStylesAndShxFiles)
   }
 }
 
-// The hand-made headers of data/fonts (D-23), missing files and a text font
-// under a suffix of no font kind. Results: IsShapeFile, GetFontType, and
-// ValidateFontType for types 1 to 4.
-class FontTypeTest : public ::testing::Test
+// The hand-made headers of data/fonts (D-23), missing and empty files and a
+// text font under a suffix of no font kind, opened through the stand-in's
+// own system services or through the application's, which open CWyFileBuf
+// streams. Results: IsShapeFile, GetFontType, and ValidateFontType for types
+// 1 to 4.
+class FontTypeTest : public ::testing::TestWithParam<bool>
 {
 protected:
   void SetUp() override
   {
     ASSERT_TRUE(m_dir.isValid());
     ASSERT_TRUE(QFile::copy(fixture("text.shx"), m_dir.filePath("text.fnt")));
+    ASSERT_TRUE(QFile(m_dir.filePath("empty.shx")).open(QIODevice::WriteOnly));
+    if (GetParam())
+      m_host.emplace();
   }
   static QString fixture(const char* name)
   {
@@ -99,9 +104,15 @@ protected:
   }
 
   QTemporaryDir m_dir;
+  std::optional<CWyFakeHost> m_host;
 };
 
-TEST_F(FontTypeTest, ClassifiesAndValidatesFontFiles)
+INSTANTIATE_TEST_SUITE_P(Services, FontTypeTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "TheApplications" : "TheStandins";
+                         });
+
+TEST_P(FontTypeTest, ClassifiesAndValidatesFontFiles)
 {
   const struct
   {
@@ -120,6 +131,8 @@ TEST_F(FontTypeTest, ClassifiesAndValidatesFontFiles)
       {"truncated.shx", false, false, kFontTypeUnknown, {2, 2, 2, 2}},
       {"wrongsig.shx", false, false, kFontTypeUnknown, {2, 2, 2, 2}},
       {"missing.shx", false, false, kFontTypeUnknown, {1, 1, 1, 1}},
+      // The application's streams do not open empty files for reading.
+      {"empty.shx", true, false, kFontTypeUnknown, {2, 2, 2, 2}},
       // TrueType by name alone; types 1 and 2 suit a "ttf" without a file.
       {"missing.TTF", false, false, kFontTypeTrueType, {0, 0, 1, 1}},
       {"missing.ttc", false, false, kFontTypeTrueType, {1, 1, 1, 1}},
@@ -135,9 +148,20 @@ TEST_F(FontTypeTest, ClassifiesAndValidatesFontFiles)
     for (int type = 1; type <= 4; ++type)
       EXPECT_EQ(CWyUtils::ValidateFontType(OdFontType(type), path), c.valid[type - 1]) << "type " << type;
   }
+  if (!m_host)
+    return;
+  // Every file is asked of the application for reading, shared, as it is.
+  const auto& calls = m_host->dbServices.m_createFileCalls;
+  EXPECT_FALSE(calls.empty());
+  for (const auto& call : calls)
+  {
+    EXPECT_EQ(unsigned(call.accessMode), 0x80000000u);
+    EXPECT_EQ(int(call.shareMode), 0x40);
+    EXPECT_EQ(int(call.creationDisposition), 3);
+  }
 }
 
-TEST_F(FontTypeTest, OtherTypesNeverSuitAnExistingFile)
+TEST_P(FontTypeTest, OtherTypesNeverSuitAnExistingFile)
 {
   for (const int type : {0, 5})
   {

@@ -17,6 +17,7 @@ CWyFakeHost::CWyFakeHost() : m_pPrevious(GetWySystemServices())
   services.m_pDocumentManager = &documents;
   services.m_pHostAppServices = &hostAppServices;
   services.m_pProfileManager = &profiles;
+  services.m_pSystemServices = &dbServices;
   SetWySystemServices(&services);
 }
 

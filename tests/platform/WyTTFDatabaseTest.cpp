@@ -444,24 +444,36 @@ TEST(WyTTFDatabaseFullDumpTest, AppendsThePlatformsDescriptionOfTheFonts)
   EXPECT_EQ(g_dbg_FullDump, nullptr);
 }
 
+// The code page is the drawing database's system code page; the
+// application's own code page plays no part.
 TEST(WyLegacyCharsetTest, HebrewOnlyWithTheOptionBitAndCodePage1255)
 {
   const struct
   {
     OdUInt32 flags;
     OdCodePageId codePage;
+    OdCodePageId applicationCodePage;
     int charset;
   } cases[] = {
-      {0x20, CP_ANSI_1255, 177}, {0x20 | 0x1, CP_ANSI_1255, 177},    {0x20, CP_ANSI_1252, 0},
-      {0x0, CP_ANSI_1255, 0},    {~OdUInt32(0x20), CP_ANSI_1255, 0},
+      {0x20, CP_ANSI_1255, CP_ANSI_1252, 177}, {0x20 | 0x1, CP_ANSI_1255, CP_ANSI_1255, 177},
+      {0x20, CP_ANSI_1252, CP_ANSI_1255, 0},   {0x0, CP_ANSI_1255, CP_ANSI_1255, 0},
+      {~OdUInt32(0x20), CP_ANSI_1255, CP_ANSI_1255, 0},
   };
   CWyFakeHost host;
   for (const auto& c : cases)
   {
     host.hostAppServices.m_optionFlags = c.flags;
-    host.services.m_codePage = c.codePage;
+    host.dbServices.m_systemCodePage = c.codePage;
+    host.services.m_codePage = c.applicationCodePage;
     EXPECT_EQ(GetLegacyCharsetForTTFs(), c.charset) << c.flags << " " << int(c.codePage);
   }
+  // Without the database's services, or without host services, no page.
+  host.hostAppServices.m_optionFlags = 0x20;
+  host.dbServices.m_systemCodePage = CP_ANSI_1255;
+  ASSERT_EQ(GetLegacyCharsetForTTFs(), 177);
+  host.services.m_pSystemServices = nullptr;
+  EXPECT_EQ(GetLegacyCharsetForTTFs(), 0);
+  host.services.m_pSystemServices = &host.dbServices;
   host.services.m_pHostAppServices = nullptr;
   EXPECT_EQ(GetLegacyCharsetForTTFs(), 0);
 }
@@ -512,7 +524,7 @@ TEST(WyTTFStyleSaveTest, WritesFileFamilyAndFlagsAndClearsTheBigFont)
   for (const auto& c : cases)
   {
     host.hostAppServices.m_optionFlags = c.flags;
-    host.services.m_codePage = c.codePage;
+    host.dbServices.m_systemCodePage = c.codePage;
     OdGiTextStyle gi;
     gi.setBigFontFileName(L"big.shx");
     style.saveStyle(&gi);

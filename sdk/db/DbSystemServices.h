@@ -1,0 +1,23 @@
+// The system services of the drawing database: the object through which the
+// SDK and its callers open files and read the system's code page. One object
+// is installed for the process; until a host installs its own, the stand-in's
+// answers (root/RxSystemServices.h) serve.
+#pragma once
+#include "root/RxSystemServices.h"
+
+class OdDbSystemServices : public OdRxSystemServices
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbSystemServices);
+
+protected:
+  OdDbSystemServices() = default;
+};
+
+// The installed services; never null.
+OdDbSystemServices* odSystemServices();
+
+// Stand-in only, in place of the SDK's initialisation: makes pServices what
+// odSystemServices() answers (null: the stand-in's own again) and answers the
+// services it replaces. The object is not owned and must outlive its
+// installation.
+OdDbSystemServices* odStandinSetSystemServices(OdDbSystemServices* pServices);
