@@ -11,8 +11,3 @@ void OdGsBaseModel::setOpenDrawableFn(OdGiOpenDrawableFn openDrawableFn)
 {
   m_openDrawableFn = openDrawableFn;
 }
-
-OdGiDrawablePtr OdGsBaseModel::openDrawable(OdDbStub* id) const
-{
-  return m_openDrawableFn ? m_openDrawableFn(id) : OdGiDrawablePtr();
-}

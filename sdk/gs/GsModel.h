@@ -17,8 +17,6 @@ class OdGsModel : public OdRxObject
 public:
   // How the model opens a persistent drawable from its id.
   virtual void setOpenDrawableFn(OdGiOpenDrawableFn openDrawableFn) = 0;
-  // Null without a function or for an id it cannot open.
-  virtual OdGiDrawablePtr openDrawable(OdDbStub* id) const = 0;
 
 protected:
   OdGsModel() = default;
@@ -34,7 +32,7 @@ public:
   OdGsBaseModel& operator=(const OdGsBaseModel&) = delete;
 
   void setOpenDrawableFn(OdGiOpenDrawableFn openDrawableFn) override;
-  OdGiDrawablePtr openDrawable(OdDbStub* id) const override;
+  // Null until set.
   OdGiOpenDrawableFn openDrawableFn() const { return m_openDrawableFn; }
 
   // The newest node first; a node joins when it is made and leaves when it

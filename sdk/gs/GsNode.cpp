@@ -39,7 +39,9 @@ OdGiDrawablePtr wyUnderlyingDrawable(const OdGsNode* pNode)
   if (!pNode)
     return OdGiDrawablePtr();
   if (pNode->nodeFlags() & OdGsNode::kPersistent)
-    return pNode->model() ? pNode->model()->openDrawable(static_cast<OdDbStub*>(pNode->underlyingDrawablePtr()))
-                          : OdGiDrawablePtr();
+  {
+    const OdGiOpenDrawableFn open = pNode->model() ? pNode->model()->openDrawableFn() : nullptr;
+    return open ? open(static_cast<OdDbStub*>(pNode->underlyingDrawablePtr())) : OdGiDrawablePtr();
+  }
   return OdGiDrawablePtr(static_cast<OdGiDrawable*>(pNode->underlyingDrawablePtr()));
 }
