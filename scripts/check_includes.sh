@@ -29,10 +29,14 @@ INTERFACES=(
   documents/WyDocumentManagerReactor.h
   documents/WyFileData.h
   documents/WyHostAppServices.h
+  views/WyGsModel.h
   views/WyScene.h
+  views/WyVectorizeDevice.h
   views/WyView.h
   snap/WyTrackerContext.h
   commands/WyAPI.h
+  commands/WyCommandContext.h
+  commands/WyEventHelperInfo.h
   commands/WyEditorReactor.h
   commands/WyUserIO.h
 )

@@ -5,6 +5,8 @@
 #include "db/DbObjectId.h"
 #include "ge/GePoint3d.h"
 
+class CWyGsModel;
+
 class CWyDatabase : public OdDbDatabase
 {
   OD_RX_DECLARE_MEMBERS(CWyDatabase);
@@ -15,6 +17,11 @@ class CWyDatabase : public OdDbDatabase
   // The last point entered in this drawing, in world coordinates: the base
   // of relative point input.
   virtual OdGePoint3d getLASTPOINT() const = 0;
+
+  // The database's graphics model: never null for GetGsModel; null from
+  // FindGsModel while the drawing has none.
+  virtual CWyGsModel* GetGsModel() = 0;
+  virtual CWyGsModel* FindGsModel() = 0;
 
   // The active viewport of the layout, or of the current layout for a null
   // id. Drawings here have model space only, so the current layout is the

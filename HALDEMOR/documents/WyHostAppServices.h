@@ -37,6 +37,8 @@ public:
   // The distance of the blip markers left at picked points, a 16-bit
   // system variable of the application.
   virtual OdInt16 GetBlipDistance() const = 0;
+  // The application's state flags, copied into off-screen draw parameters.
+  virtual OdUInt32 GetStateFlags() const = 0;
 
 protected:
   // For the application's implementation; the library never locks it.

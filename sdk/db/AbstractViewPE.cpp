@@ -2,18 +2,30 @@
 
 #include <type_traits>
 
+#include "db/DbAbstractViewportData.h"
 #include "db/DbClasses.h"
 #include "db/DbViewport.h"
 #include "db/DbViewportTableRecord.h"
 #include "root/OdError.h"
 
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdAbstractViewPE, OdRxObject)
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbAbstractViewportData, OdAbstractViewPE)
+
+OdGeMatrix3d OdAbstractViewPE::eyeToWorld(const OdRxObject* pViewport) const
+{
+  const OdGeVector3d zAxis = direction(pViewport).normal();
+  const OdGeVector3d yAxis = upVector(pViewport).normal();
+  OdGeMatrix3d result;
+  result.setCoordSystem(target(pViewport), yAxis.crossProduct(zAxis).normal(), yAxis, zAxis);
+  return result;
+}
 
 namespace
 {
 // The extension of the database's two kinds of view, which keep their UCS
-// under the same member names.
-class DbViewPE : public OdAbstractViewPE
+// under the same member names. The camera is the viewport records' alone for
+// now: viewport entities do not keep one yet.
+class DbViewPE : public OdDbAbstractViewportData
 {
 public:
   bool getUcs(const OdRxObject* pViewport, OdGePoint3d& origin, OdGeVector3d& xAxis,
@@ -27,6 +39,43 @@ public:
   {
     if (!visit(pViewport, [&](auto& view) { view.setUcs(origin, xAxis, yAxis); }))
       throw OdError(eNotApplicable);
+  }
+
+  OdGePoint3d target(const OdRxObject* p) const override { return data(p).target; }
+  OdGeVector3d direction(const OdRxObject* p) const override { return data(p).direction; }
+  OdGeVector3d upVector(const OdRxObject* p) const override { return data(p).upVector; }
+  double fieldWidth(const OdRxObject* p) const override { return data(p).fieldWidth; }
+  double fieldHeight(const OdRxObject* p) const override { return data(p).fieldHeight; }
+  bool isPerspective(const OdRxObject* p) const override { return data(p).perspective; }
+  double lensLength(const OdRxObject* p) const override { return data(p).lensLength; }
+  bool isFrontClipOn(const OdRxObject* p) const override { return data(p).frontClipOn; }
+  double frontClipDistance(const OdRxObject* p) const override { return data(p).frontClipDistance; }
+  bool isBackClipOn(const OdRxObject* p) const override { return data(p).backClipOn; }
+  double backClipDistance(const OdRxObject* p) const override { return data(p).backClipDistance; }
+  OdUInt16 circleSides(const OdRxObject* p) const override { return data(p).circleSides; }
+  void frozenLayers(const OdRxObject* p, OdDbObjectIdArray& layerIds) const override
+  {
+    layerIds = data(p).frozenLayers;
+  }
+  OdDb::RenderMode renderMode(const OdRxObject* p) const override
+  {
+    return record(p).renderMode();
+  }
+
+  void setView(OdRxObject* pViewport, const OdGePoint3d& target, const OdGeVector3d& direction,
+               const OdGeVector3d& upVector, double fieldWidth, double fieldHeight,
+               bool isPerspective, const OdGeVector2d& viewOffset) const override
+  {
+    OdDbViewportTableRecord& view = const_cast<OdDbViewportTableRecord&>(record(pViewport));
+    OdDbViewData data = view.viewData();
+    const OdGeVector3d xAxis = upVector.crossProduct(direction).normalize();
+    data.target = target + xAxis * viewOffset.x + OdGeVector3d(upVector).normalize() * viewOffset.y;
+    data.direction = direction;
+    data.upVector = upVector;
+    data.fieldWidth = fieldWidth;
+    data.fieldHeight = fieldHeight;
+    data.perspective = isPerspective;
+    view.setViewData(data);
   }
 
 private:
@@ -43,16 +92,29 @@ private:
     return true;
   }
 
+  static const OdDbViewportTableRecord& record(const OdRxObject* pObject)
+  {
+    if (!pObject || !pObject->isKindOf(OdDbViewportTableRecord::desc()))
+      throw OdError(eNotApplicable);
+    return static_cast<const OdDbViewportTableRecord&>(*pObject);
+  }
+
+  static const OdDbViewData& data(const OdRxObject* pObject) { return record(pObject).viewData(); }
+
   template <class From, class To>
   using CopyConst = std::conditional_t<std::is_const<From>::value, const To, To>;
 };
 
-// Registered with the database's classes, on both kinds of view.
+// Registered with the database's classes, on both kinds of view and for both
+// extension classes.
 OdRxClass* registerDbViewPE()
 {
   static OdStaticRxObject<DbViewPE> s_pe;
-  OdDbViewport::desc()->addX(OdAbstractViewPE::desc(), &s_pe);
-  OdDbViewportTableRecord::desc()->addX(OdAbstractViewPE::desc(), &s_pe);
+  for (OdRxClass* pClass : {OdDbViewport::desc(), OdDbViewportTableRecord::desc()})
+  {
+    pClass->addX(OdAbstractViewPE::desc(), &s_pe);
+    pClass->addX(OdDbAbstractViewportData::desc(), &s_pe);
+  }
   return OdAbstractViewPE::desc();
 }
 

@@ -90,6 +90,7 @@ struct OdDbDatabase::Data
   {
 #define ODDB_SYSVAR_FIELD(NAME, TYPE, DEFAULT, CHECK) TYPE NAME = DEFAULT;
     ODDB_SYSVARS(ODDB_SYSVAR_FIELD)
+    ODDB_MEMORY_SYSVARS(ODDB_SYSVAR_FIELD)
 #undef ODDB_SYSVAR_FIELD
   } sysVars;
 };
@@ -329,6 +330,14 @@ void OdDbDatabase::setStandardIds(const OdDbObjectId& modelSpace, const OdDbObje
   m_pData->layerZero = layerZero;
 }
 
+namespace
+{
+bool isFinitePoint(const OdGePoint2d& point)
+{
+  return std::isfinite(point.x) && std::isfinite(point.y);
+}
+} // namespace
+
 #define ODDB_DEFINE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                               \
   TYPE OdDbDatabase::get##NAME() const { return m_pData->sysVars.NAME; }           \
   void OdDbDatabase::set##NAME(TYPE value)                                         \
@@ -338,4 +347,5 @@ void OdDbDatabase::setStandardIds(const OdDbObjectId& modelSpace, const OdDbObje
     m_pData->sysVars.NAME = value;                                                 \
   }
 ODDB_SYSVARS(ODDB_DEFINE_SYSVAR)
+ODDB_MEMORY_SYSVARS(ODDB_DEFINE_SYSVAR)
 #undef ODDB_DEFINE_SYSVAR

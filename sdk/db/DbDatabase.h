@@ -6,6 +6,7 @@
 #include "db/DbObjectId.h"
 #include "db/DbSysVars.h"
 #include "db/OdDb.h"
+#include "ge/GePoint2d.h"
 #include "root/OdCodePage.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
@@ -84,6 +85,7 @@ public:
   /* Throws eInvalidInput for a value the variable does not take. */             \
   void set##NAME(TYPE value);
   ODDB_SYSVARS(ODDB_DECLARE_SYSVAR)
+  ODDB_MEMORY_SYSVARS(ODDB_DECLARE_SYSVAR)
 #undef ODDB_DECLARE_SYSVAR
 
 private:

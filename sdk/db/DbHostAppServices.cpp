@@ -110,3 +110,8 @@ OdDbDatabasePtr OdDbHostAppServices::recoverFile(const OdStreamBufPtr& pStreamBu
   pDb->setFilename(fileName);
   return pDb;
 }
+
+bool OdDbHostAppServices::getTEXTFILL() const
+{
+  return true;
+}

@@ -17,6 +17,9 @@ public:
   // The names the stand-in answers until the host says otherwise (D-70).
   virtual OdString program();
   virtual OdString companyName();
+  // TEXTFILL: whether TrueType text is drawn filled; true until the host
+  // says otherwise.
+  virtual bool getTEXTFILL() const;
   // A new database, with the records every drawing has when
   // createDefaultDrawing is true (D-63).
   virtual OdDbDatabasePtr createDatabase(bool createDefaultDrawing = true) const;

@@ -11,3 +11,13 @@ void OdDbLayerTableRecord::setIsLocked(bool locked)
 {
   m_locked = locked;
 }
+
+bool OdDbLayerTableRecord::isFrozen() const
+{
+  return m_frozen;
+}
+
+void OdDbLayerTableRecord::setIsFrozen(bool frozen)
+{
+  m_frozen = frozen;
+}

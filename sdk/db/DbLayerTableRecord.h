@@ -9,9 +9,12 @@ class OdDbLayerTableRecord : public OdDbSymbolTableRecord
 public:
   bool isLocked() const;
   void setIsLocked(bool locked);
+  bool isFrozen() const;
+  void setIsFrozen(bool frozen);
 
 private:
   bool m_locked = false;
+  bool m_frozen = false;
 };
 
 typedef OdSmartPtr<OdDbLayerTableRecord> OdDbLayerTableRecordPtr;

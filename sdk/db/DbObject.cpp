@@ -4,7 +4,7 @@
 
 #include "db/DbStub.h"
 
-ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbObject, OdRxObject)
+ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbObject, OdGiDrawable)
 
 namespace
 {
@@ -179,4 +179,14 @@ void OdDbObject::removePersistentReactor(const OdDbObjectId& reactorId)
 OdDbObjectIdArray OdDbObject::getPersistentReactors() const
 {
   return m_identity.reactors;
+}
+
+bool OdDbObject::isPersistent() const
+{
+  return m_identity.pStub != nullptr;
+}
+
+OdDbStub* OdDbObject::id() const
+{
+  return m_identity.pStub;
 }

@@ -5,6 +5,7 @@
 
 #include "db/DbClasses.h"
 #include "db/DbObjectId.h"
+#include "gi/GiDrawable.h"
 #include "root/OdError.h"
 #include "root/OdResult.h"
 #include "root/RxObject.h"
@@ -68,7 +69,7 @@ const T& odDbCopySource(const OdRxObject* pSource)
 // reference, and every open adds one; an object is open while references
 // beyond the database's own are held (D-60). Objects outside a database are
 // always read- and write-enabled.
-class OdDbObject : public OdRxObject
+class OdDbObject : public OdGiDrawable
 {
   ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbObject);
 
@@ -78,6 +79,10 @@ public:
   void addRef() final;
   void release() final;
   long numRefs() const final;
+
+  // A resident object is persistent, known by its id's stub.
+  bool isPersistent() const override;
+  OdDbStub* id() const override;
 
   // Null for an object outside a database.
   OdDbObjectId objectId() const;

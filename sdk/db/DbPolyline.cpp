@@ -125,7 +125,9 @@ bool OdDbPolyline::onSegAt(unsigned int index, const OdGePoint2d& point, double&
 {
   if (index >= numSegments())
     return false;
-  const OdDbCurvePiece& piece = chain().pieces[index];
+  // The chain is built per call: keep it alive while its piece is used.
+  const OdDbPieceChain pieces = chain();
+  const OdDbCurvePiece& piece = pieces.pieces[index];
   const OdGePoint3d world = toWorld(point);
   const double f = piece.nearest(world);
   if (!OdDbCurveMath::isNear(piece.pointAt(f), world))

@@ -14,3 +14,15 @@
   VAR(DIMZIN, OdInt16, 0, value >= 0 && value <= 15)                               \
   VAR(ELEVATION, double, 0.0, std::isfinite(value))                                \
   VAR(INSUNITS, OdInt16, 0, value >= 0 && value <= 24)
+
+// D-95: variables the database keeps in memory only; the DXF header holds
+// them in forms the reader and writer do not model yet.
+#define ODDB_MEMORY_SYSVARS(VAR)                                                   \
+  VAR(FILLMODE, bool, true, true)                                                  \
+  VAR(QTEXTMODE, bool, false, true)                                                \
+  VAR(XCLIPFRAME, OdInt16, 0, value >= 0 && value <= 2)                            \
+  VAR(PDFFRAME, OdInt16, 1, value >= 0 && value <= 2)                              \
+  VAR(LIMMIN, OdGePoint2d, (OdGePoint2d(0.0, 0.0)), isFinitePoint(value))          \
+  VAR(LIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))         \
+  VAR(PLIMMIN, OdGePoint2d, (OdGePoint2d(0.0, 0.0)), isFinitePoint(value))         \
+  VAR(PLIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))

@@ -23,3 +23,9 @@ void OdDbViewportTableRecord::setUcs(const OdGePoint3d& origin, const OdGeVector
 {
   m_ucs.set(origin, xAxis, yAxis);
 }
+
+void OdDbViewportTableRecord::setViewData(const OdDbViewData& view)
+{
+  m_view = view;
+  m_view.frozenLayers.clear();
+}

@@ -13,7 +13,10 @@ public:
 
   OdGePoint3d getLASTPOINT() const override { return m_lastPoint; }
   bool IsModelLayoutActive() const override { return m_bModelLayoutActive; }
+  CWyGsModel* GetGsModel() override { return m_pGsModel; }
+  CWyGsModel* FindGsModel() override { return m_pGsModel; }
 
   OdGePoint3d m_lastPoint;
+  CWyGsModel* m_pGsModel = nullptr;
   bool m_bModelLayoutActive = true;
 };

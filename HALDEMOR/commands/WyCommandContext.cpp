@@ -1,0 +1,3 @@
+#include "commands/WyCommandContext.h"
+
+CWyCommandContext::~CWyCommandContext() = default;

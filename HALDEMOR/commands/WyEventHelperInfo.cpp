@@ -1,0 +1,7 @@
+#include "commands/WyEventHelperInfo.h"
+
+CWyEventHelperInfo& CWyEventHelperInfo::Get()
+{
+  static CWyEventHelperInfo s_info;
+  return s_info;
+}

@@ -1,0 +1,17 @@
+// What the views read of a paper-space viewport entity and of layouts, in
+// one place: the stand-in's viewport keeps no paper placement, number or
+// camera yet and the drawing has no layouts, so until it does these answer
+// "none" and callers take their documented fallbacks.
+#pragma once
+#include "db/DbObjectId.h"
+#include "ge/GePoint3d.h"
+#include "root/OdTypes.h"
+
+class OdDbViewport;
+
+// The viewport's custom scale and its centre on paper; false when unknown.
+bool WyGetViewportPlacement(const OdDbViewport& viewport, double& scale, OdGePoint3d& centre);
+// The viewport's number; false when unknown.
+bool WyGetViewportNumber(const OdDbViewport& viewport, OdInt16& number);
+// The layout of a block record; null when it has none.
+OdDbObjectId WyGetLayoutOfBlock(const OdDbObjectId& blockId);

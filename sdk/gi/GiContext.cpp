@@ -1,0 +1,14 @@
+#include "gi/GiContext.h"
+
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdGiContext, OdRxObject)
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdGiContextForDbDatabase, OdGiContext)
+
+bool OdGiContext::isPlotGeneration() const
+{
+  return false;
+}
+
+void OdGiContextForDbDatabase::setDatabase(OdDbDatabase* pDatabase, bool)
+{
+  m_pDatabase = pDatabase;
+}

@@ -1,0 +1,36 @@
+// What a device tells the drawables it draws: the database they come from and
+// whether the drawing is made for a plot.
+#pragma once
+#include "root/RxObject.h"
+
+class OdDbDatabase;
+
+class OdGiContext : public OdRxObject
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiContext);
+
+public:
+  virtual bool isPlotGeneration() const;
+
+protected:
+  OdGiContext() = default;
+};
+
+// The context of a device that draws one database.
+class OdGiContextForDbDatabase : public OdGiContext
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiContextForDbDatabase);
+
+public:
+  OdDbDatabase* getDatabase() const { return m_pDatabase; }
+  // The database is not owned; the flag tells whether its drawables are
+  // opened through it, which the stand-in always does.
+  void setDatabase(OdDbDatabase* pDatabase, bool bTakeOwnership = true);
+
+  bool isPlotGeneration() const override { return m_bPlotGeneration; }
+  void setPlotGeneration(bool plotGeneration) { m_bPlotGeneration = plotGeneration; }
+
+private:
+  OdDbDatabase* m_pDatabase = nullptr;
+  bool m_bPlotGeneration = false;
+};

@@ -1,0 +1,28 @@
+#include "gi/GiDrawable.h"
+
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdGiDrawable, OdRxObject)
+
+bool OdGiDrawable::isPersistent() const
+{
+  return false;
+}
+
+OdDbStub* OdGiDrawable::id() const
+{
+  return nullptr;
+}
+
+OdResult OdGiDrawable::getGeomExtents(OdGeExtents3d&) const
+{
+  return eInvalidExtents;
+}
+
+OdGsCache* OdGiDrawable::gsNode() const
+{
+  return m_gsNode.pNode;
+}
+
+void OdGiDrawable::setGsNode(OdGsCache* pGsNode)
+{
+  m_gsNode.pNode = pGsNode;
+}

@@ -1,0 +1,68 @@
+// Nodes of the graphics model: the cached graphics of one drawable.
+#pragma once
+#include "gs/GsModel.h"
+#include "root/OdTypes.h"
+
+class OdGeExtents3d;
+class OdGsView;
+
+// What a drawable's gsNode() answers.
+class OdGsCache : public OdRxObject
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdGsCache);
+
+public:
+  virtual OdGsBaseModel* model() const = 0;
+  // The extents independent of any view; false when there are none.
+  virtual bool extents(OdGeExtents3d& extents) const = 0;
+
+protected:
+  OdGsCache() = default;
+};
+
+class OdGsNode : public OdGsCache
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdGsNode);
+
+public:
+  // Flag bits of the node.
+  enum
+  {
+    kPersistent = 1
+  };
+
+  ~OdGsNode() override;
+  OdGsNode(const OdGsNode&) = delete;
+  OdGsNode& operator=(const OdGsNode&) = delete;
+
+  OdGsBaseModel* model() const override { return m_pModel; }
+  OdGsNode* nextNode() const { return m_pNext; }
+  OdGsNode* prevNode() const { return m_pPrev; }
+  OdUInt32 nodeFlags() const { return m_flags; }
+  // The drawable, or for a persistent drawable its id, as stored.
+  void* underlyingDrawablePtr() const { return m_pUnderlyingDrawable; }
+
+  // The extents of the drawable as drawn in the view (any view for null).
+  virtual bool extents(const OdGsView* pView, OdGeExtents3d& extents) const = 0;
+  virtual void destroy() = 0;
+  virtual void update() = 0;
+  virtual void invalidate() = 0;
+
+protected:
+  // Joins the model's list. A persistent drawable is kept by its id, a
+  // transient one by its address; with bSetGsNode the drawable gets this
+  // node.
+  OdGsNode(OdGsBaseModel* pModel, const OdGiDrawable* pUnderlyingDrawable, bool bSetGsNode = true);
+
+private:
+  OdGsBaseModel* m_pModel;
+  OdGsNode* m_pNext = nullptr;
+  OdGsNode* m_pPrev = nullptr;
+  OdUInt32 m_flags = 0;
+  void* m_pUnderlyingDrawable = nullptr;
+};
+
+// The SDK edition's way to the drawable behind a node: a persistent drawable
+// opened through the node's model, a transient one as stored. Null for a
+// null node or a drawable that does not open.
+OdGiDrawablePtr wyUnderlyingDrawable(const OdGsNode* pNode);

@@ -1,0 +1,124 @@
+#include "FakeView.h"
+
+#include <cmath>
+
+#include <QtCore/QPointF>
+
+OdGeMatrix3d CWyFakeView::GetEyeToWorldTransform() const
+{
+  const OdGeVector3d z = GetViewDirection();
+  const OdGeVector3d y = OdGeVector3d(m_upVector).normalize();
+  OdGeMatrix3d result;
+  result.setCoordSystem(m_target, y.crossProduct(z), y, z);
+  return result;
+}
+
+double CWyFakeView::GetLensRatio() const
+{
+  return m_dLensLength / std::hypot(m_dFieldWidth, m_dFieldHeight);
+}
+
+OdGeMatrix3d CWyFakeView::projectionMatrix() const
+{
+  OdGeMatrix3d result;
+  result(0, 0) = 2 / m_dFieldWidth;
+  result(1, 1) = 2 / m_dFieldHeight;
+  if (m_bPerspective)
+    result(3, 2) = -1 / GetLensRatio();
+  return result;
+}
+
+OdGeMatrix3d CWyFakeView::NdcToDevice() const
+{
+  OdGeMatrix3d result;
+  result(0, 0) = m_dPixelWidth / 2;
+  result(0, 3) = m_dPixelWidth / 2;
+  result(1, 1) = -m_dPixelHeight / 2;
+  result(1, 3) = m_dPixelHeight / 2;
+  return result;
+}
+
+OdGeMatrix3d CWyFakeView::worldToDeviceMatrix() const
+{
+  return NdcToDevice() * projectionMatrix() * viewingMatrix();
+}
+
+void CWyFakeView::setView(const OdGePoint3d& position, const OdGePoint3d& target,
+                          const OdGeVector3d& upVector, double fieldWidth, double fieldHeight,
+                          Projection projection)
+{
+  m_position = position;
+  m_target = target;
+  m_upVector = upVector;
+  m_dFieldWidth = fieldWidth;
+  m_dFieldHeight = fieldHeight;
+  m_bPerspective = projection == kPerspective;
+  ++m_nSetViewCalls;
+}
+
+OdGePoint2d& CWyFakeView::getNumPixelsInUnitSquare(const OdGePoint3d& point, OdGePoint2d& density,
+                                                   bool usePerspective) const
+{
+  double factor = 1.0;
+  if (usePerspective && m_bPerspective)
+    factor = 1 - (viewingMatrix() * point).z / GetLensRatio();
+  density.set(std::fabs(m_dPixelWidth / m_dFieldWidth / factor),
+              std::fabs(m_dPixelHeight / m_dFieldHeight / factor));
+  return density;
+}
+
+bool CWyFakeView::PixelOnPlane(double x, double y, const OdGePlane& plane,
+                               OdGePoint3d& worldPoint) const
+{
+  // The pixel on the eye plane through the target, which the perspective
+  // leaves as it is, and the ray through it.
+  const OdGePoint3d ndc = NdcToDevice().inverse() * OdGePoint3d(x, y, 0.0);
+  const OdGePoint3d onPlane = GetEyeToWorldTransform() *
+                              OdGePoint3d(ndc.x * m_dFieldWidth / 2, ndc.y * m_dFieldHeight / 2, 0.0);
+  const OdGePoint3d eye = m_target + GetViewDirection() * GetLensRatio();
+  const OdGeVector3d ray = m_bPerspective ? onPlane - eye : -GetViewDirection();
+  worldPoint = onPlane;
+  return plane.intersectLine(onPlane, ray, worldPoint);
+}
+
+void CWyFakeView::PixelToWorld(const QPointF& pixel, const OdGePlane& plane,
+                               OdGePoint3d& worldPoint) const
+{
+  PixelOnPlane(pixel.x(), pixel.y(), plane, worldPoint);
+}
+
+int CWyFakeView::DeviceToWorld(const OdGsDCPoint& point, const OdGePlane& plane,
+                               OdGePoint3d& worldPoint) const
+{
+  return PixelOnPlane(double(point.x), double(point.y), plane, worldPoint) ? kWyDeviceToWorldOk : 0;
+}
+
+void CWyFakeView::WorldToPixel(const OdGePoint3d& worldPoint, QPointF& pixel) const
+{
+  const OdGePoint3d device = worldToDeviceMatrix() * worldPoint;
+  pixel = QPointF(device.x, device.y);
+}
+
+void CWyFakeView::WorldToDevice(const OdGePoint3d& worldPoint, OdGsDCPoint& point) const
+{
+  QPointF pixel;
+  WorldToPixel(worldPoint, pixel);
+  point = OdGsDCPoint(std::lround(pixel.x()), std::lround(pixel.y()));
+}
+
+void CWyFakeView::GetViewportCorners(OdGePoint2d& lowerLeft, OdGePoint2d& upperRight) const
+{
+  lowerLeft.set(0.0, m_dPixelHeight);
+  upperRight.set(m_dPixelWidth, 0.0);
+}
+
+OdGsDCRectDouble CWyFakeView::GetDeviceRect() const
+{
+  return OdGsDCRectDouble(OdGePoint2d(0.0, m_dPixelHeight), OdGePoint2d(m_dPixelWidth, 0.0));
+}
+
+OdGeExtents2d CWyFakeView::GetVisibleArea() const
+{
+  return OdGeExtents2d(OdGePoint2d(-m_dFieldWidth / 2, -m_dFieldHeight / 2),
+                       OdGePoint2d(m_dFieldWidth / 2, m_dFieldHeight / 2));
+}
