@@ -339,3 +339,8 @@ void OdDbDatabase::setStandardIds(const OdDbObjectId& modelSpace, const OdDbObje
   }
 ODDB_SYSVARS(ODDB_DEFINE_SYSVAR)
 #undef ODDB_DEFINE_SYSVAR
+
+void odDbSetDWGCODEPAGE(OdDbDatabase& db, OdCodePageId codePage)
+{
+  db.setDWGCODEPAGE(codePage);
+}

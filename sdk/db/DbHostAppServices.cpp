@@ -11,6 +11,7 @@
 #include "db/DbFileType.h"
 
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbHostAppServices, OdRxObject)
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbHostAppServices2, OdDbHostAppServices)
 
 namespace
 {
@@ -53,7 +54,10 @@ OdString OdDbHostAppServices::companyName()
   return L"HALDEMOR";
 }
 
-OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool createDefaultDrawing) const
+OdDbHostAppServices2::~OdDbHostAppServices2() = default;
+
+OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool createDefaultDrawing,
+                                                    OdDb::MeasurementValue /*measurement*/) const
 {
   return OdDbDatabasePtr(new OdRxObjectImpl<OdDbDatabase>(createDefaultDrawing), kOdRxObjAttach);
 }
@@ -69,7 +73,8 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
   if (file.error() != QFileDevice::NoError)
     throw OdError(eReadError, L"\"" + fileName + L"\" could not be read to its end");
   requireDxf(fileName, text.constData(), std::size_t(text.size()));
-  OdDbDatabasePtr pDb = odDbReadDxf(text.constData(), std::size_t(text.size()));
+  OdDbDatabasePtr pDb =
+    odDbReadDxf(text.constData(), std::size_t(text.size()), OdDbDxfProblemSink(), createDatabase(false));
   pDb->setFilename(fileName);
   return pDb;
 }
@@ -92,9 +97,55 @@ OdDbDatabasePtr OdDbHostAppServices::recoverFile(const OdStreamBufPtr& pStreamBu
     ++problems;
     if (pAuditInfo)
       pAuditInfo->printError(L"DXF", problem, L"a sound drawing", L"repaired");
-  });
+  }, createDatabase(false));
   if (pAuditInfo)
     pAuditInfo->printInfo(OdString().format(L"%d problems found and repaired", problems));
   pDb->setFilename(fileName);
   return pDb;
+}
+
+OdString OdDbHostAppServices::findFile(const OdString& fileName, OdDbDatabase* /*pDb*/, int /*hint*/)
+{
+  return QFileInfo(QString::fromWCharArray(fileName.c_str())).isFile() ? fileName : OdString();
+}
+
+bool OdDbHostAppServices::getPassword(const OdString& /*dwgName*/, bool /*isXref*/, OdString& /*password*/)
+{
+  return false;
+}
+
+// The defaults of the system variables.
+bool OdDbHostAppServices::getFILEDIA() const
+{
+  return true;
+}
+
+OdInt16 OdDbHostAppServices::getDRAGMODE() const
+{
+  return 2;
+}
+
+OdInt16 OdDbHostAppServices::getAPERTURE() const
+{
+  return 10;
+}
+
+OdInt16 OdDbHostAppServices::getGRIPHOVER() const
+{
+  return 3;
+}
+
+OdInt16 OdDbHostAppServices::getGRIPCOLOR() const
+{
+  return 150;
+}
+
+OdInt16 OdDbHostAppServices::getGRIPHOT() const
+{
+  return 12;
+}
+
+OdInt16 OdDbHostAppServices::getGRIPSIZE() const
+{
+  return 5;
 }

@@ -159,7 +159,7 @@ TEST(WyDocument, DocumentOfADatabase)
   EXPECT_EQ(host.documents.GetDocumentOfDatabase(pDb.get()), &document);
   EXPECT_EQ(host.documents.GetDocumentOfDatabase(pOther.get()), nullptr);
   EXPECT_EQ(ACTIVE_DOCUMENT(), nullptr);
-  pDb->m_lastPoint = OdGePoint3d(1.0, 2.0, 3.0);
+  pDb->m_LASTPOINT = OdGePoint3d(1.0, 2.0, 3.0);
   EXPECT_EQ(document.GetDatabase()->getLASTPOINT(), OdGePoint3d(1.0, 2.0, 3.0));
   EXPECT_TRUE(pDb->isKindOf(OdDbDatabase::desc()));
 }

@@ -1,11 +1,13 @@
 // The application as the library sees it, installed for the lifetime of one
 // object: `CWyFakeHost host;` installs system services with a document
-// manager, host application services and a profile manager (no main frame,
+// manager, host application services, SDK system services that open files
+// as the library's streams and a profile manager (no main frame,
 // no documents) and puts back the previous services when it goes. Tests
 // change the parts through the public members, e.g.
 // `host.services.m_pDocumentManager = nullptr` or
 // `host.documents.AddDocument(&doc)`.
 #pragma once
+#include "FakeDbSystemServices.h"
 #include "FakeDocumentManager.h"
 #include "FakeHostAppServices.h"
 #include "FakeMainFrame.h"
@@ -21,14 +23,15 @@ public:
   CWyFakeHost& operator=(const CWyFakeHost&) = delete;
 
   // Registers the run-time classes the application registers at start
-  // (documents, document iterators, manager reactors, the database, the
-  // module classes), once per process.
+  // (documents, document iterators, manager reactors, the database and its
+  // reactors, the module classes), once per process.
   static void RegisterClasses();
 
   // Gives the services the main frame member, so that GetMainFrame answers it.
   void ShowMainFrame() { services.m_pMainFrame = &mainFrame; }
 
   CWyFakeHostAppServices hostAppServices;
+  CWyFakeDbSystemServices files;
   CWyFakeDocumentManager documents;
   CWyFakeMainFrame mainFrame;
   CWyFakeProfileManager profiles;
