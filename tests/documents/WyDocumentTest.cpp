@@ -1,7 +1,9 @@
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentIterator.h"
+#include "documents/WyDatabaseReactor.h"
 #include "documents/WyDocumentManagerReactor.h"
+#include "documents/WyLayoutManagerReactor.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
@@ -93,7 +95,9 @@ TEST(WyDocument, SecondRegistrationIsRefused)
   const AssertRecorder recorder;
   for (void (*init)() : {static_cast<void (*)()>(&CWyDocument::rxInit),
                          static_cast<void (*)()>(&CWyDocumentManagerReactor::rxInit),
-                         static_cast<void (*)()>(&CWyDocumentIterator::rxInit)})
+                         static_cast<void (*)()>(&CWyDocumentIterator::rxInit),
+                         static_cast<void (*)()>(&CWyDatabaseReactor::rxInit),
+                         static_cast<void (*)()>(&CWyLayoutManagerReactor::rxInit)})
     EXPECT_EQ(errorOf(init), eAlreadyInitialized);
 }
 

@@ -60,6 +60,14 @@ public:
   OdDbDatabasePtr readFile(const OdString& fileName, bool allowCPConversion, bool partialLoad,
                            int shareMode, const OdString& password) override;
 
+  // Null with m_bRecoverNothing, else the stand-in's recovery.
+  OdDbDatabasePtr recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo,
+                              const OdString& password) override
+  {
+    return m_bRecoverNothing ? OdDbDatabasePtr()
+                             : CWyHostAppServices::recoverFile(pStreamBuf, pAuditInfo, password);
+  }
+
   // The mutex the application's implementation guards itself with.
   CWyMutex& mutex() { return m_mutex; }
 
@@ -85,5 +93,6 @@ public:
   OdResult m_readError = eOk;
   OdDbDatabasePtr m_pReadResult;
   bool m_bReadFiles = false;
+  bool m_bRecoverNothing = false;
   OdInt16 m_aperture = 10;
 };
