@@ -22,14 +22,18 @@ INTERFACES=(
   services/accessors/WyProfileManager.h
   services/accessors/WyStatusBar.h
   services/accessors/WySystemServices.h
+  documents/WyCustBlockUtils.h
   documents/WyDatabase.h
+  documents/WyDatabaseReactor.h
   documents/WyDocument.h
   documents/WyDocumentIterator.h
   documents/WyDocumentManager.h
   documents/WyDocumentManagerReactor.h
   documents/WyFileData.h
+  documents/WyHistoryStack.h
   documents/WyHostAppServices.h
   views/WyGsModel.h
+  documents/WyLayoutManagerReactor.h
   views/WyScene.h
   views/WyVectorizeDevice.h
   views/WyView.h

@@ -3,11 +3,11 @@
 // application. A document is an SDK run-time object, so it can be passed
 // wherever an OdRxObject context is expected.
 //
-// The application is built against this order of operations. ReservedNN
-// keeps slot NN of an operation that only the application uses.
+// The application is built against the order of its operations (one list
+// below); ReservedNN keeps place NN of an operation only the application uses.
 #pragma once
 #include "root/RxObject.h"
-#include "core/WyReservedSlots.h"
+#include "core/WyOperationTable.h"
 
 class CWyAPI;
 class CWyCommandContext;
@@ -19,6 +19,48 @@ class CWyVectorizeDevice;
 class CWyView;
 class QWidget;
 
+// Its own operations, after those of OdRxObject.
+#define WY_DOCUMENT_OPERATIONS(OP, SLOT, DECADE, CENTURY)                          \
+  /* Null when the document has no graphics device. */                             \
+  OP(1, virtual CWyVectorizeDevice* GetDevice() = 0;)                              \
+  /* May be null. */                                                               \
+  OP(2, virtual CWyDatabase* GetDatabase() = 0;)                                   \
+  /* The database whose command echo decides whether command output is shown. */  \
+  OP(3, virtual CWyDatabase* GetCommandDatabase() = 0;)                            \
+  OP(4, virtual CWyAPI* GetAPI() = 0;)                                             \
+  OP(5, virtual CWyUserIO* GetUserIO() = 0;)                                       \
+  OP(6, virtual CWyView* GetActiveView() = 0;)                                     \
+  OP(7, virtual CWySelectionSet* GetMainSelectionSet() = 0;)                       \
+  /* The current view or viewport object, from which the user coordinate */        \
+  /* system is read; null when the document has none. */                           \
+  OP(8, virtual OdRxObject* GetCurrentViewObject() = 0;)                           \
+  OP(9, virtual CWySelectionSet* CreateSelectionSet(int arg1, int arg2) = 0;)      \
+  OP(10, virtual CWyInputPointManager* GetInputPointManager() = 0;)                \
+  SLOT(11)                                                                         \
+  SLOT(12)                                                                         \
+  SLOT(13)                                                                         \
+  /* The widget of the document's window; may be null. */                          \
+  OP(14, virtual QWidget* GetWidget() = 0;)                                        \
+  SLOT(15)                                                                         \
+  SLOT(16)                                                                         \
+  SLOT(17)                                                                         \
+  SLOT(18)                                                                         \
+  SLOT(19)                                                                         \
+  OP(20, virtual CWyCommandContext* GetCommandContext() = 0;)                      \
+  SLOT(21)                                                                         \
+  SLOT(22)                                                                         \
+  SLOT(23)                                                                         \
+  SLOT(24)                                                                         \
+  SLOT(25)                                                                         \
+  SLOT(26)                                                                         \
+  SLOT(27)                                                                         \
+  SLOT(28)                                                                         \
+  SLOT(29)                                                                         \
+  SLOT(30)                                                                         \
+  /* A state of the document that off-screen draw parameters record. */            \
+  OP(31, virtual bool GetDrawInfoFlag() = 0;)                                      \
+  SLOT(32)
+
 class CWyDocument : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyDocument);
@@ -26,46 +68,10 @@ class CWyDocument : public OdRxObject
   void addRef() override = 0;
   void release() override = 0;
 
-  // Null when the document has no graphics device.
-  virtual CWyVectorizeDevice* GetDevice() = 0;
-  // May be null.
-  virtual CWyDatabase* GetDatabase() = 0;
-  // The database whose command echo decides whether command output is shown.
-  virtual CWyDatabase* GetCommandDatabase() = 0;
-  virtual CWyAPI* GetAPI() = 0;
-  virtual CWyUserIO* GetUserIO() = 0;
-  virtual CWyView* GetActiveView() = 0;
-  virtual CWySelectionSet* GetMainSelectionSet() = 0;
-  // The current view or viewport object, from which the user coordinate
-  // system is read; null when the document has none.
-  virtual OdRxObject* GetCurrentViewObject() = 0;
-  virtual CWySelectionSet* CreateSelectionSet(int arg1, int arg2) = 0;
-  virtual CWyInputPointManager* GetInputPointManager() = 0;
-  WY_RESERVED_SLOT(11)
-  WY_RESERVED_SLOT(12)
-  WY_RESERVED_SLOT(13)
-  // The widget of the document's window; may be null.
-  virtual QWidget* GetWidget() = 0;
-  WY_RESERVED_SLOT(15)
-  WY_RESERVED_SLOT(16)
-  WY_RESERVED_SLOT(17)
-  WY_RESERVED_SLOT(18)
-  WY_RESERVED_SLOT(19)
-  virtual CWyCommandContext* GetCommandContext() = 0;
-  WY_RESERVED_SLOT(21)
-  WY_RESERVED_SLOT(22)
-  WY_RESERVED_SLOT(23)
-  WY_RESERVED_SLOT(24)
-  WY_RESERVED_SLOT(25)
-  WY_RESERVED_SLOT(26)
-  WY_RESERVED_SLOT(27)
-  WY_RESERVED_SLOT(28)
-  WY_RESERVED_SLOT(29)
-  WY_RESERVED_SLOT(30)
-  // A state of the document that off-screen draw parameters record.
-  virtual bool GetDrawInfoFlag() = 0;
-  WY_RESERVED_SLOT(32)
+  WY_DECLARE_OPERATIONS(WY_DOCUMENT_OPERATIONS)
 };
+
+WY_CHECK_OPERATIONS(CWyDocument, WY_DOCUMENT_OPERATIONS, 32)
 
 typedef OdSmartPtr<CWyDocument> CWyDocumentPtr;
 

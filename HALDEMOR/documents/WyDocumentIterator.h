@@ -3,7 +3,10 @@
 // application is built against this order of operations.
 #pragma once
 #include "root/RxObject.h"
-#include "core/WyReservedSlots.h"
+#include "core/WyOperationTable.h"
+
+#define WY_DOCUMENT_ITERATOR_OPERATIONS(OP, SLOT, DECADE, CENTURY)                 \
+  SLOT(1) SLOT(2) SLOT(3) SLOT(4) SLOT(5)
 
 class CWyDocumentIterator : public OdRxObject
 {
@@ -12,9 +15,7 @@ class CWyDocumentIterator : public OdRxObject
   void addRef() override = 0;
   void release() override = 0;
 
-  WY_RESERVED_SLOT(01)
-  WY_RESERVED_SLOT(02)
-  WY_RESERVED_SLOT(03)
-  WY_RESERVED_SLOT(04)
-  WY_RESERVED_SLOT(05)
+  WY_DECLARE_OPERATIONS(WY_DOCUMENT_ITERATOR_OPERATIONS)
 };
+
+WY_CHECK_OPERATIONS(CWyDocumentIterator, WY_DOCUMENT_ITERATOR_OPERATIONS, 5)

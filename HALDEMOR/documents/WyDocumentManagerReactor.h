@@ -4,10 +4,28 @@
 // The destructor unregisters the reactor from the manager of the system
 // services, when there are both.
 #pragma once
+#include "core/WyOperationTable.h"
 #include "root/RxObject.h"
 
 class CWyDocument;
 class CWyString;
+
+#define WY_DOCUMENT_MANAGER_REACTOR_OPERATIONS(OP, SLOT, DECADE, CENTURY)          \
+  OP(1, virtual void DocumentCreateStarted(CWyDocument* pDocument);)               \
+  OP(2, virtual void DocumentCreated(CWyDocument* pDocument);)                     \
+  /* Sent before the document is destroyed. */                                     \
+  OP(3, virtual void DocumentToBeDestroyed(CWyDocument* pDocument);)               \
+  OP(4, virtual void DocumentDestroyed(CWyDocument* pDocument, const CWyString& fileName);) \
+  OP(5, virtual void DatabaseAttached(CWyDocument* pDocument);)                    \
+  OP(6, virtual void DatabaseDetached(CWyDocument* pDocument);)                    \
+  OP(7, virtual void DocumentCreateCanceled(CWyDocument* pDocument);)              \
+  OP(8, virtual void DocumentToBeActivated(CWyDocument* pDocument);)               \
+  OP(9, virtual void DocumentActivated(CWyDocument* pDocument);)                   \
+  OP(10, virtual void DocumentToBeDeactivated(CWyDocument* pDocument);)            \
+  OP(11, virtual void DocumentBecameCurrent(CWyDocument* pDocument);)              \
+  OP(12, virtual void DocumentActivationModified(bool activated);)                 \
+  OP(13, virtual void DocumentPreOpen(CWyDocument* pDocument, const CWyString& fileName, int arg3, \
+                                      int arg4);)
 
 class CWyDocumentManagerReactor : public OdRxObject
 {
@@ -19,18 +37,7 @@ class CWyDocumentManagerReactor : public OdRxObject
   void addRef() override = 0;
   void release() override = 0;
 
-  virtual void DocumentCreateStarted(CWyDocument* pDocument);
-  virtual void DocumentCreated(CWyDocument* pDocument);
-  // Sent before the document is destroyed.
-  virtual void DocumentToBeDestroyed(CWyDocument* pDocument);
-  virtual void DocumentDestroyed(CWyDocument* pDocument, const CWyString& fileName);
-  virtual void DatabaseAttached(CWyDocument* pDocument);
-  virtual void DatabaseDetached(CWyDocument* pDocument);
-  virtual void DocumentCreateCanceled(CWyDocument* pDocument);
-  virtual void DocumentToBeActivated(CWyDocument* pDocument);
-  virtual void DocumentActivated(CWyDocument* pDocument);
-  virtual void DocumentToBeDeactivated(CWyDocument* pDocument);
-  virtual void DocumentBecameCurrent(CWyDocument* pDocument);
-  virtual void DocumentActivationModified(bool activated);
-  virtual void DocumentPreOpen(CWyDocument* pDocument, const CWyString& fileName, int arg3, int arg4);
+  WY_DECLARE_OPERATIONS(WY_DOCUMENT_MANAGER_REACTOR_OPERATIONS)
 };
+
+WY_CHECK_OPERATIONS(CWyDocumentManagerReactor, WY_DOCUMENT_MANAGER_REACTOR_OPERATIONS, 13)

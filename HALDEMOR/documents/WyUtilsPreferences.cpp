@@ -25,7 +25,7 @@ const CWyHostAppServices* hostAppServices()
   return pServices ? pServices->GetHostAppServices() : nullptr;
 }
 
-CWyString keywordColor(OdInt32 (CWyHostAppServices::*hostColor)() const, const char* fallback)
+CWyString keywordColor(OdUInt32 (CWyHostAppServices::*hostColor)() const, const char* fallback)
 {
   const CWyHostAppServices* pHost = hostAppServices();
   if (!pHost)

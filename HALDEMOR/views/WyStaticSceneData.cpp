@@ -105,7 +105,7 @@ CWyGsModel* CWyStaticSceneData::GetGsModelFromView(const CWyView* pView)
   const CWyVectorizeDevice* pDevice = pView ? pView->GetVectorizeDevice() : nullptr;
   CWyDatabase* pDatabase =
     pDevice ? pDevice->GetWyDatabase() : databaseOfDocument(ACTIVE_DOCUMENT());
-  return pDatabase ? pDatabase->FindGsModel() : nullptr;
+  return pDatabase ? pDatabase->GetCacheGsModel() : nullptr;
 }
 
 bool CWyStaticSceneData::IsStaticSceneCacheEnabled(const CWyView* pView, const CWyGsModel*& pModel)

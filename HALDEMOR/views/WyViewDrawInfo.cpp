@@ -33,7 +33,7 @@ CWyHostAppServices* hostAppServices()
 OdUInt32 hostFlags()
 {
   const CWyHostAppServices* pHost = hostAppServices();
-  return pHost ? pHost->GetStateFlags() : 0;
+  return pHost ? OdUInt32(pHost->GetRuntimeFlags()) : 0;
 }
 
 // The background the standard palette is made for. The current profile's
@@ -271,7 +271,7 @@ bool CWyViewDrawInfo::InitializeFromWyView(const CWyView* pView)
     const CWyVectorizeDevice* pVectorize = pView->GetVectorizeDevice();
     m_pDatabase = pVectorize ? pVectorize->GetWyDatabase() : nullptr;
   }
-  m_bUseGsModel = !m_pDatabase || m_pDatabase->FindGsModel() != nullptr;
+  m_bUseGsModel = !m_pDatabase || m_pDatabase->GetCacheGsModel() != nullptr;
   m_frozenLayers.clear();
   if (viewport.pObject.get() && viewport.pObject->isKindOf(OdDbViewport::desc()))
     m_frozenLayers = viewport.read(
@@ -340,7 +340,7 @@ bool CWyViewDrawInfo::InitializeFromDbViewport(const OdDbObjectId& viewportId, i
     m_nPdfFrame = pDatabase->getPDFFRAME();
     m_bPlotGeneration = plotGeneration;
     m_nCircleZoomPercent = plotGeneration ? 10000 : circleSides;
-    m_bUseGsModel = pDatabase->FindGsModel() != nullptr;
+    m_bUseGsModel = pDatabase->GetCacheGsModel() != nullptr;
     m_frozenLayers = frozen;
   }
   catch (const OdError&)

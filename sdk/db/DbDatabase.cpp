@@ -349,3 +349,8 @@ bool isFinitePoint(const OdGePoint2d& point)
 ODDB_SYSVARS(ODDB_DEFINE_SYSVAR)
 ODDB_MEMORY_SYSVARS(ODDB_DEFINE_SYSVAR)
 #undef ODDB_DEFINE_SYSVAR
+
+void odDbSetDWGCODEPAGE(OdDbDatabase& db, OdCodePageId codePage)
+{
+  db.setDWGCODEPAGE(codePage);
+}

@@ -77,7 +77,9 @@ public:
   // for a new drawing.
   OdDb::DwgVersion originalFileVersion() const;
   // The code page of text in files before R2007; Windows-1252 until set.
-  OdCodePageId getDWGCODEPAGE() const;
+  // Virtual, so that a host can read a file in another code page: the reader
+  // decodes the file's texts in what this answers once the header is read.
+  virtual OdCodePageId getDWGCODEPAGE() const;
   void setDWGCODEPAGE(OdCodePageId codePage);
 
 #define ODDB_DECLARE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                              \
@@ -111,4 +113,8 @@ private:
 };
 
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;
+
+// Sets the drawing's own code page, whatever an override of getDWGCODEPAGE
+// answers.
+void odDbSetDWGCODEPAGE(OdDbDatabase& db, OdCodePageId codePage);
 

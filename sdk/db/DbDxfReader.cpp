@@ -88,8 +88,9 @@ bool isSpaceName(const OdString& name, const OdChar* modern, const OdChar* old)
 class OdDbDxfLoader
 {
 public:
-  OdDbDxfLoader(const char* pData, std::size_t size, const OdDbDxfProblemSink& problems)
-    : m_tokens(pData, size), m_problems(problems)
+  OdDbDxfLoader(const char* pData, std::size_t size, const OdDbDxfProblemSink& problems,
+                OdDbDatabasePtr pInto)
+    : m_tokens(pData, size), m_problems(problems), m_pDb(std::move(pInto))
   {
   }
 
@@ -202,7 +203,8 @@ void OdDbDxfLoader::takeRecord(OdDxfRecord& record)
 
 OdDbDatabasePtr OdDbDxfLoader::load()
 {
-  m_pDb = OdDbDatabasePtr(new OdRxObjectImpl<OdDbDatabase>(false), kOdRxObjAttach);
+  if (m_pDb.isNull())
+    m_pDb = OdDbDatabasePtr(new OdRxObjectImpl<OdDbDatabase>(false), kOdRxObjAttach);
   m_pKeep = &m_pDb->dxfKeep();
   m_pKeep->fromFile = true;
   m_format.version = OdDb::vAC09;
@@ -340,6 +342,8 @@ void OdDbDxfLoader::readHeader()
   }
   m_pDb->setOriginalFileVersion(m_format.version);
   m_pDb->setDWGCODEPAGE(m_format.codePage);
+  // The database may read the texts in another code page than the file names.
+  m_format.codePage = m_pDb->getDWGCODEPAGE();
 }
 
 OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& record,
@@ -703,8 +707,9 @@ OdDbObjectId OdDbDxfLoader::addUnwrittenBlock(const OdString& name)
   return id;
 }
 
-OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size, const OdDbDxfProblemSink& problems)
+OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size, const OdDbDxfProblemSink& problems,
+                            OdDbDatabasePtr pInto)
 {
-  OdDbDxfLoader loader(pData, size, problems);
+  OdDbDxfLoader loader(pData, size, problems, std::move(pInto));
   return loader.load();
 }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include <QtCore/QFileInfo>
+
 #include "db/DbAuditInfo.h"
 #include "db/DbDxfIo.h"
 #include "db/DbFileType.h"
 #include "db/DbSystemServices.h"
 
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbHostAppServices, OdRxObject)
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbHostAppServices2, OdDbHostAppServices)
 
 namespace
 {
@@ -65,7 +68,10 @@ OdString OdDbHostAppServices::companyName()
   return L"HALDEMOR";
 }
 
-OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool createDefaultDrawing) const
+OdDbHostAppServices2::~OdDbHostAppServices2() = default;
+
+OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool createDefaultDrawing,
+                                                    OdDb::MeasurementValue /*measurement*/) const
 {
   return OdDbDatabasePtr(new OdRxObjectImpl<OdDbDatabase>(createDefaultDrawing), kOdRxObjAttach);
 }
@@ -88,7 +94,7 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
     throw OdError(eReadError, L"\"" + fileName + L"\" could not be read to its end");
   }
   requireDxf(fileName, text.data(), text.size());
-  OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size());
+  OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), OdDbDxfProblemSink(), createDatabase(false));
   pDb->setFilename(fileName);
   return pDb;
 }
@@ -104,7 +110,7 @@ OdDbDatabasePtr OdDbHostAppServices::recoverFile(const OdStreamBufPtr& pStreamBu
     ++problems;
     if (pAuditInfo)
       pAuditInfo->printError(L"DXF", problem, L"a sound drawing", L"repaired");
-  });
+  }, createDatabase(false));
   if (pAuditInfo)
     pAuditInfo->printInfo(OdString().format(L"%d problems found and repaired", problems));
   pDb->setFilename(fileName);
@@ -114,4 +120,50 @@ OdDbDatabasePtr OdDbHostAppServices::recoverFile(const OdStreamBufPtr& pStreamBu
 bool OdDbHostAppServices::getTEXTFILL() const
 {
   return true;
+}
+
+OdString OdDbHostAppServices::findFile(const OdString& fileName, OdDbDatabase* /*pDb*/, int /*hint*/)
+{
+  return QFileInfo(QString::fromWCharArray(fileName.c_str())).isFile() ? fileName : OdString();
+}
+
+bool OdDbHostAppServices::getPassword(const OdString& /*dwgName*/, bool /*isXref*/, OdString& /*password*/)
+{
+  return false;
+}
+
+// The defaults of the system variables.
+bool OdDbHostAppServices::getFILEDIA() const
+{
+  return true;
+}
+
+OdInt16 OdDbHostAppServices::getDRAGMODE() const
+{
+  return 2;
+}
+
+OdInt16 OdDbHostAppServices::getAPERTURE() const
+{
+  return 10;
+}
+
+OdInt16 OdDbHostAppServices::getGRIPHOVER() const
+{
+  return 3;
+}
+
+OdInt16 OdDbHostAppServices::getGRIPCOLOR() const
+{
+  return 150;
+}
+
+OdInt16 OdDbHostAppServices::getGRIPHOT() const
+{
+  return 12;
+}
+
+OdInt16 OdDbHostAppServices::getGRIPSIZE() const
+{
+  return 5;
 }

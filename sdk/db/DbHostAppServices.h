@@ -3,6 +3,7 @@
 #pragma once
 class OdDbAuditInfo;
 #include "db/DbDatabase.h"
+#include "db/OdDb.h"
 #include "root/OdStreamBuf.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
@@ -21,8 +22,11 @@ public:
   // says otherwise.
   virtual bool getTEXTFILL() const;
   // A new database, with the records every drawing has when
-  // createDefaultDrawing is true (D-63).
-  virtual OdDbDatabasePtr createDatabase(bool createDefaultDrawing = true) const;
+  // createDefaultDrawing is true (D-63). readFile and recoverFile load into
+  // createDatabase(false), so a host that answers its own database class
+  // gets its drawings in it.
+  virtual OdDbDatabasePtr createDatabase(bool createDefaultDrawing = true,
+                                         OdDb::MeasurementValue measurement = OdDb::kEnglish) const;
   // The drawing in the file, opened for reading through odSystemServices()
   // with the share mode (0x40 denies nobody); throws on failure. The kind is
   // told by content (D-75): a file that cannot be opened throws what the
@@ -40,8 +44,35 @@ public:
   virtual OdDbDatabasePtr recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo = nullptr,
                                       const OdString& password = OdString::kEmpty);
 
+  // The full path of a file the database needs (a font, a reference), or an
+  // empty text: the name itself when it names a file (D-92).
+  virtual OdString findFile(const OdString& fileName, OdDbDatabase* pDb = nullptr, int hint = 0);
+  // The password of an encrypted drawing; false when the host has none.
+  virtual bool getPassword(const OdString& dwgName, bool isXref, OdString& password);
+
+  // Settings of the host that are system variables (D-92).
+  virtual bool getFILEDIA() const;
+  virtual OdInt16 getDRAGMODE() const;
+  virtual OdInt16 getAPERTURE() const;
+  virtual OdInt16 getGRIPHOVER() const;
+  virtual OdInt16 getGRIPCOLOR() const;
+  virtual OdInt16 getGRIPHOT() const;
+  virtual OdInt16 getGRIPSIZE() const;
+
 protected:
   OdDbHostAppServices() = default;
 };
 
 typedef OdSmartPtr<OdDbHostAppServices> OdDbHostAppServicesPtr;
+
+// The host services of this edition of the SDK; hosts derive from it.
+class OdDbHostAppServices2 : public OdDbHostAppServices
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbHostAppServices2);
+
+public:
+  ~OdDbHostAppServices2() override;
+
+protected:
+  OdDbHostAppServices2() = default;
+};

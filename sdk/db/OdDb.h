@@ -69,6 +69,13 @@ enum SaveType
   kDxf = 1
 };
 
+// The units a new drawing starts in.
+enum MeasurementValue
+{
+  kEnglish = 0,
+  kMetric = 1
+};
+
 enum MultiThreadedMode
 {
   kSTMode = 0,

@@ -286,7 +286,7 @@ TEST_F(UnitsInputTest, RelativePointsAndTheFlag)
   ASSERT_EQ(point("@2<90", value, &flags, &last), kOk);
   expectNear(value, {5, 7, 0}, 1e-12, "@2<90");
   // Without a given point the drawing's last point is the base.
-  m_pDb->m_lastPoint = OdGePoint3d(1, 1, 1);
+  m_pDb->m_LASTPOINT = OdGePoint3d(1, 1, 1);
   ASSERT_EQ(point("@1,1,1", value), kOk);
   EXPECT_EQ(value, OdGePoint3d(2, 2, 2));
   EXPECT_EQ(m_formatter.unformatPoint(L"@"), OdGePoint3d(1, 1, 1));

@@ -1,7 +1,9 @@
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentIterator.h"
+#include "documents/WyDatabaseReactor.h"
 #include "documents/WyDocumentManagerReactor.h"
+#include "documents/WyLayoutManagerReactor.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
@@ -93,7 +95,9 @@ TEST(WyDocument, SecondRegistrationIsRefused)
   const AssertRecorder recorder;
   for (void (*init)() : {static_cast<void (*)()>(&CWyDocument::rxInit),
                          static_cast<void (*)()>(&CWyDocumentManagerReactor::rxInit),
-                         static_cast<void (*)()>(&CWyDocumentIterator::rxInit)})
+                         static_cast<void (*)()>(&CWyDocumentIterator::rxInit),
+                         static_cast<void (*)()>(&CWyDatabaseReactor::rxInit),
+                         static_cast<void (*)()>(&CWyLayoutManagerReactor::rxInit)})
     EXPECT_EQ(errorOf(init), eAlreadyInitialized);
 }
 
@@ -159,7 +163,7 @@ TEST(WyDocument, DocumentOfADatabase)
   EXPECT_EQ(host.documents.GetDocumentOfDatabase(pDb.get()), &document);
   EXPECT_EQ(host.documents.GetDocumentOfDatabase(pOther.get()), nullptr);
   EXPECT_EQ(ACTIVE_DOCUMENT(), nullptr);
-  pDb->m_lastPoint = OdGePoint3d(1.0, 2.0, 3.0);
+  pDb->m_LASTPOINT = OdGePoint3d(1.0, 2.0, 3.0);
   EXPECT_EQ(document.GetDatabase()->getLASTPOINT(), OdGePoint3d(1.0, 2.0, 3.0));
   EXPECT_TRUE(pDb->isKindOf(OdDbDatabase::desc()));
 }

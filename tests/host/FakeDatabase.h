@@ -1,22 +1,53 @@
-// A drawing database of the application, made with CWyFakeDatabase::create();
-// the last point and whether the model layout is active are the test's to
-// set.
+// A drawing database of the application, made with CWyFakeDatabase::create()
+// or read into by the fake host application services. The document
+// variables are plain members (m_CMDECHO, m_LASTPOINT, …) that a test sets
+// and reads, and every answer of getDWGCODEPAGE is kept.
 #pragma once
+#include <vector>
+
 #include "documents/WyDatabase.h"
 
 class CWyFakeDatabase : public CWyDatabase
 {
 public:
-  // A database with the records every drawing has. Registers the fake host's
-  // run-time classes first, which a database needs for its class.
-  static OdSmartPtr<CWyFakeDatabase> create();
+  // A database with the records every drawing has, or an empty one for a
+  // reader. Registers the fake host's run-time classes first, which a
+  // database needs for its class.
+  static OdSmartPtr<CWyFakeDatabase> create(bool defaultDrawing = true);
 
-  OdGePoint3d getLASTPOINT() const override { return m_lastPoint; }
-  bool IsModelLayoutActive() const override { return m_bModelLayoutActive; }
+  explicit CWyFakeDatabase(bool defaultDrawing = true) : CWyDatabase(defaultDrawing) {}
+
+  // Keeps the result of the save in m_saves.
+  void SaveToFile(CWyFileData& fileData, bool flag) override;
+  const CWyUnitsFormatter* GetUnitsFormatter() const override { return m_pUnitsFormatter; }
+  CWyFileData* GetFileData() override { return m_pFileData; }
   CWyGsModel* GetGsModel() override { return m_pGsModel; }
-  CWyGsModel* FindGsModel() override { return m_pGsModel; }
+  CWyGsModel* GetCacheGsModel() override { return m_pCacheGsModel; }
 
-  OdGePoint3d m_lastPoint;
+  OdCodePageId getDWGCODEPAGE() const override
+  {
+    const OdCodePageId answer = CWyDatabase::getDWGCODEPAGE();
+    m_codePageAnswers.push_back(answer);
+    return answer;
+  }
+
+#define WY_FAKE_DOCUMENT_VARIABLE(NAME, TYPE)                                      \
+  TYPE get##NAME() const override { return m_##NAME; }                             \
+  void set##NAME(TYPE value) override { m_##NAME = value; }                        \
+  TYPE m_##NAME{};
+  WY_DOCUMENT_VARIABLES(WY_FAKE_DOCUMENT_VARIABLE)
+#undef WY_FAKE_DOCUMENT_VARIABLE
+
+  struct SaveCall
+  {
+    CWyString fileName;
+    bool flag;
+  };
+
+  const CWyUnitsFormatter* m_pUnitsFormatter = nullptr;
+  CWyFileData* m_pFileData = nullptr;
   CWyGsModel* m_pGsModel = nullptr;
-  bool m_bModelLayoutActive = true;
+  CWyGsModel* m_pCacheGsModel = nullptr;
+  std::vector<SaveCall> m_saves;
+  mutable std::vector<OdCodePageId> m_codePageAnswers;
 };

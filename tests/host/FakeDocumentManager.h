@@ -5,10 +5,26 @@
 
 #include "core/WyString.h"
 #include "documents/WyDocumentManager.h"
+#include "root/OdString.h"
 
 class CWyFakeDocumentManager : public CWyDocumentManager
 {
 public:
+  struct OpenCall
+  {
+    CWyString fileName;
+    int arg2;
+    CWyOpenDocumentOptions options;
+    OdString password;
+  };
+
+  // Keeps the call in m_opened and answers m_openResult.
+  int OpenDocument(const CWyString& fileName, int arg2, const CWyOpenDocumentOptions& options,
+                   const OdString& password) override
+  {
+    m_opened.push_back({fileName, arg2, options, password});
+    return m_openResult;
+  }
   CWyDocument* GetActiveDocument() override { return m_pActiveDocument; }
   OdUInt16 GetDocumentCount() override;
   CWyDocument* GetDocumentAt(OdUInt16 index) override;
@@ -27,6 +43,9 @@ public:
   void Activate(CWyDocument* pDocument);
 
   const std::vector<CWyDocumentManagerReactor*>& reactors() const { return m_reactors; }
+
+  std::vector<OpenCall> m_opened;
+  int m_openResult = 0;
 
 private:
   struct Entry

@@ -3,9 +3,11 @@
 #include <mutex>
 
 #include "documents/WyDatabase.h"
+#include "documents/WyDatabaseReactor.h"
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentIterator.h"
 #include "documents/WyDocumentManagerReactor.h"
+#include "documents/WyLayoutManagerReactor.h"
 #include "services/modules/WyDummyModelerModule.h"
 #include "services/modules/WyHairlineModule.h"
 #include "services/modules/WyModule.h"
@@ -34,6 +36,8 @@ void CWyFakeHost::RegisterClasses()
     CWyDocumentIterator::rxInit();
     CWyDocumentManagerReactor::rxInit();
     CWyDatabase::rxInit();
+    CWyDatabaseReactor::rxInit();
+    CWyLayoutManagerReactor::rxInit();
     CWyModule::rxInit();
     CWyHairlineModule::rxInit();
     CWySpaModelerModule::rxInit();

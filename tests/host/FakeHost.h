@@ -24,8 +24,8 @@ public:
   CWyFakeHost& operator=(const CWyFakeHost&) = delete;
 
   // Registers the run-time classes the application registers at start
-  // (documents, document iterators, manager reactors, the database, the
-  // module classes), once per process.
+  // (documents, document iterators, manager reactors, the database and its
+  // reactors, the module classes), once per process.
   static void RegisterClasses();
 
   // Gives the services the main frame member, so that GetMainFrame answers it.

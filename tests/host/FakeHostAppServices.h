@@ -1,4 +1,6 @@
-// Host application services whose settings a test sets.
+// Host application services whose settings a test sets. With m_bReadFiles
+// drawings are read by the stand-in into databases of the fake
+// application's class (CWyFakeDatabase); recoverFile always reads them so.
 #pragma once
 #include <vector>
 
@@ -11,17 +13,36 @@ public:
   void addRef() override {}
   void release() override {}
 
+  OdString program() override { return m_program; }
+  // A CWyFakeDatabase.
+  OdDbDatabasePtr createDatabase(bool createDefaultDrawing, OdDb::MeasurementValue measurement) const override;
+  OdString findFile(const OdString& fileName, OdDbDatabase* pDb, int hint) override
+  {
+    return OdDbHostAppServices2::findFile(fileName, pDb, hint);
+  }
+  OdInt16 getAPERTURE() const override { return m_aperture; }
+
+  OdUInt16 GetAuditReportMode() const override { return m_auditReportMode; }
   OdString GetNewDrawingBaseName() const override { return m_newDrawingBaseName; }
-  OdInt32 GetKeywordDefaultColor() const override { return m_keywordDefaultColor; }
-  OdInt32 GetKeywordOptionColor() const override { return m_keywordOptionColor; }
+  OdUInt32 GetKeywordDefaultColor() const override { return m_keywordDefaultColor; }
+  OdUInt32 GetKeywordOptionColor() const override { return m_keywordOptionColor; }
   OdUInt32 GetOptionFlags() const override { return m_optionFlags; }
+  OdInt16 GetOsnapSize() const override { return m_osnapSize; }
   OdInt32 GetLanguageId() const override { return m_languageId; }
   OdUInt16 GetLineweightUnits() const override { return m_lineweightUnits; }
   OdString GetNoteEditor() const override { return m_noteEditor; }
+  OdInt16 GetOffsetGapType() const override { return m_offsetGapType; }
+  double GetClosestIntersectionValue() const override { return m_closestIntersectionValue; }
   OdInt32 GetRuntimeFlags() const override { return m_runtimeFlags; }
   void SetRuntimeFlags(OdInt32 flags) override { m_runtimeFlags = flags; }
-  OdInt16 GetBlipDistance() const override { return m_blipDistance; }
-  OdUInt32 GetStateFlags() const override { return m_stateFlags; }
+  OdUInt32 GetInterfaceFlags() const override { return m_interfaceFlags; }
+  OdUInt32 GetGraphicsFlags() const override { return m_graphicsFlags; }
+  OdString GetPropertyFactoryFirstText() const override { return m_propertyFactoryTexts[0]; }
+  OdString GetPropertyFactorySecondText() const override { return m_propertyFactoryTexts[1]; }
+  OdUInt16 GetModelSpaceSwitch() const override { return m_modelSpaceSwitch; }
+  bool IsSystemVariable(const OdString& name, bool) const override;
+  void GetVariableCommand(const OdString& name, OdString& command) const override { command = name; }
+  void GetVariableLocalCommand(const OdString& name, OdString& command) const override { command = name; }
 
   struct ReadCall
   {
@@ -34,31 +55,44 @@ public:
     OdInt32 runtimeFlags;
   };
 
-  // Keeps the call; throws OdError(m_readError) when that is set, else
-  // answers m_pReadResult.
+  // Keeps the call; throws OdError(m_readError) when that is set, reads the
+  // file with m_bReadFiles, else answers m_pReadResult.
   OdDbDatabasePtr readFile(const OdString& fileName, bool allowCPConversion, bool partialLoad,
-                           int shareMode, const OdString& password) override
+                           int shareMode, const OdString& password) override;
+
+  // Null with m_bRecoverNothing, else the stand-in's recovery.
+  OdDbDatabasePtr recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo,
+                              const OdString& password) override
   {
-    m_reads.push_back({fileName, allowCPConversion, partialLoad, shareMode, password, m_runtimeFlags});
-    if (m_readError != eOk)
-      throw OdError(m_readError);
-    return m_pReadResult;
+    return m_bRecoverNothing ? OdDbDatabasePtr()
+                             : CWyHostAppServices::recoverFile(pStreamBuf, pAuditInfo, password);
   }
 
   // The mutex the application's implementation guards itself with.
   CWyMutex& mutex() { return m_mutex; }
 
+  OdString m_program = L"Fake application";
+  OdUInt16 m_auditReportMode = 0;
   OdString m_newDrawingBaseName = L"Drawing";
-  OdInt32 m_keywordDefaultColor = 0;
-  OdInt32 m_keywordOptionColor = 0;
+  OdUInt32 m_keywordDefaultColor = 0;
+  OdUInt32 m_keywordOptionColor = 0;
   OdUInt32 m_optionFlags = 0;
+  OdInt16 m_osnapSize = 0;
   OdInt32 m_languageId = 0;
   OdUInt16 m_lineweightUnits = 1;
   OdString m_noteEditor;
+  OdInt16 m_offsetGapType = 0;
+  double m_closestIntersectionValue = 0.0;
   OdInt32 m_runtimeFlags = 0;
+  OdUInt32 m_interfaceFlags = 0;
+  OdUInt32 m_graphicsFlags = 0;
+  OdString m_propertyFactoryTexts[2];
+  OdUInt16 m_modelSpaceSwitch = 0;
+  std::vector<OdString> m_systemVariables;
   std::vector<ReadCall> m_reads;
   OdResult m_readError = eOk;
   OdDbDatabasePtr m_pReadResult;
-  OdInt16 m_blipDistance = 0;
-  OdUInt32 m_stateFlags = 0;
+  bool m_bReadFiles = false;
+  bool m_bRecoverNothing = false;
+  OdInt16 m_aperture = 10;
 };

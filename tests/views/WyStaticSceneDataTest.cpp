@@ -15,6 +15,7 @@ protected:
   {
     m_pDb = CWyFakeDatabase::create();
     m_pDb->m_pGsModel = &m_model;
+    m_pDb->m_pCacheGsModel = &m_model;
     m_device.m_pWyDatabase = m_pDb.get();
     m_view.m_pDevice = &m_device;
   }

@@ -18,7 +18,7 @@ int CWyBlipPoint::GetBlipSize() const
 
 int CWyBlipPoint::GetBlipDistance() const
 {
-  return GetWySystemServices()->GetHostAppServices()->GetBlipDistance();
+  return GetWySystemServices()->GetHostAppServices()->getAPERTURE();
 }
 
 OdUInt32 CWyBlipPoint::GetBlipColor(CWyTrackerContext* pContext) const

@@ -14,7 +14,7 @@ public:
 
   // In pixels.
   virtual int GetBlipSize() const;
-  // The blip distance of the host application services.
+  // The aperture (APERTURE) of the host application services.
   virtual int GetBlipDistance() const;
   // The tracker context's mark colour.
   virtual OdUInt32 GetBlipColor(CWyTrackerContext* pContext) const;

@@ -1,0 +1,3 @@
+#include "documents/WyHistoryStack.h"
+
+CWyHistoryStack::~CWyHistoryStack() = default;
