@@ -45,12 +45,12 @@ public:
                                       const OdString& password = OdString::kEmpty);
 
   // The full path of a file the database needs (a font, a reference), or an
-  // empty text: the name itself when it names a file (D-92).
+  // empty text: the name itself when it names a file (D-96).
   virtual OdString findFile(const OdString& fileName, OdDbDatabase* pDb = nullptr, int hint = 0);
   // The password of an encrypted drawing; false when the host has none.
   virtual bool getPassword(const OdString& dwgName, bool isXref, OdString& password);
 
-  // Settings of the host that are system variables (D-92).
+  // Settings of the host that are system variables (D-96).
   virtual bool getFILEDIA() const;
   virtual OdInt16 getDRAGMODE() const;
   virtual OdInt16 getAPERTURE() const;
