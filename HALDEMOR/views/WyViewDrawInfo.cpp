@@ -14,6 +14,7 @@
 #include "documents/WyDocument.h"
 #include "documents/WyHostAppServices.h"
 #include "gi/GiContext.h"
+#include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
 #include "views/WyVectorizeDevice.h"
 #include "views/WyView.h"
@@ -36,12 +37,15 @@ OdUInt32 hostFlags()
   return pHost ? OdUInt32(pHost->GetRuntimeFlags()) : 0;
 }
 
-// The background the standard palette is made for. The current profile's
-// model-space and layout backgrounds are not reachable yet, so both are
-// black.
-ODCOLORREF profileBackground(bool)
+// The background the standard palette is made for: the current profile's
+// model-space or layout background, black without a profile.
+ODCOLORREF profileBackground(bool modelSpace)
 {
-  return ODRGB(0, 0, 0);
+  CWyUserProfile* pProfile = WyCurrentProfile();
+  CWyDisplayOptions* pDisplay = pProfile ? pProfile->GetDisplayOptions() : nullptr;
+  if (!pDisplay)
+    return ODRGB(0, 0, 0);
+  return modelSpace ? pDisplay->GetModelBackgroundColor() : pDisplay->GetLayoutBackgroundColor();
 }
 
 void EvaluateLayoutId(const CWyDatabase* pDatabase, const OdDbObjectId& viewportId, bool& isModel,

@@ -219,6 +219,15 @@ TEST(WyViewDrawInfo, TakenFromAViewportRecord)
   EXPECT_EQ(info.m_nCircleZoomPercent, 100);
   EXPECT_EQ(info.m_pDatabase, pDb.get());
   EXPECT_FALSE(info.InitializeFromDbViewport(pDb->getLayerZeroId(), 640, 480, false));
+
+  // The palette follows the profile's model-space background: index 7 is
+  // white on black and black on white.
+  host.profiles.profile.display.m_modelBackground = ODRGB(0, 0, 0);
+  ASSERT_TRUE(info.InitializeFromDbViewport(id, 640, 480, false));
+  EXPECT_EQ(info.m_palette[7], ODRGB(255, 255, 255));
+  host.profiles.profile.display.m_modelBackground = ODRGB(255, 255, 255);
+  ASSERT_TRUE(info.InitializeFromDbViewport(id, 640, 480, false));
+  EXPECT_EQ(info.m_palette[7], ODRGB(0, 0, 0));
 }
 
 TEST(WyViewportSnapShot, PixelDensity)
