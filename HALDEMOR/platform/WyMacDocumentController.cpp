@@ -2,12 +2,23 @@
 
 #include <unistd.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QTimer>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
 
+#include "core/WyString.h"
+#include "documents/WyDocumentManager.h"
 #include "platform/WyUtilsMacNative.h"
+#include "root/OdString.h"
+#include "services/accessors/WyMainFrame.h"
+#include "services/accessors/WySystemServices.h"
 
 namespace
 {
@@ -22,6 +33,62 @@ bool& bookmarksEnabled()
 }
 
 void store(const QStringList& paths) { QSettings().setValue(kRecentKey, paths); }
+
+const int kMenuRetryMs = 500;
+const int kOpenRecentIndex = 2;
+
+// The File menu: the submenu of the main window's second top-level menu.
+QMenu* fileMenu()
+{
+  CWySystemServices* pServices = GetWySystemServices();
+  CWyMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
+  auto* pWindow = qobject_cast<QMainWindow*>(pFrame ? pFrame->GetMainWindow() : nullptr);
+  if (!pWindow)
+    return nullptr;
+  const QList<QAction*> menus = pWindow->menuBar()->actions();
+  return menus.size() < 2 ? nullptr : menus[1]->menu();
+}
+
+QString openRecentTitle() { return QCoreApplication::translate("QObject", "Open Recent"); }
+
+void openDocument(const QString& path)
+{
+  CWySystemServices* pServices = GetWySystemServices();
+  CWyDocumentManager* pManager = pServices ? pServices->GetDocumentManager() : nullptr;
+  if (!pManager)
+    return;
+  CWyOpenDocumentOptions options;
+  options.m_nFlags = 0x20;
+  options.m_nArg3 = 0xFFFFFFFF;
+  (void)pManager->OpenDocument(CWyString(path), 0, options, OdString());
+}
+
+void addClearItem(QMenu* pMenu)
+{
+  const QString title = QCoreApplication::translate("QObject", "Clear Menu");
+  for (QAction* pAction : pMenu->actions())
+    if (pAction->text() == title)
+      pMenu->removeAction(pAction);
+  QObject::connect(pMenu->addAction(title), &QAction::triggered,
+                   [] { WyMacDocumentController::sharedDocumentController()->clearRecentDocuments(); });
+}
+
+void fillRecentMenu(QMenu* pMenu)
+{
+  pMenu->clear();
+  for (const QString& path : WyMacDocumentController::sharedDocumentController()->urlsForRecentDocuments())
+    if (canBeRecentDocument(path))
+      QObject::connect(pMenu->addAction(path), &QAction::triggered, [path] { openDocument(path); });
+  addClearItem(pMenu);
+}
+
+QAction* actionTitled(QMenu* pMenu, const QString& title)
+{
+  for (QAction* pAction : pMenu->actions())
+    if (pAction->text() == title)
+      return pAction;
+  return nullptr;
+}
 
 bool isFloating(const QWidget* pWidget)
 {
@@ -57,6 +124,47 @@ bool WyMacDocumentController::hasFile(const QString& path) const
 }
 
 void WyMacDocumentController::clearRecentDocuments() { QSettings().remove(kRecentKey); }
+
+void WyDocumentControllerUpdateRecentFiles()
+{
+  QMenu* pFile = fileMenu();
+  if (!pFile)
+    return;
+  if (pFile->actions().size() < 2)
+  {
+    QTimer::singleShot(kMenuRetryMs, &WyDocumentControllerUpdateRecentFiles);
+    return;
+  }
+  const QString title = openRecentTitle();
+  QAction* pItem = actionTitled(pFile, title);
+  if (!pItem)
+  {
+    auto* pRecent = new QMenu(title, pFile);
+    QObject::connect(pRecent, &QMenu::aboutToShow, pRecent, [pRecent] { fillRecentMenu(pRecent); });
+    pItem = pRecent->menuAction();
+  }
+  else
+    pFile->removeAction(pItem);
+  const QList<QAction*> items = pFile->actions();
+  pFile->insertAction(items.size() > kOpenRecentIndex ? items[kOpenRecentIndex] : nullptr, pItem);
+}
+
+void WyDocumentControllerUpdateRecentFilesActions()
+{
+  QTimer::singleShot(kMenuRetryMs, [] {
+    QMenu* pFile = fileMenu();
+    if (!pFile)
+      return;
+    const WyMacDocumentController* pController = WyMacDocumentController::sharedDocumentController();
+    for (QAction* pAction : pFile->actions())
+    {
+      const QString path = pAction->text().trimmed();
+      if (pController->hasFile(path))
+        QObject::connect(pAction, &QAction::triggered, pAction, [path] { openDocument(path); },
+                         Qt::UniqueConnection);
+    }
+  });
+}
 
 bool canBeRecentDocument(const QString& path)
 {

@@ -1,7 +1,8 @@
 // Recent documents: the drawings the user opened lately, newest first. Linux
 // keeps no such list for applications, so the application keeps its own in
 // its settings, with the filter of the macOS build: only drawings (dwg, dwt,
-// dxf) and nothing below an application-support folder. There is no sandbox
+// dxf) and nothing below an application-support folder, and shows it in an
+// "Open Recent" submenu of the main window's File menu. There is no sandbox
 // here, so the security-scoped calls do nothing, and no Dock menu.
 #pragma once
 #include <QtCore/QList>
@@ -45,6 +46,16 @@ void WyMacDocumentControllerNoteNewDocument(const QString& path);
 QStringList& WyMacRecentDocuments();
 // There is no Dock menu: nothing to do.
 void WyMacDockMenuRemoveRecentDocuments();
+
+// Puts the "Open Recent" item at index 2 of the File menu (the second menu
+// of the main window's menu bar), inserting it the first time. Until the
+// application has given the File menu two items it tries again every half
+// second. The submenu is filled each time it opens: the recent drawings,
+// then "Clear Menu"; picking a drawing opens it through the document manager.
+void WyDocumentControllerUpdateRecentFiles();
+// In half a second, makes every File menu item titled with a recent
+// drawing's path open that drawing.
+void WyDocumentControllerUpdateRecentFilesActions();
 
 // Security-scoped access exists only in the macOS sandbox: null, and nothing.
 void* StartAccessingSecurityScopedResource(const char* path);

@@ -2,9 +2,15 @@
 
 #include <unistd.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QSettings>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
 
+#include "host/FakeHost.h"
 #include "platform/WyMacDocumentController.h"
 #include "support/ScopedSettingsFolder.h"
 
@@ -128,5 +134,108 @@ TEST(WyRecentDocuments, OnlyThisProcessComesToTheFront)
 {
   EXPECT_EQ(cocoa_processMakeFront(int(::getpid())), 0);
   EXPECT_EQ(cocoa_processMakeFront(int(::getppid())), -600);
+}
+
+// A main window whose menu bar has the application menu first and the File
+// menu second, as the application builds them.
+class WyOpenRecentMenuTest : public WyRecentDocumentsTest
+{
+protected:
+  void SetUp() override
+  {
+    WyRecentDocumentsTest::SetUp();
+    m_window.menuBar()->addMenu(QStringLiteral("App"));
+    m_pFile = m_window.menuBar()->addMenu(QStringLiteral("File"));
+    m_host.mainFrame.m_pMainWindow = &m_window;
+    m_host.ShowMainFrame();
+  }
+
+  QStringList fileTitles() const
+  {
+    QStringList titles;
+    for (const QAction* pAction : m_pFile->actions())
+      titles << pAction->text();
+    return titles;
+  }
+
+  QMenu* openRecent() const { return m_pFile->actions().value(2)->menu(); }
+
+  CWyFakeHost m_host;
+  QMainWindow m_window;
+  QMenu* m_pFile = nullptr;
+};
+
+TEST_F(WyOpenRecentMenuTest, TheItemSitsThirdInTheFileMenuOnce)
+{
+  for (const char* title : {"New", "Open", "Save"})
+    m_pFile->addAction(title);
+  WyDocumentControllerUpdateRecentFiles();
+  EXPECT_EQ(fileTitles(), (QStringList{"New", "Open", "Open Recent", "Save"}));
+  m_pFile->insertAction(m_pFile->actions().front(), new QAction("Close", m_pFile));
+  WyDocumentControllerUpdateRecentFiles();
+  EXPECT_EQ(fileTitles(), (QStringList{"Close", "New", "Open Recent", "Open", "Save"}));
+}
+
+TEST_F(WyOpenRecentMenuTest, TheSubmenuListsTheDrawingsThenClearsAndOpensThem)
+{
+  m_pFile->addAction("New");
+  m_pFile->addAction("Open");
+  WyDocumentControllerUpdateRecentFiles();
+  ASSERT_NE(openRecent(), nullptr);
+  emit openRecent()->aboutToShow();
+  ASSERT_EQ(openRecent()->actions().size(), 1);
+  EXPECT_EQ(openRecent()->actions()[0]->text(), "Clear Menu");
+
+  controller().noteNewRecentDocumentURL("/srv/a.dxf");
+  controller().noteNewRecentDocumentURL("/srv/b.dwg");
+  emit openRecent()->aboutToShow();
+  QStringList titles;
+  for (const QAction* pAction : openRecent()->actions())
+    titles << pAction->text();
+  EXPECT_EQ(titles, (QStringList{"/srv/b.dwg", "/srv/a.dxf", "Clear Menu"}));
+
+  openRecent()->actions()[1]->trigger();
+  ASSERT_EQ(m_host.documents.m_opened.size(), 1u);
+  const auto& opened = m_host.documents.m_opened[0];
+  EXPECT_EQ(QString(opened.fileName), "/srv/a.dxf");
+  EXPECT_EQ(opened.arg2, 0);
+  EXPECT_EQ(opened.options.m_nFlags, 0x20u);
+  EXPECT_EQ(opened.options.m_nArg2, 0u);
+  EXPECT_EQ(opened.options.m_nArg3, 0xFFFFFFFFu);
+  EXPECT_FALSE(opened.options.m_bArg4);
+  EXPECT_TRUE(opened.password.isEmpty());
+
+  openRecent()->actions().back()->trigger();
+  EXPECT_TRUE(controller().urlsForRecentDocuments().isEmpty());
+}
+
+TEST_F(WyOpenRecentMenuTest, AFileMenuNotYetFilledIsTriedAgain)
+{
+  m_pFile->addAction("New");
+  WyDocumentControllerUpdateRecentFiles();
+  EXPECT_EQ(fileTitles(), QStringList{"New"});
+  m_pFile->addAction("Open");
+  QElapsedTimer waited;
+  waited.start();
+  while (fileTitles().size() < 3 && waited.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(fileTitles(), (QStringList{"New", "Open", "Open Recent"}));
+}
+
+TEST_F(WyOpenRecentMenuTest, FileMenuItemsNamingARecentDrawingOpenIt)
+{
+  controller().noteNewRecentDocumentURL("/srv/plan.dwg");
+  QAction* pListed = m_pFile->addAction(" /srv/plan.dwg ");
+  QAction* pOther = m_pFile->addAction("/srv/other.dwg");
+  WyDocumentControllerUpdateRecentFilesActions();
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 700)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  pOther->trigger();
+  EXPECT_TRUE(m_host.documents.m_opened.empty());
+  pListed->trigger();
+  ASSERT_EQ(m_host.documents.m_opened.size(), 1u);
+  EXPECT_EQ(QString(m_host.documents.m_opened[0].fileName), "/srv/plan.dwg");
 }
 } // namespace
