@@ -31,6 +31,7 @@ INTERFACES=(
   documents/WyHostAppServices.h
   views/WyScene.h
   views/WyView.h
+  snap/WyInputPointManager.h
   snap/WyTrackerContext.h
   commands/WyAPI.h
   commands/WyEditorReactor.h

@@ -20,3 +20,5 @@ bool CWyDatabase::IsModelLayoutActive() const
 {
   return true;
 }
+
+void CWyDatabase::OnDialogClosed(bool) {}

@@ -24,6 +24,9 @@ class CWyDatabase : public OdDbDatabase
   // True while the model layout is the current layout, which it always is
   // here; applications with paper layouts answer for themselves.
   virtual bool IsModelLayoutActive() const;
+  // Told when a dialog of the application closes, accepted or not; the
+  // application decides what follows. Nothing here.
+  virtual void OnDialogClosed(bool accepted);
 };
 
 typedef OdSmartPtr<CWyDatabase> CWyDatabasePtr;

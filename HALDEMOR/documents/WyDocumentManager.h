@@ -36,5 +36,7 @@ public:
   virtual void AddReactor(CWyDocumentManagerReactor* pReactor) = 0;
   // The reactor receives nothing afterwards.
   virtual void RemoveReactor(CWyDocumentManagerReactor* pReactor) = 0;
-  WY_RESERVED_SLOT(14)
+  // The application's modal state; message boxes take over the drawing
+  // area's cursor only while it is not 0.
+  virtual OdUInt16 GetModalState() = 0;
 };

@@ -29,6 +29,12 @@ public:
   // The distance of the blip markers left at picked points, a 16-bit
   // system variable of the application.
   virtual OdInt16 GetBlipDistance() const = 0;
+  // The user-interface flag word; bit 0x200000 asks for the dark pictures
+  // and for dialog titles that show the dialog's object name.
+  virtual OdUInt32 GetUIFlags() const = 0;
+  // The buffer setting of the OpenGL devices; its bit 8 picks the second
+  // buffer format.
+  virtual OdUInt32 GetGLBufferSetting() const = 0;
 
 protected:
   // For the application's implementation; the library never locks it.

@@ -2,6 +2,8 @@
 // the last point and whether the model layout is active are the test's to
 // set.
 #pragma once
+#include <vector>
+
 #include "documents/WyDatabase.h"
 
 class CWyFakeDatabase : public CWyDatabase
@@ -13,7 +15,9 @@ public:
 
   OdGePoint3d getLASTPOINT() const override { return m_lastPoint; }
   bool IsModelLayoutActive() const override { return m_bModelLayoutActive; }
+  void OnDialogClosed(bool accepted) override { m_dialogsClosed.push_back(accepted); }
 
   OdGePoint3d m_lastPoint;
   bool m_bModelLayoutActive = true;
+  std::vector<bool> m_dialogsClosed;
 };

@@ -16,6 +16,7 @@ public:
   CWyDocument* GetDocumentOfDatabase(const OdDbDatabase* pDb) override;
   void AddReactor(CWyDocumentManagerReactor* pReactor) override;
   void RemoveReactor(CWyDocumentManagerReactor* pReactor) override;
+  OdUInt16 GetModalState() override { return m_modalState; }
 
   // Opens the document (DocumentCreated) under the file name; it does not
   // become active.
@@ -27,6 +28,8 @@ public:
   void Activate(CWyDocument* pDocument);
 
   const std::vector<CWyDocumentManagerReactor*>& reactors() const { return m_reactors; }
+
+  OdUInt16 m_modalState = 0;
 
 private:
   struct Entry

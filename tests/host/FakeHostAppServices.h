@@ -17,6 +17,8 @@ public:
   OdInt32 GetRuntimeFlags() const override { return m_runtimeFlags; }
   void SetRuntimeFlags(OdInt32 flags) override { m_runtimeFlags = flags; }
   OdInt16 GetBlipDistance() const override { return m_blipDistance; }
+  OdUInt32 GetUIFlags() const override { return m_uiFlags; }
+  OdUInt32 GetGLBufferSetting() const override { return m_glBufferSetting; }
 
   struct ReadCall
   {
@@ -51,4 +53,6 @@ public:
   OdResult m_readError = eOk;
   OdDbDatabasePtr m_pReadResult;
   OdInt16 m_blipDistance = 0;
+  OdUInt32 m_uiFlags = 0;
+  OdUInt32 m_glBufferSetting = 0;
 };
