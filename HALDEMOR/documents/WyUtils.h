@@ -139,6 +139,14 @@ public:
 
   static QMap<CWyString, CommandMode> m_RestrictedCommands;
 
+  // ---- Names of database records (documents/WyUtilsNames.cpp)
+
+  // Not empty, at most 255 characters, not only blanks, and none of
+  // < > / \ " : ; ? * | , = `.
+  static bool IsValidBlockName(const CWyString& name);
+  // The same characters, 1 to 31 of them, and no blank.
+  static bool IsValidMLStyleName(const CWyString& name);
+
   // ---- Icons (views/ui/WyUtilsIcons.cpp)
 
   // The pictures of the shared user interface by number, 0 to 154, each in a
