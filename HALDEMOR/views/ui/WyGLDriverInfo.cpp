@@ -6,7 +6,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QOpenGLFunctions>
-#include <QtGui/QOpenGLFunctions_3_0>
+#include <QtGui/QOpenGLExtraFunctions>
 #include <QtGui/QSurfaceFormat>
 #include <QtGui/QWindow>
 #include <QtGui/private/qopenglextensions_p.h>
@@ -135,13 +135,16 @@ void readExtensions(int profile, QOpenGLContext& context, GLReader& gl, GLInfoBa
     return;
   GLint count = 0;
   gl.integers(GL_NUM_EXTENSIONS, &count);
-  auto* pGL30 = count > 0 ? context.versionFunctions<QOpenGLFunctions_3_0>() : nullptr;
-  if (!pGL30 || !pGL30->initializeOpenGLFunctions())
+  // Qt's version-3.0 functions are a legacy set that a core context does
+  // not offer; the extra functions reach glGetStringi on desktop GL 3 and
+  // OpenGL ES 3 alike.
+  QOpenGLExtraFunctions* pExtra = count > 0 ? context.extraFunctions() : nullptr;
+  if (!pExtra)
     return;
   QString names;
   for (GLint i = 0; i < count; ++i)
   {
-    const GLubyte* pName = pGL30->glGetStringi(GL_EXTENSIONS, GLuint(i));
+    const GLubyte* pName = pExtra->glGetStringi(GL_EXTENSIONS, GLuint(i));
     fnCheckGlError(gl.functions());
     if (pName)
       names += QString::fromLatin1(reinterpret_cast<const char*>(pName)) + QLatin1Char(' ');
