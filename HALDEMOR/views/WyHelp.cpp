@@ -5,8 +5,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 
 #include "documents/WyHostAppServices.h"
 #include "documents/WyUtils.h"
@@ -15,6 +13,7 @@
 #include "services/accessors/WySystemServices.h"
 #include "services/resources/WyLanguageManager.h"
 #include "services/widgets/WyDialog.h"
+#include "views/ui/WyScreenMetrics.h"
 
 namespace
 {
@@ -93,8 +92,8 @@ bool CWyHelp::IsOpenableAddress(const QUrl& url)
 
 double CWyHelp::htmlHelpDefaultDpiX()
 {
-  const QScreen* pScreen = QGuiApplication::primaryScreen();
-  return pScreen ? std::round(pScreen->logicalDotsPerInchX()) / 96.0 : 1.0;
+  const QScreen* pScreen = WyScreenMetrics::primaryScreen();
+  return pScreen ? std::round(WyScreenMetrics::logicalDpiX(pScreen)) / 96.0 : 1.0;
 }
 
 void CWyHelp::GetPremiumHelp(CWyString&) {}

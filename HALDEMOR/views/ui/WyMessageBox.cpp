@@ -163,7 +163,10 @@ QMessageBox::StandardButton CWyMessageBox::showMessageBox(QMessageBox::Icon icon
     if (!(buttons & bit))
       continue;
     QPushButton* pButton = box.addButton(QMessageBox::StandardButton(bit));
-    const bool accepts = pButtonBox && pButtonBox->buttonRole(pButton) == QDialogButtonBox::AcceptRole;
+    // Yes accepts as Ok does, though Qt gives it a role of its own.
+    const QDialogButtonBox::ButtonRole role =
+      pButtonBox ? pButtonBox->buttonRole(pButton) : QDialogButtonBox::InvalidRole;
+    const bool accepts = role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::YesRole;
     if (!box.defaultButton() &&
         ((defaultButton == QMessageBox::NoButton && accepts) || bit == unsigned(defaultButton)))
       box.setDefaultButton(pButton);

@@ -128,11 +128,15 @@ protected:
 
 TEST_F(WyDialogRunTest, GeometryRoundTripsThroughTheProfile)
 {
+  QRect shown;
   {
     CWyDialog dialog;
     dialog.setObjectName("DlgGeometry");
-    dialog.setGeometry(120, 90, 300, 200);
-    whenRunning([&dialog] { dialog.accept(); });
+    whenRunning([&] {
+      dialog.setGeometry(120, 90, 300, 200);
+      shown = dialog.geometry();
+      dialog.accept();
+    });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
   }
   const OdSmartPtr<OdResBuf> pSaved = storedGeometry("DlgGeometry");
@@ -143,16 +147,19 @@ TEST_F(WyDialogRunTest, GeometryRoundTripsThroughTheProfile)
   CWyDialog again;
   again.setObjectName("DlgGeometry");
   again.restoreSavedGeometry(CWyString(L"DlgGeometry"));
-  EXPECT_EQ(again.geometry(), QRect(120, 90, 300, 200));
+  EXPECT_EQ(shown, QRect(120, 90, 300, 200));
+  EXPECT_EQ(again.geometry(), shown);
 }
 
 TEST_F(WyDialogRunTest, AStaticDialogTakesOnlyThePosition)
 {
   {
     CWyDialog dialog;
-    dialog.setGeometry(60, 70, 380, 260);
     dialog.setObjectName("DlgStatic");
-    whenRunning([&dialog] { dialog.accept(); });
+    whenRunning([&dialog] {
+      dialog.setGeometry(60, 70, 380, 260);
+      dialog.accept();
+    });
     dialog.exec();
   }
   struct Case
