@@ -53,18 +53,6 @@ std::vector<CWyDialog*>& activeDialogs()
   return s_apActiveDialogs;
 }
 
-QWidget* mainWindow()
-{
-  CWySystemServices* pServices = GetWySystemServices();
-  CWyMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
-  return pFrame ? pFrame->GetMainWindow() : nullptr;
-}
-
-QWidget* parentOrMainWindow(QWidget* pParent)
-{
-  return pParent ? pParent : mainWindow();
-}
-
 OdUInt32 hostUIFlags()
 {
   CWySystemServices* pServices = GetWySystemServices();
@@ -105,7 +93,7 @@ QByteArray savedGeometry(const CWyString& name)
 } // namespace
 
 CWyDialog::CWyDialog(QWidget* pParent, bool staticDialog, Qt::WindowFlags flags)
-  : QDialog(parentOrMainWindow(pParent), flags), m_bStaticDialog(staticDialog)
+  : QDialog(WyParentOrMainWindow(pParent), flags), m_bStaticDialog(staticDialog)
 {
   setSizeGripEnabled(false);
   auto* pShortcut = new QShortcut(QKeySequence::HelpContents, this);
@@ -337,7 +325,7 @@ void CWyDialog::hideEvent(QHideEvent* pEvent)
   {
     m_savedCursor.setShape(Qt::BlankCursor);
     pArea->setCursor(m_savedCursor);
-    if (!parentWidget() || parentWidget() == mainWindow())
+    if (!parentWidget() || parentWidget() == WyMainWindow())
       pArea->activateWindow();
     QCoreApplication::postEvent(pArea, new QMouseEvent(QEvent::Type(kDrawingAreaUpdateEvent), QCursor::pos(),
                                                        Qt::NoButton, Qt::NoButton, Qt::NoModifier));
@@ -346,7 +334,7 @@ void CWyDialog::hideEvent(QHideEvent* pEvent)
 }
 
 CWyInputDialog::CWyInputDialog(QWidget* pParent, Qt::WindowFlags flags)
-  : QInputDialog(parentOrMainWindow(pParent), flags)
+  : QInputDialog(WyParentOrMainWindow(pParent), flags)
 {
   CWyUtilsServices::SetStyleSheet(this, objectName());
 }
@@ -396,6 +384,18 @@ void SetWyDialogPlatform(const WyDialogPlatform& value)
 const WyDialogPlatform& GetWyDialogPlatform()
 {
   return platform();
+}
+
+QWidget* WyMainWindow()
+{
+  CWySystemServices* pServices = GetWySystemServices();
+  CWyMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
+  return pFrame ? pFrame->GetMainWindow() : nullptr;
+}
+
+QWidget* WyParentOrMainWindow(QWidget* pParent)
+{
+  return pParent ? pParent : WyMainWindow();
 }
 
 void WyTakeDrawingAreaForModalBox(CWyDocument* pDocument, QCursor& savedCursor)

@@ -137,6 +137,11 @@ struct WyDialogPlatform
 void SetWyDialogPlatform(const WyDialogPlatform& platform);
 const WyDialogPlatform& GetWyDialogPlatform();
 
+// The main frame's main window; null without system services or main frame.
+QWidget* WyMainWindow();
+// The parent itself, or the main window for null.
+QWidget* WyParentOrMainWindow(QWidget* pParent);
+
 // For the library's modal boxes: while one is shown the document's drawing
 // area shows the arrow (its own cursor kept in savedCursor) and the
 // document's input-point manager hears of the box. A null document, drawing

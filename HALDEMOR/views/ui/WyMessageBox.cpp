@@ -10,7 +10,6 @@
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentManager.h"
 #include "platform/WyUtilsMacNative.h"
-#include "services/accessors/WyMainFrame.h"
 #include "services/accessors/WySystemServices.h"
 #include "services/diagnostics/WyTestUtils.h"
 #include "services/utils/WyUtilsServices.h"
@@ -29,15 +28,6 @@ int& beeps()
 {
   static int s_beeps = 0;
   return s_beeps;
-}
-
-QWidget* parentOrMainWindow(QWidget* pParent)
-{
-  if (pParent)
-    return pParent;
-  CWySystemServices* pServices = GetWySystemServices();
-  CWyMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
-  return pFrame ? pFrame->GetMainWindow() : nullptr;
 }
 
 // Boxes without a window write "title:\ntext" to the command line.
@@ -63,14 +53,14 @@ QMessageBox::StandardButton resultOf(const QMessageBox& box, int execResult)
 }
 } // namespace
 
-CWyMessageBox::CWyMessageBox(QWidget* parent) : QMessageBox(parentOrMainWindow(parent))
+CWyMessageBox::CWyMessageBox(QWidget* parent) : QMessageBox(WyParentOrMainWindow(parent))
 {
   commonSetUp();
 }
 
 CWyMessageBox::CWyMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                              QMessageBox::StandardButtons buttons, QWidget* parent, Qt::WindowFlags flags)
-  : QMessageBox(icon, title, text, buttons, parentOrMainWindow(parent), flags)
+  : QMessageBox(icon, title, text, buttons, WyParentOrMainWindow(parent), flags)
 {
   setStandardButtons(buttons, QMessageBox::NoButton);
   commonSetUp();
@@ -78,7 +68,7 @@ CWyMessageBox::CWyMessageBox(QMessageBox::Icon icon, const QString& title, const
 
 CWyMessageBox::CWyMessageBox(const QString& title, const QString& text, QMessageBox::Icon icon, int button0,
                              int button1, int button2, QWidget* parent, Qt::WindowFlags flags)
-  : QMessageBox(title, text, icon, button0, button1, button2, parentOrMainWindow(parent), flags)
+  : QMessageBox(title, text, icon, button0, button1, button2, WyParentOrMainWindow(parent), flags)
 {
   commonSetUp();
 }

@@ -5,8 +5,7 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
-#include "services/accessors/WyMainFrame.h"
-#include "services/accessors/WySystemServices.h"
+#include "services/widgets/WyDialog.h"
 
 namespace
 {
@@ -42,9 +41,7 @@ const QScreen* WyScreenMetrics::mainScreen()
 {
   if (noScreen())
     return nullptr;
-  CWySystemServices* pServices = GetWySystemServices();
-  CWyMainFrame* pFrame = pServices ? pServices->GetMainFrame() : nullptr;
-  QWidget* pMain = pFrame ? pFrame->GetMainWindow() : nullptr;
+  QWidget* pMain = WyMainWindow();
   const QWidget* pTop = pMain ? pMain->window() : nullptr;
   if (!pTop || !pTop->windowHandle())
     return QGuiApplication::primaryScreen();
