@@ -37,10 +37,10 @@ INTERFACES=(
   views/WyScene.h
   views/WyVectorizeDevice.h
   views/WyView.h
+  snap/WyInputPointManager.h
   snap/WyTrackerContext.h
   commands/WyAPI.h
   commands/WyCommandContext.h
-  commands/WyEventHelperInfo.h
   commands/WyEditorReactor.h
   commands/WyUserIO.h
 )

@@ -17,6 +17,7 @@ PACKAGES=(
   libboost-context-dev valgrind
   qt5-assistant qttools5-dev-tools
   libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-wqy-zenhei
+  xvfb xauth mesa-utils libgl1-mesa-dri libgl1-mesa-dev
 )
 
 missing=()

@@ -93,7 +93,7 @@ void askForCodePage(CWySystemServices& services, CWyHostAppServices& host, CWyDa
   CWyMainFrame* pFrame = services.GetMainFrame();
   CWyDlgEncoding dialog(pFrame ? pFrame->GetMainWindow() : nullptr, fileName);
   if (dialog.exec() == kDialogAccepted)
-    odDbSetDWGCODEPAGE(db, dialog.GetCodepage());
+    odDbSetDWGCODEPAGE(db, OdCodePageId(CWyDlgEncoding::GetCodepage()));
 }
 
 // The code page of a drawing read without a forced one, by the profile's
@@ -273,3 +273,4 @@ OdDbObjectId CWyDatabase::GetActiveViewportId(OdDbObjectId layoutId) const
     return activeTiledViewport(*this);
   return activeViewportOf(layout);
 }
+

@@ -35,7 +35,9 @@ class OdString;
   OP(12, virtual void AddReactor(CWyDocumentManagerReactor* pReactor) = 0;)        \
   /* The reactor receives nothing afterwards. */                                   \
   OP(13, virtual void RemoveReactor(CWyDocumentManagerReactor* pReactor) = 0;)     \
-  SLOT(14)
+  /* The application's modal state; message boxes take over the drawing */        \
+  /* area's cursor only while it is not 0. */                                      \
+  OP(14, virtual OdUInt16 GetModalState() = 0;)
 
 // How a drawing is opened as a document; the application gives the fields
 // their meaning (the recent-documents menu passes 0x20, 0, 0xFFFFFFFF and

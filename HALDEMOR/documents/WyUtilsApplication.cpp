@@ -269,9 +269,3 @@ bool CWyUtils::isPlotContext()
   return s_bPlotContext;
 }
 
-bool CWyUtils::isPointOnVisibleScreen(const QPoint& point)
-{
-  const QList<QScreen*> screens = QGuiApplication::screens();
-  return std::any_of(screens.begin(), screens.end(),
-                     [&point](const QScreen* pScreen) { return pScreen->geometry().contains(point); });
-}

@@ -157,7 +157,9 @@ QValidator::State CWyUtilsFileNameValidator::validate(QString& input, int&) cons
 {
   if (input.isEmpty())
     return Intermediate;
+  // A name not found yet may still be being typed: intermediate, never
+  // invalid, or no name could be typed at all.
   CWySystemServices* pServices = GetWySystemServices();
   const bool found = pServices && !pServices->FindFile(CWyString(input), 0, nullptr, 0).isEmpty();
-  return found ? Acceptable : Invalid;
+  return found ? Acceptable : Intermediate;
 }

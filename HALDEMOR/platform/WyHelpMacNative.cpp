@@ -129,6 +129,11 @@ QString NWyHelpMacNative::anchorOf(int id)
                     QString::fromLatin1(HALDEMOR_BUILD_VERSION));
 }
 
+QString NWyHelpMacNative::helpBookRoot()
+{
+  return Info("CFBundleHelpBookFolder").isEmpty() ? QString() : BookPath();
+}
+
 void NWyHelpMacNative::help_open_welcome()
 {
   RegisterBooks();

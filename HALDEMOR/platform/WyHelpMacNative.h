@@ -24,6 +24,10 @@ void setAnchorInPrintPanel(void* panel, int id);
 // own book; the book argument is not used.
 void openHelpAnchor(const QString& anchor, const QString& book);
 
+// The folder of the application's help book; empty when the information
+// file names none.
+QString helpBookRoot();
+
 // The anchor rule: "ANCHOR_", the folder extension, "_", the language code,
 // "_v", the build version up to its first blank ("0.0.0" while it is the
 // unfilled placeholder), "_ID" and "WELCOME" or the id.

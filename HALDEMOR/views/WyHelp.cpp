@@ -1,13 +1,19 @@
 #include "views/WyHelp.h"
 
+#include <cmath>
+
+#include <QtCore/QDir>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 
 #include "documents/WyHostAppServices.h"
 #include "documents/WyUtils.h"
+#include "platform/WyHelpMacNative.h"
+#include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
 #include "services/resources/WyLanguageManager.h"
 #include "services/widgets/WyDialog.h"
+#include "views/ui/WyScreenMetrics.h"
 
 namespace
 {
@@ -35,24 +41,62 @@ CWyString languageName(int langId)
   }
 }
 
+// The help text of the current profile, which dialogs pass to help; empty
+// without a profile or its help options.
+CWyString profileHelpString()
+{
+  CWyUserProfile* pProfile = WyCurrentProfile();
+  CWyHelpOptions* pOptions = pProfile ? pProfile->GetHelpOptions() : nullptr;
+  return pOptions ? pOptions->GetDefaultHelpFile() : CWyString();
+}
+
 void openDialogHelp(int helpId, QWidget* pDialog)
 {
-  GetWyHelp()->Help(CWyString(), helpId, false, pDialog, kDialogHelpP);
+  GetWyHelp()->Help(profileHelpString(), helpId, false, pDialog, kDialogHelpP);
 }
 
-[[maybe_unused]] const bool kDialogHelpInstalled = (SetWyDialogHelpOpener(&openDialogHelp), true);
+void openDialogWelcome()
+{
+  GetWyHelp()->OpenHelp(profileHelpString(), false, nullptr, kDialogHelpP);
+}
 
-// A web address given by the caller or built here, parsed tolerantly.
+[[maybe_unused]] const bool kDialogHelpInstalled =
+  (SetWyDialogHelpOpener(&openDialogHelp), SetWyDialogWelcomeOpener(&openDialogWelcome), true);
+
+// A web address given by the caller or built here, parsed tolerantly, opens
+// only on the web or inside the help book, so that an address from an
+// add-in or a drawing cannot start a local program or another scheme's
+// handler.
 void openAddress(const QString& address)
 {
-  QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+  const QUrl url(address, QUrl::TolerantMode);
+  if (CWyHelp::IsOpenableAddress(url))
+    QDesktopServices::openUrl(url);
+}
+} // namespace
+
+bool CWyHelp::IsOpenableAddress(const QUrl& url)
+{
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+    return true;
+  // The built addresses without a base are a query alone.
+  if (scheme.isEmpty() && url.path().isEmpty() && url.host().isEmpty())
+    return true;
+  const QString root = NWyHelpMacNative::helpBookRoot();
+  if (scheme != QLatin1String("file") || root.isEmpty())
+    return false;
+  const QString path = QDir::cleanPath(url.toLocalFile());
+  return path.startsWith(QDir::cleanPath(root) + QLatin1Char('/'));
 }
 
-// This platform has no help book to open; native help shows nothing.
-void openNativeWelcome() {}
+double CWyHelp::htmlHelpDefaultDpiX()
+{
+  const QScreen* pScreen = WyScreenMetrics::primaryScreen();
+  return pScreen ? std::round(WyScreenMetrics::logicalDpiX(pScreen)) / 96.0 : 1.0;
+}
 
-void openNativeId(int, bool) {}
-} // namespace
+void CWyHelp::GetPremiumHelp(CWyString&) {}
 
 bool CWyHelp::IsWebHelpEnable() const
 {
@@ -75,7 +119,7 @@ void CWyHelp::OpenHelp(const CWyString& address, bool web, QWidget*, int p)
 {
   if (!web)
   {
-    openNativeWelcome();
+    NWyHelpMacNative::help_open_welcome();
     return;
   }
   int version = 0;
@@ -93,7 +137,7 @@ void CWyHelp::Help(const CWyString&, int helpId, bool web, QWidget*, int p)
   const int effectiveId = helpId & ~contextBits;
   if (!web)
   {
-    openNativeId(effectiveId, true);
+    NWyHelpMacNative::help_open_id(effectiveId, true);
     return;
   }
   int version = 0;

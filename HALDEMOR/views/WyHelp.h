@@ -4,6 +4,7 @@
 #pragma once
 #include "core/WyString.h"
 
+class QUrl;
 class QWidget;
 
 class CWyHelp
@@ -26,6 +27,16 @@ public:
   void OpenHelp(const CWyString& address, bool web, QWidget* pParent, int p);
   // The page of the help id; the topic and the parent are not used.
   void Help(const CWyString& topic, int helpId, bool web, QWidget* pParent, int p);
+
+  // The primary screen's logical dots per inch, rounded, over 96; 1.0
+  // without a screen.
+  static double htmlHelpDefaultDpiX();
+  // Nothing: this build has no premium help.
+  void GetPremiumHelp(CWyString& address);
+
+  // Web addresses (http, https), the query-only addresses built without a
+  // base, and files inside the help book; nothing else is opened.
+  static bool IsOpenableAddress(const QUrl& url);
 };
 
 // Never null.

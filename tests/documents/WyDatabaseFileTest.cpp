@@ -53,7 +53,7 @@ void answerEncodingDialog(bool accept, OdCodePageId codePage = CP_UNDEFINED)
       return;
     auto* pBox = pDialog->findChild<QComboBox*>();
     pBox->setCurrentIndex(pBox->findData(int(codePage)));
-    accept ? pDialog->accept() : pDialog->reject();
+    accept ? pDialog->mapEncoding() : pDialog->reject(); // mapEncoding is the OK button
     pTimer->deleteLater();
   });
   pTimer->start(10);

@@ -42,7 +42,7 @@ TEST(WyOperationOrder, DocumentAndItsManager)
     WY_OPERATION(11, CWyDocumentManager, GetDocumentOfDatabase),
     WY_OPERATION(12, CWyDocumentManager, AddReactor),
     WY_OPERATION(13, CWyDocumentManager, RemoveReactor),
-    WY_OPERATION(14, CWyDocumentManager, Reserved14),
+    WY_OPERATION(14, CWyDocumentManager, GetModalState),
   });
   ExpectOperationOrder(vtableSlot(&OdRxObject::isEqualTo) + 1, {
     WY_OPERATION(2, CWyDocumentManagerReactor, DocumentCreated),

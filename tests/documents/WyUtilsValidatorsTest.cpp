@@ -160,7 +160,7 @@ TEST(WyUtilsValidators, FieldValidators)
     {mlStyle.get(), letters(32), QValidator::Invalid},
     {fileName.get(), QString(), QValidator::Intermediate},
     {fileName.get(), QStringLiteral("plot.ctb"), QValidator::Acceptable},
-    {fileName.get(), QStringLiteral("missing.ctb"), QValidator::Invalid},
+    {fileName.get(), QStringLiteral("missing.ctb"), QValidator::Intermediate}, // may be half typed
   };
   for (const auto& c : cases)
     EXPECT_EQ(stateOf(*c.validator, c.input), c.state) << c.validator->metaObject()->className() << " "

@@ -31,10 +31,16 @@ public:
     return answer;
   }
 
+  // Each variable keeps its value and every value set, in order.
 #define WY_FAKE_DOCUMENT_VARIABLE(NAME, TYPE)                                      \
   TYPE get##NAME() const override { return m_##NAME; }                             \
-  void set##NAME(TYPE value) override { m_##NAME = value; }                        \
-  TYPE m_##NAME{};
+  void set##NAME(TYPE value) override                                              \
+  {                                                                                \
+    m_##NAME = value;                                                              \
+    m_##NAME##Set.push_back(value);                                                \
+  }                                                                                \
+  TYPE m_##NAME{};                                                                 \
+  std::vector<TYPE> m_##NAME##Set;
   WY_DOCUMENT_VARIABLES(WY_FAKE_DOCUMENT_VARIABLE)
 #undef WY_FAKE_DOCUMENT_VARIABLE
 

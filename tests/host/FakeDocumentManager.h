@@ -32,6 +32,7 @@ public:
   CWyDocument* GetDocumentOfDatabase(const OdDbDatabase* pDb) override;
   void AddReactor(CWyDocumentManagerReactor* pReactor) override;
   void RemoveReactor(CWyDocumentManagerReactor* pReactor) override;
+  OdUInt16 GetModalState() override { return m_modalState; }
 
   // Opens the document (DocumentCreated) under the file name; it does not
   // become active.
@@ -46,6 +47,7 @@ public:
 
   std::vector<OpenCall> m_opened;
   int m_openResult = 0;
+  OdUInt16 m_modalState = 0;
 
 private:
   struct Entry

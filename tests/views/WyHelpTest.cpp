@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QObject>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 
 #include "documents/WyUtils.h"
 #include "host/FakeHost.h"
+#include "platform/ModalAnswerer.h"
 #include "services/resources/WyLanguageManager.h"
+#include "services/utils/WyUtilsServices.h"
 #include "services/widgets/WyDialog.h"
 #include "views/WyHelp.h"
 #include "views/WyHelpSystem.h"
@@ -83,10 +88,65 @@ TEST_F(WyHelpTest, AGivenAddressOpensUnchanged)
 
 TEST_F(WyHelpTest, NativeHelpOpensNoAddress)
 {
+  // Without a help book beside the test the book's check tells the user.
+  ModalAnswerer answerer;
   GetWyHelp()->Help(CWyString(), 0x40000 + 1234, false, nullptr, 16);
   GetWyHelp()->OpenHelp(CWyString(L"https://help.example/x"), false, nullptr, 16);
   EXPECT_TRUE(CWyHelpSystem().OpenHelp(12, CWyString(), 16));
+  CWyDialog::OpenHelp();
   EXPECT_TRUE(m_opened.urls.isEmpty());
+  EXPECT_FALSE(answerer.texts.isEmpty());
+}
+
+// Addresses from add-ins, scripts or drawings open only on the web; a local
+// program or another scheme's handler is never started.
+TEST_F(WyHelpTest, OnlyWebAddressesOpen)
+{
+  const struct
+  {
+    const char* address;
+    bool opens;
+  } cases[] = {
+    {"https://help.example/x", true},
+    {"http://help.example/x", true},
+    {"HTTPS://help.example/x", true},
+    {"file:///bin/sh", false},
+    {"javascript:alert(1)", false},
+    {"mailto:someone@example.com", false},
+    {"customscheme://run", false},
+    {"/etc/passwd", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CWyHelp::IsOpenableAddress(QUrl(c.address, QUrl::TolerantMode)), c.opens) << c.address;
+  GetWyHelp()->OpenHelp(CWyString(L"file:///bin/sh"), true, nullptr, 16);
+  EXPECT_TRUE(m_opened.urls.isEmpty());
+}
+
+// The help book's own pages open as files; nothing beside them does.
+TEST_F(WyHelpTest, FilesOpenOnlyInsideTheHelpBook)
+{
+  QTemporaryDir contents;
+  QDir(contents.path()).mkpath("bin");
+  QSettings info(contents.filePath("Info.ini"), QSettings::IniFormat);
+  info.setValue("CFBundleHelpBookFolder", "Book.help");
+  info.sync();
+  const CWyString previous = CWyUtilsServices::applicationDirPath();
+  SetApplicationDirPath(CWyString(contents.filePath("bin")));
+  const QString book = contents.filePath("Resources/Book.help");
+  const bool inside = CWyHelp::IsOpenableAddress(QUrl::fromLocalFile(book + "/index.html"));
+  const bool sneaking = CWyHelp::IsOpenableAddress(QUrl::fromLocalFile(book + "/../../bin/tool"));
+  const bool beside = CWyHelp::IsOpenableAddress(QUrl::fromLocalFile(book + ".evil/index.html"));
+  SetApplicationDirPath(previous);
+  EXPECT_TRUE(inside);
+  EXPECT_FALSE(sneaking);
+  EXPECT_FALSE(beside);
+}
+
+TEST_F(WyHelpTest, PremiumHelpLeavesTheAddress)
+{
+  CWyString address(L"kept");
+  GetWyHelp()->GetPremiumHelp(address);
+  EXPECT_EQ(address.utf8_str(), "kept");
 }
 
 // Dialogs sit below help in the layers and reach it through the opener that

@@ -5,11 +5,14 @@
 // caller still writes CWyUtils::....
 #pragma once
 #include "core/WyUtilsCore.h"
+#include "root/OdArray.h"
 #include "root/OdTypes.h"
 
 class CWyLanguageManager;
 class CWyString;
+class QByteArray;
 class QColor;
+class QPoint;
 class QString;
 class QWidget;
 
@@ -61,6 +64,13 @@ public:
   static QString GetStyleSheet(const QString& name);
   // Applies GetStyleSheet(name) unless the widget is null or the text empty.
   static void SetStyleSheet(QWidget* widget, const QString& name);
+
+  // ---- Screens and saved bytes of dialogs (services/utils/WyUtilsDialogs.cpp)
+
+  // Inside any screen's geometry, edges included.
+  static bool isPointOnVisibleScreen(const QPoint& point);
+  static QByteArray ConvertToByteArray(const OdBinaryData& data);
+  static OdBinaryData ConvertToBinaryData(const QByteArray& bytes);
 
   // ---- On-demand modules (services/utils/WyUtilsModules.cpp)
 

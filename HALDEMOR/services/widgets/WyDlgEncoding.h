@@ -1,23 +1,40 @@
-// CWyDlgEncoding: the modal "Open With Encoding" dialog, in which the user
-// picks the code page a drawing's texts are read in.
+// CWyDlgEncoding: "Open With Encoding", the choice of the code page of a
+// drawing that carries none, preselected from the user's locale, with a
+// read-only switch. The confirmed code page stays in a class-wide value for
+// the loader to read after the dialog is accepted.
 #pragma once
-#include "core/WyString.h"
-#include "root/OdCodePage.h"
+#include <memory>
+
 #include "services/widgets/WyDialog.h"
 
-class QComboBox;
+class Ui_CWyDlgEncoding;
 
 class CWyDlgEncoding : public CWyDialog
 {
   Q_OBJECT
 
 public:
-  // For the drawing at the path; a null parent becomes the main window.
-  CWyDlgEncoding(QWidget* pParent, const CWyString& fileName);
+  CWyDlgEncoding(QWidget* parent, const CWyString& fileName);
+  ~CWyDlgEncoding() override;
 
-  // The code page chosen; the first in the list until the user picks one.
-  OdCodePageId GetCodepage() const;
+  // Fills the code page list and makes the locale's code page current.
+  void initializeEncodingList();
+  // Writes the locale's code page number ("1252" unless the language of
+  // LANG has one of its own) into out, which holds at least five
+  // characters; false when LANG is unset or names no language.
+  bool getLocaleUnix(wchar_t* out);
+
+  // The last confirmed code page, an OdCodePageId.
+  static int& GetCodepage();
+  bool IsReadOnly() const { return m_bReadOnly; }
+
+  static int m_encoding;
+
+public slots:
+  void mapEncoding();
+  void setReadOnly(bool readOnly);
 
 private:
-  QComboBox* m_pCodePages;
+  std::unique_ptr<Ui_CWyDlgEncoding> m_pUi;
+  bool m_bReadOnly = false;
 };

@@ -1,7 +1,0 @@
-#include "commands/WyEventHelperInfo.h"
-
-CWyEventHelperInfo& CWyEventHelperInfo::Get()
-{
-  static CWyEventHelperInfo s_info;
-  return s_info;
-}

@@ -1,0 +1,7 @@
+#include "services/widgets/WyEventHelperInfo.h"
+
+CWyEventHelperInfo* CWyEventHelperInfo::Get()
+{
+  static CWyEventHelperInfo s_info;
+  return &s_info;
+}
