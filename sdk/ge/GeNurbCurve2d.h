@@ -63,8 +63,9 @@ public:
   bool setInterval(const OdGeInterval& interval) override;
   OdGePoint2d evalPoint(double param) const override;
   OdGePoint2d evalPoint(double param, int numDeriv, OdGeVector2dArray& derivatives) const override;
-  // SISL's global search (s1953) refined by Newton steps (s1957); rational
-  // curves alike.
+  // Knot spans pruned by the boxes of their control points, sampled and
+  // refined by Newton steps on SISL's derivatives (D-99); rational curves
+  // alike.
   double paramOf(const OdGePoint2d& point, const OdGeTol& tol = OdGeContext::gTol) const override;
   bool isClosed(const OdGeTol& tol = OdGeContext::gTol) const override;
   double length(double fromParam, double toParam,
