@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
@@ -16,6 +17,7 @@
 #include "ge/GeLine3d.h"
 #include "ge/GeLineSeg2d.h"
 #include "ge/GeLineSeg3d.h"
+#include "ge/GeMatrix2d.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GeNormal2d.h"
 #include "ge/GeNormal3d.h"
@@ -387,4 +389,75 @@ TEST(OdGeEditionTypes, B10_ConstantsAndLayout)
   EXPECT_EQ(sizeof(given), sizeof(void*));
   EXPECT_EQ(static_cast<int>(OdGeX::kArcRangeOrderCounterClockwise), 1);
   EXPECT_EQ(static_cast<int>(OdGeX::kArcRangeOrderClockwise), 2);
+}
+
+TEST(OdGeCurve3d, DerivativesMatchCentralDifferences)
+{
+  std::vector<std::unique_ptr<OdGeCurve3d>> curves;
+  curves.push_back(std::make_unique<OdGeLineSeg3d>(OdGePoint3d(1, 2, 3), OdGePoint3d(-2, 5, 0)));
+  curves.push_back(std::make_unique<OdGeRay3d>(OdGePoint3d(1, 2, 3), OdGeVector3d(0.5, -1, 2)));
+  curves.push_back(std::make_unique<OdGeCircArc3d>(OdGePoint3d(1, 0, 2), OdGeVector3d(1, 1, 1),
+                                                   OdGeVector3d(1, -1, 0), 2.0, 0.2, 5.0));
+  curves.push_back(std::make_unique<OdGeEllipArc3d>(OdGePoint3d(0, 1, 0), OdGeVector3d(0, 0, 1),
+                                                    OdGeVector3d(1, 1, 0), 3.0, 1.0, -1.0, 2.0));
+  const double h = 1e-5;
+  for (const auto& curve : curves)
+  {
+    OdGeInterval range;
+    curve->getInterval(range);
+    const double lo = range.lowerBound();
+    for (double t : {lo + 0.1, lo + 0.7, lo + 1.3})
+    {
+      OdGeVector3dArray d;
+      const OdGePoint3d p = curve->evalPoint(t, 2, d);
+      ASSERT_EQ(d.size(), 2u);
+      EXPECT_LT(p.distanceTo(curve->evalPoint(t)), 1e-15);
+      const OdGeVector3d first = (curve->evalPoint(t + h) - curve->evalPoint(t - h)) / (2 * h);
+      const OdGeVector3d second =
+        (curve->evalPoint(t + h).asVector() + curve->evalPoint(t - h).asVector() - p.asVector() * 2.0) / (h * h);
+      EXPECT_LT((d[0] - first).length(), 1e-8 * (1.0 + first.length())) << curve->type() << " " << t;
+      EXPECT_LT((d[1] - second).length(), 1e-3 * (1.0 + second.length())) << curve->type() << " " << t;
+    }
+  }
+}
+
+TEST(OdGeLinearEnt3d, ProjectionsKeepTheKindOrVanish)
+{
+  const OdGePlane plane(OdGePoint3d(0, 0, 1), OdGeVector3d::kZAxis);
+  const OdGeLineSeg3d seg(OdGePoint3d(0, 0, 5), OdGePoint3d(2, 2, 7));
+  std::unique_ptr<OdGeEntity3d> image(seg.project(plane, OdGeVector3d(0, 0, 1)));
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->type(), OdGe::kLineSeg3d);
+  EXPECT_EQ(static_cast<OdGeLineSeg3d&>(*image).startPoint(), OdGePoint3d(0, 0, 1));
+  EXPECT_EQ(static_cast<OdGeLineSeg3d&>(*image).endPoint(), OdGePoint3d(2, 2, 1));
+  const OdGeRay3d ray(OdGePoint3d(0, 0, 5), OdGeVector3d(1, 0, 1));
+  image.reset(ray.project(plane, OdGeVector3d(1, 0, 1)));
+  EXPECT_FALSE(image) << "a ray along the direction projects to a point";
+  image.reset(ray.project(plane, OdGeVector3d(1, 0, 0)));
+  EXPECT_FALSE(image) << "a direction in the plane";
+  image.reset(OdGeLine3d(OdGePoint3d(0, 0, 5), OdGeVector3d(1, 1, 1)).orthoProject(plane));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->type(), OdGe::kLine3d);
+  EXPECT_EQ(static_cast<OdGeLine3d&>(*image).direction(), OdGeVector3d(1, 1, 0));
+}
+
+TEST(OdGeCircArc2d, AMirrorTurnsTheSenseAndKeepsThePoints)
+{
+  const OdGeCircArc2d arc(OdGePoint2d(1, 2), 3.0, 0.5, 2.0, OdGeVector2d(1, 0), false);
+  OdGeMatrix2d mirror;
+  mirror.entry[0][0] = -1.0; // x -> -x
+  OdGeCircArc2d image = arc;
+  image.transformBy(mirror);
+  EXPECT_TRUE(image.isClockWise());
+  for (double t : {0.5, 1.2, 2.0})
+  {
+    OdGePoint2d p = arc.evalPoint(t);
+    p.x = -p.x;
+    EXPECT_LT(image.evalPoint(t).distanceTo(p), 1e-14);
+  }
+  OdGeEllipArc2d ellipse(arc);
+  ellipse.transformBy(mirror);
+  EXPECT_TRUE(ellipse.isClockWise());
+  EXPECT_LT(ellipse.startPoint().distanceTo(image.startPoint()), 1e-14);
+  EXPECT_LT(ellipse.endPoint().distanceTo(image.endPoint()), 1e-14);
 }

@@ -135,6 +135,13 @@ TEST(OdGeNurbCurve2d, B9_EvaluationMatchesEzdxfInThePlane)
       EXPECT_LT(p.distanceTo(OdGePoint2d(e[1], e[2])), 1e-13 * scaleOf(e, 1));
       EXPECT_LT((d[0] - OdGeVector2d(e[4], e[5])).length(), 1e-12 * scaleOf(e, 4));
     }
+    OdGeInterval range;
+    curve.getInterval(range);
+    for (const OdGePoint2d& q : {OdGePoint2d(3, 1), OdGePoint2d(-1, 4), OdGePoint2d(7, 7)})
+    {
+      const double oracle = GeTest::sampledClosestParam(curve, q, range.lowerBound(), range.upperBound());
+      EXPECT_NEAR(curve.distanceTo(q), curve.evalPoint(oracle).distanceTo(q), 1e-9);
+    }
   }
 }
 
