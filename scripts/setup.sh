@@ -12,6 +12,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qtbase5-private-dev qtbase5-dev-tools
   libsisl-dev
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev zlib1g-dev openssl
   libboost-context-dev valgrind

@@ -1,12 +1,11 @@
 // A circular arc in space: the parameter is the angle from the reference
 // vector, counter-clockwise about the normal, from startAng() to endAng().
 #pragma once
-#include "ge/Ge.h"
-#include "ge/GePoint3d.h"
-#include "ge/GeTol.h"
-#include "ge/GeVector3d.h"
+#include "ge/GeCurve3d.h"
 
-class OdGeCircArc3d
+class OdGeLinearEnt3d;
+
+class OdGeCircArc3d : public OdGeCurve3d
 {
 public:
   // D-38: the unit circle about the origin in the XY plane, a full turn.
@@ -15,6 +14,7 @@ public:
   OdGeCircArc3d(const OdGePoint3d& center, const OdGeVector3d& normal,
                 const OdGeVector3d& refVec, double radius, double startAng, double endAng);
   // From p1 through p2 to p3; see set.
+  OdGeCircArc3d(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3);
   OdGeCircArc3d(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
                 OdGe::ErrorCondition& status);
 
@@ -27,7 +27,9 @@ public:
                      const OdGeVector3d& refVec, double radius, double startAng, double endAng);
   // D-38: the arc from p1 through p2 to p3, reference vector towards p1 and
   // start angle 0. Points that coincide or lie on one line within
-  // OdGeContext::gTol give kDegenerateGeometry and leave the arc as it was.
+  // OdGeContext::gTol give kDegenerateGeometry and leave the arc as it was;
+  // the form without a status throws OdError(eInvalidInput) instead.
+  OdGeCircArc3d& set(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3);
   OdGeCircArc3d& set(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
                      OdGe::ErrorCondition& status);
 
@@ -37,13 +39,42 @@ public:
   double radius() const { return m_radius; }
   double startAng() const { return m_startAng; }
   double endAng() const { return m_endAng; }
+  OdGeCircArc3d& setCenter(const OdGePoint3d& center);
+  OdGeCircArc3d& setRadius(double radius);
+  // D-30 as in set.
+  OdGeCircArc3d& setAxes(const OdGeVector3d& normal, const OdGeVector3d& refVec);
   OdGeCircArc3d& setAngles(double startAng, double endAng);
 
   OdGePoint3d startPoint() const { return evalPoint(m_startAng); }
   OdGePoint3d endPoint() const { return evalPoint(m_endAng); }
   // D-38: the sweep is a full turn within tol.equalPoint() along the arc.
-  bool isClosed(const OdGeTol& tol = OdGeContext::gTol) const;
-  OdGePoint3d evalPoint(double param) const;
+  bool isClosed(const OdGeTol& tol = OdGeContext::gTol) const override;
+
+  // D-153: a tangency counts as one point; numInt is 0, 1 or 2.
+  bool intersectWith(const OdGeLinearEnt3d& line, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
+                     const OdGeTol& tol = OdGeContext::gTol) const;
+  bool intersectWith(const OdGeCircArc3d& arc, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
+                     const OdGeTol& tol = OdGeContext::gTol) const;
+
+  OdGe::EntityId type() const override { return OdGe::kCircArc3d; }
+  bool isKindOf(OdGe::EntityId entType) const override;
+  OdGeEntity3d* copy() const override { return new OdGeCircArc3d(*this); }
+  bool isEqualTo(const OdGeEntity3d& other, const OdGeTol& tol = OdGeContext::gTol) const override;
+  // D-154: only matrices that keep the arc circular; others throw
+  // OdError(eInvalidInput) and leave it unchanged.
+  OdGeEntity3d& transformBy(const OdGeMatrix3d& xfm) override;
+
+  void getInterval(OdGeInterval& interval) const override;
+  bool setInterval(const OdGeInterval& interval) override;
+  OdGePoint3d evalPoint(double param) const override;
+  OdGePoint3d evalPoint(double param, int numDeriv, OdGeVector3dArray& derivatives) const override;
+  double paramOf(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const override;
+  double length(double fromParam, double toParam,
+                double tol = OdGeContext::gTol.equalPoint()) const override;
+  OdGeEntity3d* project(const OdGePlane& projectionPlane, const OdGeVector3d& projectDirection,
+                        const OdGeTol& tol = OdGeContext::gTol) const override;
+  // Reverses the normal and maps each angle a to -a, so every point stays.
+  OdGeCurve3d& reverseParam() override;
 
 private:
   OdGePoint3d m_center;

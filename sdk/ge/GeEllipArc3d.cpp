@@ -1,11 +1,23 @@
 #include "ge/GeEllipArc3d.h"
 
+#include <cmath>
+
 #include "ge/GeArcSweep.h"
+#include "ge/GeCircArc3d.h"
+#include "ge/GeConicPrivate.h"
+#include "ge/GeMatrix3d.h"
+#include "ge/GePlane.h"
+#include "root/OdError.h"
 
 OdGeEllipArc3d::OdGeEllipArc3d()
   : m_majorAxis(OdGeVector3d::kXAxis), m_minorAxis(OdGeVector3d::kYAxis), m_majorRadius(1.0),
     m_minorRadius(1.0), m_startAng(0.0), m_endAng(OdGeArcSweep::kTwoPi)
 {
+}
+
+OdGeEllipArc3d::OdGeEllipArc3d(const OdGeCircArc3d& arc) : OdGeEllipArc3d()
+{
+  set(arc);
 }
 
 OdGeEllipArc3d::OdGeEllipArc3d(const OdGePoint3d& center, const OdGeVector3d& majorAxis,
@@ -20,18 +32,48 @@ OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGePoint3d& center, const OdGeVector3
                                     const OdGeVector3d& minorAxis, double majorRadius,
                                     double minorRadius, double startAng, double endAng)
 {
-  const OdGeVector3d major = majorAxis.normal();
-  m_minorAxis = minorAxis.normal();
-  m_majorAxis = major;
+  setAxes(majorAxis, minorAxis);
   m_center = center;
   m_majorRadius = majorRadius;
   m_minorRadius = minorRadius;
   return setAngles(startAng, endAng);
 }
 
+OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGeCircArc3d& arc)
+{
+  return set(arc.center(), arc.refVec(), arc.normal().crossProduct(arc.refVec()), arc.radius(),
+             arc.radius(), arc.startAng(), arc.endAng());
+}
+
 OdGeVector3d OdGeEllipArc3d::normal() const
 {
   return m_majorAxis.crossProduct(m_minorAxis).normal();
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::setCenter(const OdGePoint3d& center)
+{
+  m_center = center;
+  return *this;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::setAxes(const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis)
+{
+  const OdGeVector3d major = majorAxis.normal();
+  m_minorAxis = minorAxis.normal();
+  m_majorAxis = major;
+  return *this;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::setMajorRadius(double rad)
+{
+  m_majorRadius = rad;
+  return *this;
+}
+
+OdGeEllipArc3d& OdGeEllipArc3d::setMinorRadius(double rad)
+{
+  m_minorRadius = rad;
+  return *this;
 }
 
 OdGeEllipArc3d& OdGeEllipArc3d::setAngles(double startAng, double endAng)
@@ -46,8 +88,114 @@ bool OdGeEllipArc3d::isClosed(const OdGeTol& tol) const
   return OdGeArcSweep::isFullTurn(m_startAng, m_endAng, m_majorRadius, tol);
 }
 
+bool OdGeEllipArc3d::isCircular(const OdGeTol& tol) const
+{
+  return std::fabs(m_majorRadius - m_minorRadius) <= tol.equalPoint() &&
+         m_majorAxis.isPerpendicularTo(m_minorAxis, tol);
+}
+
+namespace
+{
+OdGeConic::Frame frameOf(const OdGeEllipArc3d& arc)
+{
+  return {arc.center(), arc.majorAxis() * arc.majorRadius(), arc.minorAxis() * arc.minorRadius()};
+}
+} // namespace
+
+OdGeEllipArc3d& OdGeEllipArc3d::orthogonolizeAxes(const OdGeTol&)
+{
+  const OdGeConic::Frame f = frameOf(*this);
+  const OdGeConic::Principal p = OdGeConic::principal(f.a, f.b);
+  const double a = p.major.length(), b = p.minor.length();
+  if (b <= 0.0)
+    throw OdError(eInvalidInput);
+  m_majorAxis = p.major / a;
+  m_minorAxis = p.minor / b;
+  m_majorRadius = a;
+  m_minorRadius = b;
+  m_startAng -= p.shift;
+  m_endAng -= p.shift;
+  return *this;
+}
+
+bool OdGeEllipArc3d::isKindOf(OdGe::EntityId entType) const
+{
+  return entType == OdGe::kEllipArc3d || OdGeCurve3d::isKindOf(entType);
+}
+
+bool OdGeEllipArc3d::isEqualTo(const OdGeEntity3d& other, const OdGeTol& tol) const
+{
+  if (other.type() != type())
+    return false;
+  const OdGeEllipArc3d& o = static_cast<const OdGeEllipArc3d&>(other);
+  return m_center.isEqualTo(o.m_center, tol) && m_majorAxis.isEqualTo(o.m_majorAxis, tol) &&
+         m_minorAxis.isEqualTo(o.m_minorAxis, tol) &&
+         std::fabs(m_majorRadius - o.m_majorRadius) <= tol.equalPoint() &&
+         std::fabs(m_minorRadius - o.m_minorRadius) <= tol.equalPoint() &&
+         std::fabs(m_startAng - o.m_startAng) <= tol.equalVector() &&
+         std::fabs(m_endAng - o.m_endAng) <= tol.equalVector();
+}
+
+OdGeEntity3d& OdGeEllipArc3d::transformBy(const OdGeMatrix3d& xfm)
+{
+  const OdGeConic::Frame f = frameOf(*this);
+  const OdGeVector3d a = xfm * f.a, b = xfm * f.b;
+  // D-155: the image on principal axes, every point in its place.
+  const OdGeConic::Principal p = OdGeConic::principal(a, b);
+  const double la = p.major.length(), lb = p.minor.length();
+  if (lb <= 1e-12 * la || la <= 0.0)
+    throw OdError(eInvalidInput);
+  m_center = xfm * m_center;
+  m_majorAxis = p.major / la;
+  m_minorAxis = p.minor / lb;
+  m_majorRadius = la;
+  m_minorRadius = lb;
+  m_startAng -= p.shift;
+  m_endAng -= p.shift;
+  return *this;
+}
+
+void OdGeEllipArc3d::getInterval(OdGeInterval& interval) const
+{
+  interval = OdGeInterval(m_startAng, m_endAng, 1e-12);
+}
+
+bool OdGeEllipArc3d::setInterval(const OdGeInterval& interval)
+{
+  if (!interval.isBounded() || interval.upperBound() < interval.lowerBound())
+    return false;
+  setAngles(interval.lowerBound(), interval.upperBound());
+  return true;
+}
+
 OdGePoint3d OdGeEllipArc3d::evalPoint(double param) const
 {
-  return OdGeArcSweep::ellipsePoint(m_center, m_majorAxis, m_minorAxis, m_majorRadius,
-                                    m_minorRadius, param);
+  return OdGeConic::evalPoint(frameOf(*this), param);
+}
+
+OdGePoint3d OdGeEllipArc3d::evalPoint(double param, int numDeriv, OdGeVector3dArray& derivatives) const
+{
+  return OdGeConic::evalPoint(frameOf(*this), param, numDeriv, derivatives);
+}
+
+double OdGeEllipArc3d::paramOf(const OdGePoint3d& point, const OdGeTol&) const
+{
+  return OdGeConic::closestParam(frameOf(*this), m_startAng, m_endAng, point);
+}
+
+OdGeEntity3d* OdGeEllipArc3d::project(const OdGePlane& projectionPlane,
+                                       const OdGeVector3d& projectDirection, const OdGeTol& tol) const
+{
+  return OdGeConic::project(frameOf(*this), m_startAng, m_endAng, projectionPlane, projectDirection, tol);
+}
+
+OdGeCurve3d& OdGeEllipArc3d::reverseParam()
+{
+  // (major, minor) at t is (major, -minor) at -t.
+  m_minorAxis = -m_minorAxis;
+  const double start = -m_endAng;
+  const double end = -m_startAng;
+  m_startAng = start;
+  m_endAng = end;
+  return *this;
 }

@@ -1,33 +1,37 @@
-// An unbounded plane: a point on it and its unit normal, with the axes it
-// was spanned by.
+// An unbounded plane.
 #pragma once
-#include "ge/GePoint3d.h"
-#include "ge/GeVector3d.h"
+#include "ge/GePlanarEnt.h"
 
-class OdGePlane
+class OdGePlane : public OdGePlanarEnt
 {
 public:
-  // The xy plane through the origin.
+  static const OdGePlane kXYPlane;
+  static const OdGePlane kYZPlane;
+  static const OdGePlane kZXPlane;
+
+  // The world XY plane.
   OdGePlane();
-  // The normal is normalised (D-30 for a zero normal); the axes are its
-  // arbitrary-axis frame.
+  // D-10: the axes are the arbitrary-axis frame of the normal.
   OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal);
-  // Spanned by the two axes from the origin; the normal is u x v made unit.
   OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
 
-  const OdGePoint3d& pointOnPlane() const { return m_origin; }
-  const OdGeVector3d& normal() const { return m_normal; }
-  void get(OdGePoint3d& origin, OdGeVector3d& uAxis, OdGeVector3d& vAxis) const;
-  // Positive on the side the normal points to.
-  double signedDistanceTo(const OdGePoint3d& point) const;
-  // The point where the line through the point along the direction meets
-  // the plane; false, untouched, for a direction parallel to it within gTol.
-  bool intersectLine(const OdGePoint3d& point, const OdGeVector3d& direction,
-                     OdGePoint3d& result) const;
+  OdGePlane& set(const OdGePoint3d& point, const OdGeVector3d& normal);
+  OdGePlane& set(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
 
-private:
-  OdGePoint3d m_origin;
-  OdGeVector3d m_uAxis = OdGeVector3d::kXAxis;
-  OdGeVector3d m_vAxis = OdGeVector3d::kYAxis;
-  OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+  OdGe::EntityId type() const override { return OdGe::kPlane; }
+  bool isKindOf(OdGe::EntityId entType) const override;
+  OdGeEntity3d* copy() const override { return new OdGePlane(*this); }
+  bool isEqualTo(const OdGeEntity3d& other, const OdGeTol& tol = OdGeContext::gTol) const override;
+
+  // (a, b, c, d) with a x + b y + c z + d = 0 and (a, b, c) the unit normal.
+  void get(double& a, double& b, double& c, double& d) const;
+  double signedDistanceTo(const OdGePoint3d& point) const;
+  OdGePlane& reverseNormal();
+
+  // D-152: fails only for a line exactly parallel to the plane
+  // (|n . d| < 1e-300), whatever tol says, so a tolerance of DBL_MAX still
+  // intersects every line that crosses it; a ray or segment must reach the
+  // point within tol.equalPoint() of its ends.
+  bool intersectWith(const OdGeLinearEnt3d& line, OdGePoint3d& point,
+                     const OdGeTol& tol = OdGeContext::gTol) const;
 };

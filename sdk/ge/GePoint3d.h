@@ -4,6 +4,9 @@
 #include "ge/GeVector3d.h"
 
 class OdGeMatrix3d;
+class OdGePlanarEnt;
+class OdGePlane;
+class OdGePoint2d;
 
 class OdGePoint3d
 {
@@ -38,6 +41,12 @@ public:
     return distanceTo(p) <= tol.equalPoint();
   }
   OdGePoint3d& transformBy(const OdGeMatrix3d& m);
+  // Moved along vect onto the plane; the point itself when vect runs
+  // parallel to the plane (D-152).
+  OdGePoint3d project(const OdGePlane& plane, const OdGeVector3d& vect) const;
+  OdGePoint3d orthoProject(const OdGePlane& plane) const;
+  // The coordinates along the plane's two axes of the point's foot on it.
+  OdGePoint2d convert2d(const OdGePlanarEnt& plane) const;
 
   double x, y, z;
 };

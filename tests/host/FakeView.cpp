@@ -4,6 +4,8 @@
 
 #include <QtCore/QPointF>
 
+#include "ge/GeLine3d.h"
+
 OdGeMatrix3d CWyFakeView::GetEyeToWorldTransform() const
 {
   const OdGeVector3d z = GetViewDirection();
@@ -78,7 +80,7 @@ bool CWyFakeView::PixelOnPlane(double x, double y, const OdGePlane& plane,
   const OdGePoint3d eye = m_target + GetViewDirection() * GetLensRatio();
   const OdGeVector3d ray = m_bPerspective ? onPlane - eye : -GetViewDirection();
   worldPoint = onPlane;
-  return plane.intersectLine(onPlane, ray, worldPoint);
+  return plane.intersectWith(OdGeLine3d(onPlane, ray), worldPoint);
 }
 
 void CWyFakeView::PixelToWorld(const QPointF& pixel, const OdGePlane& plane,

@@ -1,0 +1,246 @@
+#include "ge/GeLinearEnt2d.h"
+
+#include <cmath>
+#include <limits>
+
+#include "ge/GeLine2d.h"
+#include "ge/GeLineSeg2d.h"
+#include "ge/GeLinearPrivate.h"
+#include "ge/GeMatrix2d.h"
+#include "ge/GeRay2d.h"
+
+OdGeLinearEnt2d::OdGeLinearEnt2d(const OdGePoint2d& point, const OdGeVector2d& direction)
+  : m_point(point), m_direction(direction)
+{
+}
+
+bool OdGeLinearEnt2d::isKindOf(OdGe::EntityId entType) const
+{
+  return entType == OdGe::kLinearEnt2d || OdGeCurve2d::isKindOf(entType);
+}
+
+bool OdGeLinearEnt2d::isEqualTo(const OdGeEntity2d& other, const OdGeTol& tol) const
+{
+  return OdGeLinear::isEqualTo(*this, other, tol);
+}
+
+OdGeEntity2d& OdGeLinearEnt2d::transformBy(const OdGeMatrix2d& xfm)
+{
+  const OdGePoint2d point = xfm * m_point;
+  m_direction = xfm * (m_point + m_direction) - point;
+  m_point = point;
+  return *this;
+}
+
+OdGePoint2d OdGeLinearEnt2d::evalPoint(double param) const
+{
+  return m_point + m_direction * param;
+}
+
+OdGePoint2d OdGeLinearEnt2d::evalPoint(double param, int numDeriv,
+                                       OdGeVector2dArray& derivatives) const
+{
+  OdGeLinear::derivatives(m_direction, numDeriv, derivatives);
+  return evalPoint(param);
+}
+
+double OdGeLinearEnt2d::paramOf(const OdGePoint2d& point, const OdGeTol&) const
+{
+  return clampParam(OdGeLinear::footParam(m_point, m_direction, point));
+}
+
+double OdGeLinearEnt2d::length(double fromParam, double toParam, double) const
+{
+  return m_direction.length() * (toParam - fromParam);
+}
+
+OdGeCurve2d& OdGeLinearEnt2d::reverseParam()
+{
+  OdGeInterval interval;
+  getInterval(interval);
+  if (std::isfinite(interval.upperBound()))
+    m_point = evalPoint(interval.upperBound());
+  m_direction = -m_direction;
+  return *this;
+}
+
+void OdGeLinearEnt2d::getLine(OdGeLine2d& line) const
+{
+  line.set(m_point, m_direction);
+}
+
+bool OdGeLinearEnt2d::intersectWith(const OdGeLinearEnt2d& line, OdGePoint2d& point,
+                                    const OdGeTol& tol) const
+{
+  if (m_direction.isZeroLength(tol) || line.m_direction.isZeroLength(tol) || isParallelTo(line, tol))
+    return false;
+  const OdGeVector2d w = m_point - line.m_point;
+  const double a = m_direction.lengthSqrd(), b = m_direction.dotProduct(line.m_direction),
+               c = line.m_direction.lengthSqrd(), d = m_direction.dotProduct(w),
+               e = line.m_direction.dotProduct(w);
+  const double den = a * c - b * b;
+  const double s = (b * e - c * d) / den;
+  const double t = (a * e - b * d) / den;
+  const OdGePoint2d here = evalPoint(s);
+  if (here.distanceTo(line.evalPoint(t)) > tol.equalPoint() ||
+      !OdGeLinear::withinRange(*this, s, tol) || !OdGeLinear::withinRange(line, t, tol))
+    return false;
+  point = here;
+  return true;
+}
+
+bool OdGeLinearEnt2d::isParallelTo(const OdGeLinearEnt2d& line, const OdGeTol& tol) const
+{
+  return m_direction.isParallelTo(line.m_direction, tol);
+}
+
+bool OdGeLinearEnt2d::isPerpendicularTo(const OdGeLinearEnt2d& line, const OdGeTol& tol) const
+{
+  return m_direction.isPerpendicularTo(line.m_direction, tol);
+}
+
+bool OdGeLinearEnt2d::isColinearTo(const OdGeLinearEnt2d& line, const OdGeTol& tol) const
+{
+  return isParallelTo(line, tol) &&
+         OdGeLinear::distanceToCarrier(m_point, m_direction, line.m_point) <= tol.equalPoint();
+}
+
+// Lines --------------------------------------------------------------------
+
+const OdGeLine2d OdGeLine2d::kXAxis(OdGePoint2d::kOrigin, OdGeVector2d::kXAxis);
+const OdGeLine2d OdGeLine2d::kYAxis(OdGePoint2d::kOrigin, OdGeVector2d::kYAxis);
+
+OdGeLine2d::OdGeLine2d() : OdGeLinearEnt2d(OdGePoint2d::kOrigin, OdGeVector2d::kXAxis) {}
+OdGeLine2d::OdGeLine2d(const OdGePoint2d& point, const OdGeVector2d& direction)
+  : OdGeLinearEnt2d(point, direction)
+{
+}
+OdGeLine2d::OdGeLine2d(const OdGePoint2d& point1, const OdGePoint2d& point2)
+  : OdGeLinearEnt2d(point1, point2 - point1)
+{
+}
+
+OdGeLine2d& OdGeLine2d::set(const OdGePoint2d& point, const OdGeVector2d& direction)
+{
+  m_point = point;
+  m_direction = direction;
+  return *this;
+}
+
+OdGeLine2d& OdGeLine2d::set(const OdGePoint2d& point1, const OdGePoint2d& point2)
+{
+  return set(point1, point2 - point1);
+}
+
+bool OdGeLine2d::isKindOf(OdGe::EntityId entType) const
+{
+  return entType == OdGe::kLine2d || OdGeLinearEnt2d::isKindOf(entType);
+}
+
+void OdGeLine2d::getInterval(OdGeInterval& interval) const
+{
+  interval = OdGeInterval(OdGeLinear::kIntervalTol);
+}
+
+bool OdGeLine2d::setInterval(const OdGeInterval&)
+{
+  return false;
+}
+
+// Rays ---------------------------------------------------------------------
+
+OdGeRay2d::OdGeRay2d() : OdGeLinearEnt2d(OdGePoint2d::kOrigin, OdGeVector2d::kXAxis) {}
+OdGeRay2d::OdGeRay2d(const OdGePoint2d& point, const OdGeVector2d& direction)
+  : OdGeLinearEnt2d(point, direction)
+{
+}
+OdGeRay2d::OdGeRay2d(const OdGePoint2d& point1, const OdGePoint2d& point2)
+  : OdGeLinearEnt2d(point1, point2 - point1)
+{
+}
+
+OdGeRay2d& OdGeRay2d::set(const OdGePoint2d& point, const OdGeVector2d& direction)
+{
+  m_point = point;
+  m_direction = direction;
+  return *this;
+}
+
+OdGeRay2d& OdGeRay2d::set(const OdGePoint2d& point1, const OdGePoint2d& point2)
+{
+  return set(point1, point2 - point1);
+}
+
+bool OdGeRay2d::isKindOf(OdGe::EntityId entType) const
+{
+  return entType == OdGe::kRay2d || OdGeLinearEnt2d::isKindOf(entType);
+}
+
+void OdGeRay2d::getInterval(OdGeInterval& interval) const
+{
+  interval = OdGeInterval(0.0, std::numeric_limits<double>::infinity(), OdGeLinear::kIntervalTol);
+}
+
+bool OdGeRay2d::setInterval(const OdGeInterval& interval)
+{
+  if (!OdGeLinear::isRayInterval(interval))
+    return false;
+  m_point = evalPoint(interval.lowerBound());
+  return true;
+}
+
+OdGeCurve2d& OdGeRay2d::reverseParam()
+{
+  return *this;
+}
+
+// Segments -----------------------------------------------------------------
+
+OdGeLineSeg2d::OdGeLineSeg2d() : OdGeLinearEnt2d(OdGePoint2d::kOrigin, OdGeVector2d::kXAxis) {}
+OdGeLineSeg2d::OdGeLineSeg2d(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint)
+  : OdGeLinearEnt2d(startPoint, endPoint - startPoint)
+{
+}
+OdGeLineSeg2d::OdGeLineSeg2d(const OdGePoint2d& point, const OdGeVector2d& direction)
+  : OdGeLinearEnt2d(point, direction)
+{
+}
+
+OdGeLineSeg2d& OdGeLineSeg2d::set(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint)
+{
+  return set(startPoint, endPoint - startPoint);
+}
+
+OdGeLineSeg2d& OdGeLineSeg2d::set(const OdGePoint2d& point, const OdGeVector2d& direction)
+{
+  m_point = point;
+  m_direction = direction;
+  return *this;
+}
+
+bool OdGeLineSeg2d::isKindOf(OdGe::EntityId entType) const
+{
+  return entType == OdGe::kLineSeg2d || OdGeLinearEnt2d::isKindOf(entType);
+}
+
+void OdGeLineSeg2d::getInterval(OdGeInterval& interval) const
+{
+  interval = OdGeInterval(0.0, 1.0, OdGeLinear::kIntervalTol);
+}
+
+bool OdGeLineSeg2d::setInterval(const OdGeInterval& interval)
+{
+  if (!OdGeLinear::isSegmentInterval(interval))
+    return false;
+  return set(evalPoint(interval.lowerBound()), evalPoint(interval.upperBound())), true;
+}
+
+bool OdGeLineSeg2d::isClosed(const OdGeTol&) const
+{
+  return false;
+}
+
+double OdGeLineSeg2d::clampParam(double param) const
+{
+  return OdGeLinear::clampToSegment(param);
+}

@@ -1,0 +1,20 @@
+// A polyline through points in space, kept as a record of its points.
+#pragma once
+#include "ge/Ge.h"
+#include "ge/GeArrays.h"
+
+class OdGePolyline3d
+{
+public:
+  OdGePolyline3d() = default;
+  explicit OdGePolyline3d(const OdGePoint3dArray& points) : m_points(points) {}
+
+  OdGe::EntityId type() const { return OdGe::kPolyline3d; }
+  int numFitPoints() const { return static_cast<int>(m_points.size()); }
+  OdGePoint3d fitPointAt(int i) const { return m_points[i]; }
+  OdGePolyline3d& setFitPointAt(int i, const OdGePoint3d& point);
+  const OdGePoint3dArray& points() const { return m_points; }
+
+private:
+  OdGePoint3dArray m_points;
+};

@@ -1,0 +1,12 @@
+// The root of the surfaces; the planes are the only kind built so far.
+#pragma once
+#include "ge/GeEntity3d.h"
+
+class OdGeSurface : public OdGeEntity3d
+{
+public:
+  bool isKindOf(OdGe::EntityId entType) const override;
+
+protected:
+  OdGeSurface() = default;
+};
