@@ -16,6 +16,7 @@
 #include "documents/WyDocumentManager.h"
 #include "documents/WyHostAppServices.h"
 #include "documents/WyUtils.h"
+#include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
 #include "services/resources/WyResources.h"
 
@@ -72,9 +73,12 @@ private:
 
 // The folder of the performance log. The user profile has no operation for
 // it yet, so the log goes to the application's working folder.
+// The current profile's folder; the working folder without a profile.
 QString performanceLogFolder()
 {
-  return CWyUtils::workingDirPath();
+  CWyUserProfile* pProfile = WyCurrentProfile();
+  CWyFileLocations* pLocations = pProfile ? pProfile->GetFileLocations() : nullptr;
+  return pLocations ? QString(pLocations->GetUserProfileFolder()) : QString(CWyUtils::workingDirPath());
 }
 
 class CWyLogFile : public std::ofstream

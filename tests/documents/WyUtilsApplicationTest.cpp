@@ -278,7 +278,7 @@ TEST(WyUtilsApplicationDeathTest, PerformanceLogWritesLinesWhileBit31IsSet)
   EXPECT_EXIT(
     {
       CWyFakeHost host;
-      SetWorkingDirPath(CWyString(folder.path()));
+      host.profiles.profile.m_userProfileFolder = CWyString(folder.path());
       CWyUtils::WyLogger(QStringLiteral("off"), QString(), QString());
       host.hostAppServices.m_runtimeFlags = static_cast<OdInt32>(0x80000000u);
       CWyUtils::WyLogger(QStringLiteral("cmd"), QStringLiteral("12 ms"), QStringLiteral("\u00e9"));

@@ -62,6 +62,7 @@ public:
   int GetToolbarIconSize(bool bLarge) override { return bLarge ? m_toolbarLarge : m_toolbar; }
   int GetRibbonBigButtonSize(bool bLarge) override { return bLarge ? m_ribbonBigLarge : m_ribbonBig; }
   int GetRibbonSmallButtonSize(bool bLarge) override { return bLarge ? m_ribbonSmallLarge : m_ribbonSmall; }
+  bool IsStandardSpinnerSizeOn() override { return m_bStandardSpinnerSize; }
 
   bool m_bLarge = false;
   int m_toolbar = 16;
@@ -70,6 +71,7 @@ public:
   int m_ribbonBigLarge = 48;
   int m_ribbonSmall = 16;
   int m_ribbonSmallLarge = 24;
+  bool m_bStandardSpinnerSize = false;
 };
 
 class CWyFakeUserProfile : public CWyUserProfile, public CWyFileLocations, public CWyHelpOptions
@@ -82,6 +84,7 @@ public:
   CWyInterfaceSizeOptions* GetInterfaceSizeOptions() override { return m_pSizes; }
   CWyHelpOptions* GetHelpOptions() override { return m_bHasHelp ? this : nullptr; }
   CWyString GetWorkingFilesFolder() override { return m_workingFolder; }
+  CWyString GetUserProfileFolder() override { return m_userProfileFolder; }
   CWyString GetDefaultHelpFile() override { return m_defaultHelpFile; }
 
   CWyFakeSettingsStore store;
@@ -96,6 +99,7 @@ public:
   bool m_bHasFileLocations = true;
   bool m_bHasHelp = true;
   CWyString m_workingFolder;
+  CWyString m_userProfileFolder;
   CWyString m_defaultHelpFile;
 };
 

@@ -61,6 +61,8 @@ public:
   virtual ~CWyFileLocations();
   // Ends with a separator, so that file names are appended directly.
   [[nodiscard]] virtual CWyString GetWorkingFilesFolder() = 0;
+  // The folder of the profile's own files, such as the performance log.
+  [[nodiscard]] virtual CWyString GetUserProfileFolder() = 0;
 };
 
 // Colours are 32-bit words with red in the low byte, then green and blue.
@@ -98,6 +100,8 @@ public:
   [[nodiscard]] virtual int GetToolbarIconSize(bool bLarge) = 0;
   [[nodiscard]] virtual int GetRibbonBigButtonSize(bool bLarge) = 0;
   [[nodiscard]] virtual int GetRibbonSmallButtonSize(bool bLarge) = 0;
+  // Keeps busy indicators at their standard size over any window.
+  [[nodiscard]] virtual bool IsStandardSpinnerSizeOn() = 0;
 };
 
 class CWyHelpOptions

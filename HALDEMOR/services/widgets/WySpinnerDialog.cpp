@@ -9,6 +9,7 @@
 
 #include "core/WyString.h"
 #include "services/accessors/WyMainFrame.h"
+#include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
 #include "services/utils/WyUtilsServices.h"
 #include "services/widgets/WySpinnerWidget.h"
@@ -39,6 +40,15 @@ QWidget* dialogParent()
 }
 
 // A small parent gets a dialog that fits inside it, never below 100 x 100.
+// The current profile's setting that keeps the indicator at its standard
+// size over any window; off without a profile.
+bool keepsStandardSize()
+{
+  CWyUserProfile* pProfile = WyCurrentProfile();
+  CWyInterfaceSizeOptions* pSizes = pProfile ? pProfile->GetInterfaceSizeOptions() : nullptr;
+  return pSizes && pSizes->IsStandardSpinnerSizeOn();
+}
+
 QSize sizeOver(const QWidget* pParent)
 {
   if (!pParent)
@@ -88,9 +98,7 @@ std::unique_ptr<SpinnerDialog> SpinnerDialog::Create(const CWyString& text, std:
   QWidget* pParent = dialogParent();
   const QSize size = sizeOver(pParent);
   std::unique_ptr<SpinnerDialog> pDialog(new SpinnerDialog(text, std::move(cancel), pParent));
-  // The application's setting that would keep the standard size over a
-  // parent is not reachable from here, so a parent always decides the size.
-  if (pParent)
+  if (pParent && !keepsStandardSize())
   {
     const QPoint topLeft(pParent->x() + (pParent->width() - size.width()) / 2,
                          pParent->y() + (pParent->height() - size.height()) / 2);

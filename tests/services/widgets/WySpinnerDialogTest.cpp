@@ -59,6 +59,16 @@ TEST_F(SpinnerDialogTest, WithoutParentFixedAt150)
   EXPECT_EQ(pDialog->maximumSize(), QSize(150, 150));
 }
 
+TEST_F(SpinnerDialogTest, TheProfileCanKeepTheStandardSizeOverAParent)
+{
+  showMainWindow(120, 110);
+  m_host.profiles.profile.sizes.m_bStandardSpinnerSize = true;
+  const auto pDialog = makeDialog();
+  EXPECT_EQ(pDialog->parentWidget(), &m_mainWindow);
+  EXPECT_EQ(pDialog->minimumSize(), QSize(150, 150));
+  EXPECT_EQ(pDialog->maximumSize(), QSize(150, 150));
+}
+
 TEST_F(SpinnerDialogTest, ActiveModalWidgetComesBeforeTheMainWindow)
 {
   showMainWindow(300, 200);
