@@ -37,6 +37,8 @@ public:
   // The distance of the blip markers left at picked points, a 16-bit
   // system variable of the application.
   virtual OdInt16 GetBlipDistance() const = 0;
+  // The user interface's flags; bit 0x200000 is its dark style.
+  virtual OdUInt32 GetInterfaceFlags() const = 0;
 
 protected:
   // For the application's implementation; the library never locks it.

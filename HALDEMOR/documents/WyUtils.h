@@ -34,6 +34,7 @@ class OdRxObject;
 class OdString;
 class QByteArray;
 class QFile;
+class QIcon;
 class QPoint;
 class QString;
 class QValidator;
@@ -253,6 +254,18 @@ public:
   // QString::compare, so only equal strings (equal but for case, when case
   // is ignored) give 0: a strict weak order that std::sort may use.
   static int LogicalStringCompare(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity);
+
+  // ---- Icons (documents/WyUtilsIcons.cpp)
+
+  // The picture at a resource path. In the dark theme, or for anything but a
+  // ".png", the application's icon handler renders it at the size, with its
+  // colours inverted (alpha kept) when asked. A ".png" in the light theme is
+  // loaded directly and scaled by the screen's resolution over 72 dpi
+  // (unless Qt scales for high DPI itself); empty when it does not load.
+  static QIcon LoadIconFromResource(const QString& path, int size, bool invert);
+  // The logical horizontal resolution of the main window's screen, else of
+  // the primary screen, rounded; 72 without a screen.
+  static int defaultDpiX();
 
   // ---- Extents, units and display strings (documents/WyUtilsDisplay.cpp)
 

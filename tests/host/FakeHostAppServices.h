@@ -21,6 +21,7 @@ public:
   OdInt32 GetRuntimeFlags() const override { return m_runtimeFlags; }
   void SetRuntimeFlags(OdInt32 flags) override { m_runtimeFlags = flags; }
   OdInt16 GetBlipDistance() const override { return m_blipDistance; }
+  OdUInt32 GetInterfaceFlags() const override { return m_interfaceFlags; }
 
   struct ReadCall
   {
@@ -59,4 +60,5 @@ public:
   OdResult m_readError = eOk;
   OdDbDatabasePtr m_pReadResult;
   OdInt16 m_blipDistance = 0;
+  OdUInt32 m_interfaceFlags = 0;
 };

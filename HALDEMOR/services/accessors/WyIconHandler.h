@@ -5,13 +5,19 @@
 #include "core/WyReservedSlots.h"
 #include "services/accessors/WyAccessor.h"
 
+class CWyString;
+class QIcon;
+class QPixmap;
+
 class CWyIconHandler
 {
 public:
   CWyIconHandler() = default;
 
-  WY_RESERVED_SLOT(01)
-  WY_RESERVED_SLOT(02)
+  // The picture at a resource path rendered at a pixel size; the library
+  // passes an empty text last.
+  virtual QIcon GetIcon(const CWyString& path, int size, const CWyString& reserved) = 0;
+  virtual QPixmap GetPixmap(const CWyString& path, int size, const CWyString& reserved) = 0;
   WY_RESERVED_SLOT(03)
   WY_RESERVED_SLOT(04)
 
