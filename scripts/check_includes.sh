@@ -29,6 +29,10 @@ INTERFACES=(
   documents/WyDocumentManagerReactor.h
   documents/WyFileData.h
   documents/WyHostAppServices.h
+  documents/WySheetGroupInterface.h
+  documents/WyStds.h
+  documents/filedialog/WyCommonFileItem.h
+  documents/filedialog/WyCommonFileProvider.h
   views/WyScene.h
   views/WyView.h
   snap/WyTrackerContext.h
