@@ -133,7 +133,9 @@ bool IItemImpl::Request(IItem& item, IItemReactor* pReactor, RequestType type, c
     return true;
   if (call(*pProvider, pSelf))
     return true;
-  Unregister(item, pReactor, type);
+  // The provider may have answered, or the reactor gone, meanwhile.
+  if (Contains(item.m_pImpl->m_reactors[type], pReactor))
+    Unregister(item, pReactor, type);
   return false;
 }
 
