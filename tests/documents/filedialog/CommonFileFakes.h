@@ -54,6 +54,8 @@ public:
 
   std::vector<std::string> m_requests;
   std::vector<std::pair<int, int>> m_sizes;
+  // Runs inside each request, before the answer.
+  std::function<void(const std::shared_ptr<IItem>&)> m_onRequest;
   int m_initializations = 0;
   bool m_bAccept = true;
 
@@ -61,6 +63,8 @@ private:
   bool Keep(const char* operation, const std::shared_ptr<IItem>& pItem)
   {
     m_requests.push_back(std::string(operation) + " " + pItem->GetId().utf8_str());
+    if (m_onRequest)
+      m_onRequest(pItem);
     return m_bAccept;
   }
 };

@@ -135,6 +135,19 @@ TEST_F(ItemRequests, NoProviderANullReactorAndARefusalLeaveNothingWaiting)
             std::vector<std::string>({"access s:plan", "open s:plan", "access s:plan"}));
 }
 
+TEST_F(ItemRequests, AProviderMayAnswerOrDropTheReactorBeforeItRefuses)
+{
+  RecordingReactor answered(log, "answered");
+  auto pDropped = std::make_unique<RecordingReactor>(log, "dropped");
+  provider().m_bAccept = false;
+  provider().m_onRequest = [](const std::shared_ptr<IItem>& pAsked) { pAsked->OnAccessName(L"at once"); };
+  EXPECT_FALSE(pItem->RequestAccessName(&answered, false));
+  provider().m_onRequest = [&](const std::shared_ptr<IItem>&) { pDropped.reset(); };
+  EXPECT_FALSE(pItem->RequestPreview(pDropped.get(), 1, 1, false));
+  pItem->OnPreview(QImage());
+  EXPECT_EQ(log, std::vector<std::string>({"access s:plan answered"}));
+}
+
 TEST_F(ItemRequests, DeletePromoteAndDataPassTheirOutcome)
 {
   RecordingReactor reactor(log, "r");
