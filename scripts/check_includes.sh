@@ -34,6 +34,10 @@ INTERFACES=(
   documents/WyHostAppServices.h
   views/WyGsModel.h
   documents/WyLayoutManagerReactor.h
+  documents/WySheetGroupInterface.h
+  documents/WyStds.h
+  documents/filedialog/WyCommonFileItem.h
+  documents/filedialog/WyCommonFileProvider.h
   views/WyScene.h
   views/WyVectorizeDevice.h
   views/WyView.h

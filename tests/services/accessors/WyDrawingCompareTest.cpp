@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "documents/filedialog/WyCommonFileItem.h"
 #include "host/FakeHost.h"
 #include "services/accessors/WyDrawingCompare.h"
 
-namespace WyCommonFile
-{
-class IItem
-{
-public:
-  int id = 0;
-};
-} // namespace WyCommonFile
-
 namespace
 {
+class PlainItem : public WyCommonFile::IItem
+{
+public:
+  PlainItem() : IItem(WyCommonFile::IItem::kFile, L"a", L"", L"", L"", QIcon(), QDateTime(), 0, {}) {}
+  IItem* Clone() const override { return new PlainItem(*this); }
+};
+
 class RecordingCompare : public IWyDrawingCompare
 {
 public:
@@ -51,7 +50,7 @@ TEST(WyDrawingCompare, DestructionClearsWhateverIsRegistered)
 TEST(WyDrawingCompare, InvokeComparesTheOneItemWithFlagsZero)
 {
   RecordingCompare compare;
-  auto pItem = std::make_shared<WyCommonFile::IItem>();
+  auto pItem = std::make_shared<PlainItem>();
   EXPECT_TRUE(compare.Invoke(pItem));
   ASSERT_EQ(compare.seen.size(), 1u);
   EXPECT_EQ(compare.seen[0], pItem);

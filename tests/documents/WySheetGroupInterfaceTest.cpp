@@ -1,0 +1,199 @@
+// The sheet-set manager's startup switches, the publish lock, the names of
+// pack and go and the view search of sheet-set viewports.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+
+#include "db/ResBuf.h"
+#include "documents/WySheetGroupInterface.h"
+#include "host/FakeHost.h"
+#include "platform/ModalAnswerer.h"
+#include "support/OracleLines.h"
+
+namespace
+{
+const char* const kWarning = " | A publish job is already running in the background.\n"
+                             "Only one job can be processed at a time. | ";
+
+class SheetGroupFiles : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(folder.isValid());
+    host.profiles.profile.m_workingFolder = CWyString(folder.path() + QLatin1Char('/'));
+  }
+
+  QString lockPath() const { return folder.path() + QStringLiteral("/batchPrintLock.scr"); }
+  void writeLock() const
+  {
+    QFile file(lockPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+
+  QTemporaryDir folder;
+  CWyFakeHost host;
+};
+
+TEST_F(SheetGroupFiles, AStaleLockIsRemovedAndNoJobRuns)
+{
+  ModalAnswerer answerer;
+  EXPECT_EQ(CWySheetGroupInterface::GetPublishLockPath(), lockPath());
+  EXPECT_FALSE(CWySheetGroupInterface::IsPublishAlreadyRunning());
+  writeLock();
+  EXPECT_FALSE(CWySheetGroupInterface::IsPublishAlreadyRunning());
+  EXPECT_FALSE(QFile::exists(lockPath()));
+  EXPECT_FALSE(CWySheetGroupInterface::IsPublishAlreadyRunning());
+  EXPECT_TRUE(answerer.texts.isEmpty());
+  // Without the profile's folders there is no lock to find.
+  host.profiles.profile.m_bHasFileLocations = false;
+  EXPECT_EQ(CWySheetGroupInterface::GetPublishLockPath(), QString());
+  EXPECT_FALSE(CWySheetGroupInterface::IsPublishAlreadyRunning());
+}
+
+TEST_F(SheetGroupFiles, ALockThatFlockHoldsInAnotherProcessMeansAJobRuns)
+{
+  const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+  if (flock.isEmpty())
+    GTEST_SKIP() << "flock(1) from util-linux is not installed";
+  writeLock();
+  QProcess job;
+  job.start(flock, {lockPath(), QStringLiteral("-c"), QStringLiteral("echo held; read line")});
+  ASSERT_TRUE(job.waitForReadyRead(10000));
+  ASSERT_EQ(job.readAll(), QByteArray("held\n"));
+  ModalAnswerer answerer;
+  EXPECT_TRUE(CWySheetGroupInterface::IsPublishAlreadyRunning());
+  EXPECT_TRUE(QFile::exists(lockPath()));
+  EXPECT_EQ(answerer.texts, QStringList({QString::fromUtf8(kWarning)}));
+  EXPECT_EQ(answerer.buttons, QStringList({QStringLiteral("OK")}));
+  // The job ends: its lock goes with it, and the file is stale.
+  job.closeWriteChannel();
+  ASSERT_TRUE(job.waitForFinished(10000));
+  EXPECT_FALSE(CWySheetGroupInterface::IsPublishAlreadyRunning());
+  EXPECT_FALSE(QFile::exists(lockPath()));
+  EXPECT_EQ(answerer.texts.size(), 1);
+}
+
+TEST_F(SheetGroupFiles, ARecordLockOfAJobCountsToo)
+{
+  writeLock();
+  const int fd = open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  struct flock lock = {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &lock), 0);
+  host.ShowMainFrame();
+  QWidget mainWindow;
+  host.mainFrame.m_pMainWindow = &mainWindow;
+  ModalAnswerer answerer;
+  EXPECT_TRUE(CWySheetGroupInterface::IsPublishAlreadyRunning());
+  EXPECT_TRUE(QFile::exists(lockPath()));
+  EXPECT_EQ(answerer.texts.size(), 1);
+  close(fd);
+  EXPECT_FALSE(CWySheetGroupInterface::IsPublishAlreadyRunning());
+}
+
+TEST_F(SheetGroupFiles, ThePackAndGoFolderIsMadeInTheWorkingFolder)
+{
+  const QString expected = folder.path() + QStringLiteral("/PackAndGoTemp");
+  EXPECT_EQ(CWySheetGroupInterface::GetTempLocationForPnG(), expected);
+  EXPECT_TRUE(QFileInfo(expected).isDir());
+  EXPECT_EQ(CWySheetGroupInterface::GetTempLocationForPnG(), expected);
+  host.services.m_pProfileManager = nullptr;
+  EXPECT_EQ(CWySheetGroupInterface::GetTempLocationForPnG(), QString());
+}
+
+QString zipName(const char* path, int mode, const char* baseDir = "/base", const char* basePath = "")
+{
+  return CWySheetGroupInterface::GetZipFileNameForPnG(QString::fromUtf8(path), mode,
+                                                      QDir(QString::fromUtf8(baseDir)), QString::fromUtf8(basePath));
+}
+
+TEST(WySheetGroupInterface, ArchiveNamesByMode)
+{
+  struct Case
+  {
+    const char* path;
+    int mode;
+    const char* baseDir;
+    const char* basePath;
+    const char* expected;
+  };
+  const Case cases[] = {
+    {"D:/a/b.dwg", 2, "", "", "Drive_D/a/b.dwg"},
+    {"/Users/x/a.dwg", 2, "", "", "Users/x/a.dwg"},
+    {"/base/sub/a.dwg", 0, "/base", "", "sub/a.dwg"},
+    {"/elsewhere/xrefs/a.dwg", 0, "/base", "", "xrefs/a.dwg"},
+    {"/base/sheets/a.dwg", 0, "/base", "/base/sheets", "a.dwg"},
+    {"/base/sub/a.dwg", 1, "/base", "", "a.dwg"},
+    {"/base/sub/a.dwg", 7, "/base", "", "a.dwg"},
+    {"/base/", 1, "/base", "", "base"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(zipName(c.path, c.mode, c.baseDir, c.basePath), QString::fromUtf8(c.expected))
+      << c.path << " mode " << c.mode;
+}
+
+TEST(WySheetGroupInterface, ArchiveNamesStayInsideTheArchiveAsZipfileUnpacksThem)
+{
+  const QStringList lines = oracleLines("packandgo_zip_names.txt");
+  ASSERT_FALSE(lines.isEmpty());
+  for (const QString& line : lines)
+  {
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 5) << line.toStdString();
+    const QString name = CWySheetGroupInterface::GetZipFileNameForPnG(fields[1], fields[0].toInt(),
+                                                                      QDir(fields[2]), fields[3]);
+    EXPECT_EQ(name, fields[4]) << line.toStdString();
+    EXPECT_FALSE(name.startsWith(QLatin1Char('/')));
+    EXPECT_FALSE(name.split(QLatin1Char('/')).contains(QStringLiteral(".."))) << name.toStdString();
+  }
+}
+
+TEST(WySheetGroupInterface, StartupSwitchesAndTheInstalledInterface)
+{
+  bool noSSM = true, hidden = true;
+  QString startup = QStringLiteral("x");
+  CWySheetGroupInterface::GetSheetGroupStartupSwitches(noSSM, hidden, startup);
+  EXPECT_FALSE(noSSM);
+  EXPECT_FALSE(hidden);
+  EXPECT_TRUE(startup.isEmpty());
+  CWySheetGroupInterface::SetSheetGroupStartupSwitches(true, false, QStringLiteral("/sets/a.dst"));
+  CWySheetGroupInterface::GetSheetGroupStartupSwitches(noSSM, hidden, startup);
+  EXPECT_TRUE(noSSM);
+  EXPECT_FALSE(hidden);
+  EXPECT_EQ(startup, QStringLiteral("/sets/a.dst"));
+  CWySheetGroupInterface::SetSheetGroupStartupSwitches(false, false, QString());
+
+  class Manager : public CWySheetGroupInterface
+  {
+  };
+  Manager manager;
+  EXPECT_EQ(GetWySheetSetInterface(), nullptr);
+  SetWySheetGroupInterface(&manager);
+  EXPECT_EQ(GetWySheetSetInterface(), &manager);
+  SetWySheetGroupInterface(nullptr);
+}
+
+TEST(WySheetGroupInterface, FindViewsResBufGCFindsTheFirstBufferOfTheCode)
+{
+  OdResBufPtr pChain = OdResBuf::newRb(1);
+  OdResBufPtr pFirst = OdResBuf::newRb(330);
+  OdResBufPtr pSecond = OdResBuf::newRb(330);
+  pChain->setNext(pFirst.get());
+  pFirst->setNext(pSecond.get());
+  EXPECT_EQ(ssm::findViewsResBufGC(pChain.get(), 330).get(), pFirst.get());
+  EXPECT_EQ(ssm::findViewsResBufGC(pSecond.get(), 330).get(), pSecond.get());
+  EXPECT_EQ(ssm::findViewsResBufGC(pChain.get(), 1).get(), pChain.get());
+  EXPECT_TRUE(ssm::findViewsResBufGC(pChain.get(), 5005).isNull());
+  EXPECT_TRUE(ssm::findViewsResBufGC(nullptr, 330).isNull());
+}
+} // namespace
