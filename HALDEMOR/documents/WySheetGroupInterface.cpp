@@ -1,6 +1,10 @@
 #include "documents/WySheetGroupInterface.h"
 
 #include <cerrno>
+#include <iterator>
+#include <memory>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -13,6 +17,8 @@
 #include <QtWidgets/QMessageBox>
 
 #include "core/WyString.h"
+#include "documents/WyDatabase.h"
+#include "documents/WyFileData.h"
 #include "services/accessors/WyMainFrame.h"
 #include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
@@ -127,6 +133,30 @@ QString RelativeName(const QString& path, const QDir& baseDir, const QString& ba
     return info.dir().dirName() + QDir::separator() + info.fileName();
   return relative;
 }
+// The DWG version of a pack-and-go version code (1 to 6), or none.
+std::optional<OdDb::DwgVersion> PackedVersion(int versionCode)
+{
+  static const OdDb::DwgVersion kVersions[] = {OdDb::vAC32, OdDb::vAC27, OdDb::vAC24,
+                                               OdDb::vAC21, OdDb::vAC18, OdDb::vAC15};
+  if (versionCode < 1 || versionCode > int(std::size(kVersions)))
+    return std::nullopt;
+  return kVersions[versionCode - 1];
+}
+
+// The record of the copy: the source's type (the library's own format
+// becomes DWG) and the version of the code.
+std::unique_ptr<CWyFileData> CopyRecord(const CWyFileData* pSource, const QString& target, int versionCode)
+{
+  std::unique_ptr<CWyFileData> pRecord(CWyFileData::Create(CWyString()));
+  pRecord->SetFilename(CWyString(target));
+  if (pSource)
+    pRecord->SetType(pSource->GetType() == CWyFileData::kZor ? CWyFileData::kDwg : pSource->GetType());
+  if (versionCode == 0 && pSource)
+    pRecord->SetDwgVersion(pSource->GetDwgVersion());
+  else if (const std::optional<OdDb::DwgVersion> version = PackedVersion(versionCode))
+    pRecord->SetDwgVersion(*version);
+  return pRecord;
+}
 } // namespace
 
 CWySheetGroupInterface::~CWySheetGroupInterface() = default;
@@ -170,6 +200,27 @@ QString CWySheetGroupInterface::GetTempLocationForPnG()
   const QString location = folder + QLatin1String(kPackAndGoFolder);
   QDir().mkpath(location);
   return location;
+}
+
+QString CWySheetGroupInterface::GetTempDrawingFileNameForPnG(const QString& source, const QString& name,
+                                                             const int& versionCode)
+{
+  // The name comes with the package: it may name sub-folders but never
+  // leave the working folder.
+  const QString contained = ContainedName(QDir::cleanPath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))));
+  if (contained.isEmpty() || !QFileInfo(source).isFile())
+    return QString();
+  const OdSmartPtr<CWyDatabase> pDb = CWyDatabase::LoadFile(CWyString(source), nullptr, OdString());
+  const QString folder = GetTempLocationForPnG();
+  if (pDb.isNull() || folder.isEmpty())
+    return QString();
+  const QString target = QDir::fromNativeSeparators(folder + QDir::separator() + contained);
+  QDir().mkpath(QFileInfo(target).absolutePath());
+  QFile::remove(target);
+  const std::unique_ptr<CWyFileData> pRecord = CopyRecord(pDb->GetFileData(), target, versionCode);
+  pDb->SaveToFile(*pRecord, true);
+  // The save reports nothing: only a written file makes the copy.
+  return QFileInfo(target).isFile() ? target : QString();
 }
 
 QString CWySheetGroupInterface::GetZipFileNameForPnG(const QString& path, const int& mode, QDir baseDir,

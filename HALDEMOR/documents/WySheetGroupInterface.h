@@ -48,6 +48,13 @@ public:
   // The profile's working-files folder followed by "PackAndGoTemp", made
   // when missing.
   static QString GetTempLocationForPnG();
+  // A copy of the drawing at the source path, written by the drawing's
+  // database into the working folder under the name (sub-folders kept,
+  // never leaving the folder) in the version of the code: 0 the source's
+  // own, 1 to 6 R2018, R2013, R2010, R2007, R2004, R2000, others the new
+  // record's default. The copy's path, or empty when the source is missing,
+  // does not load, the name leaves nothing or no copy was written.
+  static QString GetTempDrawingFileNameForPnG(const QString& source, const QString& name, const int& versionCode);
   // The name under which the file is stored in the archive, by the mode:
   // relative to the base folder, the full path (a drive becomes "Drive_X/"),
   // or the file name alone. Always a relative name inside the archive: no

@@ -2,6 +2,8 @@
 // pack and go and the view search of sheet-set viewports.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,7 +14,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include "db/ResBuf.h"
+#include "documents/WyFileData.h"
 #include "documents/WySheetGroupInterface.h"
+#include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
 #include "platform/ModalAnswerer.h"
 #include "support/OracleLines.h"
@@ -109,6 +113,58 @@ TEST_F(SheetGroupFiles, ThePackAndGoFolderIsMadeInTheWorkingFolder)
   EXPECT_EQ(CWySheetGroupInterface::GetTempLocationForPnG(), expected);
   host.services.m_pProfileManager = nullptr;
   EXPECT_EQ(CWySheetGroupInterface::GetTempLocationForPnG(), QString());
+}
+
+// The copies of pack and go: the drawing's database writes each one under a
+// record of the asked version, inside the working folder.
+TEST_F(SheetGroupFiles, PackAndGoCopiesTheDrawingInTheAskedVersion)
+{
+  host.hostAppServices.m_bReadFiles = true;
+  const QString source = QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/documents/paper_cp1251.dxf");
+  const QString copies = folder.path() + QStringLiteral("/PackAndGoTemp/");
+  const struct
+  {
+    const char* name;
+    int versionCode;
+    const char* copy;
+    OdDb::DwgVersion version;
+  } cases[] = {
+    {"plan.dxf", 6, "plan.dxf", OdDb::vAC15},
+    {"sheets/plan.dxf", 1, "sheets/plan.dxf", OdDb::vAC32},
+    {"../../outside/plan.dxf", 4, "outside/plan.dxf", OdDb::vAC21},
+    {"C:\\temp\\plan.dxf", 2, "C:/temp/plan.dxf", OdDb::vAC27},
+  };
+  for (const auto& c : cases)
+  {
+    const QString copy = CWySheetGroupInterface::GetTempDrawingFileNameForPnG(source, c.name, c.versionCode);
+    EXPECT_EQ(copy, copies + QString::fromUtf8(c.copy)) << c.name;
+    EXPECT_TRUE(QFileInfo(copy).isFile()) << c.name;
+    const auto* pDb = static_cast<const CWyFakeDatabase*>(host.hostAppServices.m_createdDatabases.back().get());
+    ASSERT_EQ(pDb->m_saves.size(), 1u) << c.name;
+    EXPECT_TRUE(pDb->m_saves[0].flag);
+    EXPECT_EQ(pDb->m_saves[0].version, c.version) << c.name;
+  }
+  // The fake drawings carry no file record of their own, so code 0 and an
+  // unknown code both leave the new record's defaults.
+  const std::unique_ptr<CWyFileData> pDefault(CWyFileData::Create(CWyString()));
+  for (int code : {0, 9})
+  {
+    EXPECT_FALSE(CWySheetGroupInterface::GetTempDrawingFileNameForPnG(source, "same.dxf", code).isEmpty());
+    const auto* pSame = static_cast<const CWyFakeDatabase*>(host.hostAppServices.m_createdDatabases.back().get());
+    EXPECT_EQ(pSame->m_saves.at(0).version, pDefault->GetDwgVersion()) << code;
+    EXPECT_EQ(pSame->m_saves.at(0).type, pDefault->GetType()) << code;
+  }
+
+  // Nothing without a drawing that loads or without a name inside the folder.
+  EXPECT_TRUE(CWySheetGroupInterface::GetTempDrawingFileNameForPnG(source + "x", "a.dxf", 1).isEmpty());
+  EXPECT_TRUE(CWySheetGroupInterface::GetTempDrawingFileNameForPnG(source, "../..", 1).isEmpty());
+  const QString notADrawing = folder.path() + QStringLiteral("/note.txt");
+  QFile note(notADrawing);
+  ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+  note.write("not a drawing\n");
+  note.close();
+  EXPECT_TRUE(CWySheetGroupInterface::GetTempDrawingFileNameForPnG(notADrawing, "b.dxf", 1).isEmpty());
+  EXPECT_FALSE(QFileInfo(copies + "b.dxf").exists());
 }
 
 QString zipName(const char* path, int mode, const char* baseDir = "/base", const char* basePath = "")

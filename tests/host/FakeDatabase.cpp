@@ -15,7 +15,7 @@ OdSmartPtr<CWyFakeDatabase> CWyFakeDatabase::create(bool defaultDrawing)
 // library's file stream.
 void CWyFakeDatabase::SaveToFile(CWyFileData& fileData, bool flag)
 {
-  m_saves.push_back({fileData.GetFilename(), flag});
+  m_saves.push_back({fileData.GetFilename(), flag, fileData.GetType(), fileData.GetDwgVersion()});
   const CWyFileBufPtr pStream(new OdRxObjectImpl<CWyFileBuf>(), kOdRxObjAttach);
   if (!pStream->Open(fileData.GetFilename(), Oda::kFileWrite, Oda::kCreateAlways, Oda::kShareDenyWrite))
     throw OdError_CantOpenFile(fileData.GetFilename());

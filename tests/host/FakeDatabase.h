@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "documents/WyDatabase.h"
+#include "documents/WyFileData.h"
 
 class CWyFakeDatabase : public CWyDatabase
 {
@@ -48,6 +49,8 @@ public:
   {
     CWyString fileName;
     bool flag;
+    CWyFileData::FileType type;
+    OdDb::DwgVersion version;
   };
 
   const CWyUnitsFormatter* m_pUnitsFormatter = nullptr;

@@ -7,7 +7,8 @@
 OdDbDatabasePtr CWyFakeHostAppServices::createDatabase(bool createDefaultDrawing,
                                                        OdDb::MeasurementValue) const
 {
-  return CWyFakeDatabase::create(createDefaultDrawing);
+  m_createdDatabases.push_back(CWyFakeDatabase::create(createDefaultDrawing));
+  return m_createdDatabases.back();
 }
 
 bool CWyFakeHostAppServices::IsSystemVariable(const OdString& name, bool) const

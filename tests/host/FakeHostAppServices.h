@@ -93,6 +93,8 @@ public:
   OdResult m_readError = eOk;
   OdDbDatabasePtr m_pReadResult;
   bool m_bReadFiles = false;
+  // Every database made by createDatabase, newest last.
+  mutable std::vector<OdDbDatabasePtr> m_createdDatabases;
   bool m_bRecoverNothing = false;
   OdInt16 m_aperture = 10;
 };
