@@ -10,6 +10,8 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
 #include "db/DbBlockTableRecord.h"
 #include "db/DbDictionary.h"
 #include "db/DbDxfIo.h"
@@ -165,6 +167,11 @@ private:
   void writeEntities();
   void writeObjects();
   void writeObject(const OdDbObject& object);
+  // A record of the object with the given handle and owner texts: those of
+  // a vertex outside the database are made up.
+  void writeObjectAs(const OdDbObject& object, const std::string& handle, const std::string& owner);
+  // The vertices and the SEQEND that follow a 2D or 3D polyline.
+  void writeSequence(const OdDbEntity& polyline);
   void putProxy(const OdDbObject& object, const OdDxfGroups& groups);
 
   std::string handleText(const OdDbObjectId& id) const
@@ -172,7 +179,8 @@ private:
     return id.isNull() || odDbDxfIsUnwrittenHandle(id.getHandle()) ? std::string("0")
                                                                      : odDbDxfHandle(id.getHandle());
   }
-  OdDxfGroups headOf(const OdDbObject& object, const char* dxfName) const;
+  OdDxfGroups headOf(const OdDbObject& object, const char* dxfName, const std::string& handle,
+                     const std::string& owner) const;
   OdDxfGroups blockEnd(const OdDbBlockTableRecord& block, bool begin);
   bool isSpace(const OdDbObjectId& id) const
   {
@@ -211,12 +219,13 @@ void OdDbDxfWriter::beginSection(const char* name)
   put(2, name);
 }
 
-OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName) const
+OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName, const std::string& handle,
+                                  const std::string& owner) const
 {
   OdDxfGroups head{{0, dxfName}};
   const bool dimStyle = object.isKindOf(OdDbDimStyleTableRecord::desc());
-  if (!odDbDxfIsUnwrittenHandle(object.getDbHandle()))
-    head.push_back({dimStyle ? 105 : 5, odDbDxfHandle(object.getDbHandle())});
+  if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
+    head.push_back({dimStyle ? 105 : 5, handle});
   if (!m_format.hasSubclasses())
     return head;
   const OdDbObjectIdArray reactors = object.getPersistentReactors();
@@ -227,11 +236,16 @@ OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName)
       head.push_back({330, handleText(id)});
     head.push_back({102, "}"});
   }
-  head.push_back({330, handleText(object.ownerId())});
+  head.push_back({330, owner});
   return head;
 }
 
 void OdDbDxfWriter::writeObject(const OdDbObject& object)
+{
+  writeObjectAs(object, odDbDxfHandle(object.getDbHandle()), handleText(object.ownerId()));
+}
+
+void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& handle, const std::string& owner)
 {
   if (object.isErased())
     return;
@@ -267,11 +281,39 @@ void OdDbDxfWriter::writeObject(const OdDbObject& object)
   const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(object.objectId()));
   if (kept == m_keep.originals.end())
   {
-    put(headOf(object, dxfName));
+    put(headOf(object, dxfName, handle, owner));
     return put(present);
   }
-  put(merged(kept->second, present, modelled, dxfName, odDbDxfHandle(object.getDbHandle()),
-             m_format.hasSubclasses() ? handleText(object.ownerId()) : ""));
+  put(merged(kept->second, present, modelled, dxfName, handle, m_format.hasSubclasses() ? owner : ""));
+}
+
+void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)
+{
+  OdDbObjectIteratorPtr pVertices;
+  if (const OdDb2dPolylinePtr p2d = OdDb2dPolyline::cast(&polyline); !p2d.isNull())
+    pVertices = p2d->vertexIterator();
+  else if (const OdDb3dPolylinePtr p3d = OdDb3dPolyline::cast(&polyline); !p3d.isNull())
+    pVertices = p3d->vertexIterator();
+  else
+    return;
+  const std::string owner = handleText(polyline.objectId());
+  for (; !pVertices->done(); pVertices->step())
+  {
+    const OdDbEntityPtr pVertex = pVertices->entity();
+    const bool resident = !pVertex->objectId().isNull();
+    // A file's vertices keep the owner they named (ezdxf names the block);
+    // the loader keeps the records of those that name another.
+    writeObjectAs(*pVertex, resident ? odDbDxfHandle(pVertex->getDbHandle()) : odDbDxfHandle(m_seed++),
+                  resident && m_keep.originals.count(pVertex->objectId()) ? std::string() : owner);
+  }
+  const auto kept = m_keep.sequenceEnds.find(static_cast<OdDbStub*>(polyline.objectId()));
+  if (kept != m_keep.sequenceEnds.end())
+    return writeObject(*kept->second.safeOpenObject());
+  OdDxfGroups end{{0, "SEQEND"}, {5, odDbDxfHandle(m_seed++)}};
+  if (m_format.hasSubclasses())
+    end.insert(end.end(), {{330, owner}, {100, "AcDbEntity"}});
+  end.push_back({8, m_format.encode(polyline.layer())});
+  put(end);
 }
 
 void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups)
@@ -493,7 +535,12 @@ void OdDbDxfWriter::writeEntitiesOf(const OdDbObjectId& blockId)
     return;
   const OdDbBlockTableRecordPtr pBlock = blockId.safeOpenObject();
   for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done(); pIt->step())
-    writeObject(*pIt->entity());
+  {
+    const OdDbEntityPtr pEntity = pIt->entity();
+    writeObject(*pEntity);
+    if (!pEntity->isErased())
+      writeSequence(*pEntity);
+  }
 }
 
 void OdDbDxfWriter::writeEntities()
