@@ -7,8 +7,8 @@
 
 namespace
 {
-// SISL's tolerances for the nearest-point search: parameters and space,
-// the latter relative to the size of the control polygon.
+// SISL's tolerances for the global nearest-point search: parameters and
+// space, the latter relative to the size of the control polygon.
 constexpr double kParamEps = 1e-15;
 constexpr double kSpaceEps = 1e-12;
 
@@ -84,6 +84,26 @@ OdGePoint3d OdDbSplineSisl::pointAt(double param) const
   return OdGePoint3d::kOrigin + value;
 }
 
+double OdDbSplineSisl::polish(const OdGePoint3d& point, double param, double start, double end) const
+{
+  // Newton on the derivative of the squared distance, kept in the range.
+  for (int i = 0; i < 20; ++i)
+  {
+    OdGeVector3d d[3];
+    evaluate(param, 3, d);
+    const OdGeVector3d offset = d[0] - point.asVector();
+    const double g = offset.dotProduct(d[1]), h = d[1].lengthSqrd() + offset.dotProduct(d[2]);
+    if (h <= 0.0)
+      break;
+    const double next = std::clamp(param - g / h, start, end);
+    const bool done = std::fabs(next - param) <= 1e-15 * std::max(1.0, std::fabs(param));
+    param = next;
+    if (done)
+      break;
+  }
+  return param;
+}
+
 bool OdDbSplineSisl::nearest(const OdGePoint3d& point, double& param) const
 {
   // The searches cache boxes in the curve: they run on a copy, so that
@@ -97,7 +117,10 @@ bool OdDbSplineSisl::nearest(const OdGePoint3d& point, double& param) const
   s1953(pCurve, where, 3, kParamEps, eps, &count, &pParams, &curves, &ppCurves, &status);
   double start = 0.0, end = 0.0;
   range(start, end);
+  // Seeds beside SISL's answers: the knots and the middles of the spans.
   std::vector<double> candidates{start, end};
+  for (int i = pCurve->ik - 1; i < pCurve->in; ++i)
+    candidates.insert(candidates.end(), {pCurve->et[i], 0.5 * (pCurve->et[i] + pCurve->et[i + 1])});
   if (status >= 0)
   {
     candidates.insert(candidates.end(), pParams, pParams + count);
@@ -109,18 +132,15 @@ bool OdDbSplineSisl::nearest(const OdGePoint3d& point, double& param) const
   if (ppCurves)
     freeIntcrvlist(ppCurves, curves);
   double best = start, bestDist = point.distanceTo(pointAt(start));
-  for (double t : candidates)
+  for (const double t : candidates)
   {
-    // A local Newton search from each candidate polishes it.
-    double refined = t, dist = 0.0;
-    int local = 0;
-    s1957(pCurve, where, 3, kParamEps, eps, &refined, &dist, &local);
-    if (local < 0)
-      refined = t;
-    refined = std::clamp(refined, start, end);
-    const double d = point.distanceTo(pointAt(refined));
-    if (d < bestDist)
-      best = refined, bestDist = d;
+    const double polished = polish(point, t, start, end);
+    for (const double u : {t, polished})
+    {
+      const double d = point.distanceTo(pointAt(u));
+      if (d < bestDist)
+        best = u, bestDist = d;
+    }
   }
   freeCurve(pCurve);
   param = best;

@@ -27,10 +27,13 @@ public:
   // The point and the derivatives up to count - 1 at the parameter.
   void evaluate(double param, int count, OdGeVector3d* values) const;
   OdGePoint3d pointAt(double param) const;
-  // The parameter of the nearest point, ends included; false when SISL
-  // fails.
+  // The parameter of the nearest point, ends included: SISL's global search
+  // (s1953) and the knots seed Newton steps; false when SISL fails.
   bool nearest(const OdGePoint3d& point, double& param) const;
 
 private:
+  // The parameter a local search from param ends at.
+  double polish(const OdGePoint3d& point, double param, double start, double end) const;
+
   SISLCurve* m_pCurve = nullptr;
 };
