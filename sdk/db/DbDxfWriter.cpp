@@ -78,12 +78,92 @@ bool isModelled(const std::initializer_list<int>& modelled, int code)
   return false;
 }
 
+// Where the merge puts a kept group: in the head (0, handle, owner), as it
+// was, or as the place of a modelled group.
+enum class KeptPlace
+{
+  kType,
+  kHandle,
+  kAsRead,
+  kOwner,
+  kModelled
+};
+
+std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_list<int>& modelled,
+                                bool handleGiven)
+{
+  std::vector<KeptPlace> places;
+  places.reserve(kept.size());
+  int depth = 0;
+  bool ownerDone = false, handleDone = false;
+  for (const OdDxfGroup& group : kept)
+  {
+    // The handle is one of the two groups after the 0, as the reader takes it.
+    const bool handlePlace = places.size() < 3;
+    if (group.code == 102)
+      depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
+    KeptPlace place = KeptPlace::kAsRead;
+    if (group.code == 0)
+      place = KeptPlace::kType;
+    else if ((group.code == 5 || group.code == 105) && handlePlace && !handleDone && handleGiven)
+      handleDone = true, place = KeptPlace::kHandle;
+    else if (group.code == 102 || depth > 0 || group.code >= 1000 || group.code == 5 || group.code == 105 ||
+             group.code == 100)
+      place = KeptPlace::kAsRead;
+    else if (group.code == 330 && !ownerDone)
+      ownerDone = true, place = KeptPlace::kOwner;
+    else if (isModelled(modelled, group.code))
+      place = KeptPlace::kModelled;
+    places.push_back(place);
+  }
+  return places;
+}
+
+// The run of groups between subclass markers each group is in.
+template <class Pick>
+std::vector<int> runsOf(const OdDxfGroups& groups, Pick isPicked, std::vector<std::vector<int>>& codes)
+{
+  std::vector<int> runs;
+  int run = 0;
+  codes.assign(1, {});
+  for (std::size_t i = 0; i < groups.size(); ++i)
+  {
+    if (groups[i].code == 100)
+      codes.resize(std::size_t(++run) + 1);
+    runs.push_back(run);
+    if (isPicked(i))
+      codes[std::size_t(run)].push_back(slotOf(groups[i].code));
+  }
+  return runs;
+}
+
 // The kept record with the present values of the modelled groups; present
-// groups without a kept place go before the xdata.
+// groups without a kept place go before the xdata. Within a subclass whose
+// modelled codes come in another order or number than the kept ones (a
+// vertex added to a polyline), the present groups are written as one block
+// at the first kept place, so that no value lands beside another vertex.
 OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
                    const std::initializer_list<int>& modelled, const char* type, const std::string& handle,
                    const std::string& owner)
 {
+  const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty());
+  std::vector<std::vector<int>> keptCodes, presentCodes;
+  const std::vector<int> keptRuns =
+    runsOf(kept, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
+  const std::vector<int> presentRuns =
+    runsOf(present, [&](std::size_t i) { return isModelled(modelled, present[i].code); }, presentCodes);
+  // Codes in the same order overall put each value in its own place.
+  const auto flat = [](const std::vector<std::vector<int>>& runs) {
+    std::vector<int> all;
+    for (const std::vector<int>& run : runs)
+      all.insert(all.end(), run.begin(), run.end());
+    return all;
+  };
+  const bool sameOrder = flat(keptCodes) == flat(presentCodes);
+  const auto reordered = [&](int run) {
+    const std::size_t r = std::size_t(run);
+    return !sameOrder && (r >= presentCodes.size() || keptCodes[r] != presentCodes[r]);
+  };
   std::vector<bool> taken(present.size(), false);
   OdDxfGroups out;
   out.reserve(kept.size() + 4);
@@ -96,6 +176,14 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
       }
     return nullptr;
   };
+  const auto takeRun = [&](int run) {
+    for (std::size_t i = 0; i < present.size(); ++i)
+      if (!taken[i] && presentRuns[i] == run && isModelled(modelled, present[i].code))
+      {
+        taken[i] = true;
+        out.push_back(present[i]);
+      }
+  };
   bool flushed = false;
   const auto flush = [&] {
     for (std::size_t i = 0; i < present.size(); ++i)
@@ -103,37 +191,31 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
         out.push_back(present[i]);
     flushed = true;
   };
-  int depth = 0;
-  bool ownerDone = false, handleDone = false;
-  std::size_t index = 0;
-  for (const OdDxfGroup& group : kept)
+  int blockRun = -1;
+  for (std::size_t i = 0; i < kept.size(); ++i)
   {
-    // The handle is one of the two groups after the 0, as the reader takes it.
-    const bool handlePlace = ++index <= 3;
+    const OdDxfGroup& group = kept[i];
     if (group.code >= 1000 && !flushed)
       flush();
-    if (group.code == 102)
-      depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
-    if (group.code == 0 && type)
-      out.push_back({0, type});
-    else if ((group.code == 5 || group.code == 105) && handlePlace && !handleDone && !handle.empty())
+    switch (places[i])
     {
-      handleDone = true;
+    case KeptPlace::kType: out.push_back(type ? OdDxfGroup{0, type} : group); break;
+    case KeptPlace::kHandle:
       if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
         out.push_back({group.code, handle});
+      break;
+    case KeptPlace::kAsRead: out.push_back(group); break;
+    case KeptPlace::kOwner: out.push_back({330, owner.empty() ? group.value : owner}); break;
+    case KeptPlace::kModelled:
+      if (reordered(keptRuns[i]))
+      {
+        if (blockRun != keptRuns[i])
+          takeRun(blockRun = keptRuns[i]);
+      }
+      else if (const OdDxfGroup* pPresent = takePresent(group.code))
+        out.push_back({group.code, sameValue(group, *pPresent) ? group.value : pPresent->value});
+      break;
     }
-    else if (group.code == 102 || depth > 0 || group.code >= 1000 || group.code == 0 || group.code == 5 ||
-             group.code == 105 || group.code == 100)
-      out.push_back(group);
-    else if (group.code == 330 && !ownerDone)
-    {
-      ownerDone = true;
-      out.push_back({330, owner.empty() ? group.value : owner});
-    }
-    else if (!isModelled(modelled, group.code))
-      out.push_back(group);
-    else if (const OdDxfGroup* pPresent = takePresent(group.code))
-      out.push_back({group.code, sameValue(group, *pPresent) ? group.value : pPresent->value});
   }
   if (!flushed)
     flush();
