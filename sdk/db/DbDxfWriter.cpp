@@ -264,6 +264,17 @@ private:
   OdDxfGroups headOf(const OdDbObject& object, const char* dxfName, const std::string& handle,
                      const std::string& owner) const;
   OdDxfGroups blockEnd(const OdDbBlockTableRecord& block, bool begin);
+  // Whether the record names no owner or one of the database.
+  bool namesObject(const OdDxfGroups& groups) const
+  {
+    for (const OdDxfGroup& group : groups)
+      if (group.code == 330)
+      {
+        const OdUInt64 owner = odDbDxfToHandle(group.value);
+        return !owner || !m_db.getOdDbObjectId(owner).isNull();
+      }
+    return true;
+  }
   bool isSpace(const OdDbObjectId& id) const
   {
     return id == m_db.getModelSpaceId() || id == m_db.getPaperSpaceId();
@@ -383,10 +394,12 @@ void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)
   {
     const OdDbEntityPtr pVertex = pVertices->entity();
     const bool resident = !pVertex->objectId().isNull();
-    // A file's vertices keep the owner they named (ezdxf names the block);
-    // the loader keeps the records of those that name another.
+    // A file's vertices keep an owner they named that exists (ezdxf names
+    // the block); the loader keeps the records of those that name another.
+    const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(pVertex->objectId()));
+    const bool ownerAsRead = resident && kept != m_keep.originals.end() && namesObject(kept->second);
     writeObjectAs(*pVertex, resident ? odDbDxfHandle(pVertex->getDbHandle()) : odDbDxfHandle(m_seed++),
-                  resident && m_keep.originals.count(pVertex->objectId()) ? std::string() : owner);
+                  ownerAsRead ? std::string() : owner);
   }
   const auto kept = m_keep.sequenceEnds.find(static_cast<OdDbStub*>(polyline.objectId()));
   if (kept != m_keep.sequenceEnds.end())
@@ -402,13 +415,7 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
 {
   // The groups as read, but for a handle a lenient read had to change and
   // an owner it could not find.
-  const OdUInt64 owner = [&groups] {
-    for (const OdDxfGroup& group : groups)
-      if (group.code == 330)
-        return odDbDxfToHandle(group.value);
-    return OdUInt64(0);
-  }();
-  const bool ownerFound = !owner || !m_db.getOdDbObjectId(owner).isNull();
+  const bool ownerFound = namesObject(groups);
   put(merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()),
              ownerFound || !m_format.hasSubclasses() ? "" : handleText(object.ownerId())));
 }

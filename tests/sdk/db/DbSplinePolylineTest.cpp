@@ -257,3 +257,53 @@ TEST(DbPolylines2d3d, OwnTheirVerticesThroughEditsAndRoundTrips)
   pCopy->transformBy(OdGeMatrix3d::translation(OdGeVector3d(1, 0, 0)));
   EXPECT_NE(vertexPoints(*pCopy).front().x, vertexPoints(*pPoly).front().x);
 }
+
+// A drawing of every new kind made here; ezdxf read and audited the file
+// (tests/sdk/oracles/dbcurve_oracle.py audits data/dxf/standin_curves_r2000.dxf).
+TEST(DbSplines, WritesWhatEzdxfAudited)
+{
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  OdGePoint3dArray points;
+  for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 2, 0), OdGePoint3d(3, 2, 1), OdGePoint3d(4, 0, 0)})
+    points.append(p);
+  const OdDbSplinePtr pFit = OdDbSpline::createObject();
+  pFit->setFitData(points, 3, 0.0, OdGeVector3d(0, 1, 0), OdGeVector3d(1, 0, 0));
+  DbTest::appendToModelSpace(pDb.get(), pFit);
+  const OdDbSplinePtr pRational = OdDbSpline::createObject();
+  OdGeDoubleArray knots, weights;
+  for (double k : {0.0, 0.0, 0.0, 0.5, 1.0, 1.0, 1.0})
+    knots.append(k);
+  for (double w : {1.0, 2.0, 0.5, 1.0})
+    weights.append(w);
+  pRational->setNurbsData(2, true, false, false, points, knots, weights, 1e-10);
+  DbTest::appendToModelSpace(pDb.get(), pRational);
+  const OdDb2dPolylinePtr p2d = OdDb2dPolyline::createObject();
+  DbTest::appendToModelSpace(pDb.get(), p2d);
+  for (int i = 0; i < 3; ++i)
+  {
+    const OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
+    pVertex->setPosition(OdGePoint3d(i, i * i, 0));
+    pVertex->setBulge(i == 0 ? 0.5 : 0.0);
+    pVertex->setStartWidth(0.1 * i);
+    p2d->appendVertex(pVertex);
+  }
+  p2d->makeClosed();
+  const OdDb3dPolylinePtr p3d = OdDb3dPolyline::createObject();
+  for (const OdGePoint3d& p : points)
+  {
+    const OdDb3dPolylineVertexPtr pVertex = OdDb3dPolylineVertex::createObject();
+    pVertex->setPosition(p);
+    p3d->appendVertex(pVertex);
+  }
+  DbTest::appendToModelSpace(pDb.get(), p3d);
+  const std::string written = odDbWriteDxf(*pDb, OdDb::vAC15);
+  QFile golden(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/standin_curves_r2000.dxf"));
+  const bool same = golden.open(QIODevice::ReadOnly) && golden.readAll().toStdString() == written;
+  EXPECT_TRUE(same);
+  if (!same)
+  {
+    QFile out(QStringLiteral("standin_curves_r2000.dxf"));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(written.data(), qint64(written.size()));
+  }
+}
