@@ -377,7 +377,9 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
     put(headOf(object, dxfName, handle, owner));
     return put(present);
   }
-  put(merged(kept->second, present, modelled, dxfName, handle, m_format.hasSubclasses() ? owner : ""));
+  // R12 records keep an owner they named, unless it is missing.
+  const bool ownerAsRead = !m_format.hasSubclasses() && namesObject(kept->second);
+  put(merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner));
 }
 
 void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)

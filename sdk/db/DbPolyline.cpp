@@ -119,7 +119,8 @@ bool OdDbPolyline::onSegAt(unsigned int index, const OdGePoint2d& point, double&
 {
   if (index >= numSegments())
     return false;
-  const OdDbCurvePiece& piece = chain().pieces[index];
+  const OdDbPieceChain segments = chain();
+  const OdDbCurvePiece& piece = segments.pieces[index];
   const OdGePoint3d world = toWorld(point);
   const double f = piece.nearest(world);
   if (!OdDbCurveMath::isNear(piece.pointAt(f), world))

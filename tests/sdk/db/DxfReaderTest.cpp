@@ -518,3 +518,15 @@ TEST(DxfReader, KeepsVertexDataBesideItsVertexWhenTheVerticesChange)
       kept.push_back(group.value);
   EXPECT_EQ(kept, (std::vector<std::string>{"7", "8", "9"}));
 }
+
+TEST(DxfReader, WritesNoMissingOwnerAStrictReadRefuses)
+{
+  // An R12 line naming an owner the file lacks loads leniently; what is
+  // written of it loads strictly.
+  const std::string text = drawingOf(
+    "0\nLINE\n5\nF\n330\nC\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n",
+    "AC1009");
+  const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+  const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+  EXPECT_NO_THROW(load(written));
+}
