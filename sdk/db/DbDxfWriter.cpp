@@ -419,7 +419,7 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
   // an owner it could not find.
   const bool ownerFound = namesObject(groups);
   put(merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()),
-             ownerFound || !m_format.hasSubclasses() ? "" : handleText(object.ownerId())));
+             ownerFound ? "" : handleText(object.ownerId())));
 }
 
 std::string OdDbDxfWriter::write()

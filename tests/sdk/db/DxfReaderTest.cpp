@@ -521,10 +521,11 @@ TEST(DxfReader, KeepsVertexDataBesideItsVertexWhenTheVerticesChange)
 
 TEST(DxfReader, WritesNoMissingOwnerAStrictReadRefuses)
 {
-  // An R12 line naming an owner the file lacks loads leniently; what is
-  // written of it loads strictly.
+  // An R12 line and a stray vertex (kept whole) naming owners the file
+  // lacks load leniently; what is written of them loads strictly.
   const std::string text = drawingOf(
-    "0\nLINE\n5\nF\n330\nC\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n",
+    "0\nLINE\n5\nF\n330\nC\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"
+    "0\nVERTEX\n5\n1C\n330\n15\n8\n0\n10\n0\n20\n0\n30\n0\n70\n0\n",
     "AC1009");
   const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
   const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
