@@ -12,7 +12,9 @@ class OdDbObjectIterator : public OdDbIdIterator
 public:
   // Null when done.
   OdDbObjectId objectId() const;
-  OdDbEntityPtr entity(OdDb::OpenMode openMode = OdDb::kForRead, bool openErased = false);
+  // Iterators over entities outside a database (a new polyline's vertices)
+  // hand those out themselves.
+  virtual OdDbEntityPtr entity(OdDb::OpenMode openMode = OdDb::kForRead, bool openErased = false);
 
 protected:
   explicit OdDbObjectIterator(const OdDbObjectIdArray& ids) : OdDbIdIterator(ids) {}

@@ -48,6 +48,8 @@ struct OdDbDxfKeep
   // The groups of mapped objects whose model leaves some out.
   std::unordered_map<const OdDbStub*, OdDxfGroups> originals;
   std::unordered_map<const OdDbStub*, BlockEnds> blockEnds;
+  // The SEQEND record of a 2D or 3D polyline, kept as a proxy it owns.
+  std::unordered_map<const OdDbStub*, OdDbObjectId> sequenceEnds;
   // The OBJECTS section in file order.
   std::vector<OdDbObjectId> objectOrder;
 };

@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
 #include "db/DbBlockTableRecord.h"
 #include "db/DbDictionary.h"
 #include "db/DbDxfIo.h"
 #include "db/DbDxfKeep.h"
+#include "db/DbDxfMapperParts.h"
 #include "db/DbDxfMappers.h"
 #include "db/DbDxfProxy.h"
 #include "db/DbDxfVersion.h"
@@ -114,6 +117,8 @@ private:
   void readTable(const OdDxfRecord& head);
   void readBlocks();
   void readEntity(OdDbObjectId container);
+  // A VERTEX or SEQEND record after a 2D or 3D polyline: the polyline's.
+  void readPolylinePart(bool isVertex);
   void readObjects();
   OdDxfGroups readRawSection();
   void finish();
@@ -166,6 +171,8 @@ private:
   // The block the last entity went to, for entities owned by entities.
   OdDbObjectId m_lastBlock;
   OdDbBlockTableRecordPtr m_pLastBlock;
+  // The 2D or 3D polyline whose vertices may follow.
+  OdDbObjectPtr m_pOpenPolyline;
   // The mapper's groups of the last record and the last entity record,
   // reused for the next.
   OdDxfGroups m_present;
@@ -247,6 +254,7 @@ void OdDbDxfLoader::readSection()
     findSpaces();
     while (m_has && m_group.code == 0 && !at(0, "ENDSEC"))
       readEntity(OdDbObjectId::kNull);
+    m_pOpenPolyline.release();
   }
   else if (name == "OBJECTS")
     readObjects();
@@ -546,6 +554,7 @@ void OdDbDxfLoader::readBlocks()
     const OdDbObjectId blockId = blockOfBegin(begin);
     while (m_has && m_group.code == 0 && !at(0, "ENDBLK") && !at(0, "ENDSEC"))
       readEntity(blockId);
+    m_pOpenPolyline.release();
     if (!at(0, "ENDBLK"))
       throw OdError(m_has ? eDxfSyntax : eEndOfFile,
                     OdString().format(L"DXF line %u: a block does not end with ENDBLK",
@@ -592,8 +601,12 @@ void OdDbDxfLoader::readEntity(OdDbObjectId container)
   const std::string_view type = m_group.value;
   OdDxfRecord& record = m_record;
   takeRecord(record);
+  const bool isVertex = type == "VERTEX";
+  if (!m_pOpenPolyline.isNull() && (isVertex || type == "SEQEND"))
+    return readPolylinePart(isVertex);
+  m_pOpenPolyline.release();
   const OdDbObjectId blockId = container.isNull() ? spaceOf(record) : container;
-  const OdDbDxfMapper* pMapper = odDbDxfMapperOfName(type);
+  const OdDbDxfMapper* pMapper = type == "POLYLINE" ? odDbDxfPolylineMapperOf(record) : odDbDxfMapperOfName(type);
   if (pMapper && !pMapper->isEntity)
     pMapper = nullptr;
   if (!pMapper)
@@ -612,6 +625,38 @@ void OdDbDxfLoader::readEntity(OdDbObjectId container)
   if (entity.layerId().isNull())
     entity.setLayer(m_pDb->getLayerZeroId());
   appendToBlock(blockId, id);
+  if (odDbDxfVertexMapperOf(entity))
+    m_pOpenPolyline = pEntity;
+}
+
+void OdDbDxfLoader::readPolylinePart(bool isVertex)
+{
+  const OdDxfRecord& record = m_record;
+  const OdDbObjectId polylineId = m_pOpenPolyline->objectId();
+  if (!isVertex)
+  {
+    const OdDbDxfProxyEntityPtr pEnd = OdDbDxfProxyEntity::createObject();
+    m_pKeep->sequenceEnds[polylineId] = addObject(pEnd.get(), record, polylineId);
+    pEnd->setDxfGroups(owned(record));
+    m_pOpenPolyline.release();
+    return;
+  }
+  const OdDbDxfMapper& mapper = *odDbDxfVertexMapperOf(*m_pOpenPolyline);
+  const OdDbObjectPtr pObject = mapper.desc()->create();
+  const OdDbObjectId id = addObject(pObject.get(), record, polylineId);
+  mapObject(*pObject, mapper, record);
+  // A vertex that names another owner (ezdxf names the block) is written
+  // as it was read.
+  const OdUInt64 owner = ownerOf(record);
+  if (owner && owner != OdUInt64(polylineId.getHandle()))
+    m_pKeep->originals[id] = owned(record);
+  OdDbVertex& vertex = static_cast<OdDbVertex&>(*pObject);
+  if (vertex.layerId().isNull())
+    vertex.setLayer(m_pDb->getLayerZeroId());
+  if (const OdDb2dPolylinePtr p2d = OdDb2dPolyline::cast(m_pOpenPolyline); !p2d.isNull())
+    p2d->appendVertex(static_cast<OdDb2dVertex*>(&vertex));
+  else
+    OdDb3dPolyline::cast(m_pOpenPolyline)->appendVertex(static_cast<OdDb3dPolylineVertex*>(&vertex));
 }
 
 void OdDbDxfLoader::readObjects()

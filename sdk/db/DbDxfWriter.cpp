@@ -10,6 +10,8 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
 #include "db/DbBlockTableRecord.h"
 #include "db/DbDictionary.h"
 #include "db/DbDxfIo.h"
@@ -76,12 +78,92 @@ bool isModelled(const std::initializer_list<int>& modelled, int code)
   return false;
 }
 
+// Where the merge puts a kept group: in the head (0, handle, owner), as it
+// was, or as the place of a modelled group.
+enum class KeptPlace
+{
+  kType,
+  kHandle,
+  kAsRead,
+  kOwner,
+  kModelled
+};
+
+std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_list<int>& modelled,
+                                bool handleGiven)
+{
+  std::vector<KeptPlace> places;
+  places.reserve(kept.size());
+  int depth = 0;
+  bool ownerDone = false, handleDone = false;
+  for (const OdDxfGroup& group : kept)
+  {
+    // The handle is one of the two groups after the 0, as the reader takes it.
+    const bool handlePlace = places.size() < 3;
+    if (group.code == 102)
+      depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
+    KeptPlace place = KeptPlace::kAsRead;
+    if (group.code == 0)
+      place = KeptPlace::kType;
+    else if ((group.code == 5 || group.code == 105) && handlePlace && !handleDone && handleGiven)
+      handleDone = true, place = KeptPlace::kHandle;
+    else if (group.code == 102 || depth > 0 || group.code >= 1000 || group.code == 5 || group.code == 105 ||
+             group.code == 100)
+      place = KeptPlace::kAsRead;
+    else if (group.code == 330 && !ownerDone)
+      ownerDone = true, place = KeptPlace::kOwner;
+    else if (isModelled(modelled, group.code))
+      place = KeptPlace::kModelled;
+    places.push_back(place);
+  }
+  return places;
+}
+
+// The run of groups between subclass markers each group is in.
+template <class Pick>
+std::vector<int> runsOf(const OdDxfGroups& groups, Pick isPicked, std::vector<std::vector<int>>& codes)
+{
+  std::vector<int> runs;
+  int run = 0;
+  codes.assign(1, {});
+  for (std::size_t i = 0; i < groups.size(); ++i)
+  {
+    if (groups[i].code == 100)
+      codes.resize(std::size_t(++run) + 1);
+    runs.push_back(run);
+    if (isPicked(i))
+      codes[std::size_t(run)].push_back(slotOf(groups[i].code));
+  }
+  return runs;
+}
+
 // The kept record with the present values of the modelled groups; present
-// groups without a kept place go before the xdata.
+// groups without a kept place go before the xdata. Within a subclass whose
+// modelled codes come in another order or number than the kept ones (a
+// vertex added to a polyline), the present groups are written as one block
+// at the first kept place, so that no value lands beside another vertex.
 OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
                    const std::initializer_list<int>& modelled, const char* type, const std::string& handle,
                    const std::string& owner)
 {
+  const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty());
+  std::vector<std::vector<int>> keptCodes, presentCodes;
+  const std::vector<int> keptRuns =
+    runsOf(kept, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
+  const std::vector<int> presentRuns =
+    runsOf(present, [&](std::size_t i) { return isModelled(modelled, present[i].code); }, presentCodes);
+  // Codes in the same order overall put each value in its own place.
+  const auto flat = [](const std::vector<std::vector<int>>& runs) {
+    std::vector<int> all;
+    for (const std::vector<int>& run : runs)
+      all.insert(all.end(), run.begin(), run.end());
+    return all;
+  };
+  const bool sameOrder = flat(keptCodes) == flat(presentCodes);
+  const auto reordered = [&](int run) {
+    const std::size_t r = std::size_t(run);
+    return !sameOrder && (r >= presentCodes.size() || keptCodes[r] != presentCodes[r]);
+  };
   std::vector<bool> taken(present.size(), false);
   OdDxfGroups out;
   out.reserve(kept.size() + 4);
@@ -94,6 +176,14 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
       }
     return nullptr;
   };
+  const auto takeRun = [&](int run) {
+    for (std::size_t i = 0; i < present.size(); ++i)
+      if (!taken[i] && presentRuns[i] == run && isModelled(modelled, present[i].code))
+      {
+        taken[i] = true;
+        out.push_back(present[i]);
+      }
+  };
   bool flushed = false;
   const auto flush = [&] {
     for (std::size_t i = 0; i < present.size(); ++i)
@@ -101,37 +191,31 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
         out.push_back(present[i]);
     flushed = true;
   };
-  int depth = 0;
-  bool ownerDone = false, handleDone = false;
-  std::size_t index = 0;
-  for (const OdDxfGroup& group : kept)
+  int blockRun = -1;
+  for (std::size_t i = 0; i < kept.size(); ++i)
   {
-    // The handle is one of the two groups after the 0, as the reader takes it.
-    const bool handlePlace = ++index <= 3;
+    const OdDxfGroup& group = kept[i];
     if (group.code >= 1000 && !flushed)
       flush();
-    if (group.code == 102)
-      depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
-    if (group.code == 0 && type)
-      out.push_back({0, type});
-    else if ((group.code == 5 || group.code == 105) && handlePlace && !handleDone && !handle.empty())
+    switch (places[i])
     {
-      handleDone = true;
+    case KeptPlace::kType: out.push_back(type ? OdDxfGroup{0, type} : group); break;
+    case KeptPlace::kHandle:
       if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
         out.push_back({group.code, handle});
+      break;
+    case KeptPlace::kAsRead: out.push_back(group); break;
+    case KeptPlace::kOwner: out.push_back({330, owner.empty() ? group.value : owner}); break;
+    case KeptPlace::kModelled:
+      if (reordered(keptRuns[i]))
+      {
+        if (blockRun != keptRuns[i])
+          takeRun(blockRun = keptRuns[i]);
+      }
+      else if (const OdDxfGroup* pPresent = takePresent(group.code))
+        out.push_back({group.code, sameValue(group, *pPresent) ? group.value : pPresent->value});
+      break;
     }
-    else if (group.code == 102 || depth > 0 || group.code >= 1000 || group.code == 0 || group.code == 5 ||
-             group.code == 105 || group.code == 100)
-      out.push_back(group);
-    else if (group.code == 330 && !ownerDone)
-    {
-      ownerDone = true;
-      out.push_back({330, owner.empty() ? group.value : owner});
-    }
-    else if (!isModelled(modelled, group.code))
-      out.push_back(group);
-    else if (const OdDxfGroup* pPresent = takePresent(group.code))
-      out.push_back({group.code, sameValue(group, *pPresent) ? group.value : pPresent->value});
   }
   if (!flushed)
     flush();
@@ -165,6 +249,11 @@ private:
   void writeEntities();
   void writeObjects();
   void writeObject(const OdDbObject& object);
+  // A record of the object with the given handle and owner texts: those of
+  // a vertex outside the database are made up.
+  void writeObjectAs(const OdDbObject& object, const std::string& handle, const std::string& owner);
+  // The vertices and the SEQEND that follow a 2D or 3D polyline.
+  void writeSequence(const OdDbEntity& polyline);
   void putProxy(const OdDbObject& object, const OdDxfGroups& groups);
 
   std::string handleText(const OdDbObjectId& id) const
@@ -172,8 +261,20 @@ private:
     return id.isNull() || odDbDxfIsUnwrittenHandle(id.getHandle()) ? std::string("0")
                                                                      : odDbDxfHandle(id.getHandle());
   }
-  OdDxfGroups headOf(const OdDbObject& object, const char* dxfName) const;
+  OdDxfGroups headOf(const OdDbObject& object, const char* dxfName, const std::string& handle,
+                     const std::string& owner) const;
   OdDxfGroups blockEnd(const OdDbBlockTableRecord& block, bool begin);
+  // Whether the record names no owner or one of the database.
+  bool namesObject(const OdDxfGroups& groups) const
+  {
+    for (const OdDxfGroup& group : groups)
+      if (group.code == 330)
+      {
+        const OdUInt64 owner = odDbDxfToHandle(group.value);
+        return !owner || !m_db.getOdDbObjectId(owner).isNull();
+      }
+    return true;
+  }
   bool isSpace(const OdDbObjectId& id) const
   {
     return id == m_db.getModelSpaceId() || id == m_db.getPaperSpaceId();
@@ -211,12 +312,13 @@ void OdDbDxfWriter::beginSection(const char* name)
   put(2, name);
 }
 
-OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName) const
+OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName, const std::string& handle,
+                                  const std::string& owner) const
 {
   OdDxfGroups head{{0, dxfName}};
   const bool dimStyle = object.isKindOf(OdDbDimStyleTableRecord::desc());
-  if (!odDbDxfIsUnwrittenHandle(object.getDbHandle()))
-    head.push_back({dimStyle ? 105 : 5, odDbDxfHandle(object.getDbHandle())});
+  if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
+    head.push_back({dimStyle ? 105 : 5, handle});
   if (!m_format.hasSubclasses())
     return head;
   const OdDbObjectIdArray reactors = object.getPersistentReactors();
@@ -227,11 +329,16 @@ OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName)
       head.push_back({330, handleText(id)});
     head.push_back({102, "}"});
   }
-  head.push_back({330, handleText(object.ownerId())});
+  head.push_back({330, owner});
   return head;
 }
 
 void OdDbDxfWriter::writeObject(const OdDbObject& object)
+{
+  writeObjectAs(object, odDbDxfHandle(object.getDbHandle()), handleText(object.ownerId()));
+}
+
+void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& handle, const std::string& owner)
 {
   if (object.isErased())
     return;
@@ -267,26 +374,52 @@ void OdDbDxfWriter::writeObject(const OdDbObject& object)
   const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(object.objectId()));
   if (kept == m_keep.originals.end())
   {
-    put(headOf(object, dxfName));
+    put(headOf(object, dxfName, handle, owner));
     return put(present);
   }
-  put(merged(kept->second, present, modelled, dxfName, odDbDxfHandle(object.getDbHandle()),
-             m_format.hasSubclasses() ? handleText(object.ownerId()) : ""));
+  // R12 records keep an owner they named, unless it is missing.
+  const bool ownerAsRead = !m_format.hasSubclasses() && namesObject(kept->second);
+  put(merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner));
+}
+
+void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)
+{
+  OdDbObjectIteratorPtr pVertices;
+  if (const OdDb2dPolylinePtr p2d = OdDb2dPolyline::cast(&polyline); !p2d.isNull())
+    pVertices = p2d->vertexIterator();
+  else if (const OdDb3dPolylinePtr p3d = OdDb3dPolyline::cast(&polyline); !p3d.isNull())
+    pVertices = p3d->vertexIterator();
+  else
+    return;
+  const std::string owner = handleText(polyline.objectId());
+  for (; !pVertices->done(); pVertices->step())
+  {
+    const OdDbEntityPtr pVertex = pVertices->entity();
+    const bool resident = !pVertex->objectId().isNull();
+    // A file's vertices keep an owner they named that exists (ezdxf names
+    // the block); the loader keeps the records of those that name another.
+    const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(pVertex->objectId()));
+    const bool ownerAsRead = resident && kept != m_keep.originals.end() && namesObject(kept->second);
+    writeObjectAs(*pVertex, resident ? odDbDxfHandle(pVertex->getDbHandle()) : odDbDxfHandle(m_seed++),
+                  ownerAsRead ? std::string() : owner);
+  }
+  const auto kept = m_keep.sequenceEnds.find(static_cast<OdDbStub*>(polyline.objectId()));
+  if (kept != m_keep.sequenceEnds.end())
+    return writeObject(*kept->second.safeOpenObject());
+  OdDxfGroups end{{0, "SEQEND"}, {5, odDbDxfHandle(m_seed++)}};
+  if (m_format.hasSubclasses())
+    end.insert(end.end(), {{330, owner}, {100, "AcDbEntity"}});
+  end.push_back({8, m_format.encode(polyline.layer())});
+  put(end);
 }
 
 void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups)
 {
   // The groups as read, but for a handle a lenient read had to change and
   // an owner it could not find.
-  const OdUInt64 owner = [&groups] {
-    for (const OdDxfGroup& group : groups)
-      if (group.code == 330)
-        return odDbDxfToHandle(group.value);
-    return OdUInt64(0);
-  }();
-  const bool ownerFound = !owner || !m_db.getOdDbObjectId(owner).isNull();
+  const bool ownerFound = namesObject(groups);
   put(merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()),
-             ownerFound || !m_format.hasSubclasses() ? "" : handleText(object.ownerId())));
+             ownerFound ? "" : handleText(object.ownerId())));
 }
 
 std::string OdDbDxfWriter::write()
@@ -493,7 +626,12 @@ void OdDbDxfWriter::writeEntitiesOf(const OdDbObjectId& blockId)
     return;
   const OdDbBlockTableRecordPtr pBlock = blockId.safeOpenObject();
   for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done(); pIt->step())
-    writeObject(*pIt->entity());
+  {
+    const OdDbEntityPtr pEntity = pIt->entity();
+    writeObject(*pEntity);
+    if (!pEntity->isErased())
+      writeSequence(*pEntity);
+  }
 }
 
 void OdDbDxfWriter::writeEntities()

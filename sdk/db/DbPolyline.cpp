@@ -4,15 +4,9 @@
 #include <cmath>
 
 #include "db/DbCurveMath.h"
-#include "db/DbCurvePieces.h"
 #include "ge/GeMatrix3d.h"
 
 ODDB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve, L"LWPOLYLINE")
-
-namespace
-{
-constexpr double kRelativeTol = 1e-10;
-} // namespace
 
 const OdDbPolyline::Vertex& OdDbPolyline::vertex(unsigned int index) const
 {
@@ -125,9 +119,8 @@ bool OdDbPolyline::onSegAt(unsigned int index, const OdGePoint2d& point, double&
 {
   if (index >= numSegments())
     return false;
-  // The chain is built per call: keep it alive while its piece is used.
-  const OdDbPieceChain pieces = chain();
-  const OdDbCurvePiece& piece = pieces.pieces[index];
+  const OdDbPieceChain segments = chain();
+  const OdDbCurvePiece& piece = segments.pieces[index];
   const OdGePoint3d world = toWorld(point);
   const double f = piece.nearest(world);
   if (!OdDbCurveMath::isNear(piece.pointAt(f), world))
@@ -208,18 +201,6 @@ bool OdDbPolyline::isClosed() const
   return m_closed;
 }
 
-OdResult OdDbPolyline::getStartParam(double& param) const
-{
-  param = 0.0;
-  return eOk;
-}
-
-OdResult OdDbPolyline::getEndParam(double& param) const
-{
-  param = double(numSegments());
-  return eOk;
-}
-
 OdGePoint3d OdDbPolyline::toWorld(const OdGePoint2d& point) const
 {
   return OdGeMatrix3d::planeToWorld(m_normal) * OdGePoint3d(point.x, point.y, m_elevation);
@@ -239,42 +220,9 @@ OdDbPieceChain OdDbPolyline::chain() const
   return chain;
 }
 
-OdGePoint3d OdDbPolyline::evalPoint(double param) const
+OdGePoint3d OdDbPolyline::firstPoint() const
 {
-  if (numSegments() == 0)
-    return m_vertices.empty() ? OdGePoint3d() : toWorld(m_vertices[0].point);
-  return chain().pointAt(param);
-}
-
-void OdDbPolyline::evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const
-{
-  first = second = OdGeVector3d();
-  if (numSegments() != 0)
-    chain().derivsAt(param, first, second);
-}
-
-double OdDbPolyline::nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool) const
-{
-  if (numSegments() == 0)
-    return 0.0;
-  if (!direction.isZeroLength())
-    return numericNearest(point, direction, 0.0, double(numSegments()));
-  return chain().nearest(point);
-}
-
-void OdDbPolyline::searchParams(double start, double end, std::vector<double>& params) const
-{
-  chain().searchParams(start, end, params);
-}
-
-double OdDbPolyline::lengthBetween(double a, double b) const
-{
-  return numSegments() == 0 ? 0.0 : chain().lengthBetween(a, b);
-}
-
-double OdDbPolyline::paramAtLength(double dist) const
-{
-  return numSegments() == 0 ? 0.0 : chain().paramAtLength(dist);
+  return m_vertices.empty() ? OdGePoint3d() : toWorld(m_vertices[0].point);
 }
 
 bool OdDbPolyline::planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const
@@ -286,56 +234,37 @@ bool OdDbPolyline::planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const
 
 OdResult OdDbPolyline::reverseCurve()
 {
-  const std::size_t n = m_vertices.size();
-  if (n < 2)
-    return eOk;
-  // A closed polyline keeps its first vertex. Segment s runs from vertex s
-  // to s + 1; reversed, its data sit at the vertex that now starts it.
-  const auto newIndex = [n, this](std::size_t k) { return m_closed ? (n - k) % n : n - 1 - k; };
-  std::vector<Vertex> reversed(n);
-  for (std::size_t k = 0; k < n; ++k)
-    reversed[newIndex(k)].point = m_vertices[k].point;
-  for (std::size_t s = 0; s < numSegments(); ++s)
-  {
-    const Vertex& from = m_vertices[s];
-    Vertex& to = reversed[newIndex((s + 1) % n)];
-    to.bulge = -from.bulge;
-    to.startWidth = from.endWidth;
-    to.endWidth = from.startWidth;
-  }
+  std::vector<std::size_t> order(m_vertices.size());
+  std::vector<OdDbSegmentData> segments;
+  for (const Vertex& v : m_vertices)
+    segments.push_back({v.bulge, v.startWidth, v.endWidth});
+  odDbReverseChain(m_closed, order, segments);
+  std::vector<Vertex> reversed(m_vertices.size());
+  for (std::size_t k = 0; k < reversed.size(); ++k)
+    reversed[k] = {m_vertices[order[k]].point, segments[k].bulge, segments[k].startWidth, segments[k].endWidth};
   m_vertices.swap(reversed);
   return eOk;
 }
 
 OdResult OdDbPolyline::transformBy(const OdGeMatrix3d& xform)
 {
-  const OdGeMatrix3d frame = OdGeMatrix3d::planeToWorld(m_normal);
-  const OdGeVector3d xAxis = xform * (frame * OdGeVector3d::kXAxis);
-  const OdGeVector3d yAxis = xform * (frame * OdGeVector3d::kYAxis);
-  const OdGeVector3d image = xAxis.crossProduct(yAxis);
-  if (image.isZeroLength())
+  OdDbOcsTransform transform;
+  if (transform.set(xform, m_normal) != eOk)
     return eInvalidInput;
-  const double scale = xAxis.length();
-  const bool conformal = std::fabs(scale - yAxis.length()) <= kRelativeTol * scale &&
-                         std::fabs(xAxis.dotProduct(yAxis)) <= kRelativeTol * scale * scale;
-  if (!conformal && (hasBulges() || hasWidth()))
+  if (!transform.conformal && (hasBulges() || hasWidth()))
     return eCannotScaleNonUniformly;
-  const OdGeVector3d normal = image.normal();
-  const OdGeMatrix3d toPlane = OdGeMatrix3d::worldToPlane(normal);
-  double elevation = m_elevation;
+  double elevation = transform.apply(OdGePoint3d(0.0, 0.0, m_elevation)).z;
   for (Vertex& v : m_vertices)
   {
-    const OdGePoint3d p = toPlane * (xform * toWorld(v.point));
+    const OdGePoint3d p = transform.apply(OdGePoint3d(v.point.x, v.point.y, m_elevation));
     v.point = OdGePoint2d(p.x, p.y);
     elevation = p.z;
-    v.startWidth *= scale;
-    v.endWidth *= scale;
+    v.startWidth *= transform.scale;
+    v.endWidth *= transform.scale;
   }
-  if (m_vertices.empty())
-    elevation = (toPlane * (xform * toWorld(OdGePoint2d()))).z;
-  m_thickness *= (xform * m_normal).dotProduct(normal);
-  m_constantWidth *= scale;
-  m_normal = normal;
+  m_thickness *= transform.thicknessFactor;
+  m_constantWidth *= transform.scale;
+  m_normal = transform.normal;
   m_elevation = elevation;
   return eOk;
 }

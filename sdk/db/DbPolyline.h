@@ -5,12 +5,10 @@
 #pragma once
 #include <vector>
 
-#include "db/DbCurve.h"
+#include "db/DbChainCurve.h"
 #include "ge/GePoint2d.h"
 
-class OdDbPieceChain;
-
-class OdDbPolyline : public OdDbCurve
+class OdDbPolyline : public OdDbChainCurve
 {
   ODDB_DECLARE_MEMBERS(OdDbPolyline);
 
@@ -63,9 +61,6 @@ public:
   void setPlinegen(bool plinegen);
 
   bool isClosed() const override;
-  OdResult getStartParam(double& param) const override;
-  // The number of segments.
-  OdResult getEndParam(double& param) const override;
   OdResult reverseCurve() override;
   // Any matrix without bulges; with them it must keep circles round in the
   // plane (eCannotScaleNonUniformly). The frame follows the image of the
@@ -73,15 +68,12 @@ public:
   OdResult transformBy(const OdGeMatrix3d& xform) override;
 
 protected:
-  OdGePoint3d evalPoint(double param) const override;
-  void evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const override;
-  double nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool extend) const override;
-  void searchParams(double start, double end, std::vector<double>& params) const override;
-  double lengthBetween(double a, double b) const override;
-  double paramAtLength(double dist) const override;
+  OdDbPieceChain chain() const override;
+  OdGePoint3d firstPoint() const override;
   bool planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const override;
 
 private:
+  friend struct OdDbCurveDxf;
   struct Vertex
   {
     OdGePoint2d point;
@@ -92,7 +84,6 @@ private:
   const Vertex& vertex(unsigned int index) const;
   unsigned int numSegments() const;
   OdGePoint3d toWorld(const OdGePoint2d& point) const;
-  OdDbPieceChain chain() const;
 
   std::vector<Vertex> m_vertices;
   bool m_closed = false;
@@ -101,6 +92,8 @@ private:
   double m_elevation = 0.0;
   double m_thickness = 0.0;
   double m_constantWidth = 0.0;
+  // A file gave the constant width (DXF 43), so it is written again.
+  bool m_constantWidthGiven = false;
 };
 
 typedef OdSmartPtr<OdDbPolyline> OdDbPolylinePtr;

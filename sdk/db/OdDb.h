@@ -167,4 +167,35 @@ enum ProxyImage
   kProxyShow = 1,
   kProxyBoundingBox = 2
 };
+
+// The kinds of 2D and 3D polylines and of their vertices.
+enum Poly2dType
+{
+  k2dSimplePoly = 0,
+  k2dFitCurvePoly = 1,
+  k2dQuadSplinePoly = 2,
+  k2dCubicSplinePoly = 3
+};
+
+enum Vertex2dType
+{
+  k2dVertex = 0,
+  k2dSplineCtlVertex = 1,
+  k2dSplineFitVertex = 2,
+  k2dCurveFitVertex = 3
+};
+
+enum Poly3dType
+{
+  k3dSimplePoly = 0,
+  k3dQuadSplinePoly = 1,
+  k3dCubicSplinePoly = 2
+};
+
+enum Vertex3dType
+{
+  k3dSimpleVertex = 0,
+  k3dControlVertex = 1,
+  k3dFitVertex = 2
+};
 } // namespace OdDb

@@ -23,14 +23,14 @@ struct Fixture
   int insunits, luprec, aunits;
   const char* layer;
   int layerCount;
-  int modelSpaceCount; // entity records, vertices included
+  int modelSpaceCount; // entities, a polyline's vertices not counted
   int paperSpaceCount; // of the active paper layout
   Entity entities[16];
   int entityCount;
 };
 
 const Fixture kFixtures[] = {
-  {"r12_cp1252.dxf", 16, 30, 0x3B, 0, 3, 1, u8"Fa\U000000E7ade", 3, 11, 0,
+  {"r12_cp1252.dxf", 16, 30, 0x3B, 0, 3, 1, u8"Fa\U000000E7ade", 3, 7, 0,
    {
       {"LINE", 0x2E, u8"Fa\U000000E7ade", 3, {1.0, 2.0, 3.0, 4.5, -6.25, 0.0}},
       {"CIRCLE", 0x2F, u8"Fa\U000000E7ade", 256, {10.0, 10.0, 0.0, 2.5}},
@@ -39,7 +39,7 @@ const Fixture kFixtures[] = {
       {"LINE", 0x38, u8"0", 256, {0.0, 0.0, 0.0, 1.0, 1.0, 0.0}},
    },
    5},
-  {"r2000_cp1251.dxf", 23, 29, 0x49, 4, 3, 1, u8"\U00000421\U00000442\U00000435\U0000043D\U0000044B", 3, 13, 0,
+  {"r2000_cp1251.dxf", 23, 29, 0x49, 4, 3, 1, u8"\U00000421\U00000442\U00000435\U0000043D\U0000044B", 3, 9, 0,
    {
       {"LINE", 0x30, u8"\U00000421\U00000442\U00000435\U0000043D\U0000044B", 3, {1.0, 2.0, 3.0, 4.5, -6.25, 0.0}},
       {"CIRCLE", 0x31, u8"\U00000421\U00000442\U00000435\U0000043D\U0000044B", 256, {10.0, 10.0, 0.0, 2.5}},
@@ -49,7 +49,7 @@ const Fixture kFixtures[] = {
       {"LINE", 0x3C, u8"0", 256, {0.0, 0.0, 0.0, 1.0, 1.0, 0.0}},
    },
    6},
-  {"r2000_cp932.dxf", 23, 38, 0x49, 4, 3, 1, u8"\U000058C1\U0000306E\U00007DDA", 3, 13, 0,
+  {"r2000_cp932.dxf", 23, 38, 0x49, 4, 3, 1, u8"\U000058C1\U0000306E\U00007DDA", 3, 9, 0,
    {
       {"LINE", 0x30, u8"\U000058C1\U0000306E\U00007DDA", 3, {1.0, 2.0, 3.0, 4.5, -6.25, 0.0}},
       {"CIRCLE", 0x31, u8"\U000058C1\U0000306E\U00007DDA", 256, {10.0, 10.0, 0.0, 2.5}},
@@ -59,7 +59,7 @@ const Fixture kFixtures[] = {
       {"LINE", 0x3C, u8"0", 256, {0.0, 0.0, 0.0, 1.0, 1.0, 0.0}},
    },
    6},
-  {"r2007_utf8.dxf", 27, 30, 0x49, 4, 3, 1, u8"W\U000000E4nde \U000058C1 \U00002211", 3, 13, 0,
+  {"r2007_utf8.dxf", 27, 30, 0x49, 4, 3, 1, u8"W\U000000E4nde \U000058C1 \U00002211", 3, 9, 0,
    {
       {"LINE", 0x30, u8"W\U000000E4nde \U000058C1 \U00002211", 3, {1.0, 2.0, 3.0, 4.5, -6.25, 0.0}},
       {"CIRCLE", 0x31, u8"W\U000000E4nde \U000058C1 \U00002211", 256, {10.0, 10.0, 0.0, 2.5}},
@@ -69,7 +69,7 @@ const Fixture kFixtures[] = {
       {"LINE", 0x3C, u8"0", 256, {0.0, 0.0, 0.0, 1.0, 1.0, 0.0}},
    },
    6},
-  {"r2018_utf8.dxf", 33, 30, 0x49, 4, 3, 1, u8"Ebene \U00002202", 3, 13, 0,
+  {"r2018_utf8.dxf", 33, 30, 0x49, 4, 3, 1, u8"Ebene \U00002202", 3, 9, 0,
    {
       {"LINE", 0x30, u8"Ebene \U00002202", 3, {1.0, 2.0, 3.0, 4.5, -6.25, 0.0}},
       {"CIRCLE", 0x31, u8"Ebene \U00002202", 256, {10.0, 10.0, 0.0, 2.5}},

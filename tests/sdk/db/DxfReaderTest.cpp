@@ -19,6 +19,7 @@
 #include "db/DbEllipse.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"
+#include "db/DbPolyline.h"
 #include "db/DbSymbolTable.h"
 #include "db/DxfTokenizer.h"
 #include "sdk/db/DxfOracleData.h"
@@ -479,4 +480,54 @@ TEST(DxfReader, EscapesCharactersTheCodePageLacks)
     const OdDbSymbolTablePtr pReadLayers = pRead->getLayerTableId().safeOpenObject();
     EXPECT_TRUE(pReadLayers->has(utf8(u8"\u2211 Stra\u00DFe")));
   }
+}
+
+TEST(DxfReader, KeepsVertexDataBesideItsVertexWhenTheVerticesChange)
+{
+  // Each vertex carries a group the polyline does not model (91), and the
+  // record a constant width of 0: both come back as read.
+  const std::string text = drawingOf(
+    "0\nLWPOLYLINE\n5\n2B\n100\nAcDbEntity\n8\n0\n100\nAcDbPolyline\n90\n3\n70\n0\n43\n0.0\n"
+    "10\n0\n20\n0\n91\n7\n10\n1\n20\n0\n91\n8\n42\n0.5\n10\n2\n20\n1\n91\n9\n");
+  const OdDbDatabasePtr pDb = load(text);
+  const std::string same = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+  expectSameGroups(text, same, "unchanged");
+  const OdDbPolylinePtr pLine = pDb->getOdDbObjectId(OdDbHandle(0x2B)).safeOpenObject(OdDb::kForWrite);
+  pLine->removeVertexAt(0);
+  pLine->addVertexAt(2, OdGePoint2d(3, 3), -0.25, 0.1, 0.2);
+  const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+  const OdDbPolylinePtr pBack = OdDbPolyline::cast(load(written)->getOdDbObjectId(OdDbHandle(0x2B)).openObject());
+  ASSERT_EQ(pBack->numVerts(), 3u);
+  const double bulges[] = {0.5, 0.0, -0.25};
+  for (unsigned int i = 0; i < 3; ++i)
+  {
+    OdGePoint2d a, b;
+    pLine->getPointAt(i, a);
+    pBack->getPointAt(i, b);
+    EXPECT_TRUE(a == b) << i;
+    EXPECT_EQ(pBack->getBulgeAt(i), bulges[i]) << i;
+    double s = 0.0, e = 0.0;
+    pBack->getWidthsAt(i, s, e);
+    EXPECT_EQ(s, i == 2 ? 0.1 : 0.0) << i;
+    EXPECT_EQ(e, i == 2 ? 0.2 : 0.0) << i;
+  }
+  // The unmodelled groups stay, in their order.
+  std::vector<std::string> kept;
+  for (const Group& group : groupsOf(written))
+    if (group.code == 91)
+      kept.push_back(group.value);
+  EXPECT_EQ(kept, (std::vector<std::string>{"7", "8", "9"}));
+}
+
+TEST(DxfReader, WritesNoMissingOwnerAStrictReadRefuses)
+{
+  // An R12 line and a stray vertex (kept whole) naming owners the file
+  // lacks load leniently; what is written of them loads strictly.
+  const std::string text = drawingOf(
+    "0\nLINE\n5\nF\n330\nC\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"
+    "0\nVERTEX\n5\n1C\n330\n15\n8\n0\n10\n0\n20\n0\n30\n0\n70\n0\n",
+    "AC1009");
+  const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+  const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+  EXPECT_NO_THROW(load(written));
 }

@@ -113,8 +113,8 @@ def entity_row(e):
 
 
 def record_count(layout):
-    """Entity records, a polyline's vertices and end of sequence included."""
-    return sum(1 + (len(e.vertices) + 1 if e.dxftype() == "POLYLINE" else 0) for e in layout)
+    """Entities of the layout; a polyline's vertices are the polyline's."""
+    return len(layout)
 
 
 def main():
@@ -130,7 +130,7 @@ def main():
            "                     // start, end (radians), normal; ELLIPSE centre, major, ratio, params",
            "};", "", "struct Fixture", "{", "  const char* file;", "  int version;", "  int codePage;",
            "  unsigned long long handseed;", "  int insunits, luprec, aunits;",
-           "  const char* layer;", "  int layerCount;", "  int modelSpaceCount; // entity records, vertices included",
+           "  const char* layer;", "  int layerCount;", "  int modelSpaceCount; // entities, a polyline's vertices not counted",
            "  int paperSpaceCount; // of the active paper layout",
            "  Entity entities[16];", "  int entityCount;", "};", "", "const Fixture kFixtures[] = {"]
     for name, version, codepage, layer, cp_id, dwg_version in FIXTURES:
