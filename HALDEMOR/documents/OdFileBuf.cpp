@@ -235,6 +235,8 @@ void OdRdFileBuf::atBlockOffsetWithNothingLeft()
 
 bool OdRdFileBuf::filbuf()
 {
+  if (m_nCurrentBlock >= 0)
+    stampCurrentBlock();
   m_nCurrentBlock = -1;
   const int cached = findBlock(m_nBlockOffset);
   if (cached >= 0)
@@ -277,8 +279,6 @@ bool OdRdFileBuf::fillFromTheNextBlock()
 
 OdUInt8 OdRdFileBuf::getByteFromNextBlock()
 {
-  if (m_nCurrentBlock >= 0)
-    stampCurrentBlock();
   if (!fillFromTheNextBlock())
     throwEndOfFile();
   --m_nBytesLeft;
@@ -289,8 +289,6 @@ void OdRdFileBuf::getBytes(void* buffer, OdUInt32 numBytes)
 {
   if (numBytes == 0)
     return;
-  if (m_nCurrentBlock >= 0)
-    stampCurrentBlock();
   OdUInt8* pTo = static_cast<OdUInt8*>(buffer);
   while (numBytes)
   {

@@ -85,7 +85,10 @@ private:
   OdUInt64 m_nPosition = kNone;
 };
 
-// A reader through eight cached blocks of 8192 bytes.
+// A reader through eight cached blocks of 8192 bytes. Only the current block
+// is read from, so it is always the most recently used one: it takes its
+// use stamp when it stops being current, which orders the blocks as a stamp
+// at every read would, without a store per byte.
 class OdRdFileBuf : public OdBaseFileBuf
 {
 public:
@@ -117,7 +120,6 @@ public:
   {
     if (m_nBytesLeft > 0)
     {
-      stampCurrentBlock();
       --m_nBytesLeft;
       return *m_pNextByte++;
     }
