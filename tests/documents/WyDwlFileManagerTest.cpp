@@ -91,10 +91,8 @@ TEST_F(WyDwlFileManagerTest, TheDwl2FileIsTheSameAsXml)
               "</datetime>\n</whprops>\n");
 }
 
-// xmllint reads the file as an independent parser. Its answer for a user
-// named "Jörg <&>" on this machine was:
-//   $ xmllint --xpath 'concat(name(/*)," ",count(/whprops/*)," ",/whprops/username)' plan.rev2.dwl2
-//   whprops 3 Jörg <&>
+// xmllint reads the file as an independent parser; oracles/dwl2_xmllint.txt
+// keeps what it said of such a file once.
 TEST_F(WyDwlFileManagerTest, XmllintReadsTheDwl2File)
 {
   if (QStandardPaths::findExecutable("xmllint").isEmpty())
