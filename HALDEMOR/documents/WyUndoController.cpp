@@ -1,0 +1,135 @@
+#include "documents/WyUndoController.h"
+
+#include <utility>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include "ext/WyDbExtension.h"
+#include "platform/WyExchangePaths.h"
+
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyUndoController, OdDbUndoController)
+
+namespace
+{
+const char* const kUndo = "Undo";
+const char* const kRedo = "Redo";
+const char* const kSnapshot = "snapshot.dwg";
+
+CWySnapshotFiler*& snapshotFiler()
+{
+  static CWySnapshotFiler* s_pFiler = nullptr;
+  return s_pFiler;
+}
+
+QString entryOf(const QString& folder, const char* name)
+{
+  return folder + QDir::separator() + QLatin1String(name);
+}
+
+CWyUndoController* asWyController(OdDbUndoController* pController)
+{
+  // Before the class is registered no controller can be one.
+  if (!pController || !CWyUndoController::desc())
+    return nullptr;
+  return CWyUndoController::cast(pController).get();
+}
+
+// What a save may replace: a folder, not a link, holding nothing but the
+// entries a save writes.
+bool isPermanentUndoFolder(const QString& path)
+{
+  const QFileInfo info(path);
+  if (!info.isDir() || info.isSymLink())
+    return false;
+  const QStringList ours = {kUndo, kRedo, kSnapshot};
+  for (const QString& entry : QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    if (!ours.contains(entry))
+      return false;
+  return true;
+}
+
+bool mayBeReplaced(const QString& folder)
+{
+  if (folder.isEmpty() || QDir::isRelativePath(folder) || QDir(folder).isRoot())
+    return false;
+  const QFileInfo info(folder);
+  return !(info.exists() || info.isSymLink()) || isPermanentUndoFolder(folder);
+}
+
+bool saveHistory(CWyUndoController* pController, const QString& path, CWyDatabase* pDatabase)
+{
+  return !pController || pController->SaveHistory(path, pDatabase);
+}
+
+// The three entries, written into the staging folder; false when any is
+// missing.
+bool writeEntries(CWyDatabase* pDatabase, const QString& staging)
+{
+  if (!saveHistory(CWyUndoController::GetWyUndoController(pDatabase), entryOf(staging, kUndo), pDatabase) ||
+      !saveHistory(CWyUndoController::GetWyRedoController(pDatabase), entryOf(staging, kRedo), pDatabase) ||
+      !snapshotFiler())
+    return false;
+  const QString snapshot = entryOf(staging, kSnapshot);
+  snapshotFiler()->Save(pDatabase, snapshot);
+  return QFileInfo(snapshot).size() > 0;
+}
+
+// The staging folder takes the target's place; what was there goes with the
+// staging folder when it is removed.
+bool putInPlace(QTemporaryDir& staging, const QString& target)
+{
+  if (QFileInfo::exists(target))
+    return WyExchangePaths(staging.path(), target);
+  if (!QDir().rename(staging.path(), target))
+    return false;
+  staging.setAutoRemove(false);
+  return true;
+}
+} // namespace
+
+CWyUndoController* CWyUndoController::GetWyUndoController(OdDbDatabase* pDatabase)
+{
+  return asWyController(GetWyDbExtension()->GetWyUndoController(pDatabase));
+}
+
+CWyUndoController* CWyUndoController::GetWyRedoController(OdDbDatabase* pDatabase)
+{
+  return asWyController(GetWyDbExtension()->GetWyRedoController(pDatabase));
+}
+
+CWySnapshotFiler* CWyUndoController::SetSnapshotFiler(CWySnapshotFiler* pFiler)
+{
+  return std::exchange(snapshotFiler(), pFiler);
+}
+
+void CWyUndoController::SavePermanentUndo(CWyDatabase* pDatabase, const CWyString& folder)
+{
+  const QString target = QDir::cleanPath(folder);
+  if (!mayBeReplaced(target))
+    return;
+  const QFileInfo info(target);
+  if (!QDir().mkpath(info.absolutePath()))
+    return;
+  // Beside the target, so that taking its place is a rename on one file
+  // system; removed with whatever it holds on every way out.
+  QTemporaryDir staging(info.absolutePath() + QDir::separator() + info.fileName() + ".saving-XXXXXX");
+  if (staging.isValid() && writeEntries(pDatabase, staging.path()))
+    putInPlace(staging, target);
+}
+
+CWyDatabasePtr CWyUndoController::LoadPermanentUndo(const CWyString& folder)
+{
+  const QString path = folder;
+  if (path.isEmpty() || !QFileInfo(path).isDir() || !snapshotFiler())
+    return CWyDatabasePtr();
+  CWyDatabasePtr pDatabase = snapshotFiler()->Load(entryOf(path, kSnapshot));
+  if (pDatabase.isNull())
+    return pDatabase;
+  if (CWyUndoController* pUndo = GetWyUndoController(pDatabase.get()))
+    pUndo->LoadHistory(entryOf(path, kUndo), pDatabase.get());
+  if (CWyUndoController* pRedo = GetWyRedoController(pDatabase.get()))
+    pRedo->LoadHistory(entryOf(path, kRedo), pDatabase.get());
+  return pDatabase;
+}

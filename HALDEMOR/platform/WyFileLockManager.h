@@ -1,0 +1,92 @@
+// CWyFileLockManager: the table of drawings open in all running instances,
+// kept in shared memory, so that an instance sees that a drawing is open
+// already, and whether here or in another process, before it opens it again.
+// The table is advisory and independent of the whole-file locks of CWyFile.
+//
+// The segment (key "ostrel_shared_memory_key", 205620 bytes, native byte
+// order): a header of five 32-bit words (205620, 1, 100, 2048, 0), then 100
+// records of 2056 bytes: the holder's process id (i32), the path in the local
+// 8-bit encoding, zero-terminated (char[2048]), a free flag (u8: 1 free) and
+// three bytes never written. Paths compare as exact bytes; records are
+// searched from the first, and a path is in at most one record in use. The
+// segment's lock (a system semaphore) serialises every access; it is not
+// recursive, so the record helpers below it never take it.
+#pragma once
+#include <QtCore/QString>
+
+class QSharedMemory;
+
+class CWyFileLockManager
+{
+public:
+  struct LockRecord
+  {
+    int pid;
+    char path[2048];
+    unsigned char isFree;
+    unsigned char unused[3];
+  };
+
+  // The manager of this process; made on first use, never destroyed.
+  static CWyFileLockManager* Instance();
+
+  // Attaches to the segment or creates it, then frees the records of
+  // processes that died.
+  bool initialize();
+  // Frees this process's records and those of dead processes, then
+  // detaches.
+  bool uninitialize();
+  // Attaches; when there is no segment, creates and sets it up. An instance
+  // that loses the race to create it attaches to the winner's segment.
+  bool initializeSharedMemory();
+  // Detaches without touching the records; false when not attached or the
+  // detach fails.
+  bool uninitializeSharedMemory();
+  // Writes the header and marks every record free.
+  void setupSharedMemory();
+  // Frees the records of processes that no longer exist.
+  bool clean();
+  bool unlockAllOwn();
+
+  // Enters the path for this process unless some record in use holds it
+  // already; false also for a path longer than 2047 bytes and a full table.
+  bool lockFile(const QString& path);
+  // Frees this process's record of the path; false when another process
+  // holds it or nobody does.
+  bool unlockFile(const QString& path);
+  // Some process holds the path, this one included.
+  bool fileIsLocked(const QString& path);
+  bool fileIsLockedFromAnotherProcess(const QString& path);
+
+  // For callers that hold the segment's lock.
+  bool insertRecord(const QString& path);
+  bool removeRecord(const QString& path);
+  LockRecord* findLockRecord(const QString& path);
+  LockRecord* getFreeLockRecord();
+
+  static int pid();
+  // kill(pid, 0) succeeds, or fails for another reason than ESRCH.
+  static bool pidIsAlive(int pid);
+  static QString SharedMemoryKey();
+  static int sharedMemorySegmentSize();
+  // Nothing is reported.
+  void errorMessage(const char* /*text*/) {}
+  void getSharedMemoryError() {}
+
+private:
+  CWyFileLockManager() = default;
+
+  bool isAttached() const;
+  // Runs work while holding the segment's lock; false when not attached,
+  // when the lock cannot be taken or released, or when work answers false.
+  template <class Work>
+  bool underLock(Work&& work);
+  LockRecord* record(int index) const;
+  // The first record in use that holds the path, among those that pass.
+  template <class Pass>
+  LockRecord* findInUse(const QString& path, Pass&& pass);
+  bool attachOrCreate();
+  void destroySharedMemory();
+
+  QSharedMemory* m_pSharedMemory = nullptr;
+};
