@@ -1,11 +1,12 @@
 #include "documents/WyUndoController.h"
 
-#include <utility>
+#include <memory>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include "documents/WyFileData.h"
 #include "ext/WyDbExtension.h"
 #include "platform/WyExchangePaths.h"
 
@@ -16,12 +17,6 @@ namespace
 const char* const kUndo = "Undo";
 const char* const kRedo = "Redo";
 const char* const kSnapshot = "snapshot.dwg";
-
-CWySnapshotFiler*& snapshotFiler()
-{
-  static CWySnapshotFiler* s_pFiler = nullptr;
-  return s_pFiler;
-}
 
 QString entryOf(const QString& folder, const char* name)
 {
@@ -58,6 +53,17 @@ bool mayBeReplaced(const QString& folder)
   return !(info.exists() || info.isSymLink()) || isPermanentUndoFolder(folder);
 }
 
+// The database's own save under a copy of its record, typed DWG.
+void writeSnapshot(CWyDatabase& database, const QString& snapshot)
+{
+  const std::unique_ptr<CWyFileData> pRecord(CWyFileData::Create(CWyString()));
+  if (const CWyFileData* pOwn = database.GetFileData())
+    *pRecord = *pOwn;
+  pRecord->SetType(CWyFileData::kDwg);
+  pRecord->SetFilename(CWyString(snapshot));
+  database.SaveToFile(*pRecord, true);
+}
+
 bool saveHistory(CWyUndoController* pController, const QString& path, CWyDatabase* pDatabase)
 {
   return !pController || pController->SaveHistory(path, pDatabase);
@@ -68,11 +74,10 @@ bool saveHistory(CWyUndoController* pController, const QString& path, CWyDatabas
 bool writeEntries(CWyDatabase* pDatabase, const QString& staging)
 {
   if (!saveHistory(CWyUndoController::GetWyUndoController(pDatabase), entryOf(staging, kUndo), pDatabase) ||
-      !saveHistory(CWyUndoController::GetWyRedoController(pDatabase), entryOf(staging, kRedo), pDatabase) ||
-      !snapshotFiler())
+      !saveHistory(CWyUndoController::GetWyRedoController(pDatabase), entryOf(staging, kRedo), pDatabase))
     return false;
   const QString snapshot = entryOf(staging, kSnapshot);
-  snapshotFiler()->Save(pDatabase, snapshot);
+  writeSnapshot(*pDatabase, snapshot);
   return QFileInfo(snapshot).size() > 0;
 }
 
@@ -99,11 +104,6 @@ CWyUndoController* CWyUndoController::GetWyRedoController(OdDbDatabase* pDatabas
   return asWyController(GetWyDbExtension()->GetWyRedoController(pDatabase));
 }
 
-CWySnapshotFiler* CWyUndoController::SetSnapshotFiler(CWySnapshotFiler* pFiler)
-{
-  return std::exchange(snapshotFiler(), pFiler);
-}
-
 void CWyUndoController::SavePermanentUndo(CWyDatabase* pDatabase, const CWyString& folder)
 {
   const QString target = QDir::cleanPath(folder);
@@ -122,9 +122,9 @@ void CWyUndoController::SavePermanentUndo(CWyDatabase* pDatabase, const CWyStrin
 CWyDatabasePtr CWyUndoController::LoadPermanentUndo(const CWyString& folder)
 {
   const QString path = folder;
-  if (path.isEmpty() || !QFileInfo(path).isDir() || !snapshotFiler())
+  if (path.isEmpty() || !QFileInfo(path).isDir())
     return CWyDatabasePtr();
-  CWyDatabasePtr pDatabase = snapshotFiler()->Load(entryOf(path, kSnapshot));
+  CWyDatabasePtr pDatabase = CWyDatabase::LoadFile(CWyString(entryOf(path, kSnapshot)), nullptr, OdString());
   if (pDatabase.isNull())
     return pDatabase;
   if (CWyUndoController* pUndo = GetWyUndoController(pDatabase.get()))

@@ -17,19 +17,6 @@
 
 class OdDbDatabase;
 
-// How permanent undo writes a database to its snapshot file and loads one
-// back: the application's save under a file record of type DWG, and
-// CWyDatabase::LoadFile without a code page and password.
-class CWySnapshotFiler
-{
-public:
-  virtual ~CWySnapshotFiler() = default;
-  // Throws what the save throws.
-  virtual void Save(CWyDatabase* pDatabase, const CWyString& snapshotPath) = 0;
-  // Null when the file cannot be loaded.
-  virtual CWyDatabasePtr Load(const CWyString& snapshotPath) = 0;
-};
-
 class CWyUndoController : public OdDbUndoController
 {
   OD_RX_DECLARE_MEMBERS(CWyUndoController);
@@ -41,7 +28,8 @@ public:
   static CWyUndoController* GetWyRedoController(OdDbDatabase* pDatabase);
 
   // Writes the database with its history into the folder (an absolute
-  // path), replacing an earlier permanent-undo save there. Leaves the
+  // path), replacing an earlier permanent-undo save there; the snapshot is
+  // the database's own save under a DWG record. Leaves the
   // previous save as it was when a controller reports failure or the
   // snapshot is not written; exceptions of the save pass to the caller.
   static void SavePermanentUndo(CWyDatabase* pDatabase, const CWyString& folder);
@@ -49,10 +37,6 @@ public:
   // null when the folder or the snapshot cannot be loaded. The folder is
   // left as it is.
   static CWyDatabasePtr LoadPermanentUndo(const CWyString& folder);
-
-  // Installs how snapshots are written and read (null: none, and permanent
-  // undo neither saves nor loads); answers the one it replaces. Not owned.
-  static CWySnapshotFiler* SetSnapshotFiler(CWySnapshotFiler* pFiler);
 
   // The first seven operations are the extension's own.
   WY_RESERVED_SLOT(01)

@@ -12,7 +12,9 @@
 #include "documents/WyFileBuf.h"
 #include "documents/WyUndoController.h"
 #include "ext/WyDbExtension.h"
+#include "documents/WyFileData.h"
 #include "host/FakeDatabase.h"
+#include "host/FakeHost.h"
 #include "root/OdError.h"
 #include "support/FileContent.h"
 
@@ -71,39 +73,28 @@ public:
   OdDbUndoController* m_pRedo = nullptr;
 };
 
-// Saves as the application does (DXF through the library's stream, T26);
-// loads by reading the file with the stand-in's reader, which must accept
-// it, into a new database; null when it does not, as LoadFile answers.
-class SnapshotFiler : public CWySnapshotFiler
+// A drawing that notes its snapshot saves and can be made to fail them; it
+// saves as the application does (DXF through the library's stream).
+class SnapshotDatabase : public CWyFakeDatabase
 {
 public:
-  void Save(CWyDatabase* pDatabase, const CWyString& snapshotPath) override
+  static OdSmartPtr<SnapshotDatabase> create()
   {
-    g_steps.push_back("snapshot " + entryName(snapshotPath));
-    if (m_failure && m_failure(snapshotPath))
-      return;
-    const CWyFileBufPtr pStream = OdRxObjectImpl<CWyFileBuf>::createObject();
-    if (!pStream->Open(snapshotPath, Oda::kFileWrite, Oda::kCreateAlways, Oda::kShareDenyWrite))
-      throw OdError_CantOpenFile(snapshotPath);
-    pDatabase->writeFile(pStream.get(), OdDb::kDxf, pDatabase->originalFileVersion());
+    CWyFakeHost::RegisterClasses();
+    return OdSmartPtr<SnapshotDatabase>(new OdRxObjectImpl<SnapshotDatabase>(), kOdRxObjAttach);
   }
-  CWyDatabasePtr Load(const CWyString& snapshotPath) override
+
+  void SaveToFile(CWyFileData& fileData, bool flag) override
   {
-    g_steps.push_back("snapshot " + entryName(snapshotPath));
-    const QByteArray bytes = contentOf(snapshotPath);
-    try
-    {
-      odDbReadDxf(bytes.constData(), std::size_t(bytes.size()));
-    }
-    catch (const OdError&)
-    {
-      return CWyDatabasePtr();
-    }
-    return CWyFakeDatabase::create();
+    g_steps.push_back("snapshot " + entryName(fileData.GetFilename()));
+    m_savedTypes.push_back(fileData.GetType());
+    if (!m_failure || !m_failure(fileData.GetFilename()))
+      CWyFakeDatabase::SaveToFile(fileData, flag);
   }
 
   // Answers true when the save ends there.
   std::function<bool(const QString&)> m_failure;
+  std::vector<CWyFileData::FileType> m_savedTypes;
 };
 
 class WyUndoControllerTest : public ::testing::Test
@@ -119,13 +110,9 @@ protected:
     m_factory.m_pUndo = &m_undo;
     m_factory.m_pRedo = &m_redo;
     m_pOldFactory = GetWyDbExtension()->SetUndoControllerFactory(&m_factory);
-    m_pOldFiler = CWyUndoController::SetSnapshotFiler(&m_filer);
+    m_host.hostAppServices.m_bReadFiles = true;
   }
-  void TearDown() override
-  {
-    GetWyDbExtension()->SetUndoControllerFactory(m_pOldFactory);
-    CWyUndoController::SetSnapshotFiler(m_pOldFiler);
-  }
+  void TearDown() override { GetWyDbExtension()->SetUndoControllerFactory(m_pOldFactory); }
 
   QString folder() const { return m_dir.filePath("session/undo"); }
   QStringList entries(const QString& path) const
@@ -135,14 +122,13 @@ protected:
   void save(const QString& path) { CWyUndoController::SavePermanentUndo(m_pDatabase.get(), path); }
   QByteArray snapshotBytes() const { return contentOf(folder() + "/snapshot.dwg"); }
 
+  CWyFakeHost m_host;
   QTemporaryDir m_dir;
   OdStaticRxObject<FakeUndoController> m_undo{"undo"};
   OdStaticRxObject<FakeUndoController> m_redo{"redo"};
   Factory m_factory;
-  SnapshotFiler m_filer;
-  OdSmartPtr<CWyFakeDatabase> m_pDatabase = CWyFakeDatabase::create();
+  OdSmartPtr<SnapshotDatabase> m_pDatabase = SnapshotDatabase::create();
   CWyUndoControllerFactory* m_pOldFactory = nullptr;
-  CWySnapshotFiler* m_pOldFiler = nullptr;
 };
 
 TEST_F(WyUndoControllerTest, ASaveWritesUndoRedoAndTheSnapshotInThatOrder)
@@ -154,6 +140,7 @@ TEST_F(WyUndoControllerTest, ASaveWritesUndoRedoAndTheSnapshotInThatOrder)
   const QByteArray snapshot = snapshotBytes();
   EXPECT_FALSE(odDbReadDxf(snapshot.constData(), std::size_t(snapshot.size())).isNull());
   EXPECT_EQ(g_steps, (std::vector<QString>{"undo Undo", "redo Redo", "snapshot snapshot.dwg"}));
+  EXPECT_EQ(m_pDatabase->m_savedTypes, std::vector<CWyFileData::FileType>{CWyFileData::kDwg});
   // The entries were written in a folder beside the target, now gone.
   const QFileInfo staging(QFileInfo(m_undo.m_savedPath).path());
   EXPECT_EQ(staging.path(), m_dir.filePath("session"));
@@ -195,12 +182,12 @@ TEST_F(WyUndoControllerTest, AnInterruptedSaveKeepsThePreviousOneLoadable)
     {"redo fails", [this] { m_redo.m_bFail = true; }, false},
     {"the snapshot throws",
      [this] {
-       m_filer.m_failure = [](const QString& path) -> bool { throw OdError_FileWriteError(CWyString(path)); };
+       m_pDatabase->m_failure = [](const QString& path) -> bool { throw OdError_FileWriteError(CWyString(path)); };
      },
      true},
     {"the snapshot stays empty",
      [this] {
-       m_filer.m_failure = [](const QString& path) { return writeFile(path, ""); };
+       m_pDatabase->m_failure = [](const QString& path) { return writeFile(path, ""); };
      },
      false},
   };
@@ -215,7 +202,7 @@ TEST_F(WyUndoControllerTest, AnInterruptedSaveKeepsThePreviousOneLoadable)
     else
       save(folder());
     m_undo.m_bFail = m_redo.m_bFail = false;
-    m_filer.m_failure = nullptr;
+    m_pDatabase->m_failure = nullptr;
 
     EXPECT_EQ(entries(m_dir.filePath("session")), QStringList{"undo"});
     EXPECT_EQ(contentOf(folder() + "/Undo"), "undo 1");
@@ -253,7 +240,10 @@ TEST_F(WyUndoControllerTest, LoadingGivesANewDatabaseWithItsHistory)
   const CWyDatabasePtr pLoaded = CWyUndoController::LoadPermanentUndo(folder());
   ASSERT_FALSE(pLoaded.isNull());
   EXPECT_NE(pLoaded.get(), m_pDatabase.get());
-  EXPECT_EQ(g_steps, (std::vector<QString>{"snapshot snapshot.dwg", "undo Undo", "redo Redo"}));
+  // The snapshot is read first, through the drawing loader.
+  ASSERT_FALSE(m_host.hostAppServices.m_reads.empty());
+  EXPECT_EQ(entryName(QString(CWyString(m_host.hostAppServices.m_reads.back().fileName))), "snapshot.dwg");
+  EXPECT_EQ(g_steps, (std::vector<QString>{"undo Undo", "redo Redo"}));
   EXPECT_EQ(m_undo.m_pLoadedDatabase, pLoaded.get());
   EXPECT_EQ(m_redo.m_loaded, "redo 1");
   // Loading leaves the folder as it was.
