@@ -47,6 +47,15 @@ endfunction()
 # discovery sets it on the tests that the discovery listed. Sanitizer builds
 # stop a test at the first finding; what the sanitizers cannot judge is
 # suppressed by the files in tests/sanitizers/.
+# LSAN_OPTIONS naming the leak suppressions in an address-sanitizer build,
+# else empty.
+function(haldemor_leak_suppressions out)
+  set(${out} "" PARENT_SCOPE)
+  if(HALDEMOR_SANITIZE MATCHES "address")
+    set(${out} "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp" PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(haldemor_set_suite_environment name)
   set(environment "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8")
   set(suppressions ${PROJECT_SOURCE_DIR}/tests/sanitizers)
@@ -56,6 +65,10 @@ function(haldemor_set_suite_environment name)
   endif()
   if(HALDEMOR_SANITIZE MATCHES "thread")
     string(APPEND environment ";TSAN_OPTIONS=suppressions=${suppressions}/tsan.supp")
+  endif()
+  haldemor_leak_suppressions(leaks)
+  if(leaks)
+    string(APPEND environment ";${leaks}")
   endif()
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${script}
