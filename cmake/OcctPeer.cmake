@@ -3,7 +3,7 @@
 # TBB development files, which the programs do not need.
 find_path(OCCT_INCLUDE_DIR Standard.hxx PATH_SUFFIXES opencascade REQUIRED)
 set(OCCT_PEER_LIBRARIES)
-foreach(lib IN ITEMS TKernel TKMath TKG3d TKGeomBase TKGeomAlgo)
+foreach(lib IN ITEMS TKernel TKMath TKG2d TKG3d TKGeomBase TKGeomAlgo)
   find_library(OCCT_${lib}_LIBRARY NAMES ${lib} REQUIRED)
   list(APPEND OCCT_PEER_LIBRARIES ${OCCT_${lib}_LIBRARY})
 endforeach()

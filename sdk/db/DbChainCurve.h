@@ -15,6 +15,9 @@ public:
   OdResult getStartParam(double& param) const override;
   // The number of segments.
   OdResult getEndParam(double& param) const override;
+  // One line or arc per segment, in order, with the polyline's properties;
+  // segments of no length are left out (D-172).
+  OdResult explode(OdRxObjectPtrArray& entitySet) const override;
 
 protected:
   OdDbChainCurve() = default;

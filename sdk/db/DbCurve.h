@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "db/DbEntity.h"
+#include "ge/GeArrays.h"
 #include "ge/GePoint3d.h"
+#include "ge/GeTol.h"
 #include "ge/GeVector3d.h"
+
+class OdGeCurve3d;
+class OdDbCurve;
+typedef OdSmartPtr<OdDbCurve> OdDbCurvePtr;
 
 class OdDbCurve : public OdDbEntity
 {
@@ -52,6 +58,24 @@ public:
   // Runs the other way; the same points.
   virtual OdResult reverseCurve();
 
+  // The pieces between the parameters, in order along the curve (D-170).
+  // Parameters outside the range, at its ends or repeated are passed over; a
+  // closed curve's pieces run from cut to cut around its seam. Without a cut
+  // the one piece is a copy. eInvalidInput for parameters out of order.
+  virtual OdResult getSplitCurves(const OdGeDoubleArray& params, OdRxObjectPtrArray& curveSegments) const;
+  // The same at the parameters of points on the curve (eInvalidInput for a
+  // point off it).
+  OdResult getSplitCurves(const OdGePoint3dArray& points, OdRxObjectPtrArray& curveSegments) const;
+  // The parallel projection onto the plane along the direction as a new
+  // curve outside the database (D-173); eInvalidInput for a direction
+  // parallel to the plane or an image of a single point.
+  virtual OdResult getProjectedCurve(const OdGePlane& plane, const OdGeVector3d& projDir,
+                                     OdDbCurvePtr& projCurve) const;
+  OdResult getOrthoProjectedCurve(const OdGePlane& plane, OdDbCurvePtr& projCurve) const;
+  // The geometry as a new curve the caller deletes; eNotApplicable for the
+  // polylines, which have no single geometric curve here (D-172).
+  virtual OdResult getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::gTol) const;
+
 protected:
   OdDbCurve() = default;
   // The point of a parameter inside the range.
@@ -78,5 +102,3 @@ protected:
   // Twice the signed area swept from the start point, about the normal.
   double sweptArea2(double a, double b, const OdGePoint3d& origin, const OdGeVector3d& normal) const;
 };
-
-typedef OdSmartPtr<OdDbCurve> OdDbCurvePtr;

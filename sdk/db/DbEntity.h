@@ -3,9 +3,12 @@
 #pragma once
 #include "cm/CmColor.h"
 #include "db/DbObject.h"
+#include "db/OdDb.h"
+#include "ge/GeArrays.h"
 #include "root/OdString.h"
 
 class OdGeMatrix3d;
+class OdGePlane;
 class OdDbEntity;
 typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
 
@@ -38,6 +41,24 @@ public:
   // transformed. A kind the matrix turns into another (a circle under a
   // non-uniform scale) answers the other kind. On failure pCopy is null.
   virtual OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const;
+
+  // The simpler entities this one is made of, appended as new entities
+  // outside the database; eNotApplicable for kinds that are not composites
+  // (D-172).
+  virtual OdResult explode(OdRxObjectPtrArray& entitySet) const;
+
+  // Appends the points where this entity meets the other, each once and on
+  // this entity (D-170, D-171). Curves meet as their geometry, composites
+  // through their explosion; kinds that are neither answer eOk without
+  // points. eInvalidInput for a null entity or a request above 3.
+  virtual OdResult intersectWith(const OdDbEntity* pEnt, OdDb::Intersect intType, OdGePoint3dArray& points,
+                                 OdGsMarker thisGsMarker = 0, OdGsMarker otherGsMarker = 0) const;
+  // The apparent meetings seen along the plane's normal: both are projected
+  // onto the plane, and each meeting of the images is lifted back along the
+  // normal onto this entity.
+  virtual OdResult intersectWith(const OdDbEntity* pEnt, OdDb::Intersect intType, const OdGePlane& projPlane,
+                                 OdGePoint3dArray& points, OdGsMarker thisGsMarker = 0,
+                                 OdGsMarker otherGsMarker = 0) const;
 
 protected:
   OdDbEntity() = default;

@@ -198,4 +198,16 @@ enum Vertex3dType
   k3dControlVertex = 1,
   k3dFitVertex = 2
 };
+
+// Which operands of intersectWith run on past their ends.
+enum Intersect
+{
+  kOnBothOperands = 0,
+  kExtendThis = 1,
+  kExtendArg = 2,
+  kExtendBoth = 3
+};
 } // namespace OdDb
+
+// A graphics marker of a sub-entity; 0 for the whole entity.
+typedef OdInt64 OdGsMarker;

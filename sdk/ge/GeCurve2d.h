@@ -33,6 +33,25 @@ public:
   virtual double length(double fromParam, double toParam,
                         double tol = OdGeContext::gTol.equalPoint()) const;
 
+  // Sampling (D-175): the parameters rise strictly from fromParam to toParam,
+  // both ends included, and no chord strays more than approxEps from the
+  // curve. approxEps <= 0, a bound that is not finite or toParam below
+  // fromParam throw OdError(eInvalidInput).
+  void getSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& pointArray,
+                       OdGeDoubleArray& paramArray) const;
+  // Over the range, or over the curve's own interval for a null range.
+  void getSamplePoints(const OdGeInterval* range, double approxEps, OdGePoint2dArray& pointArray,
+                       OdGeDoubleArray* pParamArray = nullptr) const;
+  void getSamplePoints(const OdGeInterval& range, double approxEps, OdGePoint2dArray& pointArray,
+                       OdGeDoubleArray* pParamArray = nullptr) const;
+  // numSample points at equal parameter steps over the bounded interval,
+  // both ends included (a closed curve repeats its first point); fewer than
+  // two throw OdError(eInvalidInput).
+  void getSamplePoints(int numSample, OdGePoint2dArray& pointArray) const;
+  // As getSamplePoints, after what the arrays hold.
+  void appendSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& pointArray,
+                          OdGeDoubleArray* pParamArray = nullptr) const;
+
   virtual OdGeCurve2d& reverseParam() = 0;
 
 protected:

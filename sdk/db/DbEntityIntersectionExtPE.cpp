@@ -1,0 +1,3 @@
+#include "db/DbEntityIntersectionExtPE.h"
+
+OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbEntityIntersectionExtPE, OdRxObject)
