@@ -26,7 +26,9 @@ class CWyTTFStyle;
 class CWyUserIO;
 class OdCmColor;
 class OdDbDatabase;
+class OdDbEntity;
 class OdDbObjectId;
+class OdDbPolyline;
 class OdDbVisualStyle;
 class OdGeExtents2d;
 class OdGeExtents3d;
@@ -289,8 +291,8 @@ public:
   static CWyString cvtByNameToDisplayName(CWyString name);
   static CWyString cvtByNameFromDisplayName(CWyString name);
 
-  // ---- Raster images and paper units
-  //      (documents/WyUtilsImages.cpp)
+  // ---- Display state, raster images and text frames
+  //      (documents/WyUtilsImages.cpp, documents/WyUtilsTextFrame.cpp)
 
   // The source scaled to size (each side at least 1) into result; true.
   // RGB32 and RGB888 scale smoothly; one-bit images are painted when they
@@ -307,6 +309,12 @@ public:
   static QRectF ConvertUnits(const QRectF& rect, const OdDbPlotSettings::PlotPaperUnits& from,
                              const OdDbPlotSettings::PlotPaperUnits& to, double pixelsPerInchX,
                              double pixelsPerInchY);
+
+  // A closed polyline around a text or multiline text, a third of the text
+  // height away from it along the text's own directions, with the text's
+  // properties and normal; no vertices when the text has no extent. Other
+  // entities leave box as it was.
+  static void GetBoundingBoxOfText(OdSmartPtr<OdDbEntity> text, OdSmartPtr<OdDbPolyline>& box);
 
   static QMap<CWyString, CommandMode> m_RestrictedCommands;
 

@@ -46,3 +46,7 @@ struct Triple
 // The mappers of DbDxfCurveMappers.cpp, or null.
 const OdDbDxfMapper* odDbDxfCurveMapperOfName(std::string_view dxfName);
 const OdDbDxfMapper* odDbDxfCurveMapperOfClass(const OdRxClass* pClass);
+
+// The mappers of DbDxfTextMappers.cpp, or null.
+const OdDbDxfMapper* odDbDxfTextMapperOfName(std::string_view dxfName);
+const OdDbDxfMapper* odDbDxfTextMapperOfClass(const OdRxClass* pClass);

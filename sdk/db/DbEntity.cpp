@@ -53,7 +53,7 @@ void OdDbEntity::setColorIndex(OdInt16 colorIndex)
   m_color.setColorIndex(colorIndex);
 }
 
-void OdDbEntity::setPropertiesFrom(const OdDbEntity* pEntity)
+void OdDbEntity::setPropertiesFrom(const OdDbEntity* pEntity, bool /*doSubents*/)
 {
   m_layerId = pEntity->m_layerId;
   m_color = pEntity->m_color;

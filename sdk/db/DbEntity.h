@@ -29,8 +29,9 @@ public:
   void setColor(const OdCmColor& color);
   OdInt16 colorIndex() const;
   void setColorIndex(OdInt16 colorIndex);
-  // Layer and colour of another entity, for a new entity that replaces it.
-  void setPropertiesFrom(const OdDbEntity* pEntity);
+  // Layer and colour of another entity, for a new entity that replaces it;
+  // the stand-in's entities have no sub-entities for doSubents to reach.
+  void setPropertiesFrom(const OdDbEntity* pEntity, bool doSubents = true);
 
   // eNotApplicable for kinds that a matrix cannot move.
   virtual OdResult transformBy(const OdGeMatrix3d& xform);
