@@ -27,6 +27,7 @@ class CWyUserIO;
 class OdCmColor;
 class OdDbDatabase;
 class OdDbEntity;
+class OdDbObject;
 class OdDbObjectId;
 class OdDbPolyline;
 class OdDbVisualStyle;
@@ -292,7 +293,8 @@ public:
   static CWyString cvtByNameFromDisplayName(CWyString name);
 
   // ---- Display state, raster images and text frames
-  //      (documents/WyUtilsImages.cpp, documents/WyUtilsTextFrame.cpp)
+  //      (documents/WyUtilsImages.cpp, documents/WyUtilsTextFrame.cpp,
+  //      documents/WyUtilsAnnotative.cpp)
 
   // The source scaled to size (each side at least 1) into result; true.
   // RGB32 and RGB888 scale smoothly; one-bit images are painted when they
@@ -315,6 +317,14 @@ public:
   // properties and normal; no vertices when the text has no extent. Other
   // entities leave box as it was.
   static void GetBoundingBoxOfText(OdSmartPtr<OdDbEntity> text, OdSmartPtr<OdDbPolyline>& box);
+
+  // For an annotative object of a CWyDatabase: the factor it is shown at
+  // (drawing units per paper unit) and whether it shows at all, by the
+  // current annotation scale; false, nothing written, for other objects.
+  static bool GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject> object, double& scale, bool& visible);
+  // Visible, shown at the current annotation scale and not hidden by its
+  // graphics node.
+  static bool IsEntityEffectivelyVisible(OdSmartPtr<OdDbEntity> entity);
 
   static QMap<CWyString, CommandMode> m_RestrictedCommands;
 

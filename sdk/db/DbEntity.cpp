@@ -53,6 +53,16 @@ void OdDbEntity::setColorIndex(OdInt16 colorIndex)
   m_color.setColorIndex(colorIndex);
 }
 
+OdDb::Visibility OdDbEntity::visibility() const
+{
+  return m_visibility;
+}
+
+void OdDbEntity::setVisibility(OdDb::Visibility visibility)
+{
+  m_visibility = visibility;
+}
+
 void OdDbEntity::setPropertiesFrom(const OdDbEntity* pEntity, bool /*doSubents*/)
 {
   m_layerId = pEntity->m_layerId;
