@@ -7,7 +7,9 @@
 #pragma once
 #include <vector>
 
+#include "db/DbPlotSettings.h"
 #include "db/OdDb.h"
+#include "gi/GiRasterImage.h"
 #include "gi/ShxFont.h"
 #include "root/OdArray.h"
 #include "root/OdTypes.h"
@@ -16,6 +18,7 @@
 
 #include <QtCore/QMap>
 #include <QtCore/qnamespace.h>
+#include <QtGui/qimage.h>
 
 class CWyDatabase;
 class CWyString;
@@ -23,7 +26,10 @@ class CWyTTFStyle;
 class CWyUserIO;
 class OdCmColor;
 class OdDbDatabase;
+class OdDbEntity;
+class OdDbObject;
 class OdDbObjectId;
+class OdDbPolyline;
 class OdDbVisualStyle;
 class OdGeExtents2d;
 class OdGeExtents3d;
@@ -36,6 +42,8 @@ class QByteArray;
 class QFile;
 class QIcon;
 class QPoint;
+class QRectF;
+class QSize;
 class QString;
 class QValidator;
 class QWidget;
@@ -283,6 +291,40 @@ public:
   // "ByColor" (any case) and its translation, one way and back.
   static CWyString cvtByNameToDisplayName(CWyString name);
   static CWyString cvtByNameFromDisplayName(CWyString name);
+
+  // ---- Display state, raster images and text frames
+  //      (documents/WyUtilsImages.cpp, documents/WyUtilsTextFrame.cpp,
+  //      documents/WyUtilsAnnotative.cpp)
+
+  // The source scaled to size (each side at least 1) into result; true.
+  // RGB32 and RGB888 scale smoothly; one-bit images are painted when they
+  // grow and keep every ink pixel when they shrink in both directions; any
+  // other format scales colour and alpha smoothly each on its own into
+  // ARGB32. A null source throws OdError(eInvalidInput), result unchanged.
+  static bool scaleQImage(const QImage& source, QSize size, QImage& result, int quality);
+  // The QPainter render hints that scaleQImage paints one-bit images with.
+  static int GetScaleRenderHints(int quality);
+  static QImage::Format convertFormat(const OdGiRasterImage::tagPixelFormatInfo& format);
+  // Between inches, millimetres and pixels; unknown units leave the value.
+  static double ConvertUnits(double value, const OdDbPlotSettings::PlotPaperUnits& from,
+                             const OdDbPlotSettings::PlotPaperUnits& to, double pixelsPerInch);
+  static QRectF ConvertUnits(const QRectF& rect, const OdDbPlotSettings::PlotPaperUnits& from,
+                             const OdDbPlotSettings::PlotPaperUnits& to, double pixelsPerInchX,
+                             double pixelsPerInchY);
+
+  // A closed polyline around a text or multiline text, a third of the text
+  // height away from it along the text's own directions, with the text's
+  // properties and normal; no vertices when the text has no extent. Other
+  // entities leave box as it was.
+  static void GetBoundingBoxOfText(OdSmartPtr<OdDbEntity> text, OdSmartPtr<OdDbPolyline>& box);
+
+  // For an annotative object of a CWyDatabase: the factor it is shown at
+  // (drawing units per paper unit) and whether it shows at all, by the
+  // current annotation scale; false, nothing written, for other objects.
+  static bool GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject> object, double& scale, bool& visible);
+  // Visible, shown at the current annotation scale and not hidden by its
+  // graphics node.
+  static bool IsEntityEffectivelyVisible(OdSmartPtr<OdDbEntity> entity);
 
   static QMap<CWyString, CommandMode> m_RestrictedCommands;
 

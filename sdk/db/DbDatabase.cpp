@@ -20,6 +20,7 @@
 #include "db/DbStub.h"
 #include "db/DbSymbolTable.h"
 #include "db/DbTextStyleTableRecord.h"
+#include "db/DbUndoLog.h"
 #include "db/DbUCSTableRecord.h"
 #include "db/DbViewTableRecord.h"
 #include "db/DbViewportTableRecord.h"
@@ -85,6 +86,7 @@ struct OdDbDatabase::Data
   OdDb::DwgVersion version = OdDb::kDHL_CURRENT;
   OdCodePageId codePage = CP_ANSI_1252;
   OdDbDxfKeep keep;
+  OdDbUndoLog undo;
 
   struct SysVars
   {
@@ -176,7 +178,13 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* pObject, OdDbObjectId owner
   }
   pObject->attachTo(pStub);
   pObject->setOwnerId(ownerId);
+  noteAdded(OdDbObjectId(pStub));
   return OdDbObjectId(pStub);
+}
+
+OdDbUndoLog& OdDbDatabase::undoLogOf() const
+{
+  return m_pData->undo;
 }
 
 OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle) const

@@ -15,6 +15,7 @@ class OdDbObjectContextManager;
 class OdStreamBuf;
 class OdDbStub;
 struct OdDbDxfKeep;
+struct OdDbUndoLog;
 
 class OdDbDatabase : public OdRxObject
 {
@@ -82,6 +83,14 @@ public:
   virtual OdCodePageId getDWGCODEPAGE() const;
   void setDWGCODEPAGE(OdCodePageId codePage);
 
+  // Undo records (D-202): a record keeps what the objects opened for write
+  // and the objects added were before, from its start to the next start.
+  void startUndoRecord();
+  // Brings back the state before the last record and forgets the record;
+  // eNotApplicable when there is none.
+  void undo();
+  bool hasUndo() const;
+
 #define ODDB_DECLARE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                              \
   TYPE get##NAME() const;                                                          \
   /* Throws eInvalidInput for a value the variable does not take. */             \
@@ -107,6 +116,13 @@ private:
   void setOriginalFileVersion(OdDb::DwgVersion version);
   // Every object, in the order the objects joined.
   OdDbObjectIdArray allObjectIds() const;
+
+  // What an undo record learns from the objects and the database.
+  friend class OdDbObject;
+  friend class OdDbObjectId;
+  void noteWriteOpen(OdDbObject* pObject);
+  void noteAdded(const OdDbObjectId& id);
+  OdDbUndoLog& undoLogOf() const;
 
   struct Data;
   std::unique_ptr<Data> m_pData;

@@ -50,3 +50,7 @@ const OdDbDxfMapper* odDbDxfCurveMapperOfClass(const OdRxClass* pClass);
 const OdDbDxfMapper* odDbDxfPolylineMapperOf(const OdDxfRecord& record);
 // The mapper of the VERTEX records of a 2D or 3D polyline; null for others.
 const OdDbDxfMapper* odDbDxfVertexMapperOf(const OdDbObject& polyline);
+
+// The mappers of DbDxfTextMappers.cpp, or null.
+const OdDbDxfMapper* odDbDxfTextMapperOfName(std::string_view dxfName);
+const OdDbDxfMapper* odDbDxfTextMapperOfClass(const OdRxClass* pClass);

@@ -435,7 +435,9 @@ const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
   for (const OdDbDxfMapper& mapper : kMappers)
     if (dxfName == mapper.dxfName)
       return &mapper;
-  return odDbDxfCurveMapperOfName(dxfName);
+  if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfName(dxfName))
+    return pMapper;
+  return odDbDxfTextMapperOfName(dxfName);
 }
 
 const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
@@ -443,5 +445,7 @@ const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
   for (const OdDbDxfMapper& mapper : kMappers)
     if (pClass == mapper.desc())
       return &mapper;
-  return odDbDxfCurveMapperOfClass(pClass);
+  if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfClass(pClass))
+    return pMapper;
+  return odDbDxfTextMapperOfClass(pClass);
 }

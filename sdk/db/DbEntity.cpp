@@ -53,7 +53,17 @@ void OdDbEntity::setColorIndex(OdInt16 colorIndex)
   m_color.setColorIndex(colorIndex);
 }
 
-void OdDbEntity::setPropertiesFrom(const OdDbEntity* pEntity)
+OdDb::Visibility OdDbEntity::visibility() const
+{
+  return m_visibility;
+}
+
+void OdDbEntity::setVisibility(OdDb::Visibility visibility)
+{
+  m_visibility = visibility;
+}
+
+void OdDbEntity::setPropertiesFrom(const OdDbEntity* pEntity, bool /*doSubents*/)
 {
   m_layerId = pEntity->m_layerId;
   m_color = pEntity->m_color;

@@ -32,8 +32,13 @@ public:
   void setColor(const OdCmColor& color);
   OdInt16 colorIndex() const;
   void setColorIndex(OdInt16 colorIndex);
-  // Layer and colour of another entity, for a new entity that replaces it.
-  void setPropertiesFrom(const OdDbEntity* pEntity);
+  // Visible until set (D-204: DXF group 60 is kept in the file, not read).
+  OdDb::Visibility visibility() const;
+  void setVisibility(OdDb::Visibility visibility);
+
+  // Layer and colour of another entity, for a new entity that replaces it;
+  // the stand-in's entities have no sub-entities for doSubents to reach.
+  void setPropertiesFrom(const OdDbEntity* pEntity, bool doSubents = true);
 
   // eNotApplicable for kinds that a matrix cannot move.
   virtual OdResult transformBy(const OdGeMatrix3d& xform);
@@ -66,4 +71,5 @@ protected:
 private:
   OdDbObjectId m_layerId;
   OdCmColor m_color;
+  OdDb::Visibility m_visibility = OdDb::kVisible;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "db/DbDatabase.h"
 #include "db/DbStub.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbObject, OdGiDrawable)
@@ -90,6 +91,8 @@ void OdDbObject::setOpenRank(OdUInt64 rank)
 
 void OdDbObject::upgradeOpen()
 {
+  if (OdDbDatabase* pDb = database())
+    pDb->noteWriteOpen(this);
   setOpenRank(kRankWrite);
 }
 

@@ -24,3 +24,16 @@ OdResult OdDbObjectContextManager::registerContextCollection(
   m_collections.emplace_back(pCollection);
   return eOk;
 }
+
+const OdDbObjectContextManager::ObjectContexts* OdDbObjectContextManager::objectContexts(
+  const void* pObjectStub) const
+{
+  const auto found = m_objects.find(pObjectStub);
+  return found == m_objects.end() ? nullptr : &found->second;
+}
+
+OdDbObjectContextManager::ObjectContexts& OdDbObjectContextManager::objectContextsForWrite(
+  const void* pObjectStub)
+{
+  return m_objects[pObjectStub];
+}

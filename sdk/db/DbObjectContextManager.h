@@ -1,5 +1,6 @@
 // A database's context collections, by name.
 #pragma once
+#include <map>
 #include <vector>
 
 #include "db/DbAnnotationScale.h"
@@ -17,11 +18,23 @@ public:
   // eDuplicateKey when a collection of that name is registered already.
   OdResult registerContextCollection(OdDbObjectContextCollection* pCollection);
 
+  // What the database knows of an annotative object (D-204), by its stub.
+  struct ObjectContexts
+  {
+    bool annotative = false;
+    std::vector<OdDbObjectContextPtr> contexts;
+    OdDbObjectContextPtr pDefault;
+  };
+  // Null for an object the manager knows nothing of.
+  const ObjectContexts* objectContexts(const void* pObjectStub) const;
+  ObjectContexts& objectContextsForWrite(const void* pObjectStub);
+
 protected:
   OdDbObjectContextManager() = default;
 
 private:
   std::vector<OdDbObjectContextCollectionPtr> m_collections;
+  std::map<const void*, ObjectContexts> m_objects;
 };
 
 typedef OdSmartPtr<OdDbObjectContextManager> OdDbObjectContextManagerPtr;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "db/DbDatabase.h"
 #include "db/DbStub.h"
 
 const OdDbObjectId OdDbObjectId::kNull;
@@ -31,6 +32,8 @@ OdDbObjectPtr OdDbObjectId::openObject(OdDb::OpenMode openMode, bool openErased)
   if (!isValid() || (isErased() && !openErased))
     return OdDbObjectPtr();
   OdDbObject* pObject = m_pStub->object();
+  if (openMode == OdDb::kForWrite)
+    m_pStub->database()->noteWriteOpen(pObject);
   pObject->recordOpen(openMode);
   return OdDbObjectPtr(pObject, kOdRxObjAttach);
 }

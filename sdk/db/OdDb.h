@@ -87,6 +87,13 @@ enum MultiThreadedMode
 namespace OdDb
 {
 // The shading of a viewport.
+// Whether an entity is drawn at all.
+enum Visibility
+{
+  kVisible = 0,
+  kInvisible = 1
+};
+
 enum RenderMode
 {
   k2DOptimized = 0,

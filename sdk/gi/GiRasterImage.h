@@ -26,6 +26,22 @@ class OdGiRasterImage : public OdRxObject
     kTransparency1Bit = 1
   };
 
+  // How the bits of a pixel hold its colour: per channel the offset of its
+  // lowest bit and its number of bits, and the bits of the whole pixel.
+  struct tagPixelFormatInfo
+  {
+    OdUInt8 redOffset = 0;
+    OdUInt8 numRedBits = 0;
+    OdUInt8 greenOffset = 0;
+    OdUInt8 numGreenBits = 0;
+    OdUInt8 blueOffset = 0;
+    OdUInt8 numBlueBits = 0;
+    OdUInt8 alphaOffset = 0;
+    OdUInt8 numAlphaBits = 0;
+    OdUInt8 bitsPerPixel = 0;
+  };
+  typedef tagPixelFormatInfo PixelFormatInfo;
+
   virtual OdUInt32 pixelWidth() const = 0;
   virtual OdUInt32 pixelHeight() const = 0;
   virtual OdUInt32 colorDepth() const = 0;

@@ -45,3 +45,8 @@ OdGiDrawablePtr wyUnderlyingDrawable(const OdGsNode* pNode)
   }
   return OdGiDrawablePtr(static_cast<OdGiDrawable*>(pNode->underlyingDrawablePtr()));
 }
+
+OdUInt32 OdGsNode::stateFlags(int /*view*/) const
+{
+  return m_stateFlags;
+}

@@ -39,6 +39,16 @@ public:
   OdGsNode* nextNode() const { return m_pNext; }
   OdGsNode* prevNode() const { return m_pPrev; }
   OdUInt32 nodeFlags() const { return m_flags; }
+  // Bits of the drawable's state in the model (D-204): 0x01, 0x08 and 0x20
+  // mean it is not shown. The argument picks the view; 0 for any.
+  enum
+  {
+    kHidden = 0x01,
+    kInvisibleInModel = 0x08,
+    kFrozenInModel = 0x20
+  };
+  virtual OdUInt32 stateFlags(int view) const;
+  void setStateFlags(OdUInt32 flags) { m_stateFlags = flags; }
   // The drawable, or for a persistent drawable its id, as stored.
   void* underlyingDrawablePtr() const { return m_pUnderlyingDrawable; }
 
@@ -59,6 +69,7 @@ private:
   OdGsNode* m_pNext = nullptr;
   OdGsNode* m_pPrev = nullptr;
   OdUInt32 m_flags = 0;
+  OdUInt32 m_stateFlags = 0;
   void* m_pUnderlyingDrawable = nullptr;
 };
 

@@ -1,0 +1,80 @@
+// The scale and visibility of annotative objects and of entities.
+#include <cmath>
+
+#include "db/DbAnnotationScale.h"
+#include "db/DbAnnotativeObjectPE.h"
+#include "db/DbEntity.h"
+#include "db/DbObjectContextManager.h"
+#include "documents/WyDatabase.h"
+#include "documents/WyUtils.h"
+#include "gs/GsNode.h"
+
+namespace
+{
+// The scale of an annotation-scale context; no usable value leaves the
+// fallback, so that a damaged scale of 0 never becomes an infinite factor.
+double scaleOf(const OdDbObjectContext* pContext, double fallback)
+{
+  const OdDbAnnotationScalePtr pScale = OdDbAnnotationScale::cast(pContext);
+  double value = 0.0;
+  if (pScale.isNull() || pScale->getScale(value) != eOk || !std::isfinite(value) || value <= 0.0)
+    return fallback;
+  return value;
+}
+} // namespace
+
+bool CWyUtils::GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject> object, double& scale, bool& visible)
+{
+  if (object.isNull())
+    return false;
+  const OdSmartPtr<CWyDatabase> pDb = CWyDatabase::cast(object->database());
+  if (pDb.isNull())
+    return false;
+  OdDbObjectContextCollection* pScales =
+    pDb->objectContextManager()->contextCollection(ODDB_ANNOTATIONSCALES_COLLECTION);
+  if (!pScales)
+    return false;
+  const OdDbAnnotativeObjectPEPtr pAnnotative = OdDbAnnotativeObjectPE::cast(object->queryX(OdDbAnnotativeObjectPE::desc()));
+  if (pAnnotative.isNull() || !pAnnotative->annotative(object.get()))
+    return false;
+
+  // The current space is model space: the database's setting and its
+  // current scale decide.
+  const OdDbObjectContextPtr pCurrent = pScales->currentContext(object.get());
+  bool shown = pDb->getANNOALLVISIBLE();
+  double s = 1.0;
+  const OdDbObjectContextInterfacePtr pInterface =
+    OdDbObjectContextInterface::cast(object->queryX(OdDbObjectContextInterface::desc()));
+  if (pInterface.isNull() || (!pCurrent.isNull() && pInterface->hasContext(object.get(), *pCurrent)))
+  {
+    s = scaleOf(pCurrent.get(), s);
+    shown = true;
+  }
+  else if (shown)
+  {
+    const OdDbObjectContextPEPtr pContexts = OdDbObjectContextPE::cast(object->queryX(OdDbObjectContextPE::desc()));
+    const OdDbObjectContextDataPtr pData =
+      pContexts.isNull() ? OdDbObjectContextDataPtr()
+                         : pContexts->getDefaultContextData(object.get(), ODDB_ANNOTATIONSCALES_COLLECTION);
+    if (!pData.isNull())
+      s = scaleOf(pData->context().get(), s);
+  }
+  scale = 1.0 / s;
+  visible = shown;
+  return true;
+}
+
+bool CWyUtils::IsEntityEffectivelyVisible(OdSmartPtr<OdDbEntity> entity)
+{
+  if (entity.isNull() || entity->visibility() == OdDb::kInvisible)
+    return false;
+  double scale = 1.0;
+  bool visible = true;
+  if (GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject>(entity), scale, visible) && !visible)
+    return false;
+  const OdSmartPtr<OdGsNode> pNode = OdGsNode::cast(entity->gsNode());
+  if (pNode.isNull())
+    return true;
+  const OdUInt32 hidden = OdGsNode::kHidden | OdGsNode::kInvisibleInModel | OdGsNode::kFrozenInModel;
+  return (pNode->stateFlags(0) & hidden) == 0;
+}
