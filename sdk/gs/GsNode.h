@@ -54,6 +54,7 @@ public:
 
   // The extents of the drawable as drawn in the view (any view for null).
   virtual bool extents(const OdGsView* pView, OdGeExtents3d& extents) const = 0;
+  using OdGsCache::extents;
   virtual void destroy() = 0;
   virtual void update() = 0;
   virtual void invalidate() = 0;
