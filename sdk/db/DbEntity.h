@@ -3,9 +3,11 @@
 #pragma once
 #include "cm/CmColor.h"
 #include "db/DbObject.h"
+#include "db/OdDb.h"
 #include "root/OdString.h"
 
 class OdGeMatrix3d;
+class OdGePlane;
 class OdDbEntity;
 typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
 
@@ -38,6 +40,10 @@ public:
   // transformed. A kind the matrix turns into another (a circle under a
   // non-uniform scale) answers the other kind. On failure pCopy is null.
   virtual OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const;
+  // The plane the entity lies in and how: kLinear when a line holds it
+  // (the plane is then one of those through the line). eNotApplicable,
+  // kNonPlanar and the plane unchanged for kinds that do not say.
+  virtual OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const;
 
 protected:
   OdDbEntity() = default;

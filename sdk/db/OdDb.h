@@ -199,3 +199,14 @@ enum Vertex3dType
   k3dFitVertex = 2
 };
 } // namespace OdDb
+
+namespace OdDb
+{
+// How an entity lies in a plane (getPlane).
+enum Planarity
+{
+  kNonPlanar = 0,
+  kPlanar = 1,
+  kLinear = 2
+};
+} // namespace OdDb
