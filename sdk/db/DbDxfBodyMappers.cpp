@@ -29,7 +29,7 @@ std::vector<std::string> linesOf(const std::vector<std::pair<int, std::string>>&
 {
   std::vector<std::string> lines;
   for (const auto& [code, value] : data)
-    if (code == 1 || lines.empty())
+    if (code == 1 || (code == 3 && lines.empty()))
       lines.push_back(value);
     else if (code == 3)
       lines.back() += value;
