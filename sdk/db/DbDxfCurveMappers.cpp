@@ -553,7 +553,7 @@ const OdDbDxfMapper* odDbDxfCurveMapperOfName(std::string_view dxfName)
   for (const OdDbDxfMapper& mapper : kCurveMappers)
     if (dxfName == mapper.dxfName)
       return &mapper;
-  return nullptr;
+  return odDbDxfBodyMapperOfName(dxfName);
 }
 
 const OdDbDxfMapper* odDbDxfCurveMapperOfClass(const OdRxClass* pClass)
@@ -564,7 +564,7 @@ const OdDbDxfMapper* odDbDxfCurveMapperOfClass(const OdRxClass* pClass)
   for (const OdDbDxfMapper& mapper : kPolylineMappers)
     if (pClass == mapper.desc())
       return &mapper;
-  return nullptr;
+  return odDbDxfBodyMapperOfClass(pClass);
 }
 
 const OdDbDxfMapper* odDbDxfPolylineMapperOf(const OdDxfRecord& record)

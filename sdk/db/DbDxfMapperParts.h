@@ -46,6 +46,9 @@ struct Triple
 // The mappers of DbDxfCurveMappers.cpp, or null.
 const OdDbDxfMapper* odDbDxfCurveMapperOfName(std::string_view dxfName);
 const OdDbDxfMapper* odDbDxfCurveMapperOfClass(const OdRxClass* pClass);
+// The mappers of DbDxfBodyMappers.cpp (regions, 3D faces), or null.
+const OdDbDxfMapper* odDbDxfBodyMapperOfName(std::string_view dxfName);
+const OdDbDxfMapper* odDbDxfBodyMapperOfClass(const OdRxClass* pClass);
 // The mapper of a POLYLINE record by its flags; null for the meshes.
 const OdDbDxfMapper* odDbDxfPolylineMapperOf(const OdDxfRecord& record);
 // The mapper of the VERTEX records of a 2D or 3D polyline; null for others.

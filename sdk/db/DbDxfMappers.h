@@ -2,6 +2,7 @@
 // from the record's groups and writes them back as groups. Handles, owners,
 // reactors and the containers are the loader's and the writer's business.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct OdDbDxfFormat
   // Set while only the codes a mapper writes are of interest: numbers are
   // then left as empty values.
   bool codesOnly = false;
+  // Told of what a lenient read passes over without a fault of the file
+  // (data of another modeler); empty for a strict read.
+  std::function<void(const OdString& notice)> notice;
 
   // R13 and later have subclass markers and owners.
   bool hasSubclasses() const { return version > OdDb::vAC09; }

@@ -95,6 +95,7 @@ public:
                 OdDbDatabasePtr pInto)
     : m_tokens(pData, size), m_problems(problems), m_pDb(std::move(pInto))
   {
+    m_format.notice = problems;
   }
 
   OdDbDatabasePtr load();

@@ -74,6 +74,12 @@ OdResult OdDbEntity::transformBy(const OdGeMatrix3d&)
   return eNotApplicable;
 }
 
+OdResult OdDbEntity::getPlane(OdGePlane&, OdDb::Planarity& planarity) const
+{
+  planarity = OdDb::kNonPlanar;
+  return eNotApplicable;
+}
+
 OdResult OdDbEntity::getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const
 {
   pCopy = OdDbEntity::cast(clone());

@@ -46,6 +46,10 @@ public:
   // transformed. A kind the matrix turns into another (a circle under a
   // non-uniform scale) answers the other kind. On failure pCopy is null.
   virtual OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const;
+  // The plane the entity lies in and how: kLinear when a line holds it
+  // (the plane is then one of those through the line). eNotApplicable,
+  // kNonPlanar and the plane unchanged for kinds that do not say.
+  virtual OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const;
 
   // The simpler entities this one is made of, appended as new entities
   // outside the database; eNotApplicable for kinds that are not composites

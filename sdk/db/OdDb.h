@@ -218,3 +218,13 @@ enum Intersect
 
 // A graphics marker of a sub-entity; 0 for the whole entity.
 typedef OdInt64 OdGsMarker;
+namespace OdDb
+{
+// How an entity lies in a plane (getPlane).
+enum Planarity
+{
+  kNonPlanar = 0,
+  kPlanar = 1,
+  kLinear = 2
+};
+} // namespace OdDb

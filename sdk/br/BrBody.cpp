@@ -1,0 +1,149 @@
+#include "br/BrBodyPrivate.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <Geom_Plane.hxx>
+#include <Standard_Failure.hxx>
+
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+OdBrBody::OdBrBody(const TopoDS_Shape& shape) : m_shape(shape)
+{
+  TopExp::MapShapes(shape, TopAbs_FACE, m_faces);
+  TopExp::MapShapes(shape, TopAbs_WIRE, m_loops);
+  TopExp::MapShapes(shape, TopAbs_EDGE, m_edges);
+  TopExp::MapShapes(shape, TopAbs_VERTEX, m_vertices);
+  TopExp::MapShapesAndUniqueAncestors(shape, TopAbs_WIRE, TopAbs_FACE, m_loopFaces);
+  TopExp::MapShapesAndUniqueAncestors(shape, TopAbs_EDGE, TopAbs_WIRE, m_edgeLoops);
+  TopExp::MapShapesAndUniqueAncestors(shape, TopAbs_VERTEX, TopAbs_EDGE, m_vertexEdges);
+}
+
+std::string OdBrBody::text() const
+{
+  std::ostringstream stream;
+  BRepTools::Write(m_shape, stream);
+  return stream.str();
+}
+
+std::shared_ptr<const OdBrBody> OdBrBody::ofText(const std::string& text)
+{
+  std::istringstream stream(text);
+  TopoDS_Shape shape;
+  try
+  {
+    BRepTools::Read(shape, stream, BRep_Builder());
+  }
+  catch (const Standard_Failure&)
+  {
+    return nullptr;
+  }
+  return shape.IsNull() ? nullptr : std::make_shared<const OdBrBody>(shape);
+}
+
+const TopTools_IndexedMapOfShape& OdBrBody::map(TopAbs_ShapeEnum kind) const
+{
+  switch (kind)
+  {
+  case TopAbs_FACE: return m_faces;
+  case TopAbs_WIRE: return m_loops;
+  case TopAbs_EDGE: return m_edges;
+  case TopAbs_VERTEX: return m_vertices;
+  default: return m_none;
+  }
+}
+
+const TopoDS_Face& OdBrBody::face(int index) const
+{
+  return TopoDS::Face(m_faces(index));
+}
+
+const TopoDS_Wire& OdBrBody::loop(int index) const
+{
+  return TopoDS::Wire(m_loops(index));
+}
+
+TopoDS_Edge OdBrBody::edge(int index) const
+{
+  return TopoDS::Edge(m_edges(index).Oriented(TopAbs_FORWARD));
+}
+
+const TopoDS_Vertex& OdBrBody::vertex(int index) const
+{
+  return TopoDS::Vertex(m_vertices(index));
+}
+
+std::vector<int> OdBrBody::indicesOf(const TopTools_IndexedDataMapOfShapeListOfShape& ancestors,
+                                     const TopoDS_Shape& piece, TopAbs_ShapeEnum kind) const
+{
+  std::vector<int> indices;
+  const TopTools_ListOfShape* pList = ancestors.Seek(piece);
+  if (!pList)
+    return indices;
+  for (const TopoDS_Shape& ancestor : *pList)
+    indices.push_back(map(kind).FindIndex(ancestor));
+  std::sort(indices.begin(), indices.end());
+  return indices;
+}
+
+std::vector<int> OdBrBody::loopsOfFace(int face) const
+{
+  const TopoDS_Face& theFace = this->face(face);
+  const TopoDS_Wire outer = BRepTools::OuterWire(theFace);
+  std::vector<int> indices;
+  if (!outer.IsNull())
+    indices.push_back(m_loops.FindIndex(outer));
+  for (TopoDS_Iterator it(theFace); it.More(); it.Next())
+    if (it.Value().ShapeType() == TopAbs_WIRE && !it.Value().IsSame(outer))
+      indices.push_back(m_loops.FindIndex(it.Value()));
+  return indices;
+}
+
+std::vector<int> OdBrBody::edgesOfLoop(int loop) const
+{
+  std::vector<int> indices;
+  const int face = faceOfLoop(loop);
+  BRepTools_WireExplorer explorer;
+  if (face != 0)
+    explorer.Init(this->loop(loop), this->face(face));
+  else
+    explorer.Init(this->loop(loop));
+  for (; explorer.More(); explorer.Next())
+  {
+    const int index = m_edges.FindIndex(explorer.Current());
+    if (std::find(indices.begin(), indices.end(), index) == indices.end())
+      indices.push_back(index);
+  }
+  return indices;
+}
+
+std::vector<int> OdBrBody::loopsOfEdge(int edge) const
+{
+  return indicesOf(m_edgeLoops, m_edges(edge), TopAbs_WIRE);
+}
+
+std::vector<int> OdBrBody::edgesOfVertex(int vertex) const
+{
+  return indicesOf(m_vertexEdges, m_vertices(vertex), TopAbs_EDGE);
+}
+
+int OdBrBody::faceOfLoop(int loop) const
+{
+  const std::vector<int> faces = indicesOf(m_loopFaces, m_loops(loop), TopAbs_FACE);
+  return faces.empty() ? 0 : faces.front();
+}
+
+bool odBrFaceNormal(const TopoDS_Face& face, gp_Dir& normal)
+{
+  const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
+  if (plane.IsNull())
+    return false;
+  normal = plane->Axis().Direction();
+  if (face.Orientation() == TopAbs_REVERSED)
+    normal.Reverse();
+  return true;
+}

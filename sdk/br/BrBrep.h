@@ -1,0 +1,19 @@
+// A whole boundary representation, as a region hands it out.
+#pragma once
+#include "br/BrEntity.h"
+
+class OdGeMatrix3d;
+
+class OdBrBrep : public OdBrEntity
+{
+public:
+  OdBrBrep() = default;
+
+  // The placement of the body in world coordinates. The bodies hold world
+  // coordinates, so this is the identity; false for a null B-rep.
+  bool getTransformation(OdGeMatrix3d& xform) const;
+
+private:
+  friend class OdBrAccess;
+  using OdBrEntity::OdBrEntity;
+};

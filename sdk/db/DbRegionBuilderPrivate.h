@@ -1,0 +1,45 @@
+// Faces from database curves: each curve becomes pieces of Open CASCADE
+// curves, the pieces join end to end into closed loops, each planar loop
+// bounds a face (D-190).
+#pragma once
+#include <vector>
+
+#include <Geom_Curve.hxx>
+#include <TopoDS_Face.hxx>
+
+class OdRxObject;
+class OdDbCurve;
+
+class OdDbRegionBuilder
+{
+public:
+  // False for an object that is no curve of a kind regions take.
+  bool add(const OdRxObject* pObject);
+  // One face per closed planar loop: the closed curves first, in their
+  // order, then the loops the other pieces make.
+  std::vector<TopoDS_Face> faces() const;
+
+private:
+  struct Piece
+  {
+    Handle(Geom_Curve) curve;
+    double first, last;
+    gp_Pnt end(bool atLast) const { return curve->Value(atLast ? last : first); }
+  };
+  // A piece of a loop, run forwards or backwards.
+  struct Use
+  {
+    const Piece* pPiece;
+    bool reversed;
+    gp_Pnt start() const { return pPiece->end(reversed); }
+    gp_Pnt end() const { return pPiece->end(!reversed); }
+  };
+
+  void addPiece(const Handle(Geom_Curve)& curve, double first, double last);
+  bool addChain(const OdDbCurve& curve);
+  bool addSpline(const OdRxObject* pObject);
+  std::vector<std::vector<Use>> loops() const;
+  static bool faceOf(const std::vector<Use>& loop, TopoDS_Face& face);
+
+  std::vector<Piece> m_closed, m_open;
+};

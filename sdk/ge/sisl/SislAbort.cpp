@@ -1,0 +1,16 @@
+#include "ge/sisl/SislAbort.h"
+
+namespace
+{
+thread_local int (*t_pfnAbort)() = nullptr;
+} // namespace
+
+void initRegenAbort(int (*pfnAbort)())
+{
+  t_pfnAbort = pfnAbort;
+}
+
+bool odStandinRegenAborted()
+{
+  return t_pfnAbort && t_pfnAbort() != 0;
+}

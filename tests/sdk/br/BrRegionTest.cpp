@@ -1,0 +1,361 @@
+// Regions made from loops of curves: one per closed loop, areas and
+// perimeters of the closed forms, and edges that walk around each loop.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "br/BrTraversers.h"
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
+#include "db/DbArc.h"
+#include "db/DbCircle.h"
+#include "db/DbEllipse.h"
+#include "db/DbLine.h"
+#include "db/DbPolyline.h"
+#include "db/DbRegion.h"
+#include "db/DbSpline.h"
+#include "db/DbXline.h"
+#include "ge/GeCurve3d.h"
+#include "ge/GeMatrix3d.h"
+#include "ge/GePlane.h"
+
+namespace
+{
+const double kPi = 3.14159265358979323846;
+
+OdRxObjectPtr line(const OdGePoint3d& a, const OdGePoint3d& b)
+{
+  const OdDbLinePtr p = OdDbLine::createObject();
+  p->setStartPoint(a);
+  p->setEndPoint(b);
+  return OdRxObjectPtr(p);
+}
+
+OdRxObjectPtr arc(const OdGePoint3d& center, double radius, double start, double end)
+{
+  const OdDbArcPtr p = OdDbArc::createObject();
+  p->setCenter(center);
+  p->setRadius(radius);
+  p->setStartAngle(start);
+  p->setEndAngle(end);
+  return OdRxObjectPtr(p);
+}
+
+OdRxObjectPtr circle(const OdGePoint3d& center, double radius)
+{
+  const OdDbCirclePtr p = OdDbCircle::createObject();
+  p->setCenter(center);
+  p->setRadius(radius);
+  return OdRxObjectPtr(p);
+}
+
+OdRxObjectPtr ellipse(const OdGeVector3d& normal, const OdGeVector3d& major, double ratio)
+{
+  const OdDbEllipsePtr p = OdDbEllipse::createObject();
+  EXPECT_EQ(p->set(OdGePoint3d(1.0, 2.0, 3.0), normal, major, ratio), eOk);
+  return OdRxObjectPtr(p);
+}
+
+// The stadium of two sides of length 4 and two half circles of radius 1.
+OdRxObjectPtr stadium()
+{
+  const OdDbPolylinePtr p = OdDbPolyline::createObject();
+  p->addVertexAt(0, OdGePoint2d(0.0, 0.0));
+  p->addVertexAt(1, OdGePoint2d(4.0, 0.0), 1.0);
+  p->addVertexAt(2, OdGePoint2d(4.0, 2.0));
+  p->addVertexAt(3, OdGePoint2d(0.0, 2.0), 1.0);
+  p->setClosed(true);
+  return OdRxObjectPtr(p);
+}
+
+OdRxObjectPtr triangle2d()
+{
+  const OdDb2dPolylinePtr p = OdDb2dPolyline::createObject();
+  for (const OdGePoint3d& point : {OdGePoint3d(0, 0, 0), OdGePoint3d(4, 0, 0), OdGePoint3d(0, 3, 0)})
+  {
+    const OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
+    pVertex->setPosition(point);
+    p->appendVertex(pVertex);
+  }
+  p->makeClosed();
+  return OdRxObjectPtr(p);
+}
+
+OdRxObjectPtr triangle3d()
+{
+  const OdDb3dPolylinePtr p = OdDb3dPolyline::createObject();
+  for (const OdGePoint3d& point : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 1)})
+  {
+    const OdDb3dPolylineVertexPtr pVertex = OdDb3dPolylineVertex::createObject();
+    pVertex->setPosition(point);
+    p->appendVertex(pVertex);
+  }
+  p->makeClosed();
+  return OdRxObjectPtr(p);
+}
+
+// The unit circle as a rational quadratic spline of four quarters.
+OdRxObjectPtr splineCircle()
+{
+  const double w = std::sqrt(0.5);
+  OdGePoint3dArray points;
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+         {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}})
+    points.append(OdGePoint3d(x, y, 0.0));
+  OdGeDoubleArray knots, weights;
+  for (const double k : {0.0, 0.0, 0.0, 1.0, 1.0, 2.0, 2.0, 3.0, 3.0, 4.0, 4.0, 4.0})
+    knots.append(k);
+  for (int i = 0; i < 9; ++i)
+    weights.append(i % 2 == 0 ? 1.0 : w);
+  const OdDbSplinePtr p = OdDbSpline::createObject();
+  p->setNurbsData(2, true, true, false, points, knots, weights, 0.0);
+  return OdRxObjectPtr(p);
+}
+
+OdDbRegionPtr onlyRegion(const OdRxObjectPtrArray& curves)
+{
+  OdRxObjectPtrArray regions;
+  EXPECT_EQ(OdDbRegion::createFromCurves(curves, regions), eOk);
+  EXPECT_EQ(regions.size(), 1u);
+  return regions.isEmpty() ? OdDbRegionPtr() : OdDbRegionPtr(regions[0]);
+}
+
+bool samePoint(const OdGePoint3d& a, const OdGePoint3d& b)
+{
+  return a.distanceTo(b) <= 1e-9;
+}
+
+// The points of an edge's vertices, as its curve's ends must be.
+void expectCurveOnVertices(const OdBrEdge& edge, double& length)
+{
+  OdBrVertex v1, v2;
+  ASSERT_TRUE(edge.getVertex1(v1));
+  ASSERT_TRUE(edge.getVertex2(v2));
+  std::unique_ptr<OdGeCurve3d> pCurve(edge.getCurve());
+  ASSERT_TRUE(pCurve);
+  OdGeInterval range;
+  OdGePoint3d start, end;
+  pCurve->getInterval(range, start, end);
+  EXPECT_TRUE(samePoint(start, v1.getPoint()));
+  EXPECT_TRUE(samePoint(end, v2.getPoint()));
+  length += pCurve->length(range.lowerBound(), range.upperBound());
+}
+
+bool shareVertex(const OdBrEdge& a, const OdBrEdge& b)
+{
+  OdBrVertex a1, a2, b1, b2;
+  a.getVertex1(a1);
+  a.getVertex2(a2);
+  b.getVertex1(b1);
+  b.getVertex2(b2);
+  return a1.isEqualTo(&b1) || a1.isEqualTo(&b2) || a2.isEqualTo(&b1) || a2.isEqualTo(&b2);
+}
+
+// Walks every loop of every face: consecutive edges meet and the last meets
+// the first. Gives the length of all edges.
+double walkLoops(const OdDbRegion& region)
+{
+  OdBrBrep brep;
+  EXPECT_EQ(region.brep(brep), eOk);
+  double length = 0.0;
+  OdBrBrepFaceTraverser faces;
+  EXPECT_EQ(faces.setBrep(brep), odbrOK);
+  for (; !faces.done(); faces.next())
+  {
+    OdBrFaceLoopTraverser loops;
+    EXPECT_EQ(loops.setFace(faces.getFace()), odbrOK);
+    for (; !loops.done(); loops.next())
+    {
+      std::vector<OdBrEdge> edges;
+      OdBrLoopEdgeTraverser walk;
+      EXPECT_EQ(walk.setLoop(loops.getLoop()), odbrOK);
+      for (; !walk.done(); walk.next())
+        edges.push_back(walk.getEdge());
+      EXPECT_FALSE(edges.empty());
+      for (std::size_t i = 0; i < edges.size(); ++i)
+      {
+        expectCurveOnVertices(edges[i], length);
+        EXPECT_TRUE(shareVertex(edges[i], edges[(i + 1) % edges.size()])) << "edge " << i;
+      }
+    }
+  }
+  return length;
+}
+
+struct LoopCase
+{
+  const char* name;
+  std::function<OdRxObjectPtrArray()> curves;
+  double area, perimeter;
+  OdGeVector3d normal;
+};
+
+OdRxObjectPtrArray arrayOf(std::initializer_list<OdRxObjectPtr> curves)
+{
+  OdRxObjectPtrArray array;
+  for (const OdRxObjectPtr& p : curves)
+    array.append(p);
+  return array;
+}
+
+// The perimeter of an ellipse by Gauss-Kummer's series in h.
+double ellipsePerimeter(double a, double b)
+{
+  const double h = (a - b) * (a - b) / ((a + b) * (a + b));
+  double sum = 1.0, term = 1.0, hn = 1.0;
+  for (int n = 1; n < 60; ++n)
+  {
+    term *= (0.5 - (n - 1)) / n; // binomial(1/2, n)
+    hn *= h;
+    sum += term * term * hn;
+  }
+  return kPi * (a + b) * sum;
+}
+const OdGeVector3d kTilted = OdGeVector3d(0.0, 1.0, 1.0).normal();
+
+const LoopCase kLoops[] = {
+  // Out of order, one of them backwards.
+  {"rectangle",
+   [] {
+     return arrayOf({line({0, 0, 0}, {3, 0, 0}), line({0, 2, 0}, {3, 2, 0}), line({3, 0, 0}, {3, 2, 0}),
+                     line({0, 2, 0}, {0, 0, 0})});
+   },
+   6.0, 10.0, OdGeVector3d::kZAxis},
+  {"circle", [] { return arrayOf({circle({1, 1, 0}, 2.0)}); }, 4.0 * kPi, 4.0 * kPi, OdGeVector3d::kZAxis},
+  {"two half circles", [] { return arrayOf({arc({0, 0, 0}, 1.0, 0.0, kPi), arc({0, 0, 0}, 1.0, kPi, 2 * kPi)}); },
+   kPi, 2.0 * kPi, OdGeVector3d::kZAxis},
+  {"half disc", [] { return arrayOf({arc({0, 0, 0}, 1.0, 0.0, kPi), line({-1, 0, 0}, {1, 0, 0})}); }, kPi / 2.0,
+   kPi + 2.0, OdGeVector3d::kZAxis},
+  {"stadium", [] { return arrayOf({stadium()}); }, 8.0 + kPi, 8.0 + 2.0 * kPi, OdGeVector3d::kZAxis},
+  {"ellipse", [] { return arrayOf({ellipse(OdGeVector3d::kZAxis, OdGeVector3d(3, 0, 0), 0.5)}); }, 4.5 * kPi,
+   ellipsePerimeter(3.0, 1.5), OdGeVector3d::kZAxis},
+  {"tilted ellipse", [] { return arrayOf({ellipse(kTilted, OdGeVector3d(2, 0, 0), 0.25)}); }, kPi,
+   ellipsePerimeter(2.0, 0.5), kTilted},
+  {"spline circle", [] { return arrayOf({splineCircle()}); }, kPi, 2.0 * kPi, OdGeVector3d::kZAxis},
+  {"2D polyline", [] { return arrayOf({triangle2d()}); }, 6.0, 12.0, OdGeVector3d::kZAxis},
+  {"3D polyline", [] { return arrayOf({triangle3d()}); }, std::sqrt(0.5), 1.0 + std::sqrt(2.0) + std::sqrt(3.0),
+   OdGeVector3d(0.0, -1.0, 1.0).normal()},
+};
+
+} // namespace
+
+TEST(BrRegionTest, LoopsOfCurvesGiveOneRegionEachWithTheClosedFormArea)
+{
+  for (const LoopCase& c : kLoops)
+  {
+    SCOPED_TRACE(c.name);
+    const OdDbRegionPtr pRegion = onlyRegion(c.curves());
+    ASSERT_FALSE(pRegion.isNull());
+    double area = 0.0, perimeter = 0.0;
+    ASSERT_EQ(pRegion->getArea(area), eOk);
+    ASSERT_EQ(pRegion->getPerimeter(perimeter), eOk);
+    EXPECT_NEAR(area, c.area, 1e-9 * c.area);
+    EXPECT_NEAR(perimeter, c.perimeter, 1e-7 * c.perimeter);
+    EXPECT_NEAR(walkLoops(*pRegion), c.perimeter, 1e-7 * c.perimeter);
+    OdGeVector3d normal;
+    ASSERT_EQ(pRegion->getNormal(normal), eOk);
+    EXPECT_TRUE(normal.isEqualTo(c.normal, OdGeTol(1e-9))) << normal.x << " " << normal.y << " " << normal.z;
+    OdGePlane plane;
+    OdDb::Planarity planarity = OdDb::kNonPlanar;
+    EXPECT_EQ(pRegion->getPlane(plane, planarity), eOk);
+    EXPECT_EQ(planarity, OdDb::kPlanar);
+  }
+}
+
+TEST(BrRegionTest, TheBodyEdgeWalkChainsTheLoopEndToEnd)
+{
+  const OdDbRegionPtr pRegion = onlyRegion(kLoops[0].curves());
+  OdBrBrep brep;
+  pRegion->brep(brep);
+  std::vector<OdBrEdge> edges;
+  for (OdBrBrepEdgeTraverser walk; edges.empty() && walk.setBrep(brep) == odbrOK;)
+    for (; !walk.done(); walk.next())
+      edges.push_back(walk.getEdge());
+  ASSERT_EQ(edges.size(), 4u);
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    EXPECT_TRUE(shareVertex(edges[i], edges[(i + 1) % 4])) << i;
+  // Each edge lies in one loop of the one face, whose loops it bounds.
+  OdBrEdgeLoopTraverser loops;
+  ASSERT_EQ(loops.setEdge(edges[2]), odbrOK);
+  OdBrFace face;
+  ASSERT_FALSE(loops.done());
+  EXPECT_TRUE(loops.getLoop().getFace(face));
+  loops.next();
+  EXPECT_TRUE(loops.done());
+  std::unique_ptr<OdGeSurface> pSurface(face.getSurface());
+  EXPECT_NE(dynamic_cast<OdGePlane*>(pSurface.get()), nullptr);
+  // Two edges meet at each corner; the vertices walk in a stable order.
+  OdBrBrepVertexTraverser vertices;
+  ASSERT_EQ(vertices.setBrep(brep), odbrOK);
+  int count = 0;
+  for (; !vertices.done(); vertices.next(), ++count)
+  {
+    OdBrVertexEdgeTraverser atVertex;
+    ASSERT_EQ(atVertex.setVertex(vertices.getVertex()), odbrOK);
+    int edgesThere = 0;
+    for (; !atVertex.done(); atVertex.next())
+      ++edgesThere;
+    EXPECT_EQ(edgesThere, 2);
+  }
+  EXPECT_EQ(count, 4);
+}
+
+TEST(BrRegionTest, OpenChainsAndStrayCurvesMakeNoRegionAndOtherObjectsAreRefused)
+{
+  OdRxObjectPtrArray regions;
+  // Nested loops give a region each; the open chain gives none.
+  const OdRxObjectPtrArray curves = arrayOf({circle({0, 0, 0}, 3.0), circle({0, 0, 0}, 1.0),
+                                             line({5, 0, 0}, {6, 0, 0}), line({6, 0, 0}, {6, 1, 0})});
+  ASSERT_EQ(OdDbRegion::createFromCurves(curves, regions), eOk);
+  EXPECT_EQ(regions.size(), 2u);
+  OdRxObjectPtrArray none;
+  EXPECT_EQ(OdDbRegion::createFromCurves(arrayOf({OdRxObjectPtr(OdDbXline::createObject())}), none),
+            eInvalidInput);
+  EXPECT_TRUE(none.isEmpty());
+}
+
+TEST(BrRegionTest, TransformsKeepTheShapeAndRefuseUnevenScales)
+{
+  const OdDbRegionPtr pRegion = onlyRegion(kLoops[0].curves());
+  const OdGeMatrix3d move = OdGeMatrix3d::translation(OdGeVector3d(1, 2, 3)) *
+                            OdGeMatrix3d::rotation(0.5, OdGeVector3d::kXAxis) * OdGeMatrix3d::scaling(2.0);
+  ASSERT_EQ(pRegion->transformBy(move), eOk);
+  double area = 0.0;
+  pRegion->getArea(area);
+  EXPECT_NEAR(area, 24.0, 1e-9);
+  OdGeVector3d normal;
+  pRegion->getNormal(normal);
+  EXPECT_TRUE(normal.isEqualTo(OdGeVector3d(0.0, -std::sin(0.5), std::cos(0.5)), OdGeTol(1e-9)));
+  OdGeMatrix3d uneven;
+  uneven(0, 0) = 2.0;
+  EXPECT_EQ(pRegion->transformBy(uneven), eCannotScaleNonUniformly);
+  pRegion->getArea(area);
+  EXPECT_NEAR(area, 24.0, 1e-9);
+  // A mirror keeps the area and turns the normal.
+  OdGeMatrix3d mirror;
+  mirror(2, 2) = -1.0;
+  const OdDbRegionPtr pFlat = onlyRegion(kLoops[1].curves());
+  ASSERT_EQ(pFlat->transformBy(mirror), eOk);
+  pFlat->getNormal(normal);
+  EXPECT_TRUE(normal.isEqualTo(-OdGeVector3d::kZAxis, OdGeTol(1e-9)));
+}
+
+TEST(BrRegionTest, ARegionWithoutBodyAnswersNothing)
+{
+  const OdDbRegionPtr pRegion = OdDbRegion::createObject();
+  EXPECT_TRUE(pRegion->isNull());
+  OdBrBrep brep;
+  EXPECT_EQ(pRegion->brep(brep), eNotApplicable);
+  EXPECT_TRUE(brep.isNull());
+  double area = 0.0;
+  EXPECT_EQ(pRegion->getArea(area), eNotApplicable);
+  OdBrBrepEdgeTraverser walk;
+  EXPECT_EQ(walk.setBrep(brep), odbrUninitialisedObject);
+  EXPECT_TRUE(walk.done());
+  OdBrEdge edge;
+  EXPECT_EQ(edge.getCurve(), nullptr);
+}
