@@ -22,6 +22,7 @@
 #include "db/DbTextStyleTableRecord.h"
 #include "db/DbUCSTableRecord.h"
 #include "db/DbViewTableRecord.h"
+#include "db/DbViewportTable.h"
 #include "db/DbViewportTableRecord.h"
 #include "root/OdStreamBuf.h"
 
@@ -122,7 +123,8 @@ OdDbDatabase::OdDbDatabase(bool defaultDrawing) : m_pData(new Data)
   odDbRegisterClasses();
   for (int i = 0; i < kTableCount; ++i)
   {
-    const OdDbSymbolTablePtr pTable = OdDbSymbolTable::createObject();
+    const OdDbSymbolTablePtr pTable =
+      i == kViewportTable ? OdDbSymbolTablePtr(OdDbViewportTable::createObject()) : OdDbSymbolTable::createObject();
     pTable->m_pRecordClass = kRecordClasses[i]();
     m_pData->tables[i] = addOdDbObject(pTable);
   }
@@ -137,6 +139,7 @@ OdDbDatabase::OdDbDatabase(bool defaultDrawing) : m_pData(new Data)
   m_pData->paperSpace = addRecord<OdDbBlockTableRecord>(getBlockTableId(), L"*Paper_Space");
   addRecord<OdDbViewportTableRecord>(getViewportTableId(), L"*Active");
   addStandardScales(*pScales);
+  addStandardLayouts();
 }
 
 OdDbDatabase::~OdDbDatabase()

@@ -54,6 +54,31 @@ public:
   OdDbObjectId getPaperSpaceId() const;
   OdDbObjectId getLayerZeroId() const;
 
+  // Layouts (D-82). The dictionary "ACAD_LAYOUT" of the named objects; null
+  // when there is none and none was asked for.
+  OdDbObjectId getLayoutDictionaryId(bool createIfNotFound = false) const;
+  // The layout of the name, without regard to case; null for none.
+  OdDbObjectId findLayoutNamed(const OdString& layoutName) const;
+  // The layout of the current space: the model layout while TILEMODE is on,
+  // else the layout of the paper-space block. Null in a drawing without
+  // layouts (R12).
+  OdDbObjectId currentLayoutId() const;
+  // The block of the current space: model space while TILEMODE is on, else
+  // paper space.
+  OdDbObjectId getActiveLayoutBTRId() const;
+  // Makes the layout current. The model layout turns TILEMODE on; a paper
+  // layout turns it off and its block becomes "*Paper_Space", trading names
+  // with the block that was. Throws eKeyNotFound for a name of no layout and
+  // eWrongObjectType for an id of no layout of this database.
+  void setCurrentLayout(const OdString& layoutName);
+  void setCurrentLayout(const OdDbObjectId& layoutId);
+  // A paper layout on a new block "*Paper_Space<n>", last in tab order.
+  // Throws eInvalidInput for an empty name and eDuplicateKey for one in use.
+  OdDbObjectId createLayout(const OdString& layoutName, OdDbObjectId* pBlockTableRecId = nullptr);
+  // The viewport the user works in: the active tiled viewport while
+  // TILEMODE is on, else the current layout's active viewport.
+  OdDbObjectId activeViewportId() const;
+
   OdDbObjectContextManager* objectContextManager() const;
 
   OdDb::MultiThreadedMode multiThreadedMode() const;
@@ -100,6 +125,9 @@ private:
   OdDbObjectId addAboveHandseed(OdDbObject* pObject, OdDbObjectId ownerId, OdUInt64 handle);
   void setStandardIds(const OdDbObjectId& modelSpace, const OdDbObjectId& paperSpace,
                       const OdDbObjectId& layerZero);
+  // The layouts "Model" and "Layout1" of a new drawing.
+  void addStandardLayouts();
+  OdDbObjectId addLayout(const OdString& layoutName, const OdDbObjectId& blockId, int tabOrder);
   void setOriginalFileVersion(OdDb::DwgVersion version);
   // Every object, in the order the objects joined.
   OdDbObjectIdArray allObjectIds() const;

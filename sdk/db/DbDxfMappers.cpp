@@ -1,4 +1,5 @@
 #include "db/DbDxfMappers.h"
+#include "db/DbDxfMapperKit.h"
 
 #include <charconv>
 #include <cmath>
@@ -120,10 +121,8 @@ std::string OdDbDxfFormat::encode(const OdString& text) const
   return OdCharMapper::encodeEscaped(text.c_str(), text.getLength(), codePage);
 }
 
-namespace
+namespace OdDbDxfKit
 {
-typedef OdDxfGroups Groups;
-
 void put(Groups& groups, int code, std::string value)
 {
   groups.push_back({code, std::move(value)});
@@ -147,25 +146,6 @@ void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker)
   if (format.hasSubclasses())
     put(groups, 100, marker);
 }
-
-// x, y, z of a point or vector group family (10, 20, 30).
-struct Triple
-{
-  double v[3] = {0.0, 0.0, 0.0};
-
-  bool take(const OdDxfGroupView& group, int code)
-  {
-    for (int i = 0; i < 3; ++i)
-      if (group.code == code + 10 * i)
-      {
-        v[i] = odDbDxfToDouble(group);
-        return true;
-      }
-    return false;
-  }
-  OdGePoint3d point() const { return OdGePoint3d(v[0], v[1], v[2]); }
-  OdGeVector3d vector() const { return OdGeVector3d(v[0], v[1], v[2]); }
-};
 
 OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name)
 {
@@ -240,8 +220,6 @@ void putThicknessAndNormal(Groups& groups, const OdDbDxfFormat& format, double t
     putPoint(groups, format, 210, normal.x, normal.y, normal.z);
 }
 
-const double kDegree = 3.14159265358979323846 / 180.0;
-
 // Degrees of an angle in radians, without the last-bit noise of the unit
 // change: 30 degrees read back are written as 30.0, not 29.999999999999996.
 double degreesOf(double radians)
@@ -250,6 +228,11 @@ double degreesOf(double radians)
   const double snapped = std::round(degrees * 1e9) / 1e9;
   return std::fabs(snapped - degrees) <= 1e-12 * std::fmax(1.0, std::fabs(degrees)) ? snapped : degrees;
 }
+} // namespace OdDbDxfKit
+
+namespace
+{
+using namespace OdDbDxfKit;
 
 void readLine(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
@@ -421,6 +404,15 @@ constexpr char kAppidMarker[] = "AcDbRegAppTableRecord";
 constexpr char kDimstyleMarker[] = "AcDbDimStyleTableRecord";
 constexpr char kBlockMarker[] = "AcDbBlockTableRecord";
 
+void writeBlockRecord(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  writeRecord<kBlockMarker>(object, groups, format);
+  // The link to the layout is written for records of the writer's own only.
+  const OdDbObjectId layoutId = static_cast<const OdDbBlockTableRecord&>(object).getLayoutId();
+  if (format.hasSubclasses() && !layoutId.isNull())
+    put(groups, 340, odDbDxfHandle(layoutId.getHandle()));
+}
+
 #define ODDB_DXF_RECORD(NAME, CLASS, MARKER) {NAME, &CLASS::desc, false, {2}, &readRecord, &writeRecord<MARKER>}
 
 const OdDbDxfMapper kMappers[] = {
@@ -437,23 +429,35 @@ const OdDbDxfMapper kMappers[] = {
   ODDB_DXF_RECORD("UCS", OdDbUCSTableRecord, kUcsMarker),
   ODDB_DXF_RECORD("APPID", OdDbRegAppTableRecord, kAppidMarker),
   ODDB_DXF_RECORD("DIMSTYLE", OdDbDimStyleTableRecord, kDimstyleMarker),
-  ODDB_DXF_RECORD("BLOCK_RECORD", OdDbBlockTableRecord, kBlockMarker),
+  {"BLOCK_RECORD", &OdDbBlockTableRecord::desc, false, {2}, &readRecord, &writeBlockRecord},
 };
 #undef ODDB_DXF_RECORD
 } // namespace
 
-const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
+namespace
+{
+// The first mapper of this file's and the layout mappers' that fits.
+template <class Fits>
+const OdDbDxfMapper* findMapper(const Fits& fits)
 {
   for (const OdDbDxfMapper& mapper : kMappers)
-    if (dxfName == mapper.dxfName)
+    if (fits(mapper))
       return &mapper;
+  std::size_t count = 0;
+  const OdDbDxfMapper* pLayoutMappers = odDbDxfLayoutMappers(count);
+  for (std::size_t i = 0; i < count; ++i)
+    if (fits(pLayoutMappers[i]))
+      return &pLayoutMappers[i];
   return nullptr;
+}
+} // namespace
+
+const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
+{
+  return findMapper([dxfName](const OdDbDxfMapper& mapper) { return dxfName == mapper.dxfName; });
 }
 
 const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
 {
-  for (const OdDbDxfMapper& mapper : kMappers)
-    if (pClass == mapper.desc())
-      return &mapper;
-  return nullptr;
+  return findMapper([pClass](const OdDbDxfMapper& mapper) { return pClass == mapper.desc(); });
 }

@@ -13,4 +13,5 @@
   VAR(UNITMODE, OdInt16, 0, value >= 0 && value <= 1)                              \
   VAR(DIMZIN, OdInt16, 0, value >= 0 && value <= 15)                               \
   VAR(ELEVATION, double, 0.0, std::isfinite(value))                                \
-  VAR(INSUNITS, OdInt16, 0, value >= 0 && value <= 24)
+  VAR(INSUNITS, OdInt16, 0, value >= 0 && value <= 24)                             \
+  VAR(TILEMODE, bool, true, true)

@@ -1,0 +1,61 @@
+#include "db/DbPlotSettings.h"
+
+ODDB_DEFINE_MEMBERS(OdDbPlotSettings, OdDbObject, L"PLOTSETTINGS")
+
+OdString OdDbPlotSettings::getPlotSettingsName() const { return m_name; }
+OdString OdDbPlotSettings::getCanonicalMediaName() const { return m_mediaName; }
+bool OdDbPlotSettings::useStandardScale() const { return (m_flags & kUseStandardScale) != 0; }
+void OdDbPlotSettings::getStdScale(double& scale) const { scale = m_stdScale; }
+OdInt16 OdDbPlotSettings::stdScaleType() const { return m_stdScaleType; }
+
+void OdDbPlotSettings::getCustomPrintScale(double& numerator, double& denominator) const
+{
+  numerator = m_customScale[0];
+  denominator = m_customScale[1];
+}
+
+void OdDbPlotSettings::getPlotPaperMargins(double& left, double& bottom, double& right, double& top) const
+{
+  left = m_margins[0];
+  bottom = m_margins[1];
+  right = m_margins[2];
+  top = m_margins[3];
+}
+
+void OdDbPlotSettings::getPlotPaperSize(double& width, double& height) const
+{
+  width = m_paperSize[0];
+  height = m_paperSize[1];
+}
+
+void OdDbPlotSettings::getPlotOrigin(double& x, double& y) const
+{
+  x = m_origin[0];
+  y = m_origin[1];
+}
+
+OdGePoint2d OdDbPlotSettings::getPaperImageOrigin() const
+{
+  return OdGePoint2d(m_imageOrigin[0], m_imageOrigin[1]);
+}
+
+OdDbPlotSettings::PlotPaperUnits OdDbPlotSettings::plotPaperUnits() const
+{
+  return PlotPaperUnits(m_units);
+}
+
+OdDbPlotSettings::PlotRotation OdDbPlotSettings::plotRotation() const
+{
+  return PlotRotation(m_rotation);
+}
+
+bool OdDbPlotSettings::showPlotStyles() const { return (m_flags & kShowPlotStyles) != 0; }
+bool OdDbPlotSettings::scaleLineweights() const { return (m_flags & kScaleLineweights) != 0; }
+bool OdDbPlotSettings::printLineweights() const { return (m_flags & kPrintLineweights) != 0; }
+bool OdDbPlotSettings::modelType() const { return (m_flags & kModelType) != 0; }
+OdInt16 OdDbPlotSettings::plotFlags() const { return m_flags; }
+
+void OdDbPlotSettings::setFlag(int flag, bool on)
+{
+  m_flags = OdInt16(on ? (m_flags | flag) : (m_flags & ~flag));
+}
