@@ -21,10 +21,11 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* pEntity)
   if (!isDBRO())
     throw OdError(eNoDatabase);
   OdDbDatabase* pDb = database();
-  // A layout's viewports are numbered in the order they join it, the first
-  // (the paper's own) 1.
+  // A paper layout's viewports are numbered in the order they join it, the
+  // first (the paper's own) 1.
   OdDbViewport* pViewport = pEntity->isKindOf(OdDbViewport::desc()) ? static_cast<OdDbViewport*>(pEntity) : nullptr;
-  const OdInt16 number = pViewport && isLayout() ? OdInt16(viewportCount() + 1) : OdInt16(0);
+  const bool paperLayout = isLayout() && objectId() != pDb->getModelSpaceId();
+  const OdInt16 number = pViewport && paperLayout ? OdInt16(viewportCount() + 1) : OdInt16(0);
   const OdDbObjectId id = pDb->addOdDbObject(pEntity, objectId());
   if (pEntity->layerId().isNull())
     pEntity->setLayer(pDb->getLayerZeroId());

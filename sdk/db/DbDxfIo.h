@@ -7,6 +7,8 @@
 
 #include "db/DbDatabase.h"
 
+class OdStreamBuf;
+
 // Told of every problem a lenient read passes over.
 typedef std::function<void(const OdString& problem)> OdDbDxfProblemSink;
 
@@ -21,3 +23,6 @@ OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size,
 // version, with every group the reader kept; eNotSupported for another
 // version.
 std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version);
+
+// The stream's bytes from its start to its end.
+std::string odDbStreamBytes(OdStreamBuf& stream);

@@ -41,6 +41,19 @@ void requireDxf(const OdString& fileName, const char* pHead, std::size_t size)
 }
 } // namespace
 
+std::string odDbStreamBytes(OdStreamBuf& stream)
+{
+  std::string text(std::size_t(stream.length()), '\0');
+  stream.seek(0, OdDb::kSeekFromStart);
+  for (std::size_t at = 0; at < text.size();)
+  {
+    const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(text.size() - at, 1u << 30));
+    stream.getBytes(&text[at], chunk);
+    at += chunk;
+  }
+  return text;
+}
+
 OdDbHostAppServices::~OdDbHostAppServices() = default;
 
 OdString OdDbHostAppServices::program()
@@ -77,14 +90,7 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
 OdDbDatabasePtr OdDbHostAppServices::recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo,
                                                  const OdString& /*password*/)
 {
-  std::string text(std::size_t(pStreamBuf->length()), '\0');
-  pStreamBuf->seek(0, OdDb::kSeekFromStart);
-  for (std::size_t at = 0; at < text.size();)
-  {
-    const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(text.size() - at, 1u << 30));
-    pStreamBuf->getBytes(&text[at], chunk);
-    at += chunk;
-  }
+  const std::string text = odDbStreamBytes(*pStreamBuf);
   const OdString fileName = pStreamBuf->fileName();
   requireDxf(fileName, text.data(), text.size());
   int problems = 0;

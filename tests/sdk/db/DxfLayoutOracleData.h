@@ -46,6 +46,12 @@ struct XData
   double numbers[3];
 };
 
+struct Reactor
+{
+  const char* file;
+  unsigned long long handle, reactor;
+};
+
 const File kFiles[] = {
   {"r2000_cp1251.dxf", 1, u8"Layout1"},
   {"r2000_cp932.dxf", 1, u8"Layout1"},
@@ -105,6 +111,34 @@ const XData kXData[] = {
   {"layouts_r2018.dxf", 0x38, 0x39, 5, 1004, u8"01ABFF", {0.0, 0.0, 0.0}},
   {"layouts_r2018.dxf", 0x38, 0x39, 6, 1005, u8"32", {0.0, 0.0, 0.0}},
   {"layouts_r2018.dxf", 0x38, 0x39, 7, 1041, u8"", {0.125, 0.0, 0.0}},
+};
+
+const Reactor kReactors[] = {
+  {"r2000_cp1251.dxf", 0x1F, 0xE},
+  {"r2000_cp1251.dxf", 0x20, 0xE},
+  {"r2000_cp1251.dxf", 0x21, 0xE},
+  {"r2000_cp1251.dxf", 0x22, 0x10},
+  {"r2000_cp1251.dxf", 0x2C, 0xF},
+  {"r2000_cp932.dxf", 0x1F, 0xE},
+  {"r2000_cp932.dxf", 0x20, 0xE},
+  {"r2000_cp932.dxf", 0x21, 0xE},
+  {"r2000_cp932.dxf", 0x22, 0x10},
+  {"r2000_cp932.dxf", 0x2C, 0xF},
+  {"r2007_utf8.dxf", 0x1F, 0xE},
+  {"r2007_utf8.dxf", 0x20, 0xE},
+  {"r2007_utf8.dxf", 0x21, 0xE},
+  {"r2007_utf8.dxf", 0x22, 0x10},
+  {"r2007_utf8.dxf", 0x2C, 0xF},
+  {"r2018_utf8.dxf", 0x1F, 0xE},
+  {"r2018_utf8.dxf", 0x20, 0xE},
+  {"r2018_utf8.dxf", 0x21, 0xE},
+  {"r2018_utf8.dxf", 0x22, 0x10},
+  {"r2018_utf8.dxf", 0x2C, 0xF},
+  {"layouts_r2018.dxf", 0x1F, 0xE},
+  {"layouts_r2018.dxf", 0x20, 0xE},
+  {"layouts_r2018.dxf", 0x21, 0xE},
+  {"layouts_r2018.dxf", 0x22, 0x10},
+  {"layouts_r2018.dxf", 0x2C, 0xF},
 };
 
 // The bitmap of thumbnail_r2000.dxf, as its THUMBNAILIMAGE section holds it.
