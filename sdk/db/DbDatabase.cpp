@@ -250,11 +250,11 @@ void OdDbDatabase::setFilename(const OdString& fileName)
 }
 
 void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
-                             bool /*saveThumbnailImage*/, int /*dxfPrecision*/)
+                             bool /*saveThumbnailImage*/, int dxfPrecision)
 {
   if (fileType == OdDb::kDwg)
     throw OdError(eDwgNotSupported, L"DWG drawings cannot be written by this program; save as DXF");
-  const std::string text = odDbWriteDxf(*this, fileVersion);
+  const std::string text = odDbWriteDxf(*this, fileVersion, dxfPrecision);
   for (std::size_t at = 0; at < text.size();)
   {
     const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(text.size() - at, 1u << 30));

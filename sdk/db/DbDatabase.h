@@ -90,10 +90,10 @@ public:
   // the formats it reads itself.
   void setFilename(const OdString& fileName);
 
-  // Writes the drawing to the stream as DXF of the version (D-77, D-79; the
-  // precision is not used: reals are written exactly). kDwg throws
-  // eDwgNotSupported; a drawing read from a file is written in its own
-  // version only (eNotSupported otherwise).
+  // Writes the drawing to the stream as DXF of the version (D-77, D-79,
+  // D-88): reals with dxfPrecision significant digits, exactly from 16 on;
+  // a drawing read from R12 in R12 only, one read from a later version in
+  // any later one (eNotSupported otherwise). kDwg throws eDwgNotSupported.
   void writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
                  bool saveThumbnailImage = false, int dxfPrecision = 16);
 

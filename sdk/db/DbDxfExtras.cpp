@@ -207,7 +207,7 @@ void odDbDxfPutXData(const OdDbObject& object, OdDxfGroups& groups, const OdDbDx
       putPoint(groups, format, code, p.x, p.y, p.z);
     }
     else if (code >= 1040 && code <= 1042)
-      groups.push_back({code, odDbDxfNumber(pLink->getDouble())});
+      groups.push_back({code, format.number(pLink->getDouble())});
     else if (code == 1070)
       groups.push_back({code, std::to_string(pLink->getInt16())});
     else if (code == 1071)

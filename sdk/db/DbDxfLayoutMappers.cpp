@@ -144,8 +144,8 @@ struct OdDbDxfLayoutAccess
     {
       // Limits of the paper, empty extents, the world system.
       const double (&paper)[2] = layout.m_paperSize;
-      groups.insert(groups.end(), {{10, "0.0"}, {20, "0.0"}, {11, odDbDxfNumber(paper[0])},
-                                   {21, odDbDxfNumber(paper[1])}, {12, "0.0"}, {22, "0.0"}, {32, "0.0"},
+      groups.insert(groups.end(), {{10, "0.0"}, {20, "0.0"}, {11, format.number(paper[0])},
+                                   {21, format.number(paper[1])}, {12, "0.0"}, {22, "0.0"}, {32, "0.0"},
                                    {14, "1e+20"}, {24, "1e+20"}, {34, "1e+20"}, {15, "-1e+20"},
                                    {25, "-1e+20"}, {35, "-1e+20"}, {146, "0.0"}, {13, "0.0"}, {23, "0.0"},
                                    {33, "0.0"}, {16, "1.0"}, {26, "0.0"}, {36, "0.0"}, {17, "0.0"},

@@ -23,10 +23,12 @@
 #include "db/DbViewportTableRecord.h"
 #include "root/OdCharMapper.h"
 
-std::string odDbDxfNumber(double value)
+std::string odDbDxfNumber(double value, int precision)
 {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
+  const auto result = precision >= 16
+                        ? std::to_chars(text, text + sizeof text, value)
+                        : std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
   std::string number(text, result.ptr);
   // A whole number still reads as a real elsewhere.
   if (number.find_first_of(".eEn") == std::string::npos)
@@ -110,6 +112,11 @@ OdString OdDbDxfFormat::decode(std::string_view text) const
   return OdString(wide.c_str());
 }
 
+std::string OdDbDxfFormat::number(double value) const
+{
+  return odDbDxfNumber(value, precision);
+}
+
 std::string OdDbDxfFormat::encode(const OdString& text) const
 {
   if (version >= OdDb::vAC21)
@@ -131,7 +138,7 @@ void put(Groups& groups, int code, std::string value)
 void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value)
 {
   // Shortest round-trip text is dear; a caller after the codes needs none.
-  put(groups, code, format.codesOnly ? std::string() : odDbDxfNumber(value));
+  put(groups, code, format.codesOnly ? std::string() : format.number(value));
 }
 
 void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z)

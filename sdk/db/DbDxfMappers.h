@@ -23,6 +23,10 @@ struct OdDbDxfFormat
   // Set while only the codes a mapper writes are of interest: numbers are
   // then left as empty values.
   bool codesOnly = false;
+  // Significant digits of the reals written; from 16 on as many as read back
+  // the same double.
+  int precision = 16;
+  std::string number(double value) const;
 
   // R13 and later have subclass markers and owners.
   bool hasSubclasses() const { return version > OdDb::vAC09; }
@@ -70,8 +74,9 @@ const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName);
 // The mapper of an object's class, or null.
 const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass);
 
-// Number texts: the shortest that reads back the same double.
-std::string odDbDxfNumber(double value);
+// Number texts: the shortest that reads back the same double, or, for a
+// precision below 16, that many significant digits.
+std::string odDbDxfNumber(double value, int precision = 16);
 std::string odDbDxfHandle(OdUInt64 handle);
 // Throws OdError(eDxfSyntax) naming the group for text that is no number.
 double odDbDxfToDouble(const OdDxfGroupView& group);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <type_traits>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 
 #include "db/DbBlockTableRecord.h"
@@ -146,11 +147,12 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
 class OdDbDxfWriter
 {
 public:
-  OdDbDxfWriter(const OdDbDatabase& db, OdDb::DwgVersion version)
-    : m_db(db), m_keep(db.dxfKeep()), m_seed(db.handseed())
+  OdDbDxfWriter(const OdDbDatabase& db, OdDb::DwgVersion version, int precision)
+    : m_db(db), m_source(formatOf(db, db.originalFileVersion(), 16)), m_format(formatOf(db, version, precision)),
+      m_transcode(db.dxfKeep().fromFile && !sameEncoding(m_source, m_format)),
+      m_pConverted(m_transcode ? new OdDbDxfKeep(transcoded(db.dxfKeep())) : nullptr),
+      m_keep(m_pConverted ? *m_pConverted : db.dxfKeep()), m_seed(db.handseed())
   {
-    m_format.version = version;
-    m_format.codePage = db.getDWGCODEPAGE();
   }
 
   std::string write();
@@ -181,12 +183,63 @@ private:
     return id == m_db.getModelSpaceId() || id == m_db.getPaperSpaceId();
   }
 
+  static OdDbDxfFormat formatOf(const OdDbDatabase& db, OdDb::DwgVersion version, int precision)
+  {
+    OdDbDxfFormat format;
+    format.version = version;
+    format.codePage = db.getDWGCODEPAGE();
+    format.precision = precision;
+    return format;
+  }
+  // Text is in the code page before R2007, in UTF-8 from it on.
+  static bool sameEncoding(const OdDbDxfFormat& a, const OdDbDxfFormat& b)
+  {
+    return (a.version >= OdDb::vAC21) == (b.version >= OdDb::vAC21);
+  }
+  // The groups as read, in the encoding of the version written.
+  void transcode(OdDxfGroups& groups) const;
+  OdDbDxfKeep transcoded(const OdDbDxfKeep& keep) const;
+
   const OdDbDatabase& m_db;
-  const OdDbDxfKeep& m_keep;
+  // How the file read looked, and how the file written looks.
+  const OdDbDxfFormat m_source;
   OdDbDxfFormat m_format;
+  const bool m_transcode;
+  const std::unique_ptr<const OdDbDxfKeep> m_pConverted;
+  const OdDbDxfKeep& m_keep;
   OdUInt64 m_seed;
   std::string m_out;
 };
+
+void OdDbDxfWriter::transcode(OdDxfGroups& groups) const
+{
+  // ASCII text is the same in both but for the \U+XXXX escapes of code
+  // pages.
+  const bool escapes = m_source.version < OdDb::vAC21;
+  for (OdDxfGroup& group : groups)
+    if (std::any_of(group.value.begin(), group.value.end(), [](char c) { return (c & 0x80) != 0; }) ||
+        (escapes && group.value.find("\\U+") != std::string::npos))
+      group.value = m_format.encode(m_source.decode(group.value));
+}
+
+OdDbDxfKeep OdDbDxfWriter::transcoded(const OdDbDxfKeep& keep) const
+{
+  OdDbDxfKeep copy = keep;
+  for (OdDbDxfKeep::Section& section : copy.sections)
+    transcode(section.groups);
+  for (OdDbDxfKeep::HeaderVariable& variable : copy.header)
+    transcode(variable.groups);
+  for (auto& table : copy.foreignTables)
+    transcode(table.second);
+  for (auto& original : copy.originals)
+    transcode(original.second);
+  for (auto& ends : copy.blockEnds)
+  {
+    transcode(ends.second.begin);
+    transcode(ends.second.end);
+  }
+  return copy;
+}
 
 void OdDbDxfWriter::put(int code, std::string_view value)
 {
@@ -287,14 +340,17 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
   const bool ownerFound = !owner || !m_db.getOdDbObjectId(owner).isNull();
   OdDxfGroups written = merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()),
                                ownerFound || !m_format.hasSubclasses() ? "" : handleText(object.ownerId()));
+  if (m_transcode)
+    transcode(written);
   odDbDxfReplaceExtras(object, written, m_format);
   put(written);
 }
 
 std::string OdDbDxfWriter::write()
 {
-  if (m_keep.fromFile && m_format.version != m_db.originalFileVersion())
-    throw OdError(eNotSupported, L"DXF: a drawing is written in the version it was read in");
+  if (m_keep.fromFile && m_format.hasSubclasses() != m_source.hasSubclasses())
+    throw OdError(eNotSupported, L"DXF: a drawing read from R12 is written as R12 only, and one read from a "
+                                 L"later version in a later version only");
   if (odDbDxfVersionName(m_format.version).empty())
     throw OdError(eNotSupported, L"DXF: no such version");
   std::vector<std::string> order;
@@ -533,7 +589,9 @@ bool OdDbDxfWriter::isObjectsRecord(const OdDbObject& object)
   return pMapper && !pMapper->isEntity && !object.isKindOf(OdDbSymbolTableRecord::desc());
 }
 
-std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version)
+std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version, int precision)
 {
-  return OdDbDxfWriter(db, version).write();
+  if (precision < 1)
+    throw OdError(eInvalidInput, L"DXF: reals need at least one digit");
+  return OdDbDxfWriter(db, version, precision).write();
 }

@@ -1,5 +1,5 @@
 // Layouts and their viewports (D-82 to D-84), xdata, extension dictionaries
-// and reactors (D-85), and previews (D-86): on files ezdxf wrote (values in
+// and reactors (D-87), and previews (D-86): on files ezdxf wrote (values in
 // DxfLayoutOracleData.h, made by tests/sdk/oracles/dxf_oracle.py) and on
 // drawings made here.
 #include <gtest/gtest.h>
@@ -414,7 +414,7 @@ TEST(DxfLayout, WritesLayoutsEzdxfAudited)
   DxfTest::expectGolden("standin_layouts_r2018.dxf", odDbWriteDxf(*pDb, OdDb::vAC32));
 }
 
-// D-85: each application's part of the chain is its own.
+// D-87: each application's part of the chain is its own.
 TEST(DxfLayout, XDataByApplication)
 {
   const OdDbDatabasePtr pDb = DbTest::newDatabase();
@@ -508,7 +508,7 @@ TEST(DxfLayout, LoadsTheXdataEzdxfWrote)
   }
 }
 
-// D-85: what changed is written from the objects, the rest as read.
+// D-87: what changed is written from the objects, the rest as read.
 TEST(DxfLayout, ChangedXdataReactorsAndDictionariesAreWritten)
 {
   const std::string original = fixtureBytes("layouts_r2018.dxf");

@@ -387,9 +387,9 @@ TEST(DxfReader, DatabasesWriteThemselvesToStreams)
   pDb->writeFile(pStream.get(), OdDb::kDxf, OdDb::vAC15);
   EXPECT_TRUE(static_cast<MemoryStream&>(*pStream).bytes() == odDbWriteDxf(*pDb, OdDb::vAC15));
   EXPECT_EQ(errorOf([&] { pDb->writeFile(pStream.get(), OdDb::kDwg, OdDb::vAC15); }), eDwgNotSupported);
-  // A drawing read from a file keeps its version.
+  // A drawing read from a later version is not written as R12 (D-88).
   const OdDbDatabasePtr pRead = load(static_cast<MemoryStream&>(*pStream).bytes());
-  EXPECT_EQ(errorOf([&] { pRead->writeFile(MemoryStream::create().get(), OdDb::kDxf, OdDb::vAC32); }),
+  EXPECT_EQ(errorOf([&] { pRead->writeFile(MemoryStream::create().get(), OdDb::kDxf, OdDb::vAC09); }),
             eNotSupported);
 }
 

@@ -14,9 +14,9 @@ expected values are what ezdxf reads from the saved file; angles are given in
 radians in the stand-in's ranges (D-68), computed here with math.
 It then has ezdxf read and audit data/dxf/standin_*.dxf, the stand-in's own
 output of drawings made in DxfReaderTest (WritesWhatEzdxfAudited) and
-DxfLayoutTest (WritesLayoutsEzdxfAudited), and stops on any audit error.
-ezdxf 0.18.1: no errors, no fixes, for R12, R2000, R2018 and the layouts
-drawing.
+DxfLayoutTest (WritesLayoutsEzdxfAudited) and of two fixtures written in
+another version (DxfVersionTest), and stops on any audit error.
+ezdxf 0.18.1: no errors, no fixes, for all of them.
 Run: /usr/bin/python3 tests/sdk/oracles/dxf_oracle.py
 """
 import glob
@@ -327,13 +327,30 @@ def write_layout_header(names, thumbnail):
         f.write("\n".join(out))
 
 
+# The stand-in's output of ezdxf's fixtures in another version: source, $ACADVER.
+CONVERTED = {
+    # ezdxf takes the \U+XXXX escapes of a code page for bad characters of
+    # layer names: what goes from UTF-8 to a code page here is ASCII.
+    "standin_layouts_as_r2000.dxf": ("layouts_r2018.dxf", "AC1015"),
+    "standin_r2000_as_r2018.dxf": ("r2000_cp1251.dxf", "AC1032"),
+}
+
+
 def audit_standin_output():
     for path in sorted(glob.glob(os.path.join(DATA, "standin_*.dxf"))):
         doc = ezdxf.readfile(path)
         auditor = doc.audit()
         assert not auditor.has_errors, (path, [e.message for e in auditor.errors])
         kinds = [e.dxftype() for e in doc.modelspace()]
-        if "layouts" in os.path.basename(path):
+        if os.path.basename(path) in CONVERTED:
+            # DxfVersionTest's fixtures in another version: the same layers and entities.
+            source_name, version = CONVERTED[os.path.basename(path)]
+            source = ezdxf.readfile(os.path.join(DATA, source_name))
+            assert doc.dxfversion == version, path
+            assert [layer.dxf.name for layer in doc.layers] == [layer.dxf.name for layer in source.layers], path
+            assert [(e.dxftype(), e.dxf.handle, e.dxf.layer) for e in doc.modelspace()] == \
+                [(e.dxftype(), e.dxf.handle, e.dxf.layer) for e in source.modelspace()], path
+        elif "layouts" in os.path.basename(path):
             # DxfLayoutTest's drawing: "Sheet 2" current, its two viewports, xdata.
             assert doc.layouts.active_layout().name == "Sheet 2", path
             assert [v.dxf.id for v in doc.layouts.get("Sheet 2").viewports()] == [1, 2], path

@@ -1,0 +1,107 @@
+// Loaded drawings written in other versions, and the precision of reals
+// (D-88).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "db/DbCircle.h"
+#include "db/DbDxfIo.h"
+#include "db/DbLayerTableRecord.h"
+#include "db/DbLayout.h"
+#include "db/DbSymbolTable.h"
+#include "sdk/db/DxfLayoutOracleData.h"
+#include "sdk/db/DxfOracleData.h"
+#include "support/DbTestUtil.h"
+#include "support/DxfTestUtil.h"
+#include "support/MemoryStream.h"
+
+using DbTest::errorOf;
+using DxfTest::fixtureBytes;
+using DxfTest::load;
+
+namespace
+{
+OdString utf8(const char* text)
+{
+  return OdString(text, CP_UTF_8);
+}
+
+// The layer names of the drawing, in table order.
+std::vector<OdString> layerNames(const OdDbDatabase& db)
+{
+  std::vector<OdString> names;
+  const OdDbSymbolTablePtr pLayers = db.getLayerTableId().safeOpenObject();
+  for (OdDbSymbolTableIteratorPtr pIt = pLayers->newIterator(); !pIt->done(); pIt->step())
+    names.push_back(pIt->getRecord()->getName());
+  return names;
+}
+} // namespace
+
+// A loaded drawing of R13 or later is written in every later version with
+// its text moved between the code page and UTF-8; read back it is the same
+// drawing, and written in its own version again it gives its own groups.
+TEST(DxfVersion, LoadedDrawingsAreWrittenInOtherVersions)
+{
+  for (const DxfOracle::Fixture& fixture : DxfOracle::kFixtures)
+  {
+    if (fixture.version == OdDb::vAC09)
+      continue;
+    const std::string original = fixtureBytes(fixture.file);
+    const OdDbDatabasePtr pDb = load(original);
+    for (const OdDb::DwgVersion version : {OdDb::vAC15, OdDb::vAC18, OdDb::vAC21, OdDb::vAC24, OdDb::vAC32})
+    {
+      const std::string where = std::string(fixture.file) + " as " + std::to_string(version);
+      const OdDbDatabasePtr pRead = load(odDbWriteDxf(*pDb, version));
+      EXPECT_EQ(pRead->originalFileVersion(), version) << where;
+      EXPECT_EQ(layerNames(*pRead), layerNames(*pDb)) << where;
+      EXPECT_TRUE(layerNames(*pRead) == layerNames(*pDb)) << where;
+      EXPECT_EQ(pRead->getLayerTableId().getHandle(), pDb->getLayerTableId().getHandle()) << where;
+      for (int i = 0; i < fixture.entityCount; ++i)
+      {
+        const OdDbEntityPtr pEntity = pRead->getOdDbObjectId(OdDbHandle(fixture.entities[i].handle)).safeOpenObject();
+        EXPECT_EQ(pEntity->layer(), utf8(fixture.entities[i].layer)) << where;
+      }
+      EXPECT_EQ(OdDbLayoutPtr(pRead->findLayoutNamed(L"Sheet A").safeOpenObject())->getTabOrder(), 3) << where;
+      // Back in the file's own version, every group is the file's.
+      DxfTest::expectSameGroups(original, odDbWriteDxf(*pRead, pDb->originalFileVersion()), where.c_str());
+    }
+    EXPECT_EQ(errorOf([&] { odDbWriteDxf(*pDb, OdDb::vAC09); }), eNotSupported) << fixture.file;
+  }
+  const OdDbDatabasePtr pR12 = load(fixtureBytes("r12_cp1252.dxf"));
+  EXPECT_EQ(errorOf([&] { odDbWriteDxf(*pR12, OdDb::vAC15); }), eNotSupported);
+}
+
+// data/dxf/standin_layouts_as_r2000.dxf and standin_r2000_as_r2018.dxf:
+// ezdxf's fixtures written in another version; the oracle script has ezdxf
+// audit them.
+TEST(DxfVersion, WritesOtherVersionsEzdxfAudited)
+{
+  for (const auto& [file, version, golden] :
+       {std::make_tuple("layouts_r2018.dxf", OdDb::vAC15, "standin_layouts_as_r2000.dxf"),
+        std::make_tuple("r2000_cp1251.dxf", OdDb::vAC32, "standin_r2000_as_r2018.dxf")})
+    DxfTest::expectGolden(golden, odDbWriteDxf(*load(fixtureBytes(file)), version));
+}
+
+TEST(DxfVersion, RealsHaveThePrecisionAsked)
+{
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  const OdDbCirclePtr pCircle = OdDbCircle::createObject();
+  pCircle->setCenter(OdGePoint3d(1.0 / 3.0, 0.1 + 0.2, 1234.5678));
+  pCircle->setRadius(2);
+  DbTest::appendToModelSpace(pDb.get(), pCircle);
+  const auto centreOf = [&](int precision) {
+    const OdDbCirclePtr pBack = load(odDbWriteDxf(*pDb, OdDb::vAC15, precision))
+                                  ->getOdDbObjectId(pCircle->objectId().getHandle())
+                                  .safeOpenObject();
+    return pBack->center();
+  };
+  // Exact from 16 on, the default of writeFile.
+  for (const int precision : {16, 17})
+    EXPECT_EQ(centreOf(precision), pCircle->center()) << precision;
+  EXPECT_EQ(centreOf(6), OdGePoint3d(0.333333, 0.3, 1234.57));
+  EXPECT_EQ(centreOf(1), OdGePoint3d(0.3, 0.3, 1000));
+  EXPECT_EQ(errorOf([&] { odDbWriteDxf(*pDb, OdDb::vAC15, 0); }), eInvalidInput);
+  const OdStreamBufPtr pStream = MemoryStream::create();
+  pDb->writeFile(pStream.get(), OdDb::kDxf, OdDb::vAC15, false, 6);
+  EXPECT_TRUE(static_cast<MemoryStream&>(*pStream).bytes() == odDbWriteDxf(*pDb, OdDb::vAC15, 6));
+}
