@@ -17,14 +17,14 @@ std::string odDbDxfHandleOf(const OdDbObjectId& id);
 bool odDbDxfHexToBytes(std::string_view text, OdBinaryData& bytes);
 std::string odDbDxfBytesToHex(const OdUInt8* pBytes, std::size_t size);
 
-// Where the extended data of a record begins: its first group of code 1000
-// or more; the size when it has none.
+// Where the extended data of a record begins: the groups of code 1000 or
+// more that end it; the size when it has none.
 template <class Group>
 std::size_t odDbDxfXDataStart(const std::vector<Group>& groups)
 {
-  std::size_t at = 0;
-  while (at < groups.size() && groups[at].code < 1000)
-    ++at;
+  std::size_t at = groups.size();
+  while (at > 1 && groups[at - 1].code >= 1000)
+    --at;
   return at;
 }
 

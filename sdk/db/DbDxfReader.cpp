@@ -390,7 +390,7 @@ void OdDbDxfLoader::readExtras(OdDbObject& object, const OdDxfRecord& record)
     const bool isDictionary = group.value == "{ACAD_XDICTIONARY";
     const auto addReactor = [](OdDbObject& from, const OdDbObjectId& to) { from.addPersistentReactor(to); };
     const auto setDictionary = [](OdDbObject& from, const OdDbObjectId& to) {
-      from.m_identity.extensionDictionary = to;
+      from.extras().extensionDictionary = to;
     };
     for (++i; i < record.size() && record[i].code != 102; ++i)
       if (record[i].code == (isDictionary ? 360 : 330))
@@ -402,7 +402,7 @@ void OdDbDxfLoader::readExtras(OdDbObject& object, const OdDxfRecord& record)
     return;
   try
   {
-    object.m_pXData = odDbDxfReadXData(record, first, m_format);
+    object.extras().pXData = odDbDxfReadXData(record, first, m_format);
   }
   catch (const OdError& error)
   {

@@ -164,8 +164,11 @@ void OdDbObject::detachFromDatabase()
 {
   m_identity.pStub = nullptr;
   m_identity.ownerId.setNull();
-  m_identity.reactors.clear();
-  m_identity.extensionDictionary.setNull();
+  if (Extras* pExtras = m_identity.pExtras.get())
+  {
+    pExtras->reactors.clear();
+    pExtras->extensionDictionary.setNull();
+  }
 }
 
 OdDbObjectId OdDbObject::objectId() const
@@ -219,33 +222,53 @@ OdResult OdDbObject::erase(bool erasing)
   return eOk;
 }
 
+void OdDbObject::Identity::takeXData(const Identity& other)
+{
+  const OdResBufPtr pXData = other.pExtras ? other.pExtras->pXData : OdResBufPtr();
+  if (!pExtras && pXData.isNull())
+    return;
+  if (!pExtras)
+    pExtras.reset(new Extras);
+  pExtras->pXData = pXData;
+}
+
+OdDbObject::Extras& OdDbObject::extras()
+{
+  if (!m_identity.pExtras)
+    m_identity.pExtras.reset(new Extras);
+  return *m_identity.pExtras;
+}
+
 void OdDbObject::addPersistentReactor(const OdDbObjectId& reactorId)
 {
-  if (!m_identity.reactors.contains(reactorId))
-    m_identity.reactors.append(reactorId);
+  OdDbObjectIdArray& reactors = extras().reactors;
+  if (!reactors.contains(reactorId))
+    reactors.append(reactorId);
 }
 
 void OdDbObject::removePersistentReactor(const OdDbObjectId& reactorId)
 {
-  m_identity.reactors.remove(reactorId);
+  if (m_identity.pExtras)
+    m_identity.pExtras->reactors.remove(reactorId);
 }
 
 OdDbObjectIdArray OdDbObject::getPersistentReactors() const
 {
-  return m_identity.reactors;
+  return m_identity.pExtras ? m_identity.pExtras->reactors : OdDbObjectIdArray();
 }
 
 OdResBufPtr OdDbObject::xData(const OdString& regappName) const
 {
-  if (regappName.isEmpty() || m_pXData.isNull())
+  const OdResBuf* pXData = m_identity.pExtras ? m_identity.pExtras->pXData.get() : nullptr;
+  if (!pXData)
+    return OdResBufPtr();
+  if (regappName.isEmpty())
   {
-    if (m_pXData.isNull())
-      return OdResBufPtr();
     OdResBufPtr pCopy = OdResBuf::createObject();
-    pCopy->copyFrom(m_pXData);
+    pCopy->copyFrom(pXData);
     return pCopy;
   }
-  for (const OdResBufPtr& pPart : xDataParts(m_pXData))
+  for (const OdResBufPtr& pPart : xDataParts(pXData))
     if (pPart->getString().iCompare(regappName) == 0)
       return pPart;
   return OdResBufPtr();
@@ -257,7 +280,7 @@ void OdDbObject::setXData(const OdResBuf* pXData)
     return;
   if (pXData->restype() != kXDataApp)
     throw OdError(eInvalidInput);
-  std::vector<OdResBufPtr> parts = xDataParts(m_pXData);
+  std::vector<OdResBufPtr> parts = xDataParts(m_identity.pExtras ? m_identity.pExtras->pXData.get() : nullptr);
   for (const OdResBufPtr& pNew : xDataParts(pXData))
   {
     const OdString name = pNew->getString();
@@ -277,12 +300,12 @@ void OdDbObject::setXData(const OdResBuf* pXData)
     else
       *old = pNew;
   }
-  m_pXData = joined(parts);
+  extras().pXData = joined(parts);
 }
 
 OdDbObjectId OdDbObject::extensionDictionary() const
 {
-  return m_identity.extensionDictionary;
+  return m_identity.pExtras ? m_identity.pExtras->extensionDictionary : OdDbObjectId::kNull;
 }
 
 OdResult OdDbObject::createExtensionDictionary()
@@ -290,22 +313,20 @@ OdResult OdDbObject::createExtensionDictionary()
   OdDbDatabase* pDb = database();
   if (!pDb)
     return eNoDatabase;
-  if (m_identity.extensionDictionary.isNull() || m_identity.extensionDictionary.isErased())
-    m_identity.extensionDictionary = pDb->addOdDbObject(OdDbDictionary::createObject(), objectId());
+  const OdDbObjectId id = extensionDictionary();
+  if (id.isNull() || id.isErased())
+    extras().extensionDictionary = pDb->addOdDbObject(OdDbDictionary::createObject(), objectId());
   return eOk;
 }
 
 OdResult OdDbObject::releaseExtensionDictionary()
 {
-  const OdDbDictionaryPtr pDictionary = OdDbDictionary::cast(m_identity.extensionDictionary.openObject());
-  if (pDictionary.isNull())
-  {
-    m_identity.extensionDictionary.setNull();
-    return eOk;
-  }
-  if (pDictionary->numEntries() != 0)
+  const OdDbDictionaryPtr pDictionary = OdDbDictionary::cast(extensionDictionary().openObject());
+  if (!pDictionary.isNull() && pDictionary->numEntries() != 0)
     return eContainerNotEmpty;
-  pDictionary->erase();
-  m_identity.extensionDictionary.setNull();
+  if (!pDictionary.isNull())
+    pDictionary->erase();
+  if (m_identity.pExtras)
+    m_identity.pExtras->extensionDictionary.setNull();
   return eOk;
 }

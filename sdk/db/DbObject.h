@@ -2,6 +2,7 @@
 // database's classes their run-time class.
 #pragma once
 #include <atomic>
+#include <memory>
 
 #include "db/DbClasses.h"
 #include "db/DbObjectId.h"
@@ -131,22 +132,40 @@ protected:
   OdDbObject() = default;
 
 private:
+  // What few objects have, apart so that an object without it costs one
+  // pointer.
+  struct Extras
+  {
+    OdDbObjectIdArray reactors;
+    OdDbObjectId extensionDictionary;
+    // Shared by copies: a change makes a new chain.
+    OdResBufPtr pXData;
+  };
+
   // What makes an object this object rather than a copy of it: assignment
-  // leaves it alone, so classes copy their properties with operator=.
+  // leaves it alone, so classes copy their properties with operator=. Of
+  // the extras only the extended data is a property, which copies take.
   struct Identity
   {
     Identity() = default;
-    Identity(const Identity&) {}
-    Identity& operator=(const Identity&) { return *this; }
+    Identity(const Identity& other) { takeXData(other); }
+    Identity& operator=(const Identity& other)
+    {
+      takeXData(other);
+      return *this;
+    }
+    void takeXData(const Identity& other);
 
     // The reference count in the low 48 bits, the open mode (OpenRank) above.
     std::atomic<OdUInt64> state{1};
     OdDbStub* pStub = nullptr;
     OdDbObjectId ownerId;
-    OdDbObjectIdArray reactors;
-    OdDbObjectId extensionDictionary;
+    std::unique_ptr<Extras> pExtras;
     std::atomic<bool> erased{false};
   };
+
+  // Made on first use.
+  Extras& extras();
 
   // Called by the database when the object enters or leaves it, and by
   // OdDbObjectId::openObject for every open.
@@ -156,8 +175,6 @@ private:
   void setOpenRank(OdUInt64 rank);
 
   Identity m_identity;
-  // Shared by copies: a change makes a new chain.
-  OdResBufPtr m_pXData;
 
   friend class OdDbDatabase;
   friend class OdDbObjectId;
