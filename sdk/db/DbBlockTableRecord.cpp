@@ -39,7 +39,7 @@ int OdDbBlockTableRecord::viewportCount() const
 {
   int count = 0;
   for (OdDbObjectIteratorPtr pIt = newIterator(); !pIt->done(); pIt->step())
-    count += pIt->entity()->isKindOf(OdDbViewport::desc()) ? 1 : 0;
+    count += OdDbViewport::cast(pIt->entity()).isNull() ? 0 : 1;
   return count;
 }
 

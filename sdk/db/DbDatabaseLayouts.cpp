@@ -28,10 +28,11 @@ OdDbObjectId layoutOfBlock(const OdDbObjectId& blockId)
 
 OdDbObjectId OdDbDatabase::getLayoutDictionaryId(bool createIfNotFound) const
 {
-  const OdDbDictionaryPtr pNamed = getNamedObjectsDictionaryId().safeOpenObject(OdDb::kForWrite);
+  const OdDbDictionaryPtr pNamed = getNamedObjectsDictionaryId().safeOpenObject();
   const OdDbObjectId id = pNamed->getAt(kLayoutDictionary);
   if (!id.isNull() || !createIfNotFound)
     return id;
+  pNamed->upgradeOpen();
   return pNamed->setAt(kLayoutDictionary, OdDbDictionary::createObject());
 }
 

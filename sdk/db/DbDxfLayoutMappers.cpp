@@ -46,6 +46,14 @@ void linkLater(OdDbObject& object, const OdDxfGroupView& group, const OdDbDxfFor
     format.links.push_back({object.objectId(), handle, link});
 }
 
+OdDb::RenderMode renderModeOf(const OdDxfGroupView& group)
+{
+  const long long mode = odDbDxfToInt(group);
+  if (mode < OdDb::k2DOptimized || mode > OdDb::kGouraudShadedWithWireframe)
+    throw OdError(eDxfSyntax, OdString().format(L"DXF group 281: %lld is no render mode", mode));
+  return OdDb::RenderMode(mode);
+}
+
 bool takeNumber(const OdDxfGroupView& group, int first, double* values, int count)
 {
   if (group.code < first || group.code >= first + count)
@@ -184,7 +192,7 @@ struct OdDbDxfLayoutAccess
       case 68: viewport.m_status = OdInt16(odDbDxfToInt(group)); break;
       case 69: viewport.m_number = OdInt16(odDbDxfToInt(group)); break;
       case 90: viewport.m_flags = OdInt32(odDbDxfToInt(group)); break;
-      case 281: viewport.setRenderMode(OdDb::RenderMode(odDbDxfToInt(group))); break;
+      case 281: viewport.setRenderMode(renderModeOf(group)); break;
       case 331:
         linkLater(viewport, group, format, [](OdDbObject& from, const OdDbObjectId& to) {
           static_cast<OdDbViewport&>(from).m_frozenLayers.append(to);

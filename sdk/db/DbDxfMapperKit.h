@@ -7,6 +7,9 @@
 #include "db/DbDxfMappers.h"
 #include "db/DbEntity.h"
 
+// Internal to the library: calls from within stay direct, and inline where
+// the definitions are.
+#pragma GCC visibility push(hidden)
 namespace OdDbDxfKit
 {
 typedef OdDxfGroups Groups;
@@ -48,6 +51,7 @@ double degreesOf(double radians);
 // bits a round trip through other units (degrees) leaves.
 bool sameValue(const OdDxfGroup& kept, const OdDxfGroup& present);
 } // namespace OdDbDxfKit
+#pragma GCC visibility pop
 
 // The mappers of layouts and their viewports (DbDxfLayoutMappers.cpp).
 const OdDbDxfMapper* odDbDxfLayoutMappers(std::size_t& count);

@@ -154,7 +154,7 @@ void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker)
     put(groups, 100, marker);
 }
 
-OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name)
+static OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name)
 {
   const OdDbSymbolTablePtr pLayers = db.getLayerTableId().safeOpenObject(OdDb::kForWrite);
   const OdDbObjectId id = pLayers->getAt(name);
@@ -213,12 +213,12 @@ void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfForm
     put(groups, 62, std::to_string(entity.colorIndex()));
 }
 
-bool isZAxis(const OdGeVector3d& v)
+static bool isZAxis(const OdGeVector3d& v)
 {
   return v.x == 0.0 && v.y == 0.0 && v.z == 1.0;
 }
 
-void putThicknessAndNormal(Groups& groups, const OdDbDxfFormat& format, double thickness,
+static void putThicknessAndNormal(Groups& groups, const OdDbDxfFormat& format, double thickness,
                            const OdGeVector3d& normal, bool first)
 {
   if (first && thickness != 0.0)

@@ -178,6 +178,7 @@ private:
   std::string handleText(const OdDbObjectId& id) const { return odDbDxfHandleOf(id); }
   OdDxfGroups headOf(const OdDbObject& object, const char* dxfName) const;
   OdDxfGroups blockEnd(const OdDbBlockTableRecord& block, bool begin);
+  OdDxfGroups renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const;
   bool isSpace(const OdDbObjectId& id) const
   {
     return id == m_db.getModelSpaceId() || id == m_db.getPaperSpaceId();
@@ -525,6 +526,17 @@ OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begi
   return groups;
 }
 
+OdDxfGroups OdDbDxfWriter::renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const
+{
+  // A block renamed since (a paper space that traded names) gets its name.
+  OdDxfGroups groups = begin;
+  const OdString name = block.getName();
+  for (OdDxfGroup& group : groups)
+    if ((group.code == 2 || group.code == 3) && m_format.decode(group.value) != name)
+      group.value = m_format.encode(name);
+  return groups;
+}
+
 void OdDbDxfWriter::writeBlocks()
 {
   const OdDbSymbolTablePtr pBlocks = m_db.getBlockTableId().safeOpenObject();
@@ -533,7 +545,7 @@ void OdDbDxfWriter::writeBlocks()
     const OdDbBlockTableRecordPtr pBlock = pIt->getRecord();
     const auto kept = m_keep.blockEnds.find(static_cast<OdDbStub*>(pBlock->objectId()));
     if (kept != m_keep.blockEnds.end())
-      put(kept->second.begin);
+      put(renamed(kept->second.begin, *pBlock));
     else
       put(blockEnd(*pBlock, true));
     if (!isSpace(pBlock->objectId()))
@@ -583,6 +595,9 @@ void OdDbDxfWriter::writeObjects()
 
 bool OdDbDxfWriter::isObjectsRecord(const OdDbObject& object)
 {
+  // Most objects are entities, told apart first.
+  if (object.isKindOf(OdDbEntity::desc()))
+    return false;
   if (object.isKindOf(OdDbDictionary::desc()) || object.isKindOf(OdDbDxfProxyObject::desc()))
     return true;
   const OdDbDxfMapper* pMapper = odDbDxfMapperOfClass(object.isA());

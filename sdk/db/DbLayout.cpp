@@ -34,7 +34,7 @@ OdDbObjectIdArray OdDbLayout::getViewportArray() const
   if (pBlock.isNull())
     return viewports;
   for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done(); pIt->step())
-    if (pIt->entity()->isKindOf(OdDbViewport::desc()))
+    if (!OdDbViewport::cast(pIt->entity()).isNull())
       viewports.append(pIt->objectId());
   return viewports;
 }

@@ -39,14 +39,16 @@ OdGePoint2d OdDbPlotSettings::getPaperImageOrigin() const
   return OdGePoint2d(m_imageOrigin[0], m_imageOrigin[1]);
 }
 
+// Values a file gives out of range read as the default, and are written back
+// as they were.
 OdDbPlotSettings::PlotPaperUnits OdDbPlotSettings::plotPaperUnits() const
 {
-  return PlotPaperUnits(m_units);
+  return m_units >= kInches && m_units <= kPixels ? PlotPaperUnits(m_units) : kMillimeters;
 }
 
 OdDbPlotSettings::PlotRotation OdDbPlotSettings::plotRotation() const
 {
-  return PlotRotation(m_rotation);
+  return m_rotation >= k0degrees && m_rotation <= k270degrees ? PlotRotation(m_rotation) : k0degrees;
 }
 
 bool OdDbPlotSettings::showPlotStyles() const { return (m_flags & kShowPlotStyles) != 0; }

@@ -271,6 +271,30 @@ TEST(DxfLayout, SwitchingLayoutsTradesThePaperSpaceNames)
   EXPECT_FALSE(pPaper->newIterator()->done());
 }
 
+// A loaded drawing made current on another layout writes its blocks under
+// their new names, each with its own entities.
+TEST(DxfLayout, ALoadedDrawingSwitchedToAnotherLayoutKeepsEachLayoutsEntities)
+{
+  const OdDbDatabasePtr pDb = load(fixtureBytes("layouts_r2018.dxf"));
+  const auto viewportsOf = [](const OdDbDatabase& db, const OdChar* name) {
+    return OdDbLayoutPtr(db.findLayoutNamed(name).safeOpenObject())->getViewportArray().size();
+  };
+  pDb->setCurrentLayout(L"Plan A");
+  const OdDbDatabasePtr pRead = load(odDbWriteDxf(*pDb, pDb->originalFileVersion()));
+  EXPECT_EQ(layoutName(pRead->currentLayoutId()), OdString(L"Plan A"));
+  for (const OdChar* name : {L"Plan A", L"Plan B", L"Layout1"})
+  {
+    const OdDbLayoutPtr pLayout = pRead->findLayoutNamed(name).safeOpenObject();
+    EXPECT_EQ(blockName(pLayout->getBlockTableRecordId()),
+              blockName(OdDbLayoutPtr(pDb->findLayoutNamed(name).safeOpenObject())->getBlockTableRecordId()))
+      << name;
+    EXPECT_EQ(viewportsOf(*pRead, name), viewportsOf(*pDb, name)) << name;
+  }
+  EXPECT_EQ(blockName(pRead->getPaperSpaceId()), OdString(L"*Paper_Space"));
+  EXPECT_EQ(OdDbBlockTableRecordPtr(pRead->getPaperSpaceId().safeOpenObject())->getLayoutId(),
+            pRead->findLayoutNamed(L"Plan A"));
+}
+
 // A layout's viewports are numbered as they join it; the first shows the
 // paper. While it is active the paper is, else a floating viewport.
 TEST(DxfLayout, ViewportsOfANewLayout)
