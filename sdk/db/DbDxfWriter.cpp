@@ -425,16 +425,18 @@ std::string OdDbDxfWriter::headerText()
   std::vector<OdDbDxfKeep::HeaderVariable> variables = m_keep.header;
   // A file's own variables get their present values; variables it lacks are
   // added when they are not at their defaults.
+  // A variable a file repeats gets the value in every place.
   const auto setVariable = [&variables](const char* name, int code, const std::string& value,
                                         bool needed) {
+    bool found = false;
     for (OdDbDxfKeep::HeaderVariable& variable : variables)
       if (variable.name == name)
       {
+        found = true;
         if (variable.groups.empty() || !sameValue(variable.groups.front(), {code, value}))
           variable.groups = {{code, value}};
-        return;
       }
-    if (needed)
+    if (!found && needed)
       variables.push_back({name, {{code, value}}});
   };
   setVariable("$ACADVER", 1, version, true);

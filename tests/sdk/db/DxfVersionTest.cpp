@@ -1,5 +1,5 @@
-// Loaded drawings written in other versions, and the precision of reals
-// (D-88).
+// Loaded drawings written in other versions, the precision of reals (D-88)
+// and the header variables the writer gives their values.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,4 +104,22 @@ TEST(DxfVersion, RealsHaveThePrecisionAsked)
   const OdStreamBufPtr pStream = MemoryStream::create();
   pDb->writeFile(pStream.get(), OdDb::kDxf, OdDb::vAC15, false, 6);
   EXPECT_TRUE(static_cast<MemoryStream&>(*pStream).bytes() == odDbWriteDxf(*pDb, OdDb::vAC15, 6));
+}
+
+// A variable a file repeats, one of them with a bad value, is written with
+// the drawing's value in both places, so that a strict read takes it.
+TEST(DxfVersion, RepeatedHeaderVariablesGetTheValueEverywhere)
+{
+  const std::string text = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n4\n9\n$INSUNITS\n5\n1B\n"
+                           "0\nENDSEC\n0\nEOF\n";
+  EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+  const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+  const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+  EXPECT_EQ(load(written)->getINSUNITS(), 4);
+  int places = 0;
+  const std::vector<DxfTest::Group> groups = DxfTest::groupsOf(written);
+  for (std::size_t i = 0; i + 1 < groups.size(); ++i)
+    if (groups[i].code == 9 && groups[i].value == "$INSUNITS")
+      places += groups[i + 1].code == 70 && groups[i + 1].value == "4" ? 1 : 100;
+  EXPECT_EQ(places, 2);
 }
