@@ -227,6 +227,9 @@ OdDbDatabasePtr OdDbDxfLoader::load()
   }
   if (!m_has)
     throw OdError(eEndOfFile, L"DXF: the file ends before its EOF group");
+  // A file without a header is R12 too.
+  m_pDb->setOriginalFileVersion(m_format.version);
+  m_pDb->setDWGCODEPAGE(m_format.codePage);
   finish();
   return m_pDb;
 }
@@ -344,8 +347,6 @@ void OdDbDxfLoader::readHeader()
     }
     m_pKeep->header.push_back(std::move(variable));
   }
-  m_pDb->setOriginalFileVersion(m_format.version);
-  m_pDb->setDWGCODEPAGE(m_format.codePage);
 }
 
 OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& record,
@@ -380,7 +381,9 @@ OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& re
 
 void OdDbDxfLoader::readExtras(OdDbObject& object, const OdDxfRecord& record)
 {
-  for (std::size_t i = 1; i < record.size(); ++i)
+  // R12 has neither reactors nor extension dictionaries: such groups stay
+  // groups of the record.
+  for (std::size_t i = 1; i < record.size() && m_format.hasSubclasses(); ++i)
   {
     const OdDxfGroupView& group = record[i];
     if (group.code == 5 || group.code == 105)

@@ -174,6 +174,9 @@ private:
   // Of the OBJECTS section: dictionaries, mapped objects and proxies.
   static bool isObjectsRecord(const OdDbObject& object);
   void putProxy(const OdDbObject& object, const OdDxfGroups& groups);
+  // What replaces the owner of a kept record: nothing where it names an
+  // object, else the object's owner.
+  std::string ownerText(const OdDbObject& object, const OdDxfGroups& kept) const;
 
   std::string handleText(const OdDbObjectId& id) const { return odDbDxfHandleOf(id); }
   OdDxfGroups headOf(const OdDbObject& object, const char* dxfName) const;
@@ -322,25 +325,37 @@ void OdDbDxfWriter::writeObject(const OdDbObject& object)
     odDbDxfPutXData(object, present, m_format);
     return put(present);
   }
-  OdDxfGroups groups = merged(kept->second, present, modelled, dxfName, odDbDxfHandle(object.getDbHandle()),
-                              m_format.hasSubclasses() ? handleText(object.ownerId()) : "");
+  OdDxfGroups groups =
+    merged(kept->second, present, modelled, dxfName, odDbDxfHandle(object.getDbHandle()),
+           m_format.hasSubclasses() ? handleText(object.ownerId()) : ownerText(object, kept->second));
   odDbDxfReplaceExtras(object, groups, m_format);
   put(groups);
+}
+
+std::string OdDbDxfWriter::ownerText(const OdDbObject& object, const OdDxfGroups& kept) const
+{
+  // The kept owner, the first 330 outside {...}, stays where it names an object.
+  int depth = 0;
+  OdUInt64 owner = 0;
+  for (const OdDxfGroup& group : kept)
+  {
+    if (group.code == 102)
+      depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
+    else if (group.code == 330 && depth <= 0)
+    {
+      owner = odDbDxfToHandle(group.value);
+      break;
+    }
+  }
+  return !owner || !m_db.getOdDbObjectId(owner).isNull() ? std::string() : handleText(object.ownerId());
 }
 
 void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups)
 {
   // The groups as read, but for a handle a lenient read had to change and
   // an owner it could not find.
-  const OdUInt64 owner = [&groups] {
-    for (const OdDxfGroup& group : groups)
-      if (group.code == 330)
-        return odDbDxfToHandle(group.value);
-    return OdUInt64(0);
-  }();
-  const bool ownerFound = !owner || !m_db.getOdDbObjectId(owner).isNull();
-  OdDxfGroups written = merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()),
-                               ownerFound || !m_format.hasSubclasses() ? "" : handleText(object.ownerId()));
+  OdDxfGroups written =
+    merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()), ownerText(object, groups));
   if (m_transcode)
     transcode(written);
   odDbDxfReplaceExtras(object, written, m_format);

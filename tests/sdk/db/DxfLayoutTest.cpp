@@ -598,6 +598,14 @@ TEST(DxfLayout, BadExtendedDataAndLinksAreReported)
     // What was read writes and reads again.
     EXPECT_NO_THROW(load(odDbWriteDxf(*pDb, pDb->originalFileVersion()))) << name;
   }
+  // R12 has no reactors: such groups stay groups of their record.
+  const std::string r12 = "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n102\n{ACAD_REACTORS\n330\n99\n102\n}\n8\n0\n"
+                          "0\nENDSEC\n0\nEOF\n";
+  const OdDbDatabasePtr pR12 = load(r12);
+  EXPECT_TRUE(pR12->getOdDbObjectId(OdDbHandle(0x2A)).safeOpenObject()->getPersistentReactors().isEmpty());
+  const std::string r12Written = odDbWriteDxf(*pR12, pR12->originalFileVersion());
+  EXPECT_NE(r12Written.find("{ACAD_REACTORS\n330\n99\n"), std::string::npos);
+  EXPECT_NO_THROW(load(r12Written));
   // Good data of each kind reads.
   const std::string good = drawingWithXData("1001\nAPP\n1000\ntext\n1011\n1\n1021\n2\n1031\n3\n1071\n-7\n");
   const OdResBufPtr pXData = load(good)->getOdDbObjectId(OdDbHandle(0x2A)).safeOpenObject()->xData(L"APP");
