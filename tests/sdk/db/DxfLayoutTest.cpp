@@ -602,10 +602,17 @@ TEST(DxfLayout, BadExtendedDataAndLinksAreReported)
   const std::string r12 = "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n102\n{ACAD_REACTORS\n330\n99\n102\n}\n8\n0\n"
                           "0\nENDSEC\n0\nEOF\n";
   const OdDbDatabasePtr pR12 = load(r12);
+  EXPECT_EQ(pR12->originalFileVersion(), OdDb::vAC09);
   EXPECT_TRUE(pR12->getOdDbObjectId(OdDbHandle(0x2A)).safeOpenObject()->getPersistentReactors().isEmpty());
   const std::string r12Written = odDbWriteDxf(*pR12, pR12->originalFileVersion());
   EXPECT_NE(r12Written.find("{ACAD_REACTORS\n330\n99\n"), std::string::npos);
   EXPECT_NO_THROW(load(r12Written));
+  // An R12 record whose owner is missing is written with its object's.
+  const std::string orphan = "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n0\nLAYOUT\n5\n2C\n330\nD\n"
+                             "100\nAcDbLayout\n1\nL\n0\nENDSEC\n0\nEOF\n";
+  EXPECT_EQ(errorOf([&] { load(orphan); }), eDxfSyntax);
+  const OdDbDatabasePtr pOrphan = odDbReadDxf(orphan.data(), orphan.size(), [](const OdString&) {});
+  EXPECT_NO_THROW(load(odDbWriteDxf(*pOrphan, pOrphan->originalFileVersion())));
   // Good data of each kind reads.
   const std::string good = drawingWithXData("1001\nAPP\n1000\ntext\n1011\n1\n1021\n2\n1031\n3\n1071\n-7\n");
   const OdResBufPtr pXData = load(good)->getOdDbObjectId(OdDbHandle(0x2A)).safeOpenObject()->xData(L"APP");
