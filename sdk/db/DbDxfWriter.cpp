@@ -160,7 +160,7 @@ public:
 private:
   void put(int code, std::string_view value);
   void put(const OdDxfGroups& groups);
-  void beginSection(const char* name);
+  void beginSection(std::string_view name);
   void endSection() { put(0, "ENDSEC"); }
 
   std::string headerText();
@@ -264,7 +264,7 @@ void OdDbDxfWriter::put(const OdDxfGroups& groups)
     put(group.code, group.value);
 }
 
-void OdDbDxfWriter::beginSection(const char* name)
+void OdDbDxfWriter::beginSection(std::string_view name)
 {
   put(0, "SECTION");
   put(2, name);
@@ -385,7 +385,8 @@ std::string OdDbDxfWriter::write()
       headerAt = m_out.size();
       continue;
     }
-    beginSection(name.c_str());
+    // The whole name: a kept section's may hold any byte.
+    beginSection(name);
     if (name == "TABLES")
       writeTables();
     else if (name == "BLOCKS")

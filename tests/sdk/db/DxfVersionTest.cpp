@@ -123,3 +123,15 @@ TEST(DxfVersion, RepeatedHeaderVariablesGetTheValueEverywhere)
       places += groups[i + 1].code == 70 && groups[i + 1].value == "4" ? 1 : 100;
   EXPECT_EQ(places, 2);
 }
+
+// A section of a name the reader does not know, a NUL byte in it included,
+// is written back under its whole name.
+TEST(DxfVersion, KeptSectionsKeepTheirWholeName)
+{
+  const std::string name("HEADER\0", 7);
+  const std::string text = "0\nSECTION\n2\n" + name + "\n9\n$X\n1\nA\n0\nENDSEC\n0\nEOF\n";
+  const OdDbDatabasePtr pDb = load(text);
+  const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+  EXPECT_NE(written.find("\n" + name + "\n"), std::string::npos);
+  EXPECT_TRUE(odDbWriteDxf(*load(written), OdDb::vAC09) == written);
+}
