@@ -59,6 +59,27 @@ bool isModelled(const std::initializer_list<int>& modelled, int code)
   return false;
 }
 
+// Which groups lie inside a {...} block of 102 groups that closes: an
+// opening without its close opens none.
+std::vector<bool> insideBlocks(const OdDxfGroups& groups)
+{
+  std::vector<bool> inside(groups.size(), false);
+  for (std::size_t i = 0; i < groups.size(); ++i)
+  {
+    if (groups[i].code != 102 || groups[i].value.compare(0, 1, "{") != 0)
+      continue;
+    std::size_t close = i + 1;
+    while (close < groups.size() && groups[close].code != 102)
+      ++close;
+    if (close < groups.size() && groups[close].value == "}")
+    {
+      std::fill(inside.begin() + std::ptrdiff_t(i) + 1, inside.begin() + std::ptrdiff_t(close), true);
+      i = close;
+    }
+  }
+  return inside;
+}
+
 // The kept record with the present values of the modelled groups; present
 // groups without a kept place go before the xdata.
 OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
@@ -104,18 +125,17 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
         out.push_back(present[i]);
     flushed = true;
   };
-  int depth = 0;
+  const std::vector<bool> inside = insideBlocks(kept);
   bool ownerDone = false, handleDone = false;
   std::size_t index = 0;
   for (const OdDxfGroup& group : kept)
   {
+    const bool inBlock = inside[index];
     // The handle is one of the two groups after the 0, as the reader takes it.
     const bool handlePlace = ++index <= 3;
     if (group.code >= 1000 && !flushed)
       flush();
-    if (group.code == 102)
-      depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
-    else if (group.code == 100)
+    if (group.code == 100)
       pKeptMarker = &group.value;
     if (group.code == 0 && type)
       out.push_back({0, type});
@@ -125,7 +145,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
       if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
         out.push_back({group.code, handle});
     }
-    else if (group.code == 102 || depth > 0 || group.code >= 1000 || group.code == 0 || group.code == 5 ||
+    else if (group.code == 102 || inBlock || group.code >= 1000 || group.code == 0 || group.code == 5 ||
              group.code == 105 || group.code == 100)
       out.push_back(group);
     else if (group.code == 330 && !ownerDone)
@@ -335,18 +355,11 @@ void OdDbDxfWriter::writeObject(const OdDbObject& object)
 std::string OdDbDxfWriter::ownerText(const OdDbObject& object, const OdDxfGroups& kept) const
 {
   // The kept owner, the first 330 outside {...}, stays where it names an object.
-  int depth = 0;
-  OdUInt64 owner = 0;
-  for (const OdDxfGroup& group : kept)
-  {
-    if (group.code == 102)
-      depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
-    else if (group.code == 330 && depth <= 0)
-    {
-      owner = odDbDxfToHandle(group.value);
-      break;
-    }
-  }
+  const std::vector<bool> inside = insideBlocks(kept);
+  std::size_t at = 0;
+  while (at < kept.size() && (kept[at].code != 330 || inside[at]))
+    ++at;
+  const OdUInt64 owner = at < kept.size() ? odDbDxfToHandle(kept[at].value) : 0;
   return !owner || !m_db.getOdDbObjectId(owner).isNull() ? std::string() : handleText(object.ownerId());
 }
 

@@ -135,3 +135,16 @@ TEST(DxfVersion, KeptSectionsKeepTheirWholeName)
   EXPECT_NE(written.find("\n" + name + "\n"), std::string::npos);
   EXPECT_TRUE(odDbWriteDxf(*load(written), OdDb::vAC09) == written);
 }
+
+// A 102 group that opens a block without closing it opens none: the groups
+// after it are read and written as any others.
+TEST(DxfVersion, AnUnclosedBlockOpensNone)
+{
+  const std::string text = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                           "0\nLINE\n5\n2A\n102\n{OPEN\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\nx\n0\nENDSEC\n0\nEOF\n";
+  EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+  const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+  const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+  EXPECT_EQ(written.find("\nx\n"), std::string::npos);
+  EXPECT_TRUE(odDbWriteDxf(*load(written), pDb->originalFileVersion()) == written);
+}
