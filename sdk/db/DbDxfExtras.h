@@ -2,9 +2,11 @@
 // reactors and the extension dictionary in its head ({ACAD_REACTORS,
 // {ACAD_XDICTIONARY), extended data at its end (codes 1000 and up).
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/DbDxfMappers.h"
 
@@ -16,6 +18,28 @@ std::string odDbDxfHandleOf(const OdDbObjectId& id);
 // a character that is no digit.
 bool odDbDxfHexToBytes(std::string_view text, OdBinaryData& bytes);
 std::string odDbDxfBytesToHex(const OdUInt8* pBytes, std::size_t size);
+
+// Which groups lie inside a {...} block of 102 groups that closes: an
+// opening without its close before the next 102 opens none.
+template <class Group>
+std::vector<bool> odDbDxfInsideBlocks(const std::vector<Group>& groups)
+{
+  std::vector<bool> inside(groups.size(), false);
+  for (std::size_t i = 0; i < groups.size(); ++i)
+  {
+    if (groups[i].code != 102 || groups[i].value.compare(0, 1, "{") != 0)
+      continue;
+    std::size_t close = i + 1;
+    while (close < groups.size() && groups[close].code != 102)
+      ++close;
+    if (close < groups.size() && groups[close].value == "}")
+    {
+      std::fill(inside.begin() + std::ptrdiff_t(i) + 1, inside.begin() + std::ptrdiff_t(close), true);
+      i = close;
+    }
+  }
+  return inside;
+}
 
 // Where the extended data of a record begins: the groups of code 1000 or
 // more that end it; the size when it has none.

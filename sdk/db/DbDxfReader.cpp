@@ -454,9 +454,20 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
 
 void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
+  // The groups of {...} blocks are no mapper's.
+  const OdDxfRecord* pGroups = &record;
+  OdDxfRecord outside;
+  if (std::any_of(record.begin(), record.end(), [](const OdDxfGroupView& group) { return group.code == 102; }))
+  {
+    const std::vector<bool> inside = odDbDxfInsideBlocks(record);
+    for (std::size_t i = 0; i < record.size(); ++i)
+      if (!inside[i])
+        outside.push_back(record[i]);
+    pGroups = &outside;
+  }
   try
   {
-    mapper.read(object, record, m_format);
+    mapper.read(object, *pGroups, m_format);
   }
   catch (const OdError& error)
   {

@@ -59,27 +59,6 @@ bool isModelled(const std::initializer_list<int>& modelled, int code)
   return false;
 }
 
-// Which groups lie inside a {...} block of 102 groups that closes: an
-// opening without its close opens none.
-std::vector<bool> insideBlocks(const OdDxfGroups& groups)
-{
-  std::vector<bool> inside(groups.size(), false);
-  for (std::size_t i = 0; i < groups.size(); ++i)
-  {
-    if (groups[i].code != 102 || groups[i].value.compare(0, 1, "{") != 0)
-      continue;
-    std::size_t close = i + 1;
-    while (close < groups.size() && groups[close].code != 102)
-      ++close;
-    if (close < groups.size() && groups[close].value == "}")
-    {
-      std::fill(inside.begin() + std::ptrdiff_t(i) + 1, inside.begin() + std::ptrdiff_t(close), true);
-      i = close;
-    }
-  }
-  return inside;
-}
-
 // The kept record with the present values of the modelled groups; present
 // groups without a kept place go before the xdata.
 OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
@@ -125,7 +104,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
         out.push_back(present[i]);
     flushed = true;
   };
-  const std::vector<bool> inside = insideBlocks(kept);
+  const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
   bool ownerDone = false, handleDone = false;
   std::size_t index = 0;
   for (const OdDxfGroup& group : kept)
@@ -355,7 +334,7 @@ void OdDbDxfWriter::writeObject(const OdDbObject& object)
 std::string OdDbDxfWriter::ownerText(const OdDbObject& object, const OdDxfGroups& kept) const
 {
   // The kept owner, the first 330 outside {...}, stays where it names an object.
-  const std::vector<bool> inside = insideBlocks(kept);
+  const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
   std::size_t at = 0;
   while (at < kept.size() && (kept[at].code != 330 || inside[at]))
     ++at;

@@ -8,6 +8,7 @@
 #include "db/DbDxfIo.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLayout.h"
+#include "db/DbLine.h"
 #include "db/DbSymbolTable.h"
 #include "sdk/db/DxfLayoutOracleData.h"
 #include "sdk/db/DxfOracleData.h"
@@ -147,4 +148,17 @@ TEST(DxfVersion, AnUnclosedBlockOpensNone)
   const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
   EXPECT_EQ(written.find("\nx\n"), std::string::npos);
   EXPECT_TRUE(odDbWriteDxf(*load(written), pDb->originalFileVersion()) == written);
+}
+
+// The groups of a closed {...} block are the block's: no mapper reads them,
+// and the writer gives them back as they were.
+TEST(DxfVersion, GroupsOfBlocksAreNoMappers)
+{
+  const std::string text = "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n102\n{APP\n10\nx\n102\n}\n8\n0\n10\n1.5\n"
+                           "0\nENDSEC\n0\nEOF\n";
+  const OdDbDatabasePtr pDb = load(text);
+  EXPECT_EQ(OdDbLinePtr(pDb->getOdDbObjectId(OdDbHandle(0x2A)).safeOpenObject())->startPoint().x, 1.5);
+  const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+  EXPECT_NE(written.find("{APP\n 10\nx\n102\n}"), std::string::npos);
+  EXPECT_NO_THROW(load(written));
 }
