@@ -454,13 +454,18 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
 
 void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
-  // The groups of {...} blocks are no mapper's.
+  // The groups of {...} blocks and those from the extended data on are no
+  // mapper's.
   const OdDxfRecord* pGroups = &record;
   OdDxfRecord outside;
-  if (std::any_of(record.begin(), record.end(), [](const OdDxfGroupView& group) { return group.code == 102; }))
+  std::size_t end = 0;
+  bool blocks = false;
+  for (; end < record.size() && record[end].code < 1000; ++end)
+    blocks = blocks || record[end].code == 102;
+  if (blocks || end < record.size())
   {
     const std::vector<bool> inside = odDbDxfInsideBlocks(record);
-    for (std::size_t i = 0; i < record.size(); ++i)
+    for (std::size_t i = 0; i < end; ++i)
       if (!inside[i])
         outside.push_back(record[i]);
     pGroups = &outside;

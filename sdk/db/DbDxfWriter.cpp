@@ -124,7 +124,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
       if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
         out.push_back({group.code, handle});
     }
-    else if (group.code == 102 || inBlock || group.code >= 1000 || group.code == 0 || group.code == 5 ||
+    else if (group.code == 102 || inBlock || flushed || group.code == 0 || group.code == 5 ||
              group.code == 105 || group.code == 100)
       out.push_back(group);
     else if (group.code == 330 && !ownerDone)
