@@ -162,3 +162,15 @@ TEST(DxfVersion, GroupsOfBlocksAreNoMappers)
   EXPECT_NE(written.find("{APP\n 10\nx\n102\n}"), std::string::npos);
   EXPECT_NO_THROW(load(written));
 }
+
+// Groups after the start of the extended data are no mapper's either; a
+// lenient read's drawing writes so that a strict read takes it.
+TEST(DxfVersion, GroupsAfterTheExtendedDataAreNoMappers)
+{
+  const std::string text = "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n8\n0\n10\n1.5\n1001\nAPP\n10\nx\n1000\ny\n"
+                           "0\nENDSEC\n0\nEOF\n";
+  EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+  const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+  EXPECT_EQ(OdDbLinePtr(pDb->getOdDbObjectId(OdDbHandle(0x2A)).safeOpenObject())->startPoint().x, 1.5);
+  EXPECT_NO_THROW(load(odDbWriteDxf(*pDb, pDb->originalFileVersion())));
+}
