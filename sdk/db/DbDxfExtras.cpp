@@ -229,12 +229,16 @@ void odDbDxfReplaceExtras(const OdDbObject& object, OdDxfGroups& groups, const O
   std::size_t first = 1;
   if (first < groups.size() && (groups[first].code == 5 || groups[first].code == 105))
     ++first;
+  // The closed blocks of reactors and dictionary, as the reader takes them.
   std::size_t last = first;
   while (last < groups.size() && isHeadExtra(groups[last]))
   {
-    while (++last < groups.size() && groups[last].code != 102)
-      ;
-    ++last;
+    std::size_t close = last + 1;
+    while (close < groups.size() && groups[close].code != 102)
+      ++close;
+    if (close == groups.size() || groups[close].value != "}")
+      break;
+    last = close + 1;
   }
-  replaceRange(groups, first, std::min(last, groups.size()), present);
+  replaceRange(groups, first, last, present);
 }

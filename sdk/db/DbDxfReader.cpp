@@ -395,7 +395,13 @@ void OdDbDxfLoader::readExtras(OdDbObject& object, const OdDxfRecord& record)
     const auto setDictionary = [](OdDbObject& from, const OdDbObjectId& to) {
       from.extras().extensionDictionary = to;
     };
-    for (++i; i < record.size() && record[i].code != 102; ++i)
+    std::size_t close = i + 1;
+    while (close < record.size() && record[close].code != 102)
+      ++close;
+    // A block that does not close is none.
+    if (close == record.size() || record[close].value != "}")
+      break;
+    for (++i; i < close; ++i)
       if (record[i].code == (isDictionary ? 360 : 330))
         m_format.links.push_back({object.objectId(), odDbDxfToHandle(record[i].value),
                                   isDictionary ? +setDictionary : +addReactor});
