@@ -28,13 +28,22 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
 
 public:
   // Makes the entity resident, owned by this block. Throws eNoDatabase for a
-  // block outside a database and eAlreadyInDb for a resident entity.
+  // block outside a database and eAlreadyInDb for a resident entity. A
+  // viewport appended to a layout's block gets the next number.
   OdDbObjectId appendOdDbEntity(OdDbEntity* pEntity);
   OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
 
+  // The layout drawn from this block; null for a block that is no layout's.
+  OdDbObjectId getLayoutId() const;
+  void setLayoutId(const OdDbObjectId& layoutId);
+  bool isLayout() const;
+
 private:
+  int viewportCount() const;
+
   friend class OdDbDxfLoader;
   OdDbObjectIdArray m_entities;
+  OdDbObjectId m_layoutId;
 };
 
 typedef OdSmartPtr<OdDbBlockTableRecord> OdDbBlockTableRecordPtr;

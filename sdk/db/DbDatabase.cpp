@@ -23,6 +23,7 @@
 #include "db/DbUndoLog.h"
 #include "db/DbUCSTableRecord.h"
 #include "db/DbViewTableRecord.h"
+#include "db/DbViewportTable.h"
 #include "db/DbViewportTableRecord.h"
 #include "root/OdStreamBuf.h"
 
@@ -125,7 +126,8 @@ OdDbDatabase::OdDbDatabase(bool defaultDrawing) : m_pData(new Data)
   odDbRegisterClasses();
   for (int i = 0; i < kTableCount; ++i)
   {
-    const OdDbSymbolTablePtr pTable = OdDbSymbolTable::createObject();
+    const OdDbSymbolTablePtr pTable =
+      i == kViewportTable ? OdDbSymbolTablePtr(OdDbViewportTable::createObject()) : OdDbSymbolTable::createObject();
     pTable->m_pRecordClass = kRecordClasses[i]();
     m_pData->tables[i] = addOdDbObject(pTable);
   }
@@ -140,6 +142,7 @@ OdDbDatabase::OdDbDatabase(bool defaultDrawing) : m_pData(new Data)
   m_pData->paperSpace = addRecord<OdDbBlockTableRecord>(getBlockTableId(), L"*Paper_Space");
   addRecord<OdDbViewportTableRecord>(getViewportTableId(), L"*Active");
   addStandardScales(*pScales);
+  addStandardLayouts();
 }
 
 OdDbDatabase::~OdDbDatabase()
@@ -256,11 +259,11 @@ void OdDbDatabase::setFilename(const OdString& fileName)
 }
 
 void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
-                             bool /*saveThumbnailImage*/, int /*dxfPrecision*/)
+                             bool /*saveThumbnailImage*/, int dxfPrecision)
 {
   if (fileType == OdDb::kDwg)
     throw OdError(eDwgNotSupported, L"DWG drawings cannot be written by this program; save as DXF");
-  const std::string text = odDbWriteDxf(*this, fileVersion);
+  const std::string text = odDbWriteDxf(*this, fileVersion, dxfPrecision);
   for (std::size_t at = 0; at < text.size();)
   {
     const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(text.size() - at, 1u << 30));

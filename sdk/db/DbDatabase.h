@@ -56,6 +56,31 @@ public:
   OdDbObjectId getPaperSpaceId() const;
   OdDbObjectId getLayerZeroId() const;
 
+  // Layouts (D-82). The dictionary "ACAD_LAYOUT" of the named objects; null
+  // when there is none and none was asked for.
+  OdDbObjectId getLayoutDictionaryId(bool createIfNotFound = false) const;
+  // The layout of the name, without regard to case; null for none.
+  OdDbObjectId findLayoutNamed(const OdString& layoutName) const;
+  // The layout of the current space: the model layout while TILEMODE is on,
+  // else the layout of the paper-space block. Null in a drawing without
+  // layouts (R12).
+  OdDbObjectId currentLayoutId() const;
+  // The block of the current space: model space while TILEMODE is on, else
+  // paper space.
+  OdDbObjectId getActiveLayoutBTRId() const;
+  // Makes the layout current. The model layout turns TILEMODE on; a paper
+  // layout turns it off and its block becomes "*Paper_Space", trading names
+  // with the block that was. Throws eKeyNotFound for a name of no layout and
+  // eWrongObjectType for an id of no layout of this database.
+  void setCurrentLayout(const OdString& layoutName);
+  void setCurrentLayout(const OdDbObjectId& layoutId);
+  // A paper layout on a new block "*Paper_Space<n>", last in tab order.
+  // Throws eInvalidInput for an empty name and eDuplicateKey for one in use.
+  OdDbObjectId createLayout(const OdString& layoutName, OdDbObjectId* pBlockTableRecId = nullptr);
+  // The viewport the user works in: the active tiled viewport while
+  // TILEMODE is on, else the current layout's active viewport.
+  OdDbObjectId activeViewportId() const;
+
   OdDbObjectContextManager* objectContextManager() const;
 
   OdDb::MultiThreadedMode multiThreadedMode() const;
@@ -67,10 +92,10 @@ public:
   // the formats it reads itself.
   void setFilename(const OdString& fileName);
 
-  // Writes the drawing to the stream as DXF of the version (D-77, D-79; the
-  // precision is not used: reals are written exactly). kDwg throws
-  // eDwgNotSupported; a drawing read from a file is written in its own
-  // version only (eNotSupported otherwise).
+  // Writes the drawing to the stream as DXF of the version (D-77, D-79,
+  // D-88): reals with dxfPrecision significant digits, exactly from 16 on;
+  // a drawing read from R12 in R12 only, one read from a later version in
+  // any later one (eNotSupported otherwise). kDwg throws eDwgNotSupported.
   void writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
                  bool saveThumbnailImage = false, int dxfPrecision = 16);
 
@@ -113,6 +138,9 @@ private:
   OdDbObjectId addAboveHandseed(OdDbObject* pObject, OdDbObjectId ownerId, OdUInt64 handle);
   void setStandardIds(const OdDbObjectId& modelSpace, const OdDbObjectId& paperSpace,
                       const OdDbObjectId& layerZero);
+  // The layouts "Model" and "Layout1" of a new drawing.
+  void addStandardLayouts();
+  OdDbObjectId addLayout(const OdString& layoutName, const OdDbObjectId& blockId, int tabOrder);
   void setOriginalFileVersion(OdDb::DwgVersion version);
   // Every object, in the order the objects joined.
   OdDbObjectIdArray allObjectIds() const;

@@ -7,6 +7,8 @@
 
 #include "db/DbDatabase.h"
 
+class OdStreamBuf;
+
 // Told of every problem a lenient read passes over.
 typedef std::function<void(const OdString& problem)> OdDbDxfProblemSink;
 
@@ -20,7 +22,14 @@ OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size,
                             const OdDbDxfProblemSink& problems = OdDbDxfProblemSink(),
                             OdDbDatabasePtr pInto = OdDbDatabasePtr());
 
-// The drawing as ASCII DXF. A drawing read from a file is written in its
-// version, with every group the reader kept; eNotSupported for another
-// version.
-std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version);
+// The drawing as ASCII DXF (D-77, D-88). A drawing read from a file is
+// written with every group the reader kept, in any version of its family:
+// R12 for one read from R12, R13 and later for a later one (eNotSupported
+// across the two), its text moved between the code page and UTF-8 where
+// the versions differ. Reals the objects hold get `precision` significant
+// digits, or from 16 on the shortest text that reads back the same double;
+// eInvalidInput for a precision below 1.
+std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version, int precision = 16);
+
+// The stream's bytes from its start to its end.
+std::string odDbStreamBytes(OdStreamBuf& stream);

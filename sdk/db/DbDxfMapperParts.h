@@ -1,6 +1,7 @@
 // The pieces the DXF mappers build their groups from, shared by the mapper
-// tables of DbDxfMappers.cpp and DbDxfCurveMappers.cpp.
+// tables of DbDxfMappers.cpp and the other mapper files.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker);
 bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format);
 void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format);
 bool isZAxis(const OdGeVector3d& v);
+
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+// Degrees of an angle in radians, without the last-bit noise of the unit change.
+double degreesOf(double radians);
+// Values that read the same: equal text, or numbers equal but for the last
+// bits a round trip through other units (degrees) leaves.
+bool sameValue(const OdDxfGroup& kept, const OdDxfGroup& present);
 
 // x, y, z of a point or vector group family (10, 20, 30).
 struct Triple
@@ -53,6 +61,9 @@ const OdDbDxfMapper* odDbDxfBodyMapperOfClass(const OdRxClass* pClass);
 const OdDbDxfMapper* odDbDxfPolylineMapperOf(const OdDxfRecord& record);
 // The mapper of the VERTEX records of a 2D or 3D polyline; null for others.
 const OdDbDxfMapper* odDbDxfVertexMapperOf(const OdDbObject& polyline);
+
+// The mappers of layouts and their viewports (DbDxfLayoutMappers.cpp).
+const OdDbDxfMapper* odDbDxfLayoutMappers(std::size_t& count);
 
 // The mappers of DbDxfTextMappers.cpp, or null.
 const OdDbDxfMapper* odDbDxfTextMapperOfName(std::string_view dxfName);

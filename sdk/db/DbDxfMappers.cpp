@@ -23,10 +23,12 @@
 #include "db/DbViewportTableRecord.h"
 #include "root/OdCharMapper.h"
 
-std::string odDbDxfNumber(double value)
+std::string odDbDxfNumber(double value, int precision)
 {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
+  const auto result = precision >= 16
+                        ? std::to_chars(text, text + sizeof text, value)
+                        : std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
   std::string number(text, result.ptr);
   // A whole number still reads as a real elsewhere.
   if (number.find_first_of(".eEn") == std::string::npos)
@@ -110,6 +112,11 @@ OdString OdDbDxfFormat::decode(std::string_view text) const
   return OdString(wide.c_str());
 }
 
+std::string OdDbDxfFormat::number(double value) const
+{
+  return odDbDxfNumber(value, precision);
+}
+
 std::string OdDbDxfFormat::encode(const OdString& text) const
 {
   if (version >= OdDb::vAC21)
@@ -132,7 +139,7 @@ void put(Groups& groups, int code, std::string value)
 void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value)
 {
   // Shortest round-trip text is dear; a caller after the codes needs none.
-  put(groups, code, format.codesOnly ? std::string() : odDbDxfNumber(value));
+  put(groups, code, format.codesOnly ? std::string() : format.number(value));
 }
 
 void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z)
@@ -221,8 +228,6 @@ void putThicknessAndNormal(Groups& groups, const OdDbDxfFormat& format, double t
   if (!first && !isZAxis(normal))
     putPoint(groups, format, 210, normal.x, normal.y, normal.z);
 }
-
-const double kDegree = 3.14159265358979323846 / 180.0;
 
 // Degrees of an angle in radians, without the last-bit noise of the unit
 // change: 30 degrees read back are written as 30.0, not 29.999999999999996.
@@ -409,6 +414,15 @@ constexpr char kAppidMarker[] = "AcDbRegAppTableRecord";
 constexpr char kDimstyleMarker[] = "AcDbDimStyleTableRecord";
 constexpr char kBlockMarker[] = "AcDbBlockTableRecord";
 
+void writeBlockRecord(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  writeRecord<kBlockMarker>(object, groups, format);
+  // The link to the layout is written for records of the writer's own only.
+  const OdDbObjectId layoutId = static_cast<const OdDbBlockTableRecord&>(object).getLayoutId();
+  if (format.hasSubclasses() && !layoutId.isNull())
+    put(groups, 340, odDbDxfHandle(layoutId.getHandle()));
+}
+
 #define ODDB_DXF_RECORD(NAME, CLASS, MARKER) {NAME, &CLASS::desc, false, {2}, &readRecord, &writeRecord<MARKER>}
 
 const OdDbDxfMapper kMappers[] = {
@@ -425,16 +439,34 @@ const OdDbDxfMapper kMappers[] = {
   ODDB_DXF_RECORD("UCS", OdDbUCSTableRecord, kUcsMarker),
   ODDB_DXF_RECORD("APPID", OdDbRegAppTableRecord, kAppidMarker),
   ODDB_DXF_RECORD("DIMSTYLE", OdDbDimStyleTableRecord, kDimstyleMarker),
-  ODDB_DXF_RECORD("BLOCK_RECORD", OdDbBlockTableRecord, kBlockMarker),
+  {"BLOCK_RECORD", &OdDbBlockTableRecord::desc, false, {2}, &readRecord, &writeBlockRecord},
 };
 #undef ODDB_DXF_RECORD
 } // namespace
 
-const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
+namespace
+{
+// The first mapper of this file's and the layout mappers' that fits.
+template <class Fits>
+const OdDbDxfMapper* findMapper(const Fits& fits)
 {
   for (const OdDbDxfMapper& mapper : kMappers)
-    if (dxfName == mapper.dxfName)
+    if (fits(mapper))
       return &mapper;
+  std::size_t count = 0;
+  const OdDbDxfMapper* pLayoutMappers = odDbDxfLayoutMappers(count);
+  for (std::size_t i = 0; i < count; ++i)
+    if (fits(pLayoutMappers[i]))
+      return &pLayoutMappers[i];
+  return nullptr;
+}
+} // namespace
+
+const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
+{
+  if (const OdDbDxfMapper* pMapper =
+        findMapper([dxfName](const OdDbDxfMapper& mapper) { return dxfName == mapper.dxfName; }))
+    return pMapper;
   if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfName(dxfName))
     return pMapper;
   return odDbDxfTextMapperOfName(dxfName);
@@ -442,9 +474,9 @@ const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
 
 const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
 {
-  for (const OdDbDxfMapper& mapper : kMappers)
-    if (pClass == mapper.desc())
-      return &mapper;
+  if (const OdDbDxfMapper* pMapper =
+        findMapper([pClass](const OdDbDxfMapper& mapper) { return pClass == mapper.desc(); }))
+    return pMapper;
   if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfClass(pClass))
     return pMapper;
   return odDbDxfTextMapperOfClass(pClass);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/DbDxfKeep.h"
 #include "db/DxfTokenizer.h"
@@ -26,6 +27,10 @@ struct OdDbDxfFormat
   // Told of what a lenient read passes over without a fault of the file
   // (data of another modeler); empty for a strict read.
   std::function<void(const OdString& notice)> notice;
+  // Significant digits of the reals written; from 16 on as many as read back
+  // the same double.
+  int precision = 16;
+  std::string number(double value) const;
 
   // R13 and later have subclass markers and owners.
   bool hasSubclasses() const { return version > OdDb::vAC09; }
@@ -39,6 +44,16 @@ struct OdDbDxfFormat
   // The same for writing: the layer last written and its encoded name.
   mutable OdDbObjectId writtenLayerId;
   mutable std::string writtenLayerName;
+
+  // Handles a reader met that may name objects later in the file: each is
+  // linked once every object is in, and one of no object is a problem.
+  struct Link
+  {
+    OdDbObjectId from;
+    OdUInt64 handle;
+    void (*link)(OdDbObject& from, const OdDbObjectId& to);
+  };
+  mutable std::vector<Link> links;
 };
 
 // A record as read: its groups' values point into the file's bytes.
@@ -63,8 +78,9 @@ const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName);
 // The mapper of an object's class, or null.
 const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass);
 
-// Number texts: the shortest that reads back the same double.
-std::string odDbDxfNumber(double value);
+// Number texts: the shortest that reads back the same double, or, for a
+// precision below 16, that many significant digits.
+std::string odDbDxfNumber(double value, int precision = 16);
 std::string odDbDxfHandle(OdUInt64 handle);
 // Throws OdError(eDxfSyntax) naming the group for text that is no number.
 double odDbDxfToDouble(const OdDxfGroupView& group);

@@ -10,6 +10,7 @@
 #include "db/Db3dPolyline.h"
 #include "db/DbBlockTableRecord.h"
 #include "db/DbDictionary.h"
+#include "db/DbDxfExtras.h"
 #include "db/DbDxfIo.h"
 #include "db/DbDxfKeep.h"
 #include "db/DbDxfMapperParts.h"
@@ -134,6 +135,10 @@ private:
   // A block record the file has no record of (R12), owned by the block table.
   OdDbObjectId addUnwrittenBlock(const OdString& name);
   void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
+  // The record's reactors and extension dictionary, linked at the end, and
+  // its extended data.
+  void readExtras(OdDbObject& object, const OdDxfRecord& record);
+  void resolveLinks();
   void keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
   OdDbObjectId spaceOf(const OdDxfRecord& record);
   void appendToBlock(const OdDbObjectId& blockId, const OdDbObjectId& entityId);
@@ -169,6 +174,7 @@ private:
   };
   std::vector<PendingOwner> m_owners;
   std::vector<PendingEntry> m_entries;
+
   // The block the last entity went to, for entities owned by entities.
   OdDbObjectId m_lastBlock;
   OdDbBlockTableRecordPtr m_pLastBlock;
@@ -231,6 +237,9 @@ OdDbDatabasePtr OdDbDxfLoader::load()
   }
   if (!m_has)
     throw OdError(eEndOfFile, L"DXF: the file ends before its EOF group");
+  // A file without a header is R12 too.
+  m_pDb->setOriginalFileVersion(m_format.version);
+  m_pDb->setDWGCODEPAGE(m_format.codePage);
   finish();
   return m_pDb;
 }
@@ -381,7 +390,62 @@ OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& re
   const OdUInt64 owner = ownerOf(record);
   if (owner && (ownerId.isNull() || owner != OdUInt64(ownerId.getHandle())))
     m_owners.push_back({id, owner});
+  readExtras(*pObject, record);
   return id;
+}
+
+void OdDbDxfLoader::readExtras(OdDbObject& object, const OdDxfRecord& record)
+{
+  // R12 has neither reactors nor extension dictionaries: such groups stay
+  // groups of the record.
+  for (std::size_t i = 1; i < record.size() && m_format.hasSubclasses(); ++i)
+  {
+    const OdDxfGroupView& group = record[i];
+    if (group.code == 5 || group.code == 105)
+      continue;
+    if (group.code != 102 || (group.value != "{ACAD_REACTORS" && group.value != "{ACAD_XDICTIONARY"))
+      break;
+    const bool isDictionary = group.value == "{ACAD_XDICTIONARY";
+    const auto addReactor = [](OdDbObject& from, const OdDbObjectId& to) { from.addPersistentReactor(to); };
+    const auto setDictionary = [](OdDbObject& from, const OdDbObjectId& to) {
+      from.extras().extensionDictionary = to;
+    };
+    std::size_t close = i + 1;
+    while (close < record.size() && record[close].code != 102)
+      ++close;
+    // A block that does not close is none.
+    if (close == record.size() || record[close].value != "}")
+      break;
+    for (++i; i < close; ++i)
+      if (record[i].code == (isDictionary ? 360 : 330))
+        m_format.links.push_back({object.objectId(), odDbDxfToHandle(record[i].value),
+                                  isDictionary ? +setDictionary : +addReactor});
+  }
+  const std::size_t first = odDbDxfXDataStart(record);
+  if (first == record.size())
+    return;
+  try
+  {
+    object.extras().pXData = odDbDxfReadXData(record, first, m_format);
+  }
+  catch (const OdError& error)
+  {
+    problem(L"DXF " + object.getDbHandle().ascii() + L": " + error.description());
+  }
+}
+
+void OdDbDxfLoader::resolveLinks()
+{
+  for (const OdDbDxfFormat::Link& link : m_format.links)
+  {
+    const OdDbObjectId target = m_pDb->getOdDbObjectId(link.handle);
+    if (target.isNull())
+      problem(L"DXF: " + link.from.getHandle().ascii() + L" names the missing object " +
+              OdDbHandle(link.handle).ascii());
+    else
+      link.link(*link.from.openObject(OdDb::kForWrite, true), target);
+  }
+  m_format.links.clear();
 }
 
 void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
@@ -411,9 +475,25 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
 
 void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
+  // The groups of {...} blocks and those from the extended data on are no
+  // mapper's.
+  const OdDxfRecord* pGroups = &record;
+  OdDxfRecord outside;
+  std::size_t end = 0;
+  bool blocks = false;
+  for (; end < record.size() && record[end].code < 1000; ++end)
+    blocks = blocks || record[end].code == 102;
+  if (blocks || end < record.size())
+  {
+    const std::vector<bool> inside = odDbDxfInsideBlocks(record);
+    for (std::size_t i = 0; i < end; ++i)
+      if (!inside[i])
+        outside.push_back(record[i]);
+    pGroups = &outside;
+  }
   try
   {
-    mapper.read(object, record, m_format);
+    mapper.read(object, *pGroups, m_format);
   }
   catch (const OdError& error)
   {
@@ -669,6 +749,15 @@ void OdDbDxfLoader::readObjects()
     OdDxfRecord& record = m_record;
     takeRecord(record);
     OdDbObjectId id;
+    const OdDbDxfMapper* pMapper = isDictionary ? nullptr : odDbDxfMapperOfName(record.front().value);
+    if (pMapper && !pMapper->isEntity && !pMapper->desc()->isDerivedFrom(OdDbSymbolTableRecord::desc()))
+    {
+      const OdDbObjectPtr pObject = pMapper->desc()->create();
+      id = addObject(pObject.get(), record);
+      mapObject(*pObject, *pMapper, record);
+      m_pKeep->objectOrder.push_back(id);
+      continue;
+    }
     if (!isDictionary)
     {
       const OdDbDxfProxyObjectPtr pProxy = OdDbDxfProxyObject::createObject();
@@ -684,19 +773,31 @@ void OdDbDxfLoader::readObjects()
       id = m_pDb->getNamedObjectsDictionaryId();
       if (const OdUInt64 handle = handleOf(record))
         moveToFileHandle(id, handle);
+      readExtras(*id.safeOpenObject(OdDb::kForWrite), record);
     }
     else
       id = addObject(OdDbDictionary::createObject().get(), record);
     const std::string_view* pName = nullptr;
+    bool paired = true;
     for (const OdDxfGroupView& group : record)
       if (group.code == 3)
-        pName = &group.value;
-      else if ((group.code == 350 || group.code == 360) && pName)
       {
-        m_entries.push_back({id, m_format.decode(*pName), odDbDxfToHandle(group.value)});
+        paired = paired && !pName;
+        pName = &group.value;
+      }
+      else if (group.code == 350 || group.code == 360)
+      {
+        paired = paired && pName;
+        if (pName)
+          m_entries.push_back({id, m_format.decode(*pName), odDbDxfToHandle(group.value)});
         pName = nullptr;
       }
-    m_pKeep->originals[id] = owned(record);
+    // A dictionary whose names and entries do not pair is written anew
+    // from the entries read.
+    if (paired && !pName)
+      m_pKeep->originals[id] = owned(record);
+    else
+      problem(L"DXF DICTIONARY " + id.getHandle().ascii() + L": a name or an entry lacks its partner");
     m_pKeep->objectOrder.push_back(id);
   }
 }
@@ -727,6 +828,7 @@ void OdDbDxfLoader::finish()
     OdDbDictionaryPtr pDictionary = entry.dictionary.safeOpenObject(OdDb::kForWrite);
     pDictionary->m_entries.push_back({entry.name, id});
   }
+  resolveLinks();
 }
 
 void OdDbDxfLoader::moveToFileHandle(const OdDbObjectId& id, OdUInt64 handle)

@@ -8,19 +8,23 @@
 #include <cstdlib>
 #include <type_traits>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 
 #include "db/Db2dPolyline.h"
 #include "db/Db3dPolyline.h"
 #include "db/DbBlockTableRecord.h"
 #include "db/DbDictionary.h"
+#include "db/DbDxfExtras.h"
 #include "db/DbDxfIo.h"
 #include "db/DbDxfKeep.h"
+#include "db/DbDxfMapperParts.h"
 #include "db/DbDxfMappers.h"
 #include "db/DbDxfProxy.h"
 #include "db/DbDxfVersion.h"
 #include "db/DbDimStyleTableRecord.h"
 #include "db/DbSymbolTable.h"
+#include "db/DbSymbolTableRecord.h"
 #include "root/OdCharMapper.h"
 
 namespace
@@ -41,28 +45,7 @@ const TableKind kTables[] = {
 
 const char* const kStandardSections[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
 
-bool isNumber(const std::string& text, double& value)
-{
-  const char* pEnd = text.c_str() + text.size();
-  while (pEnd != text.c_str() && (pEnd[-1] == ' ' || pEnd[-1] == '\t'))
-    --pEnd;
-  char* pParsed = nullptr;
-  value = std::strtod(text.c_str(), &pParsed);
-  return pParsed != text.c_str() && pParsed == pEnd;
-}
-
-// Values that read the same: equal text, or numbers equal but for the last
-// bits a round trip through other units (degrees) leaves.
-bool sameValue(const OdDxfGroup& kept, const OdDxfGroup& present)
-{
-  if (kept.value == present.value)
-    return true;
-  // Both whole texts must be numbers: "0" and "0$27" are different names.
-  double a = 0.0, b = 0.0;
-  if (!isNumber(kept.value, a) || !isNumber(present.value, b))
-    return false;
-  return std::fabs(a - b) <= 1e-12 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
-}
+using OdDbDxfParts::sameValue;
 
 // Dictionary entries may be soft (350) or hard (360) owned; one slot.
 int slotOf(int code)
@@ -94,20 +77,21 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_
 {
   std::vector<KeptPlace> places;
   places.reserve(kept.size());
-  int depth = 0;
-  bool ownerDone = false, handleDone = false;
+  const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
+  bool ownerDone = false, handleDone = false, xdata = false;
   for (const OdDxfGroup& group : kept)
   {
     // The handle is one of the two groups after the 0, as the reader takes it.
     const bool handlePlace = places.size() < 3;
-    if (group.code == 102)
-      depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
+    const bool inBlock = inside[places.size()];
+    // From the xdata on, every group is the xdata's.
+    xdata = xdata || group.code >= 1000;
     KeptPlace place = KeptPlace::kAsRead;
     if (group.code == 0)
       place = KeptPlace::kType;
     else if ((group.code == 5 || group.code == 105) && handlePlace && !handleDone && handleGiven)
       handleDone = true, place = KeptPlace::kHandle;
-    else if (group.code == 102 || depth > 0 || group.code >= 1000 || group.code == 5 || group.code == 105 ||
+    else if (group.code == 102 || inBlock || xdata || group.code == 5 || group.code == 105 ||
              group.code == 100)
       place = KeptPlace::kAsRead;
     else if (group.code == 330 && !ownerDone)
@@ -167,9 +151,29 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   std::vector<bool> taken(present.size(), false);
   OdDxfGroups out;
   out.reserve(kept.size() + 4);
+  // A code two subclasses use (a layout's 1 and 70) takes the present group
+  // of the same subclass; one of a subclass the kept record lacks takes any.
+  std::vector<const std::string*> presentMarkers(present.size(), nullptr);
+  const std::string* pMarker = nullptr;
+  for (std::size_t i = 0; i < present.size(); ++i)
+    presentMarkers[i] = pMarker = present[i].code == 100 ? &present[i].value : pMarker;
+  std::vector<bool> markerKept(present.size(), false);
+  for (std::size_t i = 0; i < present.size(); ++i)
+    markerKept[i] = i > 0 && presentMarkers[i] == presentMarkers[i - 1]
+                      ? markerKept[i - 1]
+                      : presentMarkers[i] && std::any_of(kept.begin(), kept.end(), [&](const OdDxfGroup& group) {
+                          return group.code == 100 && group.value == *presentMarkers[i];
+                        });
+  const std::string* pKeptMarker = nullptr;
+  const auto fits = [&](std::size_t i) {
+    const std::string* pPresentMarker = presentMarkers[i];
+    if (!markerKept[i])
+      return true;
+    return pPresentMarker && pKeptMarker ? *pPresentMarker == *pKeptMarker : pPresentMarker == pKeptMarker;
+  };
   const auto takePresent = [&](int code) -> const OdDxfGroup* {
     for (std::size_t i = 0; i < present.size(); ++i)
-      if (!taken[i] && slotOf(present[i].code) == slotOf(code))
+      if (!taken[i] && slotOf(present[i].code) == slotOf(code) && fits(i))
       {
         taken[i] = true;
         return &present[i];
@@ -197,6 +201,8 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     const OdDxfGroup& group = kept[i];
     if (group.code >= 1000 && !flushed)
       flush();
+    if (group.code == 100)
+      pKeptMarker = &group.value;
     switch (places[i])
     {
     case KeptPlace::kType: out.push_back(type ? OdDxfGroup{0, type} : group); break;
@@ -226,11 +232,12 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
 class OdDbDxfWriter
 {
 public:
-  OdDbDxfWriter(const OdDbDatabase& db, OdDb::DwgVersion version)
-    : m_db(db), m_keep(db.dxfKeep()), m_seed(db.handseed())
+  OdDbDxfWriter(const OdDbDatabase& db, OdDb::DwgVersion version, int precision)
+    : m_db(db), m_source(formatOf(db, db.originalFileVersion(), 16)), m_format(formatOf(db, version, precision)),
+      m_transcode(db.dxfKeep().fromFile && !sameEncoding(m_source, m_format)),
+      m_pConverted(m_transcode ? new OdDbDxfKeep(transcoded(db.dxfKeep())) : nullptr),
+      m_keep(m_pConverted ? *m_pConverted : db.dxfKeep()), m_seed(db.handseed())
   {
-    m_format.version = version;
-    m_format.codePage = db.getDWGCODEPAGE();
   }
 
   std::string write();
@@ -238,7 +245,7 @@ public:
 private:
   void put(int code, std::string_view value);
   void put(const OdDxfGroups& groups);
-  void beginSection(const char* name);
+  void beginSection(std::string_view name);
   void endSection() { put(0, "ENDSEC"); }
 
   std::string headerText();
@@ -254,38 +261,83 @@ private:
   void writeObjectAs(const OdDbObject& object, const std::string& handle, const std::string& owner);
   // The vertices and the SEQEND that follow a 2D or 3D polyline.
   void writeSequence(const OdDbEntity& polyline);
+  // Of the OBJECTS section: dictionaries, mapped objects and proxies.
+  static bool isObjectsRecord(const OdDbObject& object);
   void putProxy(const OdDbObject& object, const OdDxfGroups& groups);
+  // What replaces the owner of a kept record: nothing where it names an
+  // object, else the object's owner.
+  std::string ownerText(const OdDbObject& object, const OdDxfGroups& kept) const;
 
-  std::string handleText(const OdDbObjectId& id) const
-  {
-    return id.isNull() || odDbDxfIsUnwrittenHandle(id.getHandle()) ? std::string("0")
-                                                                     : odDbDxfHandle(id.getHandle());
-  }
+  std::string handleText(const OdDbObjectId& id) const { return odDbDxfHandleOf(id); }
   OdDxfGroups headOf(const OdDbObject& object, const char* dxfName, const std::string& handle,
                      const std::string& owner) const;
   OdDxfGroups blockEnd(const OdDbBlockTableRecord& block, bool begin);
-  // Whether the record names no owner or one of the database.
-  bool namesObject(const OdDxfGroups& groups) const
-  {
-    for (const OdDxfGroup& group : groups)
-      if (group.code == 330)
-      {
-        const OdUInt64 owner = odDbDxfToHandle(group.value);
-        return !owner || !m_db.getOdDbObjectId(owner).isNull();
-      }
-    return true;
-  }
+  OdDxfGroups renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const;
+  // Whether the record's owner, the first 330 outside {...}, is none or an
+  // object of the database.
+  bool namesObject(const OdDxfGroups& kept) const;
   bool isSpace(const OdDbObjectId& id) const
   {
     return id == m_db.getModelSpaceId() || id == m_db.getPaperSpaceId();
   }
 
+  static OdDbDxfFormat formatOf(const OdDbDatabase& db, OdDb::DwgVersion version, int precision)
+  {
+    OdDbDxfFormat format;
+    format.version = version;
+    format.codePage = db.getDWGCODEPAGE();
+    format.precision = precision;
+    return format;
+  }
+  // Text is in the code page before R2007, in UTF-8 from it on.
+  static bool sameEncoding(const OdDbDxfFormat& a, const OdDbDxfFormat& b)
+  {
+    return (a.version >= OdDb::vAC21) == (b.version >= OdDb::vAC21);
+  }
+  // The groups as read, in the encoding of the version written.
+  void transcode(OdDxfGroups& groups) const;
+  OdDbDxfKeep transcoded(const OdDbDxfKeep& keep) const;
+
   const OdDbDatabase& m_db;
-  const OdDbDxfKeep& m_keep;
+  // How the file read looked, and how the file written looks.
+  const OdDbDxfFormat m_source;
   OdDbDxfFormat m_format;
+  const bool m_transcode;
+  const std::unique_ptr<const OdDbDxfKeep> m_pConverted;
+  const OdDbDxfKeep& m_keep;
   OdUInt64 m_seed;
   std::string m_out;
 };
+
+void OdDbDxfWriter::transcode(OdDxfGroups& groups) const
+{
+  // ASCII text is the same in both but for the \U+XXXX escapes of code
+  // pages.
+  const bool escapes = m_source.version < OdDb::vAC21;
+  for (OdDxfGroup& group : groups)
+    if (std::any_of(group.value.begin(), group.value.end(), [](char c) { return (c & 0x80) != 0; }) ||
+        (escapes && group.value.find("\\U+") != std::string::npos))
+      group.value = m_format.encode(m_source.decode(group.value));
+}
+
+OdDbDxfKeep OdDbDxfWriter::transcoded(const OdDbDxfKeep& keep) const
+{
+  OdDbDxfKeep copy = keep;
+  for (OdDbDxfKeep::Section& section : copy.sections)
+    transcode(section.groups);
+  for (OdDbDxfKeep::HeaderVariable& variable : copy.header)
+    transcode(variable.groups);
+  for (auto& table : copy.foreignTables)
+    transcode(table.second);
+  for (auto& original : copy.originals)
+    transcode(original.second);
+  for (auto& ends : copy.blockEnds)
+  {
+    transcode(ends.second.begin);
+    transcode(ends.second.end);
+  }
+  return copy;
+}
 
 void OdDbDxfWriter::put(int code, std::string_view value)
 {
@@ -306,7 +358,7 @@ void OdDbDxfWriter::put(const OdDxfGroups& groups)
     put(group.code, group.value);
 }
 
-void OdDbDxfWriter::beginSection(const char* name)
+void OdDbDxfWriter::beginSection(std::string_view name)
 {
   put(0, "SECTION");
   put(2, name);
@@ -321,14 +373,7 @@ OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName,
     head.push_back({dimStyle ? 105 : 5, handle});
   if (!m_format.hasSubclasses())
     return head;
-  const OdDbObjectIdArray reactors = object.getPersistentReactors();
-  if (!reactors.isEmpty())
-  {
-    head.push_back({102, "{ACAD_REACTORS"});
-    for (const OdDbObjectId& id : reactors)
-      head.push_back({330, handleText(id)});
-    head.push_back({102, "}"});
-  }
+  odDbDxfPutHeadExtras(object, head, m_format);
   head.push_back({330, owner});
   return head;
 }
@@ -375,11 +420,31 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   if (kept == m_keep.originals.end())
   {
     put(headOf(object, dxfName, handle, owner));
+    put(present);
+    present.clear();
+    odDbDxfPutXData(object, present, m_format);
     return put(present);
   }
   // R12 records keep an owner they named, unless it is missing.
   const bool ownerAsRead = !m_format.hasSubclasses() && namesObject(kept->second);
-  put(merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner));
+  OdDxfGroups groups = merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner);
+  odDbDxfReplaceExtras(object, groups, m_format);
+  put(groups);
+}
+
+bool OdDbDxfWriter::namesObject(const OdDxfGroups& kept) const
+{
+  const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
+  std::size_t at = 0;
+  while (at < kept.size() && (kept[at].code != 330 || inside[at]))
+    ++at;
+  const OdUInt64 owner = at < kept.size() ? odDbDxfToHandle(kept[at].value) : 0;
+  return !owner || !m_db.getOdDbObjectId(owner).isNull();
+}
+
+std::string OdDbDxfWriter::ownerText(const OdDbObject& object, const OdDxfGroups& kept) const
+{
+  return namesObject(kept) ? std::string() : handleText(object.ownerId());
 }
 
 void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)
@@ -417,15 +482,19 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
 {
   // The groups as read, but for a handle a lenient read had to change and
   // an owner it could not find.
-  const bool ownerFound = namesObject(groups);
-  put(merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()),
-             ownerFound ? "" : handleText(object.ownerId())));
+  OdDxfGroups written =
+    merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()), ownerText(object, groups));
+  if (m_transcode)
+    transcode(written);
+  odDbDxfReplaceExtras(object, written, m_format);
+  put(written);
 }
 
 std::string OdDbDxfWriter::write()
 {
-  if (m_keep.fromFile && m_format.version != m_db.originalFileVersion())
-    throw OdError(eNotSupported, L"DXF: a drawing is written in the version it was read in");
+  if (m_keep.fromFile && m_format.hasSubclasses() != m_source.hasSubclasses())
+    throw OdError(eNotSupported, L"DXF: a drawing read from R12 is written as R12 only, and one read from a "
+                                 L"later version in a later version only");
   if (odDbDxfVersionName(m_format.version).empty())
     throw OdError(eNotSupported, L"DXF: no such version");
   std::vector<std::string> order;
@@ -444,7 +513,8 @@ std::string OdDbDxfWriter::write()
       headerAt = m_out.size();
       continue;
     }
-    beginSection(name.c_str());
+    // The whole name: a kept section's may hold any byte.
+    beginSection(name);
     if (name == "TABLES")
       writeTables();
     else if (name == "BLOCKS")
@@ -499,16 +569,18 @@ std::string OdDbDxfWriter::headerText()
   std::vector<OdDbDxfKeep::HeaderVariable> variables = m_keep.header;
   // A file's own variables get their present values; variables it lacks are
   // added when they are not at their defaults.
+  // A variable a file repeats gets the value in every place.
   const auto setVariable = [&variables](const char* name, int code, const std::string& value,
                                         bool needed) {
+    bool found = false;
     for (OdDbDxfKeep::HeaderVariable& variable : variables)
       if (variable.name == name)
       {
+        found = true;
         if (variable.groups.empty() || !sameValue(variable.groups.front(), {code, value}))
           variable.groups = {{code, value}};
-        return;
       }
-    if (needed)
+    if (!found && needed)
       variables.push_back({name, {{code, value}}});
   };
   setVariable("$ACADVER", 1, version, true);
@@ -600,6 +672,17 @@ OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begi
   return groups;
 }
 
+OdDxfGroups OdDbDxfWriter::renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const
+{
+  // A block renamed since (a paper space that traded names) gets its name.
+  OdDxfGroups groups = begin;
+  const OdString name = block.getName();
+  for (OdDxfGroup& group : groups)
+    if ((group.code == 2 || group.code == 3) && m_format.decode(group.value) != name)
+      group.value = m_format.encode(name);
+  return groups;
+}
+
 void OdDbDxfWriter::writeBlocks()
 {
   const OdDbSymbolTablePtr pBlocks = m_db.getBlockTableId().safeOpenObject();
@@ -608,7 +691,7 @@ void OdDbDxfWriter::writeBlocks()
     const OdDbBlockTableRecordPtr pBlock = pIt->getRecord();
     const auto kept = m_keep.blockEnds.find(static_cast<OdDbStub*>(pBlock->objectId()));
     if (kept != m_keep.blockEnds.end())
-      put(kept->second.begin);
+      put(renamed(kept->second.begin, *pBlock));
     else
       put(blockEnd(*pBlock, true));
     if (!isSpace(pBlock->objectId()))
@@ -650,8 +733,7 @@ void OdDbDxfWriter::writeObjects()
   for (const OdDbObjectId& id : m_db.allObjectIds())
   {
     const OdDbObjectPtr pObject = id.openObject();
-    if (!pObject.isNull() && !written.count(id) &&
-        (pObject->isKindOf(OdDbDictionary::desc()) || pObject->isKindOf(OdDbDxfProxyObject::desc())))
+    if (!pObject.isNull() && !written.count(id) && isObjectsRecord(*pObject))
       order.push_back(id);
   }
   for (const OdDbObjectId& id : order)
@@ -662,7 +744,20 @@ void OdDbDxfWriter::writeObjects()
   }
 }
 
-std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version)
+bool OdDbDxfWriter::isObjectsRecord(const OdDbObject& object)
 {
-  return OdDbDxfWriter(db, version).write();
+  // Most objects are entities, told apart first.
+  if (object.isKindOf(OdDbEntity::desc()))
+    return false;
+  if (object.isKindOf(OdDbDictionary::desc()) || object.isKindOf(OdDbDxfProxyObject::desc()))
+    return true;
+  const OdDbDxfMapper* pMapper = odDbDxfMapperOfClass(object.isA());
+  return pMapper && !pMapper->isEntity && !object.isKindOf(OdDbSymbolTableRecord::desc());
+}
+
+std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version, int precision)
+{
+  if (precision < 1)
+    throw OdError(eInvalidInput, L"DXF: reals need at least one digit");
+  return OdDbDxfWriter(db, version, precision).write();
 }

@@ -41,20 +41,20 @@ void requireDxf(const OdString& fileName, const char* pHead, std::size_t size)
   throw refusal(eNotSupported, fileName, L"is neither a DWG nor a DXF drawing");
 }
 
-// Every byte of the stream, from its start.
-std::string bytesOf(OdStreamBuf& stream)
+} // namespace
+
+std::string odDbStreamBytes(OdStreamBuf& stream)
 {
-  std::string bytes(std::size_t(stream.length()), '\0');
+  std::string text(std::size_t(stream.length()), '\0');
   stream.seek(0, OdDb::kSeekFromStart);
-  for (std::size_t at = 0; at < bytes.size();)
+  for (std::size_t at = 0; at < text.size();)
   {
-    const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(bytes.size() - at, 1u << 30));
-    stream.getBytes(&bytes[at], chunk);
+    const OdUInt32 chunk = OdUInt32(std::min<std::size_t>(text.size() - at, 1u << 30));
+    stream.getBytes(&text[at], chunk);
     at += chunk;
   }
-  return bytes;
+  return text;
 }
-} // namespace
 
 OdDbHostAppServices::~OdDbHostAppServices() = default;
 
@@ -85,7 +85,7 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
   std::string text;
   try
   {
-    text = bytesOf(*pFile);
+    text = odDbStreamBytes(*pFile);
   }
   catch (const OdError& error)
   {
@@ -102,7 +102,7 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
 OdDbDatabasePtr OdDbHostAppServices::recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo,
                                                  const OdString& /*password*/)
 {
-  const std::string text = bytesOf(*pStreamBuf);
+  const std::string text = odDbStreamBytes(*pStreamBuf);
   const OdString fileName = pStreamBuf->fileName();
   requireDxf(fileName, text.data(), text.size());
   int problems = 0;

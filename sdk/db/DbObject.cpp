@@ -1,9 +1,13 @@
 #include "db/DbObject.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "db/DbDatabase.h"
+#include "db/DbDictionary.h"
+#include "db/DbRegAppTableRecord.h"
 #include "db/DbStub.h"
+#include "db/DbSymbolTable.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbObject, OdGiDrawable)
 
@@ -24,6 +28,54 @@ constexpr OdUInt64 kCountMask = (OdUInt64(1) << kModeShift) - 1;
 OdUInt64 countOf(OdUInt64 state) { return state & kCountMask; }
 OdUInt64 rankOf(OdUInt64 state) { return state >> kModeShift; }
 OdUInt64 withRank(OdUInt64 state, OdUInt64 rank) { return countOf(state) | (rank << kModeShift); }
+
+constexpr int kXDataApp = 1001;
+
+// A chain's applications, each a chain of its own, copied.
+std::vector<OdResBufPtr> xDataParts(const OdResBuf* pChain)
+{
+  std::vector<OdResBufPtr> parts;
+  if (!pChain)
+    return parts;
+  OdResBufPtr pLink = OdResBuf::createObject();
+  pLink->copyFrom(pChain);
+  while (!pLink.isNull())
+  {
+    parts.push_back(pLink);
+    OdResBufPtr pLast = pLink;
+    while (!pLast->next().isNull() && pLast->next()->restype() != kXDataApp)
+      pLast = pLast->next();
+    pLink = pLast->next();
+    pLast->setNext(nullptr);
+  }
+  return parts;
+}
+
+OdResBufPtr joined(const std::vector<OdResBufPtr>& parts)
+{
+  OdResBufPtr pHead;
+  OdResBuf* pTail = nullptr;
+  for (const OdResBufPtr& pPart : parts)
+  {
+    if (pTail)
+      pTail->setNext(pPart.get());
+    else
+      pHead = pPart;
+    for (pTail = pPart.get(); !pTail->next().isNull();)
+      pTail = pTail->next().get();
+  }
+  return pHead;
+}
+
+void registerApplication(OdDbDatabase& db, const OdString& name)
+{
+  const OdDbSymbolTablePtr pApps = db.getRegAppTableId().safeOpenObject(OdDb::kForWrite);
+  if (pApps->has(name))
+    return;
+  const OdDbRegAppTableRecordPtr pApp = OdDbRegAppTableRecord::createObject();
+  pApp->setName(name);
+  pApps->add(pApp);
+}
 
 OdUInt64 rankOf(OdDb::OpenMode openMode)
 {
@@ -114,7 +166,11 @@ void OdDbObject::detachFromDatabase()
 {
   m_identity.pStub = nullptr;
   m_identity.ownerId.setNull();
-  m_identity.reactors.clear();
+  if (Extras* pExtras = m_identity.pExtras.get())
+  {
+    pExtras->reactors.clear();
+    pExtras->extensionDictionary.setNull();
+  }
 }
 
 OdDbObjectId OdDbObject::objectId() const
@@ -168,20 +224,113 @@ OdResult OdDbObject::erase(bool erasing)
   return eOk;
 }
 
+void OdDbObject::Identity::takeXData(const Identity& other)
+{
+  const OdResBufPtr pXData = other.pExtras ? other.pExtras->pXData : OdResBufPtr();
+  if (!pExtras && pXData.isNull())
+    return;
+  if (!pExtras)
+    pExtras.reset(new Extras);
+  pExtras->pXData = pXData;
+}
+
+OdDbObject::Extras& OdDbObject::extras()
+{
+  if (!m_identity.pExtras)
+    m_identity.pExtras.reset(new Extras);
+  return *m_identity.pExtras;
+}
+
 void OdDbObject::addPersistentReactor(const OdDbObjectId& reactorId)
 {
-  if (!m_identity.reactors.contains(reactorId))
-    m_identity.reactors.append(reactorId);
+  OdDbObjectIdArray& reactors = extras().reactors;
+  if (!reactors.contains(reactorId))
+    reactors.append(reactorId);
 }
 
 void OdDbObject::removePersistentReactor(const OdDbObjectId& reactorId)
 {
-  m_identity.reactors.remove(reactorId);
+  if (m_identity.pExtras)
+    m_identity.pExtras->reactors.remove(reactorId);
 }
 
 OdDbObjectIdArray OdDbObject::getPersistentReactors() const
 {
-  return m_identity.reactors;
+  return m_identity.pExtras ? m_identity.pExtras->reactors : OdDbObjectIdArray();
+}
+
+OdResBufPtr OdDbObject::xData(const OdString& regappName) const
+{
+  const OdResBuf* pXData = m_identity.pExtras ? m_identity.pExtras->pXData.get() : nullptr;
+  if (!pXData)
+    return OdResBufPtr();
+  if (regappName.isEmpty())
+  {
+    OdResBufPtr pCopy = OdResBuf::createObject();
+    pCopy->copyFrom(pXData);
+    return pCopy;
+  }
+  for (const OdResBufPtr& pPart : xDataParts(pXData))
+    if (pPart->getString().iCompare(regappName) == 0)
+      return pPart;
+  return OdResBufPtr();
+}
+
+void OdDbObject::setXData(const OdResBuf* pXData)
+{
+  if (!pXData)
+    return;
+  if (pXData->restype() != kXDataApp)
+    throw OdError(eInvalidInput);
+  std::vector<OdResBufPtr> parts = xDataParts(m_identity.pExtras ? m_identity.pExtras->pXData.get() : nullptr);
+  for (const OdResBufPtr& pNew : xDataParts(pXData))
+  {
+    const OdString name = pNew->getString();
+    const auto old = std::find_if(parts.begin(), parts.end(), [&name](const OdResBufPtr& pPart) {
+      return pPart->getString().iCompare(name) == 0;
+    });
+    const bool removes = pNew->next().isNull();
+    if (!removes && database())
+      registerApplication(*database(), name);
+    if (old == parts.end())
+    {
+      if (!removes)
+        parts.push_back(pNew);
+    }
+    else if (removes)
+      parts.erase(old);
+    else
+      *old = pNew;
+  }
+  extras().pXData = joined(parts);
+}
+
+OdDbObjectId OdDbObject::extensionDictionary() const
+{
+  return m_identity.pExtras ? m_identity.pExtras->extensionDictionary : OdDbObjectId::kNull;
+}
+
+OdResult OdDbObject::createExtensionDictionary()
+{
+  OdDbDatabase* pDb = database();
+  if (!pDb)
+    return eNoDatabase;
+  const OdDbObjectId id = extensionDictionary();
+  if (id.isNull() || id.isErased())
+    extras().extensionDictionary = pDb->addOdDbObject(OdDbDictionary::createObject(), objectId());
+  return eOk;
+}
+
+OdResult OdDbObject::releaseExtensionDictionary()
+{
+  const OdDbDictionaryPtr pDictionary = OdDbDictionary::cast(extensionDictionary().openObject());
+  if (!pDictionary.isNull() && pDictionary->numEntries() != 0)
+    return eContainerNotEmpty;
+  if (!pDictionary.isNull())
+    pDictionary->erase();
+  if (m_identity.pExtras)
+    m_identity.pExtras->extensionDictionary.setNull();
+  return eOk;
 }
 
 bool OdDbObject::isPersistent() const

@@ -2,10 +2,12 @@
 // database's classes their run-time class.
 #pragma once
 #include <atomic>
+#include <memory>
 
 #include "db/DbClasses.h"
 #include "db/DbObjectId.h"
 #include "gi/GiDrawable.h"
+#include "db/ResBuf.h"
 #include "root/OdError.h"
 #include "root/OdResult.h"
 #include "root/RxObject.h"
@@ -111,25 +113,64 @@ public:
   void removePersistentReactor(const OdDbObjectId& reactorId);
   OdDbObjectIdArray getPersistentReactors() const;
 
+  // Extended data: a chain of applications, each a 1001 record with the
+  // application's name and the records after it up to the next 1001.
+  // xData answers a copy of one application's part (names match without
+  // regard to case), of all for an empty name, and null when there is none.
+  OdResBufPtr xData(const OdString& regappName = OdString()) const;
+  // Each application of the chain replaces that application's part, keeping
+  // its place; a 1001 alone removes it. A resident object's database gets a
+  // registered-application record for a name it lacks. Throws eInvalidInput
+  // for a chain that does not start with a 1001 record.
+  void setXData(const OdResBuf* pXData);
+
+  // The dictionary the object owns for data of other applications; null
+  // when it has none.
+  OdDbObjectId extensionDictionary() const;
+  // Makes an empty one when there is none; eNoDatabase outside a database.
+  OdResult createExtensionDictionary();
+  // Erases an empty one: eOk, or eOk when there is none; eContainerNotEmpty
+  // while it has entries.
+  OdResult releaseExtensionDictionary();
+
 protected:
   OdDbObject() = default;
 
 private:
+  // What few objects have, apart so that an object without it costs one
+  // pointer.
+  struct Extras
+  {
+    OdDbObjectIdArray reactors;
+    OdDbObjectId extensionDictionary;
+    // Shared by copies: a change makes a new chain.
+    OdResBufPtr pXData;
+  };
+
   // What makes an object this object rather than a copy of it: assignment
-  // leaves it alone, so classes copy their properties with operator=.
+  // leaves it alone, so classes copy their properties with operator=. Of
+  // the extras only the extended data is a property, which copies take.
   struct Identity
   {
     Identity() = default;
-    Identity(const Identity&) {}
-    Identity& operator=(const Identity&) { return *this; }
+    Identity(const Identity& other) { takeXData(other); }
+    Identity& operator=(const Identity& other)
+    {
+      takeXData(other);
+      return *this;
+    }
+    void takeXData(const Identity& other);
 
     // The reference count in the low 48 bits, the open mode (OpenRank) above.
     std::atomic<OdUInt64> state{1};
     OdDbStub* pStub = nullptr;
     OdDbObjectId ownerId;
-    OdDbObjectIdArray reactors;
+    std::unique_ptr<Extras> pExtras;
     std::atomic<bool> erased{false};
   };
+
+  // Made on first use.
+  Extras& extras();
 
   // Called by the database when the object enters or leaves it, and by
   // OdDbObjectId::openObject for every open.
@@ -142,4 +183,6 @@ private:
 
   friend class OdDbDatabase;
   friend class OdDbObjectId;
+  // Sets what a file gave without the checks of the public setters.
+  friend class OdDbDxfLoader;
 };

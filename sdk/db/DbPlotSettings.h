@@ -1,5 +1,7 @@
-// The settings a layout or a named page setup plots with. The stand-in sets
-// them directly (D-94); the SDK's validator is not modelled.
+// How a layout is plotted: paper, margins, scale, rotation and the flags of
+// the plot. Values are those a drawing file gave or a new layout's defaults
+// (D-83); the plot-settings validator that changes them is not part of the
+// stand-in.
 #pragma once
 #include "db/DbObject.h"
 #include "ge/GePoint2d.h"
@@ -22,60 +24,71 @@ public:
     k180degrees = 2,
     k270degrees = 3
   };
+  // Bits of the plot flags (DXF group 70 of AcDbPlotSettings).
+  enum PlotFlags
+  {
+    kShowPlotStyles = 0x2,
+    kUseStandardScale = 0x10,
+    kScaleLineweights = 0x40,
+    kPrintLineweights = 0x80,
+    kModelType = 0x400
+  };
 
-  OdDbPlotSettings() = default;
-
-  bool useStandardScale() const { return m_useStandardScale; }
-  void setUseStandardScale(bool useStandard) { m_useStandardScale = useStandard; }
-  // The standard scale as a factor.
-  void getStdScale(double& scale) const { scale = m_stdScale; }
-  void setStdScale(double scale) { m_stdScale = scale; }
+  OdString getPlotSettingsName() const;
+  OdString getCanonicalMediaName() const;
+  bool useStandardScale() const;
+  void getStdScale(double& scale) const;
+  OdInt16 stdScaleType() const;
   void getCustomPrintScale(double& numerator, double& denominator) const;
-  void setCustomPrintScale(double numerator, double denominator);
-
-  // Margins of the printable area from the paper's edges, in paper units.
+  // In the paper units.
   void getPlotPaperMargins(double& left, double& bottom, double& right, double& top) const;
-  void setPlotPaperMargins(double left, double bottom, double right, double top);
   void getPlotPaperSize(double& width, double& height) const;
-  void setPlotPaperSize(double width, double height);
   void getPlotOrigin(double& x, double& y) const;
-  void setPlotOrigin(double x, double y);
-  void getPaperImageOrigin(OdGePoint2d& origin) const { origin = m_paperImageOrigin; }
-  void setPaperImageOrigin(const OdGePoint2d& origin) { m_paperImageOrigin = origin; }
-  PlotPaperUnits plotPaperUnits() const { return m_paperUnits; }
-  void setPlotPaperUnits(PlotPaperUnits units) { m_paperUnits = units; }
-  PlotRotation plotRotation() const { return m_rotation; }
-  void setPlotRotation(PlotRotation rotation) { m_rotation = rotation; }
+  OdGePoint2d getPaperImageOrigin() const;
+  PlotPaperUnits plotPaperUnits() const;
+  PlotRotation plotRotation() const;
+  bool showPlotStyles() const;
+  bool scaleLineweights() const;
+  bool printLineweights() const;
+  // The settings of the model layout.
+  bool modelType() const;
+  OdInt16 plotFlags() const;
+  void getPaperImageOrigin(OdGePoint2d& origin) const { origin = getPaperImageOrigin(); }
 
-  bool printLineweights() const { return m_printLineweights; }
-  void setPrintLineweights(bool print) { m_printLineweights = print; }
-  bool showPlotStyles() const { return m_showPlotStyles; }
-  void setShowPlotStyles(bool show) { m_showPlotStyles = show; }
-  bool scaleLineweights() const { return m_scaleLineweights; }
-  void setScaleLineweights(bool scale) { m_scaleLineweights = scale; }
-  // True for the settings of the model layout.
-  bool modelType() const { return m_modelType; }
-  void setModelType(bool model) { m_modelType = model; }
+  // Set directly, without the SDK's validator (D-94).
+  void setUseStandardScale(bool useStandard) { setFlag(kUseStandardScale, useStandard); }
+  void setStdScale(double scale) { m_stdScale = scale; }
+  void setCustomPrintScale(double numerator, double denominator);
+  void setPlotPaperMargins(double left, double bottom, double right, double top);
+  void setPlotPaperSize(double width, double height);
+  void setPlotOrigin(double x, double y);
+  void setPaperImageOrigin(const OdGePoint2d& origin);
+  void setPlotPaperUnits(PlotPaperUnits units) { m_units = OdInt16(units); }
+  void setPlotRotation(PlotRotation rotation) { m_rotation = OdInt16(rotation); }
+  void setPrintLineweights(bool print) { setFlag(kPrintLineweights, print); }
+  void setShowPlotStyles(bool show) { setFlag(kShowPlotStyles, show); }
+  void setScaleLineweights(bool scale) { setFlag(kScaleLineweights, scale); }
+  void setModelType(bool model) { setFlag(kModelType, model); }
+
+protected:
+  void setFlag(int flag, bool on);
 
 private:
-  // D-94: a new page setup plots at the standard scale 1:1 in millimetres,
-  // unrotated, on a sheet of no size without margins, with lineweights.
-  bool m_useStandardScale = true;
+  // The DXF mappers (DbDxfLayoutMappers.cpp).
+  friend struct OdDbDxfLayoutAccess;
+
+  OdString m_name;
+  OdString m_mediaName = L"A3";
+  double m_margins[4] = {7.5, 20.0, 7.5, 20.0}; // left, bottom, right, top
+  double m_paperSize[2] = {420.0, 297.0};
+  double m_origin[2] = {0.0, 0.0};
+  double m_customScale[2] = {1.0, 1.0};
   double m_stdScale = 1.0;
-  double m_customNumerator = 1.0;
-  double m_customDenominator = 1.0;
-  double m_margins[4] = {0.0, 0.0, 0.0, 0.0};
-  double m_paperWidth = 0.0;
-  double m_paperHeight = 0.0;
-  double m_originX = 0.0;
-  double m_originY = 0.0;
-  OdGePoint2d m_paperImageOrigin;
-  PlotPaperUnits m_paperUnits = kMillimeters;
-  PlotRotation m_rotation = k0degrees;
-  bool m_printLineweights = true;
-  bool m_showPlotStyles = false;
-  bool m_scaleLineweights = false;
-  bool m_modelType = false;
+  double m_imageOrigin[2] = {0.0, 0.0};
+  OdInt16 m_flags = 688;
+  OdInt16 m_units = kMillimeters;
+  OdInt16 m_rotation = k0degrees;
+  OdInt16 m_stdScaleType = 16;
 };
 
 typedef OdSmartPtr<OdDbPlotSettings> OdDbPlotSettingsPtr;

@@ -13,7 +13,8 @@
   VAR(UNITMODE, OdInt16, 0, value >= 0 && value <= 1)                              \
   VAR(DIMZIN, OdInt16, 0, value >= 0 && value <= 15)                               \
   VAR(ELEVATION, double, 0.0, std::isfinite(value))                                \
-  VAR(INSUNITS, OdInt16, 0, value >= 0 && value <= 24)
+  VAR(INSUNITS, OdInt16, 0, value >= 0 && value <= 24)                             \
+  VAR(TILEMODE, bool, true, true)
 
 // D-95: variables the database keeps in memory only; the DXF header holds
 // them in forms the reader and writer do not model yet.

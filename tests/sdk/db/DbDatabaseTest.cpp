@@ -55,7 +55,8 @@ TEST(DbDatabaseTest, NineDistinctTablesAndTheNamedObjectsDictionary)
     }
     EXPECT_EQ(ids.size(), 9u);
     const OdDbDictionaryPtr pNod = pDb->getNamedObjectsDictionaryId().safeOpenObject();
-    EXPECT_EQ(pNod->numEntries(), 0u);
+    // A default drawing's named objects hold its layouts (D-82).
+    EXPECT_EQ(pNod->numEntries(), defaultDrawing ? 1u : 0u);
     EXPECT_EQ(ids.count(pNod->objectId()), 0u);
     EXPECT_TRUE(pDb->getFilename().isEmpty());
   }

@@ -24,6 +24,13 @@ OdDbDictionaryPtr addDictionary(OdDbDictionary* pParent, const OdChar* name)
   return pChild;
 }
 
+// A dictionary without entries, under the named objects (which hold the
+// layouts of a new drawing).
+OdDbDictionaryPtr emptyDictionary(OdDbDatabase* pDb)
+{
+  return addDictionary(namedObjects(pDb), L"HALDEMOR_TEST");
+}
+
 std::vector<OdString> namesOf(const OdDbDictionary* pDictionary, OdRx::DictIterType type)
 {
   std::vector<OdString> names;
@@ -57,14 +64,14 @@ OdDbObjectId resolve(const OdDbObjectId& rootId, const std::vector<const OdChar*
 TEST(DbDictionaryTest, IteratorKindsGiveSortedOrInsertionOrder_D15)
 {
   const OdDbDatabasePtr pDb = newDatabase();
-  const OdDbDictionaryPtr pNod = namedObjects(pDb);
+  const OdDbDictionaryPtr pDictionary = emptyDictionary(pDb);
   for (const OdChar* name : {L"delta", L"Alpha", L"charlie", L"Bravo"})
-    addDictionary(pNod, name);
-  EXPECT_EQ(namesOf(pNod, OdRx::DictIterType(0)),
+    addDictionary(pDictionary, name);
+  EXPECT_EQ(namesOf(pDictionary, OdRx::DictIterType(0)),
             (std::vector<OdString>{L"Alpha", L"Bravo", L"charlie", L"delta"}));
-  EXPECT_EQ(namesOf(pNod, OdRx::DictIterType(1)),
+  EXPECT_EQ(namesOf(pDictionary, OdRx::DictIterType(1)),
             (std::vector<OdString>{L"delta", L"Alpha", L"charlie", L"Bravo"}));
-  EXPECT_EQ(namesOf(pNod, OdRx::kDictSorted), namesOf(pNod, OdRx::DictIterType(0)));
+  EXPECT_EQ(namesOf(pDictionary, OdRx::kDictSorted), namesOf(pDictionary, OdRx::DictIterType(0)));
 }
 
 TEST(DbDictionaryTest, ADictionaryTwoLevelsDeepIsFoundFromTheRoot)
@@ -124,26 +131,26 @@ TEST(DbDictionaryTest, GetAtReportsMissingNamesAndOpens)
 TEST(DbDictionaryTest, ReplaceRemoveAndErasedEntries_D66)
 {
   const OdDbDatabasePtr pDb = newDatabase();
-  const OdDbDictionaryPtr pNod = namedObjects(pDb);
-  const OdDbDictionaryPtr pA = addDictionary(pNod, L"A");
-  addDictionary(pNod, L"B");
-  const OdDbDictionaryPtr pC = addDictionary(pNod, L"C");
+  const OdDbDictionaryPtr pDictionary = emptyDictionary(pDb);
+  const OdDbDictionaryPtr pA = addDictionary(pDictionary, L"A");
+  addDictionary(pDictionary, L"B");
+  const OdDbDictionaryPtr pC = addDictionary(pDictionary, L"C");
   const OdDbDictionaryPtr pNewA = OdDbDictionary::createObject();
-  pNod->setAt(L"a", pNewA);
-  EXPECT_EQ(pNod->numEntries(), 3u);
-  EXPECT_EQ(namesOf(pNod, OdRx::kDictCollated), (std::vector<OdString>{L"A", L"B", L"C"}));
-  EXPECT_EQ(pNod->getAt(L"A"), pNewA->objectId());
+  pDictionary->setAt(L"a", pNewA);
+  EXPECT_EQ(pDictionary->numEntries(), 3u);
+  EXPECT_EQ(namesOf(pDictionary, OdRx::kDictCollated), (std::vector<OdString>{L"A", L"B", L"C"}));
+  EXPECT_EQ(pDictionary->getAt(L"A"), pNewA->objectId());
   EXPECT_TRUE(pA->ownerId().isNull());
 
-  EXPECT_EQ(pNod->remove(L"B").isNull(), false);
-  EXPECT_TRUE(pNod->remove(L"B").isNull());
-  EXPECT_EQ(pNod->numEntries(), 2u);
+  EXPECT_EQ(pDictionary->remove(L"B").isNull(), false);
+  EXPECT_TRUE(pDictionary->remove(L"B").isNull());
+  EXPECT_EQ(pDictionary->numEntries(), 2u);
 
   pC->erase();
-  EXPECT_FALSE(pNod->has(L"C"));
-  EXPECT_FALSE(pNod->has(pC->objectId()));
-  EXPECT_EQ(pNod->numEntries(), 1u);
-  EXPECT_EQ(namesOf(pNod, OdRx::kDictSorted), (std::vector<OdString>{L"A"}));
+  EXPECT_FALSE(pDictionary->has(L"C"));
+  EXPECT_FALSE(pDictionary->has(pC->objectId()));
+  EXPECT_EQ(pDictionary->numEntries(), 1u);
+  EXPECT_EQ(namesOf(pDictionary, OdRx::kDictSorted), (std::vector<OdString>{L"A"}));
 }
 
 TEST(DbDictionaryTest, SetAtRefusesEmptyNamesAndObjectsWithoutADatabase)
@@ -161,10 +168,10 @@ TEST(DbDictionaryTest, SetAtRefusesEmptyNamesAndObjectsWithoutADatabase)
 TEST(DbDictionaryTest, IteratorsKeepTheirSnapshot)
 {
   const OdDbDatabasePtr pDb = newDatabase();
-  const OdDbDictionaryPtr pNod = namedObjects(pDb);
-  addDictionary(pNod, L"first");
-  const OdDbDictionaryIteratorPtr pIt = pNod->newIterator(OdRx::kDictCollated);
-  addDictionary(pNod, L"second");
+  const OdDbDictionaryPtr pDictionary = emptyDictionary(pDb);
+  addDictionary(pDictionary, L"first");
+  const OdDbDictionaryIteratorPtr pIt = pDictionary->newIterator(OdRx::kDictCollated);
+  addDictionary(pDictionary, L"second");
   EXPECT_EQ(pIt->name(), OdString(L"first"));
   EXPECT_FALSE(pIt->next());
   EXPECT_TRUE(pIt->done());

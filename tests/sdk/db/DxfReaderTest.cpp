@@ -24,59 +24,16 @@
 #include "db/DxfTokenizer.h"
 #include "sdk/db/DxfOracleData.h"
 #include "support/DbTestUtil.h"
+#include "support/DxfTestUtil.h"
 #include "support/MemoryStream.h"
 
 namespace
 {
-std::string fixtureBytes(const char* name)
-{
-  QFile file(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/") + QString::fromLatin1(name));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-  return file.readAll().toStdString();
-}
-
-OdDbDatabasePtr load(const std::string& text)
-{
-  return odDbReadDxf(text.data(), text.size());
-}
-
-struct Group
-{
-  int code;
-  std::string value;
-};
-
-std::vector<Group> groupsOf(const std::string& text)
-{
-  OdDxfTokenizer tokenizer(text.data(), text.size());
-  std::vector<Group> groups;
-  OdDxfGroupView group;
-  while (tokenizer.next(group))
-    groups.push_back({group.code, std::string(group.value)});
-  return groups;
-}
-
-// Equal text, or numbers equal to the last bits a unit change leaves.
-bool sameValue(const std::string& a, const std::string& b)
-{
-  if (a == b)
-    return true;
-  char* pEndA = nullptr;
-  char* pEndB = nullptr;
-  const double x = std::strtod(a.c_str(), &pEndA), y = std::strtod(b.c_str(), &pEndB);
-  return *pEndA == 0 && *pEndB == 0 && pEndA != a.c_str() &&
-         std::fabs(x - y) <= 1e-12 * std::fmax(1.0, std::fabs(x));
-}
-
-void expectSameGroups(const std::string& expected, const std::string& actual, const char* name)
-{
-  const std::vector<Group> a = groupsOf(expected), b = groupsOf(actual);
-  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-    ASSERT_TRUE(a[i].code == b[i].code && sameValue(a[i].value, b[i].value))
-      << name << " group " << i << ": " << a[i].code << " " << a[i].value << " / " << b[i].code << " "
-      << b[i].value;
-  EXPECT_EQ(a.size(), b.size()) << name;
-}
+using DxfTest::expectSameGroups;
+using DxfTest::fixtureBytes;
+using DxfTest::load;
+using DxfTest::Group;
+using DxfTest::groupsOf;
 
 OdString utf8(const char* text)
 {
@@ -165,15 +122,7 @@ TEST(DxfReader, LoadsTheValuesEzdxfWrote)
 TEST(DxfReader, WritesBackEveryGroupOfTheFile)
 {
   for (const DxfOracle::Fixture& fixture : DxfOracle::kFixtures)
-  {
-    const std::string original = fixtureBytes(fixture.file);
-    const OdDbDatabasePtr pDb = load(original);
-    const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
-    expectSameGroups(original, written, fixture.file);
-    // What we write reads back and writes the same bytes again.
-    const OdDbDatabasePtr pAgain = load(written);
-    EXPECT_TRUE(odDbWriteDxf(*pAgain, pAgain->originalFileVersion()) == written) << fixture.file;
-  }
+    DxfTest::expectRoundTrip(fixture.file);
 }
 
 namespace
@@ -272,14 +221,14 @@ TEST(DxfReader, WritesChangedValuesInTheirPlaces)
   DbTest::expectNear(pRead->endPoint(), OdGePoint3d(7.5, -2.0, 0.25), 0.0);
   EXPECT_EQ(pRead->colorIndex(), 5);
   // Only the changed groups and the colour group differ from the file.
-  const std::vector<Group> a = groupsOf(original), b = groupsOf(written);
+  const std::vector<DxfTest::Group> a = DxfTest::groupsOf(original), b = DxfTest::groupsOf(written);
   ASSERT_EQ(b.size(), a.size() + 1);
   std::size_t differences = 0;
   for (std::size_t i = 0, j = 0; i < a.size(); ++i, ++j)
   {
     if (b[j].code == 62 && a[i].code != 62)
       ++j;
-    differences += !(a[i].code == b[j].code && sameValue(a[i].value, b[j].value));
+    differences += !(a[i].code == b[j].code && DxfTest::sameValue(a[i].value, b[j].value));
   }
   EXPECT_EQ(differences, 3u);
   EXPECT_NE(written.find("1001\nHALDEMOR\n"), std::string::npos);
@@ -377,16 +326,7 @@ TEST(DxfReader, WritesWhatEzdxfAudited)
                                       std::make_pair(OdDb::vAC15, "standin_r2000.dxf"),
                                       std::make_pair(OdDb::vAC32, "standin_r2018.dxf")})
   {
-    const std::string written = odDbWriteDxf(*pDb, version);
-    QFile golden(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/") + QString::fromLatin1(name));
-    const bool same = golden.open(QIODevice::ReadOnly) && golden.readAll().toStdString() == written;
-    EXPECT_TRUE(same) << name;
-    if (!same)
-    {
-      QFile out(QString::fromLatin1(name));
-      EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-      out.write(written.data(), qint64(written.size()));
-    }
+    DxfTest::expectGolden(name, odDbWriteDxf(*pDb, version));
   }
 }
 
@@ -450,9 +390,9 @@ TEST(DxfReader, DatabasesWriteThemselvesToStreams)
   pDb->writeFile(pStream.get(), OdDb::kDxf, OdDb::vAC15);
   EXPECT_TRUE(static_cast<MemoryStream&>(*pStream).bytes() == odDbWriteDxf(*pDb, OdDb::vAC15));
   EXPECT_EQ(errorOf([&] { pDb->writeFile(pStream.get(), OdDb::kDwg, OdDb::vAC15); }), eDwgNotSupported);
-  // A drawing read from a file keeps its version.
+  // A drawing read from a later version is not written as R12 (D-88).
   const OdDbDatabasePtr pRead = load(static_cast<MemoryStream&>(*pStream).bytes());
-  EXPECT_EQ(errorOf([&] { pRead->writeFile(MemoryStream::create().get(), OdDb::kDxf, OdDb::vAC32); }),
+  EXPECT_EQ(errorOf([&] { pRead->writeFile(MemoryStream::create().get(), OdDb::kDxf, OdDb::vAC09); }),
             eNotSupported);
 }
 

@@ -1,20 +1,29 @@
 #!/usr/bin/env python3
 """DXF fixtures written by ezdxf, and the values ezdxf reads back from them.
 
-Writes data/dxf/*.dxf and tests/sdk/db/DxfOracleData.h. Each fixture holds
-lines, circles, arcs (and ellipses from R2000 on) on a layer whose name needs
-the file's code page, kinds the stand-in does not model (polylines, text,
-xrecords, layouts with viewports), xdata and an extension dictionary. The
+Writes data/dxf/*.dxf, tests/sdk/db/DxfOracleData.h and
+tests/sdk/db/DxfLayoutOracleData.h. Each fixture holds lines, circles, arcs
+(and ellipses from R2000 on) on a layer whose name needs the file's code page,
+kinds the stand-in does not model (polylines, text, xrecords), layouts with
+viewports, xdata and an extension dictionary. layouts_r2018.dxf has paper
+layouts with their plot settings and viewports, the second one current, and
+a viewport with xdata of every kind; thumbnail_r2000.dxf a THUMBNAILIMAGE
+section (ezdxf writes none, so the script adds a bitmap it builds with
+struct to what ezdxf saved, and ezdxf reads and audits the result). The
 expected values are what ezdxf reads from the saved file; angles are given in
 radians in the stand-in's ranges (D-68), computed here with math.
 It then has ezdxf read and audit data/dxf/standin_*.dxf, the stand-in's own
-output of a drawing made in DxfReaderTest (WritesWhatEzdxfAudited), and stops
-on any audit error. ezdxf 0.18.1: no errors, no fixes, for R12, R2000, R2018.
+output of drawings made in DxfReaderTest (WritesWhatEzdxfAudited) and
+DxfLayoutTest (WritesLayoutsEzdxfAudited) and of two fixtures written in
+another version (DxfVersionTest), and stops on any audit error.
+ezdxf 0.18.1: no errors, no fixes, for all of them.
 Run: /usr/bin/python3 tests/sdk/oracles/dxf_oracle.py
 """
 import glob
+import io
 import math
 import os
+import struct
 import sys
 
 import ezdxf
@@ -22,6 +31,7 @@ import ezdxf
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 DATA = os.path.join(ROOT, "data", "dxf")
 HEADER = os.path.join(ROOT, "tests", "sdk", "db", "DxfOracleData.h")
+LAYOUT_HEADER = os.path.join(ROOT, "tests", "sdk", "db", "DxfLayoutOracleData.h")
 TAU = 2.0 * math.pi
 
 # name, ezdxf version, $DWGCODEPAGE, layer name, SDK code page id, DwgVersion
@@ -57,6 +67,8 @@ def make(name, version, codepage, layer):
         xdict = tagged.new_extension_dict()
         xrecord = xdict.add_xrecord("HALDEMOR_DATA")
         xrecord.reset([(1, "kept"), (40, 1.25), (90, 42)])
+        # The layer ezdxf puts viewports on, which it does not define itself.
+        doc.layers.add("VIEWPORTS")
         layout = doc.layouts.new("Sheet A")
         layout.add_viewport(center=(100, 80), size=(150, 100), view_center_point=(5, 5), view_height=20)
         layout.add_line((0, 0), (200, 0))
@@ -152,7 +164,176 @@ def main():
     out += ["};", "} // namespace DxfOracle", ""]
     with open(HEADER, "w", encoding="utf-8") as f:
         f.write("\n".join(out))
+    write_layout_header([name for name, *_ in FIXTURES if name != "r12_cp1252"] + [make_layouts()],
+                        make_thumbnail())
     audit_standin_output()
+
+
+def make_layouts():
+    name = "layouts_r2018"
+    doc = ezdxf.new("R2018")
+    doc.layers.add("VIEWPORTS")
+    doc.layers.add("Hidden in A")
+    doc.appids.new("HALDEMOR")
+    circle = doc.modelspace().add_circle((0, 0), 10)
+    a = doc.layouts.new("Plan A")
+    a.page_setup(size=(420, 297), margins=(10, 12, 14, 16), units="mm", offset=(1.5, 2.5), rotation=1,
+                 scale=(1, 50))
+    vp = a.add_viewport(center=(200, 150), size=(300, 200), view_center_point=(12.5, -3), view_height=80)
+    vp.dxf.view_direction_vector = (1, 1, 1)
+    vp.dxf.view_target_point = (5, 6, 7)
+    vp.dxf.view_twist_angle = 30
+    vp.dxf.perspective_lens_length = 35
+    vp.frozen_layers = ["Hidden in A"]
+    vp.set_xdata("HALDEMOR", [(1000, "viewport"), (1002, "{"), (1071, 123456), (1002, "}"),
+                              (1010, (1.5, 2, 3)), (1004, b"\x01\xab\xff"), (1005, circle.dxf.handle),
+                              (1041, 0.125)])
+    vp.new_extension_dict().add_xrecord("HALDEMOR_VIEW").reset([(1, "kept")])
+    b = doc.layouts.new("Plan B")
+    b.page_setup(size=(11, 8.5), margins=(0.5, 0.5, 0.5, 0.5), units="inch", rotation=3, scale=16)
+    off = b.add_viewport(center=(5, 4), size=(6, 4), view_center_point=(0, 0), view_height=12)
+    off.dxf.flags = off.dxf.flags | 0x20000
+    doc.layouts.set_active_layout("Plan B")
+    doc.header["$TILEMODE"] = 0
+    doc.saveas(os.path.join(DATA, name + ".dxf"))
+    return name
+
+
+def make_thumbnail():
+    """An R2000 drawing with a 3 x 2 24-bit bitmap (a header, no colour table) as its preview."""
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_line((0, 0), (1, 1))
+    rows = [bytes([0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0]), bytes([255] * 9 + [0, 0, 0])]
+    pixels = b"".join(rows)
+    dib = struct.pack("<IiiHHIIiiII", 40, 3, 2, 1, 24, 0, len(pixels), 2835, 2835, 0, 0) + pixels
+    stream = io.StringIO()
+    doc.write(stream)
+    text = stream.getvalue()
+    hexed = dib.hex().upper()
+    chunks = "".join("310\n%s\n" % hexed[i:i + 64] for i in range(0, len(hexed), 64))
+    section = "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n%d\n%s  0\nENDSEC\n" % (len(dib), chunks)
+    at = text.rindex("  0\nEOF")
+    path = os.path.join(DATA, "thumbnail_r2000.dxf")
+    with open(path, "w", encoding="cp1252", newline="\n") as f:
+        f.write(text[:at] + section + text[at:])
+    check = ezdxf.readfile(path)
+    assert not check.audit().has_errors
+    return "thumbnail_r2000.dxf", dib
+
+
+def handle_of(text):
+    return "0x" + (text or "0")
+
+
+def viewports_of(layout):
+    return [e for e in layout if e.dxftype() == "VIEWPORT"]
+
+
+def layout_rows(doc, file):
+    rows = []
+    for layout in doc.layouts:
+        d = layout.dxf_layout.dxf
+        rows.append('  {"%s", %s, %s, %s, %s, %d, %d, %d, %d, {%s}, {%s}, {%s}, %d, %s, {%s}, %s, %d},' % (
+            file, c_string(layout.name), handle_of(d.handle), handle_of(d.block_record_handle),
+            c_string(layout.block_record_name), d.taborder, d.plot_layout_flags, d.plot_paper_units,
+            d.plot_rotation, ", ".join(r(x) for x in (d.paper_width, d.paper_height)),
+            ", ".join(r(x) for x in (d.left_margin, d.bottom_margin, d.right_margin, d.top_margin)),
+            ", ".join(r(x) for x in (d.scale_numerator, d.scale_denominator)), d.standard_scale_type,
+            r(d.unit_factor), ", ".join(r(x) for x in (d.paper_image_origin_x, d.paper_image_origin_y)),
+            handle_of(d.get("viewport_handle")), len(viewports_of(layout))))
+    return rows
+
+
+def viewport_rows(doc, file):
+    rows = []
+    for layout in doc.layouts:
+        for vp in viewports_of(layout):
+            d = vp.dxf
+            frozen = [doc.layers.get(n).dxf.handle for n in vp.frozen_layers]
+            rows.append('  {"%s", %s, %s, {%s}, %s, %s, %d, %d, {%s}, {%s}, {%s}, %s, %s, %s, %d, %d, {%s}},' % (
+                file, handle_of(d.handle), handle_of(d.owner),
+                ", ".join(r(x) for x in d.center), r(d.width), r(d.height), d.status, d.id,
+                ", ".join(r(x) for x in (d.view_center_point[0], d.view_center_point[1])),
+                ", ".join(r(x) for x in d.view_direction_vector), ", ".join(r(x) for x in d.view_target_point),
+                r(d.view_height), r(math.radians(d.view_twist_angle)), r(d.perspective_lens_length), d.flags,
+                len(frozen), ", ".join(handle_of(h) for h in frozen) or "0"))
+    return rows
+
+
+def xdata_rows(doc, file):
+    """Every group of the HALDEMOR xdata of the entities that have it."""
+    rows = []
+    for e in doc.entitydb.values():
+        if not e.has_xdata("HALDEMOR"):
+            continue
+        xdict = e.get_extension_dict().dictionary.dxf.handle if e.has_extension_dict else "0"
+        for index, (code, value) in enumerate(e.get_xdata("HALDEMOR")):
+            text, numbers = "", [0.0, 0.0, 0.0]
+            if code in (1000, 1002, 1003, 1005):
+                text = value
+            elif code == 1004:
+                text = bytes(value).hex().upper()
+            elif code in (1010, 1011, 1012, 1013):
+                numbers = list(value)
+            else:
+                numbers[0] = value
+            rows.append('  {"%s", %s, %s, %d, %d, %s, {%s}},' % (
+                file, handle_of(e.dxf.handle), handle_of(xdict), index, code, c_string(text),
+                ", ".join(r(x) for x in numbers)))
+    return rows
+
+
+def reactor_rows(doc, file):
+    return ['  {"%s", %s, %s},' % (file, handle_of(e.dxf.handle), handle_of(reactor))
+            for e in doc.entitydb.values() for reactor in e.get_reactors()]
+
+
+def write_layout_header(names, thumbnail):
+    out = ["// Generated by tests/sdk/oracles/dxf_oracle.py from the fixtures in data/dxf",
+           "// (ezdxf %s). Do not edit." % ezdxf.__version__,
+           "#pragma once", "", "namespace DxfLayoutOracle", "{",
+           "struct File", "{", "  const char* file;", "  int tilemode;", "  const char* currentLayout;", "};", "",
+           "struct Layout", "{", "  const char* file;", "  const char* name;", "  unsigned long long handle, block;",
+           "  const char* blockName;", "  int tabOrder, plotFlags, paperUnits, rotation;",
+           "  double paperSize[2], margins[4], customScale[2]; // margins left, bottom, right, top",
+           "  int stdScaleType;", "  double stdScale, imageOrigin[2];",
+           "  unsigned long long activeViewport; // 0 for none", "  int viewportCount;", "};", "",
+           "struct Viewport", "{", "  const char* file;", "  unsigned long long handle, block;",
+           "  double center[3], width, height;", "  int status, number;",
+           "  double viewCenter[2], direction[3], target[3], viewHeight, twist, lensLength; // twist in radians",
+           "  int flags;", "  int frozenCount;", "  unsigned long long frozen[1];", "};", "",
+           "struct XData", "{", "  const char* file;", "  unsigned long long handle, extensionDictionary;",
+           "  int index, code;", "  const char* text; // strings, handles and binary data in hex",
+           "  double numbers[3];", "};", "",
+           "struct Reactor", "{", "  const char* file;", "  unsigned long long handle, reactor;", "};", ""]
+    files, layouts, viewports, xdata, reactors = [], [], [], [], []
+    for name in names:
+        file = name + ".dxf"
+        doc = ezdxf.readfile(os.path.join(DATA, file))
+        files.append('  {"%s", %d, %s},' % (file, doc.header.get("$TILEMODE", 1),
+                                             c_string(doc.layouts.active_layout().name)))
+        layouts += layout_rows(doc, file)
+        viewports += viewport_rows(doc, file)
+        xdata += xdata_rows(doc, file)
+        reactors += reactor_rows(doc, file)
+    for title, rows in (("File kFiles", files), ("Layout kLayouts", layouts), ("Viewport kViewports", viewports),
+                        ("XData kXData", xdata), ("Reactor kReactors", reactors)):
+        out += ["const %s[] = {" % title] + rows + ["};", ""]
+    file, dib = thumbnail
+    out += ["// The bitmap of %s, as its THUMBNAILIMAGE section holds it." % file,
+            'constexpr char kThumbnailFile[] = "%s";' % file,
+            'constexpr char kThumbnailHex[] = "%s";' % dib.hex().upper(), "} // namespace DxfLayoutOracle", ""]
+    with open(LAYOUT_HEADER, "w", encoding="utf-8") as f:
+        f.write("\n".join(out))
+
+
+# The stand-in's output of ezdxf's fixtures in another version: source, $ACADVER.
+CONVERTED = {
+    # ezdxf takes the \U+XXXX escapes of a code page for bad characters of
+    # layer names: what goes from UTF-8 to a code page here is ASCII.
+    "standin_layouts_as_r2000.dxf": ("layouts_r2018.dxf", "AC1015"),
+    "standin_r2000_as_r2018.dxf": ("r2000_cp1251.dxf", "AC1032"),
+}
 
 
 def audit_standin_output():
@@ -161,7 +342,25 @@ def audit_standin_output():
         auditor = doc.audit()
         assert not auditor.has_errors, (path, [e.message for e in auditor.errors])
         kinds = [e.dxftype() for e in doc.modelspace()]
-        assert kinds == ["LINE", "CIRCLE", "ARC", "ELLIPSE"], (path, kinds)
+        if os.path.basename(path) in CONVERTED:
+            # DxfVersionTest's fixtures in another version: the same layers and entities.
+            source_name, version = CONVERTED[os.path.basename(path)]
+            source = ezdxf.readfile(os.path.join(DATA, source_name))
+            assert doc.dxfversion == version, path
+            assert [layer.dxf.name for layer in doc.layers] == [layer.dxf.name for layer in source.layers], path
+            assert [(e.dxftype(), e.dxf.handle, e.dxf.layer) for e in doc.modelspace()] == \
+                [(e.dxftype(), e.dxf.handle, e.dxf.layer) for e in source.modelspace()], path
+        elif "curves" in os.path.basename(path):
+            # dbcurve_oracle.py checks the curves' own drawing.
+            pass
+        elif "layouts" in os.path.basename(path):
+            # DxfLayoutTest's drawing: "Sheet 2" current, its two viewports, xdata.
+            assert doc.layouts.active_layout().name == "Sheet 2", path
+            assert [v.dxf.id for v in doc.layouts.get("Sheet 2").viewports()] == [1, 2], path
+            assert [tuple(tag) for tag in doc.modelspace()[0].get_xdata("HALDEMOR")] == [(1000, "tag")], path
+            assert doc.modelspace()[0].has_extension_dict, path
+        else:
+            assert kinds == ["LINE", "CIRCLE", "ARC", "ELLIPSE"], (path, kinds)
         print("%s: ezdxf audit %d errors, %d fixes" % (os.path.basename(path), len(auditor.errors),
                                                       len(auditor.fixes)))
 
