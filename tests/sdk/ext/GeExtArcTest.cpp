@@ -540,20 +540,24 @@ TEST(GeExtArc, D171_GeometryExtensionSetsArcsLinesAndRays)
   expectNear(arc.center(), OdGePoint3d(), 1e-15);
   EXPECT_NEAR(arc.radius(), 1.0, 1e-15);
 
-  // Two points and a radius: the shorter arc, or the longer towards a hint.
+  // Two points and a radius: the shorter counter-clockwise arc, or the one of
+  // the four whose middle lies nearest a hint.
   struct Case
   {
     const OdGePoint2d* hint;
     double radius;
     bool ok;
     double sweep;
+    bool clockWise;
+    double middleY;
   };
-  const OdGePoint2d left(1, 5);
-  const OdGePoint2d right(1, -5);
   const double r = std::sqrt(2.0);
+  const OdGePoint2d hints[] = {{1, -0.4}, {1, 2.4}, {1, -2.4}, {1, 0.4}};
   const Case cases[] = {
-    {nullptr, r, true, kPi / 2},        {&right, r, true, kPi / 2}, {&left, r, true, 3 * kPi / 2},
-    {nullptr, 1.0, true, kPi},          {nullptr, 1.0 - 1e-11, true, kPi}, {nullptr, 0.9, false, 0.0},
+    {nullptr, r, true, kPi / 2, false, 1 - r},    {&hints[0], r, true, kPi / 2, false, 1 - r},
+    {&hints[1], r, true, 3 * kPi / 2, true, 1 + r}, {&hints[2], r, true, 3 * kPi / 2, false, -1 - r},
+    {&hints[3], r, true, kPi / 2, true, r - 1},   {nullptr, 1.0, true, kPi, false, -1.0},
+    {nullptr, 1.0 - 1e-11, true, kPi, false, -1.0}, {nullptr, 0.9, false, 0.0, false, 0.0},
   };
   for (const Case& c : cases)
   {
@@ -563,9 +567,10 @@ TEST(GeExtArc, D171_GeometryExtensionSetsArcsLinesAndRays)
     EXPECT_EQ(status, c.ok ? 0 : OdGe::kDegenerateGeometry);
     if (!c.ok)
       continue;
-    EXPECT_FALSE(byRadius.isClockWise());
+    EXPECT_EQ(byRadius.isClockWise(), c.clockWise);
     expectNear(byRadius.startPoint(), OdGePoint2d(0, 0), 1e-10);
     expectNear(byRadius.endPoint(), OdGePoint2d(2, 0), 1e-10);
+    expectNear(byRadius.evalPoint((byRadius.startAng() + byRadius.endAng()) / 2), OdGePoint2d(1, c.middleY), 1e-5);
     double sweep = 0.0;
     ASSERT_TRUE(geGetArcAngle(byRadius, sweep));
     EXPECT_NEAR(sweep, c.sweep, 1e-5);
