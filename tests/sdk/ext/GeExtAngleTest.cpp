@@ -14,11 +14,13 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc2d.h"
 #include "ge/GeEllipArc3d.h"
+#include "sdk/ge/GeTestUtil.h"
+
+using GeTest::kPi;
+using GeTest::kTwoPi;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr OdGeX::ArcRangeType kNone = OdGeX::kArcRangeTypeNone;
 constexpr OdGeX::ArcRangeType kTurn = OdGeX::kArcRangeTypeTwoPi;
 constexpr OdGeX::ArcRangeOrder kCcw = OdGeX::kArcRangeOrderCounterClockwise;

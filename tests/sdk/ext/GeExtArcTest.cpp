@@ -27,11 +27,13 @@
 #include "ge/GePlane.h"
 #include "ge/GeRay2d.h"
 #include "ge/GeRay3d.h"
+#include "sdk/ge/GeTestUtil.h"
+
+using GeTest::kPi;
+using GeTest::kTwoPi;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 const double kHalfRoot2 = std::sqrt(0.5);
 
 void expectNear(const OdGePoint3d& a, const OdGePoint3d& b, double tol)
@@ -238,6 +240,10 @@ TEST(GeExtArc, D168_MiddleAndCentreOfBulgedArcs)
     EXPECT_EQ(middle, OdGePoint2d(7, 7));
     EXPECT_FALSE(geCalculateArcCenterPoint(OdGePoint2d(), n.end, n.bulge, OdGeTol(), middle));
   }
+  // Given as a sweep, a whole turn or more is no arc between two points.
+  OdGePoint2d middle;
+  EXPECT_FALSE(geCalculateArcMiddlePoint(OdGePoint2d(), OdGePoint2d(2, 0), -kTwoPi, OdGeTol(), middle, true));
+  EXPECT_TRUE(geCalculateArcMiddlePoint(OdGePoint2d(), OdGePoint2d(2, 0), 6.0, OdGeTol(), middle, true));
 }
 
 TEST(GeExtArc, D169_MiddlePointBetweenTwoDirections)
