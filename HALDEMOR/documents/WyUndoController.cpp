@@ -96,12 +96,14 @@ bool putInPlace(QTemporaryDir& staging, const QString& target)
 
 CWyUndoController* CWyUndoController::GetWyUndoController(OdDbDatabase* pDatabase)
 {
-  return asWyController(GetWyDbExtension()->GetWyUndoController(pDatabase));
+  CWyDbExtension* pExtension = GetWyDbExtension();
+  return pExtension ? asWyController(pExtension->GetWyUndoController(pDatabase)) : nullptr;
 }
 
 CWyUndoController* CWyUndoController::GetWyRedoController(OdDbDatabase* pDatabase)
 {
-  return asWyController(GetWyDbExtension()->GetWyRedoController(pDatabase));
+  CWyDbExtension* pExtension = GetWyDbExtension();
+  return pExtension ? asWyController(pExtension->GetWyRedoController(pDatabase)) : nullptr;
 }
 
 void CWyUndoController::SavePermanentUndo(CWyDatabase* pDatabase, const CWyString& folder)

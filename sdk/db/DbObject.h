@@ -167,6 +167,8 @@ private:
     OdDbObjectId ownerId;
     std::unique_ptr<Extras> pExtras;
     std::atomic<bool> erased{false};
+    // The SDK edition's cache slot (CWyDbExtension); a copy has none.
+    std::atomic<void*> cachePointer{nullptr};
   };
 
   // Made on first use.
@@ -181,6 +183,7 @@ private:
 
   Identity m_identity;
 
+  friend class CWyDbExtension;
   friend class OdDbDatabase;
   friend class OdDbObjectId;
   // Sets what a file gave without the checks of the public setters.
