@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "db/DbArc.h"
+#include "ext/GeExtAngle.h"
+#include "ge/GeCircArc2d.h"
+#include "ge/GeCircArc3d.h"
+#include "ge/GeEllipArc2d.h"
+#include "ge/GeEllipArc3d.h"
 #include "ge/GePlane.h"
 
 namespace WyCurvesHelper
@@ -69,6 +75,22 @@ Vector turned3d(const Vector& v, int plane, bool first, bool second)
     return v;
   }
 }
+
+// The counter-clockwise sweep from the start to the end angle, both moved
+// together into one turn.
+double sweepOf(double start, double end)
+{
+  geNormalizeArcBounds(start, end, OdGeX::kArcRangeTypeTwoPi, OdGeX::kArcRangeOrderCounterClockwise, 0.0,
+                       nullptr, nullptr, -1);
+  return end - start;
+}
+
+template <class Arc>
+double bulgeOf(const Arc& arc, bool negate)
+{
+  const double bulge = std::tan(sweepOf(arc.startAng(), arc.endAng()) * 0.25);
+  return negate ? -bulge : bulge;
+}
 } // namespace
 
 OdGeMatrix3d GetPlane2WorldMatrix(const OdGePlane& plane)
@@ -113,5 +135,58 @@ OdGeVector3d RotateVector90(const OdGeVector3d& vector, int plane, bool first, b
 OdGeNormal3d RotateVector90(const OdGeNormal3d& normal, int plane, bool first, bool second)
 {
   return turned3d(normal, plane, first, second);
+}
+
+double GetAngleTo(const OdGeVector2d& from, const OdGeVector2d& to, OdGeX::ArcRangeType type,
+                  OdGeX::ArcRangeOrder order)
+{
+  return geGetAngleTo(from, to, type, order);
+}
+
+double GetAngleTo(const OdGeVector3d& from, const OdGeVector3d& to, const OdGeNormal3d& normal,
+                  OdGeX::ArcRangeType type, OdGeX::ArcRangeOrder order)
+{
+  return geGetAngleTo(from, to, normal, type, order);
+}
+
+bool GetArcAngle(const OdSmartPtr<OdDbArc>& pArc, double& sweep)
+{
+  sweep = sweepOf(pArc->startAngle(), pArc->endAngle());
+  return true;
+}
+
+bool GetArcAngle(const OdGeCircArc2d& arc, double& sweep)
+{
+  return geGetArcAngle(arc, sweep);
+}
+
+bool GetArcAngle(const OdGeCircArc3d& arc, double& sweep)
+{
+  return geGetArcAngle(arc, sweep);
+}
+
+bool GetArcAngle(const OdGeEllipArc2d& arc, double& sweep)
+{
+  return geGetArcAngle(arc, sweep);
+}
+
+bool GetArcAngle(const OdGeEllipArc3d& arc, double& sweep)
+{
+  return geGetArcAngle(arc, sweep);
+}
+
+double GetBulgeAngle(const OdGeCircArc2d& arc)
+{
+  return bulgeOf(arc, arc.isClockWise());
+}
+
+double GetBulgeAngle(const OdGeCircArc3d& arc, bool negate)
+{
+  return bulgeOf(arc, negate);
+}
+
+double GetBulgeAngle(const OdGeEllipArc2d& arc)
+{
+  return bulgeOf(arc, arc.isClockWise());
 }
 } // namespace WyCurvesHelper

@@ -34,4 +34,23 @@ OdGeVector2d RotateVector90(const OdGeVector2d& vector, bool first, bool second)
 OdGeNormal2d RotateVector90(const OdGeNormal2d& normal, bool first, bool second);
 OdGeVector3d RotateVector90(const OdGeVector3d& vector, int plane, bool first, bool second);
 OdGeNormal3d RotateVector90(const OdGeNormal3d& normal, int plane, bool first, bool second);
+
+// The angle from one direction to the other, as the SDK edition measures it.
+double GetAngleTo(const OdGeVector2d& from, const OdGeVector2d& to, OdGeX::ArcRangeType type,
+                  OdGeX::ArcRangeOrder order);
+double GetAngleTo(const OdGeVector3d& from, const OdGeVector3d& to, const OdGeNormal3d& normal,
+                  OdGeX::ArcRangeType type, OdGeX::ArcRangeOrder order);
+
+// The sweep of the arc, counter-clockwise from its start to its end angle.
+bool GetArcAngle(const OdSmartPtr<OdDbArc>& pArc, double& sweep);
+bool GetArcAngle(const OdGeCircArc2d& arc, double& sweep);
+bool GetArcAngle(const OdGeCircArc3d& arc, double& sweep);
+bool GetArcAngle(const OdGeEllipArc2d& arc, double& sweep);
+bool GetArcAngle(const OdGeEllipArc3d& arc, double& sweep);
+
+// The polyline bulge of the arc: the tangent of a quarter of its sweep,
+// negative for a clockwise arc (for a 3D arc when the caller says so).
+double GetBulgeAngle(const OdGeCircArc2d& arc);
+double GetBulgeAngle(const OdGeCircArc3d& arc, bool negate);
+double GetBulgeAngle(const OdGeEllipArc2d& arc);
 } // namespace WyCurvesHelper

@@ -239,9 +239,10 @@ DbObjectType GetDbObjectType(const OdDbObject* pObject, bool exact)
 DbObjectType GetDbObjectType(const OdDbObject* pObject, DbObjectTypeGroup group,
                              const OdRxClassMapToObjectType* pMap, bool exact)
 {
-  if (pMap && pObject && exact)
+  const OdRxClass* pClass = pObject ? pObject->isA() : nullptr;
+  if (pMap && pClass && exact)
   {
-    const DbObjectType own = pMap->FindObjectTypeByRxClass(pObject->isA());
+    const DbObjectType own = pMap->FindObjectTypeByRxClass(pClass);
     if (own != kDbObjectTypeNone)
       return own;
   }

@@ -1,8 +1,16 @@
 #include "curves/WyCurvesConvert.h"
 
+#include <cmath>
+
+#include "db/DbArc.h"
+#include "db/DbCircle.h"
+#include "db/DbEllipse.h"
 #include "db/DbLine.h"
 #include "db/DbRay.h"
 #include "db/DbXline.h"
+#include "ext/GeExtArc.h"
+#include "ge/GeCircArc2d.h"
+#include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc2d.h"
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeLine3d.h"
@@ -41,7 +49,23 @@ const Conversion kConversions[] = {
   {&OdDbLine::desc, &converted<OdDbLine, OdGeLineSeg3d>},
   {&OdDbXline::desc, &converted<OdDbXline, OdGeLine3d>},
   {&OdDbRay::desc, &converted<OdDbRay, OdGeRay3d>},
+  {&OdDbArc::desc, &converted<OdDbArc, OdGeCircArc3d>},
+  {&OdDbCircle::desc, &converted<OdDbCircle, OdGeCircArc3d>},
+  {&OdDbEllipse::desc, &converted<OdDbEllipse, OdGeEllipArc3d>},
 };
+
+// Through the circular arc of the database curve.
+template <class Db>
+bool asEllipse(const Db* pCurve, OdGeEllipArc3d& ellipse)
+{
+  OdGeCircArc3d arc;
+  return ConvertToGeObject(pCurve, arc) && geConvertToGeObject(arc, ellipse);
+}
+
+bool radiiDiffer(double majorRadius, double minorRadius, const OdGeTol& tol)
+{
+  return std::fabs(majorRadius - minorRadius) > tol.equalVector();
+}
 } // namespace
 
 bool ConvertToGeObject(const OdDbLine* pLine, OdGeLineSeg3d& line)
@@ -62,6 +86,26 @@ bool ConvertToGeObject(const OdDbRay* pRay, OdGeRay3d& ray)
   return true;
 }
 
+bool ConvertToGeObject(const OdDbArc* pArc, OdGeCircArc3d& arc)
+{
+  return geConvertToGeObject(pArc, arc, true);
+}
+
+bool ConvertToGeObject(const OdDbArc* pArc, OdGeEllipArc3d& ellipse)
+{
+  return asEllipse(pArc, ellipse);
+}
+
+bool ConvertToGeObject(const OdDbCircle* pCircle, OdGeCircArc3d& arc)
+{
+  return geConvertToGeObject(pCircle, arc);
+}
+
+bool ConvertToGeObject(const OdDbCircle* pCircle, OdGeEllipArc3d& ellipse)
+{
+  return asEllipse(pCircle, ellipse);
+}
+
 OdSharedPtr<OdGeCurve3d> ConvertToGeObject(const OdDbCurve* pCurve)
 {
   if (!pCurve)
@@ -70,6 +114,33 @@ OdSharedPtr<OdGeCurve3d> ConvertToGeObject(const OdDbCurve* pCurve)
     if (pCurve->isKindOf(conversion.desc()))
       return conversion.convert(pCurve);
   return OdSharedPtr<OdGeCurve3d>();
+}
+
+bool ConvertToGeObject(const OdGeCircArc3d& arc, const OdGePlane* pPlane, OdGeCircArc2d& target, bool onPlane)
+{
+  return geConvertToGeObject(arc, pPlane, target, onPlane);
+}
+
+bool ConvertToGeObject(const OdGeCircArc2d& arc, const OdGeVector3d& normal, OdGeCircArc3d& target,
+                       double elevation)
+{
+  return geConvertToGeObject(arc, normal, target, elevation);
+}
+
+bool ConvertToGeObject(const OdGeCircArc2d& arc, OdGeEllipArc2d& target)
+{
+  return geConvertToGeObject(arc, target);
+}
+
+bool ConvertToGeObject(const OdGeCircArc3d& arc, OdGeEllipArc3d& target)
+{
+  return geConvertToGeObject(arc, target);
+}
+
+bool ConvertToGeObject(const OdGeEllipArc2d& arc, const OdGeVector3d& normal, OdGeEllipArc3d& target,
+                       double elevation)
+{
+  return geConvertToGeObject(arc, normal, target, elevation);
 }
 
 bool ConvertToGeObject(const OdGeEllipArc3d& arc, const OdGePlane* pPlane, OdGeEllipArc2d& target)
@@ -90,5 +161,18 @@ bool ConvertToGeObject(const OdGeEllipArc3d& arc, const OdGePlane* pPlane, OdGeE
   }
   target.set(centre, majorAxis, minorAxis, arc.majorRadius(), arc.minorRadius(), arc.startAng(), arc.endAng());
   return true;
+}
+
+int ConvertToGeObject(const OdGeEllipArc2d& arc, OdGeCircArc2d& target, const OdGeTol& tol)
+{
+  if (radiiDiffer(arc.majorRadius(), arc.minorRadius(), tol))
+    return 0;
+  // Built from the arc's own frame, as in 3D: an arc through the two ends
+  // with that radius would be the shorter one, not an arc of more than half a
+  // turn or a clockwise one, and a closed arc has no chord at all.
+  if (!(arc.majorRadius() > tol.equalVector()))
+    return -1;
+  target.set(arc.center(), arc.majorRadius(), arc.startAng(), arc.endAng(), arc.majorAxis(), arc.isClockWise());
+  return 1;
 }
 } // namespace WyCurvesHelper

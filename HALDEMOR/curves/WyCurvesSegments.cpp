@@ -5,6 +5,7 @@
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
 #include "db/DbLine.h"
+#include "ext/GeExtArc.h"
 #include "ge/GeInterval.h"
 
 namespace WyCurvesHelper
@@ -204,6 +205,11 @@ bool IsDbObjectDegenerated(const OdDbCurve* pCurve, const OdGeTol& tol)
     return false;
   if (pCurve->isKindOf(OdDbLine::desc()))
     return IsDbObjectDegenerated(static_cast<const OdDbLine*>(pCurve), tol);
+  OdGeCircArc3d arc;
+  if (pCurve->isKindOf(OdDbArc::desc()))
+    return geConvertToGeObject(static_cast<const OdDbArc*>(pCurve), arc, true) && IsGeObjectDegenerated(arc, tol);
+  if (pCurve->isKindOf(OdDbCircle::desc()))
+    return geConvertToGeObject(static_cast<const OdDbCircle*>(pCurve), arc) && IsGeObjectDegenerated(arc, tol);
   return false;
 }
 } // namespace WyCurvesHelper

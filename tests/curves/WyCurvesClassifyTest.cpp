@@ -140,6 +140,8 @@ TEST(WyCurvesClassify, NoObjectOrNoClassIsNoKind)
 {
   OdRxClassMapToObjectType map;
   map.InsertRxClass(OdDbLine::desc(), kDbObjectTypeArc);
+  // Even a map that gives the missing class a kind is not asked.
+  map.InsertRxClass(nullptr, kDbObjectTypeHatch);
   const OdDbObjectPtr pClassless = stamped(nullptr);
   const OdDbObject* const objects[] = {nullptr, pClassless.get()};
   for (const OdDbObject* pObject : objects)

@@ -27,7 +27,7 @@ public:
 };
 } // namespace
 
-TEST(WyCurvesSegments, ArcDegeneracyReasons)
+TEST(WyCurvesSegmentRecords, ArcDegeneracyReasons)
 {
   struct Case
   {
@@ -60,7 +60,7 @@ TEST(WyCurvesSegments, ArcDegeneracyReasons)
   }
 }
 
-TEST(WyCurvesSegments, PiecesByKind)
+TEST(WyCurvesSegmentRecords, PiecesByKind)
 {
   const OdGeLineSeg2d line(OdGePoint2d(1, 1), OdGePoint2d(4, 5));
   const OdGeCircArc2d ccw(OdGePoint2d(0, 0), 1.0, 0.0, kPi / 2);
@@ -109,7 +109,7 @@ TEST(WyCurvesSegments, PiecesByKind)
   EXPECT_TRUE(arc3d.EndPoint().isEqualTo(OdGePoint3d(-2, 0, 1)));
 }
 
-TEST(WyCurvesSegments, DatabaseSegmentsHoldOneReference)
+TEST(WyCurvesSegmentRecords, DatabaseSegmentsHoldOneReference)
 {
   const OdDbLinePtr pLine = OdDbLine::createObject();
   pLine->setStartPoint(OdGePoint3d(1, 2, 3));
@@ -143,7 +143,7 @@ TEST(WyCurvesSegments, DatabaseSegmentsHoldOneReference)
   EXPECT_TRUE(unreadable.EndPoint().isEqualTo(OdGePoint3d::kOrigin));
 }
 
-TEST(WyCurvesSegments, SislHoldersDoNotOwn)
+TEST(WyCurvesSegmentRecords, SislHoldersDoNotOwn)
 {
   SislCurveSegment2d holder;
   EXPECT_EQ(holder.m_pCurve, nullptr);
@@ -159,7 +159,7 @@ TEST(WyCurvesSegments, SislHoldersDoNotOwn)
   static_assert(offsetof(SplineFrenetFrame3d, m_binormal) == 3 * sizeof(OdGeNormal3d));
 }
 
-TEST(WyCurvesSegments, DegenerateDatabaseCurves)
+TEST(WyCurvesSegmentRecords, DegenerateDatabaseCurves)
 {
   const OdDbLinePtr pLine = OdDbLine::createObject();
   pLine->setStartPoint(OdGePoint3d(1, 1, 1));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "curves/WyCurvesArcPoints.h"
 #include "curves/WyCurvesTolerance.h"
 #include "db/DbArc.h"
@@ -106,4 +108,56 @@ TEST(WyCurvesArcPoints, RatioOfDistances)
   EXPECT_EQ(GetRatio({1, 1}, {1, 1}, {7, 3}), 0.0);
   EXPECT_EQ(GetRatio({1, 1}, {1, 1 + 1e-11}, {7, 3}), 0.0);
   EXPECT_NEAR(GetRatio({1, 1}, {4, 5}, {1, 11}), 2.0, 1e-15);
+}
+
+TEST(WyCurvesArcPoints, MiddleOfTheArcFromCentreAndRadii)
+{
+  const double h = std::sqrt(0.5);
+  struct Case
+  {
+    const char* name;
+    OdGeVector2d start, end;
+    OdGeNormal2d direction;
+    bool ok;
+    int status;
+    OdGePoint2d middle;
+  };
+  const Case cases[] = {
+    {"quarter, counter-clockwise", {1, 0}, {0, 1}, {0, 1}, true, 0, {h, h}},
+    {"three quarters the other way", {1, 0}, {0, 1}, {0, -1}, true, 0, {-h, -h}},
+    {"half turn, counter-clockwise", {1, 0}, {-1, 0}, {0, 1}, true, 0, {0, 1}},
+    {"half turn, clockwise", {1, 0}, {-1, 0}, {0, -1}, true, 0, {0, -1}},
+    {"full turn", {0, 2}, {0, 2}, {1, 0}, true, 0, {0, -2}},
+    {"radii differ", {1, 0}, {0, 1.1}, {0, 1}, false, -1, {9, 9}},
+    {"zero start", {0, 0}, {0, 1}, {0, 1}, false, 1, {9, 9}},
+    {"zero end", {1, 0}, {0, 0}, {0, 1}, false, 1, {9, 9}},
+  };
+  for (const Case& c : cases)
+  {
+    OdGePoint2d middle(9, 9);
+    int status = 7;
+    EXPECT_EQ(CalculateArcMiddlePoint(OdGePoint2d(0, 0), c.start, c.end, c.direction, kTol, middle, &status), c.ok)
+      << c.name;
+    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_TRUE(middle.isEqualTo(c.middle)) << c.name;
+    // The same arc about a centre elsewhere, and lifted into space.
+    OdGePoint3d middle3d(9, 9, 9);
+    const OdGePoint3d centre(1, 2, 3);
+    status = 7;
+    EXPECT_EQ(CalculateArcMiddlePoint(centre, OdGeVector3d(c.start.x, c.start.y, 0), OdGeVector3d(c.end.x, c.end.y, 0),
+                                      OdGeNormal3d(c.direction.x, c.direction.y, 0), kTol, middle3d, &status),
+              c.ok)
+      << c.name;
+    EXPECT_EQ(status, c.status) << c.name;
+    const OdGePoint3d expected = c.ok ? centre + OdGeVector3d(c.middle.x, c.middle.y, 0) : OdGePoint3d(9, 9, 9);
+    EXPECT_TRUE(middle3d.isEqualTo(expected)) << c.name;
+  }
+  OdGePoint2d middle;
+  EXPECT_TRUE(CalculateArcMiddlePoint(OdGePoint2d(0, 0), {1, 0}, {0, 1}, {0, 1}, kTol, middle, nullptr));
+  // A half turn in space with a direction along the start: no axis to turn
+  // about.
+  OdGePoint3d middle3d;
+  int status = 7;
+  EXPECT_FALSE(CalculateArcMiddlePoint(OdGePoint3d(), {1, 0, 0}, {-1, 0, 0}, {1, 0, 0}, kTol, middle3d, &status));
+  EXPECT_EQ(status, 1);
 }
