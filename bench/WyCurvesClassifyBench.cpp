@@ -3,10 +3,16 @@
 // measures, in every iteration and side by side, a run on one thread and
 // eight threads classifying at the same time; its counters are the cost of a
 // call in each (each thread's own time over its own calls) and their ratio,
-// whose target is at most 4.
+// whose target is at most 4. The machine is shared: a thread that waits for
+// a processor counts its wait in wall time, so the same figures are also
+// given in each thread's processor time (cpu_ratio), which waiting for a lock
+// in the kernel would not raise but a contended cache line would, and the
+// same eight threads only asking the objects for their class give the
+// reference_ratio of a run that shares nothing written.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -71,26 +77,62 @@ double classifyRun(std::size_t first)
   });
 }
 
+// The reference: the same walk over the objects asking only their class,
+// which shares nothing that is written. What eight threads add to it is
+// what the machine adds.
+double classRun(std::size_t first)
+{
+  const std::vector<OdDbObjectPtr>& pool = objects();
+  return seconds([&] {
+    for (int i = 0; i < kCalls; ++i)
+      benchmark::DoNotOptimize(pool[(first + std::size_t(i)) % pool.size()]->isA());
+  });
+}
+
+// The processor seconds the calling thread has used.
+double threadCpuSeconds()
+{
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+}
+
+struct RunTimes
+{
+  double wall = 0.0;
+  double cpu = 0.0;
+};
+
+RunTimes timedRun(double (*run)(std::size_t), std::size_t first)
+{
+  const double cpu = threadCpuSeconds();
+  const double wall = run(first);
+  return {wall, threadCpuSeconds() - cpu};
+}
+
 // Eight threads start together; the mean of their own times.
-double contendedRun()
+RunTimes contendedRun(double (*run)(std::size_t))
 {
   std::atomic<int> ready{0};
-  std::vector<double> times(kThreads);
+  std::vector<RunTimes> times(kThreads);
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([&, t] {
-      classifyRun(std::size_t(t));  // this thread's warm-up
+      run(std::size_t(t));  // this thread's warm-up
       ready.fetch_add(1);
       while (ready.load() < kThreads)
         std::this_thread::yield();
-      times[std::size_t(t)] = classifyRun(std::size_t(t) * 3u);
+      times[std::size_t(t)] = timedRun(run, std::size_t(t) * 3u);
     });
   for (std::thread& thread : threads)
     thread.join();
-  double total = 0.0;
-  for (const double time : times)
-    total += time;
-  return total / kThreads;
+  RunTimes mean;
+  for (const RunTimes& time : times)
+  {
+    mean.wall += time.wall / kThreads;
+    mean.cpu += time.cpu / kThreads;
+  }
+  return mean;
 }
 
 void BM_GetDbObjectType(benchmark::State& state)
@@ -107,16 +149,25 @@ BENCHMARK(BM_GetDbObjectType)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_GetDbObjectTypeContended(benchmark::State& state)
 {
   classifyRun(0);
-  double alone = 0.0, contended = 0.0;
+  RunTimes alone, contended, referenceAlone, referenceContended;
+  const auto add = [](RunTimes& sum, const RunTimes& times) {
+    sum.wall += times.wall;
+    sum.cpu += times.cpu;
+  };
   for (auto _ : state)
   {
-    alone += classifyRun(0);
-    contended += contendedRun();
+    add(alone, timedRun(&classifyRun, 0));
+    add(contended, contendedRun(&classifyRun));
+    add(referenceAlone, timedRun(&classRun, 0));
+    add(referenceContended, contendedRun(&classRun));
   }
   const double calls = double(kCalls) * double(state.iterations());
-  state.counters["uncontended_ns"] = 1e9 * alone / calls;
-  state.counters["contended_ns"] = 1e9 * contended / calls;
-  state.counters["ratio"] = contended / alone;
+  state.counters["uncontended_ns"] = 1e9 * alone.wall / calls;
+  state.counters["contended_ns"] = 1e9 * contended.wall / calls;
+  state.counters["ratio"] = contended.wall / alone.wall;
+  state.counters["contended_cpu_ns"] = 1e9 * contended.cpu / calls;
+  state.counters["cpu_ratio"] = contended.cpu / alone.cpu;
+  state.counters["reference_ratio"] = referenceContended.wall / referenceAlone.wall;
 }
 // The machine is shared: the median of five runs tells more than one run.
 BENCHMARK(BM_GetDbObjectTypeContended)

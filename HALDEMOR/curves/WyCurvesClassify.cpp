@@ -1,11 +1,11 @@
 #include "curves/WyCurvesClassify.h"
 
-#include "curves/WyCurvesClassifyPrivate.h"
-
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
+#include <atomic>
 #include <cstdint>
 
+#include "curves/WyCurvesClassifyPrivate.h"
 #include "db/DbAlignedDimension.h"
 #include "db/DbArc.h"
 #include "db/DbBlockReference.h"
@@ -124,12 +124,73 @@ DbObjectType memoised(const OdRxClass* pClass, ModeMemo& memo, DbObjectType (*cl
   return type;
 }
 
-// One lock guards both modes' maps, made on first use.
+// Answers published for reading without the lock: an open-addressed table
+// of classes and kinds that only grows. A slot's kind is written before its
+// class, and the class with release, so a reader that sees the class sees
+// its kind. Readers share the table's cache lines without writing them, so
+// threads that classify at the same time neither queue on the mutex nor
+// pull a line from each other. A class that finds no free slot near its
+// place stays with the locked maps.
+class PublishedTypes
+{
+public:
+  bool find(const OdRxClass* pClass, DbObjectType& type) const
+  {
+    for (unsigned i = home(pClass), probe = 0; probe < kProbes; ++probe, i = (i + 1) & kMask)
+    {
+      const OdRxClass* pKey = m_classes[i].load(std::memory_order_acquire);
+      if (pKey == pClass)
+      {
+        type = DbObjectType(m_types[i].load(std::memory_order_relaxed));
+        return true;
+      }
+      if (!pKey)
+        return false;
+    }
+    return false;
+  }
+
+  // Under the memo's lock, so only one thread writes at a time.
+  void publish(const OdRxClass* pClass, DbObjectType type)
+  {
+    for (unsigned i = home(pClass), probe = 0; probe < kProbes; ++probe, i = (i + 1) & kMask)
+    {
+      const OdRxClass* pKey = m_classes[i].load(std::memory_order_relaxed);
+      if (pKey == pClass)
+        return;
+      if (!pKey)
+      {
+        m_types[i].store(type, std::memory_order_relaxed);
+        m_classes[i].store(pClass, std::memory_order_release);
+        return;
+      }
+    }
+  }
+
+private:
+  static constexpr unsigned kBits = 9;
+  static constexpr unsigned kMask = (1u << kBits) - 1;
+  static constexpr unsigned kProbes = 16;
+
+  static unsigned home(const OdRxClass* pClass)
+  {
+    // Fibonacci hashing of the address; descriptors are at least 16 apart.
+    const std::uint64_t key = reinterpret_cast<std::uintptr_t>(pClass) >> 4;
+    return unsigned((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+  }
+
+  std::atomic<const OdRxClass*> m_classes[1u << kBits] = {};
+  std::atomic<int> m_types[1u << kBits] = {};
+};
+
+// The memo of both modes, made on first use: one lock guards the four maps,
+// and what they hold is published for lock-free reading as well.
 struct Memo
 {
   QMutex mutex;
   ModeMemo exact;
   ModeMemo derived;
+  PublishedTypes published[2];
 };
 
 Memo& memo()
@@ -138,41 +199,16 @@ Memo& memo()
   return s_memo;
 }
 
-DbObjectType lockedType(const OdRxClass* pClass, bool exact)
-{
-  Memo& m = memo();
-  const QMutexLocker locker(&m.mutex);
-  return exact ? memoised(pClass, m.exact, &classifyExact) : memoised(pClass, m.derived, &classifyDerived);
-}
-
-// Every thread also keeps a few answers of its own in front of the maps: an
-// answer never changes once given, so a repeat needs neither the lock nor a
-// shared cache line, and threads that classify at the same time do not queue
-// on the mutex.
-struct CachedType
-{
-  const OdRxClass* pClass;
-  int type;
-};
-
-constexpr unsigned kCacheBits = 6;
-thread_local CachedType t_cache[2][1u << kCacheBits];
-
-CachedType& cacheSlot(const OdRxClass* pClass, bool exact)
-{
-  // Fibonacci hashing of the address; descriptors are at least 8 apart.
-  const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(pClass) >> 3;
-  const unsigned slot = unsigned((key * 0x9E3779B97F4A7C15ull) >> (64 - kCacheBits));
-  return t_cache[exact ? 1 : 0][slot];
-}
-
 DbObjectType classType(const OdRxClass* pClass, bool exact)
 {
-  CachedType& cached = cacheSlot(pClass, exact);
-  if (cached.pClass == pClass)
-    return DbObjectType(cached.type);
-  const DbObjectType type = lockedType(pClass, exact);
-  cached = {pClass, type};
+  Memo& m = memo();
+  PublishedTypes& published = m.published[exact ? 1 : 0];
+  DbObjectType type = kDbObjectTypeNone;
+  if (published.find(pClass, type))
+    return type;
+  const QMutexLocker locker(&m.mutex);
+  type = exact ? memoised(pClass, m.exact, &classifyExact) : memoised(pClass, m.derived, &classifyDerived);
+  published.publish(pClass, type);
   return type;
 }
 

@@ -314,3 +314,23 @@ TEST(WyCurvesClassify, ThreadsAgreeWithOneThread)
   EXPECT_EQ(single[0], 2);
   EXPECT_EQ(single[1], -1);
 }
+
+// More classes than the lock-free table keeps: the rest are answered from
+// the locked maps, the same way each time.
+TEST(WyCurvesClassify, ClassesBeyondThePublishedTableKeepTheirKinds)
+{
+  const unsigned derivedBefore = DbObjectTypeMemoSize(false);
+  std::vector<OdDbObjectPtr> objects;
+  for (int i = 0; i < 1200; ++i)
+  {
+    const std::string name = "ManyClasses" + std::to_string(i);
+    objects.push_back(stamped(freshClass(name.c_str(), i % 2 ? OdDbArc::desc() : OdDbHatch::desc())));
+  }
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+      EXPECT_EQ(GetDbObjectType(objects[i].get(), false), i % 2 ? 5 : 26) << i;
+      EXPECT_EQ(GetDbObjectType(objects[i].get(), true), -1) << i;
+    }
+  EXPECT_EQ(DbObjectTypeMemoSize(false), derivedBefore + 1200u);
+}
