@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "curves/WyCurvesClassifyPrivate.h"
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
 #include "db/DbAlignedDimension.h"
 #include "db/DbArc.h"
 #include "db/DbBlockReference.h"
@@ -17,12 +19,12 @@
 #include "db/DbLeader.h"
 #include "db/DbLine.h"
 #include "db/DbMLeader.h"
-#include "db/DbText.h"
 #include "db/DbMline.h"
 #include "db/DbPolyline.h"
 #include "db/DbRay.h"
 #include "db/DbRegion.h"
 #include "db/DbSolid.h"
+#include "db/DbSpline.h"
 #include "db/DbText.h"
 #include "db/DbUnderlayReference.h"
 #include "db/DbViewport.h"
@@ -46,7 +48,9 @@ const ClassKind kCurveKinds[] = {
   {&OdDbLine::desc, kDbObjectTypeLine},         {&OdDbXline::desc, kDbObjectTypeXline},
   {&OdDbRay::desc, kDbObjectTypeRay},           {&OdDbArc::desc, kDbObjectTypeArc},
   {&OdDbCircle::desc, kDbObjectTypeCircle},     {&OdDbEllipse::desc, kDbObjectTypeEllipse},
-  {&OdDbPolyline::desc, kDbObjectTypePolyline}, {&OdDbLeader::desc, kDbObjectTypeLeader},
+  {&OdDbPolyline::desc, kDbObjectTypePolyline}, {&OdDb2dPolyline::desc, kDbObjectType2dPolyline},
+  {&OdDb3dPolyline::desc, kDbObjectType3dPolyline}, {&OdDbSpline::desc, kDbObjectTypeSpline},
+  {&OdDbLeader::desc, kDbObjectTypeLeader},
 };
 
 const ClassKind kOtherKinds[] = {

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
 #include "db/DbLeader.h"
 #include "db/DbPolyline.h"
+#include "db/DbSpline.h"
 #include "ext/GeExtension.h"
 
 namespace WyCurvesHelper
@@ -219,7 +222,8 @@ bool IsDbCurveClosed(const OdDbCurve* pCurve, const OdGeTol& tol)
 
 bool IsDbCurveCompound(const OdDbCurve* pCurve)
 {
-  return pCurve && (pCurve->isKindOf(OdDbPolyline::desc()) || pCurve->isKindOf(OdDbLeader::desc()));
+  return pCurve && (pCurve->isKindOf(OdDbPolyline::desc()) || pCurve->isKindOf(OdDb2dPolyline::desc()) ||
+                    pCurve->isKindOf(OdDb3dPolyline::desc()) || pCurve->isKindOf(OdDbLeader::desc()));
 }
 
 bool IsVectorTooLongByTolerance(const OdGeVector2d& vector, double limit, double factor)

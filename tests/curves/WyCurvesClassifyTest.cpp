@@ -9,6 +9,8 @@
 
 #include "curves/WyCurvesClassify.h"
 #include "curves/WyCurvesClassifyPrivate.h"
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
 #include "db/DbAlignedDimension.h"
 #include "db/DbArc.h"
 #include "db/DbBlockReference.h"
@@ -22,7 +24,6 @@
 #include "db/DbLeader.h"
 #include "db/DbLine.h"
 #include "db/DbMLeader.h"
-#include "db/DbText.h"
 #include "db/DbMline.h"
 #include "db/DbPdfReference.h"
 #include "db/DbPolyline.h"
@@ -30,6 +31,7 @@
 #include "db/DbRegion.h"
 #include "db/DbRotatedDimension.h"
 #include "db/DbSolid.h"
+#include "db/DbSpline.h"
 #include "db/DbText.h"
 #include "db/DbViewport.h"
 #include "db/DbWipeout.h"
@@ -95,6 +97,9 @@ const std::vector<KindCase>& kindCases()
     {"circle", of<OdDbCircle>(), 6, 6},
     {"ellipse", of<OdDbEllipse>(), 7, 7},
     {"lightweight polyline", of<OdDbPolyline>(), 8, 8},
+    {"2D polyline", of<OdDb2dPolyline>(), 9, 9},
+    {"3D polyline", of<OdDb3dPolyline>(), 10, 10},
+    {"spline", of<OdDbSpline>(), 11, 11},
     {"leader", of<OdDbLeader>(), 12, 12},
     {"multileader", of<OdDbMLeader>(), 13, 13},
     {"2D solid", of<OdDbSolid>(), 20, 20},

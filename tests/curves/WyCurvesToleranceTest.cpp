@@ -4,6 +4,8 @@
 
 #include "curves/WyCurvesArcPoints.h"
 #include "curves/WyCurvesTolerance.h"
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
 #include "db/DbLeader.h"
@@ -11,6 +13,7 @@
 #include "db/DbMLeader.h"
 #include "db/DbPolyline.h"
 #include "db/DbRay.h"
+#include "db/DbSpline.h"
 #include "db/DbXline.h"
 #include "host/FakeHost.h"
 
@@ -64,6 +67,9 @@ TEST(WyCurvesTolerance, CompoundCurves)
 {
   EXPECT_TRUE(IsDbCurveCompound(OdDbPolyline::createObject().get()));
   EXPECT_TRUE(IsDbCurveCompound(OdDbLeader::createObject().get()));
+  EXPECT_TRUE(IsDbCurveCompound(OdDb2dPolyline::createObject().get()));
+  EXPECT_TRUE(IsDbCurveCompound(OdDb3dPolyline::createObject().get()));
+  EXPECT_FALSE(IsDbCurveCompound(OdDbSpline::createObject().get()));
   EXPECT_FALSE(IsDbCurveCompound(OdDbArc::createObject().get()));
   EXPECT_FALSE(IsDbCurveCompound(OdDbLine::createObject().get()));
   EXPECT_FALSE(IsDbCurveCompound(nullptr));
