@@ -1,0 +1,3 @@
+#include "db/DbMText.h"
+
+ODDB_DEFINE_MEMBERS(OdDbMText, OdDbEntity, L"MTEXT")
