@@ -46,7 +46,7 @@ private:
   CWyUndoControllerFactory* m_pFactory = nullptr;
 };
 
-// The extension of the process.
+// The extension of the process; null only while a test switches it off.
 CWyDbExtension* GetWyDbExtension();
 // For tests of callers that must cope without the extension: false makes
 // GetWyDbExtension() null until true again; the stored pointers stay.
