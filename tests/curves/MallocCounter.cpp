@@ -15,8 +15,10 @@ void noteAllocation()
 } // namespace
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// The sanitizers own malloc; they call a hook for every allocation.
-#include <sanitizer/allocator_interface.h>
+// The sanitizers own malloc; they call a hook for every allocation. GCC
+// does not install the declaring header.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
 
 namespace
 {
