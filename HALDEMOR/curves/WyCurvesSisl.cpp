@@ -172,15 +172,16 @@ std::vector<double> mirroredKnots(const double* knots, int controlPoints, int or
 }
 
 // What newCurve is given. SISL drops superfluous knots at the start by
-// moving the arrays it is handed, whatever the copy flag, and
-// make_cv_cyclic writes the periodic form into the curve's arrays: a curve
-// borrows the caller's arrays only when neither happens, else SISL gets
-// copies of its own.
+// moving the arrays it is handed down in place (with an overlapping memcpy),
+// whatever the copy flag, and make_cv_cyclic writes the periodic form into
+// the curve's arrays: a curve borrows the caller's arrays only when neither
+// happens, else SISL gets copies of its own.
 struct NurbsInput
 {
   int controlPoints = 0;
   int order = 0;
   int kind = 1;
+  int dimension = 3;
   int stride = 3;
   double* knots = nullptr;
   double* coefs = nullptr;
@@ -188,30 +189,37 @@ struct NurbsInput
   bool periodic = false;
 };
 
-bool trimsInPlace(const double* knots, int order)
+// The control points at the start whose basis functions vanish on the
+// whole range, counted as newCurve counts them.
+int superfluousAtStart(const double* knots, int controlPoints, int order)
 {
-  return !(knots[order - 1] < knots[order]);
+  int count = 0;
+  while (count < controlPoints && !(knots[order - 1] < knots[order + count]))
+    ++count;
+  return count;
 }
 
 // Copy mode 0 borrows only what SISL will leave as it is.
-bool mayBorrow(int copyMode, bool periodic, const OdGeDoubleArray& knots, int order)
+bool mayBorrow(int copyMode, bool periodic, const OdGeDoubleArray& knots, int controlPoints, int order)
 {
-  return copyMode == 0 && !periodic && !trimsInPlace(knots.getPtr(), order);
+  return copyMode == 0 && !periodic && superfluousAtStart(knots.getPtr(), controlPoints, order) == 0;
 }
 
 bool newNurbs(const NurbsInput& in, SISLCurve*& pCurve)
 {
+  // Trimmed here, on copies, so that SISL finds nothing to move.
+  const int skip = superfluousAtStart(in.knots, in.controlPoints, in.order);
   std::vector<double> knots, coefs;
   double* pKnots = in.knots;
   double* pCoefs = in.coefs;
-  if (trimsInPlace(in.knots, in.order))
+  if (skip > 0)
   {
-    knots.assign(in.knots, in.knots + in.controlPoints + in.order);
-    coefs.assign(in.coefs, in.coefs + in.controlPoints * in.stride);
+    knots.assign(in.knots + skip, in.knots + in.controlPoints + in.order);
+    coefs.assign(in.coefs + skip * in.stride, in.coefs + in.controlPoints * in.stride);
     pKnots = knots.data();
     pCoefs = coefs.data();
   }
-  pCurve = newCurve(in.controlPoints, in.order, pKnots, pCoefs, in.kind, 3, in.borrow ? 0 : 1);
+  pCurve = newCurve(in.controlPoints - skip, in.order, pKnots, pCoefs, in.kind, in.dimension, in.borrow ? 0 : 1);
   if (pCurve && in.periodic && !makePeriodic(pCurve))
   {
     freeCurve(pCurve);
@@ -268,7 +276,7 @@ bool data1ToSisl(const SplineNurbsData1& data, SISLCurve*& pCurve, bool reverse,
   in.controlPoints = n;
   in.order = order;
   in.periodic = data.m_periodic;
-  in.borrow = !rational && !reverse && mayBorrow(copyMode, data.m_periodic, data.m_knots, order);
+  in.borrow = !rational && !reverse && mayBorrow(copyMode, data.m_periodic, data.m_knots, n, order);
   std::vector<double> knots, coefs;
   in.knots = knotsFor(data.m_knots, n, order, reverse, in.borrow, knots);
   if (rational || reverse)
@@ -304,7 +312,7 @@ bool data2ToSisl(const SplineNurbsData2& data, SISLCurve*& pCurve, bool reverse,
   in.kind = 2;
   in.stride = 4;
   in.periodic = data.m_periodic;
-  in.borrow = !reverse && mayBorrow(copyMode, data.m_periodic, data.m_knots, order);
+  in.borrow = !reverse && mayBorrow(copyMode, data.m_periodic, data.m_knots, n, order);
   std::vector<double> knots, coefs;
   in.knots = knotsFor(data.m_knots, n, order, reverse, in.borrow, knots);
   if (reverse)
@@ -544,10 +552,16 @@ bool CreateSislObjectFromGeObject(const OdGeNurbCurve2d& nurb, SISLCurve*& pCurv
     if (!weights.isEmpty())
       coefs.push_back(w);
   }
-  // newCurve may trim the knot vector in place: it gets a copy of its own.
-  std::vector<double> et(knots.getPtr(), knots.getPtr() + knots.length());
-  SISLCurve* pNew = newCurve(n, degree + 1, et.data(), coefs.data(), weights.isEmpty() ? 1 : 2, 2, 1);
-  if (!pNew)
+  NurbsInput in;
+  in.controlPoints = n;
+  in.order = degree + 1;
+  in.kind = weights.isEmpty() ? 1 : 2;
+  in.dimension = 2;
+  in.stride = stride;
+  in.knots = readOnly(knots.getPtr());
+  in.coefs = coefs.data();
+  SISLCurve* pNew = nullptr;
+  if (!newNurbs(in, pNew))
     return false;
   pCurve = pNew;
   return true;

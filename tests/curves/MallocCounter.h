@@ -11,4 +11,6 @@ public:
   MallocCounter& operator=(const MallocCounter&) = delete;
 
   int count() const;
+  // False in the sanitizer builds, which count nothing.
+  static bool available();
 };

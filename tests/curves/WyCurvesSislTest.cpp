@@ -275,7 +275,10 @@ TEST(WyCurvesSisl, CopyModeZeroBorrowsWithoutCopying)
   curve = pCurve;
   ASSERT_NE(pCurve, nullptr);
   // Only the curve record itself is allocated; its arrays are the data's.
-  EXPECT_EQ(allocations, 1);
+  if (MallocCounter::available())
+  {
+    EXPECT_EQ(allocations, 1);
+  }
   EXPECT_EQ(pCurve->et, data.m_knots.getPtr());
   EXPECT_EQ(pCurve->ecoef, &data.m_controlPoints.getPtr()->x);
   EXPECT_EQ(pCurve->icopy, 0);
