@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include "db/DbLayout.h"
 #include "db/DbSymbolTable.h"
 #include "documents/WyAuditInfo.h"
 #include "documents/WyHostAppServices.h"
@@ -140,17 +141,26 @@ OdDbObjectId activeTiledViewport(const OdDbDatabase& db)
   return pTable.isNull() ? OdDbObjectId::kNull : pTable->getAt(L"*Active");
 }
 
-// The stand-in's drawings have no layout objects yet: no id opens as a
-// layout, and the current layout is the model layout, whose viewport is the
-// active tiled one. With layouts these open the layout (erased ones too) and
-// the current layout (currentLayoutId).
-std::optional<LayoutState> openLayout(const OdDbDatabase&, const OdDbObjectId&)
+// The layout of the id, erased ones too; none for an id that is no layout.
+std::optional<LayoutState> openLayout(const OdDbDatabase& db, const OdDbObjectId& id)
 {
-  return std::nullopt;
+  const OdDbLayoutPtr pLayout = OdDbLayout::cast(id.openObject(OdDb::kForRead, true).get());
+  if (pLayout.isNull())
+    return std::nullopt;
+  if (pLayout->getBlockTableRecordId() == db.getModelSpaceId())
+  {
+    // The model layout's viewport is the active tiled one.
+    const OdDbObjectId viewport = activeTiledViewport(db);
+    return LayoutState{db.getModelSpaceId(), viewport, viewport};
+  }
+  return LayoutState{pLayout->getBlockTableRecordId(), pLayout->activeViewportId(), pLayout->overallVportId()};
 }
 
+// A drawing without layout objects (R12) has the model layout current.
 std::optional<LayoutState> currentLayout(const OdDbDatabase& db)
 {
+  if (const std::optional<LayoutState> layout = openLayout(db, db.currentLayoutId()))
+    return layout;
   const OdDbObjectId viewport = activeTiledViewport(db);
   return LayoutState{db.getModelSpaceId(), viewport, viewport};
 }

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "db/DbBlockTableRecord.h"
+#include "db/DbLayout.h"
 #include "db/DbLine.h"
 #include "db/DbSymbolTable.h"
 #include "documents/WyDatabase.h"
@@ -275,8 +278,8 @@ TEST_F(DatabaseFileTest, SavedDrawingOpensInEzdxfWithTheEdit)
   }
 }
 
-// The stand-in's drawings have no layouts yet: a drawing with a paper layout
-// loads with the model layout current, and no object is a layout.
+// The drawing ezdxf wrote has the model layout current; an object that is
+// no layout has no viewport.
 TEST_F(DatabaseFileTest, ActiveSpaceOfALoadedDrawingIsModelSpace)
 {
   const CWyDatabasePtr pDb = CWyDatabase::LoadFile(fixture("paper_cp1251.dxf"), nullptr, OdString());
@@ -290,4 +293,41 @@ TEST_F(DatabaseFileTest, ActiveSpaceOfALoadedDrawingIsModelSpace)
     EXPECT_EQ(pDb->GetActiveViewportId(OdDbObjectId::kNull), pViewports->getAt(L"*Active"));
     EXPECT_TRUE(pDb->GetActiveViewportId(pDb->getLayerZeroId()).isNull());
   }
+}
+
+// With the paper layout current the paper is active, unless the host says
+// model space is; a floating viewport sends new entities to model space.
+TEST_F(DatabaseFileTest, APaperLayoutMakesItsBlockAndViewportActive)
+{
+  const CWyDatabasePtr pDb = CWyDatabase::LoadFile(fixture("paper_cp1251.dxf"), nullptr, OdString());
+  ASSERT_FALSE(pDb.isNull());
+  const OdDbObjectId sheet = pDb->findLayoutNamed(L"Sheet1");
+  ASSERT_FALSE(sheet.isNull());
+  const OdDbObjectId model = pDb->findLayoutNamed(L"Model");
+  const OdDbSymbolTablePtr pViewports = pDb->getViewportTableId().safeOpenObject();
+  const OdDbObjectId tiled = pViewports->getAt(L"*Active");
+  pDb->setCurrentLayout(sheet);
+  const OdDbLayoutPtr pSheet = sheet.safeOpenObject(OdDb::kForWrite);
+  const OdDbObjectId paperBlock = pSheet->getBlockTableRecordId();
+  // ezdxf wrote the layout's floating viewport (number 2) but no overall one.
+  const OdDbObjectId overall = pSheet->overallVportId();
+  EXPECT_TRUE(overall.isNull());
+  host.hostAppServices.m_modelSpaceSwitch = 0;
+  EXPECT_FALSE(pDb->IsModelLayoutActive());
+  pSheet->setActiveViewportId(overall);
+  EXPECT_EQ(pDb->GetActiveBlockId(), paperBlock);
+  EXPECT_EQ(pDb->GetActiveViewportId(OdDbObjectId::kNull), overall);
+  EXPECT_EQ(pDb->GetActiveViewportId(sheet), overall);
+  EXPECT_EQ(pDb->GetActiveViewportId(model), tiled);
+  const OdDbObjectIdArray viewports = pSheet->getViewportArray();
+  const auto floating = std::find_if(viewports.begin(), viewports.end(),
+                                     [&](const OdDbObjectId& id) { return id != overall; });
+  ASSERT_NE(floating, viewports.end());
+  pSheet->setActiveViewportId(*floating);
+  EXPECT_EQ(pDb->GetActiveBlockId(), pDb->getModelSpaceId());
+  EXPECT_EQ(pDb->GetActiveViewportId(sheet), *floating);
+  host.hostAppServices.m_modelSpaceSwitch = 1;
+  EXPECT_TRUE(pDb->IsModelLayoutActive());
+  EXPECT_EQ(pDb->GetActiveBlockId(), pDb->getModelSpaceId());
+  EXPECT_EQ(pDb->GetActiveViewportId(OdDbObjectId::kNull), tiled);
 }

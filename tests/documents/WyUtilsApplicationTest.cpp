@@ -7,6 +7,9 @@
 #include <QtGui/QScreen>
 
 #include "core/WyString.h"
+#include "db/DbBlockTableRecord.h"
+#include "db/DbLayout.h"
+#include "db/DbViewport.h"
 #include "db/DbViewportTableRecord.h"
 #include "db/DbVisualStyle.h"
 #include "documents/WyUtils.h"
@@ -75,7 +78,28 @@ TEST(WyUtilsApplication, RenderModeOfTheActiveViewport)
 // Outside the model layout the viewport must be a viewport entity.
 TEST(WyUtilsApplication, RenderModeOfAPaperLayoutIsReadFromAViewportEntity)
 {
-  GTEST_SKIP() << "the stand-in's drawings have no paper layouts yet";
+  CWyFakeHost host;
+  CWyFakeDocument document;
+  host.documents.AddDocument(&document);
+  host.documents.Activate(&document);
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  document.m_pDatabase = pDb;
+  const OdDbObjectId sheet = pDb->findLayoutNamed(L"Layout1");
+  ASSERT_FALSE(sheet.isNull());
+  pDb->setCurrentLayout(sheet);
+  const OdDbLayoutPtr pLayout = sheet.safeOpenObject(OdDb::kForWrite);
+  const OdDbBlockTableRecordPtr pPaper = pLayout->getBlockTableRecordId().safeOpenObject(OdDb::kForWrite);
+  const OdDbViewportPtr pViewport = OdDbViewport::createObject();
+  pPaper->appendOdDbEntity(pViewport);
+  pLayout->setActiveViewportId(pViewport->objectId());
+  host.hostAppServices.m_modelSpaceSwitch = 0;
+  ASSERT_FALSE(pDb->IsModelLayoutActive());
+  pViewport->setRenderMode(OdDb::kGouraudShaded);
+  EXPECT_TRUE(CWyUtils::isRendermodeShading());
+  EXPECT_FALSE(CWyUtils::isRendermode2DWireframe());
+  pViewport->setRenderMode(OdDb::k2DOptimized);
+  EXPECT_FALSE(CWyUtils::isRendermodeShading());
+  EXPECT_TRUE(CWyUtils::isRendermode2DWireframe());
 }
 
 TEST(WyUtilsApplication, DynamicUcsFollowsTheAcisFeature)
