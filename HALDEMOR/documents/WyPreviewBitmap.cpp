@@ -163,9 +163,7 @@ bool CWyPreviewBitmapImpl::Read(OdSmartPtr<OdStreamBuf> stream, int kind, QIODev
     switch (kind)
     {
     case kDrawing:
-      // The drawing's own preview comes through the SDK's
-      // odDbGetPreviewBitmap(stream, &m_thumbnail), which the stand-in
-      // does not offer yet.
+      odDbGetPreviewBitmap(stream.get(), &m_thumbnail);
       break;
     case kLegacyDrawing:
       zorGetPreviewBitmap(stream.get(), &m_thumbnail);

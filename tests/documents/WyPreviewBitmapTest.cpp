@@ -305,6 +305,26 @@ TEST_F(WyPreviewBitmap, PartsInTheirOrder)
   EXPECT_FALSE(m_preview.HasPreview());
 }
 
+// ezdxf's drawing with a THUMBNAILIMAGE section: its bitmap is the preview.
+TEST_F(WyPreviewBitmap, ADrawingsThumbnailIsItsPreview)
+{
+  ASSERT_TRUE(m_preview.Read(CWyString(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/thumbnail_r2000.dxf"))));
+  EXPECT_TRUE(m_preview.HasPreview());
+  QImage target;
+  m_preview.DrawToQImage(&target);
+  // The 3 x 2 bitmap the oracle wrote bottom row first: red, green, blue
+  // under three white pixels.
+  ASSERT_EQ(target.size(), QSize(3, 2));
+  const QRgb expected[2][3] = {{qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255)},
+                               {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(target.pixel(x, y) | 0xFF000000u, expected[y][x]) << x << "," << y;
+  // A drawing that is cut short has none, and says so.
+  EXPECT_FALSE(m_preview.Read(CWyString(write("cut.dxf", "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n40\n"))));
+  EXPECT_FALSE(m_preview.HasPreview());
+}
+
 TEST_F(WyPreviewBitmap, PicturesThroughQt)
 {
   QImage picture(5, 4, QImage::Format_ARGB32);
@@ -318,7 +338,8 @@ TEST_F(WyPreviewBitmap, PicturesThroughQt)
   EXPECT_EQ(target.convertToFormat(QImage::Format_ARGB32), picture);
 
   // A drawing without a preview after it: nothing is left of the picture.
-  ASSERT_TRUE(m_preview.Read(CWyString(write("drawing.DXF", "0\nEOF\n"))));
+  ASSERT_TRUE(m_preview.Read(
+    CWyString(write("drawing.DXF", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n"))));
   EXPECT_FALSE(m_preview.HasPreview());
   target = marker();
   m_preview.DrawToQImage(&target);
