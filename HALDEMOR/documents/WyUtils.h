@@ -34,7 +34,9 @@ class OdDbVisualStyle;
 class OdGeExtents2d;
 class OdGeExtents3d;
 class OdGeMatrix3d;
+class OdGePlane;
 class OdGePoint3d;
+class OdGeVector3d;
 class OdResBuf;
 class OdRxObject;
 class OdString;
@@ -284,6 +286,15 @@ public:
   // form is emptied then, the 3D form left as it was).
   static bool TransformExtents(const OdGeExtents3d& extents, OdGeExtents2d& result, const OdGeMatrix3d& matrix);
   static bool TransformExtents(const OdGeExtents3d& extents, OdGeExtents3d& result, const OdGeMatrix3d& matrix);
+  // True while edits go to model space: the model layout, or a floating
+  // viewport of a paper layout.
+  static bool IsModelModeActive(const CWyDatabase* database);
+  // The move from the base to the point kept to the plane axis that shows
+  // most along it in the view; always true.
+  static bool OrthoProject(const OdGePlane& plane, const OdGeVector3d& viewDirection, const OdGePoint3d& point,
+                           const OdGePoint3d& base, OdGePoint3d& result);
+  // The folder of the active drawing's file; empty without one.
+  static QString activeDocumentsDirectory();
   // "Invalid" and "Error" come quoted for HTML; unknown types give "".
   static CWyString getBaseString(BaseString::Type type);
   // Between guillemets, as HTML entities when html is set.

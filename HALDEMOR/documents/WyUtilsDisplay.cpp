@@ -1,11 +1,21 @@
 // Lengths in drawing units, transformed extents and short display strings.
+#include <cmath>
+#include <limits>
+
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 
 #include "core/WyString.h"
+#include "db/DbBlockTableRecord.h"
+#include "db/DbLayout.h"
+#include "documents/WyDatabase.h"
+#include "documents/WyDocument.h"
+#include "documents/WyFileData.h"
 #include "documents/WyUtils.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
+#include "ge/GePlane.h"
 
 namespace
 {
@@ -107,4 +117,63 @@ CWyString CWyUtils::cvtByNameToDisplayName(CWyString name)
 CWyString CWyUtils::cvtByNameFromDisplayName(CWyString name)
 {
   return isByColor(name, translated(kByColor)) ? CWyString(QString::fromLatin1(kByColor)) : name;
+}
+
+bool CWyUtils::IsModelModeActive(const CWyDatabase* database)
+{
+  if (!database)
+    return false;
+  if (database->IsModelLayoutActive())
+    return true;
+  const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(database->getActiveLayoutBTRId().openObject());
+  const OdDbLayoutPtr pLayout =
+    pBlock.isNull() ? OdDbLayoutPtr() : OdDbLayout::cast(pBlock->getLayoutId().openObject());
+  return !pLayout.isNull() && pLayout->activeViewportId() != pLayout->overallVportId();
+}
+
+namespace
+{
+// How far the move shows along the axis in the view; an axis pointing at
+// the viewer scores the least positive normal double.
+double axisScore(OdGeVector3d axis, const OdGeVector3d& viewDirection, const OdGeVector3d& move)
+{
+  axis.orthoProject(viewDirection);
+  if (axis.isZeroLength(OdGeContext::gTol))
+    return std::numeric_limits<double>::min();
+  return axis.normalize(OdGeContext::gTol).dotProduct(move);
+}
+} // namespace
+
+bool CWyUtils::OrthoProject(const OdGePlane& plane, const OdGeVector3d& viewDirection, const OdGePoint3d& point,
+                            const OdGePoint3d& base, OdGePoint3d& result)
+{
+  OdGePoint3d origin;
+  OdGeVector3d x, y;
+  plane.getCoordSystem(origin, x, y);
+  x.normalize(OdGeContext::gTol);
+  y.normalize(OdGeContext::gTol);
+  OdGeVector3d z = x.crossProduct(y);
+  z.normalize(OdGeContext::gTol);
+  const OdGeVector3d move = point - base;
+  const double sx = axisScore(x, viewDirection, move);
+  const double sy = axisScore(y, viewDirection, move);
+  const double sz = axisScore(z, viewDirection, move);
+  // All comparisons strict: ties go to y over x, z over x and y over z.
+  const bool xOverY = std::fabs(sx) > std::fabs(sy);
+  if (xOverY && std::fabs(sx) > std::fabs(sz))
+    result = base + x * sx;
+  else if (xOverY || std::fabs(sz) > std::fabs(sy))
+    result = base + z * sz;
+  else
+    result = base + y * sy;
+  return true;
+}
+
+QString CWyUtils::activeDocumentsDirectory()
+{
+  CWyDocument* pDocument = ACTIVE_DOCUMENT();
+  // Held for the call.
+  const OdSmartPtr<CWyDatabase> pDb = pDocument ? pDocument->GetDatabase() : nullptr;
+  CWyFileData* pRecord = pDb.isNull() ? nullptr : pDb->GetFileData();
+  return pRecord ? QFileInfo(pRecord->GetFilename()).absolutePath() : QString();
 }

@@ -2,12 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "core/WyString.h"
+#include "db/DbBlockTableRecord.h"
+#include "db/DbLayout.h"
+#include "db/DbViewport.h"
+#include "documents/WyFileData.h"
 #include "documents/WyUtils.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
+#include "ge/GePlane.h"
+#include "host/FakeDatabase.h"
+#include "host/FakeDocument.h"
+#include "host/FakeHost.h"
 
 namespace
 {
@@ -106,4 +115,69 @@ TEST(WyUtilsDisplay, ByColorDisplayName)
     EXPECT_EQ(CWyUtils::cvtByNameToDisplayName(name).utf8_str(), c[1]) << c[0];
     EXPECT_EQ(CWyUtils::cvtByNameFromDisplayName(name).utf8_str(), c[2]) << c[0];
   }
+}
+
+TEST(WyUtilsDisplay, ModelModeIsTheModelLayoutOrAFloatingViewport)
+{
+  CWyFakeHost host;
+  EXPECT_FALSE(CWyUtils::IsModelModeActive(nullptr));
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  EXPECT_TRUE(CWyUtils::IsModelModeActive(pDb.get()));
+  const OdDbObjectId sheet = pDb->findLayoutNamed(L"Layout1");
+  pDb->setCurrentLayout(sheet);
+  host.hostAppServices.m_modelSpaceSwitch = 0;
+  const OdDbLayoutPtr pLayout = sheet.safeOpenObject(OdDb::kForWrite);
+  // The first viewport of a paper layout is its overall one.
+  const OdDbBlockTableRecordPtr pPaper = pLayout->getBlockTableRecordId().safeOpenObject(OdDb::kForWrite);
+  const OdDbViewportPtr pOverall = OdDbViewport::createObject();
+  pPaper->appendOdDbEntity(pOverall);
+  const OdDbViewportPtr pFloating = OdDbViewport::createObject();
+  pPaper->appendOdDbEntity(pFloating);
+  ASSERT_EQ(pLayout->overallVportId(), pOverall->objectId());
+  pLayout->setActiveViewportId(pOverall->objectId());
+  EXPECT_FALSE(CWyUtils::IsModelModeActive(pDb.get())) << "the paper itself";
+  pLayout->setActiveViewportId(pFloating->objectId());
+  EXPECT_TRUE(CWyUtils::IsModelModeActive(pDb.get()));
+}
+
+// A plan view of the world XY plane: the move keeps to the axis it shows
+// most along, ties go to y, and a move straight at the viewer stays put.
+TEST(WyUtilsDisplay, OrthoProjectKeepsTheAxisTheMoveShowsMost)
+{
+  const OdGePlane plane(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis);
+  const OdGeVector3d view(0, 0, -1);
+  const OdGePoint3d base(1, 1, 0);
+  const struct
+  {
+    OdGePoint3d point;
+    OdGePoint3d expected;
+  } cases[] = {
+    {{4, 2, 0}, {4, 1, 0}},
+    {{2, -4, 0}, {1, -4, 0}},
+    {{3, 3, 0}, {1, 3, 0}},
+    {{1, 1, 5}, {1, 1, 0}},
+  };
+  for (const auto& c : cases)
+  {
+    OdGePoint3d result;
+    EXPECT_TRUE(CWyUtils::OrthoProject(plane, view, c.point, base, result));
+    EXPECT_NEAR(result.distanceTo(c.expected), 0.0, 1e-12)
+      << c.point.x << "," << c.point.y << "," << c.point.z;
+  }
+}
+
+TEST(WyUtilsDisplay, ActiveDocumentsDirectoryIsItsFilesFolder)
+{
+  CWyFakeHost host;
+  EXPECT_TRUE(CWyUtils::activeDocumentsDirectory().isEmpty()) << "no document";
+  CWyFakeDocument document;
+  host.documents.AddDocument(&document);
+  host.documents.Activate(&document);
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  document.m_pDatabase = pDb;
+  EXPECT_TRUE(CWyUtils::activeDocumentsDirectory().isEmpty()) << "no file record";
+  const std::unique_ptr<CWyFileData> pRecord(CWyFileData::Create(CWyString(L"/srv/drawings/plan.dxf")));
+  pDb->m_pFileData = pRecord.get();
+  EXPECT_EQ(CWyUtils::activeDocumentsDirectory(), QStringLiteral("/srv/drawings"));
+  pDb->m_pFileData = nullptr;
 }
