@@ -95,6 +95,17 @@ int CWyFakeView::DeviceToWorld(const OdGsDCPoint& point, const OdGePlane& plane,
   return PixelOnPlane(double(point.x), double(point.y), plane, worldPoint) ? kWyDeviceToWorldOk : 0;
 }
 
+int CWyFakeView::DeviceToWorld(const OdGePoint2d& point, const OdGePlane& plane,
+                               OdGePoint3d& worldPoint) const
+{
+  return PixelOnPlane(point.x, point.y, plane, worldPoint) ? kWyDeviceToWorldOk : 0;
+}
+
+double CWyFakeView::GetFocalRatio() const
+{
+  return GetLensRatio() / (m_position - m_target).length() - 1.0;
+}
+
 void CWyFakeView::WorldToPixel(const OdGePoint3d& worldPoint, QPointF& pixel) const
 {
   const OdGePoint3d device = worldToDeviceMatrix() * worldPoint;
