@@ -255,6 +255,32 @@ struct ProjectedArc
   OdGeLineSeg3d m_segment;
 };
 
+// False when no edge of the square can meet the arc: the arc's box,
+// projected onto the view plane along the view direction, stays off the
+// square by more than any edge tolerance. Most candidates under the cursor
+// end here, before the projection of the arc itself.
+bool mayReachBox(const CWyViewFrame& frame, const OdGeExtents3d& arcExtents, const OdGeExtents2d& box,
+                 const OdGePoint3d (&corners)[4])
+{
+  OdGeExtents3d everything = arcExtents;
+  for (const OdGePoint3d& corner : corners)
+    everything.addPoint(corner);
+  const double margin = WyViewPlaneGeometry::ScaleTolerance(OdGeContext::gTol, everything).equalPoint();
+  OdGeExtents2d image;
+  for (int i = 0; i < 8; ++i)
+  {
+    const OdGePoint3d corner((i & 1 ? arcExtents.maxPoint() : arcExtents.minPoint()).x,
+                             (i & 2 ? arcExtents.maxPoint() : arcExtents.minPoint()).y,
+                             (i & 4 ? arcExtents.maxPoint() : arcExtents.minPoint()).z);
+    OdGePoint3d projected;
+    if (!frame.m_plane.project(corner, frame.m_direction, projected))
+      return true;
+    image.addPoint(frame.ToPlane(projected));
+  }
+  return image.minPoint().x <= box.maxPoint().x + margin && image.maxPoint().x >= box.minPoint().x - margin &&
+         image.minPoint().y <= box.maxPoint().y + margin && image.maxPoint().y >= box.minPoint().y - margin;
+}
+
 template <class Arc>
 bool isArcInside(const CWyView* pView, const Arc& arc, const OdGePoint3d& pickPoint, double aperture)
 {
@@ -274,6 +300,8 @@ bool isArcInside(const CWyView* pView, const Arc& arc, const OdGePoint3d& pickPo
 
   OdGeExtents3d arcExtents;
   if (!WyViewPlaneGeometry::GetExtents(arc, arcExtents, true))
+    return false;
+  if (!mayReachBox(frame, arcExtents, box, corners))
     return false;
   OdGeExtents3d measured = arcExtents;
   measured.addPoint(frame.m_camera);

@@ -65,9 +65,13 @@ bool inSweep(const ConicArc& arc, double t, double slack)
 
 bool conicExtents(const ConicArc& arc, OdGeExtents3d& extents, bool exact)
 {
+  const double cosStart = std::cos(arc.start);
+  const double sinStart = std::sin(arc.start);
+  const double cosEnd = std::cos(arc.end);
+  const double sinEnd = std::sin(arc.end);
   OdGePoint3d low = arc.center;
   OdGePoint3d high = arc.center;
-  for (int i = 0; i < 3; ++i)
+  for (unsigned int i = 0; i < 3; ++i)
   {
     const double a = arc.p[i];
     const double b = arc.q[i];
@@ -81,18 +85,12 @@ bool conicExtents(const ConicArc& arc, OdGeExtents3d& extents, bool exact)
     // The coordinate a cos t + b sin t peaks at atan2(b, a) and dips half a
     // turn later; the ends bound it in between.
     const double peak = std::atan2(b, a);
-    double lowest = std::min(a * std::cos(arc.start) + b * std::sin(arc.start),
-                             a * std::cos(arc.end) + b * std::sin(arc.end));
-    double highest = std::max(a * std::cos(arc.start) + b * std::sin(arc.start),
-                              a * std::cos(arc.end) + b * std::sin(arc.end));
-    if (inSweep(arc, peak, 0.0))
-      highest = reach;
-    if (inSweep(arc, peak + kTwoPi / 2, 0.0))
-      lowest = -reach;
-    low[i] += lowest;
-    high[i] += highest;
+    const double atStart = a * cosStart + b * sinStart;
+    const double atEnd = a * cosEnd + b * sinEnd;
+    low[i] += inSweep(arc, peak + kTwoPi / 2, 0.0) ? -reach : std::min(atStart, atEnd);
+    high[i] += inSweep(arc, peak, 0.0) ? reach : std::max(atStart, atEnd);
   }
-  for (int i = 0; i < 3; ++i)
+  for (unsigned int i = 0; i < 3; ++i)
     if (!std::isfinite(low[i]) || !std::isfinite(high[i]))
       return false;
   extents.set(low, high);
