@@ -24,6 +24,7 @@ class CWyDatabase;
 class CWyString;
 class CWyTTFStyle;
 class CWyUserIO;
+class CWyView;
 class OdCmColor;
 class OdDbDatabase;
 class OdDbEntity;
@@ -31,12 +32,20 @@ class OdDbObject;
 class OdDbObjectId;
 class OdDbPolyline;
 class OdDbVisualStyle;
+class OdGeCircArc3d;
+class OdGeEllipArc3d;
 class OdGeExtents2d;
 class OdGeExtents3d;
+class OdGeLine3d;
+class OdGeLinearEnt3d;
+class OdGeLineSeg3d;
 class OdGeMatrix3d;
 class OdGePlane;
 class OdGePoint3d;
+class OdGeRay3d;
+class OdGeTol;
 class OdGeVector3d;
+struct OdGsDCPoint;
 class OdResBuf;
 class OdRxObject;
 class OdString;
@@ -338,6 +347,85 @@ public:
   static bool IsEntityEffectivelyVisible(OdSmartPtr<OdDbEntity> entity);
 
   static QMap<CWyString, CommandMode> m_RestrictedCommands;
+
+  // ---- View plane and pick aperture
+  //      (documents/WyUtilsViewPlane.cpp, documents/WyUtilsAperture.cpp)
+  //
+  // The view plane runs through the camera position, spanned by the view's
+  // right and up axes; plane coordinates are taken along those axes from the
+  // camera position. The aperture is the half-size of the pick square in
+  // device pixels. A null view fails every query that takes a pointer to a
+  // const view except GetViewFocus, GetPixelModelSizeOnPlane and
+  // IsPointInsidePointViewAperture, which require one.
+
+  // direction receives the vector from the camera towards the target (the
+  // view's length); the camera position, the unit right axis (direction x up)
+  // and the unit up axis only where asked. False for a null view or an axis
+  // that cannot be made unit; outputs written before stay written.
+  static bool GetViewCoords(const CWyView* pView, OdGeVector3d& direction, OdGePoint3d* pCamera = nullptr,
+                            OdGeVector3d* pRight = nullptr, OdGeVector3d* pUp = nullptr);
+  // The focus of a perspective view; false and focus untouched otherwise.
+  static bool GetViewFocus(const CWyView* pView, OdGePoint3d& focus);
+  // Grows the extents given by the view's boundary points: in plane
+  // coordinates, and as world points. False for a null view, a failing frame
+  // or a view without boundary points.
+  static bool GetViewportExtents(const CWyView* pView, OdGeExtents2d* pPlaneExtents,
+                                 OdGeExtents3d* pWorldExtents = nullptr);
+  // Scales the extents about their centre; 1.0 leaves them bit for bit.
+  static bool ScaleViewportExtents(OdGeExtents2d& extents, double factor);
+  // 1 when the point, projected onto the view plane (from the focus in a
+  // perspective view), lies in the visible area scaled by the factor (edges
+  // included), 0 when not, -1 when the view cannot tell.
+  static int IsPointInsideViewport(const CWyView* pView, const OdGePoint3d& point, double scale);
+  // The device pixel's four corners (x, y), (x + 1, y), (x + 1, y + 1),
+  // (x, y + 1) mapped onto the plane; false at the first corner that does
+  // not map, with the earlier corners written.
+  static bool GetPixelModelSizeOnPlane(const CWyView* pView, const OdGsDCPoint& pixel, const OdGePlane& plane,
+                                       OdGePoint3d (&corners)[4]);
+  // The global tolerance scaled to the view's world extents: true; else the
+  // global tolerance itself and false.
+  static bool GetViewportTolerance(const CWyView* pView, OdGeTol& tol);
+
+  // Aperture status of GetPointOffsetFromViewPoint.
+  enum ApertureStatus
+  {
+    kApertureUndecided = -1,
+    kApertureOutside = 0,
+    kApertureInside = 1
+  };
+  // offset receives the candidate minus the view point, both projected onto
+  // the view plane (in a perspective view parallel to the ray from the focus
+  // through the view point); pProjected the projected view point. With a
+  // status output, whether the candidate lies in the aperture square (box)
+  // or in the circle through its corners; an aperture of 0 or DBL_MAX is
+  // inside without asking the view. False when the frame, the projection or
+  // a corner of the square fails; the status then stays undecided.
+  static bool GetPointOffsetFromViewPoint(const CWyView* pView, const OdGePoint3d& candidate,
+                                          const OdGePoint3d& viewPoint, OdGeVector3d& offset,
+                                          OdGePoint3d* pProjected, int* pStatus, double aperture, bool box);
+  // Whether the tested point lies within the aperture of the centre in
+  // device coordinates; the flag changes nothing.
+  static bool IsPointInsidePointViewAperture(const CWyView* pView, const OdGePoint3d& center,
+                                             const OdGePoint3d& point, double aperture, bool flag);
+  // Whether the element, projected onto the view plane, crosses the aperture
+  // square around the pick point, taken in whole device pixels. An element
+  // seen as a point counts only when that point lies in the square. The
+  // linear-entity form takes segments, lines and rays; any other type is
+  // outside.
+  static bool IsLineInsidePointViewAperture(const CWyView* pView, const OdGeLineSeg3d& segment,
+                                            const OdGePoint3d& pickPoint, double aperture);
+  static bool IsLineInsidePointViewAperture(const CWyView* pView, const OdGeLine3d& line,
+                                            const OdGePoint3d& pickPoint, double aperture);
+  static bool IsLineInsidePointViewAperture(const CWyView* pView, const OdGeRay3d& ray,
+                                            const OdGePoint3d& pickPoint, double aperture);
+  static bool IsLineInsidePointViewAperture(const CWyView* pView, const OdGeLinearEnt3d& line,
+                                            const OdGePoint3d& pickPoint, double aperture);
+  // Whether an end point of the arc lies in the aperture square, or the arc,
+  // projected along the view direction, crosses one of its edges.
+  static bool IsArcInsidePointViewAperture(const CWyView* pView, const OdGeCircArc3d& arc,
+                                           const OdGePoint3d& pickPoint, double aperture);
+  static bool IsArcInsidePointViewAperture(const CWyView* pView, const OdGeEllipArc3d& arc,
+                                           const OdGePoint3d& pickPoint, double aperture);
 
   // ---- Icons (views/ui/WyUtilsIcons.cpp)
 

@@ -69,6 +69,12 @@ class CWyView : public OdGsView
   virtual OdDbObjectId GetViewportObjectId() const = 0;
   virtual OdUInt32 GetDrawableCount() const = 0;
   virtual OdGiDrawablePtr GetDrawableAt(OdUInt32 index) const = 0;
+  // DeviceToWorld for a fractional device point, with the same answers.
+  virtual int DeviceToWorld(const OdGePoint2d& point, const OdGePlane& plane,
+                            OdGePoint3d& worldPoint) const = 0;
+  // The focus of a perspective view lies at the camera position plus this
+  // factor times the direction from the target to the camera.
+  virtual double GetFocalRatio() const = 0;
 
   // Eye coordinates of a paper-space viewport to paper space; the identity
   // for an id that does not open as a viewport.

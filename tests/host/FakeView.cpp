@@ -74,11 +74,15 @@ bool CWyFakeView::PixelOnPlane(double x, double y, const OdGePlane& plane,
 {
   // The pixel on the eye plane through the target, which the perspective
   // leaves as it is, and the ray through it.
-  const OdGePoint3d ndc = NdcToDevice().inverse() * OdGePoint3d(x, y, 0.0);
+  // NdcToDevice undone in closed form: the aperture tests map several
+  // corners per candidate, and a general inverse would dominate them.
+  const double ndcX = (x - m_dPixelWidth / 2) / (m_dPixelWidth / 2);
+  const double ndcY = (m_dPixelHeight / 2 - y) / (m_dPixelHeight / 2);
   const OdGePoint3d onPlane = GetEyeToWorldTransform() *
-                              OdGePoint3d(ndc.x * m_dFieldWidth / 2, ndc.y * m_dFieldHeight / 2, 0.0);
-  const OdGePoint3d eye = m_target + GetViewDirection() * GetLensRatio();
-  const OdGeVector3d ray = m_bPerspective ? onPlane - eye : -GetViewDirection();
+                              OdGePoint3d(ndcX * m_dFieldWidth / 2, ndcY * m_dFieldHeight / 2, 0.0);
+  const OdGeVector3d toCamera = GetViewDirection();
+  const OdGePoint3d eye = m_target + toCamera * GetLensRatio();
+  const OdGeVector3d ray = m_bPerspective ? onPlane - eye : -toCamera;
   worldPoint = onPlane;
   return plane.intersectWith(OdGeLine3d(onPlane, ray), worldPoint);
 }
@@ -93,6 +97,17 @@ int CWyFakeView::DeviceToWorld(const OdGsDCPoint& point, const OdGePlane& plane,
                                OdGePoint3d& worldPoint) const
 {
   return PixelOnPlane(double(point.x), double(point.y), plane, worldPoint) ? kWyDeviceToWorldOk : 0;
+}
+
+int CWyFakeView::DeviceToWorld(const OdGePoint2d& point, const OdGePlane& plane,
+                               OdGePoint3d& worldPoint) const
+{
+  return PixelOnPlane(point.x, point.y, plane, worldPoint) ? kWyDeviceToWorldOk : 0;
+}
+
+double CWyFakeView::GetFocalRatio() const
+{
+  return GetLensRatio() / (m_position - m_target).length() - 1.0;
 }
 
 void CWyFakeView::WorldToPixel(const OdGePoint3d& worldPoint, QPointF& pixel) const

@@ -27,6 +27,28 @@ public:
   int m_nLockCalls = 0;
 };
 
+// The application registers its view class before it hands out views; the
+// abstract-view extension of a view is found through that class.
+class CWyViewClassRegistration
+{
+public:
+  CWyViewClassRegistration() : m_bOwn(CWyView::desc() == nullptr)
+  {
+    if (m_bOwn)
+      CWyView::rxInit();
+  }
+  ~CWyViewClassRegistration()
+  {
+    if (m_bOwn)
+      CWyView::rxUninit();
+  }
+  CWyViewClassRegistration(const CWyViewClassRegistration&) = delete;
+  CWyViewClassRegistration& operator=(const CWyViewClassRegistration&) = delete;
+
+private:
+  bool m_bOwn;
+};
+
 class CWyFakeView : public CWyView
 {
 public:
@@ -93,6 +115,10 @@ public:
   OdDbObjectId GetViewportObjectId() const override { return m_viewportId; }
   OdUInt32 GetDrawableCount() const override { return OdUInt32(m_drawables.size()); }
   OdGiDrawablePtr GetDrawableAt(OdUInt32 index) const override { return m_drawables[index]; }
+  int DeviceToWorld(const OdGePoint2d& point, const OdGePlane& plane,
+                    OdGePoint3d& worldPoint) const override;
+  // Perspective rays meet at the lens ratio's distance from the target.
+  double GetFocalRatio() const override;
 
   CWyScene* m_pScene = nullptr;
   CWyVectorizeDevice* m_pDevice = nullptr;
