@@ -125,7 +125,8 @@ OdGeEntity3d* OdGeNurbCurve3d::project(const OdGePlane& projectionPlane,
   // A parallel projection is affine, and affine maps act on the control
   // points alone, whatever the weights.
   OdGeNurbCurve3d* image = new OdGeNurbCurve3d(*this);
-  image->m_data.mapControlPoints([&](const OdGePoint3d& p) { return p.project(projectionPlane, projectDirection); });
+  image->m_data.mapControlPoints(
+    [&](const OdGePoint3d& p) { return p.project(projectionPlane, projectDirection); });
   return image;
 }
 
