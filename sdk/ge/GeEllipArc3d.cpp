@@ -32,11 +32,8 @@ OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGePoint3d& center, const OdGeVector3
                                     const OdGeVector3d& minorAxis, double majorRadius,
                                     double minorRadius, double startAng, double endAng)
 {
-  setAxes(majorAxis, minorAxis);
-  m_center = center;
-  m_majorRadius = majorRadius;
-  m_minorRadius = minorRadius;
-  return setAngles(startAng, endAng);
+  return OdGeArcSweep::setEllipse(*this, center, majorAxis, minorAxis, majorRadius, minorRadius,
+                                   startAng, endAng);
 }
 
 OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGeCircArc3d& arc)
@@ -157,15 +154,12 @@ OdGeEntity3d& OdGeEllipArc3d::transformBy(const OdGeMatrix3d& xfm)
 
 void OdGeEllipArc3d::getInterval(OdGeInterval& interval) const
 {
-  interval = OdGeInterval(m_startAng, m_endAng, 1e-12);
+  OdGeArcSweep::getInterval(*this, interval);
 }
 
 bool OdGeEllipArc3d::setInterval(const OdGeInterval& interval)
 {
-  if (!interval.isBounded() || interval.upperBound() < interval.lowerBound())
-    return false;
-  setAngles(interval.lowerBound(), interval.upperBound());
-  return true;
+  return OdGeArcSweep::setInterval(*this, interval);
 }
 
 OdGePoint3d OdGeEllipArc3d::evalPoint(double param) const
