@@ -4,53 +4,41 @@ ODDB_DEFINE_MEMBERS(OdDbPlotSettings, OdDbObject, L"PLOTSETTINGS")
 
 void OdDbPlotSettings::getCustomPrintScale(double& numerator, double& denominator) const
 {
-  numerator = m_customNumerator;
-  denominator = m_customDenominator;
+  std::tie(numerator, denominator) = m_customScale;
 }
 
 void OdDbPlotSettings::setCustomPrintScale(double numerator, double denominator)
 {
-  m_customNumerator = numerator;
-  m_customDenominator = denominator;
+  m_customScale = {numerator, denominator};
 }
 
 void OdDbPlotSettings::getPlotPaperMargins(double& left, double& bottom, double& right,
                                            double& top) const
 {
-  left = m_margins[0];
-  bottom = m_margins[1];
-  right = m_margins[2];
-  top = m_margins[3];
+  std::tie(left, bottom, right, top) = m_margins;
 }
 
 void OdDbPlotSettings::setPlotPaperMargins(double left, double bottom, double right, double top)
 {
-  m_margins[0] = left;
-  m_margins[1] = bottom;
-  m_margins[2] = right;
-  m_margins[3] = top;
+  m_margins = {left, bottom, right, top};
 }
 
 void OdDbPlotSettings::getPlotPaperSize(double& width, double& height) const
 {
-  width = m_paperWidth;
-  height = m_paperHeight;
+  std::tie(width, height) = m_paperSize;
 }
 
 void OdDbPlotSettings::setPlotPaperSize(double width, double height)
 {
-  m_paperWidth = width;
-  m_paperHeight = height;
+  m_paperSize = {width, height};
 }
 
 void OdDbPlotSettings::getPlotOrigin(double& x, double& y) const
 {
-  x = m_originX;
-  y = m_originY;
+  std::tie(x, y) = m_origin;
 }
 
 void OdDbPlotSettings::setPlotOrigin(double x, double y)
 {
-  m_originX = x;
-  m_originY = y;
+  m_origin = {x, y};
 }

@@ -1,6 +1,8 @@
 // The settings a layout or a named page setup plots with. The stand-in sets
 // them directly (D-94); the SDK's validator is not modelled.
 #pragma once
+#include <tuple>
+
 #include "db/DbObject.h"
 #include "ge/GePoint2d.h"
 
@@ -62,13 +64,11 @@ private:
   // unrotated, on a sheet of no size without margins, with lineweights.
   bool m_useStandardScale = true;
   double m_stdScale = 1.0;
-  double m_customNumerator = 1.0;
-  double m_customDenominator = 1.0;
-  double m_margins[4] = {0.0, 0.0, 0.0, 0.0};
-  double m_paperWidth = 0.0;
-  double m_paperHeight = 0.0;
-  double m_originX = 0.0;
-  double m_originY = 0.0;
+  // The values the getters hand out together, in their order.
+  std::tuple<double, double> m_customScale{1.0, 1.0};
+  std::tuple<double, double, double, double> m_margins{0.0, 0.0, 0.0, 0.0};
+  std::tuple<double, double> m_paperSize{0.0, 0.0};
+  std::tuple<double, double> m_origin{0.0, 0.0};
   OdGePoint2d m_paperImageOrigin;
   PlotPaperUnits m_paperUnits = kMillimeters;
   PlotRotation m_rotation = k0degrees;
