@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "ge/GeArrays.h"
+#include "ge/GeEntity2d.h"
 #include "ge/GeMatrix2d.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
-#include "ge/GeVector2d.h"
 #include "ge/GeTol.h"
+#include "ge/GeVector2d.h"
 #include "ge/GeVector3d.h"
 
-class OdGeEntity2d;
 class OdGeLinearEnt2d;
 class OdGeLinearEnt3d;
 
