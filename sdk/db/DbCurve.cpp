@@ -132,38 +132,44 @@ OdResult OdDbCurve::getParamAtDist(double dist, double& param) const
   return eOk;
 }
 
-OdResult OdDbCurve::getFirstDeriv(double param, OdGeVector3d& deriv) const
+OdResult OdDbCurve::derivsAt(double param, OdGeVector3d& first, OdGeVector3d& second) const
 {
   OdGePoint3d point;
   if (getPointAtParam(param, point) != eOk)
     return eInvalidInput;
-  OdGeVector3d second;
-  evalDerivs(param, deriv, second);
+  evalDerivs(param, first, second);
   return eOk;
+}
+
+OdResult OdDbCurve::derivsAt(const OdGePoint3d& point, OdGeVector3d& first, OdGeVector3d& second) const
+{
+  double param = 0.0;
+  const OdResult res = getParamAtPoint(point, param);
+  return res == eOk ? derivsAt(param, first, second) : res;
+}
+
+OdResult OdDbCurve::getFirstDeriv(double param, OdGeVector3d& deriv) const
+{
+  OdGeVector3d second;
+  return derivsAt(param, deriv, second);
 }
 
 OdResult OdDbCurve::getFirstDeriv(const OdGePoint3d& point, OdGeVector3d& deriv) const
 {
-  double param = 0.0;
-  const OdResult res = getParamAtPoint(point, param);
-  return res == eOk ? getFirstDeriv(param, deriv) : res;
+  OdGeVector3d second;
+  return derivsAt(point, deriv, second);
 }
 
 OdResult OdDbCurve::getSecondDeriv(double param, OdGeVector3d& deriv) const
 {
-  OdGePoint3d point;
-  if (getPointAtParam(param, point) != eOk)
-    return eInvalidInput;
   OdGeVector3d first;
-  evalDerivs(param, first, deriv);
-  return eOk;
+  return derivsAt(param, first, deriv);
 }
 
 OdResult OdDbCurve::getSecondDeriv(const OdGePoint3d& point, OdGeVector3d& deriv) const
 {
-  double param = 0.0;
-  const OdResult res = getParamAtPoint(point, param);
-  return res == eOk ? getSecondDeriv(param, deriv) : res;
+  OdGeVector3d first;
+  return derivsAt(point, first, deriv);
 }
 
 OdResult OdDbCurve::getClosestPointTo(const OdGePoint3d& point, OdGePoint3d& closest, bool extend) const

@@ -101,4 +101,10 @@ protected:
                         double end) const;
   // Twice the signed area swept from the start point, about the normal.
   double sweptArea2(double a, double b, const OdGePoint3d& origin, const OdGeVector3d& normal) const;
+
+private:
+  // Both derivatives at a parameter of the range, or at the parameter of a
+  // point of the curve; otherwise the error, and neither is written.
+  OdResult derivsAt(double param, OdGeVector3d& first, OdGeVector3d& second) const;
+  OdResult derivsAt(const OdGePoint3d& point, OdGeVector3d& first, OdGeVector3d& second) const;
 };

@@ -91,52 +91,58 @@ std::unique_ptr<OdGeCurve3d> projected(const OdGeCurve3d& curve, const OdGePlane
   std::unique_ptr<OdGeEntity3d> pImage(curve.project(plane, plane.normal()));
   return std::unique_ptr<OdGeCurve3d>(static_cast<OdGeCurve3d*>(pImage.release()));
 }
+
+// The request checked and both entities' curves gathered, meet appends
+// their meetings to points, and those closer than the pair's merge distance
+// become one (D-171).
+template <class Meet>
+OdResult meetCurves(const OdDbEntity& entity, const OdDbEntity* pEnt, OdDb::Intersect intType,
+                    OdGePoint3dArray& points, const Meet& meet)
+{
+  if (!validRequest(pEnt, intType))
+    return eInvalidInput;
+  GeCurves mine, theirs;
+  if (!curvesOf(entity, intType & OdDb::kExtendThis, mine) || !curvesOf(*pEnt, intType & OdDb::kExtendArg, theirs))
+    return eOk;
+  const unsigned int start = points.length();
+  meet(mine, theirs);
+  removeDuplicates(points, start);
+  return eOk;
+}
 } // namespace
 
 OdResult OdDbEntity::intersectWith(const OdDbEntity* pEnt, OdDb::Intersect intType, OdGePoint3dArray& points,
                                    OdGsMarker, OdGsMarker) const
 {
-  if (!validRequest(pEnt, intType))
-    return eInvalidInput;
-  GeCurves mine, theirs;
-  if (!curvesOf(*this, intType & OdDb::kExtendThis, mine) || !curvesOf(*pEnt, intType & OdDb::kExtendArg, theirs))
-    return eOk;
-  const unsigned int start = points.length();
-  for (const auto& a : mine)
-    for (const auto& b : theirs)
-      odGeIntersectCurves(*a, *b, points);
-  removeDuplicates(points, start);
-  return eOk;
+  return meetCurves(*this, pEnt, intType, points, [&points](const GeCurves& mine, const GeCurves& theirs) {
+    for (const auto& a : mine)
+      for (const auto& b : theirs)
+        odGeIntersectCurves(*a, *b, points);
+  });
 }
 
 OdResult OdDbEntity::intersectWith(const OdDbEntity* pEnt, OdDb::Intersect intType, const OdGePlane& projPlane,
                                    OdGePoint3dArray& points, OdGsMarker, OdGsMarker) const
 {
-  if (!validRequest(pEnt, intType))
-    return eInvalidInput;
-  GeCurves mine, theirs;
-  if (!curvesOf(*this, intType & OdDb::kExtendThis, mine) || !curvesOf(*pEnt, intType & OdDb::kExtendArg, theirs))
-    return eOk;
-  const unsigned int start = points.length();
-  for (const auto& a : mine)
-  {
-    // A curve seen end on has no image to meet.
-    const std::unique_ptr<OdGeCurve3d> imageA = projected(*a, projPlane);
-    if (!imageA)
-      continue;
-    for (const auto& b : theirs)
+  return meetCurves(*this, pEnt, intType, points, [&](const GeCurves& mine, const GeCurves& theirs) {
+    for (const auto& a : mine)
     {
-      const std::unique_ptr<OdGeCurve3d> imageB = projected(*b, projPlane);
-      if (!imageB)
+      // A curve seen end on has no image to meet.
+      const std::unique_ptr<OdGeCurve3d> imageA = projected(*a, projPlane);
+      if (!imageA)
         continue;
-      OdGePoint3dArray seen;
-      odGeIntersectCurves(*imageA, *imageB, seen);
-      for (const OdGePoint3d& p : seen)
-        odGeIntersectCurves(*a, OdGeLine3d(p, projPlane.normal()), points);
+      for (const auto& b : theirs)
+      {
+        const std::unique_ptr<OdGeCurve3d> imageB = projected(*b, projPlane);
+        if (!imageB)
+          continue;
+        OdGePoint3dArray seen;
+        odGeIntersectCurves(*imageA, *imageB, seen);
+        for (const OdGePoint3d& p : seen)
+          odGeIntersectCurves(*a, OdGeLine3d(p, projPlane.normal()), points);
+      }
     }
-  }
-  removeDuplicates(points, start);
-  return eOk;
+  });
 }
 
 OdResult OdDbEntity::explode(OdRxObjectPtrArray&) const

@@ -40,6 +40,14 @@ bool isBSpline(int degree, std::size_t points, const std::vector<double>& knots,
          (weights.size() == points &&
           std::all_of(weights.begin(), weights.end(), [](double w) { return std::isfinite(w) && w > 0.0; }));
 }
+
+OdResult pointAt(const std::vector<OdGePoint3d>& points, int index, OdGePoint3d& point)
+{
+  if (index < 0 || std::size_t(index) >= points.size())
+    return eInvalidIndex;
+  point = points[std::size_t(index)];
+  return eOk;
+}
 } // namespace
 
 int OdDbSpline::degree() const
@@ -59,10 +67,7 @@ int OdDbSpline::numControlPoints() const
 
 OdResult OdDbSpline::getControlPointAt(int index, OdGePoint3d& point) const
 {
-  if (index < 0 || index >= numControlPoints())
-    return eInvalidIndex;
-  point = m_controlPoints[std::size_t(index)];
-  return eOk;
+  return pointAt(m_controlPoints, index, point);
 }
 
 double OdDbSpline::weightAt(int index) const
@@ -79,10 +84,7 @@ int OdDbSpline::numFitPoints() const
 
 OdResult OdDbSpline::getFitPointAt(int index, OdGePoint3d& point) const
 {
-  if (index < 0 || index >= numFitPoints())
-    return eInvalidIndex;
-  point = m_fitPoints[std::size_t(index)];
-  return eOk;
+  return pointAt(m_fitPoints, index, point);
 }
 
 void OdDbSpline::getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic,

@@ -3,6 +3,7 @@
 #pragma once
 #include <cmath>
 
+#include "ge/GeInterval.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 #include "ge/GeVector3d.h"
@@ -28,6 +29,35 @@ inline double endAfterStart(double start, double end)
 inline bool isFullTurn(double start, double end, double radius, const OdGeTol& tol)
 {
   return std::fabs(kTwoPi - (end - start)) * radius <= tol.equalPoint();
+}
+
+// The arcs run over their angles.
+template <class Arc>
+void getInterval(const Arc& arc, OdGeInterval& interval)
+{
+  interval = OdGeInterval(arc.startAng(), arc.endAng(), 1e-12);
+}
+
+// A bounded interval that does not run backwards becomes the arc's angles.
+template <class Arc>
+bool setInterval(Arc& arc, const OdGeInterval& interval)
+{
+  if (!interval.isBounded() || interval.upperBound() < interval.lowerBound())
+    return false;
+  arc.setAngles(interval.lowerBound(), interval.upperBound());
+  return true;
+}
+
+// The axes first: where they are refused (D-30) the ellipse stays as it was.
+template <class Ellipse, class Point, class Vector>
+Ellipse& setEllipse(Ellipse& arc, const Point& center, const Vector& majorAxis, const Vector& minorAxis,
+                    double majorRadius, double minorRadius, double startAng, double endAng)
+{
+  arc.setAxes(majorAxis, minorAxis);
+  arc.setCenter(center);
+  arc.setMajorRadius(majorRadius);
+  arc.setMinorRadius(minorRadius);
+  return arc.setAngles(startAng, endAng);
 }
 
 // center + u a cos t + v b sin t.

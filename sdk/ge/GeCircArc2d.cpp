@@ -184,8 +184,7 @@ bool OdGeCircArc2d::isKindOf(OdGe::EntityId entType) const
 
 bool OdGeCircArc2d::isEqualTo(const OdGeEntity2d& other, const OdGeTol& tol) const
 {
-  return other.type() == type() &&
-         to3d().isEqualTo(static_cast<const OdGeCircArc2d&>(other).to3d(), tol);
+  return OdGeLift::isEqualTo(*this, other, tol);
 }
 
 OdGeEntity2d& OdGeCircArc2d::transformBy(const OdGeMatrix2d& xfm)
@@ -198,15 +197,12 @@ OdGeEntity2d& OdGeCircArc2d::transformBy(const OdGeMatrix2d& xfm)
 
 void OdGeCircArc2d::getInterval(OdGeInterval& interval) const
 {
-  interval = OdGeInterval(m_startAng, m_endAng, 1e-12);
+  OdGeArcSweep::getInterval(*this, interval);
 }
 
 bool OdGeCircArc2d::setInterval(const OdGeInterval& interval)
 {
-  if (!interval.isBounded() || interval.upperBound() < interval.lowerBound())
-    return false;
-  setAngles(interval.lowerBound(), interval.upperBound());
-  return true;
+  return OdGeArcSweep::setInterval(*this, interval);
 }
 
 OdGePoint2d OdGeCircArc2d::evalPoint(double param) const
@@ -216,12 +212,7 @@ OdGePoint2d OdGeCircArc2d::evalPoint(double param) const
 
 OdGePoint2d OdGeCircArc2d::evalPoint(double param, int numDeriv, OdGeVector2dArray& derivatives) const
 {
-  OdGeVector3dArray lifted;
-  const OdGePoint3d p = to3d().evalPoint(param, numDeriv, lifted);
-  derivatives.clear();
-  for (unsigned int i = 0; i < lifted.size(); ++i)
-    derivatives.append(OdGeLift::down(lifted[i]));
-  return OdGeLift::down(p);
+  return OdGeLift::evalPoint(*this, param, numDeriv, derivatives);
 }
 
 double OdGeCircArc2d::paramOf(const OdGePoint2d& point, const OdGeTol& tol) const

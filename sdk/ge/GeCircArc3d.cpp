@@ -288,15 +288,12 @@ OdGeEntity3d& OdGeCircArc3d::transformBy(const OdGeMatrix3d& xfm)
 
 void OdGeCircArc3d::getInterval(OdGeInterval& interval) const
 {
-  interval = OdGeInterval(m_startAng, m_endAng, 1e-12);
+  OdGeArcSweep::getInterval(*this, interval);
 }
 
 bool OdGeCircArc3d::setInterval(const OdGeInterval& interval)
 {
-  if (!interval.isBounded() || interval.upperBound() < interval.lowerBound())
-    return false;
-  setAngles(interval.lowerBound(), interval.upperBound());
-  return true;
+  return OdGeArcSweep::setInterval(*this, interval);
 }
 
 OdGePoint3d OdGeCircArc3d::evalPoint(double param) const

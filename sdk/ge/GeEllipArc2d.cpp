@@ -31,11 +31,8 @@ OdGeEllipArc2d& OdGeEllipArc2d::set(const OdGePoint2d& center, const OdGeVector2
                                     const OdGeVector2d& minorAxis, double majorRadius,
                                     double minorRadius, double startAng, double endAng)
 {
-  setAxes(majorAxis, minorAxis);
-  m_center = center;
-  m_majorRadius = majorRadius;
-  m_minorRadius = minorRadius;
-  return setAngles(startAng, endAng);
+  return OdGeArcSweep::setEllipse(*this, center, majorAxis, minorAxis, majorRadius, minorRadius,
+                                   startAng, endAng);
 }
 
 OdGeEllipArc2d& OdGeEllipArc2d::set(const OdGeCircArc2d& arc)
@@ -118,8 +115,7 @@ bool OdGeEllipArc2d::isKindOf(OdGe::EntityId entType) const
 
 bool OdGeEllipArc2d::isEqualTo(const OdGeEntity2d& other, const OdGeTol& tol) const
 {
-  return other.type() == type() &&
-         to3d().isEqualTo(static_cast<const OdGeEllipArc2d&>(other).to3d(), tol);
+  return OdGeLift::isEqualTo(*this, other, tol);
 }
 
 OdGeEntity2d& OdGeEllipArc2d::transformBy(const OdGeMatrix2d& xfm)
@@ -132,15 +128,12 @@ OdGeEntity2d& OdGeEllipArc2d::transformBy(const OdGeMatrix2d& xfm)
 
 void OdGeEllipArc2d::getInterval(OdGeInterval& interval) const
 {
-  interval = OdGeInterval(m_startAng, m_endAng, 1e-12);
+  OdGeArcSweep::getInterval(*this, interval);
 }
 
 bool OdGeEllipArc2d::setInterval(const OdGeInterval& interval)
 {
-  if (!interval.isBounded() || interval.upperBound() < interval.lowerBound())
-    return false;
-  setAngles(interval.lowerBound(), interval.upperBound());
-  return true;
+  return OdGeArcSweep::setInterval(*this, interval);
 }
 
 OdGePoint2d OdGeEllipArc2d::evalPoint(double param) const
@@ -150,12 +143,7 @@ OdGePoint2d OdGeEllipArc2d::evalPoint(double param) const
 
 OdGePoint2d OdGeEllipArc2d::evalPoint(double param, int numDeriv, OdGeVector2dArray& derivatives) const
 {
-  OdGeVector3dArray lifted;
-  const OdGePoint3d p = to3d().evalPoint(param, numDeriv, lifted);
-  derivatives.clear();
-  for (unsigned int i = 0; i < lifted.size(); ++i)
-    derivatives.append(OdGeLift::down(lifted[i]));
-  return OdGeLift::down(p);
+  return OdGeLift::evalPoint(*this, param, numDeriv, derivatives);
 }
 
 double OdGeEllipArc2d::paramOf(const OdGePoint2d& point, const OdGeTol& tol) const

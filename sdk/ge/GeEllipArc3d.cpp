@@ -32,11 +32,8 @@ OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGePoint3d& center, const OdGeVector3
                                     const OdGeVector3d& minorAxis, double majorRadius,
                                     double minorRadius, double startAng, double endAng)
 {
-  setAxes(majorAxis, minorAxis);
-  m_center = center;
-  m_majorRadius = majorRadius;
-  m_minorRadius = minorRadius;
-  return setAngles(startAng, endAng);
+  return OdGeArcSweep::setEllipse(*this, center, majorAxis, minorAxis, majorRadius, minorRadius,
+                                   startAng, endAng);
 }
 
 OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGeCircArc3d& arc)
@@ -102,19 +99,23 @@ OdGeConic::Frame frameOf(const OdGeEllipArc3d& arc)
 }
 } // namespace
 
+void OdGeEllipArc3d::takeAxes(const OdGeVector3d& major, const OdGeVector3d& minor, double shift)
+{
+  m_majorRadius = major.length();
+  m_minorRadius = minor.length();
+  m_majorAxis = major / m_majorRadius;
+  m_minorAxis = minor / m_minorRadius;
+  m_startAng -= shift;
+  m_endAng -= shift;
+}
+
 OdGeEllipArc3d& OdGeEllipArc3d::orthogonolizeAxes(const OdGeTol&)
 {
   const OdGeConic::Frame f = frameOf(*this);
   const OdGeConic::Principal p = OdGeConic::principal(f.a, f.b);
-  const double a = p.major.length(), b = p.minor.length();
-  if (b <= 0.0)
+  if (p.minor.length() <= 0.0)
     throw OdError(eInvalidInput);
-  m_majorAxis = p.major / a;
-  m_minorAxis = p.minor / b;
-  m_majorRadius = a;
-  m_minorRadius = b;
-  m_startAng -= p.shift;
-  m_endAng -= p.shift;
+  takeAxes(p.major, p.minor, p.shift);
   return *this;
 }
 
@@ -146,26 +147,18 @@ OdGeEntity3d& OdGeEllipArc3d::transformBy(const OdGeMatrix3d& xfm)
   if (lb <= 1e-12 * la || la <= 0.0)
     throw OdError(eInvalidInput);
   m_center = xfm * m_center;
-  m_majorAxis = p.major / la;
-  m_minorAxis = p.minor / lb;
-  m_majorRadius = la;
-  m_minorRadius = lb;
-  m_startAng -= p.shift;
-  m_endAng -= p.shift;
+  takeAxes(p.major, p.minor, p.shift);
   return *this;
 }
 
 void OdGeEllipArc3d::getInterval(OdGeInterval& interval) const
 {
-  interval = OdGeInterval(m_startAng, m_endAng, 1e-12);
+  OdGeArcSweep::getInterval(*this, interval);
 }
 
 bool OdGeEllipArc3d::setInterval(const OdGeInterval& interval)
 {
-  if (!interval.isBounded() || interval.upperBound() < interval.lowerBound())
-    return false;
-  setAngles(interval.lowerBound(), interval.upperBound());
-  return true;
+  return OdGeArcSweep::setInterval(*this, interval);
 }
 
 OdGePoint3d OdGeEllipArc3d::evalPoint(double param) const

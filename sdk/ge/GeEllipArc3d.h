@@ -70,6 +70,10 @@ public:
   OdGeCurve3d& reverseParam() override;
 
 private:
+  // The same curve on perpendicular axes (not unit), its parameters shifted
+  // back by shift.
+  void takeAxes(const OdGeVector3d& major, const OdGeVector3d& minor, double shift);
+
   OdGePoint3d m_center;
   OdGeVector3d m_majorAxis;
   OdGeVector3d m_minorAxis;

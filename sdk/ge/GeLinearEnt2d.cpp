@@ -1,6 +1,5 @@
 #include "ge/GeLinearEnt2d.h"
 
-#include <cmath>
 #include <limits>
 
 #include "ge/GeLine2d.h"
@@ -26,9 +25,7 @@ bool OdGeLinearEnt2d::isEqualTo(const OdGeEntity2d& other, const OdGeTol& tol) c
 
 OdGeEntity2d& OdGeLinearEnt2d::transformBy(const OdGeMatrix2d& xfm)
 {
-  const OdGePoint2d point = xfm * m_point;
-  m_direction = xfm * (m_point + m_direction) - point;
-  m_point = point;
+  OdGeLinear::transform(xfm, m_point, m_direction);
   return *this;
 }
 
@@ -56,11 +53,7 @@ double OdGeLinearEnt2d::length(double fromParam, double toParam, double) const
 
 OdGeCurve2d& OdGeLinearEnt2d::reverseParam()
 {
-  OdGeInterval interval;
-  getInterval(interval);
-  if (std::isfinite(interval.upperBound()))
-    m_point = evalPoint(interval.upperBound());
-  m_direction = -m_direction;
+  OdGeLinear::reverse(*this, m_point, m_direction);
   return *this;
 }
 
@@ -72,21 +65,7 @@ void OdGeLinearEnt2d::getLine(OdGeLine2d& line) const
 bool OdGeLinearEnt2d::intersectWith(const OdGeLinearEnt2d& line, OdGePoint2d& point,
                                     const OdGeTol& tol) const
 {
-  if (m_direction.isZeroLength(tol) || line.m_direction.isZeroLength(tol) || isParallelTo(line, tol))
-    return false;
-  const OdGeVector2d w = m_point - line.m_point;
-  const double a = m_direction.lengthSqrd(), b = m_direction.dotProduct(line.m_direction),
-               c = line.m_direction.lengthSqrd(), d = m_direction.dotProduct(w),
-               e = line.m_direction.dotProduct(w);
-  const double den = a * c - b * b;
-  const double s = (b * e - c * d) / den;
-  const double t = (a * e - b * d) / den;
-  const OdGePoint2d here = evalPoint(s);
-  if (here.distanceTo(line.evalPoint(t)) > tol.equalPoint() ||
-      !OdGeLinear::withinRange(*this, s, tol) || !OdGeLinear::withinRange(line, t, tol))
-    return false;
-  point = here;
-  return true;
+  return OdGeLinear::intersect(*this, line, point, tol);
 }
 
 bool OdGeLinearEnt2d::isParallelTo(const OdGeLinearEnt2d& line, const OdGeTol& tol) const
@@ -101,8 +80,7 @@ bool OdGeLinearEnt2d::isPerpendicularTo(const OdGeLinearEnt2d& line, const OdGeT
 
 bool OdGeLinearEnt2d::isColinearTo(const OdGeLinearEnt2d& line, const OdGeTol& tol) const
 {
-  return isParallelTo(line, tol) &&
-         OdGeLinear::distanceToCarrier(m_point, m_direction, line.m_point) <= tol.equalPoint();
+  return OdGeLinear::isColinear(*this, line, tol);
 }
 
 // Lines --------------------------------------------------------------------

@@ -27,9 +27,7 @@ bool OdGeLinearEnt3d::isEqualTo(const OdGeEntity3d& other, const OdGeTol& tol) c
 
 OdGeEntity3d& OdGeLinearEnt3d::transformBy(const OdGeMatrix3d& xfm)
 {
-  const OdGePoint3d point = xfm * m_point;
-  m_direction = xfm * (m_point + m_direction) - point;
-  m_point = point;
+  OdGeLinear::transform(xfm, m_point, m_direction);
   return *this;
 }
 
@@ -73,11 +71,7 @@ OdGeEntity3d* OdGeLinearEnt3d::project(const OdGePlane& projectionPlane,
 
 OdGeCurve3d& OdGeLinearEnt3d::reverseParam()
 {
-  OdGeInterval interval;
-  getInterval(interval);
-  if (std::isfinite(interval.upperBound()))
-    m_point = evalPoint(interval.upperBound());
-  m_direction = -m_direction;
+  OdGeLinear::reverse(*this, m_point, m_direction);
   return *this;
 }
 
@@ -89,21 +83,7 @@ void OdGeLinearEnt3d::getLine(OdGeLine3d& line) const
 bool OdGeLinearEnt3d::intersectWith(const OdGeLinearEnt3d& line, OdGePoint3d& point,
                                     const OdGeTol& tol) const
 {
-  if (m_direction.isZeroLength(tol) || line.m_direction.isZeroLength(tol) || isParallelTo(line, tol))
-    return false;
-  const OdGeVector3d w = m_point - line.m_point;
-  const double a = m_direction.lengthSqrd(), b = m_direction.dotProduct(line.m_direction),
-               c = line.m_direction.lengthSqrd(), d = m_direction.dotProduct(w),
-               e = line.m_direction.dotProduct(w);
-  const double den = a * c - b * b;
-  const double s = (b * e - c * d) / den;
-  const double t = (a * e - b * d) / den;
-  const OdGePoint3d here = evalPoint(s);
-  if (here.distanceTo(line.evalPoint(t)) > tol.equalPoint() ||
-      !OdGeLinear::withinRange(*this, s, tol) || !OdGeLinear::withinRange(line, t, tol))
-    return false;
-  point = here;
-  return true;
+  return OdGeLinear::intersect(*this, line, point, tol);
 }
 
 bool OdGeLinearEnt3d::intersectWith(const OdGePlanarEnt& plane, OdGePoint3d& point,
@@ -137,8 +117,7 @@ bool OdGeLinearEnt3d::isPerpendicularTo(const OdGeLinearEnt3d& line, const OdGeT
 
 bool OdGeLinearEnt3d::isColinearTo(const OdGeLinearEnt3d& line, const OdGeTol& tol) const
 {
-  return isParallelTo(line, tol) &&
-         OdGeLinear::distanceToCarrier(m_point, m_direction, line.m_point) <= tol.equalPoint();
+  return OdGeLinear::isColinear(*this, line, tol);
 }
 
 // Lines --------------------------------------------------------------------

@@ -1,12 +1,8 @@
 // A NURBS curve in the plane over its knot range, evaluated and measured through
 // SISL (D-157).
 #pragma once
-#include <memory>
-
 #include "ge/GeCurve2d.h"
-#include "ge/GeKnotVector.h"
-
-class OdGeNurbsCore;
+#include "ge/GeNurbsData.h"
 
 class OdGeNurbCurve2d : public OdGeCurve2d
 {
@@ -36,18 +32,18 @@ public:
   bool getFitData(OdGePoint2dArray& fitPoints, OdGeTol& fitTol, bool& tangentsExist,
                   OdGeVector2d& startTangent, OdGeVector2d& endTangent) const;
 
-  int degree() const { return m_degree; }
-  int order() const { return m_degree + 1; }
-  bool isRational() const { return !m_weights.isEmpty(); }
-  bool isPeriodic() const { return m_periodic; }
-  int numControlPoints() const { return static_cast<int>(m_controlPoints.size()); }
-  OdGePoint2d controlPointAt(int i) const { return m_controlPoints[i]; }
-  int numWeights() const { return static_cast<int>(m_weights.size()); }
+  int degree() const { return m_data.degree(); }
+  int order() const { return m_data.degree() + 1; }
+  bool isRational() const { return m_data.isRational(); }
+  bool isPeriodic() const { return m_data.isPeriodic(); }
+  int numControlPoints() const { return static_cast<int>(m_data.controlPoints().size()); }
+  OdGePoint2d controlPointAt(int i) const { return m_data.controlPoints()[i]; }
+  int numWeights() const { return static_cast<int>(m_data.weights().size()); }
   // 1 for a non-rational curve.
   double weightAt(int i) const;
-  int numKnots() const { return m_knots.length(); }
-  double knotAt(int i) const { return m_knots[i]; }
-  const OdGeKnotVector& knots() const { return m_knots; }
+  int numKnots() const { return m_data.knots().length(); }
+  double knotAt(int i) const { return m_data.knots()[i]; }
+  const OdGeKnotVector& knots() const { return m_data.knots(); }
   // Cuts the curve to [newStartParam, newEndParam] inside its range (SISL
   // s1712); false for a range that is empty or outside.
   bool hardTrimByParams(double newStartParam, double newEndParam);
@@ -73,16 +69,5 @@ public:
   OdGeCurve2d& reverseParam() override;
 
 private:
-  void rebuild();
-
-  int m_degree;
-  bool m_periodic;
-  OdGeKnotVector m_knots;
-  OdGePoint2dArray m_controlPoints;
-  OdGeDoubleArray m_weights;
-  OdGePoint2dArray m_fitPoints;
-  OdGeVector2d m_startTangent;
-  OdGeVector2d m_endTangent;
-  OdGeTol m_fitTol;
-  std::unique_ptr<OdGeNurbsCore> m_core;
+  OdGeNurbsData<2> m_data;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ge/GeNurbCurve2d.h"
+#include "ge/GeMatrix2d.h"
 #include "ge/GeNurbCurve3d.h"
 #include "ge/GePlane.h"
 #include "root/OdError.h"
@@ -239,4 +240,39 @@ TEST(OdGeNurbCurve3d, D99_DefinitionsThatDoNotFitAreRefused)
   EXPECT_EQ(k.length(), 6);
   EXPECT_EQ(p.size(), 3u);
   EXPECT_EQ(curve.evalPoint(0.5), OdGePoint3d(1, 0.5, 0));
+}
+
+TEST(OdGeNurbCurve2d, AnAssignedCurveKeepsItsOwnDefinitionAndFitData)
+{
+  const double knots[] = {0, 0, 0, 1, 1, 1};
+  OdGePoint2dArray points;
+  points.append(OdGePoint2d(0, 0));
+  points.append(OdGePoint2d(1, 2));
+  points.append(OdGePoint2d(2, 0));
+  OdGeNurbCurve2d source(2, OdGeKnotVector(6, knots), points);
+  OdGePoint2dArray fit;
+  fit.append(OdGePoint2d(0, 0));
+  fit.append(OdGePoint2d(2, 0));
+  source.setFitData(fit, OdGeVector2d(1, 0), OdGeVector2d(), OdGeTol(1e-6));
+
+  OdGeNurbCurve2d assigned;
+  assigned = source;
+  source.transformBy(OdGeMatrix2d::translation(OdGeVector2d(5, 0)));
+  // The quadratic Bezier at 1/2: P0/4 + P1/2 + P2/4.
+  EXPECT_EQ(assigned.evalPoint(0.5), OdGePoint2d(1, 1));
+  EXPECT_EQ(source.evalPoint(0.5), OdGePoint2d(6, 1));
+  OdGePoint2dArray gotFit;
+  OdGeTol gotTol;
+  bool tangents = false;
+  OdGeVector2d start, end;
+  ASSERT_TRUE(assigned.getFitData(gotFit, gotTol, tangents, start, end));
+  EXPECT_EQ(gotFit.size(), 2u);
+  EXPECT_EQ(gotTol.equalPoint(), 1e-6);
+  EXPECT_TRUE(tangents);
+  EXPECT_EQ(start, OdGeVector2d(1, 0));
+
+  assigned = OdGeNurbCurve2d();
+  EXPECT_EQ(assigned.numControlPoints(), 0);
+  EXPECT_FALSE(assigned.getFitData(gotFit, gotTol, tangents, start, end));
+  EXPECT_EQ(errorOf([&] { assigned.evalPoint(0.5); }), eNotApplicable);
 }
