@@ -7,6 +7,7 @@
 #include "db/DbEllipse.h"
 #include "db/DbLine.h"
 #include "db/DbRay.h"
+#include "db/DbSpline.h"
 #include "db/DbXline.h"
 #include "ext/GeExtArc.h"
 #include "ge/GeCircArc2d.h"
@@ -14,7 +15,9 @@
 #include "ge/GeEllipArc2d.h"
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeLine3d.h"
+#include "ge/GeKnotVector.h"
 #include "ge/GeLineSeg3d.h"
+#include "ge/GeNurbCurve3d.h"
 #include "ge/GePlane.h"
 #include "ge/GeRay3d.h"
 
@@ -52,6 +55,7 @@ const Conversion kConversions[] = {
   {&OdDbArc::desc, &converted<OdDbArc, OdGeCircArc3d>},
   {&OdDbCircle::desc, &converted<OdDbCircle, OdGeCircArc3d>},
   {&OdDbEllipse::desc, &converted<OdDbEllipse, OdGeEllipArc3d>},
+  {&OdDbSpline::desc, &converted<OdDbSpline, OdGeNurbCurve3d>},
 };
 
 // Through the circular arc of the database curve.
@@ -104,6 +108,21 @@ bool ConvertToGeObject(const OdDbCircle* pCircle, OdGeCircArc3d& arc)
 bool ConvertToGeObject(const OdDbCircle* pCircle, OdGeEllipArc3d& ellipse)
 {
   return asEllipse(pCircle, ellipse);
+}
+
+bool ConvertToGeObject(const OdDbSpline* pSpline, OdGeNurbCurve3d& nurbs)
+{
+  int degree = 0;
+  bool rational = false, closed = false, periodic = false;
+  OdGePoint3dArray controlPoints;
+  OdGeDoubleArray knots, weights;
+  double controlPointTol = 0.0, knotTol = 0.0;
+  pSpline->getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights, controlPointTol,
+                        knotTol);
+  OdGeKnotVector knotVector(1e-9);
+  knotVector.set(int(knots.size()), knots.getPtr(), knotTol);
+  nurbs.set(degree, knotVector, controlPoints, weights, periodic);
+  return true;
 }
 
 OdSharedPtr<OdGeCurve3d> ConvertToGeObject(const OdDbCurve* pCurve)

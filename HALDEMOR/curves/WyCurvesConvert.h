@@ -7,6 +7,7 @@
 #include "root/SharedPtr.h"
 
 class OdDbRay;
+class OdDbSpline;
 class OdDbXline;
 class OdDbLine;
 class OdGeCircArc2d;
@@ -14,6 +15,7 @@ class OdGeCurve3d;
 class OdGeEllipArc2d;
 class OdGeLine3d;
 class OdGeLineSeg3d;
+class OdGeNurbCurve3d;
 class OdGePlane;
 class OdGeRay3d;
 class OdGeVector3d;
@@ -27,10 +29,13 @@ bool ConvertToGeObject(const OdDbArc* pArc, OdGeCircArc3d& arc);
 bool ConvertToGeObject(const OdDbArc* pArc, OdGeEllipArc3d& ellipse);
 bool ConvertToGeObject(const OdDbCircle* pCircle, OdGeCircArc3d& arc);
 bool ConvertToGeObject(const OdDbCircle* pCircle, OdGeEllipArc3d& ellipse);
+// The spline's NURBS definition with its periodic flag; the rational and
+// closed flags follow from the weights, knots and control points. Always true.
+bool ConvertToGeObject(const OdDbSpline* pSpline, OdGeNurbCurve3d& nurbs);
 
 // A new geometry curve of the database curve: lines, xlines, rays, arcs,
-// circles and ellipses (and classes derived from them); empty for every other
-// class and when a conversion fails.
+// circles, ellipses and splines (and classes derived from them); empty for
+// every other class and when a conversion fails.
 OdSharedPtr<OdGeCurve3d> ConvertToGeObject(const OdDbCurve* pCurve);
 
 // Arcs between 3D and the coordinates of a plane, and circular arcs as

@@ -13,6 +13,7 @@
 #include "db/DbLine.h"
 #include "db/DbPolyline.h"
 #include "db/DbRay.h"
+#include "db/DbSpline.h"
 #include "db/DbXline.h"
 #include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
@@ -21,6 +22,7 @@
 #include "ge/GeInterval.h"
 #include "ge/GeLine3d.h"
 #include "ge/GeLineSeg3d.h"
+#include "ge/GeNurbCurve3d.h"
 #include "ge/GePlane.h"
 #include "ge/GeRay3d.h"
 
@@ -83,6 +85,16 @@ TEST(WyCurvesToGeometry, GenericConversionByKind)
   pCircle->setRadius(0.75);
   const OdDbEllipsePtr pEllipse = OdDbEllipse::createObject();
   ASSERT_EQ(pEllipse->set(OdGePoint3d(2, 0, 1), OdGeVector3d(0, 0, 1), OdGeVector3d(3, 0, 0), 0.4, 0.3, 5.0), eOk);
+  const OdDbSplinePtr pSpline = OdDbSpline::createObject();
+  OdGePoint3dArray controlPoints;
+  for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 2, 0), OdGePoint3d(3, 2, 1), OdGePoint3d(4, 0, 1)})
+    controlPoints.append(p);
+  OdGeDoubleArray knots, weights;
+  for (double k : {0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0})
+    knots.append(k);
+  for (double w : {1.0, 2.0, 0.5, 1.0})
+    weights.append(w);
+  pSpline->setNurbsData(3, true, false, false, controlPoints, knots, weights, 1e-10, 1e-10);
 
   struct Case
   {
@@ -94,7 +106,7 @@ TEST(WyCurvesToGeometry, GenericConversionByKind)
     {"line", pLine.get(), OdGe::kLineSeg3d},      {"xline", pXline.get(), OdGe::kLine3d},
     {"ray", pRay.get(), OdGe::kRay3d},            {"arc", pArc.get(), OdGe::kCircArc3d},
     {"arc subclass", pTagged.get(), OdGe::kCircArc3d}, {"circle", pCircle.get(), OdGe::kCircArc3d},
-    {"ellipse", pEllipse.get(), OdGe::kEllipArc3d},
+    {"ellipse", pEllipse.get(), OdGe::kEllipArc3d}, {"rational spline", pSpline.get(), OdGe::kNurbCurve3d},
   };
   for (const Case& c : cases)
   {
@@ -108,6 +120,17 @@ TEST(WyCurvesToGeometry, GenericConversionByKind)
   EXPECT_TRUE(static_cast<const OdGeLineSeg3d&>(*pSegment).endPoint().isEqualTo(OdGePoint3d(4, -2, 0)));
   EXPECT_TRUE(static_cast<const OdGeLine3d&>(*ConvertToGeObject(pXline.get())).direction().isEqualTo(
     OdGeVector3d(0, 0.6, 0.8)));
+
+  OdGeNurbCurve3d nurbs;
+  EXPECT_TRUE(ConvertToGeObject(pSpline.get(), nurbs));
+  EXPECT_TRUE(nurbs.isRational());
+  EXPECT_EQ(nurbs.degree(), 3);
+  EXPECT_EQ(nurbs.numControlPoints(), 4);
+  EXPECT_FALSE(nurbs.isPeriodic());
+  // A periodic spline keeps its flag.
+  pSpline->setNurbsData(3, true, true, true, controlPoints, knots, weights, 1e-10, 1e-10);
+  EXPECT_TRUE(ConvertToGeObject(pSpline.get(), nurbs));
+  EXPECT_TRUE(nurbs.isPeriodic());
 
   EXPECT_TRUE(ConvertToGeObject(static_cast<const OdDbCurve*>(nullptr)).isNull());
   const OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();
