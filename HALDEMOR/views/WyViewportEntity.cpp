@@ -1,16 +1,23 @@
 #include "views/WyViewportEntity.h"
 
-bool WyGetViewportPlacement(const OdDbViewport&, double&, OdGePoint3d&)
+#include "db/DbBlockTableRecord.h"
+#include "db/DbViewport.h"
+
+bool WyGetViewportPlacement(const OdDbViewport& viewport, double& scale, OdGePoint3d& centre)
 {
-  return false;
+  scale = viewport.customScale();
+  centre = viewport.centerPoint();
+  return true;
 }
 
-bool WyGetViewportNumber(const OdDbViewport&, OdInt16&)
+bool WyGetViewportNumber(const OdDbViewport& viewport, OdInt16& number)
 {
-  return false;
+  number = viewport.number();
+  return true;
 }
 
-OdDbObjectId WyGetLayoutOfBlock(const OdDbObjectId&)
+OdDbObjectId WyGetLayoutOfBlock(const OdDbObjectId& blockId)
 {
-  return OdDbObjectId::kNull;
+  const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject());
+  return pBlock.isNull() ? OdDbObjectId::kNull : pBlock->getLayoutId();
 }

@@ -1,7 +1,5 @@
 // What the views read of a paper-space viewport entity and of layouts, in
-// one place: the stand-in's viewport keeps no paper placement, number or
-// camera yet and the drawing has no layouts, so until it does these answer
-// "none" and callers take their documented fallbacks.
+// one place.
 #pragma once
 #include "db/DbObjectId.h"
 #include "ge/GePoint3d.h"
@@ -9,7 +7,8 @@
 
 class OdDbViewport;
 
-// The viewport's custom scale and its centre on paper; false when unknown.
+// The viewport's custom scale (paper units per model unit) and its centre
+// on paper; false when unknown.
 bool WyGetViewportPlacement(const OdDbViewport& viewport, double& scale, OdGePoint3d& centre);
 // The viewport's number; false when unknown.
 bool WyGetViewportNumber(const OdDbViewport& viewport, OdInt16& number);

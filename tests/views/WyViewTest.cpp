@@ -30,8 +30,11 @@ TEST(WyView, TheSceneLockIsTheScenes)
 }
 } // namespace
 
+#include "db/DbBlockTableRecord.h"
+#include "db/DbLayout.h"
 #include "db/DbPlotSettings.h"
 #include "db/DbSymbolTable.h"
+#include "db/DbViewport.h"
 #include "db/DbViewportTableRecord.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeVectorizeDevice.h"
@@ -92,6 +95,25 @@ TEST(WyView, AZeroCustomDenominatorGivesAPointSheet)
   GetPaperPropertiesImpl(pSettings.get(), paper, printable, 1);
   EXPECT_EQ(paper[0], OdGePoint3d(-1, -2, 0));
   EXPECT_EQ(paper[2], OdGePoint3d(-1, -2, 0));
+}
+
+// A viewport at (10, 20) on paper showing 10 model units in 5 paper units:
+// eye coordinates scale by 0.5 onto the paper around its centre.
+TEST(WyView, EyeToPaperSpaceOfAViewportEntity)
+{
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  const OdDbLayoutPtr pLayout = pDb->findLayoutNamed(L"Layout1").safeOpenObject();
+  const OdDbBlockTableRecordPtr pPaper = pLayout->getBlockTableRecordId().safeOpenObject(OdDb::kForWrite);
+  const OdDbViewportPtr pViewport = OdDbViewport::createObject();
+  pPaper->appendOdDbEntity(pViewport);
+  pViewport->setCenterPoint(OdGePoint3d(10, 20, 0));
+  pViewport->setHeight(5);
+  pViewport->setViewHeight(10);
+  OdGeMatrix3d toPaper, toEye;
+  CWyView::EyeToPaperSpace(pViewport->objectId(), toPaper);
+  EXPECT_TRUE((toPaper * OdGePoint3d(2, 4, 0)).isEqualTo(OdGePoint3d(11, 22, 0)));
+  CWyView::PaperSpaceToEye(pViewport->objectId(), toEye);
+  EXPECT_TRUE((toEye * OdGePoint3d(11, 22, 0)).isEqualTo(OdGePoint3d(2, 4, 0)));
 }
 
 TEST(WyView, WorldToViewOfAPlanViewRecord)
