@@ -11,7 +11,8 @@ class OdDbPlotSettings : public OdDbObject
   ODDB_DECLARE_MEMBERS(OdDbPlotSettings);
 
 public:
-  enum PlotPaperUnits
+  // A fixed type: files and callers may carry codes outside the three.
+  enum PlotPaperUnits : int
   {
     kInches = 0,
     kMillimeters = 1,

@@ -35,8 +35,9 @@ enum EntityId
   kSphere
 };
 
-// Status reported by operations that can meet degenerate input.
-enum ErrorCondition
+// Status reported by operations that can meet degenerate input; a fixed
+// type, so that a status not named here is a value too.
+enum ErrorCondition : int
 {
   kOk = 0,
   kDegenerateGeometry = 13
