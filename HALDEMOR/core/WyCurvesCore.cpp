@@ -31,10 +31,36 @@ double referenceAngleInPlane(const OdGeCircArc3d& arc)
 }
 } // namespace
 
-DbPolylineSegment::DbPolylineSegment(int index, OdDbCurve* pCurve, double bulge, double startWidth,
-                                     double endWidth)
+DbCurveSegment::DbCurveSegment(int index, OdDbCurve* pCurve, double bulge, double startWidth,
+                               double endWidth)
   : m_index(index), m_pCurve(pCurve), m_bulge(bulge), m_startWidth(startWidth), m_endWidth(endWidth)
 {
+}
+
+void DbCurveSegment::Set(int index, OdDbCurve* pCurve, double bulge, double startWidth, double endWidth)
+{
+  m_index = index;
+  if (m_pCurve.get() != pCurve)
+    m_pCurve = pCurve;
+  m_bulge = bulge;
+  m_startWidth = startWidth;
+  m_endWidth = endWidth;
+}
+
+OdGePoint3d DbPolylineSegment::StartPoint() const
+{
+  OdGePoint3d point;
+  if (m_pCurve.isNull() || m_pCurve->getStartPoint(point) != eOk)
+    return OdGePoint3d::kOrigin;
+  return point;
+}
+
+OdGePoint3d DbPolylineSegment::EndPoint() const
+{
+  OdGePoint3d point;
+  if (m_pCurve.isNull() || m_pCurve->getEndPoint(point) != eOk)
+    return OdGePoint3d::kOrigin;
+  return point;
 }
 
 bool ConvertToGeObject(const OdDbEllipse* pEllipse, OdGeEllipArc3d& arc)

@@ -19,10 +19,13 @@ namespace WyCurvesHelper
 // One piece of an exploded polyline or curve as a database curve (a line or
 // an arc when it comes from a polyline), with the polyline data of the piece.
 // The record holds one reference to the curve.
-struct DbPolylineSegment
+struct DbCurveSegment
 {
-  DbPolylineSegment() = default;
-  DbPolylineSegment(int index, OdDbCurve* pCurve, double bulge, double startWidth, double endWidth);
+  DbCurveSegment() = default;
+  DbCurveSegment(int index, OdDbCurve* pCurve, double bulge, double startWidth, double endWidth);
+
+  // Replaces the curve only when it is another one.
+  void Set(int index, OdDbCurve* pCurve, double bulge, double startWidth, double endWidth);
 
   // Position of the piece in its source; -1 in a default record.
   int m_index = -1;
@@ -30,6 +33,18 @@ struct DbPolylineSegment
   double m_bulge = 0.0;
   double m_startWidth = 0.0;
   double m_endWidth = 0.0;
+};
+
+// The element of the arrays that polyline and spline explosion produce.
+struct DbPolylineSegment : DbCurveSegment
+{
+  using DbCurveSegment::DbCurveSegment;
+
+  // The curve's end points; the origin for no curve or a failed query.
+  OdGePoint3d StartPoint() const;
+  OdGePoint3d EndPoint() const;
+  // The curve toolkit's degeneracy test of the curve (curves/WyCurvesSegments).
+  bool IsDegenerated(const OdGeTol& tol) const;
 };
 
 // The elliptical arc of a database ellipse: centre, unit axes, radii and the

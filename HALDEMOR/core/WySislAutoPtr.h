@@ -23,6 +23,17 @@ public:
   void release();
   // Becomes empty without freeing: the caller takes the object over.
   void clear() { m_pObject = nullptr; }
+  // Hands the object to the caller and becomes empty.
+  T* detach()
+  {
+    T* pObject = m_pObject;
+    m_pObject = nullptr;
+    return pObject;
+  }
+  // The owner's own pointer, for the functions that fill a T*& (or, by its
+  // address, a T**) on an empty owner: whatever they leave there is owned,
+  // also after a failure.
+  T*& slot() { return m_pObject; }
   // Owns the new object; the previous one is freed, so reassigning an owner
   // never leaks (a pointer to the object it already owns changes nothing).
   CWySislAutoPtr& operator=(T* pObject);
@@ -74,6 +85,11 @@ public:
   void set(CWySislIntcurveAutoPtr& other);
 
   SISLIntcurve** get() const { return m_pArray; }
+  int count() const { return m_nCount; }
+  // The count and the array themselves, whose addresses the library's
+  // intersection functions fill on an empty list; what they leave is owned.
+  int& countSlot() { return m_nCount; }
+  SISLIntcurve**& arraySlot() { return m_pArray; }
   bool operator==(SISLIntcurve* const* pArray) const { return m_pArray == pArray; }
   bool operator==(const CWySislIntcurveAutoPtr& other) const { return m_pArray == other.m_pArray; }
 

@@ -4,6 +4,7 @@
 
 #include "db/DbDatabase.h"
 #include "db/DbStub.h"
+#include "ext/WyDbExtensionPrivate.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbObject, OdGiDrawable)
 
@@ -38,7 +39,13 @@ OdUInt64 rankOf(OdDb::OpenMode openMode)
 }
 } // namespace
 
-OdDbObject::~OdDbObject() = default;
+OdDbObject::~OdDbObject()
+{
+  // The SDK edition frees what its extension hung on the object.
+  if (void* pCache = m_identity.cachePointer.load())
+    if (const CWyDbExtension::CacheDeleter deleter = odWyDbExtensionInstance().cacheDeleter())
+      deleter(pCache);
+}
 
 void OdDbObject::addRef()
 {

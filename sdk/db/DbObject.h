@@ -129,6 +129,8 @@ private:
     OdDbObjectId ownerId;
     OdDbObjectIdArray reactors;
     std::atomic<bool> erased{false};
+    // The SDK edition's cache slot (CWyDbExtension); a copy has none.
+    std::atomic<void*> cachePointer{nullptr};
   };
 
   // Called by the database when the object enters or leaves it, and by
@@ -140,6 +142,7 @@ private:
 
   Identity m_identity;
 
+  friend class CWyDbExtension;
   friend class OdDbDatabase;
   friend class OdDbObjectId;
 };

@@ -1,9 +1,11 @@
 // CWyDbExtension: what this system's edition of the SDK adds to every
-// database. Here, the undo and redo controllers of a database, which the
-// controllers' module (or a test) supplies through a factory.
+// database: the undo and redo controllers of a database, which the
+// controllers' module (or a test) supplies through a factory, and one untyped
+// cache pointer per database object (D-172).
 #pragma once
 
 class OdDbDatabase;
+class OdDbObject;
 class OdDbUndoController;
 
 // Makes or finds the controllers of a database; they stay the factory's.
@@ -18,6 +20,9 @@ public:
 class CWyDbExtension
 {
 public:
+  // Frees a cache pointer whose object goes away.
+  typedef void (*CacheDeleter)(void* pCache);
+
   // The database's controllers; null without a factory or when it has none.
   OdDbUndoController* GetWyUndoController(OdDbDatabase* pDatabase);
   OdDbUndoController* GetWyRedoController(OdDbDatabase* pDatabase);
@@ -27,9 +32,22 @@ public:
   // factory is not owned and must outlive its installation.
   CWyUndoControllerFactory* SetUndoControllerFactory(CWyUndoControllerFactory* pFactory);
 
+  // The pointer last stored for the object, null when none (or for null).
+  void* GetCachePointer(const OdDbObject* pObject) const;
+  // Stores the pointer for the object; null removes it. The old pointer is
+  // not freed: its owner replaced it.
+  void SetCachePointer(const OdDbObject* pObject, void* pCache);
+  // The function that receives each stored pointer when its object is
+  // destroyed; null (the start) leaves the pointers to their owners.
+  void SetCacheDeleter(CacheDeleter deleter);
+  CacheDeleter cacheDeleter() const;
+
 private:
   CWyUndoControllerFactory* m_pFactory = nullptr;
 };
 
-// The extension of the process; never null.
+// The process's one extension object, null while it is switched off.
 CWyDbExtension* GetWyDbExtension();
+// For tests of callers that must cope without the extension: false makes
+// GetWyDbExtension() null until true again; the stored pointers stay.
+void odStandinSetWyDbExtensionAvailable(bool available);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ge/GeMatrixSolve.h"
+#include "ge/GePlane.h"
 #include "root/OdError.h"
 
 const OdGeMatrix3d OdGeMatrix3d::kIdentity;
@@ -135,6 +136,14 @@ OdGeMatrix3d OdGeMatrix3d::worldToPlane(const OdGeVector3d& normal)
 OdGeMatrix3d& OdGeMatrix3d::setToPlaneToWorld(const OdGeVector3d& normal)
 {
   return *this = planeToWorld(normal);
+}
+
+OdGeMatrix3d& OdGeMatrix3d::setToPlaneToWorld(const OdGePlane& plane)
+{
+  OdGePoint3d origin;
+  OdGeVector3d u, v;
+  plane.getCoordSystem(origin, u, v);
+  return setCoordSystem(origin, u, v, plane.normal());
 }
 
 OdGeMatrix3d& OdGeMatrix3d::setToWorldToPlane(const OdGeVector3d& normal)

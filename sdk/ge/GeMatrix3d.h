@@ -5,6 +5,8 @@
 #include "ge/GeTol.h"
 #include "ge/GeVector3d.h"
 
+class OdGePlane;
+
 class OdGeMatrix3d
 {
 public:
@@ -62,6 +64,9 @@ public:
   static OdGeMatrix3d worldToPlane(const OdGeVector3d& normal);
   OdGeMatrix3d& setToPlaneToWorld(const OdGeVector3d& normal);
   OdGeMatrix3d& setToWorldToPlane(const OdGeVector3d& normal);
+  // The plane's own frame (D-177): columns u, v, the unit normal and the
+  // origin, so that it undoes OdGePoint3d::convert2d(plane).
+  OdGeMatrix3d& setToPlaneToWorld(const OdGePlane& plane);
 
   // 16 entries, row by row.
   double entry[4][4];

@@ -184,3 +184,32 @@ TEST(WySislCurveAutoPtrArray, ConstIndexBeyondTheSizeRaisesInvalidIndex)
   EXPECT_THAT(recorder.texts(), ::testing::Each(std::string("Invalid Execution.")));
   EXPECT_EQ(recorder.texts().size(), 2u);
 }
+
+// SISL fills the owners' own pointers: a curve made into the slot, and the
+// closest-point search writing the parameter array and the curve list.
+TEST(WySislAutoPtr, SlotsTakeWhatTheLibraryFillsIn)
+{
+  CWySislCurveAutoPtr curve;
+  const auto fill = [](SISLCurve*& pOut) { pOut = newLine(2.0); };
+  fill(curve.slot());
+  ASSERT_NE(curve.get(), nullptr);
+  EXPECT_EQ(curve.get()->in, 2);
+
+  double point[] = {0.5, 1.0, 0.0};
+  int count = 0;
+  int status = -1;
+  CWySislParamsAutoPtr params;
+  CWySislIntcurveAutoPtr curves;
+  s1953(curve.get(), point, 3, 1e-12, 1e-12, &count, &params.slot(), &curves.countSlot(), &curves.arraySlot(),
+        &status);
+  ASSERT_GE(status, 0);
+  ASSERT_EQ(count, 1);
+  EXPECT_NEAR(params.get()[0], 0.25, 1e-12);
+  EXPECT_EQ(curves.count(), 0);
+
+  SISLCurve* const pHanded = curve.get();
+  SISLCurve* const pTaken = curve.detach();
+  EXPECT_EQ(pTaken, pHanded);
+  EXPECT_EQ(curve.get(), nullptr);
+  freeCurve(pTaken);
+}

@@ -1,0 +1,3 @@
+#include "db/DbDimension.h"
+
+ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbDimension, OdDbEntity)

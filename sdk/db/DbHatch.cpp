@@ -1,0 +1,3 @@
+#include "db/DbHatch.h"
+
+ODDB_DEFINE_MEMBERS(OdDbHatch, OdDbEntity, L"HATCH")

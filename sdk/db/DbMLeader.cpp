@@ -1,0 +1,3 @@
+#include "db/DbMLeader.h"
+
+ODDB_DEFINE_MEMBERS(OdDbMLeader, OdDbEntity, L"MULTILEADER")

@@ -1,0 +1,3 @@
+// Multiline text lives beside single-line text; this name stays for its users.
+#pragma once
+#include "db/DbText.h"

@@ -1,0 +1,3 @@
+#include "db/DbRotatedDimension.h"
+
+ODDB_DEFINE_MEMBERS(OdDbRotatedDimension, OdDbDimension, L"DIMENSION")

@@ -1,0 +1,3 @@
+#include "db/DbUnderlayReference.h"
+
+ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbUnderlayReference, OdDbEntity)

@@ -1,0 +1,3 @@
+#include "db/DbWipeout.h"
+
+ODDB_DEFINE_MEMBERS(OdDbWipeout, OdDbEntity, L"WIPEOUT")

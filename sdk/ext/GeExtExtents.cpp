@@ -1,0 +1,399 @@
+#include "ext/GeExtExtents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "db/DbArc.h"
+#include "db/DbCircle.h"
+#include "db/DbEllipse.h"
+#include "db/DbPolyline.h"
+#include "db/DbRay.h"
+#include "db/DbXline.h"
+#include "ext/GeExtArc.h"
+#include "ext/GeExtPrivate.h"
+#include "ge/GeCircArc2d.h"
+#include "ge/GeCircArc3d.h"
+#include "ge/GeEllipArc2d.h"
+#include "ge/GeEllipArc3d.h"
+#include "ge/GeLineSeg2d.h"
+#include "ge/GeLineSeg3d.h"
+#include "ge/GeMatrix3d.h"
+#include "ge/GeNurbCurve2d.h"
+#include "ge/GeNurbCurve3d.h"
+#include "ge/GeSphere.h"
+
+using OdGeExt::kPi;
+using OdGeExt::kTwoPi;
+
+namespace
+{
+template <class Extents>
+double diagonalSquared(const Extents& extents, int dims)
+{
+  double sum = 0.0;
+  for (int i = 0; i < dims; ++i)
+  {
+    const double d = extents.maxPoint()[i] - extents.minPoint()[i];
+    sum += d * d;
+  }
+  return sum;
+}
+
+double squareLength(const OdGeExtents2d& extents) { return diagonalSquared(extents, 2); }
+double squareLength(const OdGeExtents3d& extents) { return diagonalSquared(extents, 3); }
+
+template <class Extents>
+double largestCoordinate(const Extents& extents, int dims)
+{
+  double largest = 0.0;
+  for (int i = 0; i < dims; ++i)
+    largest = std::max({largest, std::fabs(extents.minPoint()[i]), std::fabs(extents.maxPoint()[i])});
+  return largest;
+}
+
+template <class Extents>
+double scaledTolerance(double tol, const Extents& extents, int dims, int sizeMode)
+{
+  if (!extents.isValidExtents())
+    return tol;
+  const double size =
+    sizeMode == 0 ? std::sqrt(diagonalSquared(extents, dims)) : largestCoordinate(extents, dims);
+  return tol * std::max(1.0, size);
+}
+
+template <class Extents>
+OdGeTol scaledTolerance(const OdGeTol& tol, const Extents& extents, int dims)
+{
+  return {scaledTolerance(tol.equalVector(), extents, dims, 0), scaledTolerance(tol.equalPoint(), extents, dims, 0)};
+}
+
+// Cuts the boxes in parts along one axis at the coordinate when it lies in
+// the open range of that axis.
+template <class Extents, class Point>
+void splitAlong(OdArray<Extents>& parts, int axis, double at)
+{
+  OdArray<Extents> cut;
+  for (unsigned int i = 0; i < parts.size(); ++i)
+  {
+    const Extents& part = parts[i];
+    if (!(at > part.minPoint()[axis] && at < part.maxPoint()[axis]))
+    {
+      cut.append(part);
+      continue;
+    }
+    Point lowMax = part.maxPoint();
+    Point highMin = part.minPoint();
+    lowMax[axis] = at;
+    highMin[axis] = at;
+    cut.append(Extents(part.minPoint(), lowMax));
+    cut.append(Extents(highMin, part.maxPoint()));
+  }
+  parts = cut;
+}
+
+template <class Extents, class Point>
+void splitByPoint(const Extents& extents, const Point& point, OdArray<Extents>& parts, int dims)
+{
+  parts.clear();
+  if (!extents.isValidExtents())
+    return;
+  parts.append(extents);
+  for (int axis = 0; axis < dims; ++axis)
+    splitAlong<Extents, Point>(parts, axis, point[axis]);
+}
+
+template <class Extents, class Point>
+bool symmetricOf(const Extents& extents, Extents& symmetric, int dims)
+{
+  if (!extents.isValidExtents())
+    return false;
+  Point high;
+  for (int i = 0; i < dims; ++i)
+    high[i] = std::max(std::fabs(extents.minPoint()[i]), std::fabs(extents.maxPoint()[i]));
+  Point low;
+  for (int i = 0; i < dims; ++i)
+    low[i] = -high[i];
+  symmetric.set(low, high);
+  return true;
+}
+
+// Puts the box of the points into the extents, or adds it.
+template <class Extents>
+bool store(const Extents& box, Extents& extents, bool bAppend)
+{
+  if (!box.isValidExtents())
+    return false;
+  if (bAppend)
+    extents.addExt(box);
+  else
+    extents = box;
+  return true;
+}
+
+// The box of c + A cos t + B sin t for t in [start, end]: the ends and, on
+// each axis, the stationary parameters atan2(B_i, A_i) + k pi inside the
+// range. A and B come from the point and the derivative at the start, so the
+// arc's own evaluation fixes them.
+OdGeExtents3d conicBox(const OdGeCurve3d& arc, const OdGePoint3d& center, double start, double end)
+{
+  OdGeVector3dArray derivs;
+  const OdGeVector3d p = arc.evalPoint(start, 1, derivs) - center;
+  const OdGeVector3d& d = derivs[0];
+  const OdGeVector3d a = p * std::cos(start) - d * std::sin(start);
+  const OdGeVector3d b = p * std::sin(start) + d * std::cos(start);
+  OdGeExtents3d box;
+  box.addPoint(arc.evalPoint(start));
+  box.addPoint(arc.evalPoint(end));
+  for (int i = 0; i < 3; ++i)
+  {
+    if (a[i] == 0.0 && b[i] == 0.0)
+      continue;
+    double t = std::atan2(b[i], a[i]);
+    t += kPi * std::ceil((start - t) / kPi);
+    for (; t <= end; t += kPi)
+      box.addPoint(arc.evalPoint(t));
+  }
+  return box;
+}
+
+OdGeExtents3d conicBox(const OdGeCircArc3d& arc)
+{
+  return conicBox(arc, arc.center(), arc.startAng(), arc.endAng());
+}
+
+OdGeExtents3d conicBox(const OdGeEllipArc3d& arc)
+{
+  return conicBox(arc, arc.center(), arc.startAng(), arc.endAng());
+}
+
+template <class Nurb, class Extents>
+Extents controlPolygonBox(const Nurb& curve)
+{
+  Extents box;
+  for (int i = 0; i < curve.numControlPoints(); ++i)
+    box.addPoint(curve.controlPointAt(i));
+  return box;
+}
+
+// The box of an arc or elliptical arc, or of the whole curve it lies on.
+template <class Arc>
+OdGeExtents3d arcBox(Arc arc, bool bExact)
+{
+  if (!bExact)
+    arc.setAngles(0.0, kTwoPi);
+  return conicBox(arc);
+}
+
+OdGeExtents3d polylineBox(const OdDbPolyline& pline)
+{
+  OdGeExtents3d box;
+  const unsigned int n = pline.numVerts();
+  const OdGeMatrix3d toWorld =
+    OdGeMatrix3d::planeToWorld(pline.normal()) * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, pline.elevation()));
+  const auto lift = [&](const OdGePoint2d& p) { return toWorld * OdGePoint3d(p.x, p.y, 0.0); };
+  for (unsigned int i = 0; i < n; ++i)
+  {
+    OdGePoint2d start;
+    pline.getPointAt(i, start);
+    box.addPoint(lift(start));
+    if (i + 1 == n && !pline.isClosed())
+      break;
+    OdGePoint2d end;
+    pline.getPointAt((i + 1) % n, end);
+    OdGePoint2d middle;
+    if (geCalculateArcMiddlePoint(start, end, pline.getBulgeAt(i), OdGeContext::gTol, middle))
+      box.addExt(conicBox(OdGeCircArc3d(lift(start), lift(middle), lift(end))));
+  }
+  return box;
+}
+
+template <class T>
+const T* kindOf(const OdDbEntity& entity)
+{
+  return entity.isKindOf(T::desc()) ? static_cast<const T*>(&entity) : nullptr;
+}
+
+// The box by the entity's kind; unbounded kinds have none.
+bool entityBox(const OdDbEntity& entity, OdGeExtents3d& box, bool bExact)
+{
+  OdGeCircArc3d arc;
+  if (const OdDbArc* pArc = kindOf<OdDbArc>(entity))
+  {
+    geConvertToGeObject(pArc, arc);
+    box = arcBox(arc, bExact);
+  }
+  else if (const OdDbCircle* pCircle = kindOf<OdDbCircle>(entity))
+  {
+    geConvertToGeObject(pCircle, arc);
+    box = conicBox(arc);
+  }
+  else if (const OdDbEllipse* pEllipse = kindOf<OdDbEllipse>(entity))
+  {
+    OdGeEllipArc3d ellipse;
+    geConvertToGeObject(pEllipse, ellipse);
+    box = arcBox(ellipse, bExact);
+  }
+  else if (const OdDbPolyline* pPline = kindOf<OdDbPolyline>(entity))
+    box = polylineBox(*pPline);
+  else if (kindOf<OdDbRay>(entity) || kindOf<OdDbXline>(entity))
+    return false;
+  else
+    return entity.getGeomExtents(box) == eOk;
+  return true;
+}
+} // namespace
+
+double geNormalizeGeometricTolerance(double tol, const OdGeExtents2d& extents, int sizeMode)
+{
+  return scaledTolerance(tol, extents, 2, sizeMode);
+}
+
+double geNormalizeGeometricTolerance(double tol, const OdGeExtents3d& extents, int sizeMode)
+{
+  return scaledTolerance(tol, extents, 3, sizeMode);
+}
+
+OdGeTol geNormalizeGeometricTolerance(const OdGeTol& tol, const OdGeExtents2d& extents)
+{
+  return scaledTolerance(tol, extents, 2);
+}
+
+OdGeTol geNormalizeGeometricTolerance(const OdGeTol& tol, const OdGeExtents3d& extents)
+{
+  return scaledTolerance(tol, extents, 3);
+}
+
+double geGetExtentsLength(const OdGeExtents2d& extents, bool bValidOnly)
+{
+  return std::sqrt(geGetExtentsSquareLength(extents, bValidOnly));
+}
+
+double geGetExtentsLength(const OdGeExtents3d& extents, bool bValidOnly)
+{
+  return std::sqrt(geGetExtentsSquareLength(extents, bValidOnly));
+}
+
+double geGetExtentsSquareLength(const OdGeExtents2d& extents, bool bValidOnly)
+{
+  return bValidOnly && !extents.isValidExtents() ? 0.0 : squareLength(extents);
+}
+
+double geGetExtentsSquareLength(const OdGeExtents3d& extents, bool bValidOnly)
+{
+  return bValidOnly && !extents.isValidExtents() ? 0.0 : squareLength(extents);
+}
+
+void geSplitExtentsByPoint(const OdGeExtents2d& extents, const OdGePoint2d& point, OdArray<OdGeExtents2d>& parts)
+{
+  splitByPoint(extents, point, parts, 2);
+}
+
+void geSplitExtentsByPoint(const OdGeExtents3d& extents, const OdGePoint3d& point, OdArray<OdGeExtents3d>& parts)
+{
+  splitByPoint(extents, point, parts, 3);
+}
+
+bool geConvertToSymmetricExtents(const OdGeExtents2d& extents, OdGeWcsExtents2d& symmetric)
+{
+  return symmetricOf<OdGeExtents2d, OdGePoint2d>(extents, symmetric, 2);
+}
+
+bool geConvertToSymmetricExtents(const OdGeExtents3d& extents, OdGeWcsExtents3d& symmetric)
+{
+  return symmetricOf<OdGeExtents3d, OdGePoint3d>(extents, symmetric, 3);
+}
+
+bool geGetObjectExtents(const OdGeLinearEnt2d& line, OdGeExtents2d& extents, bool bAppend)
+{
+  if (line.type() != OdGe::kLineSeg2d)
+    return false;
+  const OdGeLineSeg2d& segment = static_cast<const OdGeLineSeg2d&>(line);
+  OdGeExtents2d box;
+  box.addPoint(segment.startPoint());
+  box.addPoint(segment.endPoint());
+  return store(box, extents, bAppend);
+}
+
+bool geGetObjectExtents(const OdGeLinearEnt3d& line, OdGeExtents3d& extents, bool bAppend)
+{
+  if (line.type() != OdGe::kLineSeg3d)
+    return false;
+  const OdGeLineSeg3d& segment = static_cast<const OdGeLineSeg3d&>(line);
+  OdGeExtents3d box;
+  box.addPoint(segment.startPoint());
+  box.addPoint(segment.endPoint());
+  return store(box, extents, bAppend);
+}
+
+bool geGetObjectExtents(const OdGeCircArc2d& arc, OdGeExtents2d& extents, bool bAppend)
+{
+  return store(conicBox(arc.to3d()).convert2d(), extents, bAppend);
+}
+
+bool geGetObjectExtents(const OdGeCircArc3d& arc, OdGeExtents3d& extents, bool bAppend)
+{
+  return store(conicBox(arc), extents, bAppend);
+}
+
+bool geGetObjectExtents(const OdGeEllipArc2d& arc, OdGeExtents2d& extents, bool bAppend)
+{
+  return store(conicBox(arc.to3d()).convert2d(), extents, bAppend);
+}
+
+bool geGetObjectExtents(const OdGeEllipArc3d& arc, OdGeExtents3d& extents, bool bAppend)
+{
+  return store(conicBox(arc), extents, bAppend);
+}
+
+bool geGetObjectExtents(const OdGeCurve2d& curve, OdGeExtents2d& extents, bool bAppend)
+{
+  switch (curve.type())
+  {
+  case OdGe::kLine2d:
+  case OdGe::kRay2d:
+  case OdGe::kLineSeg2d:
+    return geGetObjectExtents(static_cast<const OdGeLinearEnt2d&>(curve), extents, bAppend);
+  case OdGe::kCircArc2d:
+    return geGetObjectExtents(static_cast<const OdGeCircArc2d&>(curve), extents, bAppend);
+  case OdGe::kEllipArc2d:
+    return geGetObjectExtents(static_cast<const OdGeEllipArc2d&>(curve), extents, bAppend);
+  case OdGe::kNurbCurve2d:
+    return store(controlPolygonBox<OdGeNurbCurve2d, OdGeExtents2d>(static_cast<const OdGeNurbCurve2d&>(curve)),
+                 extents, bAppend);
+  default:
+    return false;
+  }
+}
+
+bool geGetObjectExtents(const OdGeCurve3d& curve, OdGeExtents3d& extents, bool bAppend)
+{
+  switch (curve.type())
+  {
+  case OdGe::kLine3d:
+  case OdGe::kRay3d:
+  case OdGe::kLineSeg3d:
+    return geGetObjectExtents(static_cast<const OdGeLinearEnt3d&>(curve), extents, bAppend);
+  case OdGe::kCircArc3d:
+    return geGetObjectExtents(static_cast<const OdGeCircArc3d&>(curve), extents, bAppend);
+  case OdGe::kEllipArc3d:
+    return geGetObjectExtents(static_cast<const OdGeEllipArc3d&>(curve), extents, bAppend);
+  case OdGe::kNurbCurve3d:
+    return store(controlPolygonBox<OdGeNurbCurve3d, OdGeExtents3d>(static_cast<const OdGeNurbCurve3d&>(curve)),
+                 extents, bAppend);
+  default:
+    return false;
+  }
+}
+
+bool geGetObjectExtents(const OdGeSphere& sphere, OdGeExtents3d& extents, bool bAppend)
+{
+  OdGeExtents3d box;
+  sphere.getGeomExtents(box);
+  return store(box, extents, bAppend);
+}
+
+bool geGetObjectExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents, bool bAppend, bool bExact)
+{
+  OdGeExtents3d box;
+  return pEntity && entityBox(*pEntity, box, bExact) && store(box, extents, bAppend);
+}

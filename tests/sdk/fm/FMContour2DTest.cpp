@@ -1,0 +1,180 @@
+// FacetModeler contours of lines and bulges and their self-intersection test
+// (D-173): a table of shapes drawn by hand, and random contours against a
+// crossing test of their densely sampled polygons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "fm/FMContour2D.h"
+
+using FacetModeler::Contour2D;
+
+namespace
+{
+struct Vertex
+{
+  double x;
+  double y;
+  double bulge;
+};
+
+Contour2D contourOf(const std::vector<Vertex>& vertices, bool closed)
+{
+  Contour2D contour;
+  for (const Vertex& v : vertices)
+    contour.appendVertex(OdGePoint2d(v.x, v.y), v.bulge);
+  contour.setClosed(closed);
+  return contour;
+}
+
+// The points of a bulged piece: the arc of sweep 4 atan b from a to b.
+std::vector<OdGePoint2d> sampled(const OdGePoint2d& a, const OdGePoint2d& b, double bulge, int n)
+{
+  std::vector<OdGePoint2d> points;
+  const double sweep = 4.0 * std::atan(bulge);
+  const OdGeVector2d chord = b - a;
+  for (int i = 0; i <= n; ++i)
+  {
+    const double t = static_cast<double>(i) / n;
+    if (bulge == 0.0)
+    {
+      points.push_back(a + chord * t);
+      continue;
+    }
+    // The point at fraction t of the sweep: the chord turned by the half
+    // angle and scaled to its chord length.
+    const double theta = sweep * t;
+    const double length = std::sin(theta / 2) / std::sin(sweep / 2);
+    OdGeVector2d towards = chord;
+    towards.rotateBy(-(sweep - theta) / 2);
+    points.push_back(a + towards * length);
+  }
+  return points;
+}
+
+double orientation(const OdGePoint2d& p, const OdGePoint2d& q, const OdGePoint2d& r)
+{
+  return (q - p).crossProduct(r - p);
+}
+
+bool properlyCross(const OdGePoint2d& a, const OdGePoint2d& b, const OdGePoint2d& c, const OdGePoint2d& d)
+{
+  return orientation(a, b, c) * orientation(a, b, d) < 0.0 && orientation(c, d, a) * orientation(c, d, b) < 0.0;
+}
+
+// A closed polygon through the sampled pieces crosses itself.
+bool sampledCrossing(const std::vector<Vertex>& vertices)
+{
+  std::vector<OdGePoint2d> ring;
+  for (size_t i = 0; i < vertices.size(); ++i)
+  {
+    const Vertex& v = vertices[i];
+    const Vertex& w = vertices[(i + 1) % vertices.size()];
+    const std::vector<OdGePoint2d> piece = sampled({v.x, v.y}, {w.x, w.y}, v.bulge, 400);
+    ring.insert(ring.end(), piece.begin(), piece.end() - 1);
+  }
+  const size_t n = ring.size();
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 2; j < n; ++j)
+      if ((j + 1) % n != i && properlyCross(ring[i], ring[(i + 1) % n], ring[j], ring[(j + 1) % n]))
+        return true;
+  return false;
+}
+} // namespace
+
+TEST(FMContour2D, VerticesBulgesAndSegments)
+{
+  Contour2D contour;
+  EXPECT_TRUE(contour.isEmpty());
+  EXPECT_EQ(contour.numSegments(), 0u);
+  EXPECT_EQ(contour.appendVertex(OdGePoint2d(1, 2), 0.5, 77, 3), FacetModeler::erOk);
+  contour.appendVertex(OdGePoint2d(3, 4));
+  EXPECT_EQ(contour.numVerts(), 2u);
+  EXPECT_EQ(contour.numSegments(), 1u);
+  contour.setClosed();
+  EXPECT_TRUE(contour.isClosed());
+  EXPECT_EQ(contour.numSegments(), 2u);
+  OdGePoint2d point;
+  double bulge = 0.0;
+  OdUInt64 metadata = 0;
+  OdUInt32 flags = 0;
+  EXPECT_EQ(contour.getVertexAt(0, &point, &bulge, &metadata, &flags), FacetModeler::erOk);
+  EXPECT_EQ(point, OdGePoint2d(1, 2));
+  EXPECT_EQ(bulge, 0.5);
+  EXPECT_EQ(metadata, 77u);
+  EXPECT_EQ(flags, 3u);
+  EXPECT_EQ(contour.setBulgeAt(1, -2.0), FacetModeler::erOk);
+  EXPECT_EQ(contour.getBulgeAt(1, bulge), FacetModeler::erOk);
+  EXPECT_EQ(bulge, -2.0);
+  EXPECT_GE(contour.getVertexAt(2, &point), FacetModeler::erWarningsEnd);
+  EXPECT_GE(contour.setBulgeAt(5, 1.0), FacetModeler::erWarningsEnd);
+  EXPECT_EQ(point, OdGePoint2d(1, 2));
+  contour.reset();
+  EXPECT_TRUE(contour.isEmpty());
+  EXPECT_FALSE(contour.isClosed());
+}
+
+TEST(FMContour2D, D173_SelfIntersectionOfShapes)
+{
+  struct Case
+  {
+    const char* what;
+    std::vector<Vertex> vertices;
+    bool closed;
+    bool strict;         // isSelfIntersecting(gTol, false)
+    bool touchesAllowed; // isSelfIntersecting(gTol, true)
+  };
+  const Case cases[] = {
+    {"square", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true, false, false},
+    {"bow tie", {{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}, true, true, true},
+    {"open zigzag", {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}}, false, false, false},
+    {"open, crossing back", {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, -1, 0}}, false, true, true},
+    {"circle of two half arcs", {{0, 0, 1}, {2, 0, 1}}, true, false, false},
+    {"half arc and back along it", {{0, 0, 1}, {2, 0, -1}}, true, true, true},
+    {"D shape", {{0, 0, 0}, {2, 0, 1}}, true, false, false},
+    {"line back along itself", {{0, 0, 0}, {2, 0, 0}, {1, 0, 0}}, false, true, true},
+    {"arc dipping through the base", {{0, 0, 0}, {4, 0, 0}, {4, 1, -0.8}, {0, 1, 0}}, true, true, true},
+    {"arc bulging round the base", {{0, 0, 0}, {4, 0, 0}, {4, 1, -1.5}, {0, 1, 0}}, true, false, false},
+    {"arc staying above the base", {{0, 0, 0}, {4, 0, 0}, {4, 1, -0.4}, {0, 1, 0}}, true, false, false},
+    {"pinched at a vertex", {{0, 0, 0}, {2, 1, 0}, {4, 0, 0}, {4, 2, 0}, {2, 1, 0}, {0, 2, 0}}, true, true, false},
+    {"vertex on another side", {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {2, 0, 0}, {0, 3, 0}}, true, true, false},
+    {"vertex 1e-12 off another side", {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {2, 1e-12, 0}, {0, 3, 0}}, true, true, false},
+    {"vertex 1e-6 off another side", {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {2, 1e-6, 0}, {0, 3, 0}}, true, false, false},
+    {"open square whose ends meet", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}}, false, false, false},
+    {"repeated vertex", {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true, false, false},
+    {"arc touching the base from inside", {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {3, 2, -2}, {1, 2, 0}, {0, 2, 0}}, true,
+     true, true},
+    {"two arcs crossing", {{0, 0, 1}, {2, 0, 0}, {2, -3, 0}, {1, -3, -0.2}, {1.5, 0.5, 0}, {0, 0.5, 0}}, true, true,
+     true},
+    {"single piece", {{0, 0, 0.5}, {1, 0, 0}}, false, false, false},
+  };
+  for (const Case& c : cases)
+  {
+    const Contour2D contour = contourOf(c.vertices, c.closed);
+    EXPECT_EQ(contour.isSelfIntersecting(), c.strict) << c.what;
+    EXPECT_EQ(contour.isSelfIntersecting(FacetModeler::FMGeGbl::gTol, true), c.touchesAllowed) << c.what;
+  }
+}
+
+TEST(FMContour2D, D173_RandomContoursAgreeWithTheirSampledPolygons)
+{
+  std::mt19937 rng(173);
+  std::uniform_real_distribution<double> coord(-10.0, 10.0);
+  std::uniform_real_distribution<double> bulge(-1.5, 1.5);
+  int crossing = 0;
+  for (int k = 0; k < 300; ++k)
+  {
+    std::vector<Vertex> vertices;
+    const int n = 3 + k % 4;
+    for (int i = 0; i < n; ++i)
+      vertices.push_back({coord(rng), coord(rng), k % 3 == 0 ? 0.0 : bulge(rng)});
+    const bool expected = sampledCrossing(vertices);
+    crossing += expected;
+    EXPECT_EQ(contourOf(vertices, true).isSelfIntersecting(), expected) << "contour " << k;
+  }
+  // Both answers occur often enough to mean something.
+  EXPECT_GT(crossing, 50);
+  EXPECT_LT(crossing, 250);
+}
