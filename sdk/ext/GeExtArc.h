@@ -1,7 +1,7 @@
 // The SDK edition's arc functions: database curves and geometry arcs into
 // each other, arcs from bulges and from three points, the middle and centre
 // points of arcs, tangents, segments of linear entities and the comparison of
-// arcs (D-167 to D-170).
+// arcs (D-167 to D-180).
 #pragma once
 #include "ge/GeLcsPoint3d.h"
 #include "ge/GePoint2d.h"
@@ -102,7 +102,7 @@ bool geGetTangent(const OdGeCircArc3d& arc, const OdGePoint3d& point, OdGeVector
                   double tol = -1.0, int* pStatus = nullptr);
 
 // Two distinct points of a linear entity as a segment: a segment's ends, or
-// the base point and the base point plus the direction (D-170). bUnit makes
+// the base point and the base point plus the direction (D-180). bUnit makes
 // the second point lie at unit distance, bReverse swaps the two. False and
 // the segment untouched for a direction of zero length.
 bool geExtractLineSegmentFromLinearObject(const OdGeLinearEnt2d& line, OdGeLineSeg2d& segment, bool bUnit = false,

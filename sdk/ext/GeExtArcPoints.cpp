@@ -41,7 +41,9 @@ bool chordOf(const OdGePoint2d& start, const OdGePoint2d& end, double value, boo
   const double bulge = bulgeOf(value, bBulgeIsAngle);
   const OdGeVector2d c = end - start;
   const double length = c.length();
-  const bool ok = length > tol.equalPoint() && std::isfinite(bulge) && std::fabs(bulge) * length * 0.5 > tol.equalPoint();
+  // A sweep of a whole turn or more has no chord to stand on.
+  const bool ok = length > tol.equalPoint() && std::isfinite(bulge) &&
+                  std::fabs(bulge) * length * 0.5 > tol.equalPoint() && (!bBulgeIsAngle || std::fabs(value) < kTwoPi);
   setStatus(pStatus, ok ? 0 : 1);
   if (ok)
     chord = {start + c * 0.5, c / length, length * 0.5, bulge};

@@ -3,9 +3,11 @@
 #pragma once
 #include <cmath>
 
+#include "ge/GeArcSweep.h"
+
 namespace OdGeExt
 {
-constexpr double kTwoPi = 6.283185307179586;
+using OdGeArcSweep::kTwoPi;
 constexpr double kPi = 3.141592653589793;
 
 // x moved by whole turns into [0, 2pi); fmod is exact, so only the final

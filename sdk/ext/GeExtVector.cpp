@@ -58,8 +58,9 @@ Relation symmetric(const Vector& u, const Vector& v, double tol1, double tol2)
 template <class Vector>
 Relation asymmetric(const Vector& dir, const Vector& vec, double tol)
 {
-  const Vector unit = dir.length() > 0.0 ? dir / dir.length() : dir;
-  const bool valid = dir.length() > 0.0 && vec.length() > std::max(tol, 0.0);
+  const double length = dir.length();
+  const Vector unit = length > 0.0 ? dir / length : dir;
+  const bool valid = length > 0.0 && vec.length() > std::max(tol, 0.0);
   return {valid, crossLength(unit, vec), unit.dotProduct(vec), tol};
 }
 

@@ -1,7 +1,7 @@
 // CWyDbExtension: what this system's edition of the SDK adds to every
 // database: the undo and redo controllers of a database, which the
 // controllers' module (or a test) supplies through a factory, and one untyped
-// cache pointer per database object (D-172).
+// cache pointer per database object (D-182).
 #pragma once
 
 class OdDbDatabase;

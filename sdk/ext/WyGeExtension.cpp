@@ -20,7 +20,24 @@ bool failed(Status& status)
   return false;
 }
 
-double angleAbout(const OdGePoint2d& center, const OdGePoint2d& p) { return std::atan2(p.y - center.y, p.x - center.x); }
+double angleAbout(const OdGePoint2d& center, const OdGePoint2d& p, bool clockWise)
+{
+  const double a = std::atan2(p.y - center.y, p.x - center.x);
+  return clockWise ? -a : a;
+}
+
+// The arc about the centre from start to end in the sense; a clockwise 2D
+// arc measures its angles clockwise (D-12).
+OdGeCircArc2d arcAbout(const OdGePoint2d& center, double radius, const OdGePoint2d& start, const OdGePoint2d& end,
+                       bool clockWise)
+{
+  const double startAng = angleAbout(center, start, clockWise);
+  return OdGeCircArc2d(center, radius, startAng,
+                       OdGeArcSweep::endAfterStart(startAng, angleAbout(center, end, clockWise)),
+                       OdGeVector2d::kXAxis, clockWise);
+}
+
+double midSweep(const OdGeCircArc2d& arc) { return (arc.startAng() + arc.endAng()) * 0.5; }
 } // namespace
 
 bool CWyGeExtension::SetCircleBy3Points(OdGeCircArc2d& circle, const OdGePoint2d& p1, const OdGePoint2d& p2,
@@ -49,14 +66,23 @@ bool CWyGeExtension::SetArcByRadius(OdGeCircArc2d& arc, const OdGePoint2d& start
     return failed(status);
   const OdGePoint2d midpoint = start + chord * 0.5;
   const OdGeVector2d left = OdGeVector2d(-chord.y, chord.x) / (2.0 * half);
-  // The shorter counter-clockwise arc bulges to the right of the chord, so
-  // its centre lies to the left; a hint on the left asks for the longer one.
-  const bool longer = pHint && chord.crossProduct(*pHint - midpoint) > 0.0;
   const double h = std::sqrt(std::max(0.0, radius * radius - half * half));
-  const OdGePoint2d center = midpoint + left * (longer ? -h : h);
-  const double startAng = angleAbout(center, start);
-  arc.set(center, radius, startAng, OdGeArcSweep::endAfterStart(startAng, angleAbout(center, end)),
-          OdGeVector2d::kXAxis, false);
+  // The shorter counter-clockwise arc has its centre left of the chord.
+  arc = arcAbout(midpoint + left * h, radius, start, end, false);
+  if (!pHint)
+    return true;
+  double nearest = arc.evalPoint(midSweep(arc)).distanceTo(*pHint);
+  for (const OdGePoint2d& center : {midpoint + left * h, midpoint - left * h})
+    for (bool clockWise : {false, true})
+    {
+      const OdGeCircArc2d candidate = arcAbout(center, radius, start, end, clockWise);
+      const double distance = candidate.evalPoint(midSweep(candidate)).distanceTo(*pHint);
+      if (distance < nearest)
+      {
+        nearest = distance;
+        arc = candidate;
+      }
+    }
   return true;
 }
 

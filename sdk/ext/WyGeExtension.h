@@ -1,5 +1,5 @@
 // The SDK edition's geometry extension object: arcs, circles, lines and rays
-// set from points (D-171). Each operation answers true and leaves the status
+// set from points (D-181). Each operation answers true and leaves the status
 // as it was on success; on failure it answers false, writes
 // kDegenerateGeometry (13) to the status and leaves the target untouched.
 #pragma once
@@ -23,11 +23,11 @@ public:
   // The arc from p1 through p2 to p3; the same failures.
   bool SetArcBy3Points(OdGeCircArc3d& arc, const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
                        int& status, const OdGeTol& tol = OdGeContext::gTol) const;
-  // The counter-clockwise arc of that radius from start to end: the shorter
-  // one without a hint, else the one that bulges to the hint's side of the
-  // chord. A radius short of half the chord by no more than tol.equalPoint()
-  // gives the half circle; start and end within tol.equalPoint() or a shorter
-  // radius fail.
+  // An arc of that radius from start to end: without a hint the shorter
+  // counter-clockwise one, with a hint the one of the four (either centre,
+  // either sense) whose middle point lies nearest the hint. A radius short
+  // of half the chord by no more than tol.equalPoint() gives a half circle;
+  // start and end within tol.equalPoint() or a shorter radius fail.
   bool SetArcByRadius(OdGeCircArc2d& arc, const OdGePoint2d& start, const OdGePoint2d& end, int& status,
                       const OdGePoint2d* pHint, double radius, const OdGeTol& tol = OdGeContext::gTol) const;
   // The line, or the ray from p1, through two points farther apart than

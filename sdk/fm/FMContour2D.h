@@ -1,6 +1,6 @@
 // A 2D contour of line and circular-arc pieces: vertices, each with the
 // bulge of the piece that starts there (tan of a quarter of its sweep,
-// positive counter-clockwise), 64-bit metadata and 32-bit flags (D-173).
+// positive counter-clockwise), 64-bit metadata and 32-bit flags (D-183).
 #pragma once
 #include <vector>
 

@@ -4,21 +4,16 @@
 #include <cmath>
 #include <numeric>
 
+#include "ext/GeExtPrivate.h"
+
 namespace FacetModeler
 {
 namespace FMPieces
 {
 namespace
 {
-constexpr double kTwoPi = 6.283185307179586;
-
-double intoTurn(double x)
-{
-  double r = std::fmod(x, kTwoPi);
-  if (r < 0.0)
-    r += kTwoPi;
-  return r >= kTwoPi ? 0.0 : r;
-}
+using OdGeExt::intoTurn;
+using OdGeExt::kTwoPi;
 
 // The offset of the point's direction from the arc's start, in the arc's
 // sense, in [0, 2pi).

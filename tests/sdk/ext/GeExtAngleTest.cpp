@@ -14,11 +14,13 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc2d.h"
 #include "ge/GeEllipArc3d.h"
+#include "sdk/ge/GeTestUtil.h"
+
+using GeTest::kPi;
+using GeTest::kTwoPi;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr OdGeX::ArcRangeType kNone = OdGeX::kArcRangeTypeNone;
 constexpr OdGeX::ArcRangeType kTurn = OdGeX::kArcRangeTypeTwoPi;
 constexpr OdGeX::ArcRangeOrder kCcw = OdGeX::kArcRangeOrderCounterClockwise;
@@ -276,4 +278,53 @@ TEST(GeExtAngle, D164_OffsetsAlongACircle)
     }
   }
   EXPECT_EQ(geConvertArcAngleToPointOffsetOnArc(1.0, 0.0), 0.0);
+}
+
+TEST(GeExtAngle, D162_ArcsOfEitherSenseFindTheirPointsAsCallersMeasure)
+{
+  // A 2D arc measures its angles in its own sense (D-12), so callers take
+  // order 2 for a clockwise arc; a point's direction is inside exactly when
+  // the point of the circle there lies on the arc.
+  std::mt19937 rng(1620);
+  std::uniform_real_distribution<double> angle(-10.0, 10.0);
+  std::uniform_real_distribution<double> sweep(0.1, 6.2);
+  for (int i = 0; i < 400; ++i)
+  {
+    const bool clockWise = i % 2 == 1;
+    const double start = angle(rng);
+    const OdGeVector2d ref = OdGeVector2d(1, 0).rotateBy(angle(rng));
+    const OdGeCircArc2d arc(OdGePoint2d(2, -1), 3.0, start, start + sweep(rng), ref, clockWise);
+    const OdGeX::ArcRangeOrder order = clockWise ? kCw : kCcw;
+    double s = arc.startAng();
+    double e = arc.endAng();
+    geNormalizeArcBounds(s, e, kTurn, order);
+    for (int k = 0; k < 20; ++k)
+    {
+      const OdGeVector2d v = OdGeVector2d(1, 0).rotateBy(angle(rng));
+      const double a = geNormalizeArcBoundTo(s, e, geGetAngleTo(ref, v, kTurn, order), kTurn, order);
+      const OdGePoint2d onCircle = arc.center() + v * arc.radius();
+      const double distance = arc.closestPointTo(onCircle).distanceTo(onCircle);
+      if (distance > 1e-9 && distance < 1e-6)
+        continue; // too near an end to tell
+      EXPECT_EQ(a <= e, distance <= 1e-9) << i << " " << k;
+    }
+  }
+  // In space the order is 1 about the arc's normal.
+  for (int i = 0; i < 200; ++i)
+  {
+    const OdGeVector3d normal = OdGeVector3d(angle(rng), angle(rng), angle(rng)).normal();
+    const OdGeVector3d ref = normal.perpVector().normal();
+    const double start = angle(rng);
+    const OdGeCircArc3d arc(OdGePoint3d(1, 2, 3), normal, ref, 2.0, start, start + sweep(rng));
+    double s = arc.startAng();
+    double e = arc.endAng();
+    geNormalizeArcBounds(s, e, kTurn, kCcw);
+    const OdGeVector3d v = OdGeVector3d(ref).rotateBy(angle(rng), normal);
+    const double a = geNormalizeArcBoundTo(s, e, geGetAngleTo(ref, v, normal), kCcw);
+    const OdGePoint3d onCircle = arc.center() + v * arc.radius();
+    const double distance = arc.closestPointTo(onCircle).distanceTo(onCircle);
+    if (distance > 1e-9 && distance < 1e-6)
+      continue;
+    EXPECT_EQ(a <= e, distance <= 1e-9) << i;
+  }
 }

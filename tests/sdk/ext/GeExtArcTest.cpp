@@ -1,4 +1,4 @@
-// The SDK edition's arc functions (D-167 to D-171): conversions keep every
+// The SDK edition's arc functions (D-167 to D-181): conversions keep every
 // point, middle points and tangents against closed forms, circles through
 // three points against Open CASCADE's GC_MakeCircle.
 #include <GC_MakeCircle.hxx>
@@ -27,11 +27,13 @@
 #include "ge/GePlane.h"
 #include "ge/GeRay2d.h"
 #include "ge/GeRay3d.h"
+#include "sdk/ge/GeTestUtil.h"
+
+using GeTest::kPi;
+using GeTest::kTwoPi;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 const double kHalfRoot2 = std::sqrt(0.5);
 
 void expectNear(const OdGePoint3d& a, const OdGePoint3d& b, double tol)
@@ -238,6 +240,10 @@ TEST(GeExtArc, D168_MiddleAndCentreOfBulgedArcs)
     EXPECT_EQ(middle, OdGePoint2d(7, 7));
     EXPECT_FALSE(geCalculateArcCenterPoint(OdGePoint2d(), n.end, n.bulge, OdGeTol(), middle));
   }
+  // Given as a sweep, a whole turn or more is no arc between two points.
+  OdGePoint2d middle;
+  EXPECT_FALSE(geCalculateArcMiddlePoint(OdGePoint2d(), OdGePoint2d(2, 0), -kTwoPi, OdGeTol(), middle, true));
+  EXPECT_TRUE(geCalculateArcMiddlePoint(OdGePoint2d(), OdGePoint2d(2, 0), 6.0, OdGeTol(), middle, true));
 }
 
 TEST(GeExtArc, D169_MiddlePointBetweenTwoDirections)
@@ -540,20 +546,24 @@ TEST(GeExtArc, D171_GeometryExtensionSetsArcsLinesAndRays)
   expectNear(arc.center(), OdGePoint3d(), 1e-15);
   EXPECT_NEAR(arc.radius(), 1.0, 1e-15);
 
-  // Two points and a radius: the shorter arc, or the longer towards a hint.
+  // Two points and a radius: the shorter counter-clockwise arc, or the one of
+  // the four whose middle lies nearest a hint.
   struct Case
   {
     const OdGePoint2d* hint;
     double radius;
     bool ok;
     double sweep;
+    bool clockWise;
+    double middleY;
   };
-  const OdGePoint2d left(1, 5);
-  const OdGePoint2d right(1, -5);
   const double r = std::sqrt(2.0);
+  const OdGePoint2d hints[] = {{1, -0.4}, {1, 2.4}, {1, -2.4}, {1, 0.4}};
   const Case cases[] = {
-    {nullptr, r, true, kPi / 2},        {&right, r, true, kPi / 2}, {&left, r, true, 3 * kPi / 2},
-    {nullptr, 1.0, true, kPi},          {nullptr, 1.0 - 1e-11, true, kPi}, {nullptr, 0.9, false, 0.0},
+    {nullptr, r, true, kPi / 2, false, 1 - r},    {&hints[0], r, true, kPi / 2, false, 1 - r},
+    {&hints[1], r, true, 3 * kPi / 2, true, 1 + r}, {&hints[2], r, true, 3 * kPi / 2, false, -1 - r},
+    {&hints[3], r, true, kPi / 2, true, r - 1},   {nullptr, 1.0, true, kPi, false, -1.0},
+    {nullptr, 1.0 - 1e-11, true, kPi, false, -1.0}, {nullptr, 0.9, false, 0.0, false, 0.0},
   };
   for (const Case& c : cases)
   {
@@ -563,9 +573,10 @@ TEST(GeExtArc, D171_GeometryExtensionSetsArcsLinesAndRays)
     EXPECT_EQ(status, c.ok ? 0 : OdGe::kDegenerateGeometry);
     if (!c.ok)
       continue;
-    EXPECT_FALSE(byRadius.isClockWise());
+    EXPECT_EQ(byRadius.isClockWise(), c.clockWise);
     expectNear(byRadius.startPoint(), OdGePoint2d(0, 0), 1e-10);
     expectNear(byRadius.endPoint(), OdGePoint2d(2, 0), 1e-10);
+    expectNear(byRadius.evalPoint((byRadius.startAng() + byRadius.endAng()) / 2), OdGePoint2d(1, c.middleY), 1e-5);
     double sweep = 0.0;
     ASSERT_TRUE(geGetArcAngle(byRadius, sweep));
     EXPECT_NEAR(sweep, c.sweep, 1e-5);

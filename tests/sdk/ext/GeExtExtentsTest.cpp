@@ -34,11 +34,12 @@
 #include "ge/GeNurbCurve3d.h"
 #include "ge/GeRay2d.h"
 #include "ge/GeSphere.h"
+#include "sdk/ge/GeTestUtil.h"
+
+using GeTest::kPi;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 
 void expectBox(const OdGeExtents3d& box, const OdGePoint3d& low, const OdGePoint3d& high, double tol)
 {
