@@ -92,7 +92,7 @@ bool onArc(const Vec& p, const Circle2& c, double tol)
 
 double lengthOf(const Vec& v)
 {
-  return std::hypot(v.x, v.y);
+  return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
 // Parallel, within the angular tolerance.
