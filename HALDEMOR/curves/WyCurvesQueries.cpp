@@ -1,0 +1,172 @@
+#include "curves/WyCurvesQueries.h"
+
+namespace WyCurvesHelper
+{
+namespace
+{
+template <class Curve, class Point>
+bool paramByPoint(const Curve& curve, const Point& point, double& param, const OdGeTol& tol)
+{
+  if (!curve.isOn(point, tol))
+    return false;
+  param = curve.paramOf(point, tol);
+  return true;
+}
+
+bool isLinearType(OdGe::EntityId type)
+{
+  switch (type)
+  {
+  case OdGe::kLine2d:
+  case OdGe::kLine3d:
+  case OdGe::kLinearEnt2d:
+  case OdGe::kLinearEnt3d:
+  case OdGe::kLineSeg2d:
+  case OdGe::kLineSeg3d:
+  case OdGe::kRay2d:
+  case OdGe::kRay3d:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool isArcType(OdGe::EntityId type)
+{
+  return type == OdGe::kCircArc2d || type == OdGe::kCircArc3d || type == OdGe::kEllipArc2d ||
+         type == OdGe::kEllipArc3d;
+}
+
+template <class Curve, class Point>
+bool curveParamByPoint(const Curve& curve, const Point& point, double& param, const OdGeTol& tol)
+{
+  const OdGe::EntityId type = curve.type();
+  return (isLinearType(type) || isArcType(type)) && paramByPoint(curve, point, param, tol);
+}
+
+template <class Segment, class Point>
+bool paramOffset(const Segment& segment, const Point& point, double& offset, bool negate, bool fromEnd,
+                 const OdGeTol& tol)
+{
+  OdGeInterval interval;
+  segment.getInterval(interval);
+  offset = segment.paramOf(point, tol) - (fromEnd ? interval.upperBound() : interval.lowerBound());
+  if (negate)
+    offset = -offset;
+  return true;
+}
+
+template <class Point>
+bool pointOnLine(const Point& first, const Point& second, Point& point, int k, unsigned int n)
+{
+  if (n == 0)
+    return false;
+  const double f = static_cast<double>(k) / static_cast<double>(n);
+  point = first + (second - first) * f;
+  return true;
+}
+} // namespace
+
+bool GetGeObjectParamByPoint(const OdGeLinearEnt2d& curve, const OdGePoint2d& point, double& param,
+                             const OdGeTol& tol)
+{
+  return isLinearType(curve.type()) && paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeLinearEnt3d& curve, const OdGePoint3d& point, double& param,
+                             const OdGeTol& tol)
+{
+  return isLinearType(curve.type()) && paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeLine2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol)
+{
+  return paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeLine3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol)
+{
+  return paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeLineSeg2d& curve, const OdGePoint2d& point, double& param,
+                             const OdGeTol& tol)
+{
+  return paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeLineSeg3d& curve, const OdGePoint3d& point, double& param,
+                             const OdGeTol& tol)
+{
+  return paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeRay2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol)
+{
+  return paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeRay3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol)
+{
+  return paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeCircArc2d& curve, const OdGePoint2d& point, double& param,
+                             const OdGeTol& tol)
+{
+  return paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeCircArc3d& curve, const OdGePoint3d& point, double& param,
+                             const OdGeTol& tol)
+{
+  return paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeEllipArc2d& curve, const OdGePoint2d& point, double& param,
+                             const OdGeTol& tol)
+{
+  return paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeEllipArc3d& curve, const OdGePoint3d& point, double& param,
+                             const OdGeTol& tol)
+{
+  return paramByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeCurve2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol)
+{
+  return curveParamByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamByPoint(const OdGeCurve3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol)
+{
+  return curveParamByPoint(curve, point, param, tol);
+}
+
+bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg2d& segment, const OdGePoint2d& point, double& offset,
+                                   bool negate, bool fromEnd, const OdGeTol& tol)
+{
+  return paramOffset(segment, point, offset, negate, fromEnd, tol);
+}
+
+bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg3d& segment, const OdGePoint3d& point, double& offset,
+                                   bool negate, bool fromEnd, const OdGeTol& tol)
+{
+  return paramOffset(segment, point, offset, negate, fromEnd, tol);
+}
+
+bool CalculatePointOnLine(const OdGePoint2d& first, const OdGePoint2d& second, OdGePoint2d& point, int k,
+                          unsigned int n)
+{
+  return pointOnLine(first, second, point, k, n);
+}
+
+bool CalculatePointOnLine(const OdGePoint3d& first, const OdGePoint3d& second, OdGePoint3d& point, int k,
+                          unsigned int n)
+{
+  return pointOnLine(first, second, point, k, n);
+}
+
+} // namespace WyCurvesHelper

@@ -1,0 +1,58 @@
+// Queries of geometry curves that the intersection engine and the curve
+// constructions share: the parameter of a point on a curve and points between
+// two points.
+#pragma once
+#include "ge/GeCircArc2d.h"
+#include "ge/GeCircArc3d.h"
+#include "ge/GeEllipArc2d.h"
+#include "ge/GeEllipArc3d.h"
+#include "ge/GeLine2d.h"
+#include "ge/GeLine3d.h"
+#include "ge/GeLineSeg2d.h"
+#include "ge/GeLineSeg3d.h"
+#include "ge/GeRay2d.h"
+#include "ge/GeRay3d.h"
+#include "ge/GeTol.h"
+
+namespace WyCurvesHelper
+{
+// False unless the point is on the curve within tol; then its parameter.
+// The linear-entity forms take lines, plain linear entities, segments and
+// rays; the curve forms those and circular and elliptic arcs.
+bool GetGeObjectParamByPoint(const OdGeLinearEnt2d& curve, const OdGePoint2d& point, double& param,
+                             const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeLinearEnt3d& curve, const OdGePoint3d& point, double& param,
+                             const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeLine2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeLine3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeLineSeg2d& curve, const OdGePoint2d& point, double& param,
+                             const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeLineSeg3d& curve, const OdGePoint3d& point, double& param,
+                             const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeRay2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeRay3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeCircArc2d& curve, const OdGePoint2d& point, double& param,
+                             const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeCircArc3d& curve, const OdGePoint3d& point, double& param,
+                             const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeEllipArc2d& curve, const OdGePoint2d& point, double& param,
+                             const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeEllipArc3d& curve, const OdGePoint3d& point, double& param,
+                             const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeCurve2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol);
+bool GetGeObjectParamByPoint(const OdGeCurve3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol);
+
+// The point's parameter on the segment minus the upper (fromEnd) or lower
+// bound of its interval, negated when negate is set. Always true.
+bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg2d& segment, const OdGePoint2d& point, double& offset,
+                                   bool negate, bool fromEnd, const OdGeTol& tol);
+bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg3d& segment, const OdGePoint3d& point, double& offset,
+                                   bool negate, bool fromEnd, const OdGeTol& tol);
+
+// The point at the fraction k/n from the first point to the second; false
+// for n = 0.
+bool CalculatePointOnLine(const OdGePoint2d& first, const OdGePoint2d& second, OdGePoint2d& point, int k,
+                          unsigned int n);
+bool CalculatePointOnLine(const OdGePoint3d& first, const OdGePoint3d& second, OdGePoint3d& point, int k,
+                          unsigned int n);
+} // namespace WyCurvesHelper

@@ -1,0 +1,26 @@
+// The extension masks of the intersection engine and their conversions to
+// and from the SDK's intersection requests.
+#pragma once
+#include "db/OdDb.h"
+
+namespace WyIntersect
+{
+// Which ends of an operand may be extended before intersecting (a bit mask).
+enum ExtendPoint
+{
+  kExtendNone = 0,
+  kExtendStart = 1,
+  kExtendEnd = 2,
+  kExtendBoth = 3
+};
+
+// The mask of the same operand walked the other way: 1 and 2 exchanged.
+ExtendPoint swapExtendTypes(ExtendPoint e);
+ExtendPoint extendByMask(ExtendPoint e, int mask);
+// The request with the operands exchanged: 1 and 2 exchanged.
+OdDb::Intersect swapIntTypes(OdDb::Intersect i);
+OdDb::Intersect intersectByMask(OdDb::Intersect i, int mask);
+// False, masks unwritten, for a request other than 0 to 3.
+bool convertToExtendPoint(OdDb::Intersect i, ExtendPoint& e1, ExtendPoint& e2);
+OdDb::Intersect convertToDbIntersect(ExtendPoint e1, ExtendPoint e2);
+} // namespace WyIntersect

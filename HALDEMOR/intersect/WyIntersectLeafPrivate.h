@@ -1,0 +1,147 @@
+// The pair call contract as the analytic leaves carry it out: the running
+// count, clearing, parameters on the working curves, operand boxes and the
+// appending of the points. Internal to the intersection engine.
+#pragma once
+#include <algorithm>
+
+#include "curves/WyCurvesExtents.h"
+#include "curves/WyCurvesQueries.h"
+#include "ge/GeArrays.h"
+#include "ge/GeWcsExtents2d.h"
+#include "ge/GeWcsExtents3d.h"
+
+namespace WyIntersect
+{
+namespace Leaf
+{
+// At most two meeting points, in the order they are reported.
+template <class Point>
+struct Meeting
+{
+  int count = 0;
+  Point points[2];
+
+  void add(const Point& point) { points[count++] = point; }
+};
+
+template <class Point, class Extents>
+class Call
+{
+public:
+  typedef OdArray<Point, OdMemoryAllocator<Point>> Points;
+
+  // Steps 1 and 2: the starting count, then the outputs cleared when the
+  // call starts afresh, before anything can fail.
+  Call(int* pCount, Points* pPoints, OdGeDoubleArray* pParams1, OdGeDoubleArray* pParams2, Extents* pExtents,
+       const OdGeTol& tol, bool append, bool extentsFlag)
+    : m_pCount(pCount), m_pPoints(pPoints), m_pParams1(pParams1), m_pParams2(pParams2), m_pExtents(pExtents),
+      m_tol(tol), m_extentsFlag(extentsFlag), m_n(pCount && append ? *pCount : 0)
+  {
+    if (append)
+      return;
+    if (m_pPoints)
+      m_pPoints->clear();
+    if (m_pParams1)
+      m_pParams1->clear();
+    if (m_pParams2)
+      m_pParams2->clear();
+    if (m_pExtents)
+      *m_pExtents = Extents();
+  }
+  // The count is written back on every way out, exceptions included.
+  ~Call()
+  {
+    if (m_pCount)
+      *m_pCount = m_n;
+  }
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+
+  const OdGeTol& tol() const { return m_tol; }
+
+  // Steps 5 to 9 on the working curves and what they met in.
+  template <class Curve1, class Curve2>
+  bool finish(const Curve1& curve1, const Curve2& curve2, const Meeting<Point>& meeting)
+  {
+    double params1[2] = {0.0, 0.0}, params2[2] = {0.0, 0.0};
+    if (!paramsOn(curve1, meeting, m_pParams1, params1) || !paramsOn(curve2, meeting, m_pParams2, params2))
+      return false;
+    addBox(curve1);
+    addBox(curve2);
+    if (meeting.count == 0)
+      return false;
+    reserve(meeting.count);
+    for (int i = 0; i < meeting.count; ++i)
+    {
+      if (m_pPoints)
+        m_pPoints->append(meeting.points[i]);
+      if (m_pParams1)
+        m_pParams1->append(params1[i]);
+      if (m_pParams2)
+        m_pParams2->append(params2[i]);
+      if (m_pExtents)
+        m_pExtents->addPoint(meeting.points[i]);
+    }
+    m_n += meeting.count;
+    return true;
+  }
+
+private:
+  // Only the parameters asked for are looked up; a point the on-curve test
+  // does not place on the curve fails the call.
+  template <class Curve>
+  bool paramsOn(const Curve& curve, const Meeting<Point>& meeting, const OdGeDoubleArray* pArray,
+                double* params) const
+  {
+    if (!pArray)
+      return true;
+    for (int i = 0; i < meeting.count; ++i)
+      if (!WyCurvesHelper::GetGeObjectParamByPoint(curve, meeting.points[i], params[i], m_tol))
+        return false;
+    return true;
+  }
+
+  template <class Curve>
+  void addBox(const Curve& curve)
+  {
+    if (!m_pExtents)
+      return;
+    Extents box;
+    if (WyCurvesHelper::GetGeObjectExtents(curve, box, m_extentsFlag))
+      m_pExtents->addExt(box);
+  }
+
+  // Room for the new entries at once; the SDK's reserve sets the capacity
+  // exactly, so a growing array is given twice its room to keep appending
+  // over many calls linear.
+  template <class Array>
+  static void reserve(Array* pArray, int more)
+  {
+    if (!pArray)
+      return;
+    const auto needed = pArray->size() + static_cast<unsigned>(more);
+    if (pArray->physicalLength() < needed)
+      pArray->reserve(std::max(needed, 2 * pArray->physicalLength()));
+  }
+
+  void reserve(int more)
+  {
+    reserve(m_pPoints, more);
+    reserve(m_pParams1, more);
+    reserve(m_pParams2, more);
+  }
+
+  int* m_pCount;
+  Points* m_pPoints;
+  OdGeDoubleArray* m_pParams1;
+  OdGeDoubleArray* m_pParams2;
+  Extents* m_pExtents;
+  const OdGeTol& m_tol;
+  bool m_extentsFlag;
+  int m_n;
+};
+
+typedef Call<OdGePoint2d, OdGeWcsExtents2d> Call2d;
+typedef Call<OdGePoint3d, OdGeWcsExtents3d> Call3d;
+} // namespace Leaf
+} // namespace WyIntersect
