@@ -156,7 +156,7 @@ void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker)
 }
 
 
-OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name)
+OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name, const OdDbDxfFormat& format)
 {
   const OdDbSymbolTablePtr pLayers = db.getLayerTableId().safeOpenObject(OdDb::kForWrite);
   const OdDbObjectId id = pLayers->getAt(name);
@@ -165,7 +165,7 @@ OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name)
   // Entities may name layers the table lacks; the layer then exists.
   const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
   pLayer->setName(name);
-  return pLayers->add(pLayer);
+  return format.addMadeRecord ? format.addMadeRecord(pLayer, pLayers->objectId()) : pLayers->add(pLayer);
 }
 
 // The entity part every entity has: layer, colour; the groups it takes.
@@ -179,7 +179,7 @@ bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDb
     if (format.lastLayerId.isNull() || format.lastLayerId.database() != pDb ||
         format.lastLayerName != group.value)
     {
-      format.lastLayerId = layerOfName(*pDb, format.decode(group.value));
+      format.lastLayerId = layerOfName(*pDb, format.decode(group.value), format);
       format.lastLayerName = std::string(group.value);
     }
     entity.setLayer(format.lastLayerId);

@@ -15,6 +15,7 @@
 #include "root/OdCodePage.h"
 
 class OdDbDatabase;
+class OdDbSymbolTableRecord;
 
 // How the file's text and structure look.
 struct OdDbDxfFormat
@@ -44,6 +45,10 @@ struct OdDbDxfFormat
   // The same for writing: the layer last written and its encoded name.
   mutable OdDbObjectId writtenLayerId;
   mutable std::string writtenLayerName;
+
+  // Set while a file is read: adds a table record the file lacks (a layer
+  // its entities name) out of the way of the file's own handles.
+  std::function<OdDbObjectId(OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId)> addMadeRecord;
 
   // Handles a reader met that may name objects later in the file: each is
   // linked once every object is in, and one of no object is a problem.

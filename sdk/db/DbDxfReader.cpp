@@ -97,6 +97,11 @@ public:
     : m_tokens(pData, size), m_problems(problems), m_pDb(std::move(pInto))
   {
     m_format.notice = problems;
+    m_format.addMadeRecord = [this](OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId) {
+      const OdDbObjectId id = addMadeRecord(pRecord, tableId);
+      m_made.append(id);
+      return id;
+    };
   }
 
   OdDbDatabasePtr load();
@@ -134,6 +139,12 @@ private:
   void moveToFileHandle(const OdDbObjectId& id, OdUInt64 handle);
   // A block record the file has no record of (R12), owned by the block table.
   OdDbObjectId addUnwrittenBlock(const OdString& name);
+  // A record the file lacks, added to its table with a handle from the top.
+  OdDbObjectId addMadeRecord(OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId);
+  // Records made for names the file lacks take handles from the top while the
+  // file is read, so that a handle the file gives later (or only names) is
+  // never theirs; once it is read they take the next free ones.
+  void giveMadeRecordsHandles();
   void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
   // The record's reactors and extension dictionary, linked at the end, and
   // its extended data.
@@ -159,6 +170,7 @@ private:
   // Objects the file has no records of take handles down from the top, so
   // that they do not raise the seed the file is written with again.
   OdUInt64 m_topHandle = ~OdUInt64(0);
+  OdDbObjectIdArray m_made;
   bool m_namedObjectsSeen = false;
 
   struct PendingOwner
@@ -601,7 +613,7 @@ void OdDbDxfLoader::findSpaces()
   {
     const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
     pLayer->setName(L"0");
-    layerZero = pLayers->add(pLayer);
+    layerZero = m_format.addMadeRecord(pLayer, pLayers->objectId());
   }
   m_pDb->setStandardIds(modelSpace, paperSpace, layerZero);
 }
@@ -829,6 +841,20 @@ void OdDbDxfLoader::finish()
     pDictionary->m_entries.push_back({entry.name, id});
   }
   resolveLinks();
+  giveMadeRecordsHandles();
+}
+
+void OdDbDxfLoader::giveMadeRecordsHandles()
+{
+  for (const OdDbObjectId& id : m_made)
+  {
+    OdUInt64 handle = OdUInt64(m_pDb->handseed());
+    while (!m_pDb->getOdDbObjectId(handle).isNull())
+      ++handle;
+    m_pDb->moveToHandle(id, handle);
+    m_pDb->raiseHandseed(handle + 1);
+  }
+  m_made.clear();
 }
 
 void OdDbDxfLoader::moveToFileHandle(const OdDbObjectId& id, OdUInt64 handle)
@@ -849,8 +875,12 @@ OdDbObjectId OdDbDxfLoader::addUnwrittenBlock(const OdString& name)
 {
   const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
   pBlock->setName(name);
-  const OdDbObjectId tableId = m_pDb->getBlockTableId();
-  const OdDbObjectId id = m_pDb->addAboveHandseed(pBlock, tableId, m_topHandle--);
+  return addMadeRecord(pBlock, m_pDb->getBlockTableId());
+}
+
+OdDbObjectId OdDbDxfLoader::addMadeRecord(OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId)
+{
+  const OdDbObjectId id = m_pDb->addAboveHandseed(pRecord, tableId, m_topHandle--);
   OdDbSymbolTablePtr(tableId.safeOpenObject(OdDb::kForWrite))->m_records.append(id);
   return id;
 }

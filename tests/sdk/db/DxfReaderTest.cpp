@@ -471,3 +471,47 @@ TEST(DxfReader, WritesNoMissingOwnerAStrictReadRefuses)
   const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
   EXPECT_NO_THROW(load(written));
 }
+
+namespace
+{
+std::string lineOn(const char* handle, const char* layer)
+{
+  return std::string("0\nLINE\n5\n") + handle + "\n100\nAcDbEntity\n8\n" + layer +
+         "\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n";
+}
+} // namespace
+
+TEST(DxfReader, MadeLayersTakeNoHandleTheFileGivesOrNames)
+{
+  // Without TABLES every layer is made; the handle after 2A is the file's
+  // next line's, or one a viewport names that no object has.
+  struct Case
+  {
+    const char* name;
+    std::string entities;
+    bool strict;
+  };
+  const Case cases[] = {
+    {"a later object's handle", lineOn("2A", "A") + lineOn("2B", "0"), true},
+    {"a handle only named", lineOn("2A", "A") + "0\nVIEWPORT\n5\n2C\n100\nAcDbEntity\n8\n0\n100\nAcDbViewport\n"
+                                                "10\n0\n20\n0\n30\n0\n40\n1\n41\n1\n69\n2\n331\n2B\n",
+     false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::string text = drawingOf(c.entities);
+    if (c.strict)
+    {
+      EXPECT_NO_THROW(load(text));
+    }
+    const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+    const OdDbSymbolTablePtr pLayers = pDb->getLayerTableId().safeOpenObject();
+    const OdDbObjectId layer = pLayers->getAt(L"A");
+    ASSERT_FALSE(layer.isNull());
+    EXPECT_GT(OdUInt64(layer.getHandle()), OdUInt64(0x2C));
+    EXPECT_LE(OdUInt64(layer.getHandle()), OdUInt64(pDb->handseed()));
+    const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+    EXPECT_NO_THROW(load(written));
+  }
+}
