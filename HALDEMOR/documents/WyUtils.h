@@ -7,8 +7,10 @@
 #pragma once
 #include <vector>
 
+#include "db/DbObjectId.h"
 #include "db/DbPlotSettings.h"
 #include "db/OdDb.h"
+#include "documents/WyHighlightArray.h"
 #include "gi/GiRasterImage.h"
 #include "gi/ShxFont.h"
 #include "root/OdArray.h"
@@ -295,6 +297,11 @@ public:
   // form is emptied then, the 3D form left as it was).
   static bool TransformExtents(const OdGeExtents3d& extents, OdGeExtents2d& result, const OdGeMatrix3d& matrix);
   static bool TransformExtents(const OdGeExtents3d& extents, OdGeExtents3d& result, const OdGeMatrix3d& matrix);
+  // The viewports among the ids with a non-rectangular clip, appended last
+  // first (and taken out of the ids with remove); true when found is not
+  // empty afterwards, whatever it held before.
+  static bool GetNonRectViewports(CWyHighlightArray_template<OdDbObjectId, OdMemoryAllocator<OdDbObjectId>>& ids,
+                                  OdArray<OdDbObjectId, OdMemoryAllocator<OdDbObjectId>>& found, bool remove);
   // True while edits go to model space: the model layout, or a floating
   // viewport of a paper layout.
   static bool IsModelModeActive(const CWyDatabase* database);

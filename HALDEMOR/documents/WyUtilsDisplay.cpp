@@ -8,6 +8,7 @@
 #include "core/WyString.h"
 #include "db/DbBlockTableRecord.h"
 #include "db/DbLayout.h"
+#include "db/DbViewport.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyFileData.h"
@@ -117,6 +118,22 @@ CWyString CWyUtils::cvtByNameToDisplayName(CWyString name)
 CWyString CWyUtils::cvtByNameFromDisplayName(CWyString name)
 {
   return isByColor(name, translated(kByColor)) ? CWyString(QString::fromLatin1(kByColor)) : name;
+}
+
+bool CWyUtils::GetNonRectViewports(CWyHighlightArray_template<OdDbObjectId, OdMemoryAllocator<OdDbObjectId>>& ids,
+                                   OdArray<OdDbObjectId, OdMemoryAllocator<OdDbObjectId>>& found, bool remove)
+{
+  // Backwards, so that a removal leaves the indexes still to come in place.
+  for (unsigned int i = ids.size(); i-- > 0;)
+  {
+    const OdDbViewportPtr pViewport = OdDbViewport::cast(ids[i].openObject());
+    if (pViewport.isNull() || pViewport->nonRectClipEntityId().isNull())
+      continue;
+    found.append(ids[i]);
+    if (remove)
+      ids.removeAt(i);
+  }
+  return !found.isEmpty();
 }
 
 bool CWyUtils::IsModelModeActive(const CWyDatabase* database)

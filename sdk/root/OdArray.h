@@ -212,6 +212,9 @@ public:
     removeAt(index);
     return true;
   }
+  // Element by element, as the SDK compares arrays.
+  bool operator==(const OdArray& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+  bool operator!=(const OdArray& other) const { return !(*this == other); }
   bool contains(const T& value, size_type start = 0) const
   {
     size_type index = 0;

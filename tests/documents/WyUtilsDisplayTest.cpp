@@ -7,6 +7,7 @@
 #include "core/WyString.h"
 #include "db/DbBlockTableRecord.h"
 #include "db/DbLayout.h"
+#include "db/DbLine.h"
 #include "db/DbViewport.h"
 #include "documents/WyFileData.h"
 #include "documents/WyUtils.h"
@@ -142,6 +143,47 @@ TEST(WyUtilsDisplay, ModelModeIsTheModelLayoutOrAFloatingViewport)
 
 // A plan view of the world XY plane: the move keeps to the axis it shows
 // most along, ties go to y, and a move straight at the viewer stays put.
+TEST(WyUtilsDisplay, NonRectangularViewportsLastFirst)
+{
+  CWyFakeHost host;
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  const OdDbBlockTableRecordPtr pModel = pDb->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+  const auto add = [&](const OdDbEntityPtr& pEntity) { return pModel->appendOdDbEntity(pEntity); };
+  const OdDbObjectId line = add(OdDbLine::createObject());
+  const auto viewport = [&](bool clipped) {
+    const OdDbViewportPtr pViewport = OdDbViewport::createObject();
+    if (clipped)
+      pViewport->setNonRectClipEntityId(line);
+    return add(pViewport);
+  };
+  const OdDbObjectId a = viewport(true), b = viewport(true), plain = viewport(false);
+  using Ids = CWyHighlightArray_template<OdDbObjectId, OdMemoryAllocator<OdDbObjectId>>;
+  using Found = OdArray<OdDbObjectId, OdMemoryAllocator<OdDbObjectId>>;
+  const auto arrayOf = [](auto array, std::initializer_list<OdDbObjectId> items) {
+    for (const OdDbObjectId& id : items)
+      array.append(id);
+    return array;
+  };
+  const Ids all = arrayOf(Ids(), {a, line, b, plain, OdDbObjectId()});
+
+  Ids ids = all;
+  Found found;
+  EXPECT_TRUE(CWyUtils::GetNonRectViewports(ids, found, false));
+  EXPECT_EQ(found, arrayOf(Found(), {b, a}));
+  EXPECT_EQ(ids, all);
+
+  found.clear();
+  EXPECT_TRUE(CWyUtils::GetNonRectViewports(ids, found, true));
+  EXPECT_EQ(found, arrayOf(Found(), {b, a}));
+  EXPECT_EQ(ids, arrayOf(Ids(), {line, plain, OdDbObjectId()}));
+
+  // Nothing new found: the answer is whether found holds anything at all.
+  EXPECT_TRUE(CWyUtils::GetNonRectViewports(ids, found, true));
+  EXPECT_EQ(found.size(), 2u);
+  found.clear();
+  EXPECT_FALSE(CWyUtils::GetNonRectViewports(ids, found, true));
+}
+
 TEST(WyUtilsDisplay, OrthoProjectKeepsTheAxisTheMoveShowsMost)
 {
   const OdGePlane plane(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis);
