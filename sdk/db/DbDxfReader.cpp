@@ -142,9 +142,11 @@ private:
   // A record the file lacks, added to its table with a handle from the top.
   OdDbObjectId addMadeRecord(OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId);
   // Records made for names the file lacks take handles from the top while the
-  // file is read, so that a handle the file gives later (or only names) is
-  // never theirs; once it is read they take the next free ones.
-  void giveMadeRecordsHandles();
+  // file is read, so that a handle the file gives later is never theirs; once
+  // it is read they take free ones from the given handle on, above every
+  // handle the file names, so that no dangling reference comes to name them.
+  void giveMadeRecordsHandles(OdUInt64 handle);
+  OdUInt64 aboveNamedHandles() const;
   void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
   // The record's reactors and extension dictionary, linked at the end, and
   // its extended data.
@@ -817,6 +819,7 @@ void OdDbDxfLoader::readObjects()
 void OdDbDxfLoader::finish()
 {
   findSpaces();
+  const OdUInt64 firstFree = aboveNamedHandles();
   for (const PendingOwner& pending : m_owners)
   {
     const OdDbObjectId owner = m_pDb->getOdDbObjectId(pending.owner);
@@ -841,14 +844,29 @@ void OdDbDxfLoader::finish()
     pDictionary->m_entries.push_back({entry.name, id});
   }
   resolveLinks();
-  giveMadeRecordsHandles();
+  giveMadeRecordsHandles(firstFree);
 }
 
-void OdDbDxfLoader::giveMadeRecordsHandles()
+OdUInt64 OdDbDxfLoader::aboveNamedHandles() const
+{
+  OdUInt64 top = OdUInt64(m_pDb->handseed());
+  const auto above = [&top](OdUInt64 handle) {
+    if (!odDbDxfIsUnwrittenHandle(handle))
+      top = std::max(top, handle + 1);
+  };
+  for (const PendingOwner& pending : m_owners)
+    above(pending.owner);
+  for (const PendingEntry& entry : m_entries)
+    above(entry.handle);
+  for (const OdDbDxfFormat::Link& link : m_format.links)
+    above(link.handle);
+  return top;
+}
+
+void OdDbDxfLoader::giveMadeRecordsHandles(OdUInt64 handle)
 {
   for (const OdDbObjectId& id : m_made)
   {
-    OdUInt64 handle = OdUInt64(m_pDb->handseed());
     while (!m_pDb->getOdDbObjectId(handle).isNull())
       ++handle;
     m_pDb->moveToHandle(id, handle);

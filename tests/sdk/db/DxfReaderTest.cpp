@@ -484,18 +484,20 @@ std::string lineOn(const char* handle, const char* layer)
 TEST(DxfReader, MadeLayersTakeNoHandleTheFileGivesOrNames)
 {
   // Without TABLES every layer is made; the handle after 2A is the file's
-  // next line's, or one a viewport names that no object has.
+  // next line's, or one that a viewport or an owner names and no object has.
   struct Case
   {
     const char* name;
     std::string entities;
     bool strict;
+    OdUInt64 highestNamed;
   };
   const Case cases[] = {
-    {"a later object's handle", lineOn("2A", "A") + lineOn("2B", "0"), true},
+    {"a later object's handle", lineOn("2A", "A") + lineOn("2B", "0"), true, 0x2B},
     {"a handle only named", lineOn("2A", "A") + "0\nVIEWPORT\n5\n2C\n100\nAcDbEntity\n8\n0\n100\nAcDbViewport\n"
                                                 "10\n0\n20\n0\n30\n0\n40\n1\n41\n1\n69\n2\n331\n2B\n",
-     false},
+     false, 0x2C},
+    {"an owner only named", lineOn("2A", "A") + "0\nTHING\n5\n30\n330\n31\n", false, 0x31},
   };
   for (const Case& c : cases)
   {
@@ -507,10 +509,13 @@ TEST(DxfReader, MadeLayersTakeNoHandleTheFileGivesOrNames)
     }
     const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
     const OdDbSymbolTablePtr pLayers = pDb->getLayerTableId().safeOpenObject();
-    const OdDbObjectId layer = pLayers->getAt(L"A");
-    ASSERT_FALSE(layer.isNull());
-    EXPECT_GT(OdUInt64(layer.getHandle()), OdUInt64(0x2C));
-    EXPECT_LE(OdUInt64(layer.getHandle()), OdUInt64(pDb->handseed()));
+    for (const wchar_t* name : {L"0", L"A"})
+    {
+      const OdDbObjectId layer = pLayers->getAt(name);
+      ASSERT_FALSE(layer.isNull());
+      EXPECT_GT(OdUInt64(layer.getHandle()), c.highestNamed);
+      EXPECT_LT(OdUInt64(layer.getHandle()), OdUInt64(pDb->handseed()));
+    }
     const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
     EXPECT_NO_THROW(load(written));
   }
