@@ -1,5 +1,8 @@
 #include "intersect/WyIntersectAnalyticPrivate.h"
 
+#include "curves/WyCurvesTolerance.h"
+#include "intersect/WyIntersectWorkingPrivate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -374,6 +377,108 @@ Arc3d arc(const OdGeCircArc3d& arc)
 {
   return {arc.center(), arc.refVec(), arc.normal().crossProduct(arc.refVec()), arc.radius(), arc.startAng(),
           arc.endAng()};
+}
+
+namespace
+{
+// A segment continues into the ray from its end back through its start, the
+// ray from its start through its end, or the line through its start; not
+// when it has no length by the global tolerance.
+template <class Segment, class L>
+bool segmentForm(const Segment& c, ExtendPoint e, L& form)
+{
+  const auto start = c.startPoint(), end = c.endPoint();
+  const auto d = end - start;
+  if (e == kExtendNone)
+  {
+    form = {start, d, 0.0, 1.0};
+    return true;
+  }
+  if (e < kExtendNone || e > kExtendBoth || d.isZeroLength(OdGeContext::gTol))
+    return false;
+  if (e == kExtendStart)
+    form = {end, -d, 0.0, kInf};
+  else
+    form = {start, d, e == kExtendBoth ? -kInf : 0.0, kInf};
+  return true;
+}
+
+// Only a ray's start can be extended.
+template <class Ray, class L>
+bool rayForm(const Ray& c, ExtendPoint e, L& form)
+{
+  if (e < kExtendNone || e > kExtendBoth)
+    return false;
+  form = linear(c);
+  if (e == kExtendStart || e == kExtendBoth)
+    form.lo = -kInf;
+  return true;
+}
+} // namespace
+
+bool formOf(const OdGeLineSeg2d& c, ExtendPoint e, Linear2d& form)
+{
+  return segmentForm(c, e, form);
+}
+
+bool formOf(const OdGeRay2d& c, ExtendPoint e, Linear2d& form)
+{
+  return rayForm(c, e, form);
+}
+
+bool formOf(const OdGeLine2d& c, ExtendPoint, Linear2d& form)
+{
+  form = linear(c);
+  return true;
+}
+
+bool formOf(const OdGeLineSeg3d& c, ExtendPoint e, Linear3d& form)
+{
+  return segmentForm(c, e, form);
+}
+
+bool formOf(const OdGeRay3d& c, ExtendPoint e, Linear3d& form)
+{
+  return rayForm(c, e, form);
+}
+
+bool formOf(const OdGeLine3d& c, ExtendPoint, Linear3d& form)
+{
+  form = linear(c);
+  return true;
+}
+
+// The full circle from the arc's start point: in the arc's sense from its
+// start angle, or against it from the mirrored angle (as the extension
+// walks it), the frame of the arc kept.
+bool formOf(const OdGeCircArc2d& c, ExtendPoint e, Arc2d& form)
+{
+  form = arc(c);
+  switch (e)
+  {
+  case kExtendNone:
+    return true;
+  case kExtendStart:
+    form.start = kTwoPi - WyCurvesHelper::NormalizeArcBound(form.start, OdGeX::ArcRangeType(1),
+                                                            OdGeX::ArcRangeOrder(1), 0.0);
+    form.y = -form.y;
+    break;
+  case kExtendEnd:
+  case kExtendBoth:
+    break;
+  default:
+    return false;
+  }
+  form.end = form.start + kTwoPi;
+  return true;
+}
+
+bool formOf(const OdGeCircArc3d& c, ExtendPoint e, Arc3d& form)
+{
+  return Working::working(c, e, [&](const OdGeCircArc3d& w) {
+    form = arc(w);
+    return true;
+  });
 }
 
 Leaf::Meeting<OdGePoint2d> lineLine(const Linear2d& a, const Linear2d& b, const OdGeTol& tol)

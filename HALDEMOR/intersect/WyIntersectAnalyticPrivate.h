@@ -9,6 +9,7 @@
 #include "ge/GeLineSeg3d.h"
 #include "ge/GeRay2d.h"
 #include "ge/GeRay3d.h"
+#include "intersect/WyIntersectContract.h"
 #include "intersect/WyIntersectLeafPrivate.h"
 
 namespace WyIntersect
@@ -51,6 +52,63 @@ typedef Arc<OdGePoint3d, OdGeVector3d> Arc3d;
 
 Arc2d arc(const OdGeCircArc2d& arc);
 Arc3d arc(const OdGeCircArc3d& arc);
+
+// The working curve that Working::working builds for the operand and its
+// mask, in analytic form and without building it: the hot path of the
+// leaves meets these, and builds the SDK's curves only for the parameters
+// and boxes that the caller asks for. False where the extension fails.
+// A 3D arc's full circle is still the SDK's own (its frame is set there).
+bool formOf(const OdGeLineSeg2d& c, ExtendPoint e, Linear2d& form);
+bool formOf(const OdGeRay2d& c, ExtendPoint e, Linear2d& form);
+bool formOf(const OdGeLine2d& c, ExtendPoint e, Linear2d& form);
+bool formOf(const OdGeLineSeg3d& c, ExtendPoint e, Linear3d& form);
+bool formOf(const OdGeRay3d& c, ExtendPoint e, Linear3d& form);
+bool formOf(const OdGeLine3d& c, ExtendPoint e, Linear3d& form);
+bool formOf(const OdGeCircArc2d& c, ExtendPoint e, Arc2d& form);
+bool formOf(const OdGeCircArc3d& c, ExtendPoint e, Arc3d& form);
+
+template <class Curve>
+struct Form;
+template <>
+struct Form<OdGeLineSeg2d>
+{
+  typedef Linear2d type;
+};
+template <>
+struct Form<OdGeRay2d>
+{
+  typedef Linear2d type;
+};
+template <>
+struct Form<OdGeLine2d>
+{
+  typedef Linear2d type;
+};
+template <>
+struct Form<OdGeLineSeg3d>
+{
+  typedef Linear3d type;
+};
+template <>
+struct Form<OdGeRay3d>
+{
+  typedef Linear3d type;
+};
+template <>
+struct Form<OdGeLine3d>
+{
+  typedef Linear3d type;
+};
+template <>
+struct Form<OdGeCircArc2d>
+{
+  typedef Arc2d type;
+};
+template <>
+struct Form<OdGeCircArc3d>
+{
+  typedef Arc3d type;
+};
 
 Leaf::Meeting<OdGePoint2d> lineLine(const Linear2d& a, const Linear2d& b, const OdGeTol& tol);
 Leaf::Meeting<OdGePoint3d> lineLine(const Linear3d& a, const Linear3d& b, const OdGeTol& tol);

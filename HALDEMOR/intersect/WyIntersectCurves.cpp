@@ -16,45 +16,55 @@ using Working::working;
 
 namespace
 {
+// The meeting of the operands' working curves in analytic form; the SDK's
+// working curves are built only when the caller asks for parameters on
+// them or for their boxes.
 template <class Call, class C1, class C2, class Meet>
 bool leaf(const C1& c1, const C2& c2, ExtendPoint e1, ExtendPoint e2, Call& call, Meet&& meet)
 {
+  typename Analytic::Form<C1>::type form1;
+  typename Analytic::Form<C2>::type form2;
+  if (!Analytic::formOf(c1, e1, form1) || !Analytic::formOf(c2, e2, form2))
+    return false;
+  const auto meeting = meet(form1, form2);
+  if (!call.needsCurves())
+    return call.finish(meeting);
   return working(c1, e1, [&](const auto& w1) {
-    return working(c2, e2, [&](const auto& w2) { return call.finish(w1, w2, meet(w1, w2)); });
+    return working(c2, e2, [&](const auto& w2) { return call.finish(w1, w2, meeting); });
   });
 }
 
 template <class Call, class C1, class C2>
 bool lineLeaf(const C1& c1, const C2& c2, ExtendPoint e1, ExtendPoint e2, Call&& call)
 {
-  return leaf(c1, c2, e1, e2, call, [&](const auto& w1, const auto& w2) {
-    return Analytic::lineLine(Analytic::linear(w1), Analytic::linear(w2), call.tol());
-  });
+  return leaf(c1, c2, e1, e2, call,
+              [&](const auto& f1, const auto& f2) { return Analytic::lineLine(f1, f2, call.tol()); });
 }
 
 template <class Call, class C1, class C2>
 bool lineArcLeaf(const C1& c1, const C2& c2, ExtendPoint e1, ExtendPoint e2, Call&& call)
 {
-  return leaf(c1, c2, e1, e2, call, [&](const auto& w1, const auto& w2) {
-    return Analytic::lineArc(Analytic::linear(w1), Analytic::arc(w2), call.tol());
-  });
+  return leaf(c1, c2, e1, e2, call,
+              [&](const auto& f1, const auto& f2) { return Analytic::lineArc(f1, f2, call.tol()); });
 }
 
-Leaf::Meeting<OdGePoint2d> arcsMeet(const OdGeCircArc2d& a, const OdGeCircArc2d& b, const OdGeTol& tol)
-{
-  return Analytic::arcArc(Analytic::arc(a), Analytic::arc(b), tol);
-}
-
-Leaf::Meeting<OdGePoint3d> arcsMeet(const OdGeCircArc3d& a, const OdGeCircArc3d& b, const OdGeTol& tol)
-{
-  return Analytic::arcArc(Analytic::arc(a), Analytic::arc(b), a, b, tol);
-}
-
-template <class Call, class Arc>
-bool arcArcLeaf(const Arc& c1, const Arc& c2, ExtendPoint e1, ExtendPoint e2, Call&& call)
+template <class Call>
+bool arcArcLeaf(const OdGeCircArc2d& c1, const OdGeCircArc2d& c2, ExtendPoint e1, ExtendPoint e2, Call&& call)
 {
   return leaf(c1, c2, e1, e2, call,
-              [&](const auto& w1, const auto& w2) { return arcsMeet(w1, w2, call.tol()); });
+              [&](const auto& f1, const auto& f2) { return Analytic::arcArc(f1, f2, call.tol()); });
+}
+
+// Circles in planes that cross are met by the SDK's own intersection of the
+// working curves, which are therefore always built.
+template <class Call>
+bool arcArcLeaf(const OdGeCircArc3d& c1, const OdGeCircArc3d& c2, ExtendPoint e1, ExtendPoint e2, Call&& call)
+{
+  return working(c1, e1, [&](const OdGeCircArc3d& w1) {
+    return working(c2, e2, [&](const OdGeCircArc3d& w2) {
+      return call.finish(w1, w2, Analytic::arcArc(Analytic::arc(w1), Analytic::arc(w2), w1, w2, call.tol()));
+    });
+  });
 }
 
 } // namespace
