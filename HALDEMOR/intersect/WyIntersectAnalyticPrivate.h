@@ -28,12 +28,6 @@ struct Linear
 typedef Linear<OdGePoint2d, OdGeVector2d> Linear2d;
 typedef Linear<OdGePoint3d, OdGeVector3d> Linear3d;
 
-Linear2d linear(const OdGeLineSeg2d& segment);
-Linear2d linear(const OdGeRay2d& ray);
-Linear2d linear(const OdGeLine2d& line);
-Linear3d linear(const OdGeLineSeg3d& segment);
-Linear3d linear(const OdGeRay3d& ray);
-Linear3d linear(const OdGeLine3d& line);
 
 // A circular arc c + r (cos t x + sin t y), t in [start, end]; x and y are
 // unit and perpendicular, y a quarter turn on in the arc's own sense.
@@ -50,23 +44,8 @@ struct Arc
 typedef Arc<OdGePoint2d, OdGeVector2d> Arc2d;
 typedef Arc<OdGePoint3d, OdGeVector3d> Arc3d;
 
-Arc2d arc(const OdGeCircArc2d& arc);
-Arc3d arc(const OdGeCircArc3d& arc);
 
-// The working curve that Working::working builds for the operand and its
-// mask, in analytic form and without building it: the hot path of the
-// leaves meets these, and builds the SDK's curves only for the parameters
-// and boxes that the caller asks for. False where the extension fails.
-// A 3D arc's full circle is still the SDK's own (its frame is set there).
-bool formOf(const OdGeLineSeg2d& c, ExtendPoint e, Linear2d& form);
-bool formOf(const OdGeRay2d& c, ExtendPoint e, Linear2d& form);
-bool formOf(const OdGeLine2d& c, ExtendPoint e, Linear2d& form);
-bool formOf(const OdGeLineSeg3d& c, ExtendPoint e, Linear3d& form);
-bool formOf(const OdGeRay3d& c, ExtendPoint e, Linear3d& form);
-bool formOf(const OdGeLine3d& c, ExtendPoint e, Linear3d& form);
-bool formOf(const OdGeCircArc2d& c, ExtendPoint e, Arc2d& form);
-bool formOf(const OdGeCircArc3d& c, ExtendPoint e, Arc3d& form);
-
+// The analytic form of each operand class (WyIntersectFormsPrivate.h).
 template <class Curve>
 struct Form;
 template <>

@@ -1,6 +1,6 @@
 #include "intersect/WyIntersectCurves.h"
 
-#include "intersect/WyIntersectAnalyticPrivate.h"
+#include "intersect/WyIntersectFormsPrivate.h"
 #include "intersect/WyIntersectWorkingPrivate.h"
 
 // The analytic leaves meet their working curves in closed form
