@@ -66,11 +66,13 @@ inline Arc3d arc(const OdGeCircArc3d& arc)
 namespace Forms
 {
 // The SDK's zero-length test by the global tolerance (the length against
-// the vector part), worked out here rather than through its calls.
+// the vector part), worked out here rather than through its calls. A square
+// of more than twice the tolerance's square is clear of it without a root.
 template <class Vector>
 bool isZeroLength(const Vector& v)
 {
-  return std::sqrt(v.lengthSqrd()) <= OdGeContext::gTol.equalVector();
+  const double squared = v.lengthSqrd(), tol = OdGeContext::gTol.equalVector();
+  return squared <= 2.0 * tol * tol && std::sqrt(squared) <= tol;
 }
 
 // A segment continues into the ray from its end back through its start, the
