@@ -7,6 +7,8 @@
 #include <cmath>
 #include <random>
 
+#include "db/DbRay.h"
+#include "db/DbXline.h"
 #include "intersect/WyIntersectBox.h"
 
 using namespace WyIntersect;
@@ -235,4 +237,24 @@ TEST(WyIntersectBox, SeenAlongAPlane)
   const OdGeExtents3d point(OdGePoint3d(3, 1, 9), OdGePoint3d(3, 1, 9));
   EXPECT_EQ(1, intersectExtentsLine(point, rayIn, z0, nullptr, kTol, 0));
   EXPECT_EQ(0, intersectExtentsLine(point, away, z0, nullptr, kTol, 0));
+}
+
+TEST(WyIntersectBox, ConstructionLinesAndRaysOfADrawing)
+{
+  const OdDbXlinePtr pXline = OdDbXline::createObject();
+  pXline->setBasePoint(OdGePoint3d(-5, 5, 5));
+  pXline->setUnitDir(OdGeVector3d(1, 0, 0));
+  const OdDbRayPtr pRay = OdDbRay::createObject();
+  pRay->setBasePoint(OdGePoint3d(15, 5, 5));
+  pRay->setUnitDir(OdGeVector3d(1, 0, 0));
+  const OdGePlane z0(OdGePoint3d(0, 0, 0), OdGeVector3d(0, 0, 1));
+  EXPECT_EQ(1, intersectExtentsLine(pXline.get(), kBox, nullptr, kTol, 1));
+  EXPECT_EQ(0, intersectExtentsLine(pRay.get(), kBox, nullptr, kTol, 1));
+  EXPECT_EQ(1, intersectExtentsLine(pXline.get(), kBox, z0, nullptr, kTol, 0));
+  // Seen from above, the ray starting beyond the box's circle runs away.
+  EXPECT_EQ(0, intersectExtentsLine(pRay.get(), kBox, z0, nullptr, kTol, 0));
+  pRay->setUnitDir(OdGeVector3d(-1, 0, 0));
+  EXPECT_EQ(1, intersectExtentsLine(pRay.get(), kBox, nullptr, kTol, 1));
+  EXPECT_EQ(1, intersectExtentsLine(pRay.get(), kBox, z0, nullptr, kTol, 0));
+  EXPECT_EQ(-1, intersectExtentsLine(static_cast<const OdDbRay*>(nullptr), kBox, nullptr, kTol, 1));
 }
