@@ -129,4 +129,12 @@ TEST(WyIntersectPlanes, SplinesCrossingPlanes)
   EXPECT_EQ(6, count);
   EXPECT_EQ(6u, points.size());
   EXPECT_EQ(6u, params.size());
+  // The distance the library measures with is the point tolerance: a curve
+  // that comes within 1e-4 of the plane does not touch it, however loose
+  // the angular tolerance.
+  CWySislCurveAutoPtr near(polyline({{0, 0, 0}, {1 - 1e-4, 1, 0}, {0, 2, 0}}, 3));
+  EXPECT_FALSE(intersectSplinePlane(near.get(), x1, kExtendNone, nullptr, nullptr, nullptr, OdGeTol(1e-3, 1e-10),
+                                    false, false));
+  EXPECT_TRUE(intersectSplinePlane(near.get(), x1, kExtendNone, nullptr, nullptr, nullptr, OdGeTol(1e-10, 1e-3),
+                                   false, false));
 }
