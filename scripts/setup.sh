@@ -13,6 +13,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-private-dev qtbase5-dev-tools
   libsisl-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libgeos-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev zlib1g-dev openssl
   libboost-context-dev valgrind

@@ -1,4 +1,5 @@
-#include "intersect/WyIntersectAnalyticPrivate.h"
+#include "intersect/WyIntersectFormsPrivate.h"
+
 
 #include <algorithm>
 #include <cmath>
@@ -332,49 +333,6 @@ int planarArcs(const Frame& a, const Frame& b, double tol, Vec out[2])
 }
 } // namespace
 
-Linear2d linear(const OdGeLineSeg2d& segment)
-{
-  return {segment.startPoint(), segment.endPoint() - segment.startPoint(), 0.0, 1.0};
-}
-
-Linear2d linear(const OdGeRay2d& ray)
-{
-  return {ray.pointOnLine(), ray.direction(), 0.0, kInf};
-}
-
-Linear2d linear(const OdGeLine2d& line)
-{
-  return {line.pointOnLine(), line.direction(), -kInf, kInf};
-}
-
-Linear3d linear(const OdGeLineSeg3d& segment)
-{
-  return {segment.startPoint(), segment.endPoint() - segment.startPoint(), 0.0, 1.0};
-}
-
-Linear3d linear(const OdGeRay3d& ray)
-{
-  return {ray.pointOnLine(), ray.direction(), 0.0, kInf};
-}
-
-Linear3d linear(const OdGeLine3d& line)
-{
-  return {line.pointOnLine(), line.direction(), -kInf, kInf};
-}
-
-Arc2d arc(const OdGeCircArc2d& arc)
-{
-  // D-12: the stand-in measures 2D angles in the arc's own sense.
-  const OdGeVector2d x = arc.refVec();
-  const OdGeVector2d left(-x.y, x.x);
-  return {arc.center(), x, arc.isClockWise() ? -left : left, arc.radius(), arc.startAng(), arc.endAng()};
-}
-
-Arc3d arc(const OdGeCircArc3d& arc)
-{
-  return {arc.center(), arc.refVec(), arc.normal().crossProduct(arc.refVec()), arc.radius(), arc.startAng(),
-          arc.endAng()};
-}
 
 Leaf::Meeting<OdGePoint2d> lineLine(const Linear2d& a, const Linear2d& b, const OdGeTol& tol)
 {

@@ -9,6 +9,7 @@
 #include "ge/GeLineSeg3d.h"
 #include "ge/GeRay2d.h"
 #include "ge/GeRay3d.h"
+#include "intersect/WyIntersectContract.h"
 #include "intersect/WyIntersectLeafPrivate.h"
 
 namespace WyIntersect
@@ -27,12 +28,6 @@ struct Linear
 typedef Linear<OdGePoint2d, OdGeVector2d> Linear2d;
 typedef Linear<OdGePoint3d, OdGeVector3d> Linear3d;
 
-Linear2d linear(const OdGeLineSeg2d& segment);
-Linear2d linear(const OdGeRay2d& ray);
-Linear2d linear(const OdGeLine2d& line);
-Linear3d linear(const OdGeLineSeg3d& segment);
-Linear3d linear(const OdGeRay3d& ray);
-Linear3d linear(const OdGeLine3d& line);
 
 // A circular arc c + r (cos t x + sin t y), t in [start, end]; x and y are
 // unit and perpendicular, y a quarter turn on in the arc's own sense.
@@ -49,8 +44,50 @@ struct Arc
 typedef Arc<OdGePoint2d, OdGeVector2d> Arc2d;
 typedef Arc<OdGePoint3d, OdGeVector3d> Arc3d;
 
-Arc2d arc(const OdGeCircArc2d& arc);
-Arc3d arc(const OdGeCircArc3d& arc);
+
+// The analytic form of each operand class (WyIntersectFormsPrivate.h).
+template <class Curve>
+struct Form;
+template <>
+struct Form<OdGeLineSeg2d>
+{
+  typedef Linear2d type;
+};
+template <>
+struct Form<OdGeRay2d>
+{
+  typedef Linear2d type;
+};
+template <>
+struct Form<OdGeLine2d>
+{
+  typedef Linear2d type;
+};
+template <>
+struct Form<OdGeLineSeg3d>
+{
+  typedef Linear3d type;
+};
+template <>
+struct Form<OdGeRay3d>
+{
+  typedef Linear3d type;
+};
+template <>
+struct Form<OdGeLine3d>
+{
+  typedef Linear3d type;
+};
+template <>
+struct Form<OdGeCircArc2d>
+{
+  typedef Arc2d type;
+};
+template <>
+struct Form<OdGeCircArc3d>
+{
+  typedef Arc3d type;
+};
 
 Leaf::Meeting<OdGePoint2d> lineLine(const Linear2d& a, const Linear2d& b, const OdGeTol& tol);
 Leaf::Meeting<OdGePoint3d> lineLine(const Linear3d& a, const Linear3d& b, const OdGeTol& tol);

@@ -59,6 +59,10 @@ public:
 
   const OdGeTol& tol() const { return m_tol; }
 
+  // Whether the working curves must be built: for the parameters on them
+  // and for their boxes.
+  bool needsCurves() const { return m_pParams1 || m_pParams2 || m_pExtents; }
+
   // Steps 5 to 9 on the working curves and what they met in.
   template <class Curve1, class Curve2>
   bool finish(const Curve1& curve1, const Curve2& curve2, const Meeting<Point>& meeting)
@@ -68,6 +72,19 @@ public:
       return false;
     addBox(curve1);
     addBox(curve2);
+    return add(meeting, params1, params2);
+  }
+
+  // The same when only points and the count are asked for.
+  bool finish(const Meeting<Point>& meeting)
+  {
+    const double none[2] = {0.0, 0.0};
+    return add(meeting, none, none);
+  }
+
+private:
+  bool add(const Meeting<Point>& meeting, const double* params1, const double* params2)
+  {
     if (meeting.count == 0)
       return false;
     reserve(meeting.count);
@@ -86,7 +103,6 @@ public:
     return true;
   }
 
-private:
   // Only the parameters asked for are looked up; a point the on-curve test
   // does not place on the curve fails the call.
   template <class Curve>
