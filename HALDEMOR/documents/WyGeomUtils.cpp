@@ -211,6 +211,8 @@ bool CWyGeomUtils::GetSegmentAtPoint(OdSmartPtr<OdDbCurve> curve, OdGePoint3d po
 
 OdDbEntityPtr CWyGeomUtils::GetPolySegment(OdSmartPtr<OdDbEntity> entity, const OdGePoint3d& point)
 {
+  if (entity.isNull())
+    return entity;
   OdGePlane plane;
   OdDb::Planarity planarity = OdDb::kNonPlanar;
   entity->getPlane(plane, planarity);

@@ -63,6 +63,7 @@ public:
   // the point; for a multiline that of its exploded piece nearest to the
   // point seen along its plane's normal. Otherwise the entity itself, or the
   // multiline's nearest piece. An entity that is no curve, or a multiline
-  // without a curve piece, raises OdError_NotThatKindOfClass.
+  // without a curve piece, raises OdError_NotThatKindOfClass; null gives
+  // null.
   static OdDbEntityPtr GetPolySegment(OdSmartPtr<OdDbEntity> entity, const OdGePoint3d& point);
 };

@@ -3,11 +3,14 @@
 // snap numbers, each checked against the bit layout worked by hand.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "db/DbLayerTableRecord.h"
 #include "db/DbPoint.h"
 #include "db/DbSymbolTable.h"
 #include "documents/WyUtils.h"
 #include "support/DbTestUtil.h"
+#include "support/DxfTestUtil.h"
 #include "support/ResBufChain.h"
 
 namespace
@@ -134,6 +137,18 @@ TEST(WyUtilsOsnap, OnlyTheExactPointOnTheLayerWithItsDataIsAMarker)
   EXPECT_FALSE(CWyUtils::IsModeEnabled(0x0001, CWyOsnapPoint::kOsnapNode, otherLayer.point().get(), true));
   // An ordinary point counts for the node mode by its bit.
   EXPECT_TRUE(CWyUtils::IsModeEnabled(0x0008, CWyOsnapPoint::kOsnapNode, otherLayer.point().get(), true));
+}
+
+TEST(WyUtilsOsnap, MarkersOfADrawingEzdxfWrote)
+{
+  // data/dxf/points_r2000.dxf (tests/sdk/oracles/point_oracle.py): a marker,
+  // a point on layer 0 and one on another layer, in that order.
+  const OdDbDatabasePtr pDb = DxfTest::load(DxfTest::fixtureBytes("points_r2000.dxf"));
+  std::vector<bool> markers;
+  for (OdDbObjectIteratorPtr pIter = DbTest::modelSpace(pDb.get(), OdDb::kForRead)->newIterator(); !pIter->done();
+       pIter->step())
+    markers.push_back(CWyUtils::IsModeEnabled(0x0001, CWyOsnapPoint::kOsnapNode, pIter->entity().get(), true));
+  EXPECT_EQ(markers, (std::vector<bool>{true, false, false}));
 }
 
 TEST(WyUtilsOsnap, AnyModeEnabled)
