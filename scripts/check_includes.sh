@@ -41,7 +41,9 @@ INTERFACES=(
   views/WyScene.h
   views/WyVectorizeDevice.h
   views/WyView.h
+  snap/WyInferencePointManager.h
   snap/WyInputPointManager.h
+  snap/WyOsnapPoint.h
   snap/WyTrackerContext.h
   commands/WyAPI.h
   commands/WyCommandContext.h

@@ -17,6 +17,7 @@
 #include "root/OdTypes.h"
 #include "root/SmartPtr.h"
 #include "services/utils/WyUtilsServices.h"
+#include "snap/WyOsnapPoint.h"
 
 #include <QtCore/QMap>
 #include <QtCore/qnamespace.h>
@@ -433,6 +434,30 @@ public:
                                            const OdGePoint3d& pickPoint, double aperture);
   static bool IsArcInsidePointViewAperture(const CWyView* pView, const OdGeEllipArc3d& arc,
                                            const OdGePoint3d& pickPoint, double aperture);
+
+  // ---- Object-snap mode bits (documents/WyUtilsOsnap.cpp)
+
+  // The mode word holds mode m (1 to 14) in bit m - 1 and the custom mode 16
+  // in bit 15; bit 14 (0x4000) switches running snaps off but for the custom
+  // mode when customFlag asks to honour it.
+  // Whether the mode is on: never in a word of 0 or, with the switch, for a
+  // mode other than custom; the node mode always for the application's
+  // inference-point marker (a point of exactly the point class on its layer
+  // with its extended data); else the mode's bit. Modes outside 1 to 16 are
+  // off.
+  static bool IsModeEnabled(short modes, CWyOsnapPoint::OsnapMode mode, OdDbEntity* entity, bool customFlag);
+  // Any bit but the switch; with the switch honoured, the custom bit alone.
+  static bool HasAnyModeEnabled(short modes, bool customFlag);
+  // The slot of the mode in the per-mode candidates: mode - 1, and from mode
+  // 15 on mode - 2 with customFlag, so that the custom mode follows mode 14.
+  static int GetIndexFromOsnapMode(const CWyOsnapPoint::OsnapMode& mode, bool customFlag);
+  // The mode of a slot, the inverse of GetIndexFromOsnapMode; kOsnapNone for
+  // an index that holds no mode.
+  static CWyOsnapPoint::OsnapMode GetOsnapModeFromIndex(long index, bool customFlag);
+  // The SDK's number of the mode; 0 where the SDK has none.
+  static OdDb::OsnapMode ConvertToDbOsnapMode(const CWyOsnapPoint::OsnapMode& mode);
+  // Modes 1 to 14: 0x3FFF.
+  static short GetAllOsnapModes();
 
   // ---- Icons (views/ui/WyUtilsIcons.cpp)
 

@@ -20,6 +20,11 @@ OdGeMatrix3d OdAbstractViewPE::eyeToWorld(const OdRxObject* pViewport) const
   return result;
 }
 
+OdGeMatrix3d OdAbstractViewPE::worldToEye(const OdRxObject* pViewport) const
+{
+  return eyeToWorld(pViewport).inverse();
+}
+
 namespace
 {
 // The extension of the database's two kinds of view, which keep their UCS
@@ -39,6 +44,20 @@ public:
   {
     if (!visit(pViewport, [&](auto& view) { view.setUcs(origin, xAxis, yAxis); }))
       throw OdError(eNotApplicable);
+  }
+
+  // A viewport entity's eye frame is the arbitrary-axis frame of its view
+  // direction turned by the twist, with the view target as origin (D-270).
+  OdGeMatrix3d worldToEye(const OdRxObject* pViewport) const override
+  {
+    if (!pViewport || !pViewport->isKindOf(OdDbViewport::desc()))
+      return OdAbstractViewPE::worldToEye(pViewport);
+    const OdDbViewport& view = static_cast<const OdDbViewport&>(*pViewport);
+    const OdGeVector3d direction = view.viewDirection();
+    const OdGeMatrix3d eyeToWorld = OdGeMatrix3d::translation(view.viewTarget() - OdGePoint3d::kOrigin) *
+                                    OdGeMatrix3d::planeToWorld(direction) *
+                                    OdGeMatrix3d::rotation(view.twistAngle(), OdGeVector3d::kZAxis);
+    return eyeToWorld.inverse();
   }
 
   OdGePoint3d target(const OdRxObject* p) const override { return data(p).target; }

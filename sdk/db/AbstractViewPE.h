@@ -34,6 +34,9 @@ public:
   // Eye to world: the target as origin, axes up x direction, up and
   // direction, each made unit.
   virtual OdGeMatrix3d eyeToWorld(const OdRxObject* pViewport) const;
+  // World to eye: the inverse of eyeToWorld. A viewport entity, which keeps
+  // no camera of its own, answers its view instead (D-270).
+  virtual OdGeMatrix3d worldToEye(const OdRxObject* pViewport) const;
   // The offset moves the camera and target within the view plane.
   virtual void setView(OdRxObject* pViewport, const OdGePoint3d& target,
                        const OdGeVector3d& direction, const OdGeVector3d& upVector,

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ge/GeExtents3d.h"
+
 namespace
 {
 constexpr double kRelativeTol = 1e-10;
@@ -16,6 +18,18 @@ OdResult OdDbChainCurve::getStartParam(double& param) const
 OdResult OdDbChainCurve::getEndParam(double& param) const
 {
   param = double(chain().pieces.size());
+  return eOk;
+}
+
+OdResult OdDbChainCurve::getGeomExtents(OdGeExtents3d& extents) const
+{
+  const OdDbPieceChain pieces = chain();
+  if (pieces.pieces.empty())
+    return eInvalidExtents;
+  OdGeExtents3d box;
+  for (const OdDbCurvePiece& piece : pieces.pieces)
+    piece.addExtents(box);
+  extents = box;
   return eOk;
 }
 

@@ -18,6 +18,9 @@ public:
   // One line or arc per segment, in order, with the polyline's properties;
   // segments of no length are left out (D-172).
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
+  // The box of the segments, arcs with their extremes (D-271);
+  // eInvalidExtents for a polyline without segments.
+  OdResult getGeomExtents(OdGeExtents3d& extents) const override;
 
 protected:
   OdDbChainCurve() = default;

@@ -5,6 +5,7 @@
 
 #include "db/DbConicFrame.h"
 #include "db/DbCurveMath.h"
+#include "ge/GeExtents3d.h"
 
 OdDbCurvePiece OdDbCurvePiece::of(const OdGePoint3d& start, const OdGePoint3d& end, double bulge,
                                   const OdGeVector3d& xAxis, const OdGeVector3d& yAxis)
@@ -82,6 +83,27 @@ double OdDbCurvePiece::sweptArea2(const OdGePoint3d& origin, const OdGeVector3d&
     return normal.dotProduct((start - origin).crossProduct(end - start));
   return normal.dotProduct((center - origin).crossProduct(end - start)) +
          radius * radius * sweep * normal.dotProduct(xAxis.crossProduct(yAxis));
+}
+
+void OdDbCurvePiece::addExtents(OdGeExtents3d& box) const
+{
+  box.addPoint(start);
+  box.addPoint(end);
+  if (!isArc)
+    return;
+  // Coordinate i of the arc is center_i + radius (cos t x_i + sin t y_i),
+  // which turns where tan t = y_i / x_i: at that angle and half a turn on,
+  // taken wherever they fall inside the sweep.
+  for (unsigned int i = 0; i < 3; ++i)
+  {
+    const double turn = std::atan2(yAxis[i], xAxis[i]);
+    for (int k = -4; k <= 4; ++k)
+    {
+      const double f = (turn + k * M_PI - angle) / sweep;
+      if (f > 0.0 && f < 1.0)
+        box.addPoint(pointAt(f));
+    }
+  }
 }
 
 std::size_t OdDbPieceChain::pieceOf(double param, double& fraction) const

@@ -8,6 +8,8 @@
 #include "ge/GePoint3d.h"
 #include "ge/GeVector3d.h"
 
+class OdGeExtents3d;
+
 struct OdDbCurvePiece
 {
   OdGePoint3d start, end;
@@ -29,6 +31,9 @@ struct OdDbCurvePiece
   double nearest(const OdGePoint3d& point) const;
   // Twice the signed area swept from the origin, about the normal.
   double sweptArea2(const OdGePoint3d& origin, const OdGeVector3d& normal) const;
+  // Grows the box by the piece: its ends and, on arcs, the points where a
+  // coordinate turns.
+  void addExtents(OdGeExtents3d& box) const;
 };
 
 // The curve members over a chain of pieces.

@@ -15,6 +15,7 @@
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"
 #include "db/DbLinetypeTableRecord.h"
+#include "db/DbPoint.h"
 #include "db/DbRegAppTableRecord.h"
 #include "db/DbSymbolTable.h"
 #include "db/DbTextStyleTableRecord.h"
@@ -274,6 +275,33 @@ void writeLine(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& fo
   putThicknessAndNormal(groups, format, line.thickness(), line.normal(), false);
 }
 
+void readPoint(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbPoint& point = static_cast<OdDbPoint&>(object);
+  Triple position, normal;
+  normal.v[2] = 1.0;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(point, group, format) || position.take(group, 10) || normal.take(group, 210))
+      continue;
+    if (group.code == 39)
+      point.setThickness(odDbDxfToDouble(group));
+  }
+  point.setPosition(position.point());
+  point.setNormal(normal.vector());
+}
+
+void writePoint(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbPoint& point = static_cast<const OdDbPoint&>(object);
+  writeEntityPart(point, groups, format);
+  putMarker(groups, format, "AcDbPoint");
+  const OdGePoint3d p = point.position();
+  putPoint(groups, format, 10, p.x, p.y, p.z);
+  putThicknessAndNormal(groups, format, point.thickness(), point.normal(), true);
+  putThicknessAndNormal(groups, format, point.thickness(), point.normal(), false);
+}
+
 // Centre, radius, thickness and normal, which circles and arcs share.
 struct CircleGroups
 {
@@ -427,6 +455,7 @@ void writeBlockRecord(const OdDbObject& object, Groups& groups, const OdDbDxfFor
 
 const OdDbDxfMapper kMappers[] = {
   {"LINE", &OdDbLine::desc, true, {8, 62, 39, 10, 20, 30, 11, 21, 31, 210, 220, 230}, &readLine, &writeLine},
+  {"POINT", &OdDbPoint::desc, true, {8, 62, 39, 10, 20, 30, 210, 220, 230}, &readPoint, &writePoint},
   {"CIRCLE", &OdDbCircle::desc, true, {8, 62, 10, 20, 30, 40, 210, 220, 230}, &readCircle, &writeCircle},
   {"ARC", &OdDbArc::desc, true, {8, 62, 10, 20, 30, 40, 50, 51, 210, 220, 230}, &readArc, &writeArc},
   {"ELLIPSE", &OdDbEllipse::desc, true, {8, 62, 10, 20, 30, 11, 21, 31, 210, 220, 230, 40, 41, 42},

@@ -80,6 +80,11 @@ OdResult OdDbEntity::getPlane(OdGePlane&, OdDb::Planarity& planarity) const
   return eNotApplicable;
 }
 
+OdResult OdDbEntity::getCompoundObjectTransform(OdGeMatrix3d&) const
+{
+  return eNotApplicable;
+}
+
 OdResult OdDbEntity::getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const
 {
   pCopy = OdDbEntity::cast(clone());

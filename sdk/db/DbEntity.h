@@ -51,6 +51,11 @@ public:
   // kNonPlanar and the plane unchanged for kinds that do not say.
   virtual OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const;
 
+  // The transform under which a compound object (setAttributes answers
+  // kDrawableIsCompoundObject) draws its contents; eNotApplicable and the
+  // matrix untouched for other entities.
+  virtual OdResult getCompoundObjectTransform(OdGeMatrix3d& xform) const;
+
   // The simpler entities this one is made of, appended as new entities
   // outside the database; eNotApplicable for kinds that are not composites
   // (D-172).

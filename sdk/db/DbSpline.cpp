@@ -102,6 +102,16 @@ void OdDbSpline::getNurbsData(int& degree, bool& rational, bool& closed, bool& p
   knotTol = m_knotTol;
 }
 
+void OdDbSpline::getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic,
+                              OdGePoint3dArray& controlPoints, OdGeKnotVector& knots, OdGeDoubleArray& weights,
+                              double& controlPtTol) const
+{
+  OdGeDoubleArray values;
+  double knotTol = 0.0;
+  getNurbsData(degree, rational, closed, periodic, controlPoints, values, weights, controlPtTol, knotTol);
+  knots = OdGeKnotVector(values, knotTol);
+}
+
 void OdDbSpline::setNurbsData(int degree, bool rational, bool closed, bool periodic,
                               const OdGePoint3dArray& controlPoints, const OdGeDoubleArray& knots,
                               const OdGeDoubleArray& weights, double controlPtTol, double knotTol)
@@ -308,6 +318,14 @@ OdResult OdDbSpline::reverseCurve()
   m_startTangent = -m_startTangent;
   m_endTangent = -m_endTangent;
   rebuild();
+  return eOk;
+}
+
+OdResult OdDbSpline::getGeomExtents(OdGeExtents3d& extents) const
+{
+  if (m_curve.isNull())
+    return eInvalidExtents;
+  extents = m_curve.extents();
   return eOk;
 }
 

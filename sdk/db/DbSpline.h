@@ -9,6 +9,7 @@
 #include "db/DbSplineFit.h"
 #include "db/DbSplineSisl.h"
 #include "ge/GeArrays.h"
+#include "ge/GeKnotVector.h"
 
 class OdDbSpline : public OdDbCurve
 {
@@ -38,6 +39,10 @@ public:
   void getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic, OdGePoint3dArray& controlPoints,
                     OdGeDoubleArray& knots, OdGeDoubleArray& weights, double& controlPtTol,
                     double& knotTol) const;
+  // The same with the knots as a knot vector that carries the knot
+  // tolerance (D-272).
+  void getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic, OdGePoint3dArray& controlPoints,
+                    OdGeKnotVector& knots, OdGeDoubleArray& weights, double& controlPtTol) const;
   // Throws eInvalidInput for data that is no B-spline (D-115); drops the
   // fit data.
   void setNurbsData(int degree, bool rational, bool closed, bool periodic, const OdGePoint3dArray& controlPoints,
@@ -67,6 +72,9 @@ public:
   OdResult reverseCurve() override;
   // Control points, fit points and tangents through the matrix.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
+  // The box of the curve itself, tighter than its control points' (D-271);
+  // eInvalidExtents for a spline without data.
+  OdResult getGeomExtents(OdGeExtents3d& extents) const override;
 
 protected:
   OdGePoint3d evalPoint(double param) const override;

@@ -19,6 +19,11 @@ double polygonSize(const SISLCurve& curve)
     size = std::max(size, std::fabs(curve.ecoef[i]));
   return size;
 }
+// Samples per knot span in the search for turning coordinates, per degree.
+constexpr int kTurnSamplesPerDegree = 8;
+// Bisection steps on a sign change of a derivative: far below a double's
+// resolution of a span.
+constexpr int kBisectionSteps = 80;
 } // namespace
 
 OdDbSplineSisl::OdDbSplineSisl(int degree, const std::vector<OdGePoint3d>& points,
@@ -145,4 +150,93 @@ bool OdDbSplineSisl::nearest(const OdGePoint3d& point, double& param) const
   freeCurve(pCurve);
   param = best;
   return found;
+}
+
+double OdDbSplineSisl::derivative(double param, unsigned int axis) const
+{
+  OdGeVector3d values[2];
+  evaluate(param, 2, values);
+  return values[1][axis];
+}
+
+double OdDbSplineSisl::turningParam(double low, double high, unsigned int axis) const
+{
+  const bool lowNegative = derivative(low, axis) < 0.0;
+  for (int step = 0; step < kBisectionSteps && low < high; ++step)
+  {
+    const double middle = 0.5 * (low + high);
+    if ((derivative(middle, axis) < 0.0) == lowNegative)
+      low = middle;
+    else
+      high = middle;
+  }
+  return 0.5 * (low + high);
+}
+
+void OdDbSplineSisl::addExtremes(SISLCurve* pCurve, OdGeExtents3d& box) const
+{
+  const double eps = kSpaceEps * polygonSize(*pCurve);
+  for (unsigned int axis = 0; axis < 3; ++axis)
+    for (const double sign : {1.0, -1.0})
+    {
+      double direction[3] = {0.0, 0.0, 0.0};
+      direction[axis] = sign;
+      int count = 0, curves = 0, status = 0;
+      double* pParams = nullptr;
+      SISLIntcurve** ppCurves = nullptr;
+      s1920(pCurve, direction, 3, kParamEps, eps, &count, &pParams, &curves, &ppCurves, &status);
+      if (status >= 0)
+      {
+        for (int i = 0; i < count; ++i)
+          box.addPoint(pointAt(pParams[i]));
+        for (int i = 0; i < curves; ++i)
+          box.addPoint(pointAt(ppCurves[i]->epar1[0]));
+      }
+      free(pParams);
+      if (ppCurves)
+        freeIntcrvlist(ppCurves, curves);
+    }
+}
+
+void OdDbSplineSisl::addTurningPoints(OdGeExtents3d& box) const
+{
+  const int samples = kTurnSamplesPerDegree * (m_pCurve->ik - 1);
+  for (int span = m_pCurve->ik - 1; span < m_pCurve->in; ++span)
+  {
+    const double a = m_pCurve->et[span], b = m_pCurve->et[span + 1];
+    if (!(b > a))
+      continue;
+    for (unsigned int axis = 0; axis < 3; ++axis)
+    {
+      double previous = a, previousSlope = derivative(a, axis);
+      for (int k = 1; k <= samples; ++k)
+      {
+        const double t = k == samples ? b : a + (b - a) * k / samples;
+        const double slope = derivative(t, axis);
+        if (slope == 0.0)
+          box.addPoint(pointAt(t));
+        else if ((previousSlope < 0.0) != (slope < 0.0) && previousSlope != 0.0)
+          box.addPoint(pointAt(turningParam(previous, t, axis)));
+        previous = t;
+        previousSlope = slope;
+      }
+    }
+  }
+}
+
+OdGeExtents3d OdDbSplineSisl::extents() const
+{
+  OdGeExtents3d box;
+  if (!m_pCurve)
+    return box;
+  double start = 0.0, end = 0.0;
+  range(start, end);
+  box.addPoint(pointAt(start));
+  box.addPoint(pointAt(end));
+  // The search caches boxes in the curve: it runs on a copy, as nearest does.
+  SISLCurve* pCurve = copyCurve(m_pCurve);
+  addExtremes(pCurve, box);
+  freeCurve(pCurve);
+  addTurningPoints(box);
+  return box;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "ge/GeExtents3d.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeVector3d.h"
 
@@ -31,9 +32,22 @@ public:
   // (s1953) and the knots seed Newton steps; false when SISL fails.
   bool nearest(const OdGePoint3d& point, double& param) const;
 
+  // The box of the curve (D-271): its ends and, on each axis, the points
+  // where the coordinate turns, found by SISL's extremal search (s1920) in
+  // both directions of the axis and by the sign changes of the derivative
+  // sampled over each knot span; an empty box for a null curve.
+  OdGeExtents3d extents() const;
+
 private:
   // The parameter a local search from param ends at.
   double polish(const OdGePoint3d& point, double param, double start, double end) const;
+  // The first derivative's coordinate on the axis.
+  double derivative(double param, unsigned int axis) const;
+  // Where that coordinate's derivative changes sign between low and high.
+  double turningParam(double low, double high, unsigned int axis) const;
+  // SISL's extremes of a copy of the curve in both directions of each axis.
+  void addExtremes(SISLCurve* pCurve, OdGeExtents3d& box) const;
+  void addTurningPoints(OdGeExtents3d& box) const;
 
   SISLCurve* m_pCurve = nullptr;
 };

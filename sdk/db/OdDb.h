@@ -228,3 +228,24 @@ enum Planarity
   kLinear = 2
 };
 } // namespace OdDb
+
+namespace OdDb
+{
+// The object snaps an entity answers points for (getOsnapPoints).
+enum OsnapMode
+{
+  kOsModeEnd = 1,
+  kOsModeMid = 2,
+  kOsModeCen = 3,
+  kOsModeNode = 4,
+  kOsModeQuad = 5,
+  kOsModeIntersec = 6,
+  kOsModeIns = 7,
+  kOsModePerp = 8,
+  kOsModeTan = 9,
+  kOsModeNear = 10,
+  kOsModeApint = 11,
+  kOsModePar = 12,
+  kOsModeStart = 13
+};
+} // namespace OdDb

@@ -12,6 +12,11 @@ OdDbStub* OdGiDrawable::id() const
   return nullptr;
 }
 
+OdUInt32 OdGiDrawable::setAttributes(OdGiDrawableTraits*) const
+{
+  return kDrawableNone;
+}
+
 OdResult OdGiDrawable::getGeomExtents(OdGeExtents3d&) const
 {
   return eInvalidExtents;

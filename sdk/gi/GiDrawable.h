@@ -3,10 +3,12 @@
 // its graphics.
 #pragma once
 #include "root/OdResult.h"
+#include "root/OdTypes.h"
 #include "root/RxObject.h"
 
 class OdDbStub;
 class OdGeExtents3d;
+class OdGiDrawableTraits;
 class OdGsCache;
 
 class OdGiDrawable : public OdRxObject
@@ -14,6 +16,19 @@ class OdGiDrawable : public OdRxObject
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiDrawable);
 
 public:
+  // What the drawable is to the graphics system, as SetAttributesFlags bits.
+  enum SetAttributesFlags
+  {
+    kDrawableNone = 0,
+    kDrawableIsAnEntity = 1,
+    kDrawableUsesNesting = 2,
+    // It draws other drawables under a transform of its own (a block
+    // reference); getCompoundObjectTransform of an entity gives it.
+    kDrawableIsCompoundObject = 4
+  };
+  // The flags; the traits, when given, would receive the drawable's
+  // properties, which the stand-in does not draw. This base is none of them.
+  virtual OdUInt32 setAttributes(OdGiDrawableTraits* pTraits) const;
   // A persistent drawable is a database object and is known by its id.
   virtual bool isPersistent() const;
   // Null for a transient drawable.
