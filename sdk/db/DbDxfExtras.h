@@ -41,6 +41,24 @@ std::vector<bool> odDbDxfInsideBlocks(const std::vector<Group>& groups)
   return inside;
 }
 
+// The group that names a record's owner: the first 330 outside {...} blocks
+// ahead of the record's first subclass marker and its extended data; the
+// size when it has none. Reader and writer agree on it, so that what one
+// writes as the owner the other reads as the owner.
+template <class Group>
+std::size_t odDbDxfOwnerAt(const std::vector<Group>& groups)
+{
+  const std::vector<bool> inside = odDbDxfInsideBlocks(groups);
+  for (std::size_t i = 1; i < groups.size(); ++i)
+  {
+    if (groups[i].code == 100 || groups[i].code >= 1000)
+      break;
+    if (groups[i].code == 330 && !inside[i])
+      return i;
+  }
+  return groups.size();
+}
+
 // Where the extended data of a record begins: the groups of code 1000 or
 // more that end it; the size when it has none.
 template <class Group>

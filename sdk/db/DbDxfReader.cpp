@@ -40,30 +40,28 @@ const TableName kTableNames[] = {
   {"APPID", &OdDbDatabase::getRegAppTableId},     {"DIMSTYLE", &OdDbDatabase::getDimStyleTableId},
   {"BLOCK_RECORD", &OdDbDatabase::getBlockTableId}};
 
-// The handle of a record: 5, or 105 for dimension styles, among the groups
-// that lead it (an R12 dimension style's 5 is its arrow block); 0 for none.
-OdUInt64 handleOf(const OdDxfRecord& record)
+// The group that gives a record's handle: 5, or 105 for dimension styles,
+// among the two that lead it (an R12 dimension style's 5 is its arrow block).
+const OdDxfGroupView* handleGroupOf(const OdDxfRecord& record)
 {
   for (std::size_t i = 1; i < record.size() && i < 3; ++i)
     if (record[i].code == 5 || record[i].code == 105)
-      return odDbDxfToHandle(record[i].value);
-  return 0;
+      return &record[i];
+  return nullptr;
 }
 
-// The owner: the first 330 outside {...} groups; 0 when it has none.
+// The record's handle; 0 for none.
+OdUInt64 handleOf(const OdDxfRecord& record)
+{
+  const OdDxfGroupView* pGroup = handleGroupOf(record);
+  return pGroup ? odDbDxfToHandle(pGroup->value) : 0;
+}
+
+// The owner; 0 when it has none.
 OdUInt64 ownerOf(const OdDxfRecord& record)
 {
-  int depth = 0;
-  for (const OdDxfGroupView& group : record)
-  {
-    if (group.code == 102)
-      depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
-    else if (group.code == 330 && depth <= 0)
-      return odDbDxfToHandle(group.value);
-    else if (group.code == 100 || group.code >= 1000)
-      break;
-  }
-  return 0;
+  const std::size_t at = odDbDxfOwnerAt(record);
+  return at < record.size() ? odDbDxfToHandle(record[at].value) : 0;
 }
 
 const std::string_view* valueOf(const OdDxfRecord& record, int code)
@@ -99,7 +97,7 @@ public:
     m_format.notice = problems;
     m_format.addMadeRecord = [this](OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId) {
       const OdDbObjectId id = addMadeRecord(pRecord, tableId);
-      m_made.append(id);
+      m_renumbered.append(id);
       return id;
     };
   }
@@ -141,11 +139,12 @@ private:
   OdDbObjectId addUnwrittenBlock(const OdString& name);
   // A record the file lacks, added to its table with a handle from the top.
   OdDbObjectId addMadeRecord(OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId);
-  // Records made for names the file lacks take handles from the top while the
-  // file is read, so that a handle the file gives later is never theirs; once
-  // it is read they take free ones from the given handle on, above every
-  // handle the file names, so that no dangling reference comes to name them.
-  void giveMadeRecordsHandles(OdUInt64 handle);
+  // Records made for names the file lacks, and objects whose handle is no
+  // handle or one used before, take handles from the top while the file is
+  // read, so that a handle the file gives later is never theirs; once it is
+  // read they take free ones from the given handle on, above every handle the
+  // file names, so that no dangling reference comes to name them.
+  void giveNewHandles(OdUInt64 handle);
   OdUInt64 aboveNamedHandles() const;
   void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
   // The record's reactors and extension dictionary, linked at the end, and
@@ -172,7 +171,8 @@ private:
   // Objects the file has no records of take handles down from the top, so
   // that they do not raise the seed the file is written with again.
   OdUInt64 m_topHandle = ~OdUInt64(0);
-  OdDbObjectIdArray m_made;
+  // Objects that take new handles once the file is read.
+  OdDbObjectIdArray m_renumbered;
   bool m_namedObjectsSeen = false;
 
   struct PendingOwner
@@ -381,16 +381,20 @@ void OdDbDxfLoader::readHeader()
 OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& record,
                                       const OdDbObjectId& ownerId)
 {
-  const OdUInt64 handle = handleOf(record);
-  if (!handle && record.size() > 1 && (record[1].code == 5 || record[1].code == 105))
-    problem(L"DXF: \"" + OdString(std::string(record[1].value.substr(0, 20)).c_str()) + L"\" is no handle");
+  const OdDxfGroupView* pHandle = handleGroupOf(record);
+  const OdUInt64 handle = pHandle ? odDbDxfToHandle(pHandle->value) : 0;
+  if (pHandle && !handle)
+    problem(L"DXF: \"" + OdString(std::string(pHandle->value.substr(0, 20)).c_str()) + L"\" is no handle");
   OdDbObjectId id;
   try
   {
     // A record without a handle is written back without one: its object
-    // takes a handle that does not raise the seed.
+    // takes a handle that does not raise the seed. One whose handle is no
+    // handle gets a new one once the file is read.
     id = handle ? m_pDb->addOdDbObject(pObject, ownerId, handle)
                 : m_pDb->addAboveHandseed(pObject, ownerId, m_topHandle--);
+    if (pHandle && !handle)
+      m_renumbered.append(id);
   }
   catch (const OdError& error)
   {
@@ -399,7 +403,8 @@ OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& re
                                      L" is used twice");
     problem(L"DXF: the handle " + OdString(odDbDxfHandle(handle).c_str()) +
             L" is used twice; the second object gets a new one");
-    id = m_pDb->addOdDbObject(pObject, ownerId);
+    id = m_pDb->addAboveHandseed(pObject, ownerId, m_topHandle--);
+    m_renumbered.append(id);
   }
   const OdUInt64 owner = ownerOf(record);
   if (owner && (ownerId.isNull() || owner != OdUInt64(ownerId.getHandle())))
@@ -844,7 +849,7 @@ void OdDbDxfLoader::finish()
     pDictionary->m_entries.push_back({entry.name, id});
   }
   resolveLinks();
-  giveMadeRecordsHandles(firstFree);
+  giveNewHandles(firstFree);
 }
 
 OdUInt64 OdDbDxfLoader::aboveNamedHandles() const
@@ -863,16 +868,16 @@ OdUInt64 OdDbDxfLoader::aboveNamedHandles() const
   return top;
 }
 
-void OdDbDxfLoader::giveMadeRecordsHandles(OdUInt64 handle)
+void OdDbDxfLoader::giveNewHandles(OdUInt64 handle)
 {
-  for (const OdDbObjectId& id : m_made)
+  for (const OdDbObjectId& id : m_renumbered)
   {
     while (!m_pDb->getOdDbObjectId(handle).isNull())
       ++handle;
     m_pDb->moveToHandle(id, handle);
     m_pDb->raiseHandseed(handle + 1);
   }
-  m_made.clear();
+  m_renumbered.clear();
 }
 
 void OdDbDxfLoader::moveToFileHandle(const OdDbObjectId& id, OdUInt64 handle)

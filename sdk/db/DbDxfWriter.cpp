@@ -78,7 +78,8 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_
   std::vector<KeptPlace> places;
   places.reserve(kept.size());
   const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
-  bool ownerDone = false, handleDone = false, xdata = false;
+  const std::size_t ownerAt = odDbDxfOwnerAt(kept);
+  bool handleDone = false, xdata = false;
   for (const OdDxfGroup& group : kept)
   {
     // The handle is one of the two groups after the 0, as the reader takes it.
@@ -94,8 +95,8 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_
     else if (group.code == 102 || inBlock || xdata || group.code == 5 || group.code == 105 ||
              group.code == 100)
       place = KeptPlace::kAsRead;
-    else if (group.code == 330 && !ownerDone)
-      ownerDone = true, place = KeptPlace::kOwner;
+    else if (places.size() == ownerAt)
+      place = KeptPlace::kOwner;
     else if (isModelled(modelled, group.code))
       place = KeptPlace::kModelled;
     places.push_back(place);
@@ -273,8 +274,8 @@ private:
                      const std::string& owner) const;
   OdDxfGroups blockEnd(const OdDbBlockTableRecord& block, bool begin);
   OdDxfGroups renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const;
-  // Whether the record's owner, the first 330 outside {...}, is none or an
-  // object of the database.
+  // Whether the record's owner (odDbDxfOwnerAt) is none or an object of the
+  // database.
   bool namesObject(const OdDxfGroups& kept) const;
   bool isSpace(const OdDbObjectId& id) const
   {
@@ -434,10 +435,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
 
 bool OdDbDxfWriter::namesObject(const OdDxfGroups& kept) const
 {
-  const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
-  std::size_t at = 0;
-  while (at < kept.size() && (kept[at].code != 330 || inside[at]))
-    ++at;
+  const std::size_t at = odDbDxfOwnerAt(kept);
   const OdUInt64 owner = at < kept.size() ? odDbDxfToHandle(kept[at].value) : 0;
   return !owner || !m_db.getOdDbObjectId(owner).isNull();
 }

@@ -520,3 +520,39 @@ TEST(DxfReader, MadeLayersTakeNoHandleTheFileGivesOrNames)
     EXPECT_NO_THROW(load(written));
   }
 }
+
+TEST(DxfReader, WritesOfDamagedHandlesAndOwnersWhatAStrictReadTakes)
+{
+  // What is written of each loads strictly. A record whose handle is no
+  // handle, or one used before, gets a new one, and a second handle group
+  // behind it stays a group of the record; an owner is read outside {...}
+  // blocks however stray 102 groups lie around them.
+  struct Case
+  {
+    const char* name;
+    std::string entities;
+    bool damaged; // loads leniently only
+  };
+  const std::string thing = "0\nTHING\n";
+  const Case cases[] = {
+    {"no handle, then a used one", lineOn("2A", "0") + thing + "5\nPORT\n5\n2A\n", true},
+    {"a second group, then a used one", lineOn("2A", "0") + thing + "2\nX\n5\nPORT\n5\n2A\n", true},
+    {"a handle used twice", lineOn("2A", "0") + lineOn("2A", "0") + thing + "5\n40\n330\n2B\n", true},
+    {"an owner inside reactors after a stray 102",
+     "0\nLINE\n5\n2A\n102\nA\n102\n{ACAD_REACTORS\n330\n2B\n102\n}\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n"
+     "10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n",
+     false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::string text = drawingOf(c.entities);
+    if (c.damaged)
+    {
+      EXPECT_THROW(load(text), OdError);
+    }
+    const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+    const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+    EXPECT_NO_THROW(load(written));
+  }
+}
