@@ -29,3 +29,16 @@
   WY_RESERVED_SLOT(07)                                                             \
   WY_RESERVED_SLOT(08)                                                             \
   WY_RESERVED_SLOT(09)
+
+// Reserved<C>00 … Reserved<C>99.
+#define WY_RESERVED_CENTURY(C)                                                     \
+  WY_RESERVED_DECADE(C##0)                                                         \
+  WY_RESERVED_DECADE(C##1)                                                         \
+  WY_RESERVED_DECADE(C##2)                                                         \
+  WY_RESERVED_DECADE(C##3)                                                         \
+  WY_RESERVED_DECADE(C##4)                                                         \
+  WY_RESERVED_DECADE(C##5)                                                         \
+  WY_RESERVED_DECADE(C##6)                                                         \
+  WY_RESERVED_DECADE(C##7)                                                         \
+  WY_RESERVED_DECADE(C##8)                                                         \
+  WY_RESERVED_DECADE(C##9)

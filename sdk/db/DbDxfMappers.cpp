@@ -1,5 +1,6 @@
 #include "db/DbDxfMappers.h"
 #include "db/DbDxfMapperParts.h"
+#include "db/DbDxfReferenceMappers.h"
 
 #include <charconv>
 #include <cmath>
@@ -400,13 +401,11 @@ void writeRecord(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
 }
 
 constexpr char kVportMarker[] = "AcDbViewportTableRecord";
-constexpr char kLtypeMarker[] = "AcDbLinetypeTableRecord";
 constexpr char kLayerMarker[] = "AcDbLayerTableRecord";
 constexpr char kStyleMarker[] = "AcDbTextStyleTableRecord";
 constexpr char kViewMarker[] = "AcDbViewTableRecord";
 constexpr char kUcsMarker[] = "AcDbUCSTableRecord";
 constexpr char kAppidMarker[] = "AcDbRegAppTableRecord";
-constexpr char kDimstyleMarker[] = "AcDbDimStyleTableRecord";
 constexpr char kBlockMarker[] = "AcDbBlockTableRecord";
 
 #define ODDB_DXF_RECORD(NAME, CLASS, MARKER) {NAME, &CLASS::desc, false, {2}, &readRecord, &writeRecord<MARKER>}
@@ -418,13 +417,11 @@ const OdDbDxfMapper kMappers[] = {
   {"ELLIPSE", &OdDbEllipse::desc, true, {8, 62, 10, 20, 30, 11, 21, 31, 210, 220, 230, 40, 41, 42},
    &readEllipse, &writeEllipse},
   ODDB_DXF_RECORD("VPORT", OdDbViewportTableRecord, kVportMarker),
-  ODDB_DXF_RECORD("LTYPE", OdDbLinetypeTableRecord, kLtypeMarker),
   ODDB_DXF_RECORD("LAYER", OdDbLayerTableRecord, kLayerMarker),
   ODDB_DXF_RECORD("STYLE", OdDbTextStyleTableRecord, kStyleMarker),
   ODDB_DXF_RECORD("VIEW", OdDbViewTableRecord, kViewMarker),
   ODDB_DXF_RECORD("UCS", OdDbUCSTableRecord, kUcsMarker),
   ODDB_DXF_RECORD("APPID", OdDbRegAppTableRecord, kAppidMarker),
-  ODDB_DXF_RECORD("DIMSTYLE", OdDbDimStyleTableRecord, kDimstyleMarker),
   ODDB_DXF_RECORD("BLOCK_RECORD", OdDbBlockTableRecord, kBlockMarker),
 };
 #undef ODDB_DXF_RECORD
@@ -435,7 +432,9 @@ const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
   for (const OdDbDxfMapper& mapper : kMappers)
     if (dxfName == mapper.dxfName)
       return &mapper;
-  return odDbDxfCurveMapperOfName(dxfName);
+  if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfName(dxfName))
+    return pMapper;
+  return odDbDxfReferenceMapperOfName(dxfName);
 }
 
 const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
@@ -443,5 +442,7 @@ const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
   for (const OdDbDxfMapper& mapper : kMappers)
     if (pClass == mapper.desc())
       return &mapper;
-  return odDbDxfCurveMapperOfClass(pClass);
+  if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfClass(pClass))
+    return pMapper;
+  return odDbDxfReferenceMapperOfClass(pClass);
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/DbDxfKeep.h"
 #include "db/DxfTokenizer.h"
@@ -35,6 +36,16 @@ struct OdDbDxfFormat
   // The same for writing: the layer last written and its encoded name.
   mutable OdDbObjectId writtenLayerId;
   mutable std::string writtenLayerName;
+
+  // Handles a reader met that may name objects later in the file: each is
+  // linked once every object is in, and one of no object is a problem.
+  struct Link
+  {
+    OdDbObjectId from;
+    OdUInt64 handle;
+    void (*link)(OdDbObject& from, const OdDbObjectId& to);
+  };
+  mutable std::vector<Link> links;
 };
 
 // A record as read: its groups' values point into the file's bytes.

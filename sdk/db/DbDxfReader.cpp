@@ -8,9 +8,11 @@
 
 #include "db/DbBlockTableRecord.h"
 #include "db/DbDictionary.h"
+#include "db/DbDxfExtras.h"
 #include "db/DbDxfIo.h"
 #include "db/DbDxfKeep.h"
 #include "db/DbDxfMappers.h"
+#include "db/DbDxfReferenceMappers.h"
 #include "db/DbDxfProxy.h"
 #include "db/DbDxfVersion.h"
 #include "db/DbHostAppServices.h"
@@ -127,6 +129,10 @@ private:
   // A block record the file has no record of (R12), owned by the block table.
   OdDbObjectId addUnwrittenBlock(const OdString& name);
   void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
+  // The record's reactors and extension dictionary, linked at the end, and
+  // its extended data.
+  void readExtras(OdDbObject& object, const OdDxfRecord& record);
+  void resolveLinks();
   void keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
   OdDbObjectId spaceOf(const OdDxfRecord& record);
   void appendToBlock(const OdDbObjectId& blockId, const OdDbObjectId& entityId);
@@ -162,6 +168,7 @@ private:
   };
   std::vector<PendingOwner> m_owners;
   std::vector<PendingEntry> m_entries;
+
   // The block the last entity went to, for entities owned by entities.
   OdDbObjectId m_lastBlock;
   OdDbBlockTableRecordPtr m_pLastBlock;
@@ -368,7 +375,54 @@ OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& re
   const OdUInt64 owner = ownerOf(record);
   if (owner && (ownerId.isNull() || owner != OdUInt64(ownerId.getHandle())))
     m_owners.push_back({id, owner});
+  readExtras(*pObject, record);
   return id;
+}
+
+void OdDbDxfLoader::readExtras(OdDbObject& object, const OdDxfRecord& record)
+{
+  for (std::size_t i = 1; i < record.size(); ++i)
+  {
+    const OdDxfGroupView& group = record[i];
+    if (group.code == 5 || group.code == 105)
+      continue;
+    if (group.code != 102 || (group.value != "{ACAD_REACTORS" && group.value != "{ACAD_XDICTIONARY"))
+      break;
+    const bool isDictionary = group.value == "{ACAD_XDICTIONARY";
+    const auto addReactor = [](OdDbObject& from, const OdDbObjectId& to) { from.addPersistentReactor(to); };
+    const auto setDictionary = [](OdDbObject& from, const OdDbObjectId& to) {
+      from.m_identity.extensionDictionary = to;
+    };
+    for (++i; i < record.size() && record[i].code != 102; ++i)
+      if (record[i].code == (isDictionary ? 360 : 330))
+        m_format.links.push_back({object.objectId(), odDbDxfToHandle(record[i].value),
+                                  isDictionary ? +setDictionary : +addReactor});
+  }
+  const std::size_t first = odDbDxfXDataStart(record);
+  if (first == record.size())
+    return;
+  try
+  {
+    object.m_pXData = odDbDxfReadXData(record, first, m_format);
+  }
+  catch (const OdError& error)
+  {
+    problem(L"DXF " + object.getDbHandle().ascii() + L": " + error.description());
+  }
+}
+
+void OdDbDxfLoader::resolveLinks()
+{
+  for (const OdDbDxfFormat::Link& link : m_format.links)
+  {
+    const OdDbObjectId target = m_pDb->getOdDbObjectId(link.handle);
+    if (target.isNull())
+      problem(L"DXF: " + link.from.getHandle().ascii() + L" names the missing object " +
+              OdDbHandle(link.handle).ascii());
+    else
+      link.link(*link.from.openObject(OdDb::kForWrite, true), target);
+  }
+  m_format.links.clear();
 }
 
 void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
@@ -540,6 +594,7 @@ void OdDbDxfLoader::readBlocks()
     takeRecord(begin);
     ends.begin = owned(begin);
     const OdDbObjectId blockId = blockOfBegin(begin);
+    odDbDxfReadBlockBegin(*OdDbBlockTableRecordPtr(blockId.safeOpenObject(OdDb::kForWrite)), begin, m_format);
     while (m_has && m_group.code == 0 && !at(0, "ENDBLK") && !at(0, "ENDSEC"))
       readEntity(blockId);
     if (!at(0, "ENDBLK"))
@@ -600,7 +655,7 @@ void OdDbDxfLoader::readEntity(OdDbObjectId container)
     appendToBlock(blockId, id);
     return;
   }
-  const OdDbObjectPtr pEntity = pMapper->desc()->create();
+  const OdDbObjectPtr pEntity = odDbDxfCreateObject(*pMapper, record);
   const OdDbObjectId id = addObject(pEntity.get(), record, blockId);
   mapObject(*pEntity, *pMapper, record);
   // The mapper is an entity's, so the object is one.
@@ -619,6 +674,15 @@ void OdDbDxfLoader::readObjects()
     OdDxfRecord& record = m_record;
     takeRecord(record);
     OdDbObjectId id;
+    const OdDbDxfMapper* pMapper = isDictionary ? nullptr : odDbDxfMapperOfName(record.front().value);
+    if (pMapper && !pMapper->isEntity && !pMapper->desc()->isDerivedFrom(OdDbSymbolTableRecord::desc()))
+    {
+      const OdDbObjectPtr pObject = pMapper->desc()->create();
+      id = addObject(pObject.get(), record);
+      mapObject(*pObject, *pMapper, record);
+      m_pKeep->objectOrder.push_back(id);
+      continue;
+    }
     if (!isDictionary)
     {
       const OdDbDxfProxyObjectPtr pProxy = OdDbDxfProxyObject::createObject();
@@ -634,19 +698,31 @@ void OdDbDxfLoader::readObjects()
       id = m_pDb->getNamedObjectsDictionaryId();
       if (const OdUInt64 handle = handleOf(record))
         moveToFileHandle(id, handle);
+      readExtras(*id.safeOpenObject(OdDb::kForWrite), record);
     }
     else
       id = addObject(OdDbDictionary::createObject().get(), record);
     const std::string_view* pName = nullptr;
+    bool paired = true;
     for (const OdDxfGroupView& group : record)
       if (group.code == 3)
-        pName = &group.value;
-      else if ((group.code == 350 || group.code == 360) && pName)
       {
-        m_entries.push_back({id, m_format.decode(*pName), odDbDxfToHandle(group.value)});
+        paired = paired && !pName;
+        pName = &group.value;
+      }
+      else if (group.code == 350 || group.code == 360)
+      {
+        paired = paired && pName;
+        if (pName)
+          m_entries.push_back({id, m_format.decode(*pName), odDbDxfToHandle(group.value)});
         pName = nullptr;
       }
-    m_pKeep->originals[id] = owned(record);
+    // A dictionary whose names and entries do not pair is written anew
+    // from the entries read.
+    if (paired && !pName)
+      m_pKeep->originals[id] = owned(record);
+    else
+      problem(L"DXF DICTIONARY " + id.getHandle().ascii() + L": a name or an entry lacks its partner");
     m_pKeep->objectOrder.push_back(id);
   }
 }
@@ -677,6 +753,7 @@ void OdDbDxfLoader::finish()
     OdDbDictionaryPtr pDictionary = entry.dictionary.safeOpenObject(OdDb::kForWrite);
     pDictionary->m_entries.push_back({entry.name, id});
   }
+  resolveLinks();
 }
 
 void OdDbDxfLoader::moveToFileHandle(const OdDbObjectId& id, OdUInt64 handle)

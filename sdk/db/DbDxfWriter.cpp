@@ -12,13 +12,17 @@
 
 #include "db/DbBlockTableRecord.h"
 #include "db/DbDictionary.h"
+#include "db/DbDxfExtras.h"
 #include "db/DbDxfIo.h"
 #include "db/DbDxfKeep.h"
+#include "db/DbDxfMapperKit.h"
 #include "db/DbDxfMappers.h"
+#include "db/DbDxfReferenceMappers.h"
 #include "db/DbDxfProxy.h"
 #include "db/DbDxfVersion.h"
 #include "db/DbDimStyleTableRecord.h"
 #include "db/DbSymbolTable.h"
+#include "db/DbSymbolTableRecord.h"
 #include "root/OdCharMapper.h"
 
 namespace
@@ -39,28 +43,7 @@ const TableKind kTables[] = {
 
 const char* const kStandardSections[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
 
-bool isNumber(const std::string& text, double& value)
-{
-  const char* pEnd = text.c_str() + text.size();
-  while (pEnd != text.c_str() && (pEnd[-1] == ' ' || pEnd[-1] == '\t'))
-    --pEnd;
-  char* pParsed = nullptr;
-  value = std::strtod(text.c_str(), &pParsed);
-  return pParsed != text.c_str() && pParsed == pEnd;
-}
-
-// Values that read the same: equal text, or numbers equal but for the last
-// bits a round trip through other units (degrees) leaves.
-bool sameValue(const OdDxfGroup& kept, const OdDxfGroup& present)
-{
-  if (kept.value == present.value)
-    return true;
-  // Both whole texts must be numbers: "0" and "0$27" are different names.
-  double a = 0.0, b = 0.0;
-  if (!isNumber(kept.value, a) || !isNumber(present.value, b))
-    return false;
-  return std::fabs(a - b) <= 1e-12 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
-}
+using OdDbDxfKit::sameValue;
 
 // Dictionary entries may be soft (350) or hard (360) owned; one slot.
 int slotOf(int code)
@@ -85,9 +68,29 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   std::vector<bool> taken(present.size(), false);
   OdDxfGroups out;
   out.reserve(kept.size() + 4);
+  // A code two subclasses use (a layout's 1 and 70) takes the present group
+  // of the same subclass; one of a subclass the kept record lacks takes any.
+  std::vector<const std::string*> presentMarkers(present.size(), nullptr);
+  const std::string* pMarker = nullptr;
+  for (std::size_t i = 0; i < present.size(); ++i)
+    presentMarkers[i] = pMarker = present[i].code == 100 ? &present[i].value : pMarker;
+  std::vector<bool> markerKept(present.size(), false);
+  for (std::size_t i = 0; i < present.size(); ++i)
+    markerKept[i] = i > 0 && presentMarkers[i] == presentMarkers[i - 1]
+                      ? markerKept[i - 1]
+                      : presentMarkers[i] && std::any_of(kept.begin(), kept.end(), [&](const OdDxfGroup& group) {
+                          return group.code == 100 && group.value == *presentMarkers[i];
+                        });
+  const std::string* pKeptMarker = nullptr;
+  const auto fits = [&](std::size_t i) {
+    const std::string* pPresentMarker = presentMarkers[i];
+    if (!markerKept[i])
+      return true;
+    return pPresentMarker && pKeptMarker ? *pPresentMarker == *pKeptMarker : pPresentMarker == pKeptMarker;
+  };
   const auto takePresent = [&](int code) -> const OdDxfGroup* {
     for (std::size_t i = 0; i < present.size(); ++i)
-      if (!taken[i] && slotOf(present[i].code) == slotOf(code))
+      if (!taken[i] && slotOf(present[i].code) == slotOf(code) && fits(i))
       {
         taken[i] = true;
         return &present[i];
@@ -112,6 +115,8 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
       flush();
     if (group.code == 102)
       depth += group.value.compare(0, 1, "{") == 0 ? 1 : -1;
+    else if (group.code == 100)
+      pKeptMarker = &group.value;
     if (group.code == 0 && type)
       out.push_back({0, type});
     else if ((group.code == 5 || group.code == 105) && handlePlace && !handleDone && !handle.empty())
@@ -165,13 +170,11 @@ private:
   void writeEntities();
   void writeObjects();
   void writeObject(const OdDbObject& object);
+  // Of the OBJECTS section: dictionaries, mapped objects and proxies.
+  static bool isObjectsRecord(const OdDbObject& object);
   void putProxy(const OdDbObject& object, const OdDxfGroups& groups);
 
-  std::string handleText(const OdDbObjectId& id) const
-  {
-    return id.isNull() || odDbDxfIsUnwrittenHandle(id.getHandle()) ? std::string("0")
-                                                                     : odDbDxfHandle(id.getHandle());
-  }
+  std::string handleText(const OdDbObjectId& id) const { return odDbDxfHandleOf(id); }
   OdDxfGroups headOf(const OdDbObject& object, const char* dxfName) const;
   OdDxfGroups blockEnd(const OdDbBlockTableRecord& block, bool begin);
   bool isSpace(const OdDbObjectId& id) const
@@ -219,14 +222,7 @@ OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName)
     head.push_back({dimStyle ? 105 : 5, odDbDxfHandle(object.getDbHandle())});
   if (!m_format.hasSubclasses())
     return head;
-  const OdDbObjectIdArray reactors = object.getPersistentReactors();
-  if (!reactors.isEmpty())
-  {
-    head.push_back({102, "{ACAD_REACTORS"});
-    for (const OdDbObjectId& id : reactors)
-      head.push_back({330, handleText(id)});
-    head.push_back({102, "}"});
-  }
+  odDbDxfPutHeadExtras(object, head, m_format);
   head.push_back({330, handleText(object.ownerId())});
   return head;
 }
@@ -268,10 +264,15 @@ void OdDbDxfWriter::writeObject(const OdDbObject& object)
   if (kept == m_keep.originals.end())
   {
     put(headOf(object, dxfName));
+    put(present);
+    present.clear();
+    odDbDxfPutXData(object, present, m_format);
     return put(present);
   }
-  put(merged(kept->second, present, modelled, dxfName, odDbDxfHandle(object.getDbHandle()),
-             m_format.hasSubclasses() ? handleText(object.ownerId()) : ""));
+  OdDxfGroups groups = merged(kept->second, present, modelled, dxfName, odDbDxfHandle(object.getDbHandle()),
+                              m_format.hasSubclasses() ? handleText(object.ownerId()) : "");
+  odDbDxfReplaceExtras(object, groups, m_format);
+  put(groups);
 }
 
 void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups)
@@ -285,8 +286,10 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
     return OdUInt64(0);
   }();
   const bool ownerFound = !owner || !m_db.getOdDbObjectId(owner).isNull();
-  put(merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()),
-             ownerFound || !m_format.hasSubclasses() ? "" : handleText(object.ownerId())));
+  OdDxfGroups written = merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()),
+                               ownerFound || !m_format.hasSubclasses() ? "" : handleText(object.ownerId()));
+  odDbDxfReplaceExtras(object, written, m_format);
+  put(written);
 }
 
 std::string OdDbDxfWriter::write()
@@ -462,7 +465,8 @@ OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begi
   if (begin)
   {
     const std::string name = m_format.encode(block.getName());
-    groups.insert(groups.end(), {{2, name}, {70, "0"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {3, name}, {1, ""}});
+    groups.insert(groups.end(), {{2, name}, {70, std::to_string(odDbDxfBlockFlags(block))}, {10, "0.0"},
+                                 {20, "0.0"}, {30, "0.0"}, {3, name}, {1, m_format.encode(block.pathName())}});
   }
   return groups;
 }
@@ -512,8 +516,7 @@ void OdDbDxfWriter::writeObjects()
   for (const OdDbObjectId& id : m_db.allObjectIds())
   {
     const OdDbObjectPtr pObject = id.openObject();
-    if (!pObject.isNull() && !written.count(id) &&
-        (pObject->isKindOf(OdDbDictionary::desc()) || pObject->isKindOf(OdDbDxfProxyObject::desc())))
+    if (!pObject.isNull() && !written.count(id) && isObjectsRecord(*pObject))
       order.push_back(id);
   }
   for (const OdDbObjectId& id : order)
@@ -522,6 +525,14 @@ void OdDbDxfWriter::writeObjects()
     if (!pObject.isNull())
       writeObject(*pObject);
   }
+}
+
+bool OdDbDxfWriter::isObjectsRecord(const OdDbObject& object)
+{
+  if (object.isKindOf(OdDbDictionary::desc()) || object.isKindOf(OdDbDxfProxyObject::desc()))
+    return true;
+  const OdDbDxfMapper* pMapper = odDbDxfMapperOfClass(object.isA());
+  return pMapper && !pMapper->isEntity && !object.isKindOf(OdDbSymbolTableRecord::desc());
 }
 
 std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version)

@@ -1,8 +1,13 @@
 #include "db/DbObject.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "db/DbDatabase.h"
+#include "db/DbDictionary.h"
+#include "db/DbRegAppTableRecord.h"
 #include "db/DbStub.h"
+#include "db/DbSymbolTable.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbObject, OdGiDrawable)
 
@@ -23,6 +28,54 @@ constexpr OdUInt64 kCountMask = (OdUInt64(1) << kModeShift) - 1;
 OdUInt64 countOf(OdUInt64 state) { return state & kCountMask; }
 OdUInt64 rankOf(OdUInt64 state) { return state >> kModeShift; }
 OdUInt64 withRank(OdUInt64 state, OdUInt64 rank) { return countOf(state) | (rank << kModeShift); }
+
+constexpr int kXDataApp = 1001;
+
+// A chain's applications, each a chain of its own, copied.
+std::vector<OdResBufPtr> xDataParts(const OdResBuf* pChain)
+{
+  std::vector<OdResBufPtr> parts;
+  if (!pChain)
+    return parts;
+  OdResBufPtr pLink = OdResBuf::createObject();
+  pLink->copyFrom(pChain);
+  while (!pLink.isNull())
+  {
+    parts.push_back(pLink);
+    OdResBufPtr pLast = pLink;
+    while (!pLast->next().isNull() && pLast->next()->restype() != kXDataApp)
+      pLast = pLast->next();
+    pLink = pLast->next();
+    pLast->setNext(nullptr);
+  }
+  return parts;
+}
+
+OdResBufPtr joined(const std::vector<OdResBufPtr>& parts)
+{
+  OdResBufPtr pHead;
+  OdResBuf* pTail = nullptr;
+  for (const OdResBufPtr& pPart : parts)
+  {
+    if (pTail)
+      pTail->setNext(pPart.get());
+    else
+      pHead = pPart;
+    for (pTail = pPart.get(); !pTail->next().isNull();)
+      pTail = pTail->next().get();
+  }
+  return pHead;
+}
+
+void registerApplication(OdDbDatabase& db, const OdString& name)
+{
+  const OdDbSymbolTablePtr pApps = db.getRegAppTableId().safeOpenObject(OdDb::kForWrite);
+  if (pApps->has(name))
+    return;
+  const OdDbRegAppTableRecordPtr pApp = OdDbRegAppTableRecord::createObject();
+  pApp->setName(name);
+  pApps->add(pApp);
+}
 
 OdUInt64 rankOf(OdDb::OpenMode openMode)
 {
@@ -112,6 +165,7 @@ void OdDbObject::detachFromDatabase()
   m_identity.pStub = nullptr;
   m_identity.ownerId.setNull();
   m_identity.reactors.clear();
+  m_identity.extensionDictionary.setNull();
 }
 
 OdDbObjectId OdDbObject::objectId() const
@@ -189,4 +243,79 @@ bool OdDbObject::isPersistent() const
 OdDbStub* OdDbObject::id() const
 {
   return m_identity.pStub;
+}
+
+OdResBufPtr OdDbObject::xData(const OdString& regappName) const
+{
+  if (regappName.isEmpty() || m_pXData.isNull())
+  {
+    if (m_pXData.isNull())
+      return OdResBufPtr();
+    OdResBufPtr pCopy = OdResBuf::createObject();
+    pCopy->copyFrom(m_pXData);
+    return pCopy;
+  }
+  for (const OdResBufPtr& pPart : xDataParts(m_pXData))
+    if (pPart->getString().iCompare(regappName) == 0)
+      return pPart;
+  return OdResBufPtr();
+}
+
+void OdDbObject::setXData(const OdResBuf* pXData)
+{
+  if (!pXData)
+    return;
+  if (pXData->restype() != kXDataApp)
+    throw OdError(eInvalidInput);
+  std::vector<OdResBufPtr> parts = xDataParts(m_pXData);
+  for (const OdResBufPtr& pNew : xDataParts(pXData))
+  {
+    const OdString name = pNew->getString();
+    const auto old = std::find_if(parts.begin(), parts.end(), [&name](const OdResBufPtr& pPart) {
+      return pPart->getString().iCompare(name) == 0;
+    });
+    const bool removes = pNew->next().isNull();
+    if (!removes && database())
+      registerApplication(*database(), name);
+    if (old == parts.end())
+    {
+      if (!removes)
+        parts.push_back(pNew);
+    }
+    else if (removes)
+      parts.erase(old);
+    else
+      *old = pNew;
+  }
+  m_pXData = joined(parts);
+}
+
+OdDbObjectId OdDbObject::extensionDictionary() const
+{
+  return m_identity.extensionDictionary;
+}
+
+OdResult OdDbObject::createExtensionDictionary()
+{
+  OdDbDatabase* pDb = database();
+  if (!pDb)
+    return eNoDatabase;
+  if (m_identity.extensionDictionary.isNull() || m_identity.extensionDictionary.isErased())
+    m_identity.extensionDictionary = pDb->addOdDbObject(OdDbDictionary::createObject(), objectId());
+  return eOk;
+}
+
+OdResult OdDbObject::releaseExtensionDictionary()
+{
+  const OdDbDictionaryPtr pDictionary = OdDbDictionary::cast(m_identity.extensionDictionary.openObject());
+  if (pDictionary.isNull())
+  {
+    m_identity.extensionDictionary.setNull();
+    return eOk;
+  }
+  if (pDictionary->numEntries() != 0)
+    return eContainerNotEmpty;
+  pDictionary->erase();
+  m_identity.extensionDictionary.setNull();
+  return eOk;
 }

@@ -5,6 +5,7 @@
 
 #include "db/DbClasses.h"
 #include "db/DbObjectId.h"
+#include "db/ResBuf.h"
 #include "gi/GiDrawable.h"
 #include "root/OdError.h"
 #include "root/OdResult.h"
@@ -111,6 +112,29 @@ public:
   void removePersistentReactor(const OdDbObjectId& reactorId);
   OdDbObjectIdArray getPersistentReactors() const;
 
+  // Extended data: a chain of applications, each a 1001 record with the
+  // application's name and the records after it up to the next 1001.
+  // xData answers a copy of one application's part (names match without
+  // regard to case), of all for an empty name, and null when there is none.
+  OdResBufPtr xData(const OdString& regappName = OdString()) const;
+  // Each application of the chain replaces that application's part, keeping
+  // its place; a 1001 alone removes it. A resident object's database gets a
+  // registered-application record for a name it lacks. Throws eInvalidInput
+  // for a chain that does not start with a 1001 record.
+  void setXData(const OdResBuf* pXData);
+
+  // The dictionary the object owns for data of other applications; null
+  // when it has none.
+  OdDbObjectId extensionDictionary() const;
+  // Makes an empty one when there is none; eNoDatabase outside a database.
+  OdResult createExtensionDictionary();
+  // Erases an empty one: eOk, or eOk when there is none; eContainerNotEmpty
+  // while it has entries.
+  OdResult releaseExtensionDictionary();
+  // The dictionary of the object's fields, the entry "ACAD_FIELD" of its
+  // extension dictionary; null when there is none (DbField.cpp).
+  OdDbObjectId getFieldDictionary() const;
+
 protected:
   OdDbObject() = default;
 
@@ -128,6 +152,7 @@ private:
     OdDbStub* pStub = nullptr;
     OdDbObjectId ownerId;
     OdDbObjectIdArray reactors;
+    OdDbObjectId extensionDictionary;
     std::atomic<bool> erased{false};
   };
 
@@ -139,7 +164,11 @@ private:
   void setOpenRank(OdUInt64 rank);
 
   Identity m_identity;
+  // Shared by copies: a change makes a new chain.
+  OdResBufPtr m_pXData;
 
   friend class OdDbDatabase;
   friend class OdDbObjectId;
+  // Sets what a file gave without the checks of the public setters.
+  friend class OdDbDxfLoader;
 };

@@ -13,7 +13,8 @@
   VAR(UNITMODE, OdInt16, 0, value >= 0 && value <= 1)                              \
   VAR(DIMZIN, OdInt16, 0, value >= 0 && value <= 15)                               \
   VAR(ELEVATION, double, 0.0, std::isfinite(value))                                \
-  VAR(INSUNITS, OdInt16, 0, value >= 0 && value <= 24)
+  VAR(INSUNITS, OdInt16, 0, value >= 0 && value <= 24)                             \
+  VAR(MEASUREMENT, OdInt16, 0, value >= 0 && value <= 1)
 
 // D-95: variables the database keeps in memory only; the DXF header holds
 // them in forms the reader and writer do not model yet.
@@ -25,4 +26,5 @@
   VAR(LIMMIN, OdGePoint2d, (OdGePoint2d(0.0, 0.0)), isFinitePoint(value))          \
   VAR(LIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))         \
   VAR(PLIMMIN, OdGePoint2d, (OdGePoint2d(0.0, 0.0)), isFinitePoint(value))         \
-  VAR(PLIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))
+  VAR(PLIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))       \
+  VAR(DBMOD, OdInt16, 0, value >= 0)

@@ -37,6 +37,7 @@ const char* odResultDescription(OdResult res)
   case eAlreadyInDb: return "Object is already in a database";
   case eCannotScaleNonUniformly: return "Cannot scale non-uniformly";
   case eNoDatabase: return "Object is not in a database";
+  case eContainerNotEmpty: return "Container is not empty";
   }
   return "";
 }

@@ -35,7 +35,8 @@ enum OdResult
   eWasErased = 1007,
   eAlreadyInDb = 1008,
   eCannotScaleNonUniformly = 1009,
-  eNoDatabase = 1010
+  eNoDatabase = 1010,
+  eContainerNotEmpty = 1011
 };
 
 // The SDK's description of a result code ("" for codes it does not know).
