@@ -94,6 +94,30 @@ QString canonicalOf(const OdDbDatabase& db)
 {
   return db.getFilename().isEmpty() ? QString() : QFileInfo(qtText(db.getFilename())).canonicalFilePath();
 }
+
+// A drawing of the file that the references below the drawing have loaded
+// already, so that a file attached twice is one drawing; null for none.
+OdDbDatabase* loadedBelow(OdDbDatabase& top, const QString& path)
+{
+  std::vector<OdDbDatabase*> todo{&top};
+  std::vector<const OdDbDatabase*> seen{&top};
+  while (!todo.empty())
+  {
+    OdDbDatabase* pDb = todo.back();
+    todo.pop_back();
+    for (const OdDbBlockTableRecordPtr& pBlock : referenceBlocks(*pDb))
+    {
+      OdDbDatabase* pAttached = pBlock->xrefDatabase();
+      if (!pAttached || std::find(seen.begin(), seen.end(), pAttached) != seen.end())
+        continue;
+      if (canonicalOf(*pAttached) == path)
+        return pAttached;
+      seen.push_back(pAttached);
+      todo.push_back(pAttached);
+    }
+  }
+  return nullptr;
+}
 } // namespace
 
 OdDbXrefGraphNode* OdDbXrefGraph::rootNode() const
@@ -166,6 +190,8 @@ OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
     return eCantOpenFile;
   }
   OdRxObjectPtr pAttached = beingLoaded(path);
+  if (pAttached.isNull())
+    pAttached = loadedBelow(t_loading.empty() ? *pHost : *t_loading.front().second, path);
   if (pAttached.isNull())
   {
     try

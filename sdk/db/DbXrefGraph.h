@@ -70,8 +70,9 @@ class OdDbXRefMan
 {
 public:
   // Finds the block's path (D-140), reads that drawing and, within the same
-  // load, the drawings it attaches; a drawing already being loaded above is
-  // attached as it is, so cycles end. On success the block is resolved and
+  // load, the drawings it attaches; a drawing already being loaded above, or
+  // loaded below the outermost drawing of the load, is attached as it is, so
+  // cycles end and a file attached twice is one drawing. On success the block is resolved and
   // the host drawing's DBMOD gets bit 1. A file that is not found makes the
   // block kXrfFileNotFound and answers eCantOpenFile; a file that does not
   // read leaves it unresolved and answers the reader's error. Not a
