@@ -22,17 +22,21 @@ of the rendered block by the rule of the library (nearest line by closest
 point, first on ties; its start moved by dimexo away from its end compared
 with the origin points within 1e-10).
 
-With ours_hyperlinks.dxf, ours_breaks.dxf and ours_linetypes.dxf present
-(the library's output that WyUtils*Test writes beside the test program when
-the checked-in copy differs), it has ezdxf read them back and stops on any
-difference from what the tests wrote. It also checks that the patterns of
-HALDEMOR/documents/support/inch.lin are ezdxf's standard linetypes and those
-of mm.lin the same times 25.4.
+The fixtures and the header are written with --write only; the library's
+output derived from them (ours_*.dxf) is made from the checked-in fixtures.
 
-Run: /usr/bin/python3 tests/documents/oracles/refs_oracle.py
+Without --write it has ezdxf read back ours_hyperlinks.dxf, ours_breaks.dxf
+and ours_linetypes.dxf (the library's output, which WyUtils*Test writes
+beside the test program when the checked-in copy differs, to be copied into
+data/dxf/refs/) and stops on any difference from what the tests wrote. Both
+ways it checks that the patterns of HALDEMOR/documents/support/inch.lin are
+ezdxf's standard linetypes and those of mm.lin the same times 25.4.
+
+Run: /usr/bin/python3 tests/documents/oracles/refs_oracle.py [--write]
 """
 import math
 import os
+import sys
 from fractions import Fraction
 
 import ezdxf
@@ -185,14 +189,14 @@ def check_lin_files():
     return inch, mm
 
 
-def check_ours(hyperlink_cases, picks):
+def check_ours():
     path = os.path.join(OUT, "ours_hyperlinks.dxf")
     if os.path.exists(path):
         doc = ezdxf.readfile(path)
         assert not doc.audit().has_errors
-        line = doc.entitydb[hyperlink_cases[0][0]]
+        line = doc.modelspace().query("LINE")[0]
         assert line.get_hyperlink() == ("https://example.org/changed", "", ""), line.get_hyperlink()
-        inherited = doc.entitydb[hyperlink_cases[5][0]]
+        inherited = doc.modelspace().query("INSERT")[0]
         door = doc.blocks.get("DOOR").block_record
         assert door.get_xdata("PE_URL") == [(1000, "https://example.org/door2")], door.get_xdata("PE_URL")
         assert not inherited.has_xdata("PE_URL")
@@ -231,13 +235,15 @@ def cpp_text(text):
 
 
 def main():
+    check_lin_files()
+    if "--write" not in sys.argv:
+        check_ours()
+        return
     os.makedirs(OUT, exist_ok=True)
     hyperlink_cases = hyperlinks()
     xrefs()
     picks, others = dimensions()
     measures()
-    check_lin_files()
-    check_ours(hyperlink_cases, picks)
     with open(HEADER, "w", encoding="utf-8", newline="\n") as out:
         out.write("// Written by tests/documents/oracles/refs_oracle.py from what ezdxf 0.18.1\n"
                   "// wrote into data/dxf/refs/. Do not edit.\n#pragma once\n#include <cstdint>\n\n"
