@@ -26,5 +26,5 @@
   VAR(LIMMIN, OdGePoint2d, (OdGePoint2d(0.0, 0.0)), isFinitePoint(value))          \
   VAR(LIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))         \
   VAR(PLIMMIN, OdGePoint2d, (OdGePoint2d(0.0, 0.0)), isFinitePoint(value))         \
-  VAR(PLIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))       \
+  VAR(PLIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))         \
   VAR(DBMOD, OdInt16, 0, value >= 0)
