@@ -172,6 +172,8 @@ void CWyUtils::CheckXRefsFileNotFound(OdSmartPtr<OdDbXrefGraphNode> node, bool& 
 
 bool CWyUtils::CheckUnderlaysFileNotFound(OdSmartPtr<CWyDatabase> database, const char* dictionaryName)
 {
+  if (database.isNull() || !dictionaryName)
+    return false;
   const OdDbDictionaryPtr pNamed = OdDbDictionary::cast(database->getNamedObjectsDictionaryId().openObject());
   const OdDbDictionaryPtr pDefinitions =
     pNamed.isNull() ? OdDbDictionaryPtr() : OdDbDictionary::cast(pNamed->getAt(OdString(dictionaryName), OdDb::kForRead));

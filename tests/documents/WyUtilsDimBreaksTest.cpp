@@ -277,6 +277,20 @@ TEST_F(DimBreaksTest, RemovingUntiesTheBreakingObjectsAndErasesWhatWasOnlyForBre
   EXPECT_FALSE(pKept->has(L"ACAD_BREAKDATA"));
 }
 
+// Records that promise break data and hold another class stop the call.
+TEST_F(DimBreaksTest, AnEntryOfAnotherClassIsNotThatKindOfClass)
+{
+  const OdDbObjectPtr pLine = m_line.safeOpenObject(OdDb::kForWrite);
+  pLine->createExtensionDictionary();
+  OdDbDictionaryPtr(pLine->extensionDictionary().safeOpenObject(OdDb::kForWrite))
+    ->setAt(L"ACAD_BREAKDATA", OdDbDictionary::createObject());
+  OdDbBreakDataPtr pData;
+  OdDbObjectId dataId;
+  EXPECT_EQ(errorOf([&] { CWyUtils::getDimBreakDict(m_line, pData, dataId); }), eNotThatKindOfClass);
+  EXPECT_EQ(errorOf([&] { CWyUtils::removeDimBreak(m_line); }), eNotThatKindOfClass);
+  EXPECT_FALSE(CWyUtils::getDimBreakDict(OdDbObjectId(), pData, dataId));
+}
+
 TEST_F(DimBreaksTest, MultileadersRecomputeTheirBreakPoints)
 {
   const OdDbMLeaderPtr pLeader = OdDbMLeader::createObject();

@@ -175,6 +175,7 @@ TEST_F(XRefTest, AMissingUnderlayIsMissingAndBothDictionariesAreSearched)
   EXPECT_EQ(m_host.services.m_findFileHints, (std::vector<int>{5, 5}));
   m_host.services.m_foundFiles["plan.pdf"] = site; // any file that exists
   EXPECT_FALSE(CWyUtils::IsXRefMissing(m_pDb));
+  EXPECT_FALSE(CWyUtils::CheckUnderlaysFileNotFound(OdSmartPtr<CWyDatabase>(), "ACAD_PDFDEFINITIONS"));
 }
 
 // ezdxf's xref_c.dxf, read as it is: M is missing, A and B load, the PDF is
