@@ -347,7 +347,9 @@ public:
 
   // For an annotative object of a CWyDatabase: the factor it is shown at
   // (drawing units per paper unit) and whether it shows at all, by the
-  // current annotation scale; false, nothing written, for other objects.
+  // current annotation scale (of the active viewport in a paper layout) and
+  // the all-visible setting (the database's, or the paper layout's); false,
+  // nothing written, for other objects.
   static bool GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject> object, double& scale, bool& visible);
   // Visible, shown at the current annotation scale and not hidden by its
   // graphics node.

@@ -4,7 +4,9 @@
 #include "db/DbAnnotationScale.h"
 #include "db/DbAnnotativeObjectPE.h"
 #include "db/DbEntity.h"
+#include "db/DbLayout.h"
 #include "db/DbObjectContextManager.h"
+#include "db/DbViewport.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyUtils.h"
 #include "gs/GsNode.h"
@@ -20,6 +22,19 @@ double scaleOf(const OdDbObjectContext* pContext, double fallback)
   if (pScale.isNull() || pScale->getScale(value) != eOk || !std::isfinite(value) || value <= 0.0)
     return fallback;
   return value;
+}
+
+// In a paper layout the layout's own setting decides, and the scale of its
+// active viewport when that opens; the database's stay otherwise.
+void takeLayoutScale(const OdDbDatabase& db, OdDbObjectContextPtr& pCurrent, bool& shown)
+{
+  const OdDbLayoutPtr pLayout = OdDbLayout::cast(db.currentLayoutId().openObject());
+  if (pLayout.isNull())
+    return;
+  shown = pLayout->annoAllVisible();
+  const OdDbViewportPtr pViewport = OdDbViewport::cast(pLayout->activeViewportId().openObject());
+  if (!pViewport.isNull())
+    pCurrent = pViewport->annotationScale();
 }
 } // namespace
 
@@ -38,10 +53,10 @@ bool CWyUtils::GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject> object, double
   if (pAnnotative.isNull() || !pAnnotative->annotative(object.get()))
     return false;
 
-  // The current space is model space: the database's setting and its
-  // current scale decide.
-  const OdDbObjectContextPtr pCurrent = pScales->currentContext(object.get());
+  OdDbObjectContextPtr pCurrent = pScales->currentContext(object.get());
   bool shown = pDb->getANNOALLVISIBLE();
+  if (!pDb->getTILEMODE())
+    takeLayoutScale(*pDb, pCurrent, shown);
   double s = 1.0;
   const OdDbObjectContextInterfacePtr pInterface =
     OdDbObjectContextInterface::cast(object->queryX(OdDbObjectContextInterface::desc()));
