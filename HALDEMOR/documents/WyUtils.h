@@ -9,6 +9,7 @@
 
 #include "db/DbPlotSettings.h"
 #include "db/OdDb.h"
+#include "ge/GeArrays.h"
 #include "gi/GiRasterImage.h"
 #include "gi/ShxFont.h"
 #include "root/OdArray.h"
@@ -38,6 +39,7 @@ class OdDbEntity;
 class OdDbObject;
 class OdDbObjectId;
 class OdDbPolyline;
+class OdDbUnderlayReference;
 class OdDbVisualStyle;
 class OdGeCircArc3d;
 class OdGeEllipArc3d;
@@ -354,6 +356,15 @@ public:
   // Visible, shown at the current annotation scale and not hidden by its
   // graphics node.
   static bool IsEntityEffectivelyVisible(OdSmartPtr<OdDbEntity> entity);
+  // Whether the entity is one of the records a drawing keeps inside
+  // polylines, polyface meshes and blocks: a vertex of any kind, a face
+  // record, a block's begin or end, a sequence end.
+  static bool IsAuxiliaryEntity(const OdDbEntity* entity);
+  // The closed outline of the underlay in the coordinates of its clip
+  // boundary: that boundary while it clips (two points as their rectangle),
+  // else the extents of its definition's item; empty for a null underlay,
+  // one not open for read, or one whose definition has no item.
+  static OdGePoint2dArray GetUnderlayBoundary(const OdDbUnderlayReference* underlay);
 
   static QMap<CWyString, CommandMode> m_RestrictedCommands;
 
