@@ -22,3 +22,9 @@ install(FILES
   ${PROJECT_BINARY_DIR}/HALDEMORConfig.cmake
   ${PROJECT_BINARY_DIR}/HALDEMORConfigVersion.cmake
   DESTINATION ${HALDEMOR_INSTALL_CMAKEDIR})
+
+# The standard linetypes the library loads by the drawing's measurement.
+install(FILES
+  ${PROJECT_SOURCE_DIR}/HALDEMOR/documents/support/inch.lin
+  ${PROJECT_SOURCE_DIR}/HALDEMOR/documents/support/mm.lin
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/HALDEMOR/support)

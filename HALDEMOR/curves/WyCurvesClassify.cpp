@@ -8,7 +8,6 @@
 #include "curves/WyCurvesClassifyPrivate.h"
 #include "db/Db2dPolyline.h"
 #include "db/Db3dPolyline.h"
-#include "db/DbAlignedDimension.h"
 #include "db/DbArc.h"
 #include "db/DbBlockReference.h"
 #include "db/DbCircle.h"

@@ -17,6 +17,10 @@
 #include <QtWidgets/QMessageBox>
 
 #include "core/WyString.h"
+#include "db/DbDictionary.h"
+#include "db/DbViewTableRecord.h"
+#include "db/DbViewport.h"
+#include "db/DbXrecord.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyFileData.h"
 #include "services/accessors/WyMainFrame.h"
@@ -253,5 +257,27 @@ OdResBufPtr findViewsResBufGC(OdResBuf* pStart, int code)
     if (pBuffer->restype() == code)
       return pBuffer;
   return OdResBufPtr();
+}
+
+void removeAttachedVTR(OdSmartPtr<OdDbViewport> viewport)
+{
+  if (viewport.isNull())
+    return;
+  const OdDbDictionaryPtr pDictionary = OdDbDictionary::cast(viewport->extensionDictionary().openObject());
+  if (pDictionary.isNull())
+    return;
+  const OdDbXrecordPtr pViews = OdDbXrecord::cast(pDictionary->getAt(L"ASDK_XREC_VIEWS", OdDb::kForRead));
+  if (pViews.isNull())
+    return;
+  const OdResBufPtr pChain = pViews->rbChain();
+  const OdResBufPtr pView = findViewsResBufGC(pChain.get(), 330);
+  if (pView.isNull())
+    return;
+  const OdDbObjectId viewId = pView->getObjectId(viewport->database());
+  if (!viewId.isValid())
+    return;
+  const OdDbViewTableRecordPtr pRecord = OdDbViewTableRecord::cast(viewId.openObject(OdDb::kForWrite));
+  if (!pRecord.isNull())
+    pRecord->erase();
 }
 } // namespace ssm

@@ -13,6 +13,8 @@
 #include "db/ResBuf.h"
 #include "root/SmartPtr.h"
 
+class OdDbViewport;
+
 class CWySheetGroupInterface
 {
 public:
@@ -75,4 +77,9 @@ namespace ssm
 // The first buffer of the chain, from pStart on, of the code; null when the
 // chain ends first.
 OdResBufPtr findViewsResBufGC(OdResBuf* pStart, int code);
+// Erases the view a sheet set attached to the viewport: the view named by
+// the first 330 buffer of the xrecord "ASDK_XREC_VIEWS" in the viewport's
+// extension dictionary. Nothing happens when a link is missing or of
+// another class.
+void removeAttachedVTR(OdSmartPtr<OdDbViewport> viewport);
 } // namespace ssm

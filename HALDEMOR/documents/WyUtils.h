@@ -10,7 +10,9 @@
 #include "db/DbObjectId.h"
 #include "db/DbPlotSettings.h"
 #include "db/OdDb.h"
+#include "documents/WyDimensionCalculator.h"
 #include "documents/WyHighlightArray.h"
+#include "ge/GeArrays.h"
 #include "gi/GiRasterImage.h"
 #include "gi/ShxFont.h"
 #include "root/OdArray.h"
@@ -25,6 +27,12 @@
 
 class CWyDatabase;
 class CWyString;
+class CWyXRefPathDictionary;
+class OdDbBlockReference;
+class OdDbBlockTableRecord;
+class OdDbBreakData;
+class OdDbObject;
+class OdDbXrefGraphNode;
 class CWyTTFStyle;
 class CWyUserIO;
 class CWyView;
@@ -34,6 +42,7 @@ class OdDbEntity;
 class OdDbObject;
 class OdDbObjectId;
 class OdDbPolyline;
+class OdDbUnderlayReference;
 class OdDbVisualStyle;
 class OdGeCircArc3d;
 class OdGeEllipArc3d;
@@ -348,11 +357,22 @@ public:
 
   // For an annotative object of a CWyDatabase: the factor it is shown at
   // (drawing units per paper unit) and whether it shows at all, by the
-  // current annotation scale; false, nothing written, for other objects.
+  // current annotation scale (of the active viewport in a paper layout) and
+  // the all-visible setting (the database's, or the paper layout's); false,
+  // nothing written, for other objects.
   static bool GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject> object, double& scale, bool& visible);
   // Visible, shown at the current annotation scale and not hidden by its
   // graphics node.
   static bool IsEntityEffectivelyVisible(OdSmartPtr<OdDbEntity> entity);
+  // Whether the entity is one of the records a drawing keeps inside
+  // polylines, polyface meshes and blocks: a vertex of any kind, a face
+  // record, a block's begin or end, a sequence end.
+  static bool IsAuxiliaryEntity(const OdDbEntity* entity);
+  // The closed outline of the underlay in the coordinates of its clip
+  // boundary: that boundary while it clips (two points as their rectangle),
+  // else the extents of its definition's item; empty for a null underlay,
+  // one not open for read, or one whose definition has no item.
+  static OdGePoint2dArray GetUnderlayBoundary(const OdDbUnderlayReference* underlay);
 
   static QMap<CWyString, CommandMode> m_RestrictedCommands;
 
@@ -502,4 +522,73 @@ public:
   static void clearPinnedList();
   static QMap<QString, bool> GetPinnedList();
   static QMap<QString, bool> m_PinnedList;
+
+  // ---- References, blocks, dimension breaks, hyperlinks and linetypes
+  //      (documents/WyUtilsXRefs.cpp, WyUtilsBlocks.cpp, WyUtilsDimBreaks.cpp,
+  //      WyUtilsHyperlinks.cpp, WyUtilsLinetypes.cpp)
+
+  // The found paths of references, per open drawing, for the process.
+  static CWyXRefPathDictionary* GetXRefPathDictionary();
+  // Whether a reference or underlay file of the drawing is missing, with the
+  // profile's missing-reference check on; unresolved references are loaded
+  // on the way, the drawing's DBMOD put back afterwards.
+  static bool IsXRefMissing(OdSmartPtr<CWyDatabase> database);
+  // Sets missing when a reference below the node is missing (status 4) or
+  // does not load (status 5); never clears it. Each node is looked at once,
+  // so drawings that attach each other end the walk.
+  static void CheckXRefsFileNotFound(OdSmartPtr<OdDbXrefGraphNode> node, bool& missing);
+  // Whether a file of the named definitions dictionary (PDF, DGN, images)
+  // is not found by the application's file search.
+  static bool CheckUnderlaysFileNotFound(OdSmartPtr<CWyDatabase> database, const char* dictionaryName);
+
+  // Whether the block, or a block it references at any depth, has the name
+  // (without regard to case).
+  static bool HasReferences(OdDbObjectId block, const CWyString& name);
+  // The same from a block reference, through dynamic blocks to their
+  // definitions; also true for a reference inside its own definition and
+  // for blocks that contain themselves through others.
+  static bool HasSelfReferences(OdDbObjectId object, const CWyString& name);
+  // The dynamic or custom block definition behind the reference, or null.
+  static OdDbObjectId GetDynBlockId(OdSmartPtr<OdDbBlockReference> reference);
+  static bool IsDynBlock(const OdDbObjectId& id);
+  static CWyString GetDynBlockName(OdSmartPtr<OdDbBlockTableRecord> block);
+  // Dissolves a representation block into its definition, or all of them
+  // and the definition's dynamic-block data for a definition.
+  static bool RemoveDynBlock(const OdDbObjectId& id);
+  static bool IsDynBlockSupportEnabled();
+  static bool RemoveBlockCustomization(const OdDbObjectId& id, bool removeDynamic, bool removeCustom);
+  // "A$C" and a number, drawn until the database's block table lacks the
+  // name (any name for a null database).
+  static CWyString GenerateUniqueBlockName(OdDbDatabase* db);
+
+  // The target's break data, made in its extension dictionary when missing,
+  // open for write.
+  static bool getDimBreakDict(OdDbObjectId target, OdSmartPtr<OdDbBreakData>& breakData, OdDbObjectId& breakDataId);
+  // A break between the points of the first two records.
+  static bool writeDimBreakManual(OdDbObjectId target, std::vector<CWyDimensionCalculator::CAssocPointInfo> points,
+                                  int& count);
+  static bool writeDimBreakAuto(OdDbObjectId target, OdArray<OdDbObjectId> objects, int& count,
+                                OdArray<OdDbObjectId>& brokenIds);
+  static bool writeDimBreakAuto(OdDbObjectId target, OdArray<OdDbObjectId> objects, int& count);
+  static bool removeDimBreak(OdDbObjectId target);
+
+  // A hyperlink in "PE_URL" extended data: of the object, of a reference's
+  // block, or of a child of the object's fields.
+  static bool IsHyperLink(const OdDbObject* object, CWyString* url, CWyString* description);
+  static bool IsHyperLink(OdDbObjectId object, CWyString* url, CWyString* description);
+  static bool SetHyperLink(const OdDbObject* object, CWyString* url);
+  static bool SetHyperLink(OdDbObjectId object, CWyString* url);
+
+  // The ids of the linetypes, loaded from "inch.lin" or "mm.lin" (by the
+  // drawing's MEASUREMENT) when the drawing lacks them.
+  static OdArray<OdDbObjectId> LoadLineType(CWyDatabase* database, const std::vector<CWyString>& names);
+  // The "AUTOSPLITDIM" variable of the named-objects dictionary's
+  // "AUTOSPLITDIMENSION"; true when either is missing.
+  static bool IsAutoSplitDimEnabled(const OdDbDatabase* database);
+
+  static CWyXRefPathDictionary _xrefPathDictionary;
 };
+
+// The number of the generated block names: a process-wide generator of its
+// own, so no other user of rand() is disturbed.
+int GenerateUniqueBlockID();

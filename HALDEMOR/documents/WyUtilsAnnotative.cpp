@@ -1,10 +1,18 @@
-// The scale and visibility of annotative objects and of entities.
+// The scale and visibility of annotative objects and of entities, the
+// auxiliary records among entities, and the outlines of underlays.
 #include <cmath>
 
 #include "db/DbAnnotationScale.h"
 #include "db/DbAnnotativeObjectPE.h"
+#include "db/DbBlockBegin.h"
 #include "db/DbEntity.h"
+#include "db/DbFaceRecord.h"
+#include "db/DbLayout.h"
 #include "db/DbObjectContextManager.h"
+#include "db/DbSequenceEnd.h"
+#include "db/DbUnderlayDefinition.h"
+#include "db/DbUnderlayReference.h"
+#include "db/DbViewport.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyUtils.h"
 #include "gs/GsNode.h"
@@ -20,6 +28,39 @@ double scaleOf(const OdDbObjectContext* pContext, double fallback)
   if (pScale.isNull() || pScale->getScale(value) != eOk || !std::isfinite(value) || value <= 0.0)
     return fallback;
   return value;
+}
+
+// In a paper layout the layout's own setting decides, and the scale of its
+// active viewport when that opens; the database's stay otherwise.
+void takeLayoutScale(const OdDbDatabase& db, OdDbObjectContextPtr& pCurrent, bool& shown)
+{
+  const OdDbLayoutPtr pLayout = OdDbLayout::cast(db.currentLayoutId().openObject());
+  if (pLayout.isNull())
+    return;
+  shown = pLayout->annoAllVisible();
+  const OdDbViewportPtr pViewport = OdDbViewport::cast(pLayout->activeViewportId().openObject());
+  if (!pViewport.isNull())
+    pCurrent = pViewport->annotationScale();
+}
+
+// The rectangle of two corners, from the first around to the first again.
+OdGePoint2dArray rectangleOf(const OdGePoint2d& p, const OdGePoint2d& q)
+{
+  OdGePoint2dArray points;
+  for (const OdGePoint2d& corner : {p, OdGePoint2d(p.x, q.y), q, OdGePoint2d(q.x, p.y), p})
+    points.append(corner);
+  return points;
+}
+
+// The outline of the definition's item; empty without one.
+OdGePoint2dArray itemOutline(const OdDbObjectId& definitionId)
+{
+  const OdDbUnderlayDefinitionPtr pDefinition = OdDbUnderlayDefinition::cast(definitionId.openObject());
+  const OdDbUnderlayItemPtr pItem = pDefinition.isNull() ? OdDbUnderlayItemPtr() : pDefinition->getUnderlayItem();
+  OdGePoint2d min, max;
+  if (pItem.isNull() || !pItem->getExtents(min, max))
+    return OdGePoint2dArray();
+  return rectangleOf(min, max);
 }
 } // namespace
 
@@ -38,10 +79,10 @@ bool CWyUtils::GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject> object, double
   if (pAnnotative.isNull() || !pAnnotative->annotative(object.get()))
     return false;
 
-  // The current space is model space: the database's setting and its
-  // current scale decide.
-  const OdDbObjectContextPtr pCurrent = pScales->currentContext(object.get());
+  OdDbObjectContextPtr pCurrent = pScales->currentContext(object.get());
   bool shown = pDb->getANNOALLVISIBLE();
+  if (!pDb->getTILEMODE())
+    takeLayoutScale(*pDb, pCurrent, shown);
   double s = 1.0;
   const OdDbObjectContextInterfacePtr pInterface =
     OdDbObjectContextInterface::cast(object->queryX(OdDbObjectContextInterface::desc()));
@@ -77,4 +118,29 @@ bool CWyUtils::IsEntityEffectivelyVisible(OdSmartPtr<OdDbEntity> entity)
     return true;
   const OdUInt32 hidden = OdGsNode::kHidden | OdGsNode::kInvisibleInModel | OdGsNode::kFrozenInModel;
   return (pNode->stateFlags(0) & hidden) == 0;
+}
+
+bool CWyUtils::IsAuxiliaryEntity(const OdDbEntity* entity)
+{
+  if (!entity)
+    return false;
+  const OdRxClass* pClass = entity->isA();
+  return pClass == OdDbFaceRecord::desc() || pClass == OdDbBlockBegin::desc() || pClass == OdDbBlockEnd::desc() ||
+         pClass == OdDbSequenceEnd::desc() || entity->isKindOf(OdDbVertex::desc());
+}
+
+OdGePoint2dArray CWyUtils::GetUnderlayBoundary(const OdDbUnderlayReference* underlay)
+{
+  if (!underlay || !underlay->isReadEnabled())
+    return OdGePoint2dArray();
+  const OdGePoint2dArray& clip = underlay->clipBoundary();
+  if (!underlay->isClipped() || clip.isEmpty())
+    return itemOutline(underlay->definitionId());
+  if (clip.size() == 2)
+    return rectangleOf(clip[0], clip[1]);
+  OdGePoint2dArray points = clip;
+  const OdGePoint2d first = clip[0];
+  if (!first.isEqualTo(clip[clip.size() - 1]))
+    points.append(first);
+  return points;
 }

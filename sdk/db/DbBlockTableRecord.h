@@ -4,6 +4,7 @@
 #include "db/DbEntity.h"
 #include "db/DbIdIterator.h"
 #include "db/DbSymbolTableRecord.h"
+#include "db/DbXrefStatus.h"
 
 class OdDbObjectIterator : public OdDbIdIterator
 {
@@ -27,6 +28,20 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
   ODDB_DECLARE_MEMBERS(OdDbBlockTableRecord);
 
 public:
+  // External references (D-140): a block with a path stands for the drawing
+  // attached by it; OdDbXRefMan loads that drawing.
+  OdString pathName() const;
+  void setPathName(const OdString& pathName);
+  bool isFromExternalReference() const;
+  // kXrfNotAnXref for a block without a path; kXrfUnresolved until a load.
+  OdDb::XrefStatus xrefStatus() const;
+  // The attached drawing once loaded, else null.
+  OdDbDatabase* xrefDatabase(bool includeUnresolved = false) const;
+  // The block references whose block this is, in block table order and then
+  // in the order of each block's entities (D-142). Only direct references
+  // are found, whatever directOnly says; forceValidity is not used.
+  void getBlockReferenceIds(OdDbObjectIdArray& ids, bool directOnly = true, bool forceValidity = false) const;
+
   // Makes the entity resident, owned by this block. Throws eNoDatabase for a
   // block outside a database and eAlreadyInDb for a resident entity. A
   // viewport appended to a layout's block gets the next number.
@@ -40,6 +55,9 @@ public:
 
 private:
   int viewportCount() const;
+
+  friend class OdDbXRefMan;
+  OdDbXrefData m_xref;
 
   friend class OdDbDxfLoader;
   OdDbObjectIdArray m_entities;

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "db/DbLinetypeLoading.h"
 #include "db/DbObjectId.h"
 #include "db/DbSysVars.h"
 #include "db/OdDb.h"
@@ -88,6 +89,14 @@ public:
 
   // Empty until the drawing is read from or written to a file.
   OdString getFilename() const;
+  // D-146: adds the linetypes of the name ("*" for all) that the .lin file
+  // defines, read through odSystemServices(); a name the table holds is
+  // left alone unless kDltReplace says otherwise. eKeyNotFound when the
+  // file defines no such linetype, the services' error when it does not
+  // open (DbLinetypeFile.cpp).
+  OdResult loadLineTypeFile(const OdString& ltName, const OdString& fileName,
+                            OdDb::DuplicateLinetypeLoading dlt = OdDb::kDltNotApplicable,
+                            OdDb::TextFileEncoding encode = OdDb::kTextFileEncodingDefault);
   // What reading and writing a file set; the host's file code sets it for
   // the formats it reads itself.
   void setFilename(const OdString& fileName);

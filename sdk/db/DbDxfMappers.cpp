@@ -1,5 +1,6 @@
 #include "db/DbDxfMappers.h"
 #include "db/DbDxfMapperParts.h"
+#include "db/DbDxfReferenceMappers.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +11,6 @@
 #include "db/DbBlockTableRecord.h"
 #include "db/DbCircle.h"
 #include "db/DbDatabase.h"
-#include "db/DbDimStyleTableRecord.h"
 #include "db/DbEllipse.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"
@@ -433,13 +433,11 @@ void writeRecord(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
 }
 
 constexpr char kVportMarker[] = "AcDbViewportTableRecord";
-constexpr char kLtypeMarker[] = "AcDbLinetypeTableRecord";
 constexpr char kLayerMarker[] = "AcDbLayerTableRecord";
 constexpr char kStyleMarker[] = "AcDbTextStyleTableRecord";
 constexpr char kViewMarker[] = "AcDbViewTableRecord";
 constexpr char kUcsMarker[] = "AcDbUCSTableRecord";
 constexpr char kAppidMarker[] = "AcDbRegAppTableRecord";
-constexpr char kDimstyleMarker[] = "AcDbDimStyleTableRecord";
 constexpr char kBlockMarker[] = "AcDbBlockTableRecord";
 
 void writeBlockRecord(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
@@ -461,13 +459,11 @@ const OdDbDxfMapper kMappers[] = {
   {"ELLIPSE", &OdDbEllipse::desc, true, {8, 62, 10, 20, 30, 11, 21, 31, 210, 220, 230, 40, 41, 42},
    &readEllipse, &writeEllipse},
   ODDB_DXF_RECORD("VPORT", OdDbViewportTableRecord, kVportMarker),
-  ODDB_DXF_RECORD("LTYPE", OdDbLinetypeTableRecord, kLtypeMarker),
   ODDB_DXF_RECORD("LAYER", OdDbLayerTableRecord, kLayerMarker),
   ODDB_DXF_RECORD("STYLE", OdDbTextStyleTableRecord, kStyleMarker),
   ODDB_DXF_RECORD("VIEW", OdDbViewTableRecord, kViewMarker),
   ODDB_DXF_RECORD("UCS", OdDbUCSTableRecord, kUcsMarker),
   ODDB_DXF_RECORD("APPID", OdDbRegAppTableRecord, kAppidMarker),
-  ODDB_DXF_RECORD("DIMSTYLE", OdDbDimStyleTableRecord, kDimstyleMarker),
   {"BLOCK_RECORD", &OdDbBlockTableRecord::desc, false, {2}, &readRecord, &writeBlockRecord},
 };
 #undef ODDB_DXF_RECORD
@@ -498,7 +494,9 @@ const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
     return pMapper;
   if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfName(dxfName))
     return pMapper;
-  return odDbDxfTextMapperOfName(dxfName);
+  if (const OdDbDxfMapper* pMapper = odDbDxfTextMapperOfName(dxfName))
+    return pMapper;
+  return odDbDxfReferenceMapperOfName(dxfName);
 }
 
 const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
@@ -508,5 +506,7 @@ const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
     return pMapper;
   if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfClass(pClass))
     return pMapper;
-  return odDbDxfTextMapperOfClass(pClass);
+  if (const OdDbDxfMapper* pMapper = odDbDxfTextMapperOfClass(pClass))
+    return pMapper;
+  return odDbDxfReferenceMapperOfClass(pClass);
 }

@@ -16,6 +16,7 @@
 #include "db/DbDxfMapperParts.h"
 #include "db/DbDxfMappers.h"
 #include "db/DbDxfProxy.h"
+#include "db/DbDxfReferenceMappers.h"
 #include "db/DbDxfVersion.h"
 #include "db/DbHostAppServices.h"
 #include "db/DbLayerTableRecord.h"
@@ -652,6 +653,7 @@ void OdDbDxfLoader::readBlocks()
     takeRecord(begin);
     ends.begin = owned(begin);
     const OdDbObjectId blockId = blockOfBegin(begin);
+    odDbDxfReadBlockBegin(*OdDbBlockTableRecordPtr(blockId.safeOpenObject(OdDb::kForWrite)), begin, m_format);
     while (m_has && m_group.code == 0 && !at(0, "ENDBLK") && !at(0, "ENDSEC"))
       readEntity(blockId);
     m_pOpenPolyline.release();
@@ -717,7 +719,7 @@ void OdDbDxfLoader::readEntity(OdDbObjectId container)
     appendToBlock(blockId, id);
     return;
   }
-  const OdDbObjectPtr pEntity = pMapper->desc()->create();
+  const OdDbObjectPtr pEntity = odDbDxfCreateObject(*pMapper, record);
   const OdDbObjectId id = addObject(pEntity.get(), record, blockId);
   mapObject(*pEntity, *pMapper, record);
   // The mapper is an entity's, so the object is one.

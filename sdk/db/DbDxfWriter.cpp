@@ -21,6 +21,7 @@
 #include "db/DbDxfMapperParts.h"
 #include "db/DbDxfMappers.h"
 #include "db/DbDxfProxy.h"
+#include "db/DbDxfReferenceMappers.h"
 #include "db/DbDxfVersion.h"
 #include "db/DbDimStyleTableRecord.h"
 #include "db/DbSymbolTable.h"
@@ -665,7 +666,8 @@ OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begi
   if (begin)
   {
     const std::string name = m_format.encode(block.getName());
-    groups.insert(groups.end(), {{2, name}, {70, "0"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {3, name}, {1, ""}});
+    groups.insert(groups.end(), {{2, name}, {70, std::to_string(odDbDxfBlockFlags(block))}, {10, "0.0"},
+                                 {20, "0.0"}, {30, "0.0"}, {3, name}, {1, m_format.encode(block.pathName())}});
   }
   return groups;
 }

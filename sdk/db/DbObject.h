@@ -132,6 +132,9 @@ public:
   // Erases an empty one: eOk, or eOk when there is none; eContainerNotEmpty
   // while it has entries.
   OdResult releaseExtensionDictionary();
+  // The dictionary of the object's fields, the entry "ACAD_FIELD" of its
+  // extension dictionary; null when there is none (DbField.cpp).
+  OdDbObjectId getFieldDictionary() const;
 
 protected:
   OdDbObject() = default;

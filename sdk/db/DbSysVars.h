@@ -14,7 +14,8 @@
   VAR(DIMZIN, OdInt16, 0, value >= 0 && value <= 15)                               \
   VAR(ELEVATION, double, 0.0, std::isfinite(value))                                \
   VAR(INSUNITS, OdInt16, 0, value >= 0 && value <= 24)                             \
-  VAR(TILEMODE, bool, true, true)
+  VAR(TILEMODE, bool, true, true)                                                  \
+  VAR(MEASUREMENT, OdInt16, 0, value >= 0 && value <= 1)
 
 // D-95: variables the database keeps in memory only; the DXF header holds
 // them in forms the reader and writer do not model yet.
@@ -27,4 +28,5 @@
   VAR(LIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))         \
   VAR(PLIMMIN, OdGePoint2d, (OdGePoint2d(0.0, 0.0)), isFinitePoint(value))         \
   VAR(PLIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))         \
-  VAR(ANNOALLVISIBLE, bool, true, true)
+  VAR(ANNOALLVISIBLE, bool, true, true)                                            \
+  VAR(DBMOD, OdInt16, 0, value >= 0)

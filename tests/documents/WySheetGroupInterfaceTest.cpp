@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,12 +15,18 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
+#include "db/DbDictionary.h"
+#include "db/DbSymbolTable.h"
+#include "db/DbViewTableRecord.h"
+#include "db/DbViewport.h"
+#include "db/DbXrecord.h"
 #include "db/ResBuf.h"
 #include "documents/WyFileData.h"
 #include "documents/WySheetGroupInterface.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
 #include "platform/ModalAnswerer.h"
+#include "support/DbTestUtil.h"
 #include "support/OracleLines.h"
 
 namespace
@@ -251,5 +259,92 @@ TEST(WySheetGroupInterface, FindViewsResBufGCFindsTheFirstBufferOfTheCode)
   EXPECT_EQ(ssm::findViewsResBufGC(pChain.get(), 1).get(), pChain.get());
   EXPECT_TRUE(ssm::findViewsResBufGC(pChain.get(), 5005).isNull());
   EXPECT_TRUE(ssm::findViewsResBufGC(nullptr, 330).isNull());
+}
+// A viewport of a drawing with a view a sheet set may have attached to it.
+class WySheetViews : public testing::Test
+{
+protected:
+  WySheetViews()
+  {
+    const OdDbSymbolTablePtr pViews = m_pDb->getViewTableId().safeOpenObject(OdDb::kForWrite);
+    const OdDbViewTableRecordPtr pView = OdDbViewTableRecord::createObject();
+    pView->setName(L"Sheet view");
+    m_viewId = pViews->add(pView);
+    DbTest::appendToModelSpace(m_pDb.get(), m_pViewport);
+  }
+  // The viewport's views xrecord, of the buffers' codes and ids, made with
+  // the extension dictionary.
+  void attach(const std::vector<std::pair<int, OdDbObjectId>>& buffers)
+  {
+    ASSERT_EQ(m_pViewport->createExtensionDictionary(), eOk);
+    OdResBufPtr pChain, pLast;
+    for (const auto& [code, id] : buffers)
+    {
+      const OdResBufPtr pBuffer = OdResBuf::newRb(code);
+      if (code == 330)
+        pBuffer->setObjectId(id);
+      else
+        pBuffer->setString(L"sheet");
+      if (pLast.isNull())
+        pChain = pBuffer;
+      else
+        pLast->setNext(pBuffer.get());
+      pLast = pBuffer;
+    }
+    const OdDbXrecordPtr pRecord = OdDbXrecord::createObject();
+    pRecord->setFromRbChain(pChain.get());
+    dictionary()->setAt(L"ASDK_XREC_VIEWS", pRecord);
+  }
+  OdDbDictionaryPtr dictionary()
+  {
+    return m_pViewport->extensionDictionary().safeOpenObject(OdDb::kForWrite);
+  }
+  bool viewErased() const { return m_viewId.isErased(); }
+
+  OdDbDatabasePtr m_pDb = DbTest::newDatabase();
+  OdDbViewportPtr m_pViewport = OdDbViewport::createObject();
+  OdDbObjectId m_viewId;
+};
+
+TEST_F(WySheetViews, RemoveAttachedVTRErasesTheViewOfTheFirstObjectBuffer)
+{
+  attach({{1, OdDbObjectId()}, {330, m_viewId}, {330, m_pDb->getLayerZeroId()}});
+  ssm::removeAttachedVTR(m_pViewport);
+  EXPECT_TRUE(viewErased());
+  EXPECT_FALSE(m_pDb->getLayerZeroId().isErased());
+  // The record and the dictionary stay.
+  EXPECT_FALSE(dictionary()->getAt(L"ASDK_XREC_VIEWS").isNull());
+}
+
+TEST_F(WySheetViews, RemoveAttachedVTRLeavesAllAloneWhenALinkIsMissingOrOfAnotherClass)
+{
+  // Neither a viewport nor an extension dictionary.
+  ssm::removeAttachedVTR(OdDbViewportPtr());
+  ssm::removeAttachedVTR(m_pViewport);
+  EXPECT_FALSE(viewErased());
+  // A dictionary without the record, then an entry of another class.
+  ASSERT_EQ(m_pViewport->createExtensionDictionary(), eOk);
+  ssm::removeAttachedVTR(m_pViewport);
+  dictionary()->setAt(L"ASDK_XREC_VIEWS", OdDbDictionary::createObject());
+  ssm::removeAttachedVTR(m_pViewport);
+  EXPECT_FALSE(viewErased());
+
+  const struct
+  {
+    const char* name;
+    std::vector<std::pair<int, OdDbObjectId>> buffers;
+  } cases[] = {
+    {"no object buffer", {{1, OdDbObjectId()}}},
+    {"a null id", {{330, OdDbObjectId()}, {330, m_viewId}}},
+    {"the first names a layer", {{330, m_pDb->getLayerZeroId()}, {330, m_viewId}}},
+  };
+  for (const auto& c : cases)
+  {
+    dictionary()->remove(L"ASDK_XREC_VIEWS");
+    attach(c.buffers);
+    ssm::removeAttachedVTR(m_pViewport);
+    EXPECT_FALSE(viewErased()) << c.name;
+    EXPECT_FALSE(m_pDb->getLayerZeroId().isErased()) << c.name;
+  }
 }
 } // namespace

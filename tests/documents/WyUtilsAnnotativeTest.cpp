@@ -1,11 +1,14 @@
-// The scale and visibility of annotative objects in model space, and the
-// visibility of entities.
+// The scale and visibility of annotative objects in model space and in paper
+// layouts, and the visibility of entities.
 #include <gtest/gtest.h>
 
 #include "db/DbAnnotationScale.h"
 #include "db/DbAnnotativeObjectPE.h"
+#include "db/DbBlockTableRecord.h"
+#include "db/DbLayout.h"
 #include "db/DbLine.h"
 #include "db/DbObjectContextManager.h"
+#include "db/DbViewport.h"
 #include "documents/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeGsModel.h"
@@ -119,6 +122,52 @@ TEST_F(WyUtilsAnnotative, AnObjectWithoutScalesOrWithABrokenOne)
   makeAnnotative({m_pBroken});
   ASSERT_TRUE(CWyUtils::GetEffectiveAnnotativeScale(m_pLine, scale, visible));
   EXPECT_EQ(scale, 1.0);
+}
+
+// In a paper layout its own setting and its active viewport's scale count;
+// the database's are those of model space.
+TEST_F(WyUtilsAnnotative, APaperLayoutUsesItsSettingAndItsActiveViewportsScale)
+{
+  makeAnnotative({m_pOneToTen});
+  m_pDb->setANNOALLVISIBLE(true);
+  const OdDbObjectId sheet = m_pDb->findLayoutNamed(L"Layout1");
+  ASSERT_FALSE(sheet.isNull());
+  m_pDb->setCurrentLayout(sheet);
+  const OdDbLayoutPtr pLayout = sheet.safeOpenObject(OdDb::kForWrite);
+  pLayout->setAnnoAllVisible(false);
+  double scale = 0.0;
+  bool visible = true;
+  // No active viewport yet: the database's current scale, 1:50, which the
+  // line lacks, and the layout's setting.
+  ASSERT_TRUE(CWyUtils::GetEffectiveAnnotativeScale(m_pLine, scale, visible));
+  EXPECT_EQ(scale, 1.0);
+  EXPECT_FALSE(visible);
+
+  const OdDbBlockTableRecordPtr pPaper = pLayout->getBlockTableRecordId().safeOpenObject(OdDb::kForWrite);
+  const OdDbViewportPtr pViewport = OdDbViewport::createObject();
+  pPaper->appendOdDbEntity(pViewport);
+  pLayout->setActiveViewportId(pViewport->objectId());
+  pViewport->setAnnotationScale(m_pOneToTen.get());
+  ASSERT_TRUE(CWyUtils::GetEffectiveAnnotativeScale(m_pLine, scale, visible));
+  EXPECT_EQ(scale, 10.0);
+  EXPECT_TRUE(visible);
+
+  // A viewport at a scale the line lacks hides it, whatever the database's
+  // setting; the layout's setting on shows it at its default scale.
+  pViewport->setAnnotationScale(m_pOneToOne.get());
+  ASSERT_TRUE(CWyUtils::GetEffectiveAnnotativeScale(m_pLine, scale, visible));
+  EXPECT_EQ(scale, 1.0);
+  EXPECT_FALSE(visible);
+  pLayout->setAnnoAllVisible(true);
+  ASSERT_TRUE(CWyUtils::GetEffectiveAnnotativeScale(m_pLine, scale, visible));
+  EXPECT_EQ(scale, 10.0);
+  EXPECT_TRUE(visible);
+
+  // Back in model space the database decides again.
+  m_pDb->setCurrentLayout(m_pDb->findLayoutNamed(L"Model"));
+  m_pDb->setANNOALLVISIBLE(false);
+  ASSERT_TRUE(CWyUtils::GetEffectiveAnnotativeScale(m_pLine, scale, visible));
+  EXPECT_FALSE(visible);
 }
 
 TEST_F(WyUtilsAnnotative, EntityVisibility)

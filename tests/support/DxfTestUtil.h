@@ -13,6 +13,7 @@
 
 #include "db/DbDxfIo.h"
 #include "db/DxfTokenizer.h"
+#include "support/DxfFixture.h"
 
 namespace DxfTest
 {
@@ -82,14 +83,6 @@ inline void expectRoundTrip(const char* name)
 // to be checked and copied.
 inline void expectGolden(const char* name, const std::string& written)
 {
-  QFile golden(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/") + QString::fromLatin1(name));
-  const bool same = golden.open(QIODevice::ReadOnly) && golden.readAll().toStdString() == written;
-  EXPECT_TRUE(same) << name;
-  if (!same)
-  {
-    QFile out(QString::fromLatin1(name));
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(written.data(), qint64(written.size()));
-  }
+  EXPECT_TRUE(DbTest::sameAsGolden(name, written)) << name;
 }
 } // namespace DxfTest

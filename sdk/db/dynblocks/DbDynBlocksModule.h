@@ -105,10 +105,13 @@ private:
   F(63, DbBlockPropertiesTable_wrapper)                                            \
   F1(64, DbBlockPropertiesTable_wrapper, OdSmartPtr<OdDbBlockPropertiesTable>)
 
-// X-list of the 31 wrapper kinds.
+// X-list of the 31 wrapper kinds; the first two answer what D-6 records.
 #define OD_DYNBLOCKS_WRAPPERS(W)                                                   \
   W(DbDynBlockReference_wrapper)                                                   \
   W(DbDynBlockTableRecord_wrapper)                                                 \
+  OD_DYNBLOCKS_PLAIN_WRAPPERS(W)
+
+#define OD_DYNBLOCKS_PLAIN_WRAPPERS(W)                                             \
   W(DbDynBlockReferenceProperty_wrapper)                                           \
   W(DbEvalGraph_wrapper)                                                           \
   W(DbBlockRepresentationContext_wrapper)                                          \
@@ -146,7 +149,53 @@ private:
   };                                                                               \
   typedef OdSmartPtr<Od##Name> Od##Name##Ptr;
 
-OD_DYNBLOCKS_WRAPPERS(OD_DYNBLOCKS_DECLARE_WRAPPER)
+OD_DYNBLOCKS_PLAIN_WRAPPERS(OD_DYNBLOCKS_DECLARE_WRAPPER)
+
+// D-6: a dynamic-block definition holds an xrecord under "ACAD_ENHANCEDBLOCK"
+// in its extension dictionary, the entry where drawings keep a dynamic
+// block's data; it lists the ids of the anonymous representation blocks. A
+// representation is a block that a definition lists.
+#define OD_DYNBLOCKS_MARK L"ACAD_ENHANCEDBLOCK"
+
+// The dynamic-block view of a block reference.
+class OdDbDynBlockReference_wrapper : public OdDbDynBlockWrapper
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDynBlockReference_wrapper);
+
+public:
+  // The reference's block is a definition or a representation.
+  bool isDynamicBlock() const;
+  // The definition behind the reference's block; null for a plain block.
+  OdDbObjectId dynamicBlockTableRecord() const;
+  // The block the reference points to.
+  OdDbObjectId anonymousBlockTableRecord() const { return m_blockId; }
+
+  void setBlock(const OdDbObjectId& blockId) { m_blockId = blockId; }
+
+private:
+  OdDbObjectId m_blockId;
+};
+typedef OdSmartPtr<OdDbDynBlockReference_wrapper> OdDbDynBlockReference_wrapperPtr;
+
+// The dynamic-block view of a block table record.
+class OdDbDynBlockTableRecord_wrapper : public OdDbDynBlockWrapper
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDynBlockTableRecord_wrapper);
+
+public:
+  bool isDynamicBlock() const;
+  // The definition the block belongs to (the block itself for a
+  // definition); null for a plain block.
+  OdDbObjectId blockTableRecordId() const;
+  // The representations of the definition, in the order recorded.
+  void getAnonymousBlockIds(OdDbObjectIdArray& ids) const;
+
+  void setBlock(const OdDbObjectId& blockId) { m_blockId = blockId; }
+
+private:
+  OdDbObjectId m_blockId;
+};
+typedef OdSmartPtr<OdDbDynBlockTableRecord_wrapper> OdDbDynBlockTableRecord_wrapperPtr;
 
 #define OD_DYNBLOCKS_DECLARE_FACTORY(Position, Wrapper) virtual OdSmartPtr<Od##Wrapper> Wrapper();
 #define OD_DYNBLOCKS_DECLARE_FACTORY1(Position, Wrapper, Argument)                 \

@@ -16,6 +16,7 @@
 #include "ge/GeMatrix3d.h"
 #include "sdk/db/DbCurveOracleData.h"
 #include "support/DbTestUtil.h"
+#include "support/DxfTestUtil.h"
 
 using DbTest::expectNear;
 
@@ -296,14 +297,5 @@ TEST(DbSplines, WritesWhatEzdxfAudited)
     p3d->appendVertex(pVertex);
   }
   DbTest::appendToModelSpace(pDb.get(), p3d);
-  const std::string written = odDbWriteDxf(*pDb, OdDb::vAC15);
-  QFile golden(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/standin_curves_r2000.dxf"));
-  const bool same = golden.open(QIODevice::ReadOnly) && golden.readAll().toStdString() == written;
-  EXPECT_TRUE(same);
-  if (!same)
-  {
-    QFile out(QStringLiteral("standin_curves_r2000.dxf"));
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(written.data(), qint64(written.size()));
-  }
+  DxfTest::expectGolden("standin_curves_r2000.dxf", odDbWriteDxf(*pDb, OdDb::vAC15));
 }

@@ -1,0 +1,3 @@
+#include "db/DbSequenceEnd.h"
+
+ODDB_DEFINE_MEMBERS(OdDbSequenceEnd, OdDbEntity, L"SEQEND")

@@ -1,0 +1,26 @@
+// The state of an external reference as its block keeps it.
+#pragma once
+#include "root/OdString.h"
+#include "root/RxObject.h"
+
+namespace OdDb
+{
+enum XrefStatus
+{
+  kXrfNotAnXref = 0,
+  kXrfResolved = 1,
+  kXrfUnloaded = 2,
+  kXrfUnreferenced = 3,
+  kXrfFileNotFound = 4,
+  kXrfUnresolved = 5
+};
+} // namespace OdDb
+
+// Copies share the attached drawing, held as its run-time object so that
+// the database's header is not needed here.
+struct OdDbXrefData
+{
+  OdString pathName;
+  OdDb::XrefStatus status = OdDb::kXrfNotAnXref;
+  OdRxObjectPtr pDatabase;
+};
