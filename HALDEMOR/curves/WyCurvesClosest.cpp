@@ -152,21 +152,83 @@ bool circArcClosest(const Arc& arc, ExtendPoint mask, const Point& p, Point& clo
   return report(pStatus, 0, true);
 }
 
-// The nearest point of the arc itself: the stationary points of the distance
-// inside the span against the two ends (D-230). The direction of the query
-// point from the centre does not tell an eccentric arc's inside from its
-// outside, so no span test on it decides here.
-template <class Arc, class Point, class Vector>
+// The nearest point of the full ellipse x^2/a^2 + y^2/b^2 = 1 (a > b) to a
+// point (x, y) of its frame off both axes: Eberly's root of the secular
+// function g(s) = (r0 z0 / (s + r0))^2 + (z1 / (s + 1))^2 - 1, r0 = (a/b)^2,
+// z = (|x|/a, |y|/b), by Newton steps from its convex side, where they rise
+// to the root without passing it. False next to the axes, where the root
+// loses the digits the ratios over it need.
+bool ellipseFoot(double a, double b, double x, double y, double& fx, double& fy)
+{
+  const double x0 = std::fabs(x), y0 = std::fabs(y);
+  if (!(a > b) || x0 == 0.0 || y0 == 0.0)
+    return false;
+  const double z0 = x0 / a, z1 = y0 / b, r0 = (a / b) * (a / b), n0 = r0 * z0;
+  double s = z1 - 1.0;
+  for (int i = 0; i < 100; ++i)
+  {
+    const double u = n0 / (s + r0), v = z1 / (s + 1.0);
+    const double g = u * u + v * v - 1.0;
+    if (!(g > 0.0))
+      break;
+    const double next = s + g / (2.0 * (u * u / (s + r0) + v * v / (s + 1.0)));
+    if (!(next > s))
+      break;
+    s = next;
+  }
+  if (s + 1.0 < 1e-3)
+    return false;
+  fx = std::copysign(r0 * x0 / (s + r0), x);
+  fy = std::copysign(y0 / (s + 1.0), y);
+  return true;
+}
+
+// Whether the parameter lies in the arc's range.
+template <class Arc>
+bool withinRange(const Arc& arc, double t)
+{
+  double s = arc.startAng(), e = arc.endAng();
+  const double sweep = geNormalizeArcBounds(s, e, kTwoPiRange, OdGeX::ArcRangeOrder(1), 0.0, nullptr, nullptr, -1);
+  return geNormalizeArcBoundTo(s, e, t, kTwoPiRange, OdGeX::ArcRangeOrder(1), 0.0, nullptr) - s <= sweep;
+}
+
+// The nearest point of the arc itself, not of a span test on the query
+// point's direction from the centre, which does not tell an eccentric arc's
+// inside from its outside (D-230). Where the nearest point of the full
+// ellipse lies in the range it is the answer; otherwise, and for axes that
+// are not perpendicular, the SDK's search compares the stationary points in
+// the range with the two ends. 3D points are taken in the ellipse's plane:
+// their coordinates along its axes.
+OdGeVector2d inPlaneOf(const OdGeEllipArc2d&, const OdGeVector2d& w)
+{
+  return w;
+}
+
+OdGeVector3d inPlaneOf(const OdGeEllipArc3d& arc, const OdGeVector3d& w)
+{
+  const OdGeVector3d n = arc.normal().normal();
+  return w - n * w.dotProduct(n);
+}
+
+template <class Arc, class Point>
 bool ellipArcClosest(const Arc& arc, const Point& p, Point& closest, const OdGeTol& tol, int* pStatus)
 {
   if (tol.equalVector() >= 2.0 * arc.minorRadius())
     return report(pStatus, -1, false);
-  if (p.isEqualTo(arc.center(), tol))
+  const auto w = p - arc.center();
+  const auto& major = arc.majorAxis();
+  const auto& minor = arc.minorAxis();
+  const double x = w.dotProduct(major), y = w.dotProduct(minor);
+  const bool perpendicular = std::fabs(major.dotProduct(minor)) <= 1e-12;
+  const double inPlane = perpendicular ? x * x + y * y : inPlaneOf(arc, w).lengthSqrd();
+  if (inPlane <= tol.equalPoint() * tol.equalPoint())
     return report(pStatus, 1, false);
-  Vector u;
-  if (!geNormalize(p - arc.center(), u, pointTol(tol)))
-    return report(pStatus, -1, false);
-  closest = arc.closestPointTo(p, tol);
+  const double a = arc.majorRadius(), b = arc.minorRadius();
+  double fx = 0.0, fy = 0.0;
+  if (perpendicular && ellipseFoot(a, b, x, y, fx, fy) && withinRange(arc, std::atan2(fy / b, fx / a)))
+    closest = arc.center() + major * fx + minor * fy;
+  else
+    closest = arc.closestPointTo(p, tol);
   return report(pStatus, 0, true);
 }
 
@@ -312,15 +374,14 @@ bool GetClosestPointTo(const OdGeEllipArc2d& arc, ExtendPoint, const OdGePoint2d
                        const OdGeTol& tol, int* pStatus)
 {
   report(pStatus, -1, false);
-  return ellipArcClosest<OdGeEllipArc2d, OdGePoint2d, OdGeVector2d>(arc, point, closest, tol, pStatus);
+  return ellipArcClosest(arc, point, closest, tol, pStatus);
 }
 
 bool GetClosestPointTo(const OdGeEllipArc3d& arc, ExtendPoint, const OdGePoint3d& point, OdGePoint3d& closest,
                        const OdGeTol& tol, int* pStatus)
 {
   report(pStatus, -1, false);
-  const OdGePoint3d inPlane = ontoPlane(point, arc.center(), arc.normal());
-  return ellipArcClosest<OdGeEllipArc3d, OdGePoint3d, OdGeVector3d>(arc, inPlane, closest, tol, pStatus);
+  return ellipArcClosest(arc, point, closest, tol, pStatus);
 }
 
 bool GetClosestPointTo(const OdGeCurve2d& curve, ExtendPoint mask, const OdGePoint2d& point, OdGePoint2d& closest,

@@ -472,8 +472,9 @@ TEST(ClosestPointAgainstOcct, EllipticalArcs)
   {
     double major, minor, start, end;
   };
-  // Round, eccentric, across the seam, and closed.
-  const Case cases[] = {{5.0, 2.0, 0.3, 5.2}, {10.0, 1.0, 0.0, kPi / 4}, {4.0, 0.5, 5.5, 7.5}, {3.0, 2.0, 0.0, 2 * kPi}};
+  // Round, eccentric, across the seam, closed, and a circle.
+  const Case cases[] = {{5.0, 2.0, 0.3, 5.2}, {10.0, 1.0, 0.0, kPi / 4}, {4.0, 0.5, 5.5, 7.5},
+                        {3.0, 2.0, 0.0, 2 * kPi}, {2.0, 2.0, 1.0, 4.0}};
   const OdGeVector3d n = OdGeVector3d(0.2, -0.3, 1.0).normal(), x = n.perpVector().normal();
   unsigned seed = 30;
   for (const Case& c : cases)
@@ -498,6 +499,14 @@ TEST(ClosestPointAgainstOcct, EllipticalArcs)
       EXPECT_TRUE(GetClosestPointTo(arc2, WyIntersect::kExtendNone, flat(q), r, kTol));
       expectNearest(Oracle{ellipse2, c.start, c.end}, lifted(flat(q)), lifted(r));
     }
+    // On the axes and next to the major one, inside and outside.
+    for (double k : {-7.0, -3.0, -0.5, 0.5, 3.0, 7.0})
+      for (const OdGePoint2d& q : {OdGePoint2d(1 + k, 2), OdGePoint2d(1, 2 + k), OdGePoint2d(1 + k, 2 + 1e-9)})
+      {
+        OdGePoint2d r;
+        EXPECT_TRUE(GetClosestPointTo(arc2, WyIntersect::kExtendNone, q, r, kTol));
+        expectNearest(Oracle{ellipse2, c.start, c.end}, lifted(q), lifted(r));
+      }
   }
 }
 
