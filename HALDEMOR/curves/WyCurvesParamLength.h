@@ -30,6 +30,7 @@ double GetGeObjectParamLen(const OdGeCurve2d& curve);
 double GetGeObjectParamLen(const OdGeCurve3d& curve);
 
 // paramOf minus the lower bound of the curve's interval, negated when asked.
+// A full line's interval is unbounded below, so its offsets are infinite.
 // Always true.
 bool GetGeObjectParamOffsetByPoint(const OdGeLine2d& line, const OdGePoint2d& point, double& offset, bool negate,
                                    const OdGeTol& tol);

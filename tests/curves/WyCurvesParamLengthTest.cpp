@@ -97,6 +97,9 @@ TEST(ParamOffset, StraightCurvesFromTheirLowerBound)
   EXPECT_NEAR(offset, 2.5, 1e-12);
   EXPECT_TRUE(GetGeObjectParamOffsetByPoint(ray, OdGePoint2d(6, 3), offset, true, kTol));
   EXPECT_NEAR(offset, -2.5, 1e-12);
+  const OdGeLine2d line(OdGePoint2d(0, 0), OdGeVector2d(1, 0));
+  EXPECT_TRUE(GetGeObjectParamOffsetByPoint(line, OdGePoint2d(3, 1), offset, false, kTol));
+  EXPECT_TRUE(std::isinf(offset));
   const OdGeLineSeg3d seg(OdGePoint3d(0, 0, 0), OdGePoint3d(0, 0, 4));
   EXPECT_TRUE(GetGeObjectParamOffsetByPoint(seg, OdGePoint3d(1, 0, 3), offset, false, true, kTol));
   EXPECT_NEAR(offset, -0.25, 1e-12);
