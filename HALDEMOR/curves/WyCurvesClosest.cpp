@@ -192,13 +192,7 @@ bool withinRange(const Arc& arc, double t)
   return geNormalizeArcBoundTo(s, e, t, kTwoPiRange, OdGeX::ArcRangeOrder(1), 0.0, nullptr) - s <= sweep;
 }
 
-// The nearest point of the arc itself, not of a span test on the query
-// point's direction from the centre, which does not tell an eccentric arc's
-// inside from its outside (D-230). Where the nearest point of the full
-// ellipse lies in the range it is the answer; otherwise, and for axes that
-// are not perpendicular, the SDK's search compares the stationary points in
-// the range with the two ends. 3D points are taken in the ellipse's plane:
-// their coordinates along its axes.
+// The part of a vector from the centre that lies in the ellipse's plane.
 OdGeVector2d inPlaneOf(const OdGeEllipArc2d&, const OdGeVector2d& w)
 {
   return w;
@@ -210,6 +204,13 @@ OdGeVector3d inPlaneOf(const OdGeEllipArc3d& arc, const OdGeVector3d& w)
   return w - n * w.dotProduct(n);
 }
 
+// The nearest point of the arc itself, not of a span test on the query
+// point's direction from the centre, which does not tell an eccentric arc's
+// inside from its outside (D-230). Where the nearest point of the full
+// ellipse lies in the range it is the answer; otherwise, and for axes that
+// are not perpendicular, the SDK's search compares the stationary points in
+// the range with the two ends. 3D points are taken in the ellipse's plane:
+// their coordinates along its axes.
 template <class Arc, class Point>
 bool ellipArcClosest(const Arc& arc, const Point& p, Point& closest, const OdGeTol& tol, int* pStatus)
 {
