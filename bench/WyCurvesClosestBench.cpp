@@ -1,12 +1,16 @@
 // WyCurvesHelper::GetClosestPointTo on an elliptical arc in space, once per
 // extension mask, for 10^5 random points; in the same run Open CASCADE's
 // Extrema_ExtPElC on the same ellipse, range and points, its nearest
-// extremum compared with the two ends as ours is. "ratio" is our time over
-// OCCT's (target: at most 1); "mismatches" counts the points whose nearest
-// distances differ by more than 1e-9 (target: 0).
+// extremum compared with the two ends as ours is, and its
+// GeomAPI_ProjectPointOnCurve on the same arc. "ratio" is our time over
+// Extrema_ExtPElC's (target: at most 1), "ratio_projector" over the
+// projector's; "mismatches" counts the points whose nearest distances differ
+// from Extrema_ExtPElC's by more than 1e-9 (target: 0).
+#include <ElCLib.hxx>
 #include <Extrema_ExtPElC.hxx>
 #include <Extrema_POnCurv.hxx>
-#include <ElCLib.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_Ellipse.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Elips.hxx>
 
@@ -57,7 +61,10 @@ void BM_ClosestPointEllipseArcByMask(benchmark::State& state)
   const std::vector<OdGePoint3d> points = randomPoints();
   std::vector<double> mine(points.size()), occt(points.size());
   const OdGeTol tol(1e-10, 1e-10);
-  double oursTime = 0.0, occtTime = 0.0;
+  double oursTime = 0.0, occtTime = 0.0, projectorTime = 0.0;
+  GeomAPI_ProjectPointOnCurve projector;
+  projector.Init(new Geom_Ellipse(theirs), kStart, kEnd);
+  double sink = 0.0;
   for (auto _ : state)
   {
     oursTime += seconds([&] {
@@ -72,7 +79,15 @@ void BM_ClosestPointEllipseArcByMask(benchmark::State& state)
       for (std::size_t i = 0; i < points.size(); ++i)
         occt[i] = occtDistance(theirs, gp_Pnt(points[i].x, points[i].y, points[i].z), start, end);
     });
+    projectorTime += seconds([&] {
+      for (const OdGePoint3d& p : points)
+      {
+        projector.Perform(gp_Pnt(p.x, p.y, p.z));
+        sink += projector.NbPoints() > 0 ? projector.LowerDistance() : 0.0;
+      }
+    });
   }
+  benchmark::DoNotOptimize(sink);
   int mismatches = 0;
   for (std::size_t i = 0; i < points.size(); ++i)
     if (std::fabs(mine[i] - occt[i]) > 1e-9)
@@ -80,6 +95,7 @@ void BM_ClosestPointEllipseArcByMask(benchmark::State& state)
   state.counters["ours_ms"] = benchmark::Counter(oursTime * 1e3 / state.iterations());
   state.counters["occt_ms"] = benchmark::Counter(occtTime * 1e3 / state.iterations());
   state.counters["ratio"] = oursTime / occtTime;
+  state.counters["ratio_projector"] = oursTime / projectorTime;
   state.counters["mismatches"] = mismatches;
 }
 BENCHMARK(BM_ClosestPointEllipseArcByMask)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
