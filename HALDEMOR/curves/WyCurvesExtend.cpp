@@ -1,12 +1,20 @@
 #include "curves/WyCurvesExtend.h"
 
+#include "curves/WyCurvesParamLength.h"
+#include "curves/WyCurvesToDb.h"
+#include "db/DbEllipse.h"
 #include "ext/GeExtAngle.h"
+#include "ext/GeExtArc.h"
+#include "ext/GeExtVector.h"
+#include "ge/GeKnotVector.h"
+#include "ge/GeNurbCurve2d.h"
 #include "ge/GeTol.h"
 
 namespace WyCurvesHelper
 {
 namespace
 {
+constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 
 double normalizedStart(double angle)
@@ -183,5 +191,189 @@ bool ExtendGeObject(const OdGeEllipArc2d& arc, OdGeEllipArc2d& full, OdGeEllipAr
 bool ExtendGeObject(const OdGeEllipArc3d& arc, OdGeEllipArc3d& full, OdGeEllipArc3d* pAdded, bool atEnd)
 {
   return extendEllipse(arc, full, pAdded, atEnd);
+}
+
+namespace
+{
+template <class Segment, class Point, class Vector>
+bool segmentTo(const Segment& segment, Segment& result, const Point& to, bool atEnd, const OdGeTol& tol,
+               double* pGrowth)
+{
+  const Point s = segment.startPoint(), e = segment.endPoint();
+  Vector unit;
+  const bool normalizable = geIsNormalizable(s, e, tol, &unit);
+  const Vector moved = atEnd ? to - e : s - to;
+  if (pGrowth)
+    *pGrowth = normalizable ? moved.dotProduct(unit) : moved.length();
+  if (atEnd)
+    result.set(s, to);
+  else
+    result.set(to, e);
+  return true;
+}
+
+// The growth of an arc whose end (or start) moves to the point on the arc
+// through the kept end and the middle point, by the angular offsets on the
+// arc as it was: measured from the moved end in the arc's sense (from the
+// start backwards when the start moves). A middle point more than half a
+// turn along says the new arc runs the other way round.
+template <class Arc, class Point>
+double arcGrowth(const Arc& arc, const Point& middle, const Point& to, bool atEnd, bool ccw)
+{
+  const auto offset = [&](const Point& p, bool backwards) {
+    double d = 0.0;
+    GetGeObjectParamOffsetByPoint(arc, p, d, ccw, backwards, backwards, true, OdGeContext::gTol);
+    return d;
+  };
+  const bool backwards = !atEnd;
+  if (offset(middle, backwards) > kPi)
+    return -offset(to, !backwards);
+  // The offset of the end that moves: the end itself, or the start.
+  return offset(to, backwards) - offset(atEnd ? arc.endPoint() : arc.startPoint(), backwards);
+}
+
+template <class Arc, class Point>
+bool arcThrough(const Arc& arc, Arc& result, const Point& middle, const Point& to, bool atEnd, const OdGeTol& tol,
+                double* pGrowth, bool ccw)
+{
+  if (pGrowth)
+  {
+    *pGrowth = 0.0;
+    *pGrowth = arcGrowth(arc, middle, to, atEnd, ccw);
+  }
+  return atEnd ? geCreateGeObject(arc.startPoint(), middle, to, tol, result, false, nullptr, nullptr)
+               : geCreateGeObject(to, middle, arc.endPoint(), tol, result, false, nullptr, nullptr);
+}
+
+// The arc shrunk to its start, for a middle point between two equal
+// directions.
+template <class Arc>
+bool shrunkToStart(const Arc& arc, Arc& result)
+{
+  result = arc;
+  result.setAngles(arc.startAng(), arc.startAng());
+  return true;
+}
+
+// The middle point between the directions to the kept end and to the point
+// (in the arc's order), then the arc through it; the sweep below half a turn
+// tells the middle-point search that equal directions mean no sweep.
+template <class Arc, class Point, class MiddleOf>
+bool arcTo(const Arc& arc, Arc& result, const Point& to, bool atEnd, const OdGeTol& tol, double* pGrowth,
+           Point* pMiddle, const MiddleOf& middleOf)
+{
+  if (pGrowth)
+    *pGrowth = 0.0;
+  double sweep = 0.0;
+  if (!geGetArcAngle(arc, sweep))
+    return false;
+  const Point& c = arc.center();
+  Point middle;
+  int status = 0;
+  if (middleOf((atEnd ? arc.startPoint() : to) - c, (atEnd ? to : arc.endPoint()) - c, sweep < kPi, middle,
+               status))
+  {
+    if (pMiddle)
+      *pMiddle = middle;
+    return ExtendGeObjectTo(arc, result, middle, to, atEnd, tol, pGrowth);
+  }
+  return status == 1 && shrunkToStart(arc, result);
+}
+} // namespace
+
+bool ExtendGeObjectTo(const OdGeLineSeg2d& segment, OdGeLineSeg2d& result, const OdGePoint2d& to, bool atEnd,
+                      const OdGeTol& tol, double* pGrowth)
+{
+  return segmentTo<OdGeLineSeg2d, OdGePoint2d, OdGeVector2d>(segment, result, to, atEnd, tol, pGrowth);
+}
+
+bool ExtendGeObjectTo(const OdGeLineSeg3d& segment, OdGeLineSeg3d& result, const OdGePoint3d& to, bool atEnd,
+                      const OdGeTol& tol, double* pGrowth)
+{
+  return segmentTo<OdGeLineSeg3d, OdGePoint3d, OdGeVector3d>(segment, result, to, atEnd, tol, pGrowth);
+}
+
+bool ExtendGeObjectTo(const OdGeCircArc2d& arc, OdGeCircArc2d& result, const OdGePoint2d& middle,
+                      const OdGePoint2d& to, bool atEnd, const OdGeTol& tol, double* pGrowth)
+{
+  return arcThrough(arc, result, middle, to, atEnd, tol, pGrowth, !arc.isClockWise());
+}
+
+bool ExtendGeObjectTo(const OdGeCircArc3d& arc, OdGeCircArc3d& result, const OdGePoint3d& middle,
+                      const OdGePoint3d& to, bool atEnd, const OdGeTol& tol, double* pGrowth)
+{
+  return arcThrough(arc, result, middle, to, atEnd, tol, pGrowth, true);
+}
+
+bool ExtendGeObjectTo(const OdGeCircArc2d& arc, OdGeCircArc2d& result, const OdGePoint2d& to, bool atEnd,
+                      bool clockwise, bool checkRadius, const OdGeTol& tol, double* pGrowth, OdGePoint2d* pMiddle)
+{
+  return arcTo(arc, result, to, atEnd, tol, pGrowth, pMiddle,
+               [&](const OdGeVector2d& first, const OdGeVector2d& second, bool zeroIfEqual, OdGePoint2d& middle,
+                   int& status) {
+                 return geCalculateArcMiddlePoint(arc.center(), first, second, tol, middle, zeroIfEqual,
+                                                  clockwise != arc.isClockWise(), checkRadius, &status);
+               });
+}
+
+bool ExtendGeObjectTo(const OdGeCircArc3d& arc, OdGeCircArc3d& result, const OdGePoint3d& to, bool atEnd,
+                      bool clockwise, bool checkRadius, const OdGeTol& tol, double* pGrowth, OdGePoint3d* pMiddle)
+{
+  return arcTo(arc, result, to, atEnd, tol, pGrowth, pMiddle,
+               [&](const OdGeVector3d& first, const OdGeVector3d& second, bool zeroIfEqual, OdGePoint3d& middle,
+                   int& status) {
+                 return geCalculateArcMiddlePoint(arc.center(), first, second, arc.normal(), tol, middle,
+                                                  zeroIfEqual, clockwise, checkRadius, &status);
+               });
+}
+
+bool ExtendGeObjectTo(const OdGeNurbCurve2d& curve, OdGeNurbCurve2d& result, const OdGePoint2d& to, bool atEnd,
+                      const OdGeTol&)
+{
+  int degree = 0;
+  bool rational = false, periodic = false;
+  OdGeKnotVector knots(1e-9);
+  OdGePoint2dArray points;
+  OdGeDoubleArray weights;
+  curve.getDefinitionData(degree, rational, periodic, knots, points, weights);
+  if (points.isEmpty())
+    return false;
+  points[atEnd ? points.size() - 1 : 0] = to;
+  result.set(degree, knots, points, weights, periodic);
+  return true;
+}
+
+bool ExtendGeObjectTo(const OdGeEllipArc2d& arc, OdGeEllipArc2d& result, const OdGePoint2d& to, bool atEnd)
+{
+  OdGeEllipArc3d lifted;
+  OdDbEllipsePtr pEllipse = OdDbEllipse::createObject();
+  if (!geConvertToGeObject(arc, OdGeVector3d::kZAxis, lifted, 0.0) || !ConvertToDbObject(lifted, pEllipse.get()))
+    return false;
+  if (pEllipse->extend(!atEnd, OdGePoint3d(to.x, to.y, 0.0)) != eOk)
+    return false;
+  OdGeEllipArc3d extended;
+  if (!geConvertToGeObject(pEllipse.get(), extended, true))
+    return false;
+  const OdGeVector3d major = extended.majorAxis(), minor = extended.minorAxis();
+  result.set(OdGePoint2d(extended.center().x, extended.center().y), OdGeVector2d(major.x, major.y),
+             OdGeVector2d(minor.x, minor.y), extended.majorRadius(), extended.minorRadius(), extended.startAng(),
+             extended.endAng());
+  return true;
+}
+
+bool CalculateArcMiddlePoint(const OdGePoint2d& center, const OdGeVector2d& startDir, const OdGeVector2d& endDir,
+                             const OdGeTol& tol, OdGePoint2d& middle, bool zeroIfEqual, bool clockwise,
+                             bool checkRadius, int* pStatus)
+{
+  return geCalculateArcMiddlePoint(center, startDir, endDir, tol, middle, zeroIfEqual, clockwise, checkRadius,
+                                   pStatus);
+}
+
+bool CalculateArcMiddlePoint(const OdGePoint3d& center, const OdGeVector3d& startDir, const OdGeVector3d& endDir,
+                             const OdGeVector3d& normal, const OdGeTol& tol, OdGePoint3d& middle,
+                             bool zeroIfEqual, bool clockwise, bool checkRadius, int* pStatus)
+{
+  return geCalculateArcMiddlePoint(center, startDir, endDir, normal, tol, middle, zeroIfEqual, clockwise,
+                                   checkRadius, pStatus);
 }
 } // namespace WyCurvesHelper

@@ -13,6 +13,9 @@
 #include "ge/GeLineSeg3d.h"
 #include "ge/GeRay2d.h"
 #include "ge/GeRay3d.h"
+#include "ge/GeTol.h"
+
+class OdGeNurbCurve2d;
 
 namespace WyCurvesHelper
 {
@@ -37,4 +40,49 @@ bool ExtendGeObject(const OdGeCircArc2d& arc, OdGeCircArc2d& full, OdGeCircArc2d
 bool ExtendGeObject(const OdGeCircArc3d& arc, OdGeCircArc3d& full, OdGeCircArc3d* pAdded, bool atEnd);
 bool ExtendGeObject(const OdGeEllipArc2d& arc, OdGeEllipArc2d& full, OdGeEllipArc2d* pAdded, bool atEnd);
 bool ExtendGeObject(const OdGeEllipArc3d& arc, OdGeEllipArc3d& full, OdGeEllipArc3d* pAdded, bool atEnd);
+
+// One end moved to a point: true moves the end, false the start. The growth
+// is how much longer the curve became along its own parameter (negative
+// when it shrank), written only where asked for.
+
+// The segment from the start to the point, or from the point to the end;
+// the growth is measured along the segment's direction, or as the distance
+// moved when the direction cannot be normalised. Always true.
+bool ExtendGeObjectTo(const OdGeLineSeg2d& segment, OdGeLineSeg2d& result, const OdGePoint2d& to, bool atEnd,
+                      const OdGeTol& tol, double* pGrowth = nullptr);
+bool ExtendGeObjectTo(const OdGeLineSeg3d& segment, OdGeLineSeg3d& result, const OdGePoint3d& to, bool atEnd,
+                      const OdGeTol& tol, double* pGrowth = nullptr);
+// The arc through its kept end, the given middle point and the point; false
+// when those make no arc. The growth is the angle the moved end travelled.
+bool ExtendGeObjectTo(const OdGeCircArc2d& arc, OdGeCircArc2d& result, const OdGePoint2d& middle,
+                      const OdGePoint2d& to, bool atEnd, const OdGeTol& tol, double* pGrowth = nullptr);
+bool ExtendGeObjectTo(const OdGeCircArc3d& arc, OdGeCircArc3d& result, const OdGePoint3d& middle,
+                      const OdGePoint3d& to, bool atEnd, const OdGeTol& tol, double* pGrowth = nullptr);
+// The same with the middle point found between the kept end and the point
+// by the SDK edition's middle point (its clockwise and radius-check flags
+// are the two flags; a 2D arc turns the first by its own sense). Where the
+// two directions coincide the result is the arc shrunk to its start, true
+// with growth 0.
+bool ExtendGeObjectTo(const OdGeCircArc2d& arc, OdGeCircArc2d& result, const OdGePoint2d& to, bool atEnd,
+                      bool clockwise, bool checkRadius, const OdGeTol& tol, double* pGrowth = nullptr,
+                      OdGePoint2d* pMiddle = nullptr);
+bool ExtendGeObjectTo(const OdGeCircArc3d& arc, OdGeCircArc3d& result, const OdGePoint3d& to, bool atEnd,
+                      bool clockwise, bool checkRadius, const OdGeTol& tol, double* pGrowth = nullptr,
+                      OdGePoint3d* pMiddle = nullptr);
+// The curve reshaped near that end: its last (or first) control point
+// becomes the point. False without control points.
+bool ExtendGeObjectTo(const OdGeNurbCurve2d& curve, OdGeNurbCurve2d& result, const OdGePoint2d& to, bool atEnd,
+                      const OdGeTol& tol);
+// Through a database ellipse in the XY plane, which runs its end on to the
+// point's angle; false where the database refuses.
+bool ExtendGeObjectTo(const OdGeEllipArc2d& arc, OdGeEllipArc2d& result, const OdGePoint2d& to, bool atEnd);
+
+// The SDK edition's middle point of the arc about the centre from one
+// direction to the other, all arguments passed on.
+bool CalculateArcMiddlePoint(const OdGePoint2d& center, const OdGeVector2d& startDir, const OdGeVector2d& endDir,
+                             const OdGeTol& tol, OdGePoint2d& middle, bool zeroIfEqual, bool clockwise,
+                             bool checkRadius, int* pStatus);
+bool CalculateArcMiddlePoint(const OdGePoint3d& center, const OdGeVector3d& startDir, const OdGeVector3d& endDir,
+                             const OdGeVector3d& normal, const OdGeTol& tol, OdGePoint3d& middle,
+                             bool zeroIfEqual, bool clockwise, bool checkRadius, int* pStatus);
 } // namespace WyCurvesHelper
