@@ -1,0 +1,404 @@
+#include "curves/WyCurvesParamByPoint.h"
+
+#include <cmath>
+
+#include <sisl.h>
+
+#include "core/WySislAutoPtr.h"
+#include "curves/WyCurvesExplodeCtx.h"
+#include "curves/WyCurvesQueries.h"
+#include "curves/WyCurvesSisl.h"
+#include "curves/WyObjectCtxCurves.h"
+#include "curves/WyObjectManager.h"
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
+#include "db/DbArc.h"
+#include "db/DbCircle.h"
+#include "db/DbEllipse.h"
+#include "db/DbLine.h"
+#include "db/DbPolyline.h"
+#include "db/DbRay.h"
+#include "db/DbSpline.h"
+#include "db/DbVertex.h"
+#include "db/DbXline.h"
+#include "ext/GeExtAngle.h"
+#include "ext/GeExtArc.h"
+#include "ge/GeMatrix3d.h"
+
+namespace WyCurvesHelper
+{
+namespace
+{
+typedef OdArray<GePolylineSegment3d> Pieces;
+
+// A vertex of a planar polyline in its own plane, with the data of the
+// segment that starts there.
+struct PlanarVertex
+{
+  OdGePoint2d point;
+  double bulge;
+  double startWidth;
+  double endWidth;
+};
+
+struct PlanarChain
+{
+  OdGeVector3d normal = OdGeVector3d::kZAxis;
+  double elevation = 0.0;
+  bool closed = false;
+  std::vector<PlanarVertex> vertices;
+};
+
+PlanarChain chainOf(const OdDbPolyline* pPolyline)
+{
+  PlanarChain chain{pPolyline->normal(), pPolyline->elevation(), pPolyline->isClosed(), {}};
+  chain.vertices.reserve(pPolyline->numVerts());
+  for (unsigned int i = 0; i < pPolyline->numVerts(); ++i)
+  {
+    PlanarVertex vertex{OdGePoint2d(), pPolyline->getBulgeAt(i), 0.0, 0.0};
+    pPolyline->getPointAt(i, vertex.point);
+    pPolyline->getWidthsAt(i, vertex.startWidth, vertex.endWidth);
+    chain.vertices.push_back(vertex);
+  }
+  return chain;
+}
+
+// The vertices the curve runs through: spline control vertices are only its
+// frame.
+PlanarChain chainOf(const OdDb2dPolyline* pPolyline)
+{
+  PlanarChain chain{pPolyline->normal(), pPolyline->elevation(), pPolyline->isClosed(), {}};
+  for (OdDbObjectIteratorPtr pIt = pPolyline->vertexIterator(); !pIt->done(); pIt->step())
+  {
+    const OdDb2dVertex* pVertex = OdDb2dVertex::cast(pIt->entity()).get();
+    if (!pVertex || pVertex->vertexType() == OdDb::k2dSplineCtlVertex)
+      continue;
+    const OdGePoint3d position = pVertex->position();
+    chain.vertices.push_back(PlanarVertex{OdGePoint2d(position.x, position.y), pVertex->bulge(),
+                                          pVertex->startWidth(), pVertex->endWidth()});
+  }
+  return chain;
+}
+
+// Each segment of the chain that has a length, as a line or the arc of its
+// bulge, indexed by the vertex that starts it.
+Pieces piecesOf(const PlanarChain& chain, const OdGeTol& tol)
+{
+  Pieces pieces;
+  const std::size_t n = chain.vertices.size();
+  const std::size_t segments = n < 2 ? 0 : (chain.closed ? n : n - 1);
+  pieces.reserve(static_cast<unsigned int>(segments));
+  const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(chain.normal);
+  auto lift = [&](const OdGePoint2d& point) { return toWorld * OdGePoint3d(point.x, point.y, chain.elevation); };
+  for (std::size_t i = 0; i < segments; ++i)
+  {
+    const PlanarVertex& a = chain.vertices[i];
+    const PlanarVertex& b = chain.vertices[(i + 1) % n];
+    if (a.point.isEqualTo(b.point, tol))
+      continue;
+    const int index = static_cast<int>(i);
+    OdGePoint2d middle;
+    if (a.bulge != 0.0 && geCalculateArcMiddlePoint(a.point, b.point, a.bulge, tol, middle))
+    {
+      OdGeCircArc3d arc;
+      arc.set(lift(a.point), lift(middle), lift(b.point));
+      pieces.append(GePolylineSegment3d(index, arc, a.bulge, a.startWidth, a.endWidth));
+    }
+    else
+      pieces.append(GePolylineSegment3d(index, OdGeLineSeg3d(lift(a.point), lift(b.point)), a.bulge, a.startWidth,
+                                        a.endWidth));
+  }
+  return pieces;
+}
+
+Pieces piecesOf(const OdDbPolyline* pPolyline, const OdGeTol& tol)
+{
+  return piecesOf(chainOf(pPolyline), tol);
+}
+
+Pieces piecesOf(const OdDb2dPolyline* pPolyline, const OdGeTol& tol)
+{
+  return piecesOf(chainOf(pPolyline), tol);
+}
+
+Pieces piecesOf(const OdDb3dPolyline* pPolyline, const OdGeTol& tol)
+{
+  std::vector<OdGePoint3d> points;
+  for (OdDbObjectIteratorPtr pIt = pPolyline->vertexIterator(); !pIt->done(); pIt->step())
+  {
+    const OdDb3dPolylineVertex* pVertex = OdDb3dPolylineVertex::cast(pIt->entity()).get();
+    if (pVertex && pVertex->vertexType() != OdDb::k3dControlVertex)
+      points.push_back(pVertex->position());
+  }
+  Pieces pieces;
+  const std::size_t n = points.size();
+  const std::size_t segments = n < 2 ? 0 : (pPolyline->isClosed() ? n : n - 1);
+  for (std::size_t i = 0; i < segments; ++i)
+    if (!points[i].isEqualTo(points[(i + 1) % n], tol))
+      pieces.append(GePolylineSegment3d(static_cast<int>(i), OdGeLineSeg3d(points[i], points[(i + 1) % n]), 0.0,
+                                        0.0, 0.0));
+  return pieces;
+}
+
+// The polyline's pieces as its cache context keeps them, exploded on the
+// first query; null without a context or without pieces.
+template <class Polyline>
+const Pieces* cachedPieces(const Polyline* pPolyline, const OdGeTol& tol)
+{
+  TTypeDeclare<CWyObjectManager>::TLocalTransactor<CWyPolylineCtx> guard(pPolyline);
+  CWyPolylineCtx* pCtx = guard.GetCtx();
+  if (!pCtx)
+    return nullptr;
+  CWyPolylineCtx::ExplodedObj3d& record = *pCtx->GetExplodedObj3d();
+  if (!(pCtx->GetObjFlags() & CWyPolylineCtx::kObjFlagExploded3d))
+  {
+    record.m_segments = piecesOf(pPolyline, tol);
+    if (record.m_segments.isEmpty())
+      return nullptr;
+    record.m_options = kExplodeDefault;
+    record.m_valid = true;
+    pCtx->SetObjFlags(pCtx->GetObjFlags() | CWyPolylineCtx::kObjFlagExploded3d);
+  }
+  guard.Commit();
+  return record.m_segments.isEmpty() ? nullptr : &record.m_segments;
+}
+
+bool isOn(const GePolylineSegment3d& piece, const OdGePoint3d& point, const OdGeTol& tol)
+{
+  return piece.m_kind == kSegmentArc ? piece.m_arc.isOn(point, tol) : piece.m_line.isOn(point, tol);
+}
+
+// The fraction of the way along the piece, clamped to it: a point just
+// outside is put at the nearer end.
+double fractionOn(const GePolylineSegment3d& piece, const OdGePoint3d& point, const OdGeTol& tol)
+{
+  if (piece.m_kind == kSegmentLine)
+  {
+    double offset = 0.0;
+    GetGeObjectParamOffsetByPoint(piece.m_line, point, offset, false, false, tol);
+    OdGeInterval interval(1e-12);
+    piece.m_line.getInterval(interval);
+    const double length = interval.length();
+    return length > 0.0 ? std::min(std::max(offset, 0.0), length) / length : 0.0;
+  }
+  double start = piece.m_arc.startAng();
+  double end = piece.m_arc.endAng();
+  const double span = geNormalizeArcBounds(start, end, OdGeX::kArcRangeTypeTwoPi,
+                                           OdGeX::kArcRangeOrderCounterClockwise, 0.0, nullptr, nullptr, -1);
+  double offset = geNormalizeArcBoundTo(piece.m_arc.startAng(), piece.m_arc.endAng(),
+                                        piece.m_arc.paramOf(point, tol), OdGeX::kArcRangeOrderCounterClockwise) -
+                  start;
+  if (offset < 0.0)
+    offset += 2.0 * M_PI;
+  if (offset > span)
+    offset = offset - span < 2.0 * M_PI - offset ? span : 0.0;
+  return span > 0.0 ? offset / span : 0.0;
+}
+
+bool paramsOnPieces(const Pieces& pieces, const OdGePoint3d& point, OdGeDoubleArray& params, const OdGeTol& tol)
+{
+  params.reserve(pieces.size() / 4 + 1);
+  bool atLastEnd = false;
+  for (const GePolylineSegment3d& piece : pieces)
+  {
+    if (piece.m_kind != kSegmentArc && piece.m_kind != kSegmentLine)
+    {
+      atLastEnd = false;
+      continue;
+    }
+    if (!isOn(piece, point, tol))
+      continue;
+    // The vertex shared with the piece before was reported as its end.
+    if (!atLastEnd || !point.isEqualTo(piece.StartPoint(), tol))
+      params.append(piece.m_index + fractionOn(piece, point, tol));
+    atLastEnd = point.isEqualTo(piece.EndPoint(), tol);
+  }
+  return !params.isEmpty();
+}
+
+template <class Polyline>
+bool polylineParams(const Polyline* pPolyline, const OdGePoint3d& point, OdGeDoubleArray& params,
+                    const OdGeTol& tol)
+{
+  params.clear();
+  const Pieces* pPieces = pPolyline ? cachedPieces(pPolyline, tol) : nullptr;
+  return pPieces && paramsOnPieces(*pPieces, point, params, tol);
+}
+
+template <class Polyline>
+bool polylineSegment(const Polyline* pPolyline, const OdGePoint3d& point, GePolylineSegment3d& segment, int* pIndex,
+                     const OdGeTol& tol)
+{
+  if (pIndex)
+    *pIndex = -1;
+  const Pieces* pPieces = pPolyline ? cachedPieces(pPolyline, tol) : nullptr;
+  if (!pPieces)
+    return false;
+  for (unsigned int i = 0; i < pPieces->size(); ++i)
+  {
+    const GePolylineSegment3d& piece = (*pPieces)[i];
+    OdGePoint3d closest;
+    if (piece.m_kind == kSegmentArc)
+      closest = piece.m_arc.closestPointTo(point, tol);
+    else if (piece.m_kind == kSegmentLine)
+      closest = piece.m_line.closestPointTo(point, tol);
+    else
+      continue;
+    if (!closest.isEqualTo(point, tol))
+      continue;
+    segment = piece;
+    if (pIndex)
+      *pIndex = static_cast<int>(i);
+    return true;
+  }
+  return false;
+}
+
+// Every parameter at which the point lies on the curve within the point
+// tolerance, appended in the spline library's order.
+bool sislPointParams(SISLCurve* pCurve, const double* point, int dimension, OdGeDoubleArray& params,
+                     const OdGeTol& tol)
+{
+  params.clear();
+  if (!pCurve || pCurve->idim != dimension)
+    return false;
+  double coords[3] = {point[0], point[1], dimension == 3 ? point[2] : 0.0};
+  int count = 0;
+  double* pParams = nullptr;
+  int curves = 0;
+  SISLIntcurve** pCurves = nullptr;
+  int status = 0;
+  s1871(pCurve, coords, dimension, tol.equalPoint(), &count, &pParams, &curves, &pCurves, &status);
+  const CWySislParamsAutoPtr ownParams(pParams);
+  const CWySislIntcurveAutoPtr ownCurves(curves, pCurves);
+  if (status < 0)
+    return false;
+  for (int i = 0; i < count; ++i)
+    params.append(pParams[i]);
+  return !params.isEmpty();
+}
+
+// Classes that answer their own parameters.
+bool asksItself(const OdDbCurve* pCurve)
+{
+  return pCurve->isKindOf(OdDbLine::desc()) || pCurve->isKindOf(OdDbXline::desc()) ||
+         pCurve->isKindOf(OdDbRay::desc()) || pCurve->isKindOf(OdDbArc::desc()) ||
+         pCurve->isKindOf(OdDbCircle::desc()) || pCurve->isKindOf(OdDbEllipse::desc());
+}
+
+// The curve's own parameter of the point, through its closest point when
+// it refuses a point that lies on it within tol.
+bool ownParam(const OdDbCurve* pCurve, const OdGePoint3d& point, double& param, const OdGeTol& tol)
+{
+  if (pCurve->getParamAtPoint(point, param) == eOk)
+    return true;
+  OdGePoint3d closest;
+  return pCurve->getClosestPointTo(point, closest, false) == eOk && point.isEqualTo(closest, tol) &&
+         pCurve->getParamAtPoint(closest, param) == eOk;
+}
+} // namespace
+
+bool GetDbObjectParamsByPoint(const OdDbPolyline* pPolyline, const OdGePoint3d& point, OdGeDoubleArray& params,
+                              const OdGeTol& tol)
+{
+  return polylineParams(pPolyline, point, params, tol);
+}
+
+bool GetDbObjectParamsByPoint(const OdDb2dPolyline* pPolyline, const OdGePoint3d& point, OdGeDoubleArray& params,
+                              const OdGeTol& tol)
+{
+  polylineParams(pPolyline, point, params, tol);
+  const OdDb::Poly2dType type = pPolyline ? pPolyline->polyType() : OdDb::k2dSimplePoly;
+  double param = 0.0;
+  if (params.size() <= 1 && (type == OdDb::k2dQuadSplinePoly || type == OdDb::k2dCubicSplinePoly) &&
+      pPolyline->getParamAtPoint(point, param) == eOk)
+  {
+    if (params.isEmpty())
+      params.append(param);
+    else
+      params[0] = param;
+  }
+  return !params.isEmpty();
+}
+
+bool GetDbObjectParamsByPoint(const OdDb3dPolyline* pPolyline, const OdGePoint3d& point, OdGeDoubleArray& params,
+                              const OdGeTol& tol)
+{
+  return polylineParams(pPolyline, point, params, tol);
+}
+
+bool GetDbObjectParamsByPoint(const OdDbSpline* pSpline, const OdGePoint3d& point, OdGeDoubleArray& params,
+                              const OdGeTol& tol)
+{
+  params.clear();
+  if (!pSpline)
+    return false;
+  SplineNurbsData1 data;
+  pSpline->getNurbsData(data.m_degree, data.m_rational, data.m_closed, data.m_periodic, data.m_controlPoints,
+                        data.m_knots, data.m_weights, data.m_controlPointTol, data.m_knotTol);
+  SplineNurbsData view;
+  view.m_pData = &data;
+  // Declared after the data, whose arrays the curve may borrow.
+  CWySislCurveAutoPtr pCurve;
+  if (!CreateSislObjectFromDbObject(view, pCurve.slot(), false, 0) || !pCurve.get())
+    return false;
+  return GetSislObjectParamsByPoint(pCurve.get(), point, params, tol);
+}
+
+bool GetDbObjectParamsByPoint(const OdDbCurve* pCurve, const OdGePoint3d& point, OdGeDoubleArray& params,
+                              const OdGeTol& tol)
+{
+  params.clear();
+  if (!pCurve)
+    return false;
+  if (asksItself(pCurve))
+  {
+    double param = 0.0;
+    if (!ownParam(pCurve, point, param, tol))
+      return false;
+    params.append(param);
+    return true;
+  }
+  if (const OdDbPolyline* pPolyline = OdDbPolyline::cast(pCurve).get())
+    return GetDbObjectParamsByPoint(pPolyline, point, params, tol);
+  if (const OdDb2dPolyline* pPolyline = OdDb2dPolyline::cast(pCurve).get())
+    return GetDbObjectParamsByPoint(pPolyline, point, params, tol);
+  if (const OdDb3dPolyline* pPolyline = OdDb3dPolyline::cast(pCurve).get())
+    return GetDbObjectParamsByPoint(pPolyline, point, params, tol);
+  if (const OdDbSpline* pSpline = OdDbSpline::cast(pCurve).get())
+    return GetDbObjectParamsByPoint(pSpline, point, params, tol);
+  return false;
+}
+
+bool GetSislObjectParamsByPoint(SISLCurve* pCurve, const OdGePoint3d& point, OdGeDoubleArray& params,
+                                const OdGeTol& tol)
+{
+  const double coords[3] = {point.x, point.y, point.z};
+  return sislPointParams(pCurve, coords, 3, params, tol);
+}
+
+bool GetSislObjectParamsByPoint(SISLCurve* pCurve, const OdGePoint2d& point, OdGeDoubleArray& params,
+                                const OdGeTol& tol)
+{
+  const double coords[2] = {point.x, point.y};
+  return sislPointParams(pCurve, coords, 2, params, tol);
+}
+
+bool GetPolylineSegmentByClosestPoint(const OdDbPolyline* pPolyline, const OdGePoint3d& point,
+                                      GePolylineSegment3d& segment, int* pIndex, const OdGeTol& tol)
+{
+  return polylineSegment(pPolyline, point, segment, pIndex, tol);
+}
+
+bool GetPolylineSegmentByClosestPoint(const OdDb2dPolyline* pPolyline, const OdGePoint3d& point,
+                                      GePolylineSegment3d& segment, int* pIndex, const OdGeTol& tol)
+{
+  return polylineSegment(pPolyline, point, segment, pIndex, tol);
+}
+
+bool GetPolylineSegmentByClosestPoint(const OdDb3dPolyline* pPolyline, const OdGePoint3d& point,
+                                      GePolylineSegment3d& segment, int* pIndex, const OdGeTol& tol)
+{
+  return polylineSegment(pPolyline, point, segment, pIndex, tol);
+}
+} // namespace WyCurvesHelper
