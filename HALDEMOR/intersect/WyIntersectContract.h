@@ -1,19 +1,11 @@
 // The extension masks of the intersection engine and their conversions to
 // and from the SDK's intersection requests.
 #pragma once
+#include "curves/WyCurvesExtendMask.h"
 #include "db/OdDb.h"
 
 namespace WyIntersect
 {
-// Which ends of an operand may be extended before intersecting (a bit mask).
-enum ExtendPoint
-{
-  kExtendNone = 0,
-  kExtendStart = 1,
-  kExtendEnd = 2,
-  kExtendBoth = 3
-};
-
 // The mask of the same operand walked the other way: 1 and 2 exchanged.
 ExtendPoint swapExtendTypes(ExtendPoint e);
 ExtendPoint extendByMask(ExtendPoint e, int mask);
