@@ -1,11 +1,14 @@
 #include "curves/WyCurvesParamByPoint.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <sisl.h>
 
 #include "core/WySislAutoPtr.h"
+#include "curves/WyCurvesClosest.h"
 #include "curves/WyCurvesExplodeCtx.h"
+#include "curves/WyCurvesParamLength.h"
 #include "curves/WyCurvesQueries.h"
 #include "curves/WyCurvesSisl.h"
 #include "curves/WyObjectCtxCurves.h"
@@ -21,7 +24,6 @@
 #include "db/DbSpline.h"
 #include "db/DbVertex.h"
 #include "db/DbXline.h"
-#include "ext/GeExtAngle.h"
 #include "ext/GeExtArc.h"
 #include "ge/GeMatrix3d.h"
 
@@ -169,30 +171,28 @@ bool isOn(const GePolylineSegment3d& piece, const OdGePoint3d& point, const OdGe
 }
 
 // The fraction of the way along the piece, clamped to it: a point just
-// outside is put at the nearer end.
+// outside is put at the nearer end (an arc's offset wraps, so a point just
+// before its start comes out near a whole turn).
 double fractionOn(const GePolylineSegment3d& piece, const OdGePoint3d& point, const OdGeTol& tol)
 {
+  double offset = 0.0;
+  double length = 0.0;
+  double turn = 0.0;
   if (piece.m_kind == kSegmentLine)
   {
-    double offset = 0.0;
     GetGeObjectParamOffsetByPoint(piece.m_line, point, offset, false, false, tol);
-    OdGeInterval interval(1e-12);
-    piece.m_line.getInterval(interval);
-    const double length = interval.length();
-    return length > 0.0 ? std::min(std::max(offset, 0.0), length) / length : 0.0;
+    length = GetGeObjectParamLen(piece.m_line);
   }
-  double start = piece.m_arc.startAng();
-  double end = piece.m_arc.endAng();
-  const double span = geNormalizeArcBounds(start, end, OdGeX::kArcRangeTypeTwoPi,
-                                           OdGeX::kArcRangeOrderCounterClockwise, 0.0, nullptr, nullptr, -1);
-  double offset = geNormalizeArcBoundTo(piece.m_arc.startAng(), piece.m_arc.endAng(),
-                                        piece.m_arc.paramOf(point, tol), OdGeX::kArcRangeOrderCounterClockwise) -
-                  start;
-  if (offset < 0.0)
-    offset += 2.0 * M_PI;
-  if (offset > span)
-    offset = offset - span < 2.0 * M_PI - offset ? span : 0.0;
-  return span > 0.0 ? offset / span : 0.0;
+  else
+  {
+    GetGeObjectParamOffsetByPoint(piece.m_arc, point, offset, true, false, false, true, tol);
+    length = GetGeObjectParamLen(piece.m_arc);
+    turn = 2.0 * M_PI;
+  }
+  if (offset > length)
+    offset = turn > 0.0 && turn - offset < offset - length ? 0.0 : length;
+  offset = std::max(offset, 0.0);
+  return length > 0.0 ? offset / length : 0.0;
 }
 
 bool paramsOnPieces(const Pieces& pieces, const OdGePoint3d& point, OdGeDoubleArray& params, const OdGeTol& tol)
@@ -238,13 +238,12 @@ bool polylineSegment(const Polyline* pPolyline, const OdGePoint3d& point, GePoly
   {
     const GePolylineSegment3d& piece = (*pPieces)[i];
     OdGePoint3d closest;
-    if (piece.m_kind == kSegmentArc)
-      closest = piece.m_arc.closestPointTo(point, tol);
-    else if (piece.m_kind == kSegmentLine)
-      closest = piece.m_line.closestPointTo(point, tol);
-    else
-      continue;
-    if (!closest.isEqualTo(point, tol))
+    const bool found =
+        (piece.m_kind == kSegmentArc &&
+         GetClosestPointTo(piece.m_arc, WyIntersect::kExtendNone, point, closest, tol)) ||
+        (piece.m_kind == kSegmentLine &&
+         GetClosestPointTo(piece.m_line, WyIntersect::kExtendNone, point, closest, tol));
+    if (!found || !closest.isEqualTo(point, tol))
       continue;
     segment = piece;
     if (pIndex)
