@@ -219,18 +219,8 @@ bool GetDbObjectParamsByPoint(const OdDbSpline* pSpline, const OdGePoint3d& poin
                               const OdGeTol& tol)
 {
   params.clear();
-  if (!pSpline)
-    return false;
-  SplineNurbsData1 data;
-  pSpline->getNurbsData(data.m_degree, data.m_rational, data.m_closed, data.m_periodic, data.m_controlPoints,
-                        data.m_knots, data.m_weights, data.m_controlPointTol, data.m_knotTol);
-  SplineNurbsData view;
-  view.m_pData = &data;
-  // Declared after the data, whose arrays the curve may borrow.
-  CWySislCurveAutoPtr pCurve;
-  if (!CreateSislObjectFromDbObject(view, pCurve.slot(), false, 0) || !pCurve.get())
-    return false;
-  return GetSislObjectParamsByPoint(pCurve.get(), point, params, tol);
+  const SislSplineCopy spline(pSpline);
+  return spline.curve() && GetSislObjectParamsByPoint(spline.curve(), point, params, tol);
 }
 
 bool GetDbObjectParamsByPoint(const OdDbCurve* pCurve, const OdGePoint3d& point, OdGeDoubleArray& params,

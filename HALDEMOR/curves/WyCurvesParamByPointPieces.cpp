@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "curves/WyCurvesSisl.h"
 #include "db/Db2dPolyline.h"
 #include "db/Db3dPolyline.h"
 #include "db/DbPolyline.h"
+#include "db/DbSpline.h"
 #include "db/DbVertex.h"
 #include "ext/GeExtArc.h"
 #include "ge/GeMatrix3d.h"
@@ -65,6 +67,18 @@ PlanarChain chainOf(const OdDb2dPolyline* pPolyline)
   return chain;
 }
 
+std::vector<OdGePoint3d> pointsOf(const OdDb3dPolyline* pPolyline)
+{
+  std::vector<OdGePoint3d> points;
+  for (OdDbObjectIteratorPtr pIt = pPolyline->vertexIterator(); !pIt->done(); pIt->step())
+  {
+    const OdDb3dPolylineVertex* pVertex = OdDb3dPolylineVertex::cast(pIt->entity()).get();
+    if (pVertex && pVertex->vertexType() != OdDb::k3dControlVertex)
+      points.push_back(pVertex->position());
+  }
+  return points;
+}
+
 // Each segment of the chain that has a length, as a line or the arc of its
 // bulge, indexed by the vertex that starts it.
 Pieces piecesOf(const PlanarChain& chain, const OdGeTol& tol, bool arcs)
@@ -112,13 +126,7 @@ Pieces Explode(const OdDb2dPolyline* pPolyline, const OdGeTol& tol, bool arcs)
 
 Pieces Explode(const OdDb3dPolyline* pPolyline, const OdGeTol& tol)
 {
-  std::vector<OdGePoint3d> points;
-  for (OdDbObjectIteratorPtr pIt = pPolyline->vertexIterator(); !pIt->done(); pIt->step())
-  {
-    const OdDb3dPolylineVertex* pVertex = OdDb3dPolylineVertex::cast(pIt->entity()).get();
-    if (pVertex && pVertex->vertexType() != OdDb::k3dControlVertex)
-      points.push_back(pVertex->position());
-  }
+  const std::vector<OdGePoint3d> points = pointsOf(pPolyline);
   Pieces pieces;
   const std::size_t n = points.size();
   const std::size_t segments = n < 2 ? 0 : (pPolyline->isClosed() ? n : n - 1);
@@ -128,5 +136,28 @@ Pieces Explode(const OdDb3dPolyline* pPolyline, const OdGeTol& tol)
                                         0.0, 0.0));
   return pieces;
 }
+
+unsigned int CountVertices(const OdDb2dPolyline* pPolyline)
+{
+  return static_cast<unsigned int>(chainOf(pPolyline).vertices.size());
+}
+
+unsigned int CountVertices(const OdDb3dPolyline* pPolyline)
+{
+  return static_cast<unsigned int>(pointsOf(pPolyline).size());
+}
 } // namespace PolylinePieces
+
+SislSplineCopy::SislSplineCopy(const OdDbSpline* pSpline)
+{
+  if (!pSpline)
+    return;
+  pSpline->getNurbsData(m_data.m_degree, m_data.m_rational, m_data.m_closed, m_data.m_periodic,
+                        m_data.m_controlPoints, m_data.m_knots, m_data.m_weights, m_data.m_controlPointTol,
+                        m_data.m_knotTol);
+  SplineNurbsData view;
+  view.m_pData = &m_data;
+  if (!CreateSislObjectFromDbObject(view, m_curve.slot(), false, 0))
+    m_curve = nullptr;
+}
 } // namespace WyCurvesHelper

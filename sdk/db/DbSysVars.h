@@ -27,4 +27,6 @@
   VAR(LIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))         \
   VAR(PLIMMIN, OdGePoint2d, (OdGePoint2d(0.0, 0.0)), isFinitePoint(value))         \
   VAR(PLIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))         \
-  VAR(ANNOALLVISIBLE, bool, true, true)
+  VAR(ANNOALLVISIBLE, bool, true, true)                                            \
+  VAR(UCSXDIR, OdGeVector3d, (OdGeVector3d(1.0, 0.0, 0.0)), isFiniteVector(value)) \
+  VAR(UCSYDIR, OdGeVector3d, (OdGeVector3d(0.0, 1.0, 0.0)), isFiniteVector(value))
