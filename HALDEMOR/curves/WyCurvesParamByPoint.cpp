@@ -11,7 +11,6 @@
 #include "curves/WyCurvesExplodeCtx.h"
 #include "curves/WyCurvesParamLength.h"
 #include "curves/WyCurvesQueries.h"
-#include "curves/WyCurvesSisl.h"
 #include "curves/WyObjectCtxCurves.h"
 #include "curves/WyObjectManager.h"
 #include "db/Db2dPolyline.h"

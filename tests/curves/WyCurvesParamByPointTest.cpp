@@ -158,6 +158,12 @@ TEST_F(ParamByPoint, PointsJustOutsideAPieceAreClampedToItsEnd)
   const OdDbPolylinePtr pPolyline = lwPolyline(kFrame, false);
   expectParams(paramsOf(pPolyline, {-5e-7, 10, 0}, loose), {3.0});
   expectParams(paramsOf(pPolyline, {-5e-7, 0, 0}, loose), {0.0});
+  // Just before the start of a half circle about (5,0) from (0,0) through
+  // (5,-5): its angle is nearly a whole turn past the start, but the start
+  // is the nearer end.
+  const OdDbPolylinePtr pArc = lwPolyline({{0, 0, 1}, {10, 0, 0}}, false);
+  expectParams(paramsOf(pArc, {0, 5e-7, 0}, loose), {0.0});
+  expectParams(paramsOf(pArc, {10, 5e-7, 0}, loose), {1.0});
 }
 
 TEST_F(ParamByPoint, ThreeDimensionalPolylinesSkipControlVertices)
