@@ -40,16 +40,22 @@ OdDbPolylinePtr makePolyline()
   return pPolyline;
 }
 
-// Reports the first and the second of two timed runs per iteration.
+// Reports the first and the second of two timed runs per iteration; the
+// second is timed over that many calls, as one call of it can be shorter
+// than the clock's own cost.
 template <class First, class Second>
-void timePair(benchmark::State& state, First&& first, Second&& second)
+void timePair(benchmark::State& state, First&& first, Second&& second, int secondCalls)
 {
   double firstTotal = 0.0;
   double secondTotal = 0.0;
   for (auto _ : state)
   {
     firstTotal += seconds(first);
-    secondTotal += seconds(second);
+    secondTotal += seconds([&] {
+                     for (int i = 0; i < secondCalls; ++i)
+                       second();
+                   }) /
+                   secondCalls;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["first_us"] = firstTotal / n * 1e6;
@@ -67,7 +73,7 @@ void BM_SplineSamples(benchmark::State& state)
         CWyObjectCache::Reset(pSpline);
         benchmark::DoNotOptimize(CachedCurveSamples::query(pSpline, kSamplePoints));
       },
-      [&] { benchmark::DoNotOptimize(CachedCurveSamples::query(pSpline, kSamplePoints)); });
+      [&] { benchmark::DoNotOptimize(CachedCurveSamples::query(pSpline, kSamplePoints)); }, 1000);
 }
 BENCHMARK(BM_SplineSamples)->Unit(benchmark::kMicrosecond);
 
@@ -87,7 +93,7 @@ void BM_PolylineParamsByPoint(benchmark::State& state)
         CWyObjectCache::Reset(pPolyline);
         query();
       },
-      query);
+      query, 1);
 }
 BENCHMARK(BM_PolylineParamsByPoint)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -53,8 +53,24 @@ const Pieces* cachedPieces(const Polyline* pPolyline, const OdGeTol& tol)
   return record.m_segments.isEmpty() ? nullptr : &record.m_segments;
 }
 
+// Rules out at little cost the pieces the point is plainly far from (off
+// an arc's sphere, outside a line's box), which are nearly all of them.
+bool mayBeOn(const GePolylineSegment3d& piece, const OdGePoint3d& point, double slack)
+{
+  if (piece.m_kind == kSegmentArc)
+    return std::abs(point.distanceTo(piece.m_arc.center()) - piece.m_arc.radius()) <= slack;
+  const OdGePoint3d a = piece.m_line.startPoint();
+  const OdGePoint3d b = piece.m_line.endPoint();
+  auto within = [slack](double v, double p, double q) {
+    return v >= std::min(p, q) - slack && v <= std::max(p, q) + slack;
+  };
+  return within(point.x, a.x, b.x) && within(point.y, a.y, b.y) && within(point.z, a.z, b.z);
+}
+
 bool isOn(const GePolylineSegment3d& piece, const OdGePoint3d& point, const OdGeTol& tol)
 {
+  if (!mayBeOn(piece, point, 2.0 * tol.equalPoint()))
+    return false;
   return piece.m_kind == kSegmentArc ? piece.m_arc.isOn(point, tol) : piece.m_line.isOn(point, tol);
 }
 
