@@ -347,6 +347,11 @@ bool isFinitePoint(const OdGePoint2d& point)
 {
   return std::isfinite(point.x) && std::isfinite(point.y);
 }
+
+bool isFiniteVector(const OdGeVector3d& vector)
+{
+  return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
 } // namespace
 
 #define ODDB_DEFINE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                               \

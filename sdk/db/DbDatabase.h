@@ -8,6 +8,7 @@
 #include "db/DbSysVars.h"
 #include "db/OdDb.h"
 #include "ge/GePoint2d.h"
+#include "ge/GeVector3d.h"
 #include "root/OdCodePage.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"

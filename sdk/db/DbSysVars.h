@@ -29,4 +29,6 @@
   VAR(PLIMMIN, OdGePoint2d, (OdGePoint2d(0.0, 0.0)), isFinitePoint(value))         \
   VAR(PLIMMAX, OdGePoint2d, (OdGePoint2d(12.0, 9.0)), isFinitePoint(value))         \
   VAR(ANNOALLVISIBLE, bool, true, true)                                            \
-  VAR(DBMOD, OdInt16, 0, value >= 0)
+  VAR(DBMOD, OdInt16, 0, value >= 0)                                               \
+  VAR(UCSXDIR, OdGeVector3d, (OdGeVector3d(1.0, 0.0, 0.0)), isFiniteVector(value)) \
+  VAR(UCSYDIR, OdGeVector3d, (OdGeVector3d(0.0, 1.0, 0.0)), isFiniteVector(value))
