@@ -171,11 +171,13 @@ bool linesOnLine(const Line& a, const Line& b, const OdGeTol& tol, VectorComposi
 template <class Line>
 bool deviationFromLine(const Line& a, const Line& b, double& deviation, double tol)
 {
+  // An entity without a segment has nothing to measure, rather than the
+  // points a default segment would hold.
   typename Linear<Line>::Segment sa, sb;
-  geExtractLineSegmentFromLinearObject(a, sa, false, false);
-  geExtractLineSegmentFromLinearObject(b, sb, false, false);
   typename Linear<Line>::Vector u;
-  if (!geNormalize(sb.endPoint() - sb.startPoint(), u, OdGeTol(tol, tol)))
+  if (!geExtractLineSegmentFromLinearObject(a, sa, false, false) ||
+      !geExtractLineSegmentFromLinearObject(b, sb, false, false) ||
+      !geNormalize(sb.endPoint() - sb.startPoint(), u, OdGeTol(tol, tol)))
     return false;
   auto distance = [&](const typename Linear<Line>::Point& point) {
     const auto foot = sb.startPoint() + u * (point - sb.startPoint()).dotProduct(u);

@@ -86,7 +86,8 @@ bool IsGeObjectsOnPlane(const OdGeLinearEnt3d& a, const OdGeLinearEnt3d& b, cons
                         OdGeWcsExtents3d* pExtents = nullptr, OdGePlane3d* pPlane = nullptr, bool normalise = false);
 
 // The larger distance of a's ends from b's line; false, the deviation
-// untouched, when b has no direction longer than the tolerance.
+// untouched, when either entity makes no segment or b has no direction
+// longer than the tolerance.
 bool GetGeObjectMaximalDeviationFromLinearObject(const OdGeLinearEnt3d& a, const OdGeLinearEnt3d& b,
                                                  double& deviation, double tol);
 bool GetGeObjectMaximalDeviationFromLinearObject(const OdGeLinearEnt2d& a, const OdGeLinearEnt2d& b,
