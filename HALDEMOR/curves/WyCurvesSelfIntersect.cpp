@@ -188,7 +188,10 @@ struct CircularIntervals
     const double wrapped = std::min(width, start + other - kTwoPi);
     return std::max(0.0, direct) + std::max(0.0, wrapped);
   }
-  bool meet() const { return std::min(width, start + other) - std::max(0.0, start) >= -eps || start + other - kTwoPi >= -eps; }
+  bool meet() const
+  {
+    return std::min(width, start + other) - std::max(0.0, start) >= -eps || start + other - kTwoPi >= -eps;
+  }
   bool secondInFirst() const { return start >= -eps && start + other <= width + eps; }
   bool firstInSecond() const { return snapTurn(std::fmod(kTwoPi - start, kTwoPi), eps) + width <= other + eps; }
 };
