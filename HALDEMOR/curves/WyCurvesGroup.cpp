@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 #include "curves/WyCurvesNormalize.h"
@@ -45,48 +44,48 @@ bool connected(const Ends& a, const Ends& b)
   return false;
 }
 
-// End points hashed by cells no smaller than the largest tolerance, so that
-// points that may be equal lie in neighbouring cells; a curve meets only
-// the curves of the 27 cells around its ends, not every other curve.
+// End points sorted by the cells of a grid no finer than the largest
+// tolerance, so that points that may be equal lie in neighbouring cells; a
+// curve meets only the curves of the cells around its ends, found by binary
+// search, not every other curve.
 class EndGrid
 {
 public:
-  explicit EndGrid(double cell) : m_cell(cell) {}
-
   typedef std::array<long long, 3> Key;
 
-  Key keyOf(const OdGePoint3d& point) const
-  {
-    return {index(point.x), index(point.y), index(point.z)};
-  }
-  void add(const OdGePoint3d& point, unsigned int curve) { m_cells[keyOf(point)].push_back(curve); }
+  explicit EndGrid(double cell) : m_cell(cell) {}
 
+  void add(const OdGePoint3d& point, unsigned int curve) { m_ends.push_back({keyOf(point), curve}); }
+  void sort() { std::sort(m_ends.begin(), m_ends.end()); }
+
+  // Every curve with an end in the 27 cells around the point; the cells
+  // that differ only in z are one run of the sorted ends.
   template <class Visit>
   void around(const OdGePoint3d& point, Visit visit) const
   {
     const Key key = keyOf(point);
     for (long long dx = -1; dx <= 1; ++dx)
       for (long long dy = -1; dy <= 1; ++dy)
-        for (long long dz = -1; dz <= 1; ++dz)
-        {
-          const auto found = m_cells.find({key[0] + dx, key[1] + dy, key[2] + dz});
-          if (found != m_cells.end())
-            for (unsigned int curve : found->second)
-              visit(curve);
-        }
+      {
+        const Key low{key[0] + dx, key[1] + dy, key[2] - 1}, high{key[0] + dx, key[1] + dy, key[2] + 1};
+        auto it = std::lower_bound(m_ends.begin(), m_ends.end(), End{low, 0u});
+        for (; it != m_ends.end() && it->key <= high; ++it)
+          visit(it->curve);
+      }
   }
 
 private:
-  struct KeyHash
+  struct End
   {
-    std::size_t operator()(const Key& key) const
+    Key key;
+    unsigned int curve;
+    bool operator<(const End& other) const
     {
-      std::size_t hash = 0;
-      for (long long part : key)
-        hash = hash * 1000003u ^ std::hash<long long>()(part);
-      return hash;
+      return key < other.key || (key == other.key && curve < other.curve);
     }
   };
+
+  Key keyOf(const OdGePoint3d& point) const { return {index(point.x), index(point.y), index(point.z)}; }
 
   // Far coordinates share the outermost cells: slower, never wrong, since
   // every candidate is tested exactly.
@@ -98,7 +97,7 @@ private:
   }
 
   double m_cell;
-  std::unordered_map<Key, std::vector<unsigned int>, KeyHash> m_cells;
+  std::vector<End> m_ends;
 };
 
 // Each curve's neighbours in increasing index: its connected smaller indices
@@ -114,6 +113,7 @@ std::vector<std::vector<unsigned int>> neighboursOf(const std::vector<Ends>& end
     if (ends[i].curve)
       for (const OdGePoint3d& point : ends[i].points)
         grid.add(point, i);
+  grid.sort();
   std::vector<std::vector<unsigned int>> neighbours(ends.size());
   for (unsigned int i = 0; i < ends.size(); ++i)
   {
