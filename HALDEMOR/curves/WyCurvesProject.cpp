@@ -91,7 +91,8 @@ bool projectUnbounded(const Unbounded& curve, const OdGePlane& plane, const OdGe
   if (!geExtractLineSegmentFromLinearObject(curve, segment, false, false))
     return coded(false, -1, code);
   OdGePoint3d start, end;
-  if (!alongOnto(segment.startPoint(), plane, direction, start) || !alongOnto(segment.endPoint(), plane, direction, end))
+  if (!alongOnto(segment.startPoint(), plane, direction, start) ||
+      !alongOnto(segment.endPoint(), plane, direction, end))
     return coded(false, 4, code);
   if (pSegment)
     pSegment->set(start, end);
