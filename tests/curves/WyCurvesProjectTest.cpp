@@ -204,6 +204,9 @@ TEST(WyCurvesProject, DirectionInThePlaneMissesIt)
                             segment, kTol, code),
             kProjectedNone);
   EXPECT_EQ(code, 4);
+  const OdGeEllipArc3d flat(OdGePoint3d(0, 0, 1), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, 3.0, 1.0);
+  EXPECT_EQ(ProjectGeObject(flat, kGround, along, ellipse, segment, kTol, code), kProjectedEllipseNone);
+  EXPECT_EQ(code, 4);
   SISLCurve* pProjected = reinterpret_cast<SISLCurve*>(1);
   double knots[] = {0, 0, 1, 1}, points[] = {0, 0, 1, 1, 1, 2};
   const CWySislCurveAutoPtr pLine(newCurve(2, 2, knots, points, 1, 3, 1));
