@@ -14,6 +14,7 @@
 #include "db/DbPolyline.h"
 #include "db/DbRegion.h"
 #include "db/DbSpline.h"
+#include "ge/GeExtents3d.h"
 #include "support/DbTestUtil.h"
 
 using namespace WyCurvesHelper;
@@ -101,6 +102,26 @@ TEST(WyCurvesNormalize, PolylineOnALineKeepsItsVertices)
   EXPECT_EQ(first, OdGePoint2d(10, 10));
   EXPECT_EQ(pPolyline->elevation(), 0.0);
   EXPECT_TRUE(move.isEqualTo(OdGeMatrix3d::translation(OdGeVector3d(0, 0, -2))));
+}
+
+TEST(WyCurvesNormalize, RegionMovesToTheOrigin)
+{
+  OdDbPolylinePtr pOutline = OdDbPolyline::createObject();
+  for (const OdGePoint2d& p : {OdGePoint2d(10, 10), OdGePoint2d(14, 10), OdGePoint2d(14, 12), OdGePoint2d(10, 12)})
+    pOutline->addVertexAt(pOutline->numVerts(), p);
+  pOutline->setClosed(true);
+  OdRxObjectPtrArray curves, regions;
+  curves.append(pOutline);
+  ASSERT_EQ(OdDbRegion::createFromCurves(curves, regions), eOk);
+  ASSERT_EQ(regions.size(), 1u);
+  const OdDbRegionPtr pRegion = OdDbRegion::cast(regions[0]);
+  OdGeMatrix3d move;
+  ASSERT_TRUE(GetNormalizedEntity(pRegion, move));
+  EXPECT_TRUE(move.isEqualTo(OdGeMatrix3d::translation(OdGeVector3d(-12, -11, 0)), OdGeTol(1e-7, 1e-7)));
+  OdGeExtents3d box;
+  ASSERT_EQ(pRegion->getGeomExtents(box), eOk);
+  DbTest::expectNear(box.minPoint(), OdGePoint3d(-2, -1, 0), 1e-7);
+  DbTest::expectNear(box.maxPoint(), OdGePoint3d(2, 1, 0), 1e-7);
 }
 
 TEST(WyCurvesNormalize, OtherObjectsAreRefused)

@@ -1,4 +1,5 @@
-// D-250, D-252: the boxes and planes of database curves, worked out by hand.
+// D-250, D-252, D-253: the boxes and planes of database curves and the box
+// of a region, worked out by hand.
 #include <gtest/gtest.h>
 
 #include "db/Db3dPolyline.h"
@@ -7,6 +8,7 @@
 #include "db/DbLine.h"
 #include "db/DbPolyline.h"
 #include "db/DbRay.h"
+#include "db/DbRegion.h"
 #include "db/DbXline.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GePlane.h"
@@ -100,4 +102,24 @@ TEST(DbCurveShape, PlanesOfCurves)
   EXPECT_TRUE(plane.isOn(OdGePoint3d(0, 5, 0)));
   EXPECT_EQ(polyline3d({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}})->getPlane(plane, planarity), eNotApplicable);
   EXPECT_EQ(planarity, OdDb::kNonPlanar);
+}
+
+TEST(DbRegionShape, BoxOfTheFaces)
+{
+  // A rectangle with a half circle bulging out of its right side.
+  OdDbPolylinePtr pOutline = polyline({{0, 0}, {4, 0}});
+  pOutline->addVertexAt(2, OdGePoint2d(4, 2));
+  pOutline->addVertexAt(3, OdGePoint2d(0, 2));
+  pOutline->setBulgeAt(1, 1.0);
+  pOutline->setClosed(true);
+  pOutline->setElevation(3.0);
+  OdRxObjectPtrArray curves, regions;
+  curves.append(pOutline);
+  ASSERT_EQ(OdDbRegion::createFromCurves(curves, regions), eOk);
+  ASSERT_EQ(regions.size(), 1u);
+  OdGeExtents3d box;
+  ASSERT_EQ(OdDbRegion::cast(regions[0])->getGeomExtents(box), eOk);
+  EXPECT_TRUE(box.minPoint().isEqualTo(OdGePoint3d(0, 0, 3), OdGeTol(1e-7, 1e-7)));
+  EXPECT_TRUE(box.maxPoint().isEqualTo(OdGePoint3d(5, 2, 3), OdGeTol(1e-7, 1e-7)));
+  EXPECT_EQ(OdDbRegion::createObject()->getGeomExtents(box), eInvalidExtents);
 }
