@@ -124,16 +124,19 @@ bool IsGeObjectEqualTo(const OdGeLineSeg2d& a, const OdGeLineSeg2d& b, const OdG
   return a.startPoint().isEqualTo(b.startPoint(), tol) && a.endPoint().isEqualTo(b.endPoint(), tol);
 }
 
+// Arcs of different radii or senses through the same angles are other arcs.
 bool IsGeObjectEqualTo(const OdGeCircArc2d& a, const OdGeCircArc2d& b, const OdGeTol& tol)
 {
-  return a.center().isEqualTo(b.center(), tol) && a.refVec().isEqualTo(b.refVec(), tol) &&
+  return a.center().isEqualTo(b.center(), tol) && near(a.radius(), b.radius(), tol.equalPoint()) &&
+         a.isClockWise() == b.isClockWise() && a.refVec().isEqualTo(b.refVec(), tol) &&
          near(a.startAng(), b.startAng(), tol.equalPoint()) && near(a.endAng(), b.endAng(), tol.equalPoint());
 }
 
 bool IsGeObjectEqualTo(const OdGeEllipArc2d& a, const OdGeEllipArc2d& b, const OdGeTol& tol)
 {
   if (!a.center().isEqualTo(b.center(), tol) || !a.majorAxis().isEqualTo(b.majorAxis(), tol) ||
-      !a.minorAxis().isEqualTo(b.minorAxis(), tol))
+      !a.minorAxis().isEqualTo(b.minorAxis(), tol) || !near(a.majorRadius(), b.majorRadius(), tol.equalPoint()) ||
+      !near(a.minorRadius(), b.minorRadius(), tol.equalPoint()))
     return false;
   const double angleTol =
     geConvertPointOffsetOnArcToArcAngle(tol.equalPoint(), std::max(a.majorRadius(), b.majorRadius()));

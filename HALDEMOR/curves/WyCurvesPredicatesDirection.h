@@ -25,8 +25,8 @@ class OdGePlane;
 
 namespace WyCurvesHelper
 {
-// Segments in the same order; arcs by centre, reference vector and angles
-// (a radius is not compared); ellipses by centre, axes and angles; NURBS
+// Segments in the same order; arcs by centre, radius, sense, reference
+// vector and angles; ellipses by centre, axes, radii and angles; NURBS
 // curves by degree, kind, control points, weights and knots. Entities of
 // different or other types are not equal.
 bool IsGeObjectEqualTo(const OdGeLineSeg2d& a, const OdGeLineSeg2d& b, const OdGeTol& tol);

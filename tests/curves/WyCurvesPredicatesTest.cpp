@@ -260,6 +260,10 @@ TEST(WyCurvesPredicatesEquality, TwoDimensionalCurves)
   EXPECT_FALSE(IsGeObjectEqualTo(static_cast<const OdGeEntity2d&>(lineA), OdGeLine2d(lineA), kTol))
     << "an unbounded line is no class compared here";
   EXPECT_FALSE(IsGeObjectEqualTo(quarter, OdGeCircArc2d(OdGePoint2d(), 1.0, 0.0, kPi / 2 + 1e-6), kTol));
+  // The same angles on another circle, or run the other way, are other arcs.
+  EXPECT_FALSE(IsGeObjectEqualTo(quarter, OdGeCircArc2d(OdGePoint2d(), 2.0, 0.0, kPi / 2), kTol));
+  EXPECT_FALSE(
+    IsGeObjectEqualTo(quarter, OdGeCircArc2d(OdGePoint2d(), 1.0, 0.0, kPi / 2, OdGeVector2d::kXAxis, true), kTol));
 
   const OdGeEllipArc2d ellipse(OdGePoint2d(), OdGeVector2d::kXAxis, OdGeVector2d::kYAxis, 2.0, 1.0, 0.0, 1.0);
   EXPECT_TRUE(IsGeObjectEqualTo(ellipse, OdGeEllipArc2d(ellipse), kTol));
@@ -269,6 +273,8 @@ TEST(WyCurvesPredicatesEquality, TwoDimensionalCurves)
   const OdGeEllipArc2d further(OdGePoint2d(), OdGeVector2d::kXAxis, OdGeVector2d::kYAxis, 2.0, 1.0, 6e-11, 1.0);
   EXPECT_TRUE(IsGeObjectEqualTo(ellipse, shifted, kTol));
   EXPECT_FALSE(IsGeObjectEqualTo(ellipse, further, kTol));
+  EXPECT_FALSE(IsGeObjectEqualTo(
+    ellipse, OdGeEllipArc2d(OdGePoint2d(), OdGeVector2d::kXAxis, OdGeVector2d::kYAxis, 2.0, 1.5, 0.0, 1.0), kTol));
 
   const double knotValues[] = {0.0, 0.0, 0.0, 1.0, 1.0, 1.0};
   const OdGeKnotVector knots(6, knotValues);
