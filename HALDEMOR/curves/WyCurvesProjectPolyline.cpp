@@ -1,8 +1,6 @@
 #include "curves/WyCurvesProjectPolyline.h"
 
-#include "db/Db2dPolyline.h"
-#include "db/Db3dPolyline.h"
-#include "db/DbBlockTableRecord.h"
+#include "curves/WyCurvesProjectVertices.h"
 #include "db/DbPolyline.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
@@ -40,30 +38,6 @@ struct Target
     return true;
   }
 };
-
-template <class Vertex, class Keep, class Place>
-bool eachVertex(OdDbObjectIteratorPtr pIterator, Keep keep, Place place)
-{
-  for (; !pIterator->done(); pIterator->step())
-  {
-    OdSmartPtr<Vertex> pVertex = pIterator->entity();
-    if (!pVertex.isNull() && keep(*pVertex) && !place(*pVertex))
-      return false;
-  }
-  return true;
-}
-
-bool isShapeVertex(const OdDb2dVertex& vertex)
-{
-  const OdDb::Vertex2dType type = vertex.vertexType();
-  return type == OdDb::k2dVertex || type == OdDb::k2dSplineFitVertex || type == OdDb::k2dCurveFitVertex;
-}
-
-bool isShapeVertex(const OdDb3dPolylineVertex& vertex)
-{
-  const OdDb::Vertex3dType type = vertex.vertexType();
-  return type == OdDb::k3dSimpleVertex || type == OdDb::k3dFitVertex;
-}
 
 template <class Source>
 bool projectInto(const Source* pSource, const OdGePlane& plane, const OdGeVector3d& direction,
@@ -130,18 +104,18 @@ bool ProjectDbObject(const OdDb2dPolyline* pSource, const OdGePlane& plane, cons
   const OdGeMatrix3d fromSource = OdGeMatrix3d::planeToWorld(pSource->normal());
   const double sourceElevation = pSource->elevation();
   OdDb2dPolyline& projected = *result;
-  if (!eachVertex<OdDb2dVertex>(
-        pIterator, [](const OdDb2dVertex& v) { return isShapeVertex(v); },
-        [&](const OdDb2dVertex& vertex) {
-          const OdGePoint3d ocs = vertex.position();
-          OdGePoint3d local;
-          if (!target.place(fromSource * OdGePoint3d(ocs.x, ocs.y, sourceElevation), local))
-            return false;
-          OdSmartPtr<OdDb2dVertex> pClone = vertex.clone();
-          pClone->setPosition(local);
-          projected.appendVertex(pClone);
-          return true;
-        }))
+  // A clone keeps the vertex's bulge, widths, type and other data.
+  const auto place = [&](const OdDb2dVertex& vertex) {
+    const OdGePoint3d ocs = vertex.position();
+    OdGePoint3d local;
+    if (!target.place(fromSource * OdGePoint3d(ocs.x, ocs.y, sourceElevation), local))
+      return false;
+    OdSmartPtr<OdDb2dVertex> pClone = vertex.clone();
+    pClone->setPosition(local);
+    projected.appendVertex(pClone);
+    return true;
+  };
+  if (!VisitShapeVertices<OdDb2dVertex>(pIterator, place))
     return false;
   if (pSource->isClosed())
     projected.makeClosed();
@@ -160,19 +134,18 @@ bool ProjectDbObject(const OdDb3dPolyline* pSource, const OdGePlane& plane, cons
   target.frame(*result);
   OdDb2dPolyline& projected = *result;
   const double elevation = target.elevation();
-  if (!eachVertex<OdDb3dPolylineVertex>(
-        pIterator, [](const OdDb3dPolylineVertex& v) { return isShapeVertex(v); },
-        [&](const OdDb3dPolylineVertex& vertex) {
-          OdGePoint3d local;
-          if (!target.place(vertex.position(), local))
-            return false;
-          OdSmartPtr<OdDb2dVertex> pVertex = OdDb2dVertex::createObject();
-          if (copyProperties)
-            pVertex->setPropertiesFrom(&vertex, true);
-          pVertex->setPosition(OdGePoint3d(local.x, local.y, elevation));
-          projected.appendVertex(pVertex);
-          return true;
-        }))
+  const auto place = [&](const OdDb3dPolylineVertex& vertex) {
+    OdGePoint3d local;
+    if (!target.place(vertex.position(), local))
+      return false;
+    OdSmartPtr<OdDb2dVertex> pVertex = OdDb2dVertex::createObject();
+    if (copyProperties)
+      pVertex->setPropertiesFrom(&vertex, true);
+    pVertex->setPosition(OdGePoint3d(local.x, local.y, elevation));
+    projected.appendVertex(pVertex);
+    return true;
+  };
+  if (!VisitShapeVertices<OdDb3dPolylineVertex>(pIterator, place))
     return false;
   if (pSource->isClosed())
     projected.makeClosed();

@@ -5,9 +5,7 @@
 
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesSisl.h"
-#include "db/Db2dPolyline.h"
-#include "db/Db3dPolyline.h"
-#include "db/DbBlockTableRecord.h"
+#include "curves/WyCurvesProjectVertices.h"
 #include "db/DbPolyline.h"
 #include "db/DbSpline.h"
 #include "ext/GeExtAngle.h"
@@ -82,17 +80,6 @@ bool arcPieceAt(const OdDbPolyline& polyline, unsigned int index, OdGeCircArc3d&
          geConvertToGeObject(arc2d, polyline.normal(), arc, polyline.elevation());
 }
 
-template <class Vertex, class Keep, class Place>
-void forEachVertex(OdDbObjectIteratorPtr pIterator, Keep keep, Place place)
-{
-  for (; !pIterator->done(); pIterator->step())
-  {
-    OdSmartPtr<Vertex> pVertex = pIterator->entity();
-    if (!pVertex.isNull() && keep(*pVertex))
-      place(*pVertex);
-  }
-}
-
 // The geometry of a 2D polyline as a lightweight one in the same frame:
 // every vertex the curve runs through, with its bulge.
 OdSmartPtr<OdDbPolyline> lightweightOf(const OdDb2dPolyline& source)
@@ -100,12 +87,11 @@ OdSmartPtr<OdDbPolyline> lightweightOf(const OdDb2dPolyline& source)
   OdSmartPtr<OdDbPolyline> pResult = OdDbPolyline::createObject();
   pResult->setNormal(source.normal());
   pResult->setElevation(source.elevation());
-  forEachVertex<OdDb2dVertex>(
-    source.vertexIterator(), [](const OdDb2dVertex& v) { return v.vertexType() != OdDb::k2dSplineCtlVertex; },
-    [&](const OdDb2dVertex& v) {
-      const OdGePoint3d p = v.position();
-      pResult->addVertexAt(pResult->numVerts(), OdGePoint2d(p.x, p.y), v.bulge());
-    });
+  VisitShapeVertices<OdDb2dVertex>(source.vertexIterator(), [&](const OdDb2dVertex& v) {
+    const OdGePoint3d p = v.position();
+    pResult->addVertexAt(pResult->numVerts(), OdGePoint2d(p.x, p.y), v.bulge());
+    return true;
+  });
   pResult->setClosed(source.isClosed());
   return pResult;
 }
@@ -122,13 +108,11 @@ OdSmartPtr<OdDbPolyline> lightweightOf(const OdDb3dPolyline& source)
   OdSmartPtr<OdDbPolyline> pResult = OdDbPolyline::createObject();
   pResult->setNormal(plane.normal());
   pResult->setElevation((toPlane * plane.pointOnPlane()).z);
-  forEachVertex<OdDb3dPolylineVertex>(
-    source.vertexIterator(),
-    [](const OdDb3dPolylineVertex& v) { return v.vertexType() != OdDb::k3dControlVertex; },
-    [&](const OdDb3dPolylineVertex& v) {
-      const OdGePoint3d p = toPlane * v.position();
-      pResult->addVertexAt(pResult->numVerts(), OdGePoint2d(p.x, p.y));
-    });
+  VisitShapeVertices<OdDb3dPolylineVertex>(source.vertexIterator(), [&](const OdDb3dPolylineVertex& v) {
+    const OdGePoint3d p = toPlane * v.position();
+    pResult->addVertexAt(pResult->numVerts(), OdGePoint2d(p.x, p.y));
+    return true;
+  });
   pResult->setClosed(source.isClosed());
   return pResult;
 }
