@@ -383,9 +383,7 @@ bool ProjectDbObject(const OdDbSpline* pSpline, const OdGePlane& plane, const Od
   pProjected = nullptr;
   if (!pSpline)
     return false;
-  SplineNurbsData1 data;
-  pSpline->getNurbsData(data.m_degree, data.m_rational, data.m_closed, data.m_periodic, data.m_controlPoints,
-                        data.m_knots, data.m_weights, data.m_controlPointTol, data.m_knotTol);
+  const SplineNurbsData1 data = GetSplineNurbsData(*pSpline);
   const SplineNurbsData view{SplineNurbsData::kData1, &data};
   CWySislCurveAutoPtr pCurve;
   if (!CreateSislObjectFromDbObject(view, pCurve.slot(), false, 0))

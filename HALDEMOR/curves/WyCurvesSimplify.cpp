@@ -18,14 +18,6 @@ namespace
 {
 constexpr double kParamGap = 1e-10;
 
-SplineNurbsData1 nurbsOf(const OdDbSpline& spline)
-{
-  SplineNurbsData1 data;
-  spline.getNurbsData(data.m_degree, data.m_rational, data.m_closed, data.m_periodic, data.m_controlPoints,
-                      data.m_knots, data.m_weights, data.m_controlPointTol, data.m_knotTol);
-  return data;
-}
-
 // The first and last degree + 1 knots are equal: the spline starts at its
 // first control point and ends at its last.
 bool isClamped(const SplineNurbsData1& data)
@@ -137,7 +129,7 @@ bool SimplifySpline(OdSmartPtr<OdDbSpline> pSpline, OdSmartPtr<OdDbCurve>& resul
 {
   if (pSpline.isNull())
     return false;
-  const SplineNurbsData1 data = nurbsOf(*pSpline);
+  const SplineNurbsData1 data = GetSplineNurbsData(*pSpline);
   if (data.m_controlPoints.size() < 2 || !isClamped(data))
     return false;
   const OdGeTol tol(data.m_knotTol, data.m_knotTol);
