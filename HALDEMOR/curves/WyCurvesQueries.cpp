@@ -56,15 +56,6 @@ bool paramOffset(const Segment& segment, const Point& point, double& offset, boo
   return true;
 }
 
-template <class Point>
-bool pointOnLine(const Point& first, const Point& second, Point& point, int k, unsigned int n)
-{
-  if (n == 0)
-    return false;
-  const double f = static_cast<double>(k) / static_cast<double>(n);
-  point = first + (second - first) * f;
-  return true;
-}
 } // namespace
 
 bool GetGeObjectParamByPoint(const OdGeLinearEnt2d& curve, const OdGePoint2d& point, double& param,
@@ -156,17 +147,4 @@ bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg3d& segment, const OdGePoint
 {
   return paramOffset(segment, point, offset, negate, fromEnd, tol);
 }
-
-bool CalculatePointOnLine(const OdGePoint2d& first, const OdGePoint2d& second, OdGePoint2d& point, int k,
-                          unsigned int n)
-{
-  return pointOnLine(first, second, point, k, n);
-}
-
-bool CalculatePointOnLine(const OdGePoint3d& first, const OdGePoint3d& second, OdGePoint3d& point, int k,
-                          unsigned int n)
-{
-  return pointOnLine(first, second, point, k, n);
-}
-
 } // namespace WyCurvesHelper

@@ -1,6 +1,5 @@
 // Queries of geometry curves that the intersection engine and the curve
-// constructions share: the parameter of a point on a curve and points between
-// two points.
+// constructions share: the parameter of a point on a curve.
 #pragma once
 #include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
@@ -48,11 +47,4 @@ bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg2d& segment, const OdGePoint
                                    bool negate, bool fromEnd, const OdGeTol& tol);
 bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg3d& segment, const OdGePoint3d& point, double& offset,
                                    bool negate, bool fromEnd, const OdGeTol& tol);
-
-// The point at the fraction k/n from the first point to the second; false
-// for n = 0.
-bool CalculatePointOnLine(const OdGePoint2d& first, const OdGePoint2d& second, OdGePoint2d& point, int k,
-                          unsigned int n);
-bool CalculatePointOnLine(const OdGePoint3d& first, const OdGePoint3d& second, OdGePoint3d& point, int k,
-                          unsigned int n);
 } // namespace WyCurvesHelper

@@ -5,6 +5,7 @@
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
 #include "db/DbLine.h"
+#include "db/DbSpline.h"
 #include "ext/GeExtArc.h"
 #include "ge/GeInterval.h"
 
@@ -172,6 +173,14 @@ bool GePolylineSegment3d::IsDegenerated(const OdGeTol& tol) const
 bool DbPolylineSegment::IsDegenerated(const OdGeTol& tol) const
 {
   return IsDbObjectDegenerated(m_pCurve.get(), tol);
+}
+
+SplineNurbsData1 GetSplineNurbsData(const OdDbSpline& spline)
+{
+  SplineNurbsData1 data;
+  spline.getNurbsData(data.m_degree, data.m_rational, data.m_closed, data.m_periodic, data.m_controlPoints,
+                      data.m_knots, data.m_weights, data.m_controlPointTol, data.m_knotTol);
+  return data;
 }
 
 bool IsGeObjectDegenerated(const OdGeLineSeg2d& line, const OdGeTol& tol)

@@ -19,6 +19,7 @@ struct SISLCurve;
 class OdDbArc;
 class OdDbCircle;
 class OdDbLine;
+class OdDbSpline;
 
 namespace WyCurvesHelper
 {
@@ -122,6 +123,9 @@ struct SplineNurbsData1
   double m_controlPointTol = 0.0;
   double m_knotTol = 0.0;
 };
+
+// The spline's NURBS data as getNurbsData reports it.
+SplineNurbsData1 GetSplineNurbsData(const OdDbSpline& spline);
 
 // NURBS data with the control points already in the spline library's form;
 // of the flags only the periodic one is read.

@@ -5,6 +5,7 @@
 
 #include "curves/WyCurvesConvert.h"
 #include "curves/WyCurvesExtend.h"
+#include "curves/WyCurvesPredicatesLinear.h"
 #include "curves/WyCurvesQueries.h"
 #include "curves/WyCurvesSegments.h"
 #include "curves/WyCurvesTolerance.h"

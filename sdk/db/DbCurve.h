@@ -28,6 +28,11 @@ public:
   virtual bool isPlanar() const;
   virtual OdResult getStartParam(double& param) const = 0;
   virtual OdResult getEndParam(double& param) const = 0;
+  // The box of the curve (D-250); eInvalidExtents for rays, xlines and
+  // curves without geometry.
+  OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  // The curve's plane; linear when all its pieces lie on one line (D-252).
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   OdResult getStartPoint(OdGePoint3d& point) const;
   OdResult getEndPoint(OdGePoint3d& point) const;
   // eInvalidInput for a parameter outside [start, end] (D-68).

@@ -13,6 +13,10 @@ public:
   // eInvalidIndex outside [0, numVertices()).
   OdGePoint3d vertexAt(int index) const;
   bool appendVertex(const OdGePoint3d& point);
+  // Drawn as a spline through the vertices rather than as straight pieces;
+  // only the flag is kept, the geometry stays the straight chain.
+  bool isSplined() const { return m_splined; }
+  void setSplined(bool splined) { m_splined = splined; }
 
   bool isClosed() const override;
   // 0; eInvalidInput without vertices.
@@ -31,6 +35,7 @@ private:
   int pieceAt(double param) const;
 
   OdGePoint3dArray m_vertices;
+  bool m_splined = false;
 };
 
 typedef OdSmartPtr<OdDbLeader> OdDbLeaderPtr;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -17,6 +18,7 @@
 
 #include "br/BrBrep.h"
 #include "db/DbRegionBuilderPrivate.h"
+#include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 
@@ -93,6 +95,21 @@ OdResult OdDbRegion::getArea(double& area) const
     BRepGProp::SurfaceProperties(it.Current(), props, 1e-12);
     area += std::fabs(props.Mass());
   }
+  return eOk;
+}
+
+OdResult OdDbRegion::getGeomExtents(OdGeExtents3d& extents) const
+{
+  if (!m_pBody)
+    return eInvalidExtents;
+  // The optimal box, not enlarged by the shape's tolerances.
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(m_pBody->shape(), box, false, false);
+  if (box.IsVoid())
+    return eInvalidExtents;
+  double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  extents.set(OdGePoint3d(x0, y0, z0), OdGePoint3d(x1, y1, z1));
   return eOk;
 }
 

@@ -37,6 +37,8 @@ public:
   // The unit normal of the faces' plane (D-191).
   OdResult getNormal(OdGeVector3d& normal) const;
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+  // The tight box of the faces (D-253); eInvalidExtents without a body.
+  OdResult getGeomExtents(OdGeExtents3d& extents) const override;
   // Moves, turns, mirrors and scales evenly; eCannotScaleNonUniformly for
   // other matrices, eNotApplicable without a body (D-191).
   OdResult transformBy(const OdGeMatrix3d& xform) override;
