@@ -207,7 +207,7 @@ public:
 
 private:
   static constexpr int kMaxDepth = 6;
-  static constexpr int kJunctionSplits = 4;
+  static constexpr int kJunctionSplits = 3;
 
   static bool split(SISLCurve* c, double at, CWySislCurveAutoPtr& h1, CWySislCurveAutoPtr& h2)
   {
