@@ -80,14 +80,16 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_
   places.reserve(kept.size());
   const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
   const std::size_t ownerAt = odDbDxfOwnerAt(kept);
-  bool handleDone = false, xdata = false;
+  // The extended data is the run of groups of code 1000 or more that ends the
+  // record, as the reader takes it.
+  const std::size_t xdataAt = odDbDxfXDataStart(kept);
+  bool handleDone = false;
   for (const OdDxfGroup& group : kept)
   {
     // The handle is one of the two groups after the 0, as the reader takes it.
     const bool handlePlace = places.size() < 3;
     const bool inBlock = inside[places.size()];
-    // From the xdata on, every group is the xdata's.
-    xdata = xdata || group.code >= 1000;
+    const bool xdata = places.size() >= xdataAt;
     KeptPlace place = KeptPlace::kAsRead;
     if (group.code == 0)
       place = KeptPlace::kType;

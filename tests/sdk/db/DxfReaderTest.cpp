@@ -17,6 +17,7 @@
 #include "db/DbDxfIo.h"
 #include "db/DbDxfProxy.h"
 #include "db/DbEllipse.h"
+#include "db/DbDictionary.h"
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLine.h"
 #include "db/DbPolyline.h"
@@ -555,4 +556,23 @@ TEST(DxfReader, WritesOfDamagedHandlesAndOwnersWhatAStrictReadTakes)
     const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
     EXPECT_NO_THROW(load(written));
   }
+}
+
+TEST(DxfReader, TakesOnlyTheTrailingHighGroupsAsExtendedData)
+{
+  // A stray group of code 1000 or more inside the root dictionary: its
+  // entries after it are still entries, read and written as such, so the
+  // one naming no object is not written back.
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + kLine +
+    "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n330\n0\n10330\n0\n100\nAcDbDictionary\n"
+    "3\nA\n350\nD\n3\nB\n350\n2A\n0\nENDSEC\n0\nEOF\n";
+  EXPECT_THROW(load(text), OdError);
+  const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+  const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+  OdDbDatabasePtr pAgain;
+  ASSERT_NO_THROW(pAgain = load(written));
+  const OdDbDictionaryPtr pRoot = pAgain->getNamedObjectsDictionaryId().safeOpenObject();
+  EXPECT_TRUE(pRoot->getAt(L"A").isNull());
+  EXPECT_FALSE(pRoot->getAt(L"B").isNull());
 }
