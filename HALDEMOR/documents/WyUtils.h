@@ -284,6 +284,17 @@ public:
   // is ignored) give 0: a strict weak order that std::sort may use.
   static int LogicalStringCompare(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity);
 
+  // ---- Snap-mark display names (snap/WyUtilsModeName.cpp, beside the
+  // custom snap modes it asks)
+
+  // The name the snap tip shows for the point: its mode's name, for a custom
+  // mode the registered mode's tooltip (its local name when the tooltip is
+  // empty); wrapped as "PDF Underlay: %1" or "DGN Underlay: %1" (translation
+  // context "CWyOsnapPointImpl") when the innermost object under the point
+  // is such an underlay, and underlayFlag is then 1, else 0. The point must
+  // be given.
+  static void GetModeName(const CWyOsnapPoint* point, CWyString& name, int& underlayFlag);
+
   // ---- Extents, units and display strings (documents/WyUtilsDisplay.cpp)
 
   struct BaseString

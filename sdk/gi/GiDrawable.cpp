@@ -17,6 +17,13 @@ OdUInt32 OdGiDrawable::setAttributes(OdGiDrawableTraits*) const
   return kDrawableNone;
 }
 
+bool OdGiDrawable::worldDraw(OdGiWorldDraw*) const
+{
+  return true;
+}
+
+void OdGiDrawable::viewportDraw(OdGiViewportDraw*) const {}
+
 OdResult OdGiDrawable::getGeomExtents(OdGeExtents3d&) const
 {
   return eInvalidExtents;

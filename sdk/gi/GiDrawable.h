@@ -9,6 +9,8 @@
 class OdDbStub;
 class OdGeExtents3d;
 class OdGiDrawableTraits;
+class OdGiViewportDraw;
+class OdGiWorldDraw;
 class OdGsCache;
 
 class OdGiDrawable : public OdRxObject
@@ -29,6 +31,11 @@ public:
   // The flags; the traits, when given, would receive the drawable's
   // properties, which the stand-in does not draw. This base is none of them.
   virtual OdUInt32 setAttributes(OdGiDrawableTraits* pTraits) const;
+  // The view-independent graphics; true when they are all there is, false
+  // when viewportDraw adds the graphics of each viewport. This base draws
+  // nothing, and needs no viewport.
+  virtual bool worldDraw(OdGiWorldDraw* pWorldDraw) const;
+  virtual void viewportDraw(OdGiViewportDraw* pViewportDraw) const;
   // A persistent drawable is a database object and is known by its id.
   virtual bool isPersistent() const;
   // Null for a transient drawable.
