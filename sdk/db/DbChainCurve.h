@@ -18,6 +18,10 @@ public:
   // One line or arc per segment, in order, with the polyline's properties;
   // segments of no length are left out (D-172).
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
+  // The polyline's plane: kLinear when its segments are lines on one
+  // carrier, kPlanar otherwise; eNotApplicable and kNonPlanar for a 3D
+  // polyline off every plane (D-261).
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
 
 protected:
   OdDbChainCurve() = default;

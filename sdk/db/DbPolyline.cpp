@@ -115,6 +115,61 @@ OdDbPolyline::SegType OdDbPolyline::segType(unsigned int index) const
   return a.bulge != 0.0 ? kArc : kLine;
 }
 
+const OdDbPolyline::Vertex& OdDbPolyline::segmentStart(unsigned int index) const
+{
+  if (index >= numSegments())
+    throw OdError(eInvalidIndex);
+  return m_vertices[index];
+}
+
+const OdDbPolyline::Vertex& OdDbPolyline::segmentEnd(unsigned int index) const
+{
+  segmentStart(index);
+  return m_vertices[(index + 1) % m_vertices.size()];
+}
+
+void OdDbPolyline::getLineSegAt(unsigned int index, OdGeLineSeg2d& line) const
+{
+  line.set(segmentStart(index).point, segmentEnd(index).point);
+}
+
+void OdDbPolyline::getLineSegAt(unsigned int index, OdGeLineSeg3d& line) const
+{
+  line.set(toWorld(segmentStart(index).point), toWorld(segmentEnd(index).point));
+}
+
+OdDbCurvePiece OdDbPolyline::arcPiece(unsigned int index) const
+{
+  const OdGePoint2d a = segmentStart(index).point, b = segmentEnd(index).point;
+  const OdDbCurvePiece piece = OdDbCurvePiece::of(OdGePoint3d(a.x, a.y, 0.0), OdGePoint3d(b.x, b.y, 0.0),
+                                                  segmentStart(index).bulge, OdGeVector3d::kXAxis,
+                                                  OdGeVector3d::kYAxis);
+  if (!piece.isArc)
+    throw OdError(eNotApplicable);
+  return piece;
+}
+
+// Both arcs take the plane's X axis as reference; a clockwise piece at angle
+// a + f sweep about the normal is at -(a + f sweep) about the opposite one.
+void OdDbPolyline::getArcSegAt(unsigned int index, OdGeCircArc2d& arc) const
+{
+  const OdDbCurvePiece piece = arcPiece(index);
+  const bool clockwise = piece.sweep < 0.0;
+  const double start = clockwise ? -piece.angle : piece.angle;
+  arc.set(OdGePoint2d(piece.center.x, piece.center.y), piece.radius, start, start + std::fabs(piece.sweep),
+          OdGeVector2d::kXAxis, clockwise);
+}
+
+void OdDbPolyline::getArcSegAt(unsigned int index, OdGeCircArc3d& arc) const
+{
+  const OdDbCurvePiece piece = arcPiece(index);
+  const bool clockwise = piece.sweep < 0.0;
+  const double start = clockwise ? -piece.angle : piece.angle;
+  const OdGeMatrix3d frame = OdGeMatrix3d::planeToWorld(m_normal);
+  arc.set(toWorld(OdGePoint2d(piece.center.x, piece.center.y)), clockwise ? -m_normal : m_normal,
+          frame * OdGeVector3d::kXAxis, piece.radius, start, start + std::fabs(piece.sweep));
+}
+
 bool OdDbPolyline::onSegAt(unsigned int index, const OdGePoint2d& point, double& param) const
 {
   if (index >= numSegments())

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "db/DbChainCurve.h"
+#include "ge/GeCircArc2d.h"
+#include "ge/GeCircArc3d.h"
+#include "ge/GeLineSeg2d.h"
+#include "ge/GeLineSeg3d.h"
 #include "ge/GePoint2d.h"
 
 class OdDbPolyline : public OdDbChainCurve
@@ -40,6 +44,18 @@ public:
   bool hasWidth() const;
   bool isOnlyLines() const;
   SegType segType(unsigned int index) const;
+  // Segment index from its vertex to the next (the first one after the last
+  // of a closed polyline), in the plane's coordinates or in world
+  // coordinates; the chord of an arc segment. An index that is no segment
+  // throws OdError(eInvalidIndex) (D-260).
+  void getLineSegAt(unsigned int index, OdGeLineSeg2d& line) const;
+  void getLineSegAt(unsigned int index, OdGeLineSeg3d& line) const;
+  // The arc of segment index's bulge from its start vertex to its end
+  // vertex: clockwise in the plane, and about the opposite of the normal in
+  // space, for a negative bulge. A segment that is not an arc throws
+  // OdError(eNotApplicable) (D-260).
+  void getArcSegAt(unsigned int index, OdGeCircArc2d& arc) const;
+  void getArcSegAt(unsigned int index, OdGeCircArc3d& arc) const;
   // Whether the point is on segment index, and its fraction there.
   bool onSegAt(unsigned int index, const OdGePoint2d& point, double& param) const;
   // Widths of -1 take the constant width. An index past the end appends.
@@ -83,6 +99,11 @@ private:
   };
   const Vertex& vertex(unsigned int index) const;
   unsigned int numSegments() const;
+  // The segment's vertices; eInvalidIndex for an index that is no segment.
+  const Vertex& segmentStart(unsigned int index) const;
+  const Vertex& segmentEnd(unsigned int index) const;
+  // The arc piece of a segment in the plane's own coordinates (z 0).
+  OdDbCurvePiece arcPiece(unsigned int index) const;
   OdGePoint3d toWorld(const OdGePoint2d& point) const;
 
   std::vector<Vertex> m_vertices;
