@@ -40,10 +40,10 @@ public:
     return Segment(index, mapped, mapped, v);
   }
 
-  // Rebuilt through its ends and middle in the plane's coordinates; the
-  // planar arc runs clockwise when the rebuilt one turns about -Z, that is
-  // when the piece turns clockwise about the polyline's normal. An arc that
-  // cannot be rebuilt becomes its chord.
+  // Rebuilt through its ends and middle in the plane's coordinates, where
+  // all three share the elevation: the planar arc runs clockwise when they
+  // turn clockwise, that is when the piece turns clockwise about the
+  // polyline's normal. An arc that cannot be rebuilt becomes its chord.
   Record Arc(int index, const OdGeCircArc3d& arc, const ExplodeVertexValues& v) const
   {
     OdGeInterval interval(1e-12);
@@ -52,10 +52,9 @@ public:
     const OdGePoint3d middle = m_toPlane * arc.evalPoint((interval.lowerBound() + interval.upperBound()) * 0.5);
     const OdGePoint3d end = m_toPlane * arc.endPoint();
     OdGe::ErrorCondition status = OdGe::kOk;
-    OdGeCircArc3d rebuilt;
-    rebuilt.set(start, middle, end, status);
     OdGeCircArc2d planarArc;
-    if (status == OdGe::kOk && geConvertToGeObject(rebuilt, nullptr, planarArc))
+    planarArc.set(planar(start), planar(middle), planar(end), status);
+    if (status == OdGe::kOk)
       return Record(index, planarArc, v.bulge, v.startWidth, v.endWidth);
     return Segment(index, start, end, v);
   }
@@ -106,6 +105,62 @@ ExplodeVertexValues pieceValues(const OdDbPolyline& polyline, unsigned int index
   return v;
 }
 
+enum PieceKind
+{
+  kLinePiece,
+  kArcPiece,
+  kPointPiece,
+  kNoPiece
+};
+
+// Coincident ends make a line of no length; a point or an empty piece
+// stands at its vertex and is never usable.
+PieceKind pieceKind(OdDbPolyline::SegType type)
+{
+  switch (type)
+  {
+  case OdDbPolyline::kLine:
+  case OdDbPolyline::kCoincident:
+    return kLinePiece;
+  case OdDbPolyline::kArc:
+    return kArcPiece;
+  case OdDbPolyline::kPoint:
+  case OdDbPolyline::kEmpty:
+    return kPointPiece;
+  }
+  return kNoPiece;
+}
+
+template <class Pieces>
+typename Pieces::Record record(const Pieces& pieces, const OdDbPolyline& polyline, PieceKind kind, unsigned int i,
+                               const ExplodeVertexValues& values)
+{
+  if (kind == kLinePiece)
+  {
+    OdGeLineSeg3d line;
+    polyline.getLineSegAt(i, line);
+    return pieces.Line(int(i), line, values);
+  }
+  if (kind == kArcPiece)
+  {
+    OdGeCircArc3d arc;
+    polyline.getArcSegAt(i, arc);
+    return pieces.Arc(int(i), arc, values);
+  }
+  OdGePoint3d point;
+  polyline.getPointAt(i, point);
+  return pieces.Point(int(i), point, values);
+}
+
+// A piece's ends are its vertices, as far apart in the plane as in space.
+bool isPieceUsable(const OdDbPolyline& polyline, unsigned int index, unsigned int count, const OdGeTol& tol)
+{
+  OdGePoint2d start, end;
+  polyline.getPointAt(index, start);
+  polyline.getPointAt((index + 1) % count, end);
+  return geIsNormalizable(start, end, tol);
+}
+
 template <class Pieces>
 int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Record>& segments, const OdGeTol& tol,
                        bool pollAbort, typename Pieces::Ctx* pCtx, int flags, OdGePlane* pPlane,
@@ -135,46 +190,15 @@ int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Re
     if (IsExplodeAborted(pollAbort))
       return kExplodeAborted;
     const ExplodeVertexValues values = pieceValues(polyline, i, constantWidth);
-    const int index = int(i);
-    bool isUsable = false;
-    switch (polyline.segType(i))
-    {
-    case OdDbPolyline::kLine:
-    case OdDbPolyline::kCoincident:
-    {
-      OdGeLineSeg3d line;
-      polyline.getLineSegAt(i, line);
-      isUsable = geIsNormalizable(line.startPoint(), line.endPoint(), tol);
-      if (dropDegenerate && !isUsable)
-        continue;
-      segments.append(pieces.Line(index, line, values));
-      break;
-    }
-    case OdDbPolyline::kArc:
-    {
-      OdGeCircArc3d arc;
-      polyline.getArcSegAt(i, arc);
-      isUsable = geIsNormalizable(arc.startPoint(), arc.endPoint(), tol);
-      if (dropDegenerate && !isUsable)
-        continue;
-      segments.append(pieces.Arc(index, arc, values));
-      break;
-    }
-    case OdDbPolyline::kPoint:
-    case OdDbPolyline::kEmpty:
-    {
-      if (dropDegenerate)
-        continue;
-      OdGePoint3d point;
-      polyline.getPointAt(i, point);
-      segments.append(pieces.Point(index, point, values));
-      break;
-    }
-    default:
+    const PieceKind kind = pieceKind(polyline.segType(i));
+    if (kind == kNoPiece)
       continue;
-    }
+    const bool isUsable = kind != kPointPiece && isPieceUsable(polyline, i, count, tol);
+    if (dropDegenerate && !isUsable)
+      continue;
+    segments.append(record(pieces, polyline, kind, i, values));
     usable.Add(int(segments.size()) - 1, isUsable);
-    lastEmitted = index;
+    lastEmitted = int(i);
   }
   if (segments.isEmpty())
     return kExplodeFailed;

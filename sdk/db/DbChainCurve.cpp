@@ -42,7 +42,7 @@ OdResult OdDbChainCurve::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) 
   if (!planeOf(origin, normal))
     return eNotApplicable;
   plane.set(origin, normal);
-  planarity = piecesOnOneLine(chain()) ? OdDb::kLinear : OdDb::kPlanar;
+  planarity = mayBeStraight() && piecesOnOneLine(chain()) ? OdDb::kLinear : OdDb::kPlanar;
   return eOk;
 }
 

@@ -28,6 +28,9 @@ protected:
   // The segments in order; the point of a polyline without segments.
   virtual OdDbPieceChain chain() const = 0;
   virtual OdGePoint3d firstPoint() const = 0;
+  // False when some segment is surely an arc, which spares getPlane the
+  // whole chain.
+  virtual bool mayBeStraight() const { return true; }
 
   OdGePoint3d evalPoint(double param) const override;
   void evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const override;

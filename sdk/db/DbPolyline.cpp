@@ -8,24 +8,6 @@
 
 ODDB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve, L"LWPOLYLINE")
 
-const OdDbPolyline::Vertex& OdDbPolyline::vertex(unsigned int index) const
-{
-  if (index >= m_vertices.size())
-    throw OdError(eInvalidIndex);
-  return m_vertices[index];
-}
-
-unsigned int OdDbPolyline::numVerts() const
-{
-  return unsigned(m_vertices.size());
-}
-
-unsigned int OdDbPolyline::numSegments() const
-{
-  const unsigned int n = numVerts();
-  return n < 2 ? 0 : m_closed ? n : n - 1;
-}
-
 void OdDbPolyline::getPointAt(unsigned int index, OdGePoint2d& point) const
 {
   point = vertex(index).point;
@@ -138,36 +120,41 @@ void OdDbPolyline::getLineSegAt(unsigned int index, OdGeLineSeg3d& line) const
   line.set(toWorld(segmentStart(index).point), toWorld(segmentEnd(index).point));
 }
 
-OdDbCurvePiece OdDbPolyline::arcPiece(unsigned int index) const
+// The bulge arc as OdDbCurvePiece::of has it, in the plane: the centre to
+// the left of the chord for a positive bulge below 1.
+OdDbPolyline::SegmentArc OdDbPolyline::segmentArc(unsigned int index) const
 {
-  const OdGePoint2d a = segmentStart(index).point, b = segmentEnd(index).point;
-  const OdDbCurvePiece piece = OdDbCurvePiece::of(OdGePoint3d(a.x, a.y, 0.0), OdGePoint3d(b.x, b.y, 0.0),
-                                                  segmentStart(index).bulge, OdGeVector3d::kXAxis,
-                                                  OdGeVector3d::kYAxis);
-  if (!piece.isArc)
+  const Vertex& a = segmentStart(index);
+  const OdGeVector2d chord = segmentEnd(index).point - a.point;
+  const double bulge = a.bulge;
+  if (bulge == 0.0 || chord.isZeroLength())
     throw OdError(eNotApplicable);
-  return piece;
+  SegmentArc arc;
+  const double k = (1.0 - bulge * bulge) / (4.0 * bulge);
+  arc.center.set(a.point.x + 0.5 * chord.x - k * chord.y, a.point.y + 0.5 * chord.y + k * chord.x);
+  arc.radius = chord.length() * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+  const double angle = std::atan2(a.point.y - arc.center.y, a.point.x - arc.center.x);
+  const double sweep = 4.0 * std::atan(bulge);
+  // At angle + f sweep about the normal is at -(angle + f sweep) about the
+  // opposite one.
+  arc.clockwise = sweep < 0.0;
+  arc.start = arc.clockwise ? -angle : angle;
+  arc.sweep = std::fabs(sweep);
+  return arc;
 }
 
-// Both arcs take the plane's X axis as reference; a clockwise piece at angle
-// a + f sweep about the normal is at -(a + f sweep) about the opposite one.
+// Both arcs take the plane's X axis as reference.
 void OdDbPolyline::getArcSegAt(unsigned int index, OdGeCircArc2d& arc) const
 {
-  const OdDbCurvePiece piece = arcPiece(index);
-  const bool clockwise = piece.sweep < 0.0;
-  const double start = clockwise ? -piece.angle : piece.angle;
-  arc.set(OdGePoint2d(piece.center.x, piece.center.y), piece.radius, start, start + std::fabs(piece.sweep),
-          OdGeVector2d::kXAxis, clockwise);
+  const SegmentArc a = segmentArc(index);
+  arc.set(a.center, a.radius, a.start, a.start + a.sweep, OdGeVector2d::kXAxis, a.clockwise);
 }
 
 void OdDbPolyline::getArcSegAt(unsigned int index, OdGeCircArc3d& arc) const
 {
-  const OdDbCurvePiece piece = arcPiece(index);
-  const bool clockwise = piece.sweep < 0.0;
-  const double start = clockwise ? -piece.angle : piece.angle;
-  const OdGeMatrix3d frame = OdGeMatrix3d::planeToWorld(m_normal);
-  arc.set(toWorld(OdGePoint2d(piece.center.x, piece.center.y)), clockwise ? -m_normal : m_normal,
-          frame * OdGeVector3d::kXAxis, piece.radius, start, start + std::fabs(piece.sweep));
+  const SegmentArc a = segmentArc(index);
+  arc.set(toWorld(a.center), a.clockwise ? -m_normal : m_normal, m_toWorld * OdGeVector3d::kXAxis, a.radius, a.start,
+          a.start + a.sweep);
 }
 
 bool OdDbPolyline::onSegAt(unsigned int index, const OdGePoint2d& point, double& param) const
@@ -218,7 +205,13 @@ OdGeVector3d OdDbPolyline::normal() const
 
 void OdDbPolyline::setNormal(const OdGeVector3d& normal)
 {
-  m_normal = normal.normal();
+  setFrame(normal.normal());
+}
+
+void OdDbPolyline::setFrame(const OdGeVector3d& normal)
+{
+  m_normal = normal;
+  m_toWorld = OdGeMatrix3d::planeToWorld(normal);
 }
 
 double OdDbPolyline::elevation() const
@@ -258,14 +251,14 @@ bool OdDbPolyline::isClosed() const
 
 OdGePoint3d OdDbPolyline::toWorld(const OdGePoint2d& point) const
 {
-  return OdGeMatrix3d::planeToWorld(m_normal) * OdGePoint3d(point.x, point.y, m_elevation);
+  return m_toWorld * OdGePoint3d(point.x, point.y, m_elevation);
 }
 
 OdDbPieceChain OdDbPolyline::chain() const
 {
-  const OdGeMatrix3d frame = OdGeMatrix3d::planeToWorld(m_normal);
-  const OdGeVector3d xAxis = frame * OdGeVector3d::kXAxis, yAxis = frame * OdGeVector3d::kYAxis;
+  const OdGeVector3d xAxis = m_toWorld * OdGeVector3d::kXAxis, yAxis = m_toWorld * OdGeVector3d::kYAxis;
   OdDbPieceChain chain;
+  chain.pieces.reserve(numSegments());
   for (unsigned int i = 0; i < numSegments(); ++i)
   {
     const Vertex& a = m_vertices[i];
@@ -319,7 +312,7 @@ OdResult OdDbPolyline::transformBy(const OdGeMatrix3d& xform)
   }
   m_thickness *= transform.thicknessFactor;
   m_constantWidth *= transform.scale;
-  m_normal = transform.normal;
+  setFrame(transform.normal);
   m_elevation = elevation;
   return eOk;
 }

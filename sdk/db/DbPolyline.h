@@ -26,7 +26,7 @@ public:
     kEmpty = 4
   };
 
-  unsigned int numVerts() const;
+  unsigned int numVerts() const { return unsigned(m_vertices.size()); }
   // Vertex queries and setters throw OdError(eInvalidIndex) for an index
   // that is no vertex.
   void getPointAt(unsigned int index, OdGePoint2d& point) const;
@@ -86,6 +86,7 @@ public:
 protected:
   OdDbPieceChain chain() const override;
   OdGePoint3d firstPoint() const override;
+  bool mayBeStraight() const override { return isOnlyLines(); }
   bool planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const override;
 
 private:
@@ -97,19 +98,41 @@ private:
     double startWidth = 0.0;
     double endWidth = 0.0;
   };
-  const Vertex& vertex(unsigned int index) const;
-  unsigned int numSegments() const;
+  // Inline, as the segment queries of explosions call them for every piece.
+  const Vertex& vertex(unsigned int index) const
+  {
+    if (index >= m_vertices.size())
+      throw OdError(eInvalidIndex);
+    return m_vertices[index];
+  }
+  unsigned int numSegments() const
+  {
+    const unsigned int n = numVerts();
+    return n < 2 ? 0 : m_closed ? n : n - 1;
+  }
   // The segment's vertices; eInvalidIndex for an index that is no segment.
   const Vertex& segmentStart(unsigned int index) const;
   const Vertex& segmentEnd(unsigned int index) const;
-  // The arc piece of a segment in the plane's own coordinates (z 0).
-  OdDbCurvePiece arcPiece(unsigned int index) const;
+  // The arc of a segment in the plane's own coordinates: its start angle in
+  // its own sense from X, and the angle it sweeps (not negative).
+  struct SegmentArc
+  {
+    OdGePoint2d center;
+    double radius, start, sweep;
+    bool clockwise;
+  };
+  SegmentArc segmentArc(unsigned int index) const;
   OdGePoint3d toWorld(const OdGePoint2d& point) const;
+
+  void setFrame(const OdGeVector3d& normal);
 
   std::vector<Vertex> m_vertices;
   bool m_closed = false;
   bool m_plinegen = false;
   OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+  // The arbitrary-axis frame of the normal, kept with it: the segment
+  // queries map every vertex through it.
+  OdGeMatrix3d m_toWorld = OdGeMatrix3d::planeToWorld(OdGeVector3d::kZAxis);
   double m_elevation = 0.0;
   double m_thickness = 0.0;
   double m_constantWidth = 0.0;
