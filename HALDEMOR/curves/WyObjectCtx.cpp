@@ -1,0 +1,93 @@
+#include "curves/WyObjectCtx.h"
+
+#include "curves/WyObjectManager.h"
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
+#include "db/DbArc.h"
+#include "db/DbCircle.h"
+#include "db/DbEllipse.h"
+#include "db/DbPolyline.h"
+#include "db/DbSpline.h"
+
+void CWyObjectCtx::Extents::Reset()
+{
+  m_extents = OdGeExtents3d();
+  m_extents2 = OdGeExtents3d();
+  m_value = 0;
+}
+
+void CWyObjectCtx::SamplePoints::Reset()
+{
+  m_points.clear();
+  m_params.clear();
+  m_interval.set(0.0, 0.0);
+  m_tol = OdGeTol(0.0, 0.0);
+  m_dist1 = 0.0;
+  m_dist2 = 0.0;
+}
+
+void CWyObjectCtx::AecGeometry::Reset()
+{
+  m_segments.clear();
+  m_contours.clear();
+}
+
+CWyObjectCtx::~CWyObjectCtx() = default;
+
+bool CWyObjectCtx::Reset(int flags, int* pDone)
+{
+  if (pDone)
+    *pDone = 0;
+  const int active = GetCtxFlags() & flags;
+  bool reset = false;
+  auto resetRecord = [&](int bit, auto&& clear) {
+    if (!(active & bit))
+      return;
+    clear();
+    ResetCtxFlags(bit);
+    if (pDone)
+      *pDone |= bit;
+    reset = true;
+  };
+  resetRecord(kResetExtents, [this] { GetExtents()->Reset(); });
+  resetRecord(kResetSamplePoints, [this] { GetSamplePoints()->Reset(); });
+  resetRecord(kResetAecGeometry, [this] { GetAecGeometry()->Reset(); });
+  return reset;
+}
+
+int CWyObjectCtx::GetCtxType(const OdDbObject* pObject, ObjType* pObjType)
+{
+  struct Kind
+  {
+    OdRxClass* (*desc)();
+    int ctxType;
+    ObjType objType;
+  };
+  static const Kind kKinds[] = {
+      {&OdDbArc::desc, kCtxArc, kObjArc},
+      {&OdDbCircle::desc, kCtxArc, kObjCircle},
+      {&OdDbEllipse::desc, kCtxEllipse, kObjEllipse},
+      {&OdDbPolyline::desc, kCtxPolyline, kObjPolyline},
+      {&OdDb2dPolyline::desc, kCtxPolyline, kObj2dPolyline},
+      {&OdDb3dPolyline::desc, kCtxPolyline, kObj3dPolyline},
+      {&OdDbSpline::desc, kCtxSpline, kObjSpline},
+  };
+  int ctxType = kCtxNone;
+  ObjType objType = kObjNone;
+  if (pObject)
+    for (const Kind& kind : kKinds)
+      if (pObject->isKindOf(kind.desc()))
+      {
+        ctxType = kind.ctxType;
+        objType = kind.objType;
+        break;
+      }
+  if (pObjType)
+    *pObjType = objType;
+  return ctxType;
+}
+
+CWyObjectManager* CWyObjectCtx::GetObjectManager()
+{
+  return CWyObjectManager::GetObjectManager();
+}

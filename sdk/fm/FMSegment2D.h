@@ -1,0 +1,28 @@
+// One line or circular-arc piece of FacetModeler's 2D geometry: its end
+// points and its bulge (tan of a quarter of the sweep, positive
+// counter-clockwise; 0 for a line).
+#pragma once
+#include "ge/GePoint2d.h"
+
+namespace FacetModeler
+{
+class Segment2D
+{
+public:
+  // A line from the origin to the origin.
+  Segment2D() = default;
+  Segment2D(const OdGePoint2d& startPt, const OdGePoint2d& endPt, double bulge = 0.0)
+      : m_startPt(startPt), m_endPt(endPt), m_bulge(bulge)
+  {
+  }
+
+  const OdGePoint2d& startPt() const { return m_startPt; }
+  const OdGePoint2d& endPt() const { return m_endPt; }
+  double bulge() const { return m_bulge; }
+
+private:
+  OdGePoint2d m_startPt;
+  OdGePoint2d m_endPt;
+  double m_bulge = 0.0;
+};
+} // namespace FacetModeler
