@@ -7,6 +7,9 @@
 // "ge_ratio" compares it with the same loop making each piece the SDK line
 // or arc in world coordinates, which is what the records hold: the share of
 // the cost that the geometry objects themselves take.
+// BM_CachedQueries asks the cached explosion of the same polyline 10^6 times
+// after the first query has stored it; "queries_s" is the time of the 10^6
+// (target: at most 0.1).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +17,8 @@
 
 #include "BenchUtil.h"
 #include "curves/WyCurvesExplode.h"
+#include "curves/WyCurvesExplodeQuery.h"
+#include "host/ObjectManagerHost.h"
 #include "db/DbPolyline.h"
 #include "ge/GeMatrix3d.h"
 
@@ -148,6 +153,27 @@ void BM_ExplodeLightweightPlanar(benchmark::State& state)
   runExplosion<WyCurvesHelper::GePolylineSegment2dArray>(state);
 }
 BENCHMARK(BM_ExplodeLightweightPlanar)->Unit(benchmark::kMillisecond);
+void BM_CachedQueries(benchmark::State& state)
+{
+  CWyObjectManagerHost host;
+  const OdDbPolyline& p = polyline();
+  const WyCurvesHelper::GePolylineSegment3dArray* pSegments = nullptr;
+  WyCurvesHelper::QueryExplodePolylineToGeCurves(&p, nullptr, &pSegments, OdGeContext::gTol);
+  constexpr int kQueries = 1000000;
+  double total = 0.0;
+  for (auto _ : state)
+  {
+    total += seconds([&] {
+      for (int i = 0; i < kQueries; ++i)
+      {
+        WyCurvesHelper::QueryExplodePolylineToGeCurves(&p, nullptr, &pSegments, OdGeContext::gTol);
+        benchmark::DoNotOptimize(pSegments);
+      }
+    });
+  }
+  state.counters["queries_s"] = total / double(state.iterations());
+}
+BENCHMARK(BM_CachedQueries)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

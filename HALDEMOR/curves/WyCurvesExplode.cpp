@@ -240,15 +240,12 @@ int ExplodePolylineToGeCurves(const OdDbObject* pObject, GePolylineSegment3dArra
                               bool pollAbort, GeExplodeCtx3d* pCtx, int flags, OdGePlane* pPlane,
                               OdDb::Planarity* pPlanarity)
 {
-  if (pObject->isKindOf(OdDbPolyline::desc()))
-    return ExplodePolylineToGeCurves(static_cast<const OdDbPolyline*>(pObject), segments, tol, pollAbort, pCtx,
-                                     flags, pPlane, pPlanarity);
-  if (pObject->isKindOf(OdDb2dPolyline::desc()))
-    return ExplodePolylineToGeCurves(static_cast<const OdDb2dPolyline*>(pObject), segments, tol, pollAbort, pCtx,
-                                     flags, pPlane, pPlanarity);
-  if (pObject->isKindOf(OdDb3dPolyline::desc()))
-    return ExplodePolylineToGeCurves(static_cast<const OdDb3dPolyline*>(pObject), segments, tol, pollAbort, pCtx,
-                                     flags, pPlane, pPlanarity);
+  if (const OdDbPolyline* p = AsKind<OdDbPolyline>(pObject))
+    return ExplodePolylineToGeCurves(p, segments, tol, pollAbort, pCtx, flags, pPlane, pPlanarity);
+  if (const OdDb2dPolyline* p = AsKind<OdDb2dPolyline>(pObject))
+    return ExplodePolylineToGeCurves(p, segments, tol, pollAbort, pCtx, flags, pPlane, pPlanarity);
+  if (const OdDb3dPolyline* p = AsKind<OdDb3dPolyline>(pObject))
+    return ExplodePolylineToGeCurves(p, segments, tol, pollAbort, pCtx, flags, pPlane, pPlanarity);
   return kExplodeFailed;
 }
 } // namespace WyCurvesHelper

@@ -19,9 +19,10 @@ OdSmartPtr<OdDbCurve> newLine(const OdGePoint3d& start, const OdGePoint3d& end)
   pLine->setNormal(OdGeVector3d::kZAxis);
   return OdSmartPtr<OdDbCurve>(pLine.get());
 }
+} // namespace
 
 // An arc closed under the tolerance would be a circle: its chord stands in.
-OdSmartPtr<OdDbCurve> newCurve(const GePolylineSegment3d& segment, const OdGeTol& tol)
+OdSmartPtr<OdDbCurve> NewDbCurve(const GePolylineSegment3d& segment, const OdGeTol& tol)
 {
   if (segment.m_kind == kSegmentLine)
     return newLine(segment.m_line.startPoint(), segment.m_line.endPoint());
@@ -33,8 +34,6 @@ OdSmartPtr<OdDbCurve> newCurve(const GePolylineSegment3d& segment, const OdGeTol
     return OdSmartPtr<OdDbCurve>(pArc.get());
   return newLine(segment.m_arc.startPoint(), segment.m_arc.endPoint());
 }
-
-} // namespace
 
 int ExplodePolylineToDbCurves(const OdDbObject* pObject, DbPolylineSegmentArray& segments, const OdGeTol& tol,
                               bool pollAbort, DbExplodeCtx* pCtx, int flags, OdGePlane* pPlane,
@@ -53,7 +52,7 @@ int ExplodePolylineToDbCurves(const OdDbObject* pObject, DbPolylineSegmentArray&
   {
     if (IsExplodeAborted(pollAbort))
       return kExplodeAborted;
-    OdSmartPtr<OdDbCurve> pCurve = newCurve(piece, tol);
+    OdSmartPtr<OdDbCurve> pCurve = NewDbCurve(piece, tol);
     if (!pCurve.isNull())
       segments.append(DbPolylineSegment(piece.m_index, pCurve.get(), piece.m_bulge, piece.m_startWidth,
                                         piece.m_endWidth));

@@ -49,6 +49,27 @@ int WalkPolylineVertices(const OdDb2dPolyline& polyline, GePolylineSegment3dArra
 int WalkPolylineVertices(const OdDb3dPolyline& polyline, GePolylineSegment3dArray& segments, const OdGeTol& tol,
                          bool pollAbort, int flags, ExplodeVertexWalk& walk);
 
+// Fills the context from a walk that produced records, as the 2D and 3D
+// explosions do.
+template <class Ctx, class Segment>
+void InitExplodeContext(Ctx& ctx, int parts, const OdArray<Segment>& segments, const ExplodeVertexWalk& walk,
+                        const OdGeTol& tol)
+{
+  _InitExplodeContext(ctx, parts, segments.getPtr(), walk.usable.first, walk.usable.last, walk.pieces,
+                      walk.next.bulge, walk.next.startWidth, walk.next.endWidth, tol, 0.0, 0.0);
+}
+
+// A new line (normal Z) or arc of no database for a record; null for a
+// record of another kind.
+OdSmartPtr<OdDbCurve> NewDbCurve(const GePolylineSegment3d& segment, const OdGeTol& tol);
+
+// The object as the class, or null: the class tests of the dispatchers.
+template <class T>
+const T* AsKind(const OdDbObject* pObject)
+{
+  return pObject->isKindOf(T::desc()) ? static_cast<const T*>(pObject) : nullptr;
+}
+
 // The abort poll when asked for.
 bool IsExplodeAborted(bool pollAbort);
 } // namespace WyCurvesHelper

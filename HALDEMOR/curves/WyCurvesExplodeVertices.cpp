@@ -241,8 +241,7 @@ int explodeVertices(const Polyline& polyline, OdArray<typename Pieces::Record>& 
   ExplodeVertexWalk result;
   const int status = walk<Pieces>(polyline, segments, tol, pollAbort, flags, result);
   if (status == kExplodeDone && pCtx && flags != 0)
-    _InitExplodeContext(*pCtx, flags, segments.getPtr(), result.usable.first, result.usable.last, result.pieces,
-                        result.next.bulge, result.next.startWidth, result.next.endWidth, tol, 0.0, 0.0);
+    InitExplodeContext(*pCtx, flags, segments, result, tol);
   return status;
 }
 
