@@ -5,7 +5,6 @@
 #include "db/Db3dPolyline.h"
 #include "db/DbPolyline.h"
 #include "documents/WyCalculationAbort.h"
-#include "ext/GeExtArc.h"
 #include "ext/GeExtVector.h"
 #include "ge/GeInterval.h"
 #include "ge/GeMatrix3d.h"

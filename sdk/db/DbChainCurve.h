@@ -12,16 +12,16 @@
 class OdDbChainCurve : public OdDbCurve
 {
 public:
+  // The polyline's plane: kLinear when its segments are lines on one
+  // carrier, kPlanar otherwise; eNotApplicable and kNonPlanar for a 3D
+  // polyline off every plane (D-261).
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   OdResult getStartParam(double& param) const override;
   // The number of segments.
   OdResult getEndParam(double& param) const override;
   // One line or arc per segment, in order, with the polyline's properties;
   // segments of no length are left out (D-172).
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
-  // The polyline's plane: kLinear when its segments are lines on one
-  // carrier, kPlanar otherwise; eNotApplicable and kNonPlanar for a 3D
-  // polyline off every plane (D-261).
-  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
 
 protected:
   OdDbChainCurve() = default;
