@@ -175,8 +175,10 @@ enum ProxyImage
   kProxyBoundingBox = 2
 };
 
-// The kinds of 2D and 3D polylines and of their vertices.
-enum Poly2dType
+// The kinds of 2D and 3D polylines and of their vertices. The polyline
+// kinds have a fixed type, so that a kind outside them is a value that the
+// explosions can refuse.
+enum Poly2dType : int
 {
   k2dSimplePoly = 0,
   k2dFitCurvePoly = 1,
@@ -192,7 +194,7 @@ enum Vertex2dType
   k2dCurveFitVertex = 3
 };
 
-enum Poly3dType
+enum Poly3dType : int
 {
   k3dSimplePoly = 0,
   k3dQuadSplinePoly = 1,
