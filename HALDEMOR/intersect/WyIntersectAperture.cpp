@@ -40,7 +40,7 @@ CWySubentPaths::Value piecesOf(const OdDbEntity* pEntity, const OdGeTol& tol)
       continue;
     OdRxObjectPtrArray objects;
     objects.append(OdRxObjectPtr(segment.m_pCurve.get()));
-    CWySubentRxPathPtr pPiece = CWySubentRxPath::createObject();
+    CWySubentRxPathPtr pPiece = OdRxObjectImpl<CWySubentRxPath>::createObject();
     pPiece->set(objects);
     value.append(pPiece);
   }

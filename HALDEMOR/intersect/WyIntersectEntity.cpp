@@ -34,7 +34,7 @@ CWyDetailedSubentPath wholeEntityPath(const OdDbEntity* pEntity)
   const OdDbObjectId id = pEntity->objectId();
   if (id.isValid())
   {
-    CWySubentPathPtr pPath = CWySubentPath::createObject();
+    CWySubentPathPtr pPath = OdRxObjectImpl<CWySubentPath>::createObject();
     OdDbObjectIdArray ids;
     ids.append(id);
     pPath->set(OdDbFullSubentPath(ids, OdDbSubentId()));
@@ -42,7 +42,7 @@ CWyDetailedSubentPath wholeEntityPath(const OdDbEntity* pEntity)
   }
   OdRxObjectPtrArray objects;
   objects.append(OdRxObjectPtr(pEntity));
-  CWySubentRxPathPtr pDetail = CWySubentRxPath::createObject();
+  CWySubentRxPathPtr pDetail = OdRxObjectImpl<CWySubentRxPath>::createObject();
   pDetail->set(objects);
   return CWyDetailedSubentPath(CWySubentPathPtr(), pDetail);
 }
