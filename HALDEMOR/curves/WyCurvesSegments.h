@@ -122,6 +122,11 @@ struct SplineNurbsData1
   OdGeDoubleArray m_weights;
   double m_controlPointTol = 0.0;
   double m_knotTol = 0.0;
+
+  // The same spline within tol: flags and sizes exactly, control points,
+  // knots and weights within their tolerances (defined by the intersection
+  // engine, which tells equal splines apart with it).
+  bool IsEqual(const SplineNurbsData1& other, const OdGeTol& tol) const;
 };
 
 // The spline's NURBS data as getNurbsData reports it.

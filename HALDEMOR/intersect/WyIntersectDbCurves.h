@@ -1,0 +1,42 @@
+// Two curves of a drawing: lines, xlines, rays, arcs, circles, ellipses,
+// the three polylines and splines, each turned into what a leaf of the
+// engine works on (a geometry curve, the polyline's cached segment records
+// or a spline-library curve) and handed to the leaf of the pair. One pair
+// function per ordered pair of kinds, named by the groups of the kinds
+// (Line, Arc, Polyline, Spline); the dispatcher never exchanges operands.
+// Every function follows the pair call contract; a conversion that fails
+// answers false with nothing written.
+#pragma once
+#include "db/Db2dPolyline.h"
+#include "db/Db3dPolyline.h"
+#include "db/DbArc.h"
+#include "db/DbCircle.h"
+#include "db/DbEllipse.h"
+#include "db/DbLine.h"
+#include "db/DbPolyline.h"
+#include "db/DbRay.h"
+#include "db/DbSpline.h"
+#include "db/DbXline.h"
+#include "ge/GeArrays.h"
+#include "ge/GeWcsExtents3d.h"
+#include "intersect/WyIntersectContract.h"
+#include "intersect/WyIntersectDbCurvesTable.h"
+
+namespace WyIntersect
+{
+#define WY_DB_TAIL                                                                                             \
+  ExtendPoint e1, ExtendPoint e2, int *count, OdGePoint3dArray *points, OdGeDoubleArray *params1,              \
+      OdGeDoubleArray *params2, OdGeWcsExtents3d *extents, const OdGeTol &tol, bool abortable, bool append
+
+// Entities that are not curves of the ten kinds only grow the extents.
+bool intersectCurveCurve(const OdDbEntity* c1, const OdDbEntity* c2, WY_DB_TAIL, bool extentsFlag);
+bool intersectCurveCurve(OdSmartPtr<OdDbEntity> c1, OdSmartPtr<OdDbEntity> c2, WY_DB_TAIL, bool extentsFlag);
+bool intersectCurveCurve(OdSmartPtr<OdDbCurve> c1, OdSmartPtr<OdDbCurve> c2, WY_DB_TAIL, bool extentsFlag);
+bool intersectCurveCurve(const OdDbCurve* c1, const OdDbCurve* c2, WY_DB_TAIL, bool extentsFlag);
+
+#define WY_DB_DECLARE_PAIR(G1, C1, S1, G2, C2, S2)                                                             \
+  bool WY_DB_PAIR_NAME(G1, G2)(OdSmartPtr<C1> c1, OdSmartPtr<C2> c2, WY_DB_TAIL WY_DB_FLAG_PARAM(S1, S2));
+WY_DB_PAIRS(WY_DB_DECLARE_PAIR)
+#undef WY_DB_DECLARE_PAIR
+#undef WY_DB_TAIL
+} // namespace WyIntersect

@@ -1,0 +1,304 @@
+#include "intersect/WyIntersectEntity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "curves/WyCurvesClassify.h"
+#include "curves/WyCurvesExtents.h"
+#include "db/DbMline.h"
+#include "documents/WyCalculationAbort.h"
+#include "intersect/WyIntersectAperture.h"
+#include "intersect/WyIntersectContract.h"
+#include "intersect/WyIntersectDbCurves.h"
+#include "intersect/WyIntersectEntityPrivate.h"
+
+namespace WyIntersect
+{
+namespace Entity
+{
+int complexityWeight(int kind)
+{
+  static const int weights[29] = {1, 1, 1, 1, 1, 4, 2, 2, 2, 4, 2, 4, 0, 0, 0, 0, 0, 0,
+                                  2, 2, 2, 4, 4, 4, 8, 4, 8, 4, 4};
+  return kind >= 2 && kind <= 30 ? weights[kind - 2] : 0;
+}
+
+int GetIntersectionComplexity(WyCurvesHelper::DbObjectType a, WyCurvesHelper::DbObjectType b)
+{
+  return complexityWeight(a) * complexityWeight(b);
+}
+
+CWyDetailedSubentPath wholeEntityPath(const OdDbEntity* pEntity)
+{
+  const OdDbObjectId id = pEntity->objectId();
+  if (id.isValid())
+  {
+    CWySubentPathPtr pPath = OdRxObjectImpl<CWySubentPath>::createObject();
+    OdDbObjectIdArray ids;
+    ids.append(id);
+    pPath->set(OdDbFullSubentPath(ids, OdDbSubentId()));
+    return CWyDetailedSubentPath(pPath, CWySubentRxPathPtr());
+  }
+  OdRxObjectPtrArray objects;
+  objects.append(OdRxObjectPtr(pEntity));
+  CWySubentRxPathPtr pDetail = OdRxObjectImpl<CWySubentRxPath>::createObject();
+  pDetail->set(objects);
+  return CWyDetailedSubentPath(CWySubentPathPtr(), pDetail);
+}
+
+unsigned int capacityEstimate(unsigned int p, unsigned int q)
+{
+  const double a = std::log(double(p)) + 1.0;
+  const double b = (std::log(double(q)) + 1.0) * a;
+  return static_cast<unsigned int>(std::floor(2.0 * p * q / ((std::log(b) + 1.0) * b)));
+}
+
+Pieces::Result Pieces::collect(const OdDbEntity* pEntity, int flags, const OdGeTol& tol, bool abortable)
+{
+  CWySubentPaths paths;
+  if (WySelectionSetHelper::FilterObjectByAperture(1, nullptr, wholeEntityPath(pEntity), flags, paths,
+                                                   OdGePoint3d::kOrigin, tol, 0.0, abortable, true) == 2)
+    return kAborted;
+  for (const CWySubentPaths::Entry& entry : paths)
+  {
+    if (entry.second.isEmpty())
+      m_paths.emplace_back(entry.first, CWySubentRxPathPtr());
+    for (const CWySubentRxPathPtr& pDetail : entry.second)
+      m_paths.emplace_back(entry.first, pDetail);
+  }
+  return m_paths.empty() ? kEmpty : kFound;
+}
+
+OdDbCurvePtr Pieces::curveAt(unsigned int i) const
+{
+  const OdDbEntityPtr pEntity = m_paths[i].subentPtr(CWyDetailedSubentPath::kPiece);
+  return OdDbCurvePtr(pEntity.get());
+}
+
+// The new points, each once and only when no earlier point equals it.
+void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol)
+{
+  unsigned int kept = entryLength;
+  for (unsigned int i = entryLength; i < points.size(); ++i)
+  {
+    bool seen = false;
+    for (unsigned int j = 0; j < kept && !seen; ++j)
+      seen = points[j].isEqualTo(points[i], tol);
+    if (!seen)
+      points[kept++] = points[i];
+  }
+  points.resize(kept);
+}
+
+bool aborted(bool abortable)
+{
+  return abortable && Wy::IsCalculationAbortEvent();
+}
+
+bool pairInto(const OdDbCurvePtr& c1, const OdDbCurvePtr& c2, ExtendPoint e1, ExtendPoint e2,
+              OdGePoint3dArray& pair, const OdGeTol& tol, bool abortable)
+{
+  pair.clear();
+  return intersectCurveCurve(c1, c2, e1, e2, nullptr, &pair, nullptr, nullptr, nullptr, tol, abortable, true, true);
+}
+
+int walkPairs(const Pieces& first, const Pieces& second, ExtendPoint e1, ExtendPoint e2, OdGePoint3dArray& points,
+              const OdGeTol& tol, bool abortable, int& status)
+{
+  OdGePoint3dArray pair;
+  for (unsigned int i = 0; i < first.size(); ++i)
+  {
+    if (aborted(abortable))
+      return kWalkAborted;
+    const OdDbCurvePtr c1 = first.curveAt(i);
+    if (c1.isNull())
+      continue;
+    for (unsigned int j = 0; j < second.size(); ++j)
+    {
+      if (aborted(abortable))
+        return kWalkAborted;
+      const OdDbCurvePtr c2 = second.curveAt(j);
+      if (c2.isNull() || !pairInto(c1, c2, e1, e2, pair, tol, abortable))
+        continue;
+      points.append(pair);
+      status = 1;
+    }
+  }
+  return kWalkDone;
+}
+
+// Both operands decomposed into their pieces and every ordered pair met.
+int decomposed(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, ExtendPoint e1, ExtendPoint e2,
+               OdGePoint3dArray& points, const OdGeTol& tol, bool abortable, int& status)
+{
+  Pieces first, second;
+  const Pieces::Result r1 = first.collect(pFirst, flags, tol, abortable);
+  if (r1 != Pieces::kFound)
+    return r1 == Pieces::kAborted ? kWalkAborted : kWalkEmpty;
+  const bool same = pFirst == pSecond;
+  if (!same)
+  {
+    const Pieces::Result r2 = second.collect(pSecond, flags, tol, abortable);
+    if (r2 != Pieces::kFound)
+      return r2 == Pieces::kAborted ? kWalkAborted : kWalkEmpty;
+  }
+  const Pieces& other = same ? first : second;
+  // Room once for the points expected, but no more than a few per piece:
+  // the estimate grows with the product of the piece counts.
+  const unsigned int expected = std::min(capacityEstimate(first.size(), other.size()), 4 * (first.size() + other.size()));
+  points.reserve(std::max(points.size() + expected, 32u));
+  return walkPairs(first, other, e1, e2, points, tol, abortable, status);
+}
+
+// The status written on every way out, exceptions included.
+StatusOut::~StatusOut()
+{
+  if (m_pStatus)
+    *m_pStatus = m_status;
+}
+
+bool boxesApart(const OdDbEntity* pFirst, const OdDbEntity* pSecond, const OdGeTol& tol)
+{
+  OdGeExtents3d a, b;
+  if (!WyCurvesHelper::GetDbObjectExtents(pFirst, a) || !WyCurvesHelper::GetDbObjectExtents(pSecond, b))
+    return false;
+  const double d = 100.0 * tol.equalPoint();
+  for (int k = 0; k < 3; ++k)
+    if (b.minPoint()[k] - d > a.maxPoint()[k] || a.minPoint()[k] > b.maxPoint()[k] + d)
+      return true;
+  return false;
+}
+
+// Each exploded entity in turn, with a fresh array appended when f says so.
+template <class F>
+void forEachExploded(const OdDbEntity* pEntity, F&& f)
+{
+  OdRxObjectPtrArray pieces;
+  if (pEntity->explode(pieces) != eOk)
+    return;
+  for (const OdRxObjectPtr& pObject : pieces)
+    if (const OdDbEntityPtr pPiece = OdDbEntityPtr(pObject.get()); !pPiece.isNull())
+      f(pPiece);
+}
+} // namespace Entity
+
+using namespace Entity;
+
+void intersectWithBothMlineSegments(OdSmartPtr<OdDbEntity> pSegment, const OdDbEntity* pMline,
+                                    OdDb::Intersect extension, OdGePoint3dArray& points)
+{
+  forEachExploded(pMline, [&](const OdDbEntityPtr& pOther) {
+    OdGePoint3dArray found;
+    if (pSegment->intersectWith(pOther.get(), extension, found, 0, 0) == eOk)
+      points.append(found);
+  });
+}
+
+void intersectWithMlineSegments(const OdDbEntity* pMline, const OdDbEntity* pOther, OdDb::Intersect extension,
+                                OdGePoint3dArray& points)
+{
+  if (!pMline || !pMline->isKindOf(OdDbMline::desc()))
+    return;
+  const bool bothMlines = pOther->isKindOf(OdDbMline::desc());
+  forEachExploded(pMline, [&](const OdDbEntityPtr& pSegment) {
+    OdGePoint3dArray found;
+    if (bothMlines)
+      intersectWithBothMlineSegments(pSegment, pOther, extension, found);
+    else if (pSegment->intersectWith(pOther, extension, found, 0, 0) != eOk)
+      return;
+    points.append(found);
+  });
+}
+
+int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decompositionFlags,
+                  OdDb::Intersect extension, OdGePoint3dArray& points, const OdGeTol& tol, bool abortable,
+                  bool decompose, int* pStatus)
+{
+  if (!pFirst || !pSecond)
+    return 4;
+  if (!WyCurvesHelper::IsIntersectionSupported(pFirst))
+    return pFirst->intersectWith(pSecond, extension, points, 0, 0);
+  if (!WyCurvesHelper::IsIntersectionSupported(pSecond))
+    return pSecond->intersectWith(pFirst, swapIntTypes(extension), points, 0, 0);
+  StatusOut status(pStatus);
+  ExtendPoint e1 = kExtendNone, e2 = kExtendNone;
+  if (!convertToExtendPoint(extension, e1, e2))
+    return 5;
+  const unsigned int entryLength = points.size();
+  const bool same = pFirst == pSecond;
+  const WyCurvesHelper::DbObjectType k1 = WyCurvesHelper::GetDbObjectType(pFirst);
+  const WyCurvesHelper::DbObjectType k2 = same ? k1 : WyCurvesHelper::GetDbObjectType(pSecond);
+  if (!same && extension == OdDb::kOnBothOperands && GetIntersectionComplexity(k1, k2) >= 4 &&
+      boxesApart(pFirst, pSecond, tol))
+    return 4;
+  const bool simple = k1 <= WyCurvesHelper::kDbObjectTypeCircle && k2 <= WyCurvesHelper::kDbObjectTypeCircle;
+  if (!decompose || simple)
+  {
+    OdGePoint3dArray pair;
+    const OdDbCurvePtr c1(pFirst), c2(pSecond);
+    if (!c1.isNull() && !c2.isNull())
+    {
+      const bool found = pairInto(c1, c2, e1, e2, pair, tol, abortable);
+      if (aborted(abortable))
+        return status.set(2), 0;
+      if (found)
+        points.append(pair), status.set(1);
+    }
+    else
+    {
+      if (pSecond->isKindOf(OdDbMline::desc()))
+        intersectWithMlineSegments(pSecond, pFirst, swapIntTypes(extension), pair);
+      else if (pFirst->isKindOf(OdDbMline::desc()))
+        intersectWithMlineSegments(pFirst, pSecond, extension, pair);
+      else if (pFirst->intersectWith(pSecond, extension, pair, 0, 0) == eOk)
+        status.set(1);
+      if (!pair.isEmpty())
+        points.append(pair), status.set(1);
+    }
+  }
+  else
+  {
+    int s = 0;
+    const int walk = decomposed(pFirst, pSecond, decompositionFlags, e1, e2, points, tol, abortable, s);
+    status.set(s);
+    if (walk == kWalkAborted)
+      return status.set(2), 0;
+    if (walk == kWalkEmpty)
+      return 4;
+  }
+  keepNewPoints(points, entryLength, tol);
+  return points.size() == entryLength ? 4 : 0;
+}
+
+int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompositionFlags,
+                  OdDb::Intersect extension, OdGePoint3dArray& points, const OdGeTol& tol, bool abortable,
+                  bool decompose, int* pStatus)
+{
+  StatusOut status(pStatus);
+  if (!pFirst || !pSecond)
+    return 4;
+  ExtendPoint e1 = kExtendNone, e2 = kExtendNone;
+  if (!convertToExtendPoint(extension, e1, e2))
+    return 5;
+  const unsigned int entryLength = points.size();
+  if (!decompose)
+  {
+    OdGePoint3dArray pair;
+    if (pairInto(OdDbCurvePtr(pFirst), OdDbCurvePtr(pSecond), e1, e2, pair, tol, abortable))
+      points.append(pair), status.set(1);
+  }
+  else
+  {
+    int s = 0;
+    const int walk = decomposed(pFirst, pSecond, decompositionFlags, e1, e2, points, tol, abortable, s);
+    status.set(s);
+    if (walk == kWalkAborted)
+      return status.set(2), 0;
+    if (walk == kWalkEmpty)
+      return 4;
+  }
+  keepNewPoints(points, entryLength, tol);
+  return points.size() == entryLength ? 4 : 0;
+}
+} // namespace WyIntersect

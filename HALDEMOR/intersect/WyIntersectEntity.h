@@ -1,0 +1,34 @@
+// Where two drawing entities, or two drawing curves, meet: the top of the
+// engine, which object snaps and selection call. The request extends the
+// first operand (1), the second (2) or both (3) at both ends. Points are
+// appended to the caller's array, those equal to a point already there
+// left out; the caller's own points are never touched.
+//
+// Result: 0 when points were added (and on an abort), 4 for a null operand,
+// boxes apart or nothing added, 5 for a request above 3; an entity kind the
+// engine does not handle gets the SDK's own answer. Status, when given: 0
+// nothing added, 1 points added, 2 aborted.
+#pragma once
+#include "db/DbCurve.h"
+#include "db/DbEntity.h"
+#include "ge/GeArrays.h"
+#include "ge/GePlane.h"
+#include "ge/GeTol.h"
+
+namespace WyIntersect
+{
+int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decompositionFlags,
+                  OdDb::Intersect extension, OdGePoint3dArray& points, const OdGeTol& tol, bool abortable,
+                  bool decompose, int* pStatus);
+int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompositionFlags,
+                  OdDb::Intersect extension, OdGePoint3dArray& points, const OdGeTol& tol, bool abortable,
+                  bool decompose, int* pStatus);
+
+// The points where the exploded segments of a multiline meet the other
+// entity (each segment of another multiline when it is one); the segment is
+// the calling operand of the SDK's intersection.
+void intersectWithMlineSegments(const OdDbEntity* pMline, const OdDbEntity* pOther, OdDb::Intersect extension,
+                                OdGePoint3dArray& points);
+void intersectWithBothMlineSegments(OdSmartPtr<OdDbEntity> pSegment, const OdDbEntity* pMline,
+                                    OdDb::Intersect extension, OdGePoint3dArray& points);
+} // namespace WyIntersect

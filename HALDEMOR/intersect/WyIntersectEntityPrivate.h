@@ -1,0 +1,67 @@
+// What the entity-level and curve-level intersections share. Internal to
+// the engine.
+#pragma once
+#include <vector>
+
+#include "core/WySubentId.h"
+#include "curves/WyCurvesClassify.h"
+#include "db/DbCurve.h"
+#include "ge/GeArrays.h"
+#include "intersect/WyIntersectContract.h"
+
+namespace WyIntersect
+{
+namespace Entity
+{
+// The product of the kinds' weights; pairs of 4 and more are first tested
+// by their boxes.
+int GetIntersectionComplexity(WyCurvesHelper::DbObjectType a, WyCurvesHelper::DbObjectType b);
+// 2·P·Q / ((ln b + 1)·b) with a = ln P + 1 and b = (ln Q + 1)·a.
+unsigned int capacityEstimate(unsigned int p, unsigned int q);
+
+// The piece paths of an entity, in the walk order of its path collection.
+class Pieces
+{
+public:
+  enum Result
+  {
+    kFound,
+    kEmpty,
+    kAborted
+  };
+  Result collect(const OdDbEntity* pEntity, int flags, const OdGeTol& tol, bool abortable);
+  unsigned int size() const { return static_cast<unsigned int>(m_paths.size()); }
+  // Null for a path without an entity or whose entity is no curve.
+  OdDbCurvePtr curveAt(unsigned int i) const;
+
+private:
+  std::vector<CWyDetailedSubentPath> m_paths;
+};
+
+enum Walk
+{
+  kWalkDone,
+  kWalkEmpty,
+  kWalkAborted
+};
+
+class StatusOut
+{
+public:
+  explicit StatusOut(int* pStatus) : m_pStatus(pStatus) {}
+  ~StatusOut();
+  StatusOut(const StatusOut&) = delete;
+  StatusOut& operator=(const StatusOut&) = delete;
+  void set(int status) { m_status = status; }
+
+private:
+  int* m_pStatus;
+  int m_status = 0;
+};
+
+void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol);
+bool aborted(bool abortable);
+bool pairInto(const OdDbCurvePtr& c1, const OdDbCurvePtr& c2, ExtendPoint e1, ExtendPoint e2,
+              OdGePoint3dArray& pair, const OdGeTol& tol, bool abortable);
+} // namespace Entity
+} // namespace WyIntersect
