@@ -268,6 +268,10 @@ private:
   // Of the OBJECTS section: dictionaries, mapped objects and proxies.
   static bool isObjectsRecord(const OdDbObject& object);
   void putProxy(const OdDbObject& object, const OdDxfGroups& groups);
+  // A record written without a handle whose own data leads with a handle
+  // group (a dropped reactor block stood before it) would be read as having
+  // that handle: such a record is written with a handle of its own.
+  void giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle);
   // What replaces the owner of a kept record: nothing where it names an
   // object, else the object's owner.
   std::string ownerText(const OdDbObject& object, const OdDxfGroups& kept) const;
@@ -433,7 +437,20 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   const bool ownerAsRead = !m_format.hasSubclasses() && namesObject(kept->second);
   OdDxfGroups groups = merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner);
   odDbDxfReplaceExtras(object, groups, m_format);
+  giveHandleIfOneLeads(groups, handle);
   put(groups);
+}
+
+void OdDbDxfWriter::giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle)
+{
+  if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
+    return;
+  for (std::size_t i = 1; i < groups.size() && i < 3; ++i)
+    if (groups[i].code == 5 || groups[i].code == 105)
+    {
+      groups.insert(groups.begin() + 1, {5, odDbDxfHandle(m_seed++)});
+      return;
+    }
 }
 
 bool OdDbDxfWriter::namesObject(const OdDxfGroups& kept) const
@@ -483,11 +500,12 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
 {
   // The groups as read, but for a handle a lenient read had to change and
   // an owner it could not find.
-  OdDxfGroups written =
-    merged(groups, {}, {}, nullptr, odDbDxfHandle(object.getDbHandle()), ownerText(object, groups));
+  const std::string handle = odDbDxfHandle(object.getDbHandle());
+  OdDxfGroups written = merged(groups, {}, {}, nullptr, handle, ownerText(object, groups));
   if (m_transcode)
     transcode(written);
   odDbDxfReplaceExtras(object, written, m_format);
+  giveHandleIfOneLeads(written, handle);
   put(written);
 }
 
