@@ -1,0 +1,23 @@
+// The area that a spline encloses, measured in a plane: the spline is
+// projected along the plane's normal and the spline library computes the
+// area between the projected curve and its first control point (closed by
+// the chord of an open curve). Results are unsigned.
+#pragma once
+#include "ge/GePlane.h"
+
+struct SISLCurve;
+class OdDbSpline;
+
+namespace WyCurvesHelper
+{
+// The area is 0 after any failure. tol serves the projection and the
+// spline library's area; a rational curve needs it positive, since its area
+// is computed on a polynomial approximation within that tolerance. The last
+// double is not read.
+bool CalculateSplineArea(SISLCurve* pCurve, const OdGePlane& plane, double& area, double tol,
+                         const OdGePlane* pPlaneOf2dCurve = nullptr, double unused = 0.0);
+// The database spline with a tolerance scaled to its size; the area is left
+// untouched when the spline has no spline-library form. The double is not
+// read.
+bool CalculateSplineArea(const OdDbSpline* pSpline, const OdGePlane& plane, double& area, double unused = 0.0);
+} // namespace WyCurvesHelper
