@@ -12,6 +12,7 @@
 #include "BenchUtil.h"
 #include "curves/WyCurvesOffset.h"
 #include "ge/GeEllipArc3d.h"
+#include "root/RxObject.h"
 
 namespace
 {
