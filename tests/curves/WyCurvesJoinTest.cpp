@@ -130,6 +130,65 @@ TEST(JoinLightweight, JointKeepsTheArcLeavingIt)
   expectVertices(verticesOf(*result), {{0, 0, 0, 0, 0}, {1, 0, 1.0, 0, 0}, {3, 0, 0, 0, 0}});
 }
 
+double lengthOf(const OdDbCurve& c)
+{
+  double end = 0.0, length = 0.0;
+  c.getEndParam(end);
+  c.getDistAtParam(end, length);
+  return length;
+}
+
+// The joined curve runs through both operands and is as long as both: a
+// bulge left on the wrong segment would bend another piece.
+void expectRunsThroughOperands(const OdDbCurve& joined, const OdDbCurve& a, const OdDbCurve& b)
+{
+  EXPECT_NEAR(lengthOf(joined), lengthOf(a) + lengthOf(b), 1e-9);
+  for (const OdDbCurve* operand : {&a, &b})
+  {
+    double s = 0.0, e = 0.0;
+    operand->getStartParam(s);
+    operand->getEndParam(e);
+    for (int i = 0; i <= 200; ++i)
+    {
+      OdGePoint3d p, onJoined;
+      ASSERT_EQ(operand->getPointAtParam(s + (e - s) * i / 200.0, p), eOk);
+      ASSERT_EQ(joined.getClosestPointTo(p, onJoined), eOk);
+      EXPECT_LE(p.distanceTo(onJoined), 1e-9) << i;
+    }
+  }
+}
+
+// Operands with arcs and widths in every joint case, lightweight and 2D.
+TEST(JoinPolylines, JoinedShapeIsTheOperands)
+{
+  const OdDbPolylinePtr forward = lightweight({{0, 0, 0.5}, {2, 0, -1.0}, {4, 0, 0.0}, {5, 1, 0.0}});
+  const OdDbPolylinePtr backward = lightweight({{9, 3, 0.3}, {7, 2, 1.0}, {5, 1, 0.0}});
+  const OdDbPolylinePtr onward = lightweight({{5, 1, 0.7}, {7, 2, -0.3}, {9, 3, 0.0}});
+  struct Case
+  {
+    const char* name;
+    OdDbPolylinePtr a, b;
+  };
+  const Case cases[] = {
+      {"end-start", forward, onward},
+      {"end-end", forward, backward},
+      {"start-end", onward, forward},
+      {"start-start", backward, lightweight({{9, 3, -0.4}, {10, 5, 0.2}, {12, 5, 0.0}})},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbPolylinePtr joined;
+    ASSERT_TRUE(JoinDbObjects(c.a, c.b, joined, 0, kTol));
+    expectRunsThroughOperands(*joined, *c.a, *c.b);
+  }
+  const OdDb2dPolylinePtr a2d = polyline2d({{0, 0, 0.5}, {2, 0, -1.0}, {4, 0, 0.0}, {5, 1, 0.0}});
+  const OdDb2dPolylinePtr b2d = polyline2d({{9, 3, 0.3}, {7, 2, 1.0}, {5, 1, 0.0}});
+  OdDb2dPolylinePtr joined2d;
+  ASSERT_TRUE(JoinDbObjects(a2d, b2d, joined2d, 0, kTol));
+  expectRunsThroughOperands(*joined2d, *a2d, *b2d);
+}
+
 TEST(JoinLightweight, RepeatedVerticesAndSetUp)
 {
   OdDbPolylinePtr a = lightweight({{0, 0, 0.0}, {1, 0, 0.0}, {1, 0, 0.0}, {2, 0, 0.0}});

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "ExplodeFixtures.h"
@@ -491,5 +493,34 @@ TEST(Split3dPolyline, CutsAndVertexCopies)
     EXPECT_LE(endOf(*piece).distanceTo(expected[i][1]), 1e-12) << i;
   }
   expectConcatenation(*p, pieces);
+}
+
+// Random cuts on polylines with arcs of both senses: the pieces always lay
+// end to end into the source.
+TEST(SplitPolylines, RandomCutsConcatenate)
+{
+  const OdDbPolylinePtr lw = lightweight({{0, 0, 0.4}, {3, 0, -0.9}, {5, 2, 0.0}, {5, 5, 1.0}, {2, 6, 0.0}});
+  const OdDb2dPolylinePtr p2d = polyline2d({{0, 0, 0.4}, {3, 0, -0.9}, {5, 2, 0.0}, {5, 5, 1.0}, {2, 6, 0.0}});
+  const OdDb3dPolylinePtr p3d = polyline3d({{0, 0, 0}, {3, 0, 1}, {5, 2, 1}, {5, 5, -2}, {2, 6, 0}});
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> param(0.0, 4.0);
+  for (int trial = 0; trial < 40; ++trial)
+  {
+    SCOPED_TRACE(trial);
+    OdGeDoubleArray cuts;
+    const int count = 1 + trial % 5;
+    for (int i = 0; i < count; ++i)
+      cuts.append(trial % 7 == 0 ? std::floor(param(random)) : param(random));
+    OdRxObjectPtrArray pieces;
+    ASSERT_TRUE(SplitDbObject(lw.get(), cuts, pieces, kTol, false));
+    expectConcatenation(*lw, pieces);
+    std::sort(cuts.begin(), cuts.end());
+    pieces.clear();
+    ASSERT_TRUE(SplitDbObject(p2d.get(), cuts, pieces, kTol));
+    expectConcatenation(*p2d, pieces);
+    pieces.clear();
+    ASSERT_TRUE(SplitDbObject(p3d.get(), cuts, pieces, kTol));
+    expectConcatenation(*p3d, pieces);
+  }
 }
 } // namespace
