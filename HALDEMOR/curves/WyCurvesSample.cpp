@@ -20,6 +20,7 @@
 #include "ext/GeExtExtents.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
+#include "ge/GeExtents3d.h"
 #include "ge/GeInterval.h"
 #include "ge/GeNurbCurve3d.h"
 #include "ge/GePlane.h"
@@ -122,14 +123,26 @@ bool samplePolyline(const OdDbCurve* pPolyline, OdGePoint3dArray& points, double
   return handled;
 }
 
+// The box of the control points, which holds the curve: it sizes the room
+// as well as the curve's own box and costs a pass over the points, where
+// the curve's box searches every span for turning points (D-303). Invalid
+// for a spline without data.
+OdGeExtents3d controlBox(const OdGeNurbCurve3d& nurbs)
+{
+  OdGeExtents3d extents;
+  for (int i = 0; i < nurbs.numControlPoints(); ++i)
+    extents.addPoint(nurbs.controlPointAt(i));
+  return extents;
+}
+
 // Room for k points per control span, k growing with the logarithm of the
 // spline's size over the deviation.
 bool sampleSpline(const OdDbSpline* pSpline, OdGePoint3dArray& points, double deviation)
 {
   OdGeNurbCurve3d nurbs;
   ConvertToGeObject(pSpline, nurbs);
-  OdGeExtents3d extents;
-  if (pSpline->getGeomExtents(extents) != eOk)
+  const OdGeExtents3d extents = controlBox(nurbs);
+  if (!extents.isValidExtents())
     return false;
   const double length = geGetExtentsLength(extents, false);
   const double perSpan = length <= 2.0 * deviation ? 1.0 : std::floor(std::log(length / (2.0 * deviation)) + 1.0);
