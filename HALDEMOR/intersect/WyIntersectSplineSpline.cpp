@@ -454,7 +454,10 @@ bool bothEnds(SISLCurve* c1, SISLCurve* c2, ExtendPoint end1, ExtendPoint end2, 
   extendFirst<Dim>(c1, c2, end1, out.params2 != nullptr, out.extents, tol, abortable, extentsFlag, r1);
   extendFirst<Dim>(c2, c1, end2, out.params1 != nullptr, out.extents, tol, abortable, extentsFlag, r2);
   typename Space<Dim>::Ray ray1, ray2;
-  const bool rays = endRay<Dim>(c1, end1, ray1) & endRay<Dim>(c2, end2, ray2);
+  // Both rays are made, whether or not the first one fails.
+  const bool ray1Made = endRay<Dim>(c1, end1, ray1);
+  const bool ray2Made = endRay<Dim>(c2, end2, ray2);
+  const bool rays = ray1Made && ray2Made;
   typename Space<Dim>::Points crossing;
   int n3 = 0;
   if (rays)
