@@ -8,12 +8,51 @@
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesExtents.h"
 #include "curves/WyCurvesProject.h"
+#include "curves/WyCurvesSampleQuery.h"
 #include "curves/WyCurvesSegments.h"
 #include "curves/WyCurvesSisl.h"
 #include "ext/GeExtExtents.h"
 
 namespace WyCurvesHelper
 {
+namespace
+{
+// Half the length of the summed fan cross products about the first point.
+double polygonArea(const OdGePoint3dArray& points, bool closed)
+{
+  unsigned int m = points.size();
+  // Only a repeated first point closes the polygon twice; a genuine last
+  // sample is a vertex like any other.
+  if (closed && m > 1 && points.last().isEqualTo(points.first()))
+    --m;
+  OdGeVector3d sum;
+  for (unsigned int i = 2; i < m; ++i)
+    sum += (points[i - 1] - points[0]).crossProduct(points[i] - points[0]);
+  return sum.length() * 0.5;
+}
+} // namespace
+
+bool QuerySplineAreaBySamplePoints(const OdDbSpline* pSpline, const OdGeTol& tol, double deviation,
+                                   double angleDeviation, double& area)
+{
+  Privates::SplineGuard guard(pSpline);
+  CWySplineCtx* pCtx = guard.GetCtx();
+  if (pCtx == nullptr)
+    return false;
+  if (pCtx->GetObjFlags() & CWySplineCtx::kObjFlagOwnRecord)
+  {
+    area = *pCtx->GetCurveArea2d();
+    return true;
+  }
+  const OdGePoint3dArray* pPoints = nullptr;
+  if (!Privates::_QuerySamplePoints(pSpline, guard, pPoints, nullptr, tol, deviation, angleDeviation, nullptr))
+    return false;
+  *pCtx->GetCurveArea2d() = polygonArea(*pPoints, pSpline->isClosed());
+  pCtx->SetObjFlags(pCtx->GetObjFlags() | CWySplineCtx::kObjFlagOwnRecord);
+  area = *pCtx->GetCurveArea2d();
+  return true;
+}
+
 bool CalculateSplineArea(SISLCurve* pCurve, const OdGePlane& plane, double& area, double tol,
                          const OdGePlane* pPlaneOf2dCurve, double)
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "curves/WyCurvesConvert.h"
+#include "curves/WyCurvesSampleQuery.h"
 #include "db/DbEllipse.h"
 #include "db/DbSpline.h"
 #include "ext/GeExtArc.h"
@@ -81,31 +82,6 @@ void appendSpline(const OdGePoint3dArray& fitPoints, const OdGeVector3d& startTa
   output.append(OdRxObjectPtr(pSpline.get()));
 }
 
-// The samples of the whole curve within the deviation; false for a curve
-// the SDK cannot sample (one without data refuses).
-bool sampleCurve(const OdGeCurve3d& geometry, double deviation, OdGePoint3dArray& points, OdGeDoubleArray& params)
-{
-  try
-  {
-    geometry.getSamplePoints(nullptr, deviation, points, &params);
-  }
-  catch (const OdError&)
-  {
-    return false;
-  }
-  return points.size() >= 2 && points.size() == params.size();
-}
-
-bool offsetOf(const OdGeCurve3d& geometry, const OdGeVector3d& normal, double distance, double deviation,
-              OdRxObjectPtrArray& output)
-{
-  OdGePoint3dArray points;
-  OdGeDoubleArray params;
-  if (!sampleCurve(geometry, deviation, points, params))
-    return false;
-  Privates::_OffsetSamples(geometry, points, params, normal, distance, deviation, output);
-  return !output.isEmpty();
-}
 } // namespace
 
 namespace Privates
@@ -158,26 +134,31 @@ void _OffsetSamples(const OdGeCurve3d& geometry, const OdGePoint3dArray& points,
 } // namespace Privates
 
 bool QueryCurveOffsetSplines(const OdDbCurve* pCurve, const OdGeVector3d* pNormal, double distance,
-                             OdRxObjectPtrArray& output, const OdGeTol&, double deviation, double)
+                             OdRxObjectPtrArray& output, const OdGeTol& tol, double deviation, double angleDeviation)
 {
-  // A deviation that is not positive gives the sampling no bound.
-  if (!(deviation > 0.0))
+  // A spline without data has no samples, and no geometry form either.
+  const OdDbSpline* pSpline = OdDbSpline::cast(pCurve).get();
+  if (pSpline && pSpline->numControlPoints() == 0)
+    return false;
+  const OdGePoint3dArray* pPoints = nullptr;
+  const OdGeDoubleArray* pParams = nullptr;
+  if (!Privates::_QuerySamplePoints(pCurve, pPoints, &pParams, tol, deviation, angleDeviation, nullptr) ||
+      pPoints->size() != pParams->size())
     return false;
   if (const OdDbEllipse* pEllipse = OdDbEllipse::cast(pCurve).get())
   {
     OdGeEllipArc3d arc;
-    return geConvertToGeObject(pEllipse, arc, true) && offsetOf(arc, *pNormal, distance, deviation, output);
-  }
-  if (const OdDbSpline* pSpline = OdDbSpline::cast(pCurve).get())
-  {
-    // A spline without data has no samples, and no geometry form either.
-    if (pSpline->numControlPoints() == 0)
+    if (!geConvertToGeObject(pEllipse, arc, true))
       return false;
+    Privates::_OffsetSamples(arc, *pPoints, *pParams, *pNormal, distance, deviation, output);
+  }
+  else
+  {
     OdGeNurbCurve3d nurbs;
     ConvertToGeObject(pSpline, nurbs);
-    return offsetOf(nurbs, *pNormal, distance, deviation, output);
+    Privates::_OffsetSamples(nurbs, *pPoints, *pParams, *pNormal, distance, deviation, output);
   }
-  return false;
+  return !output.isEmpty();
 }
 
 bool DoOffset(const OdDbEllipse* pEllipse, double distance, OdRxObjectPtrArray& output, const OdGeTol& tol,

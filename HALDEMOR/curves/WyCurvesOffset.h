@@ -22,10 +22,11 @@ class OdGePlane;
 namespace WyCurvesHelper
 {
 // The new splines are appended in the order of their stretches along the
-// curve; true when the output is not empty afterwards. tol, deviation and
-// angleDeviation choose the sampling; the deviation also widens the
-// distance test by twice its value. A deviation that is not positive
-// samples nothing and gives false.
+// curve; true when the output is not empty afterwards. The samples are the
+// curve's cached ones (curves/WyCurvesSampleQuery.h), which tol, deviation
+// and angleDeviation choose; the deviation also widens the distance test
+// by twice its value. Without samples (no object manager, a deviation that
+// is not positive for a curve not sampled yet) the result is false.
 bool DoOffset(const OdDbEllipse* pEllipse, double distance, OdRxObjectPtrArray& output, const OdGeTol& tol,
               double deviation, double angleDeviation);
 // In the spline's plane; false when it has none. An SDK error gives false

@@ -23,6 +23,7 @@
 #include "curves/WyCurvesArea.h"
 #include "db/DbSpline.h"
 #include "ge/GePlane.h"
+#include "host/ObjectManagerHost.h"
 
 using namespace WyCurvesHelper;
 
@@ -186,5 +187,68 @@ TEST(SplineArea, SplineWithoutCurveLeavesTheArea)
   double area = 7.0;
   EXPECT_FALSE(CalculateSplineArea(empty.get(), kXY, area));
   EXPECT_EQ(area, 7.0);
+}
+
+// The cached area of the polygon through the sample points.
+
+const OdGeTol kSampleTol(1e-10, 1e-10);
+
+TEST(SplineAreaQuery, CircleWithinTheDeviation)
+{
+  CWyObjectManagerHost host;
+  OdDbSplinePtr s = splineOf(circle(OdGePoint3d(3, -1, 2), 1.0));
+  double previousError = 1.0;
+  for (double deviation : {1e-2, 1e-3, 1e-4})
+  {
+    SCOPED_TRACE(deviation);
+    host.manager.ResetObj(s.get(), s->objectId(), -1, nullptr);
+    double area = 0.0;
+    ASSERT_TRUE(QuerySplineAreaBySamplePoints(s.get(), kSampleTol, deviation, 0.0, area));
+    // An inscribed polygon: each chord cuts off about 2/3 of chord x sagitta.
+    const double error = kPi - area;
+    EXPECT_GE(error, 0.0);
+    EXPECT_LE(error, 5 * deviation);
+    EXPECT_LT(error, previousError);
+    previousError = error;
+  }
+}
+
+TEST(SplineAreaQuery, OpenHalfCircleIsClosedByItsChord)
+{
+  CWyObjectManagerHost host;
+  const double w = std::sqrt(0.5);
+  OdDbSplinePtr s =
+      splineOf({2, {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {-1, 1, 0}, {-1, 0, 0}}, {0, 0, 0, 1, 1, 2, 2, 2}, {1, w, 1, w, 1}});
+  double area = 0.0;
+  ASSERT_TRUE(QuerySplineAreaBySamplePoints(s.get(), kSampleTol, 1e-5, 0.0, area));
+  EXPECT_NEAR(area, kPi / 2, 1e-4);
+}
+
+// Stored until the context is reset, whatever a later query asks for.
+TEST(SplineAreaQuery, StoredUntilReset)
+{
+  CWyObjectManagerHost host;
+  OdDbSplinePtr s = splineOf(blob());
+  double coarse = 0.0, again = 0.0, fine = 0.0;
+  ASSERT_TRUE(QuerySplineAreaBySamplePoints(s.get(), kSampleTol, 0.5, 0.0, coarse));
+  ASSERT_TRUE(QuerySplineAreaBySamplePoints(s.get(), kSampleTol, 1e-6, 0.0, again));
+  EXPECT_EQ(again, coarse);
+  host.manager.ResetObj(s.get(), s->objectId(), -1, nullptr);
+  ASSERT_TRUE(QuerySplineAreaBySamplePoints(s.get(), kSampleTol, 1e-6, 0.0, fine));
+  EXPECT_NE(fine, coarse);
+  double exact = 0.0;
+  ASSERT_TRUE(CalculateSplineArea(s.get(), kXY, exact));
+  EXPECT_NEAR(fine, exact, 1e-4);
+}
+
+TEST(SplineAreaQuery, Refusals)
+{
+  OdDbSplinePtr s = splineOf(blob());
+  double area = 7.0;
+  EXPECT_FALSE(QuerySplineAreaBySamplePoints(s.get(), kSampleTol, 1e-3, 0.0, area)) << "no object manager";
+  CWyObjectManagerHost host;
+  EXPECT_FALSE(QuerySplineAreaBySamplePoints(s.get(), kSampleTol, 0.0, 0.0, area)) << "no deviation";
+  EXPECT_EQ(area, 7.0);
+  EXPECT_EQ(host.manager.FindObj(s.get(), s->objectId()), nullptr) << "the failed query leaves no context";
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include "db/DbEllipse.h"
 #include "db/DbSpline.h"
 #include "ge/GePlane.h"
+#include "host/ObjectManagerHost.h"
 
 using namespace WyCurvesHelper;
 
@@ -58,6 +59,8 @@ OdGePoint3dArray fitPointsOf(const OdRxObjectPtr& object)
 // points at the distance from the ellipse, its curve along the exact offset.
 TEST(OffsetEllipse, OutwardIsOneSplineAtTheDistance)
 {
+  // The offset starts from the cached samples.
+  CWyObjectManagerHost host;
   OdRxObjectPtrArray output;
   ASSERT_TRUE(DoOffset(ellipse().get(), -0.5, output, kTol, kDeviation, 0.0));
   ASSERT_EQ(output.size(), 1u);
@@ -83,6 +86,7 @@ TEST(OffsetEllipse, OutwardIsOneSplineAtTheDistance)
 // stretches near the ends of the major axis fall away.
 TEST(OffsetEllipse, InwardBreaksIntoStretches)
 {
+  CWyObjectManagerHost host;
   OdRxObjectPtrArray output;
   ASSERT_TRUE(DoOffset(ellipse().get(), 0.8, output, kTol, kDeviation, 0.0));
   ASSERT_GE(output.size(), 2u);
@@ -101,6 +105,7 @@ TEST(OffsetEllipse, InwardBreaksIntoStretches)
 
 TEST(OffsetEllipse, SignsAndZero)
 {
+  CWyObjectManagerHost host;
   auto radiusAt = [](const OdRxObjectPtr& object) {
     const OdGePoint3d p = fitPointsOf(object)[0];
     const double x = (p.x - 1) / 2, y = p.y - 1;
@@ -120,6 +125,7 @@ TEST(OffsetEllipse, SignsAndZero)
 // point comes too close to the far side.
 TEST(OffsetEllipse, NothingPassesAndEarlierOutput)
 {
+  CWyObjectManagerHost host;
   OdDbEllipsePtr small = OdDbEllipse::createObject();
   ASSERT_EQ(small->set(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 0), 1.0), eOk);
   OdRxObjectPtrArray output;
@@ -128,11 +134,13 @@ TEST(OffsetEllipse, NothingPassesAndEarlierOutput)
   output.append(OdRxObjectPtr(small.get()));
   EXPECT_TRUE(DoOffset(small.get(), 5.0, output, kTol, kDeviation, 0.0));
   EXPECT_EQ(output.size(), 1u);
-  EXPECT_FALSE(DoOffset(small.get(), 0.5, output, kTol, 0.0, 0.0)) << "no sampling without a deviation";
+  OdDbEllipsePtr fresh = ellipse();
+  EXPECT_FALSE(DoOffset(fresh.get(), 0.5, output, kTol, 0.0, 0.0)) << "no sampling without a deviation";
 }
 
 TEST(OffsetSpline, PlanarSplineAndOthers)
 {
+  CWyObjectManagerHost host;
   OdGePoint3dArray points;
   for (int i = 0; i < 6; ++i)
     points.append(OdGePoint3d(i, std::sin(i * 0.7), 3.0));
@@ -151,6 +159,13 @@ TEST(OffsetSpline, PlanarSplineAndOthers)
   OdRxObjectPtrArray none;
   const OdGeVector3d normal = OdGeVector3d::kZAxis;
   EXPECT_FALSE(QueryCurveOffsetSplines(OdDbSpline::createObject().get(), &normal, 1.0, none, kTol, kDeviation, 0.0));
+}
+
+TEST(OffsetEllipse, NoSamplesWithoutAnObjectManager)
+{
+  OdRxObjectPtrArray output;
+  EXPECT_FALSE(DoOffset(ellipse().get(), -0.5, output, kTol, kDeviation, 0.0));
+  EXPECT_TRUE(output.isEmpty());
 }
 
 TEST(OffsetHelpers, PlanesAndRatios)
