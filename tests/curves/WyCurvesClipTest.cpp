@@ -284,6 +284,10 @@ TEST(ClipDb, SplinePiecesAndAppend)
   EXPECT_EQ(ClipDbObject(straightSpline(OdGePoint3d(1, 1, 0), OdGePoint3d(2, 2, 0)).get(), box, splines, true),
             kClipInside);
   EXPECT_EQ(splines.size(), 2u) << "inside: nothing added";
+  // A spline without data has no spline-library curve: a failure that
+  // keeps what the array held.
+  EXPECT_EQ(ClipDbObject(OdDbSpline::createObject().get(), box, splines, true), kClipFailed);
+  EXPECT_EQ(splines.size(), 2u);
   EXPECT_EQ(ClipDbObject(straightSpline(OdGePoint3d(-3, 1, 0), OdGePoint3d(-2, 2, 0)).get(), box, splines, false),
             kClipOutside);
   EXPECT_TRUE(splines.isEmpty());
