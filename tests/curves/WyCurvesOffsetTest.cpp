@@ -78,7 +78,7 @@ TEST(OffsetEllipse, OutwardIsOneSplineAtTheDistance)
   {
     OdGePoint3d p;
     ASSERT_EQ(spline->getPointAtParam(s + (e - s) * i / 400.0, p), eOk);
-    EXPECT_LE(distanceToCurve(exact, p), 2e-3) << i;
+    EXPECT_LE(distanceToCurve(exact, p), 2 * kDeviation) << i;
   }
 }
 
