@@ -5,8 +5,11 @@
 #include <QtCore/QPointF>
 
 #include "ge/GePoint3d.h"
+#include "root/OdArray.h"
+#include "root/SmartPtr.h"
 
 class CWyView;
+class OdDbSpline;
 
 class CWyClip
 {
@@ -21,4 +24,12 @@ public:
                              QLineF& result);
   static bool GetClippedLine(const QPointF& p1, const QPointF& p2, const CWyView* pView,
                              QLineF& result);
+  // The parts of the spline inside the four side planes of the view,
+  // appended to out; a spline wholly inside comes back as the only entry.
+  // False for a device below one pixel, a degenerate side plane, a spline
+  // that cannot be cut or one that shows nothing in the view (out then
+  // holds only what it held). Defined with the curve toolkit's clips
+  // (curves/WyCurvesClipView.cpp).
+  static bool GetClippedSplines(const OdSmartPtr<OdDbSpline>& pSpline, const CWyView* pView,
+                                OdArray<OdSmartPtr<OdDbSpline>>& out);
 };

@@ -1,0 +1,108 @@
+// Sample points of a cubic spline of 5 000 control points at a deviation
+// of 1e-4 of its size, through CalculateSamplePoints and, in the same run,
+// Open CASCADE's GCPnts_QuasiUniformDeflection on the same curve and
+// deflection. "ratio" is our time over OCCT's (target: at most 1);
+// "ours_ms" the time of one sampling (target: at most 50); "points" and
+// "occt_points" the numbers of points; "reserve_ratio" the room reserved
+// before sampling over the points that came; "extents_ms" the time of the
+// curve's own box, which the sampling no longer reads to size that room.
+#include <GCPnts_QuasiUniformDeflection.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "BenchUtil.h"
+#include "curves/WyCurvesSample.h"
+#include "db/DbSpline.h"
+#include "ge/GeExtents3d.h"
+
+namespace
+{
+const int kPoles = 5000;
+
+OdGePoint3d pole(int i)
+{
+  const double s = i * 0.02;
+  return OdGePoint3d(s, std::sin(s * 1.3) * 2.0, std::cos(s * 0.7));
+}
+
+int clampedKnot(int i)
+{
+  return std::min(std::max(i - 3, 0), kPoles - 3);
+}
+
+OdDbSplinePtr ourSpline()
+{
+  OdGePoint3dArray points;
+  OdGeDoubleArray knots;
+  for (int i = 0; i < kPoles; ++i)
+    points.append(pole(i));
+  for (int i = 0; i < kPoles + 4; ++i)
+    knots.append(clampedKnot(i));
+  OdDbSplinePtr pSpline = OdDbSpline::createObject();
+  pSpline->setNurbsData(3, false, false, false, points, knots, OdGeDoubleArray(), 1e-10);
+  return pSpline;
+}
+
+Handle(Geom_BSplineCurve) occtSpline()
+{
+  TColgp_Array1OfPnt poles(1, kPoles);
+  for (int i = 0; i < kPoles; ++i)
+  {
+    const OdGePoint3d p = pole(i);
+    poles.SetValue(i + 1, gp_Pnt(p.x, p.y, p.z));
+  }
+  const int distinct = kPoles - 2;
+  TColStd_Array1OfReal knots(1, distinct);
+  TColStd_Array1OfInteger mults(1, distinct);
+  for (int i = 0; i < distinct; ++i)
+  {
+    knots.SetValue(i + 1, i);
+    mults.SetValue(i + 1, i == 0 || i == distinct - 1 ? 4 : 1);
+  }
+  return new Geom_BSplineCurve(poles, knots, mults, 3);
+}
+
+void BM_SampleSpline(benchmark::State& state)
+{
+  const OdDbSplinePtr pSpline = ourSpline();
+  OdGeExtents3d extents;
+  const double extentsTime = seconds([&] { pSpline->getGeomExtents(extents); });
+  const double deviation = 1e-4 * extents.minPoint().distanceTo(extents.maxPoint());
+  GeomAdaptor_Curve adaptor(occtSpline());
+  OdGePoint3dArray points;
+  double oursTime = 0.0, occtTime = 0.0, reserved = 0.0;
+  int occtPoints = 0;
+  for (auto _ : state)
+  {
+    points = OdGePoint3dArray();
+    oursTime += seconds([&] { WyCurvesHelper::CalculateSamplePoints(pSpline.get(), points, deviation, 0.0, false); });
+    reserved = points.physicalLength();
+    occtTime += seconds([&] {
+      GCPnts_QuasiUniformDeflection peer(adaptor, deviation);
+      occtPoints = peer.NbPoints();
+    });
+    benchmark::DoNotOptimize(points.getPtr());
+  }
+  state.counters["ours_ms"] = benchmark::Counter(oursTime * 1e3 / state.iterations());
+  state.counters["occt_ms"] = benchmark::Counter(occtTime * 1e3 / state.iterations());
+  state.counters["ratio"] = oursTime / occtTime;
+  state.counters["points"] = points.size();
+  state.counters["occt_points"] = occtPoints;
+  state.counters["reserve_ratio"] = reserved / points.size();
+  state.counters["extents_ms"] = extentsTime * 1e3;
+}
+BENCHMARK(BM_SampleSpline)->Unit(benchmark::kMillisecond)->Iterations(5);
+} // namespace
+
+int main(int argc, char** argv)
+{
+  return runWithQtApplication(argc, argv);
+}
