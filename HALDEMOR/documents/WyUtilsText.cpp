@@ -16,7 +16,7 @@
 
 namespace
 {
-const QString kRgbPrefix = QStringLiteral("RGB:");
+const QString s_sRGB = QStringLiteral("RGB:");
 
 // DXF group codes that chains carry beside the classic codes.
 const int kGroupReal = 40;
@@ -134,9 +134,9 @@ int CWyUtils::CompareResBuf(OdSmartPtr<OdResBuf> a, OdSmartPtr<OdResBuf> b)
 OdCmColor CWyUtils::ConvertStringToColor(const OdString& text, OdCmColor fallback)
 {
   QString body = CWyString(text);
-  const bool trueColour = body.startsWith(kRgbPrefix, Qt::CaseInsensitive);
+  const bool trueColour = body.startsWith(s_sRGB, Qt::CaseInsensitive);
   if (trueColour)
-    body.remove(0, kRgbPrefix.size());
+    body.remove(0, s_sRGB.size());
   const QStringList parts = body.split(QLatin1Char(','), Qt::KeepEmptyParts);
   if (parts.size() != (trueColour ? 3 : 1))
     return fallback;
@@ -159,7 +159,7 @@ OdString CWyUtils::ConvertColorToString(const OdCmColor& colour)
 {
   if (colour.colorMethod() == OdCmEntityColor::kByACI)
     return CWyString(QString::number(colour.colorIndex()));
-  return CWyString(kRgbPrefix + QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+  return CWyString(s_sRGB + QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
 }
 
 CWyString CWyUtils::ConvertFromArray(const std::vector<CWyString>& items, const CWyString& separator)
