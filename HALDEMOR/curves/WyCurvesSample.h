@@ -35,6 +35,28 @@ bool CalculateSamplePoints(const OdDbCurve* pCurve, OdGePoint3dArray& points, do
 bool CalculateSamplePoints(const OdDbCurve* pCurve, OdGePoint2dArray& points, const OdGePlane& plane,
                            double deviation, double angleDeviation, bool append);
 
+// The four corners of a face, in order (a corner that cannot be read is the
+// origin). Always true.
+bool CalculateSamplePoints(const OdDbFace* pFace, OdGePoint3dArray& points, bool append);
+bool CalculateSamplePoints(const OdDbFace* pFace, OdGePoint2dArray& points, const OdGePlane& plane, bool append);
+// The sampled edges of a region chained end to end: an edge that meets the
+// chain's start or end joins it with the shared point kept once (the chain
+// turned around when it fits at the start); one that meets neither follows
+// unchanged, so loops follow one another without a separator. False when
+// no edge gave a point.
+bool CalculateSamplePoints(const OdDbRegion* pRegion, OdGePoint3dArray& points, double deviation,
+                           double angleDeviation, bool append);
+bool CalculateSamplePoints(const OdDbRegion* pRegion, OdGePoint2dArray& points, const OdGePlane& plane,
+                           double deviation, double angleDeviation, bool append);
+// A viewport's rectangle in its plane (counter-clockwise from the corner
+// with both offsets negative) or the points of its clip entity (a curve, a
+// face or a region, erased or not). The planar form maps into the
+// viewport's own plane, the world XY plane when it has none.
+bool CalculateSamplePoints(const OdDbViewport* pViewport, OdGePoint3dArray& points, double deviation,
+                           double angleDeviation, bool append);
+bool CalculateSamplePoints(const OdDbViewport* pViewport, OdGePoint2dArray& points, double deviation,
+                           double angleDeviation, bool append);
+
 // Deviation and angle deviation as the sampling accepts them.
 bool IsSampleDeviation(double deviation);
 } // namespace WyCurvesHelper

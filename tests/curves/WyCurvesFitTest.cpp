@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "ExplodeFixtures.h"
 #include "WyCurvesSampleFixtures.h"
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesFit.h"
@@ -104,6 +105,34 @@ TEST(WyCurvesFit, RationalSegmentEndsAreDividedByTheirWeights)
   ASSERT_EQ(points.size(), 13u);
   for (const OdGePoint3d& p : points)
     EXPECT_NEAR(p.distanceTo(OdGePoint3d(2, 1, 0)), 3.0, 1e-12);
+}
+
+TEST(WyCurvesFit, AbortPolling)
+{
+  CWySislCurveAutoPtr curve(newCubic());
+  struct Case
+  {
+    int allowed; // polls answered "go on"
+    bool done;
+    int polls;
+  };
+  // Polls: before each of the three segments and before each of its three
+  // inner points: 12 in all.
+  const Case cases[] = {{0, false, 1}, {5, false, 6}, {100, true, 12}};
+  for (const Case& c : cases)
+  {
+    ExplodeFixtures::AbortingDocument document(c.allowed);
+    OdGePoint3dArray points;
+    EXPECT_EQ(CalculateSplineFitPoints(curve.get(), 4, points, true), c.done) << c.allowed;
+    // The outputs have their full size before the first poll.
+    EXPECT_EQ(points.size(), 13u);
+    EXPECT_EQ(document.polls(), c.polls) << c.allowed;
+  }
+  // Without polling nothing is asked.
+  ExplodeFixtures::AbortingDocument document(0);
+  OdGePoint3dArray points;
+  EXPECT_TRUE(CalculateSplineFitPoints(curve.get(), 4, points, false));
+  EXPECT_EQ(document.polls(), 0);
 }
 
 TEST(WyCurvesFit, RefusesWhatItCannotSample)
