@@ -35,6 +35,22 @@ OdSmartPtr<OdDbCurve> NewDbCurve(const GePolylineSegment3d& segment, const OdGeT
   return newLine(segment.m_arc.startPoint(), segment.m_arc.endPoint());
 }
 
+bool AppendDbCurves(const GePolylineSegment3dArray& pieces, DbPolylineSegmentArray& segments, const OdGeTol& tol,
+                    bool pollAbort)
+{
+  segments.reserve(segments.size() + pieces.size());
+  for (const GePolylineSegment3d& piece : pieces)
+  {
+    if (IsExplodeAborted(pollAbort))
+      return false;
+    OdSmartPtr<OdDbCurve> pCurve = NewDbCurve(piece, tol);
+    if (!pCurve.isNull())
+      segments.append(DbPolylineSegment(piece.m_index, pCurve.get(), piece.m_bulge, piece.m_startWidth,
+                                        piece.m_endWidth));
+  }
+  return true;
+}
+
 int ExplodePolylineToDbCurves(const OdDbObject* pObject, DbPolylineSegmentArray& segments, const OdGeTol& tol,
                               bool pollAbort, DbExplodeCtx* pCtx, int flags, OdGePlane* pPlane,
                               OdDb::Planarity* pPlanarity)
@@ -47,16 +63,8 @@ int ExplodePolylineToDbCurves(const OdDbObject* pObject, DbPolylineSegmentArray&
                                                pCtx ? flags : 0, pPlane, pPlanarity);
   if (status != kExplodeDone)
     return status;
-  segments.reserve(pieces.size());
-  for (const GePolylineSegment3d& piece : pieces)
-  {
-    if (IsExplodeAborted(pollAbort))
-      return kExplodeAborted;
-    OdSmartPtr<OdDbCurve> pCurve = NewDbCurve(piece, tol);
-    if (!pCurve.isNull())
-      segments.append(DbPolylineSegment(piece.m_index, pCurve.get(), piece.m_bulge, piece.m_startWidth,
-                                        piece.m_endWidth));
-  }
+  if (!AppendDbCurves(pieces, segments, tol, pollAbort))
+    return kExplodeAborted;
   if (pCtx)
     pCtx->Assign(explodeCtx, flags);
   return segments.isEmpty() ? kExplodeFailed : kExplodeDone;

@@ -17,19 +17,6 @@ bool isPolyline(const OdDbObject* pObject)
   return AsKind<OdDbPolyline>(pObject) || AsKind<OdDb2dPolyline>(pObject) || AsKind<OdDb3dPolyline>(pObject);
 }
 
-// The geometry records as new database curves, after what the array holds.
-void appendDbCurves(const GePolylineSegment3dArray& pieces, DbPolylineSegmentArray& segments, const OdGeTol& tol)
-{
-  segments.reserve(segments.size() + pieces.size());
-  for (const GePolylineSegment3d& piece : pieces)
-  {
-    OdSmartPtr<OdDbCurve> pCurve = NewDbCurve(piece, tol);
-    if (!pCurve.isNull())
-      segments.append(
-          DbPolylineSegment(piece.m_index, pCurve.get(), piece.m_bulge, piece.m_startWidth, piece.m_endWidth));
-  }
-}
-
 constexpr int kSubObjectsStored = CWyObjectCtx::kResetSubObjects;
 } // namespace
 
@@ -74,7 +61,7 @@ bool ExplodeObjectToDbCurves(const OdDbObject* pObject, DbPolylineSegmentArray& 
     exploded = ExplodeSplineToGeCurves(pSpline, pieces, tol, deviation, angleDeviation, pLocal, localFlags);
   if (!exploded)
     return false;
-  appendDbCurves(pieces, segments, tol);
+  AppendDbCurves(pieces, segments, tol, false);
   if (pCtx)
     pCtx->Assign(local, flags);
   return !segments.isEmpty();
@@ -109,7 +96,7 @@ bool QueryExplodeSplineToDbCurves(const OdDbSpline* pSpline, CWyObjectCtx* pPare
     const GeExplodeCtx3d* pPiecesCtx = nullptr;
     if (!QueryExplodeSplineToGeCurves(pSpline, nullptr, &pPieces, tol, deviation, angleDeviation, &pPiecesCtx))
       return false;
-    appendDbCurves(*pPieces, record.m_segments, tol);
+    AppendDbCurves(*pPieces, record.m_segments, tol, false);
     record.m_ctx.Assign(*pPiecesCtx, kExplodeDefault);
     record.m_valid = true;
     pCtx->SetCtxFlags(pCtx->GetCtxFlags() | kSubObjectsStored);

@@ -63,6 +63,11 @@ void InitExplodeContext(Ctx& ctx, int parts, const OdArray<Segment>& segments, c
 // record of another kind.
 OdSmartPtr<OdDbCurve> NewDbCurve(const GePolylineSegment3d& segment, const OdGeTol& tol);
 
+// Appends the database curve of each record that has one, with the record's
+// index, bulge and widths; false when the user aborted (pollAbort) first.
+bool AppendDbCurves(const GePolylineSegment3dArray& pieces, DbPolylineSegmentArray& segments, const OdGeTol& tol,
+                    bool pollAbort);
+
 // The object as the class, or null: the class tests of the dispatchers.
 template <class T>
 const T* AsKind(const OdDbObject* pObject)
