@@ -1,6 +1,7 @@
 // CWyInputPointManager: the point input of a document (snaps, trackers and
 // grips), implemented by the application. The library's dialogs and message
-// boxes only tell it when a modal box opens and closes.
+// boxes tell it when a modal box opens and closes; long computations ask it
+// whether the user wants them stopped.
 #pragma once
 
 class CWyModalBoxNotifier
@@ -18,6 +19,8 @@ class CWyInputPointManager
 public:
   // Null when the application wants no word of modal boxes.
   virtual CWyModalBoxNotifier* GetModalBoxNotifier() = 0;
+  // True when the user asked to abort the running calculation.
+  virtual bool IsAbortRequested() = 0;
 
 protected:
   ~CWyInputPointManager() = default;

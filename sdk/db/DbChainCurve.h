@@ -12,6 +12,10 @@
 class OdDbChainCurve : public OdDbCurve
 {
 public:
+  // The polyline's plane: kLinear when its segments are lines on one
+  // carrier, kPlanar otherwise; eNotApplicable and kNonPlanar for a 3D
+  // polyline off every plane (D-261).
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   OdResult getStartParam(double& param) const override;
   // The number of segments.
   OdResult getEndParam(double& param) const override;
@@ -27,6 +31,9 @@ protected:
   // The segments in order; the point of a polyline without segments.
   virtual OdDbPieceChain chain() const = 0;
   virtual OdGePoint3d firstPoint() const = 0;
+  // False when some segment is surely an arc, which spares getPlane the
+  // whole chain.
+  virtual bool mayBeStraight() const { return true; }
 
   OdGePoint3d evalPoint(double param) const override;
   void evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const override;

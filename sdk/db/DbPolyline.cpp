@@ -8,24 +8,6 @@
 
 ODDB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve, L"LWPOLYLINE")
 
-const OdDbPolyline::Vertex& OdDbPolyline::vertex(unsigned int index) const
-{
-  if (index >= m_vertices.size())
-    throw OdError(eInvalidIndex);
-  return m_vertices[index];
-}
-
-unsigned int OdDbPolyline::numVerts() const
-{
-  return unsigned(m_vertices.size());
-}
-
-unsigned int OdDbPolyline::numSegments() const
-{
-  const unsigned int n = numVerts();
-  return n < 2 ? 0 : m_closed ? n : n - 1;
-}
-
 void OdDbPolyline::getPointAt(unsigned int index, OdGePoint2d& point) const
 {
   point = vertex(index).point;
@@ -115,6 +97,66 @@ OdDbPolyline::SegType OdDbPolyline::segType(unsigned int index) const
   return a.bulge != 0.0 ? kArc : kLine;
 }
 
+const OdDbPolyline::Vertex& OdDbPolyline::segmentStart(unsigned int index) const
+{
+  if (index >= numSegments())
+    throw OdError(eInvalidIndex);
+  return m_vertices[index];
+}
+
+const OdDbPolyline::Vertex& OdDbPolyline::segmentEnd(unsigned int index) const
+{
+  segmentStart(index);
+  return m_vertices[(index + 1) % m_vertices.size()];
+}
+
+void OdDbPolyline::getLineSegAt(unsigned int index, OdGeLineSeg2d& line) const
+{
+  line.set(segmentStart(index).point, segmentEnd(index).point);
+}
+
+void OdDbPolyline::getLineSegAt(unsigned int index, OdGeLineSeg3d& line) const
+{
+  line.set(toWorld(segmentStart(index).point), toWorld(segmentEnd(index).point));
+}
+
+// The bulge arc as OdDbCurvePiece::of has it, in the plane: the centre to
+// the left of the chord for a positive bulge below 1.
+OdDbPolyline::SegmentArc OdDbPolyline::segmentArc(unsigned int index) const
+{
+  const Vertex& a = segmentStart(index);
+  const OdGeVector2d chord = segmentEnd(index).point - a.point;
+  const double bulge = a.bulge;
+  if (bulge == 0.0 || chord.isZeroLength())
+    throw OdError(eNotApplicable);
+  SegmentArc arc;
+  const double k = (1.0 - bulge * bulge) / (4.0 * bulge);
+  arc.center.set(a.point.x + 0.5 * chord.x - k * chord.y, a.point.y + 0.5 * chord.y + k * chord.x);
+  arc.radius = chord.length() * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+  const double angle = std::atan2(a.point.y - arc.center.y, a.point.x - arc.center.x);
+  const double sweep = 4.0 * std::atan(bulge);
+  // At angle + f sweep about the normal is at -(angle + f sweep) about the
+  // opposite one.
+  arc.clockwise = sweep < 0.0;
+  arc.start = arc.clockwise ? -angle : angle;
+  arc.sweep = std::fabs(sweep);
+  return arc;
+}
+
+// Both arcs take the plane's X axis as reference.
+void OdDbPolyline::getArcSegAt(unsigned int index, OdGeCircArc2d& arc) const
+{
+  const SegmentArc a = segmentArc(index);
+  arc.set(a.center, a.radius, a.start, a.start + a.sweep, OdGeVector2d::kXAxis, a.clockwise);
+}
+
+void OdDbPolyline::getArcSegAt(unsigned int index, OdGeCircArc3d& arc) const
+{
+  const SegmentArc a = segmentArc(index);
+  arc.set(toWorld(a.center), a.clockwise ? -m_normal : m_normal, m_toWorld * OdGeVector3d::kXAxis, a.radius, a.start,
+          a.start + a.sweep);
+}
+
 bool OdDbPolyline::onSegAt(unsigned int index, const OdGePoint2d& point, double& param) const
 {
   if (index >= numSegments())
@@ -163,7 +205,13 @@ OdGeVector3d OdDbPolyline::normal() const
 
 void OdDbPolyline::setNormal(const OdGeVector3d& normal)
 {
-  m_normal = normal.normal();
+  setFrame(normal.normal());
+}
+
+void OdDbPolyline::setFrame(const OdGeVector3d& normal)
+{
+  m_normal = normal;
+  m_toWorld = OdGeMatrix3d::planeToWorld(normal);
 }
 
 double OdDbPolyline::elevation() const
@@ -203,14 +251,14 @@ bool OdDbPolyline::isClosed() const
 
 OdGePoint3d OdDbPolyline::toWorld(const OdGePoint2d& point) const
 {
-  return OdGeMatrix3d::planeToWorld(m_normal) * OdGePoint3d(point.x, point.y, m_elevation);
+  return m_toWorld * OdGePoint3d(point.x, point.y, m_elevation);
 }
 
 OdDbPieceChain OdDbPolyline::chain() const
 {
-  const OdGeMatrix3d frame = OdGeMatrix3d::planeToWorld(m_normal);
-  const OdGeVector3d xAxis = frame * OdGeVector3d::kXAxis, yAxis = frame * OdGeVector3d::kYAxis;
+  const OdGeVector3d xAxis = m_toWorld * OdGeVector3d::kXAxis, yAxis = m_toWorld * OdGeVector3d::kYAxis;
   OdDbPieceChain chain;
+  chain.pieces.reserve(numSegments());
   for (unsigned int i = 0; i < numSegments(); ++i)
   {
     const Vertex& a = m_vertices[i];
@@ -264,7 +312,7 @@ OdResult OdDbPolyline::transformBy(const OdGeMatrix3d& xform)
   }
   m_thickness *= transform.thicknessFactor;
   m_constantWidth *= transform.scale;
-  m_normal = transform.normal;
+  setFrame(transform.normal);
   m_elevation = elevation;
   return eOk;
 }

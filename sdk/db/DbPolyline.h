@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "db/DbChainCurve.h"
+#include "ge/GeCircArc2d.h"
+#include "ge/GeCircArc3d.h"
+#include "ge/GeLineSeg2d.h"
+#include "ge/GeLineSeg3d.h"
 #include "ge/GePoint2d.h"
 
 class OdDbPolyline : public OdDbChainCurve
@@ -22,7 +26,7 @@ public:
     kEmpty = 4
   };
 
-  unsigned int numVerts() const;
+  unsigned int numVerts() const { return unsigned(m_vertices.size()); }
   // Vertex queries and setters throw OdError(eInvalidIndex) for an index
   // that is no vertex.
   void getPointAt(unsigned int index, OdGePoint2d& point) const;
@@ -40,6 +44,18 @@ public:
   bool hasWidth() const;
   bool isOnlyLines() const;
   SegType segType(unsigned int index) const;
+  // Segment index from its vertex to the next (the first one after the last
+  // of a closed polyline), in the plane's coordinates or in world
+  // coordinates; the chord of an arc segment. An index that is no segment
+  // throws OdError(eInvalidIndex) (D-260).
+  void getLineSegAt(unsigned int index, OdGeLineSeg2d& line) const;
+  void getLineSegAt(unsigned int index, OdGeLineSeg3d& line) const;
+  // The arc of segment index's bulge from its start vertex to its end
+  // vertex: clockwise in the plane, and about the opposite of the normal in
+  // space, for a negative bulge. A segment that is not an arc throws
+  // OdError(eNotApplicable) (D-260).
+  void getArcSegAt(unsigned int index, OdGeCircArc2d& arc) const;
+  void getArcSegAt(unsigned int index, OdGeCircArc3d& arc) const;
   // Whether the point is on segment index, and its fraction there.
   bool onSegAt(unsigned int index, const OdGePoint2d& point, double& param) const;
   // Widths of -1 take the constant width. An index past the end appends.
@@ -70,6 +86,7 @@ public:
 protected:
   OdDbPieceChain chain() const override;
   OdGePoint3d firstPoint() const override;
+  bool mayBeStraight() const override { return isOnlyLines(); }
   bool planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const override;
 
 private:
@@ -81,14 +98,41 @@ private:
     double startWidth = 0.0;
     double endWidth = 0.0;
   };
-  const Vertex& vertex(unsigned int index) const;
-  unsigned int numSegments() const;
+  // Inline, as the segment queries of explosions call them for every piece.
+  const Vertex& vertex(unsigned int index) const
+  {
+    if (index >= m_vertices.size())
+      throw OdError(eInvalidIndex);
+    return m_vertices[index];
+  }
+  unsigned int numSegments() const
+  {
+    const unsigned int n = numVerts();
+    return n < 2 ? 0 : m_closed ? n : n - 1;
+  }
+  // The segment's vertices; eInvalidIndex for an index that is no segment.
+  const Vertex& segmentStart(unsigned int index) const;
+  const Vertex& segmentEnd(unsigned int index) const;
+  // The arc of a segment in the plane's own coordinates: its start angle in
+  // its own sense from X, and the angle it sweeps (not negative).
+  struct SegmentArc
+  {
+    OdGePoint2d center;
+    double radius, start, sweep;
+    bool clockwise;
+  };
+  SegmentArc segmentArc(unsigned int index) const;
   OdGePoint3d toWorld(const OdGePoint2d& point) const;
+
+  void setFrame(const OdGeVector3d& normal);
 
   std::vector<Vertex> m_vertices;
   bool m_closed = false;
   bool m_plinegen = false;
   OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+  // The arbitrary-axis frame of the normal, kept with it: the segment
+  // queries map every vertex through it.
+  OdGeMatrix3d m_toWorld = OdGeMatrix3d::planeToWorld(OdGeVector3d::kZAxis);
   double m_elevation = 0.0;
   double m_thickness = 0.0;
   double m_constantWidth = 0.0;

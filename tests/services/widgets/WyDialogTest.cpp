@@ -85,6 +85,7 @@ public:
   void OnModalBoxShown() override { events.push_back("shown"); }
   void OnModalBoxHidden() override { events.push_back("hidden"); }
   CWyModalBoxNotifier* GetModalBoxNotifier() override { return this; }
+  bool IsAbortRequested() override { return false; }
   std::vector<std::string> events;
 };
 
