@@ -4,19 +4,26 @@
 // exactly), and against Open CASCADE's Geom2dAPI_InterCurveCurve on the same
 // curves. The exact answer decides where the two differ: on a few pairs of
 // close crossings on nearly parallel stretches Open CASCADE reports one point
-// fewer than there are, and those pairs are counted, not failed.
+// fewer than there are, and those pairs are counted, not failed. Cubics in
+// space, made to pass through one point at the middle of both, are checked
+// against the points of GeomAPI_ExtremaCurveCurve at distance zero.
+#include <GeomAPI_ExtremaCurveCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Ellipse.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
 #include <gtest/gtest.h>
 #include <sisl.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <vector>
 
 #include "support/OracleLines.h"
@@ -179,7 +186,10 @@ TEST(WyIntersectSplinePeers, CubicsMeetWhereTheExactAnswerSays)
     // The peer's count is compared for crossings only: at a touching point
     // it may report two points or none.
     if (kind != QLatin1String("TC") && !samePoints(a.peer, expected, eps))
+    {
       ++peerWrong;
+      std::printf("Open CASCADE: %zu points, the exact answer: %s\n", a.peer.size(), line.toStdString().c_str());
+    }
   }
   EXPECT_EQ(cases, lines.size() - 1);
   EXPECT_EQ(touching, 60);
@@ -188,4 +198,83 @@ TEST(WyIntersectSplinePeers, CubicsMeetWhereTheExactAnswerSays)
   // checked against the exact answer above.
   EXPECT_LE(peerWrong, 5);
   RecordProperty("peer_wrong", peerWrong);
+}
+
+namespace
+{
+struct Cubic3d
+{
+  explicit Cubic3d(const std::vector<OdGePoint3d>& p)
+  {
+    double knots[] = {0, 0, 0, 0, 1, 1, 1, 1};
+    std::vector<double> coefs;
+    TColgp_Array1OfPnt poles(1, 4);
+    for (int i = 0; i < 4; ++i)
+    {
+      coefs.insert(coefs.end(), {p[i].x, p[i].y, p[i].z});
+      poles.SetValue(i + 1, gp_Pnt(p[i].x, p[i].y, p[i].z));
+    }
+    sisl = newCurve(4, 4, knots, coefs.data(), 1, 3, 1);
+    occt = new Geom_BezierCurve(poles);
+  }
+  CWySislCurveAutoPtr sisl;
+  Handle(Geom_BezierCurve) occt;
+};
+
+// The points where the peer's extrema have no distance, each once.
+std::vector<OdGePoint3d> meetingsOf(const Cubic3d& a, const Cubic3d& b)
+{
+  GeomAPI_ExtremaCurveCurve peer(a.occt, b.occt);
+  std::vector<OdGePoint3d> points;
+  for (int i = 1; i <= peer.NbExtrema(); ++i)
+  {
+    if (peer.Distance(i) > kTol.equalPoint() * 10)
+      continue;
+    gp_Pnt p1, p2;
+    peer.Points(i, p1, p2);
+    const OdGePoint3d p(p1.X(), p1.Y(), p1.Z());
+    bool seen = false;
+    for (const OdGePoint3d& q : points)
+      seen = seen || q.distanceTo(p) <= kCrossing;
+    if (!seen)
+      points.push_back(p);
+  }
+  return points;
+}
+} // namespace
+
+TEST(WyIntersectSplinePeers, CubicsInSpaceMeetWhereOpenCascadeSays)
+{
+  // Eighths, so that the middle point (B0 + 3 B1 + 3 B2 + B3) / 8 of each
+  // curve is exact; the second curve's last point is solved for the first
+  // curve's middle.
+  std::mt19937 rng(1146);
+  std::uniform_int_distribution<int> grid(0, 80);
+  auto point = [&] { return OdGePoint3d(grid(rng) / 8.0, grid(rng) / 8.0, grid(rng) / 8.0); };
+  for (int i = 0; i < 100; ++i)
+  {
+    const std::vector<OdGePoint3d> a{point(), point(), point(), point()};
+    const OdGePoint3d middle =
+      OdGePoint3d::kOrigin + (a[0].asVector() + a[1].asVector() * 3 + a[2].asVector() * 3 + a[3].asVector()) / 8;
+    std::vector<OdGePoint3d> b{point(), point(), point()};
+    b.push_back(OdGePoint3d::kOrigin + middle.asVector() * 8 - b[0].asVector() - b[1].asVector() * 3 -
+                b[2].asVector() * 3);
+    const Cubic3d c1(a), c2(b);
+    OdGePoint3dArray ours;
+    OdGeDoubleArray params1, params2;
+    intersectSplineSpline(c1.sisl.get(), c2.sisl.get(), kExtendNone, kExtendNone, nullptr, &ours, &params1,
+                          &params2, nullptr, kTol, false, false, true);
+    const std::vector<OdGePoint3d> peer = meetingsOf(c1, c2);
+    ASSERT_EQ(peer.size(), ours.size()) << i;
+    int atMiddle = 0;
+    for (unsigned k = 0; k < ours.size(); ++k)
+    {
+      atMiddle += ours[k].distanceTo(middle) <= kCrossing ? 1 : 0;
+      int near = 0;
+      for (const OdGePoint3d& q : peer)
+        near += q.distanceTo(ours[k]) <= kCrossing ? 1 : 0;
+      EXPECT_EQ(1, near) << i;
+    }
+    EXPECT_EQ(1, atMiddle) << i;
+  }
 }
