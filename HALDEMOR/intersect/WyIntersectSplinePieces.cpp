@@ -9,11 +9,11 @@
 
 // Two pieces whose tangent cones share no direction cross at most once:
 // the chord between two crossings would run along both. So the curves are
-// halved, the piece with the larger box first, until each pair of pieces whose boxes
-// meet has cones apart, and only such pairs go to the library. Near a
-// tangency or along a coincident stretch the cones never part; there the
-// halving stops after a fixed number of splits of single spans, and a pair
-// of spans that the library finds coincident is taken as it answers.
+// halved, the piece with the larger box first, until each pair of pieces
+// whose boxes meet has cones apart, and only such pairs go to the library.
+// Near a tangency or along a coincident stretch the cones never part; there
+// the halving stops after a fixed number of splits of single spans, and a
+// pair of spans that the library finds coincident is taken as it answers.
 
 namespace WyIntersect
 {
@@ -196,20 +196,37 @@ bool halve(SISLCurve* c, CWySislCurveAutoPtr& h1, CWySislCurveAutoPtr& h2)
     return false;
   int status = 0;
   s1710(c, at, &h1.slot(), &h2.slot(), &status);
-  return status >= 0 && h1.get() && h2.get();
+  return status == 0 && h1.get() && h2.get();
+}
+
+// A periodic or unclamped curve cannot be halved at its knots: the search
+// runs on its open, clamped copy over the same range, which keeps its
+// parameters. The curve itself when that cannot be made.
+SISLCurve* searchable(SISLCurve* c, CWySislCurveAutoPtr& copy)
+{
+  const bool clamped = c->et[0] == startOf(c) && c->et[c->in + c->ik - 1] == endOf(c);
+  if (clamped && c->cuopen != -1)
+    return c;
+  int status = 0;
+  s1712(c, startOf(c), endOf(c), &copy.slot(), &status);
+  return status == 0 && copy.get() ? copy.get() : c;
 }
 
 class Search
 {
 public:
-  Search(SISLCurve* c1, SISLCurve* c2, const OdGeTol& tol, bool abortable, std::vector<Meeting>& meetings)
-    : m_tol(tol), m_abortable(abortable), m_meetings(meetings), m_same1(sameParam(c1)), m_same2(sameParam(c2))
+  Search(const OdGeTol& tol, bool abortable, std::vector<Meeting>& meetings)
+    : m_tol(tol), m_abortable(abortable), m_meetings(meetings)
   {
   }
 
   SearchEnd run(SISLCurve* c1, SISLCurve* c2)
   {
-    pieces(Piece(c1), Piece(c2), kFineSplits, false);
+    CWySislCurveAutoPtr open1, open2;
+    const Piece p1(searchable(c1, open1)), p2(searchable(c2, open2));
+    m_range1 = Range(p1.curve, m_tol);
+    m_range2 = Range(p2.curve, m_tol);
+    pieces(p1, p2, kFineSplits, false);
     return m_end;
   }
 
@@ -271,38 +288,41 @@ private:
     }
   }
 
+  // What the library answers about two pieces.
+  struct Answer
+  {
+    std::vector<Meeting> points;
+    int stretches = 0; // coincident stretches
+  };
+
   // Whether the library finds the spans coincident along a stretch; then
   // its isolated points are kept and the spans are not searched further.
   bool coincident(const Piece& a, const Piece& b)
   {
-    std::vector<Meeting> found;
-    if (intersect(a.curve, b.curve, found) == 0)
+    const Answer answer = intersect(a.curve, b.curve);
+    if (answer.stretches == 0)
       return false;
-    for (const Meeting& m : found)
-      keep(m);
+    keepAll(answer);
     return true;
   }
 
-  // Asks the library about two pieces; answers how many points it found.
+  // Keeps the library's points of two pieces; answers how many it found.
   int ask(const Piece& a, const Piece& b)
   {
-    std::vector<Meeting> found;
-    intersect(a.curve, b.curve, found);
-    for (const Meeting& m : found)
-      keep(m);
-    return static_cast<int>(found.size());
+    const Answer answer = intersect(a.curve, b.curve);
+    keepAll(answer);
+    return static_cast<int>(answer.points.size());
   }
 
-  // The library's points of two pieces; answers the number of coincident
-  // stretches it reported.
-  int intersect(SISLCurve* a, SISLCurve* b, std::vector<Meeting>& found)
+  Answer intersect(SISLCurve* a, SISLCurve* b)
   {
+    Answer answer;
     if (!going())
-      return 0;
+      return answer;
     if (m_abortable && odStandinRegenAborted())
     {
       m_end = SearchEnd::kAborted;
-      return 0;
+      return answer;
     }
     int count = 0, status = 0;
     CWySislParamsAutoPtr params1, params2;
@@ -312,28 +332,61 @@ private:
     if (status != 0)
     {
       m_end = SearchEnd::kFailed;
-      return 0;
+      return answer;
     }
     for (int i = 0; i < count; ++i)
-      found.push_back({params1.get()[i], params2.get()[i]});
-    return curves.count();
+      answer.points.push_back({params1.get()[i], params2.get()[i]});
+    answer.stretches = curves.count();
+    return answer;
   }
 
-  // A crossing on the split of a piece is reported by both halves.
+  void keepAll(const Answer& answer)
+  {
+    for (const Meeting& m : answer.points)
+      keep(m);
+  }
+
+  // The parameter range of a whole curve, and whether its ends meet.
+  struct Range
+  {
+    Range() = default;
+    Range(const SISLCurve* c, const OdGeTol& tol)
+      : t0(startOf(c)), t1(endOf(c)), eps(1e-9 * std::max(1.0, t1 - t0)), closed(endsMeet(c, tol.equalPoint()))
+    {
+    }
+
+    static bool endsMeet(const SISLCurve* c, double tol)
+    {
+      double gap = 0.0;
+      for (int d = 0; d < dimension(c); ++d)
+        gap += std::pow(pole(c, c->in - 1)[d] - pole(c, 0)[d], 2);
+      return std::sqrt(gap) <= tol;
+    }
+
+    // The same place: the same parameter, or both ends of a closed curve.
+    bool same(double p, double q) const
+    {
+      return std::fabs(p - q) <= eps || (closed && std::fabs(p - q) >= t1 - t0 - eps);
+    }
+
+    double t0 = 0.0, t1 = 0.0, eps = 0.0;
+    bool closed = false;
+  };
+
+  // A crossing on the split of a piece is reported by both halves, one at
+  // the closure of a closed curve by the pieces at both of its ends.
   void keep(const Meeting& m)
   {
     for (const Meeting& k : m_meetings)
-      if (std::fabs(k.param1 - m.param1) <= m_same1 && std::fabs(k.param2 - m.param2) <= m_same2)
+      if (m_range1.same(k.param1, m.param1) && m_range2.same(k.param2, m.param2))
         return;
     m_meetings.push_back(m);
   }
 
-  static double sameParam(const SISLCurve* c) { return 1e-9 * std::max(1.0, endOf(c) - startOf(c)); }
-
   const OdGeTol& m_tol;
   const bool m_abortable;
   std::vector<Meeting>& m_meetings;
-  const double m_same1, m_same2;
+  Range m_range1, m_range2;
   SearchEnd m_end = SearchEnd::kDone;
 };
 } // namespace
@@ -342,7 +395,7 @@ SearchEnd FindMeetings(SISLCurve* c1, SISLCurve* c2, const OdGeTol& tol, bool ab
                        std::vector<Meeting>& meetings)
 {
   std::vector<Meeting> found;
-  const SearchEnd end = Search(c1, c2, tol, abortable, found).run(c1, c2);
+  const SearchEnd end = Search(tol, abortable, found).run(c1, c2);
   if (end != SearchEnd::kDone)
     return end;
   std::stable_sort(found.begin(), found.end(),

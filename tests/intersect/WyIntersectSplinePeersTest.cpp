@@ -7,14 +7,14 @@
 // fewer than there are, and those pairs are counted, not failed. Cubics in
 // space, made to pass through one point at the middle of both, are checked
 // against the points of GeomAPI_ExtremaCurveCurve at distance zero.
-#include <GeomAPI_ExtremaCurveCurve.hxx>
-#include <Geom_BezierCurve.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Ellipse.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAPI_ExtremaCurveCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
@@ -26,10 +26,10 @@
 #include <random>
 #include <vector>
 
-#include "support/OracleLines.h"
 #include "core/WySislAutoPtr.h"
 #include "intersect/WyIntersectEllipse.h"
 #include "intersect/WyIntersectSpline.h"
+#include "support/OracleLines.h"
 
 using namespace WyIntersect;
 
@@ -110,7 +110,8 @@ std::vector<OdGePoint2d> peerPoints(const Handle(Geom2d_Curve) & a, const Handle
   return points;
 }
 
-// Ours and the peer's points of one case.
+// Ours and the peer's points of one case. The first letter of its kind names
+// the first operand: L a segment, R a circle, Q an ellipse, C a cubic.
 struct Answers
 {
   std::vector<OdGePoint2d> ours, peer;
@@ -120,7 +121,7 @@ Answers answer(const QString& kind, const std::vector<double>& in)
 {
   OdGePoint2dArray ours;
   Answers a;
-  if (kind == QLatin1String("LC"))
+  if (kind.startsWith(QLatin1Char('L')))
   {
     const Cubic c(&in[4]);
     const OdGePoint2d p(in[0], in[1]), q(in[2], in[3]);
@@ -179,20 +180,21 @@ TEST(WyIntersectSplinePeers, CubicsMeetWhereTheExactAnswerSays)
       continue;
     }
     const std::vector<OdGePoint2d> expected = pointsOf(numbers(halves[1]));
-    const double eps = kind == QLatin1String("TC") ? kTouching : kCrossing;
-    touching += kind == QLatin1String("TC") ? 1 : 0;
+    const bool touches = kind.endsWith(QLatin1Char('T'));
+    const double eps = touches ? kTouching : kCrossing;
+    touching += touches ? 1 : 0;
     EXPECT_TRUE(samePoints(a.ours, expected, eps))
       << line.toStdString() << ": " << a.ours.size() << " found, " << expected.size() << " expected";
     // The peer's count is compared for crossings only: at a touching point
     // it may report two points or none.
-    if (kind != QLatin1String("TC") && !samePoints(a.peer, expected, eps))
+    if (!touches && !samePoints(a.peer, expected, eps))
     {
       ++peerWrong;
       std::printf("Open CASCADE: %zu points, the exact answer: %s\n", a.peer.size(), line.toStdString().c_str());
     }
   }
   EXPECT_EQ(cases, lines.size() - 1);
-  EXPECT_EQ(touching, 60);
+  EXPECT_EQ(touching, 100);
   EXPECT_EQ(overlaps, 20);
   // Open CASCADE 7.6 misses a point on a few of these pairs; each one is
   // checked against the exact answer above.

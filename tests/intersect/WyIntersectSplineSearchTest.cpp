@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/WySislAutoPtr.h"
+#include "curves/WyCurvesSisl.h"
+#include "ge/GeEllipArc2d.h"
 #include "ge/sisl/SislAbort.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
@@ -169,7 +171,9 @@ TEST(WyIntersectSplineSearch, CoincidentStretchesAreNoMeetings)
   };
   const Case cases[] = {
     {"collinear segments overlapping by half", {0, 0, 1, 0, 2, 0, 3, 0}, {1.5, 0, 2.5, 0, 3.5, 0, 4.5, 0}},
-    {"a segment inside another, run the other way", {0, 0, 1, 1, 2, 2, 3, 3}, {2, 2, 5.0 / 3, 5.0 / 3, 4.0 / 3, 4.0 / 3, 1, 1}},
+    {"a segment inside another, run the other way",
+     {0, 0, 1, 1, 2, 2, 3, 3},
+     {2, 2, 5.0 / 3, 5.0 / 3, 4.0 / 3, 4.0 / 3, 1, 1}},
     // The hump 6 t (1 - t) over x = 3 t and its piece over t in [1/4, 1].
     {"a piece of a curve against the curve", {0, 0, 1, 2, 2, 2, 3, 0}, {0.75, 1.125, 1.5, 1.875, 2.25, 1.5, 3, 0}},
   };
@@ -184,4 +188,21 @@ TEST(WyIntersectSplineSearch, CoincidentStretchesAreNoMeetings)
     EXPECT_TRUE(points.isEmpty()) << c.what;
     EXPECT_EQ(0, count) << c.what;
   }
+}
+
+TEST(WyIntersectSplineSearch, PeriodicCurvesAreSearchedWhole)
+{
+  // The spline library's ellipse is periodic, with knots that no split at a
+  // knot can keep; both crossings with the cubic are found, each once.
+  SISLCurve* ellipse = nullptr;
+  ASSERT_TRUE(WyCurvesHelper::CreateSislObjectFromGeObject(
+    OdGeEllipArc2d(OdGePoint2d(1.5, 3.875), OdGeVector2d(1, 0), OdGeVector2d(0, 1), 3.375, 2.375), ellipse, kTol));
+  CWySislCurveAutoPtr e(ellipse), c(bezier({2, 7, 9.5, 0.75, 9, 3.375, 6.5, 7.75}));
+  OdGePoint2dArray points;
+  intersectSplineSpline(e.get(), c.get(), kExtendNone, kExtendNone, nullptr, &points, nullptr, nullptr, nullptr, kTol,
+                        false, false, true);
+  ASSERT_EQ(2u, points.size());
+  // The exact points: the roots of the ellipse's equation along the cubic.
+  EXPECT_LE(points[0].distanceTo({4.3884568085848601, 5.1034502697929041}), 1e-8);
+  EXPECT_LE(points[1].distanceTo({3.4837168922490691, 5.7964451855553687}), 1e-8);
 }

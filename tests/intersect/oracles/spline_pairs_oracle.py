@@ -8,14 +8,16 @@ the second (a resultant) along the first, isolated exactly by sympy; those
 of a segment, circle or axis-aligned ellipse are the roots of a polynomial
 of degree 3 or 6 along the cubic. Touching pairs are made on purpose: the
 mirror image of a cubic in its tangent at s = 1/2 touches it there, a cubic
-that starts on another meets it at its own end, and two pieces of one cubic
-overlap along a stretch.
+that starts on another meets it at its own end, two pieces of one cubic
+overlap along a stretch, a segment along the tangent at s = 1/2 touches the
+cubic there and a segment that ends at that point meets it at its end.
 
 Writes data/text/intersect_spline_pairs.txt, one case a line:
-  CC|TC|EC a0x a0y .. a3x a3y b0x .. b3y | n x y ...   (two cubics: crossing,
+  CC|CT|CE a0x a0y .. a3x a3y b0x .. b3y | n x y ...   (two cubics: crossing,
                                                      touching, meeting at an end)
-  OC a0x .. b3y | overlap                            (pieces of one cubic)
-  LC x1 y1 x2 y2 b0x .. b3y | n x y ...              (segment and cubic)
+  CO a0x .. b3y | overlap                            (pieces of one cubic)
+  LC|LT|LE x1 y1 x2 y2 b0x .. b3y | n x y ...       (segment and cubic: crossing,
+                                                     touching, meeting at an end)
   RC cx cy r b0x .. b3y | n x y ...                  (full circle and cubic)
   QC cx cy a b b0x .. b3y | n x y ...                (full ellipse, major axis along x)
 """
@@ -171,18 +173,29 @@ def main():
         b = mirrored(a)
         if b is None:
             continue
-        out.append(line('TC', flat(a) + flat(b), cubic_cubic(a, b)))
+        out.append(line('CT', flat(a) + flat(b), cubic_cubic(a, b)))
         made += 1
     for i in range(60):
         a, b = cubic(), cubic()
         b[0] = at(a, F(1, 2)) if i % 2 == 0 else a[3]
-        out.append(line('EC', flat(a) + flat(b), cubic_cubic(a, b)))
+        out.append(line('CE', flat(a) + flat(b), cubic_cubic(a, b)))
     for _ in range(20):
         c = cubic()
-        out.append(line('OC', flat(piece(c, F(0), F(3, 4))) + flat(piece(c, F(1, 4), F(1))), None))
+        out.append(line('CO', flat(piece(c, F(0), F(3, 4))) + flat(piece(c, F(1, 4), F(1))), None))
     for _ in range(100):
         p, q, b = (grid(), grid()), (grid(), grid()), cubic()
         out.append(line('LC', [p[0], p[1], q[0], q[1]] + flat(b), segment_cubic(p, q, b)))
+    for i in range(80):
+        b = cubic()
+        m = at(b, F(1, 2))
+        d = (F(3, 4) * (b[3][0] + b[2][0] - b[1][0] - b[0][0]), F(3, 4) * (b[3][1] + b[2][1] - b[1][1] - b[0][1]))
+        if i % 2 == 0:
+            p, q, kind = (m[0] - d[0], m[1] - d[1]), (m[0] + d[0], m[1] + d[1]), 'LT'
+        else:
+            p, q, kind = (grid(), grid()), m, 'LE'
+        if p == q:
+            continue
+        out.append(line(kind, [p[0], p[1], q[0], q[1]] + flat(b), segment_cubic(p, q, b)))
     for _ in range(100):
         c, r, b = (grid(), grid()), F(rng.randint(4, 40), 8), cubic()
         out.append(line('RC', [c[0], c[1], r] + flat(b), circle_cubic(c, r, b)))
