@@ -1,5 +1,6 @@
 #include <cmath>
 #include <sisl.h>
+#include <vector>
 
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesDerivs.h"
@@ -7,13 +8,16 @@
 #include "curves/WyCurvesSisl.h"
 #include "curves/WyCurvesSislEnds.h"
 #include "curves/WyCurvesSislEval.h"
+#include "documents/WyCalculationAbort.h"
+#include "ge/sisl/SislAbort.h"
 #include "intersect/WyIntersectCurves.h"
 #include "intersect/WyIntersectSpline.h"
+#include "intersect/WyIntersectSplinePieces.h"
 #include "intersect/WyIntersectSplinePrivate.h"
 
 // The spline core. The spline library of this machine cannot be stopped
-// inside its curve-curve intersection, and the application has no abort
-// poll yet, so abortable is handed on but nothing is interrupted (D-280).
+// inside its curve-curve intersection, so an abortable pass asks the abort
+// hook between the pieces of its search (D-331).
 
 namespace WyIntersect
 {
@@ -96,39 +100,62 @@ bool evaluate(SISLCurve* c, double param, int& hint, typename Space<Dim>::Point&
   return true;
 }
 
+// The calling thread's abort hook, set to the user's abort poll for the
+// time of one search and cleared also when the search throws.
+class AbortHook
+{
+public:
+  explicit AbortHook(bool abortable) : m_set(abortable)
+  {
+    if (m_set)
+      initRegenAbort(&Wy::IsCalculationAbortEventWrapper);
+  }
+  ~AbortHook()
+  {
+    if (m_set)
+      initRegenAbort(nullptr);
+  }
+  AbortHook(const AbortHook&) = delete;
+  AbortHook& operator=(const AbortHook&) = delete;
+
+private:
+  const bool m_set;
+};
+
 // Two distinct curves. Only evaluated points are counted (D-281): a point
 // counted but not stored would put the count out of step with the arrays.
+// A failed or abandoned search adds nothing.
 template <int Dim>
-bool distinctPass(SISLCurve* c1, SISLCurve* c2, int& n, const Outputs<Dim>& out, const OdGeTol& tol)
+bool distinctPass(SISLCurve* c1, SISLCurve* c2, int& n, const Outputs<Dim>& out, const OdGeTol& tol,
+                  bool abortable)
 {
-  int found = 0, status = 0;
-  CWySislParamsAutoPtr params1, params2;
-  CWySislIntcurveAutoPtr curves;
+  std::vector<Spline::Meeting> meetings;
   try
   {
+    const AbortHook hook(abortable);
     // The point tolerance is the library's distance tolerance (D-282).
-    s1857(c1, c2, tol.equalPoint(), tol.equalPoint(), &found, &params1.slot(), &params2.slot(), &curves.countSlot(),
-          &curves.arraySlot(), &status);
+    if (Spline::FindMeetings(c1, c2, tol, abortable, meetings) != Spline::SearchEnd::kDone)
+      return false;
   }
   catch (...)
   {
     return false;
   }
-  if (status != 0 || found == 0)
+  if (meetings.empty())
     return false;
-  reserveMore(out, static_cast<unsigned>(found));
+  reserveMore(out, static_cast<unsigned>(meetings.size()));
   int hint = 0, added = 0;
-  for (int i = 0; i < found; ++i)
+  for (const Spline::Meeting& m : meetings)
   {
     typename Space<Dim>::Point point;
-    if (!evaluate<Dim>(c1, params1.get()[i], hint, point))
+    if (!evaluate<Dim>(c1, m.param1, hint, point))
       continue;
     if (out.points)
       out.points->append(point);
     if (out.params1)
-      out.params1->append(params1.get()[i]);
+      out.params1->append(m.param1);
     if (out.params2)
-      out.params2->append(params2.get()[i]);
+      out.params2->append(m.param2);
     if (out.extents)
       out.extents->addPoint(point);
     ++added;
@@ -257,7 +284,7 @@ private:
     OdGeDoubleArray paramsA, paramsB;
     Outputs<Dim> local{&points, m_out.params1 ? &paramsA : nullptr, m_out.params2 ? &paramsB : nullptr, nullptr};
     int found = 0;
-    if (!distinctPass<Dim>(h1, h2, found, local, tol))
+    if (!distinctPass<Dim>(h1, h2, found, local, tol, false))
       return 0;
     return _FilterPoints(h1, h2, points, paramsA, paramsB, tol, closed);
   }
@@ -316,7 +343,8 @@ private:
 };
 
 template <int Dim>
-bool basePass(SISLCurve* c1, SISLCurve* c2, int* count, const Outputs<Dim>& out, const OdGeTol& tol, bool append)
+bool basePass(SISLCurve* c1, SISLCurve* c2, int* count, const Outputs<Dim>& out, const OdGeTol& tol, bool abortable,
+              bool append)
 {
   int n = count && append ? *count : 0;
   struct WriteBack
@@ -349,7 +377,7 @@ bool basePass(SISLCurve* c1, SISLCurve* c2, int* count, const Outputs<Dim>& out,
       addBox<Dim>(c1, *out.extents);
       addBox<Dim>(c2, *out.extents);
     }
-    return distinctPass<Dim>(c1, c2, n, out, tol);
+    return distinctPass<Dim>(c1, c2, n, out, tol, abortable);
   }
   // Points of the self path do not grow the extents. The path is true
   // exactly when it added a point (D-284), whether or not the caller's
@@ -523,16 +551,16 @@ bool extendPass(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, in
 
 bool _intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint, ExtendPoint, int* count,
                             OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
-                            OdGeWcsExtents2d* extents, const OdGeTol& tol, bool, bool append, bool)
+                            OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append, bool)
 {
-  return basePass<2>(c1, c2, count, {points, params1, params2, extents}, tol, append);
+  return basePass<2>(c1, c2, count, {points, params1, params2, extents}, tol, abortable, append);
 }
 
 bool _intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint, ExtendPoint, int* count,
                             OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
-                            OdGeWcsExtents3d* extents, const OdGeTol& tol, bool, bool append, bool)
+                            OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append, bool)
 {
-  return basePass<3>(c1, c2, count, {points, params1, params2, extents}, tol, append);
+  return basePass<3>(c1, c2, count, {points, params1, params2, extents}, tol, abortable, append);
 }
 
 bool _intersectSplineSplineExtend(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count,
