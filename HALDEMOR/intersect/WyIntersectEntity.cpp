@@ -128,11 +128,9 @@ int walkPairs(const Pieces& first, const Pieces& second, ExtendPoint e1, ExtendP
   return kWalkDone;
 }
 
-// Both operands decomposed into their pieces and every ordered pair met.
-int decomposed(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, ExtendPoint e1, ExtendPoint e2,
-               OdGePoint3dArray& points, const OdGeTol& tol, bool abortable, int& status)
+int collectBoth(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, const OdGeTol& tol, bool abortable,
+                Pieces& first, Pieces& second, OdGePoint3dArray& points)
 {
-  Pieces first, second;
   const Pieces::Result r1 = first.collect(pFirst, flags, tol, abortable);
   if (r1 != Pieces::kFound)
     return r1 == Pieces::kAborted ? kWalkAborted : kWalkEmpty;
@@ -148,7 +146,18 @@ int decomposed(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, E
   // the estimate grows with the product of the piece counts.
   const unsigned int expected = std::min(capacityEstimate(first.size(), other.size()), 4 * (first.size() + other.size()));
   points.reserve(std::max(points.size() + expected, 32u));
-  return walkPairs(first, other, e1, e2, points, tol, abortable, status);
+  return kWalkDone;
+}
+
+// Both operands decomposed into their pieces and every ordered pair met.
+int decomposed(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, ExtendPoint e1, ExtendPoint e2,
+               OdGePoint3dArray& points, const OdGeTol& tol, bool abortable, int& status)
+{
+  Pieces first, second;
+  const int collected = collectBoth(pFirst, pSecond, flags, tol, abortable, first, second, points);
+  if (collected != kWalkDone)
+    return collected;
+  return walkPairs(first, pFirst == pSecond ? first : second, e1, e2, points, tol, abortable, status);
 }
 
 // The status written on every way out, exceptions included.
@@ -158,16 +167,20 @@ StatusOut::~StatusOut()
     *m_pStatus = m_status;
 }
 
-bool boxesApart(const OdDbEntity* pFirst, const OdDbEntity* pSecond, const OdGeTol& tol)
+bool extentsApart(const OdGeExtents3d& a, const OdGeExtents3d& b, const OdGeTol& tol)
 {
-  OdGeExtents3d a, b;
-  if (!WyCurvesHelper::GetDbObjectExtents(pFirst, a) || !WyCurvesHelper::GetDbObjectExtents(pSecond, b))
-    return false;
   const double d = 100.0 * tol.equalPoint();
   for (int k = 0; k < 3; ++k)
     if (b.minPoint()[k] - d > a.maxPoint()[k] || a.minPoint()[k] > b.maxPoint()[k] + d)
       return true;
   return false;
+}
+
+bool boxesApart(const OdDbEntity* pFirst, const OdDbEntity* pSecond, const OdGeTol& tol)
+{
+  OdGeExtents3d a, b;
+  return WyCurvesHelper::GetDbObjectExtents(pFirst, a) && WyCurvesHelper::GetDbObjectExtents(pSecond, b) &&
+         extentsApart(a, b, tol);
 }
 
 // Each exploded entity in turn, with a fresh array appended when f says so.
