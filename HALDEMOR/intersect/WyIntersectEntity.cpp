@@ -124,8 +124,8 @@ private:
 
   Cell cellOf(const OdGePoint3d& p) const
   {
-    return Cell{static_cast<std::int64_t>(std::floor(p.x / m_cell)), static_cast<std::int64_t>(std::floor(p.y / m_cell)),
-                static_cast<std::int64_t>(std::floor(p.z / m_cell))};
+    const auto index = [&](double v) { return static_cast<std::int64_t>(std::floor(v / m_cell)); };
+    return Cell{index(p.x), index(p.y), index(p.z)};
   }
 
   const OdGeTol& m_tol;
