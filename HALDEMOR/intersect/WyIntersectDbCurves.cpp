@@ -16,6 +16,7 @@
 #include "ext/GeExtExtents.h"
 #include "ge/GeEllipArc3d.h"
 #include "intersect/WyIntersectCurveCurve.h"
+#include "intersect/WyIntersectDbSpline.h"
 #include "intersect/WyIntersectEllipse.h"
 #include "intersect/WyIntersectPolyline.h"
 #include "intersect/WyIntersectSplinePrivate.h"
@@ -337,6 +338,42 @@ bool pair(const OdSmartPtr<T1>& c1, const OdSmartPtr<T2>& c2, const Args& x)
   return leaf(r1, r2, x);
 }
 
+// Two spline-library curves: the base pass, then the one over their end
+// rays; both always run.
+bool splinePair(SISLCurve* s1, SISLCurve* s2, const Args& x)
+{
+  const bool base = _intersectSplineSpline(s1, s2, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents,
+                                           x.tol, x.abortable, x.append, x.extentsFlag);
+  const bool more = _intersectSplineSplineExtend(s1, s2, x.e1, x.e2, x.count, x.points, x.params1, x.params2,
+                                                 x.extents, x.tol, x.abortable, x.extentsFlag);
+  return base || more;
+}
+
+// A converted drawing curve against a spline-library curve of the caller's.
+template <class A, std::enable_if_t<isGeometry<A>(), int> = 0>
+bool sislLeaf(const A& a, SISLCurve* s, const Args& x)
+{
+  return splineLeaf(a, s, x);
+}
+bool sislLeaf(const Segments& a, SISLCurve* s, const Args& x)
+{
+  return intersectSegmentsSpline(*a.pSegments, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents,
+                                 x.tol, x.abortable, x.append, x.extentsFlag, a.closed);
+}
+bool sislLeaf(const Spline& a, SISLCurve* s, const Args& x)
+{
+  return splinePair(a.curve.get(), s, x);
+}
+
+template <class T>
+bool againstSisl(const OdSmartPtr<T>& c, SISLCurve* s, const Args& x)
+{
+  typename Rep<T>::Type r;
+  if (!s || !convert(c.get(), x.tol, r))
+    return false;
+  return sislLeaf(r, s, x);
+}
+
 // Whether the splines' NURBS data agree within the tolerance their size
 // allows: equal splines are searched for their self-intersections.
 bool sameSpline(const OdDbSpline& s1, const OdDbSpline& s2, const Spline& r1, Spline& r2, const OdGeTol& tol)
@@ -361,12 +398,7 @@ bool pair(const OdSmartPtr<OdDbSpline>& c1, const OdSmartPtr<OdDbSpline>& c2, co
   const bool equal = c1.get() == c2.get() || sameSpline(*c1, *c2, r1, r2, x.tol);
   if (!r1.build() || (!equal && !r2.build()))
     return false;
-  SISLCurve* s2 = equal ? r1.curve.get() : r2.curve.get();
-  const bool base = _intersectSplineSpline(r1.curve.get(), s2, x.e1, x.e2, x.count, x.points, x.params1, x.params2,
-                                           x.extents, x.tol, x.abortable, x.append, x.extentsFlag);
-  const bool more = _intersectSplineSplineExtend(r1.curve.get(), s2, x.e1, x.e2, x.count, x.points, x.params1,
-                                                 x.params2, x.extents, x.tol, x.abortable, x.extentsFlag);
-  return base || more;
+  return splinePair(r1.curve.get(), equal ? r1.curve.get() : r2.curve.get(), x);
 }
 
 template <class C>
@@ -446,6 +478,28 @@ bool extentsOnly(const OdDbEntity* c1, const OdDbEntity* c2, const Args& x)
   }
 WY_DB_PAIRS(WY_DB_DEFINE_PAIR)
 #undef WY_DB_DEFINE_PAIR
+
+#define WY_SISL_DEFINE(G, K, C, S, ...)                                                                        \
+  bool intersect##G##Spline(OdSmartPtr<C> c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count,      \
+                            OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,     \
+                            OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,       \
+                            bool extentsFlag)                                                                 \
+  {                                                                                                            \
+    return againstSisl(c1, c2,                                                                                 \
+                       Args{e1, e2, count, points, params1, params2, extents, tol, abortable, append,         \
+                            extentsFlag});                                                                     \
+  }                                                                                                            \
+  bool intersectSpline##G(SISLCurve* c1, OdSmartPtr<C> c2, ExtendPoint e1, ExtendPoint e2, int* count,        \
+                          OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,       \
+                          OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,         \
+                          bool extentsFlag)                                                                   \
+  {                                                                                                            \
+    return againstSisl(c2, c1,                                                                                 \
+                       Args{e2, e1, count, points, params2, params1, extents, tol, abortable, append,         \
+                            extentsFlag});                                                                     \
+  }
+WY_DB_KINDS_FIRST(WY_SISL_DEFINE, )
+#undef WY_SISL_DEFINE
 
 bool intersectCurveCurve(OdSmartPtr<OdDbCurve> c1, OdSmartPtr<OdDbCurve> c2, ExtendPoint e1, ExtendPoint e2,
                          int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,

@@ -1,7 +1,10 @@
 #include "intersect/WyIntersectEntity.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "curves/WyCurvesClassify.h"
@@ -76,17 +79,74 @@ OdDbCurvePtr Pieces::curveAt(unsigned int i) const
   return OdDbCurvePtr(pEntity.get());
 }
 
+// Kept points filed by grid cells no smaller than the tolerance, so that a
+// point equal to one of them lies in its own cell or a neighbouring one.
+class PointGrid
+{
+public:
+  PointGrid(const OdGePoint3dArray& points, const OdGeTol& tol) : m_tol(tol)
+  {
+    double largest = 0.0;
+    for (const OdGePoint3d& p : points)
+      largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    // Coarse enough that cell numbers stay well inside 64 bits.
+    m_cell = std::max({tol.equalPoint(), largest * 1e-12, 1e-300});
+  }
+
+  bool holdsEqual(const OdGePoint3dArray& points, const OdGePoint3d& p) const
+  {
+    const Cell c = cellOf(p);
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+      for (std::int64_t dy = -1; dy <= 1; ++dy)
+        for (std::int64_t dz = -1; dz <= 1; ++dz)
+        {
+          const auto it = m_cells.find(Cell{c[0] + dx, c[1] + dy, c[2] + dz});
+          if (it == m_cells.end())
+            continue;
+          for (const unsigned int i : it->second)
+            if (points[i].isEqualTo(p, m_tol))
+              return true;
+        }
+    return false;
+  }
+
+  void add(const OdGePoint3d& p, unsigned int index) { m_cells[cellOf(p)].push_back(index); }
+
+private:
+  typedef std::array<std::int64_t, 3> Cell;
+  struct CellHash
+  {
+    size_t operator()(const Cell& c) const
+    {
+      return std::hash<std::int64_t>()(c[0] * 73856093 ^ c[1] * 19349663 ^ c[2] * 83492791);
+    }
+  };
+
+  Cell cellOf(const OdGePoint3d& p) const
+  {
+    const auto index = [&](double v) { return static_cast<std::int64_t>(std::floor(v / m_cell)); };
+    return Cell{index(p.x), index(p.y), index(p.z)};
+  }
+
+  const OdGeTol& m_tol;
+  double m_cell;
+  std::unordered_map<Cell, std::vector<unsigned int>, CellHash> m_cells;
+};
+
 // The new points, each once and only when no earlier point equals it.
 void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol)
 {
+  PointGrid grid(points, tol);
+  for (unsigned int i = 0; i < entryLength; ++i)
+    grid.add(points[i], i);
   unsigned int kept = entryLength;
   for (unsigned int i = entryLength; i < points.size(); ++i)
   {
-    bool seen = false;
-    for (unsigned int j = 0; j < kept && !seen; ++j)
-      seen = points[j].isEqualTo(points[i], tol);
-    if (!seen)
-      points[kept++] = points[i];
+    if (grid.holdsEqual(points, points[i]))
+      continue;
+    points[kept] = points[i];
+    grid.add(points[kept], kept);
+    ++kept;
   }
   points.resize(kept);
 }
@@ -128,11 +188,9 @@ int walkPairs(const Pieces& first, const Pieces& second, ExtendPoint e1, ExtendP
   return kWalkDone;
 }
 
-// Both operands decomposed into their pieces and every ordered pair met.
-int decomposed(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, ExtendPoint e1, ExtendPoint e2,
-               OdGePoint3dArray& points, const OdGeTol& tol, bool abortable, int& status)
+int collectBoth(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, const OdGeTol& tol, bool abortable,
+                Pieces& first, Pieces& second, OdGePoint3dArray& points)
 {
-  Pieces first, second;
   const Pieces::Result r1 = first.collect(pFirst, flags, tol, abortable);
   if (r1 != Pieces::kFound)
     return r1 == Pieces::kAborted ? kWalkAborted : kWalkEmpty;
@@ -148,7 +206,18 @@ int decomposed(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, E
   // the estimate grows with the product of the piece counts.
   const unsigned int expected = std::min(capacityEstimate(first.size(), other.size()), 4 * (first.size() + other.size()));
   points.reserve(std::max(points.size() + expected, 32u));
-  return walkPairs(first, other, e1, e2, points, tol, abortable, status);
+  return kWalkDone;
+}
+
+// Both operands decomposed into their pieces and every ordered pair met.
+int decomposed(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, ExtendPoint e1, ExtendPoint e2,
+               OdGePoint3dArray& points, const OdGeTol& tol, bool abortable, int& status)
+{
+  Pieces first, second;
+  const int collected = collectBoth(pFirst, pSecond, flags, tol, abortable, first, second, points);
+  if (collected != kWalkDone)
+    return collected;
+  return walkPairs(first, pFirst == pSecond ? first : second, e1, e2, points, tol, abortable, status);
 }
 
 // The status written on every way out, exceptions included.
@@ -158,16 +227,20 @@ StatusOut::~StatusOut()
     *m_pStatus = m_status;
 }
 
-bool boxesApart(const OdDbEntity* pFirst, const OdDbEntity* pSecond, const OdGeTol& tol)
+bool extentsApart(const OdGeExtents3d& a, const OdGeExtents3d& b, const OdGeTol& tol)
 {
-  OdGeExtents3d a, b;
-  if (!WyCurvesHelper::GetDbObjectExtents(pFirst, a) || !WyCurvesHelper::GetDbObjectExtents(pSecond, b))
-    return false;
   const double d = 100.0 * tol.equalPoint();
   for (int k = 0; k < 3; ++k)
     if (b.minPoint()[k] - d > a.maxPoint()[k] || a.minPoint()[k] > b.maxPoint()[k] + d)
       return true;
   return false;
+}
+
+bool boxesApart(const OdDbEntity* pFirst, const OdDbEntity* pSecond, const OdGeTol& tol)
+{
+  OdGeExtents3d a, b;
+  return WyCurvesHelper::GetDbObjectExtents(pFirst, a) && WyCurvesHelper::GetDbObjectExtents(pSecond, b) &&
+         extentsApart(a, b, tol);
 }
 
 // Each exploded entity in turn, with a fresh array appended when f says so.

@@ -24,6 +24,13 @@ int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompo
                   OdDb::Intersect extension, OdGePoint3dArray& points, const OdGeTol& tol, bool abortable,
                   bool decompose, int* pStatus);
 
+// Apparent intersection: both operands seen along the plane's normal, each
+// meeting lifted along it onto the first operand, so the points lie on the
+// first. Same codes and status; without decomposition only two curves meet.
+int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decompositionFlags,
+                  OdDb::Intersect extension, const OdGePlane& plane, OdGePoint3dArray& points, const OdGeTol& tol,
+                  bool abortable, bool decompose, int* pStatus);
+
 // The points where the exploded segments of a multiline meet the other
 // entity (each segment of another multiline when it is one); the segment is
 // the calling operand of the SDK's intersection.

@@ -7,6 +7,7 @@
 #include "curves/WyCurvesClassify.h"
 #include "db/DbCurve.h"
 #include "ge/GeArrays.h"
+#include "ge/GeExtents3d.h"
 #include "intersect/WyIntersectContract.h"
 
 namespace WyIntersect
@@ -59,6 +60,12 @@ private:
   int m_status = 0;
 };
 
+// Boxes more than 100 point tolerances apart on some axis.
+bool extentsApart(const OdGeExtents3d& a, const OdGeExtents3d& b, const OdGeTol& tol);
+// The pieces of both operands (the second left empty when both are one
+// object), with room reserved in points for those expected; a Walk code.
+int collectBoth(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, const OdGeTol& tol, bool abortable,
+                Pieces& first, Pieces& second, OdGePoint3dArray& points);
 void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol);
 bool aborted(bool abortable);
 bool pairInto(const OdDbCurvePtr& c1, const OdDbCurvePtr& c2, ExtendPoint e1, ExtendPoint e2,

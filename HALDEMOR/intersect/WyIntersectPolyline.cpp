@@ -1,6 +1,7 @@
 #include "intersect/WyIntersectPolyline.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "documents/WyCalculationAbort.h"
 #include "intersect/WyIntersectCurveCurve.h"
@@ -18,6 +19,7 @@ struct Dim<Segment2d>
   typedef OdGePoint2d Point;
   typedef OdGePoint2dArray Points;
   typedef OdGeWcsExtents2d Extents;
+  static constexpr unsigned int kDims = 2;
 };
 template <>
 struct Dim<Segment3d>
@@ -25,6 +27,7 @@ struct Dim<Segment3d>
   typedef OdGePoint3d Point;
   typedef OdGePoint3dArray Points;
   typedef OdGeWcsExtents3d Extents;
+  static constexpr unsigned int kDims = 3;
 };
 
 // The record's own geometry handed to f; false for a record of another kind.
@@ -222,6 +225,100 @@ bool segmentsAgainst(const OdArray<Segment>& c1, const Other& c2, ExtendPoint e1
   return gather.grew();
 }
 
+// An axis-aligned box around a record: the segment's ends, or the whole
+// circle of an arc.
+struct RecordBox
+{
+  double lo[3], hi[3];
+};
+
+template <class Segment>
+bool boxOf(const Segment& s, unsigned int dims, double margin, RecordBox& box)
+{
+  const auto extend = [&](const auto& p, double r) {
+    for (unsigned int k = 0; k < dims; ++k)
+    {
+      box.lo[k] = std::min(box.lo[k], p[k] - r - margin);
+      box.hi[k] = std::max(box.hi[k], p[k] + r + margin);
+    }
+  };
+  for (unsigned int k = 0; k < 3; ++k)
+    box.lo[k] = 1e300, box.hi[k] = -1e300;
+  if (s.m_kind == WyCurvesHelper::kSegmentLine)
+    extend(s.m_line.startPoint(), 0.0), extend(s.m_line.endPoint(), 0.0);
+  else if (s.m_kind == WyCurvesHelper::kSegmentArc)
+    extend(s.m_arc.center(), s.m_arc.radius());
+  else
+    return false;
+  for (unsigned int k = dims; k < 3; ++k)
+    box.lo[k] = box.hi[k] = 0.0;
+  return true;
+}
+
+bool boxesMeet(const RecordBox& a, const RecordBox& b)
+{
+  for (unsigned int k = 0; k < 3; ++k)
+    if (a.lo[k] > b.hi[k] || b.lo[k] > a.hi[k])
+      return false;
+  return true;
+}
+
+// The records of one array that a box may meet, found without trying every
+// record: bounded records sorted by their least x, searched in the window a
+// box's x range and the widest record allow. Extended records are always
+// candidates; records of other kinds never are (their leaves find nothing).
+template <class Segment>
+class RecordIndex
+{
+public:
+  RecordIndex(const OdArray<Segment>& c, const EndMasks& masks, unsigned int dims, double margin)
+    : m_boxes(c.size())
+  {
+    const unsigned int n = c.size();
+    for (unsigned int j = 0; j < n; ++j)
+    {
+      if (!boxOf(c[j], dims, margin, m_boxes[j]))
+        continue;
+      if (masks.of(j, n) != kExtendNone)
+        m_unbounded.push_back(j);
+      else
+        m_byX.push_back(j), m_widest = std::max(m_widest, m_boxes[j].hi[0] - m_boxes[j].lo[0]);
+    }
+    std::sort(m_byX.begin(), m_byX.end(), [&](unsigned int a, unsigned int b) { return lowX(a) < lowX(b); });
+  }
+
+  // The candidates from index from on, ascending, for a record's box.
+  void candidates(const RecordBox& box, unsigned int from, std::vector<unsigned int>& out) const
+  {
+    out.clear();
+    auto it = std::lower_bound(m_byX.begin(), m_byX.end(), box.lo[0] - m_widest,
+                               [&](unsigned int j, double x) { return lowX(j) < x; });
+    for (; it != m_byX.end() && lowX(*it) <= box.hi[0]; ++it)
+      if (*it >= from && boxesMeet(box, m_boxes[*it]))
+        out.push_back(*it);
+    for (const unsigned int j : m_unbounded)
+      if (j >= from)
+        out.push_back(j);
+    std::sort(out.begin(), out.end());
+  }
+
+private:
+  double lowX(unsigned int j) const { return m_boxes[j].lo[0]; }
+
+  std::vector<RecordBox> m_boxes;
+  std::vector<unsigned int> m_byX;
+  std::vector<unsigned int> m_unbounded;
+  double m_widest = 0.0;
+};
+
+// Every index from from to n - 1.
+void allFrom(unsigned int from, unsigned int n, std::vector<unsigned int>& out)
+{
+  out.clear();
+  for (unsigned int j = from; j < n; ++j)
+    out.push_back(j);
+}
+
 // The vertex records i < j of one polyline share, when they are neighbours.
 template <class Segment, class Point>
 bool sharedVertex(const OdArray<Segment>& c, unsigned int i, unsigned int j, bool closed, Point& vertex)
@@ -253,11 +350,23 @@ bool segmentsSegments(const OdArray<Segment>& c1, const OdArray<Segment>& c2, Ex
   // record counts would reserve gigabytes for two long polylines.
   gather.reserve(m + n);
   const EndMasks masks1(e1, closed1), masks2(e2, closed2);
+  // Pairs whose boxes are apart by more than the tolerance find nothing and
+  // are not tried; the extents output grows with every pair tried, so it
+  // keeps the full walk.
+  const unsigned int dims = Dim<Segment>::kDims;
+  const RecordIndex<Segment> index(c2, masks2, dims, 2.0 * tol.equalPoint());
+  std::vector<unsigned int> row;
   for (unsigned int i = 0; i < m; ++i)
   {
     if (abortable && Wy::IsCalculationAbortEvent())
       return false;
-    for (unsigned int j = self ? i + 1 : 0; j < n; ++j)
+    const unsigned int from = self ? i + 1 : 0;
+    RecordBox box;
+    if (extents || masks1.of(i, m) != kExtendNone || !boxOf(c1[i], dims, 0.0, box))
+      allFrom(from, n, row);
+    else
+      index.candidates(box, from, row);
+    for (const unsigned int j : row)
     {
       typename Dim<Segment>::Point vertex;
       const bool neighbours = self && sharedVertex(c1, i, j, closed1, vertex);

@@ -1,0 +1,279 @@
+// Entity-level intersections as their callers see them.
+//
+// BM_PolylinePolyline: two lightweight polylines of 2 000 (and 10 000)
+// vertices zig-zagging across each other, through WyIntersect::intersectWith,
+// and in the same run GEOS's intersection of the same two line strings.
+// "ratio" is our time over GEOS's (target: at most 1); "peak_kib" and
+// "geos_peak_kib" are the largest heap growth during one call;
+// "peak_bytes_per_point" shows whether our memory stays linear in the points
+// found; "mismatches" is the difference in the number of points.
+//
+// BM_ObjectSnapLoop: 1 000 pairs of small mixed entities (lines, arcs,
+// circles, ellipses, short polylines with bulges), the loop an object snap
+// runs under the cursor; "loop_ms" is one pass (target: at most 50).
+#include <geos_c.h>
+#include <malloc.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "BenchUtil.h"
+#include "db/DbArc.h"
+#include "db/DbCircle.h"
+#include "db/DbEllipse.h"
+#include "db/DbLine.h"
+#include "db/DbPolyline.h"
+#include "host/ObjectManagerHost.h"
+#include "intersect/WyIntersectEntity.h"
+
+// Heap accounting: every allocation of the process (ours, the SDK's arrays,
+// GEOS's) goes through these wrappers, which forward to glibc and keep the
+// live byte count while a measurement is open.
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_calloc(size_t, size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+extern "C" void* __libc_memalign(size_t, size_t);
+extern "C" void __libc_free(void*);
+
+namespace
+{
+std::atomic<bool> g_counting{false};
+std::atomic<long long> g_live{0};
+std::atomic<long long> g_peak{0};
+
+void counted(void* p, long long sign)
+{
+  if (!p || !g_counting.load(std::memory_order_relaxed))
+    return;
+  const long long bytes = sign * static_cast<long long>(malloc_usable_size(p));
+  const long long live = g_live.fetch_add(bytes) + bytes;
+  long long peak = g_peak.load();
+  while (live > peak && !g_peak.compare_exchange_weak(peak, live))
+  {
+  }
+}
+
+// The largest growth of the heap during one call of f, in bytes.
+template <class F>
+long long peakBytes(F&& f)
+{
+  g_live = 0;
+  g_peak = 0;
+  g_counting = true;
+  f();
+  g_counting = false;
+  return g_peak;
+}
+} // namespace
+
+extern "C" void* malloc(size_t n)
+{
+  void* p = __libc_malloc(n);
+  counted(p, 1);
+  return p;
+}
+
+extern "C" void* calloc(size_t n, size_t size)
+{
+  void* p = __libc_calloc(n, size);
+  counted(p, 1);
+  return p;
+}
+
+extern "C" void* realloc(void* old, size_t n)
+{
+  counted(old, -1);
+  void* p = __libc_realloc(old, n);
+  counted(p, 1);
+  return p;
+}
+
+extern "C" void* memalign(size_t alignment, size_t n)
+{
+  void* p = __libc_memalign(alignment, n);
+  counted(p, 1);
+  return p;
+}
+
+extern "C" void* aligned_alloc(size_t alignment, size_t n) { return memalign(alignment, n); }
+
+extern "C" int posix_memalign(void** out, size_t alignment, size_t n)
+{
+  *out = memalign(alignment, n);
+  return *out ? 0 : 12; // ENOMEM
+}
+
+extern "C" void free(void* p)
+{
+  counted(p, -1);
+  __libc_free(p);
+}
+
+namespace
+{
+const OdGeTol kTol(1e-10, 1e-10);
+const double kPi = 3.141592653589793;
+
+// Vertices one unit apart along x, y random in [-1, 1]: the two polylines
+// cross about once per unit.
+std::vector<OdGePoint2d> zigzag(int n, double shift, unsigned seed)
+{
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> y(-1.0, 1.0);
+  std::vector<OdGePoint2d> out;
+  for (int i = 0; i < n; ++i)
+    out.emplace_back(i + shift, y(rng));
+  return out;
+}
+
+OdDbPolylinePtr polyline(const std::vector<OdGePoint2d>& vertices, const std::vector<double>& bulges = {})
+{
+  OdDbPolylinePtr p = OdDbPolyline::createObject();
+  for (unsigned int i = 0; i < vertices.size(); ++i)
+    p->addVertexAt(i, vertices[i], i < bulges.size() ? bulges[i] : 0.0);
+  return p;
+}
+
+void geosNotice(const char*, void*) {}
+
+GEOSGeometry* lineString(GEOSContextHandle_t h, const std::vector<OdGePoint2d>& vertices)
+{
+  GEOSCoordSequence* s = GEOSCoordSeq_create_r(h, static_cast<unsigned int>(vertices.size()), 2);
+  for (unsigned int i = 0; i < vertices.size(); ++i)
+    GEOSCoordSeq_setXY_r(h, s, i, vertices[i].x, vertices[i].y);
+  return GEOSGeom_createLineString_r(h, s);
+}
+
+// The points of a GEOS intersection result (a point or a collection of
+// points; overlaps do not occur with these polylines).
+int geosPoints(GEOSContextHandle_t h, const GEOSGeometry* g)
+{
+  return g ? GEOSGetNumCoordinates_r(h, g) : 0;
+}
+
+void BM_PolylinePolyline(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  const std::vector<OdGePoint2d> va = zigzag(n, 0.0, 7), vb = zigzag(n, 0.37, 11);
+  CWyObjectManagerHost host;
+  const OdDbPolylinePtr a = polyline(va), b = polyline(vb);
+  GEOSContextHandle_t h = GEOS_init_r();
+  GEOSContext_setNoticeMessageHandler_r(h, geosNotice, nullptr);
+  GEOSGeometry* ga = lineString(h, va);
+  GEOSGeometry* gb = lineString(h, vb);
+
+  double oursTime = 0.0, geosTime = 0.0;
+  long long oursPeak = 0, geosPeak = 0;
+  int ours = 0, theirs = 0;
+  for (auto _ : state)
+  {
+    OdGePoint3dArray points;
+    oursPeak = std::max(oursPeak, peakBytes([&] {
+                          oursTime += seconds([&] {
+                            WyIntersect::intersectWith(static_cast<const OdDbEntity*>(a.get()), b.get(), 0,
+                                                       OdDb::kOnBothOperands, points, kTol, false, false, nullptr);
+                          });
+                        }));
+    ours = static_cast<int>(points.size());
+    GEOSGeometry* g = nullptr;
+    geosPeak = std::max(geosPeak, peakBytes([&] { geosTime += seconds([&] { g = GEOSIntersection_r(h, ga, gb); }); }));
+    theirs = geosPoints(h, g);
+    GEOSGeom_destroy_r(h, g);
+  }
+  GEOSGeom_destroy_r(h, ga);
+  GEOSGeom_destroy_r(h, gb);
+  GEOS_finish_r(h);
+  state.counters["points"] = ours;
+  state.counters["ours_ms"] = oursTime * 1e3 / state.iterations();
+  state.counters["geos_ms"] = geosTime * 1e3 / state.iterations();
+  state.counters["ratio"] = oursTime / geosTime;
+  state.counters["peak_kib"] = oursPeak / 1024.0;
+  state.counters["geos_peak_kib"] = geosPeak / 1024.0;
+  state.counters["peak_bytes_per_point"] = ours ? double(oursPeak) / ours : 0.0;
+  state.counters["mismatches"] = std::abs(ours - theirs);
+}
+BENCHMARK(BM_PolylinePolyline)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A small entity of one of five kinds near the origin.
+OdDbEntityPtr smallEntity(std::mt19937& rng)
+{
+  std::uniform_real_distribution<double> u(-5.0, 5.0), r(0.5, 4.0), a(0.0, 2 * kPi);
+  const OdGePoint3d c(u(rng), u(rng), 0.0);
+  switch (rng() % 5)
+  {
+  case 0:
+  {
+    OdDbLinePtr p = OdDbLine::createObject();
+    p->setStartPoint(c);
+    p->setEndPoint(OdGePoint3d(u(rng), u(rng), 0.0));
+    return p;
+  }
+  case 1:
+  {
+    OdDbArcPtr p = OdDbArc::createObject();
+    p->setCenter(c);
+    p->setRadius(r(rng));
+    const double s = a(rng);
+    p->setStartAngle(s);
+    p->setEndAngle(s + 1.0 + a(rng) * 0.5);
+    return p;
+  }
+  case 2:
+  {
+    OdDbCirclePtr p = OdDbCircle::createObject();
+    p->setCenter(c);
+    p->setRadius(r(rng));
+    return p;
+  }
+  case 3:
+  {
+    OdDbEllipsePtr p = OdDbEllipse::createObject();
+    const double t = a(rng);
+    p->set(c, OdGeVector3d::kZAxis, OdGeVector3d(std::cos(t), std::sin(t), 0.0) * r(rng), 0.5);
+    return p;
+  }
+  default:
+    return polyline({OdGePoint2d(c.x, c.y), OdGePoint2d(u(rng), u(rng)), OdGePoint2d(u(rng), u(rng)),
+                     OdGePoint2d(u(rng), u(rng))},
+                    {0.0, 0.4, -0.3});
+  }
+}
+
+void BM_ObjectSnapLoop(benchmark::State& state)
+{
+  const int kPairs = 1000;
+  CWyObjectManagerHost host;
+  std::mt19937 rng(3);
+  std::vector<OdDbEntityPtr> first, second;
+  for (int i = 0; i < kPairs; ++i)
+  {
+    first.push_back(smallEntity(rng));
+    second.push_back(smallEntity(rng));
+  }
+  double loopTime = 0.0;
+  size_t found = 0;
+  for (auto _ : state)
+  {
+    OdGePoint3dArray points;
+    loopTime += seconds([&] {
+      for (int i = 0; i < kPairs; ++i)
+      {
+        points.clear();
+        WyIntersect::intersectWith(first[i].get(), second[i].get(), 0, OdDb::kOnBothOperands, points, kTol, true,
+                                   false, nullptr);
+        found += points.size();
+      }
+    });
+  }
+  state.counters["loop_ms"] = loopTime * 1e3 / state.iterations();
+  state.counters["points"] = double(found) / state.iterations();
+}
+BENCHMARK(BM_ObjectSnapLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
+} // namespace
+
+BENCHMARK_MAIN();
