@@ -1,5 +1,5 @@
-// What the parameter and closest-point queries of database curves share:
-// spline-library curves over a spline's data.
+// What the parameter, closest-point and derivative queries of database
+// splines share: spline-library curves over a spline's data.
 #pragma once
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesSegments.h"
