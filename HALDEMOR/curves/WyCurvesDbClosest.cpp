@@ -5,6 +5,7 @@
 #include <sisl.h>
 
 #include "core/WySislAutoPtr.h"
+#include "curves/WyCurvesExplode.h"
 #include "curves/WyCurvesParamByPointPrivate.h"
 #include "curves/WyCurvesParamLength.h"
 #include "curves/WyCurvesSisl.h"
@@ -46,21 +47,42 @@ void nearestOnPieces(const Pieces& pieces, const OdGePoint3d& point, const OdGeP
   }
 }
 
-template <class Polyline, class Explode>
-bool nearestOnPolyline(const Polyline* pPolyline, const OdGePoint3d& point, OdGePoint3d& closest, const OdGeTol& tol,
-                       Explode&& explode)
+// The pieces in space as the closest-point and derivative queries walk
+// them: degenerate ones dropped, each indexed by the vertex that starts it;
+// empty when the explosion fails.
+template <class Polyline>
+Pieces piecesOf(const Polyline* pPolyline, const OdGeTol& tol)
+{
+  Pieces pieces;
+  ExplodePolylineToGeCurves(pPolyline, pieces, tol, false, nullptr, kExplodeDefault | kExplodeDropDegenerate);
+  return pieces;
+}
+
+// Spline fits run through their vertices on the straight frame, whatever
+// the bulges say.
+Pieces straightened(Pieces pieces)
+{
+  for (GePolylineSegment3d& piece : pieces)
+    if (piece.m_kind == kSegmentArc)
+      piece = GePolylineSegment3d(piece.m_index, OdGeLineSeg3d(piece.StartPoint(), piece.EndPoint()), piece.m_bulge,
+                                  piece.m_startWidth, piece.m_endWidth);
+  return pieces;
+}
+
+bool nearestOnPolyline(const OdDbCurve* pPolyline, const Pieces& pieces, const OdGePoint3d& point,
+                       OdGePoint3d& closest, const OdGeTol& tol)
 {
   OdGePoint3d start;
   if (!pPolyline || pPolyline->getStartPoint(start) != eOk)
     return false;
-  if (PolylinePieces::CountVertices(pPolyline) < 2)
-  {
-    closest = start;
-    return true;
-  }
-  // The pieces are made with the point tolerance only.
-  nearestOnPieces(explode(OdGeTol(tol.equalPoint(), tol.equalPoint())), point, start, closest, tol);
+  nearestOnPieces(pieces, point, start, closest, tol);
   return true;
+}
+
+// The pieces are made with the point tolerance only.
+OdGeTol pieceTol(const OdGeTol& tol)
+{
+  return OdGeTol(tol.equalPoint(), tol.equalPoint());
 }
 
 bool sislClosestParams(SISLCurve* pCurve, const double* point, int dimension, OdGeDoubleArray& params,
@@ -173,20 +195,18 @@ OdGeVector3d normalOf(const Pieces& pieces)
 bool GetClosestPointTo(const OdDb2dPolyline* pPolyline, const OdGePoint3d& point, OdGePoint3d& closest,
                        const OdGeTol& tol, bool)
 {
-  return nearestOnPolyline(pPolyline, point, closest, tol, [&](const OdGeTol& pointTol) {
-    // Spline fits run through their vertices on the straight frame.
-    const OdDb::Poly2dType type = pPolyline->polyType();
-    return PolylinePieces::Explode(pPolyline, pointTol,
-                                   type == OdDb::k2dSimplePoly || type == OdDb::k2dFitCurvePoly);
-  });
+  if (!pPolyline)
+    return false;
+  const OdDb::Poly2dType type = pPolyline->polyType();
+  const Pieces pieces = piecesOf(pPolyline, pieceTol(tol));
+  const bool arcs = type == OdDb::k2dSimplePoly || type == OdDb::k2dFitCurvePoly;
+  return nearestOnPolyline(pPolyline, arcs ? pieces : straightened(pieces), point, closest, tol);
 }
 
 bool GetClosestPointTo(const OdDb3dPolyline* pPolyline, const OdGePoint3d& point, OdGePoint3d& closest,
                        const OdGeTol& tol, bool)
 {
-  return nearestOnPolyline(pPolyline, point, closest, tol, [&](const OdGeTol& pointTol) {
-    return PolylinePieces::Explode(pPolyline, pointTol);
-  });
+  return pPolyline && nearestOnPolyline(pPolyline, piecesOf(pPolyline, pieceTol(tol)), point, closest, tol);
 }
 
 bool GetClosestPointTo(const OdDbSpline* pSpline, const OdGePoint3d& point, double& param, const OdGeTol& tol,
@@ -283,14 +303,14 @@ bool GetFirstDeriv(const OdDbCurve* pCurve, const OdGePoint3d& point, const OdGe
 bool GetFirstDeriv(const OdDbPolyline* pPolyline, const OdGePoint3d& point, const OdGePoint3d& closest,
                    double param, OdGeVector3d& deriv)
 {
-  return pPolyline && polylineDeriv(pPolyline, PolylinePieces::Explode(pPolyline, OdGeContext::gTol),
+  return pPolyline && polylineDeriv(pPolyline, piecesOf(pPolyline, OdGeContext::gTol),
                                     pPolyline->normal(), point, closest, param, deriv);
 }
 
 bool GetFirstDeriv(const OdDb2dPolyline* pPolyline, const OdGePoint3d& point, const OdGePoint3d& closest,
                    double param, OdGeVector3d& deriv)
 {
-  return pPolyline && polylineDeriv(pPolyline, PolylinePieces::Explode(pPolyline, OdGeContext::gTol),
+  return pPolyline && polylineDeriv(pPolyline, piecesOf(pPolyline, OdGeContext::gTol),
                                     pPolyline->normal(), point, closest, param, deriv);
 }
 
@@ -299,7 +319,7 @@ bool GetFirstDeriv(const OdDb3dPolyline* pPolyline, const OdGePoint3d& point, co
 {
   if (!pPolyline)
     return false;
-  const Pieces pieces = PolylinePieces::Explode(pPolyline, OdGeContext::gTol);
+  const Pieces pieces = piecesOf(pPolyline, OdGeContext::gTol);
   return polylineDeriv(pPolyline, pieces, normalOf(pieces), point, closest, param, deriv);
 }
 } // namespace WyCurvesHelper

@@ -8,11 +8,9 @@
 
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesClosest.h"
-#include "curves/WyCurvesExplodeCtx.h"
+#include "curves/WyCurvesExplodeQuery.h"
 #include "curves/WyCurvesParamLength.h"
 #include "curves/WyCurvesQueries.h"
-#include "curves/WyObjectCtxCurves.h"
-#include "curves/WyObjectManager.h"
 #include "db/Db2dPolyline.h"
 #include "db/Db3dPolyline.h"
 #include "db/DbArc.h"
@@ -30,27 +28,13 @@ namespace
 {
 typedef OdArray<GePolylineSegment3d> Pieces;
 
-// The polyline's pieces as its cache context keeps them, exploded on the
-// first query; null without a context or without pieces.
+// The polyline's pieces as its cache context keeps them, exploded with the
+// default flags on the first query; null when the explosion fails.
 template <class Polyline>
 const Pieces* cachedPieces(const Polyline* pPolyline, const OdGeTol& tol)
 {
-  TTypeDeclare<CWyObjectManager>::TLocalTransactor<CWyPolylineCtx> guard(pPolyline);
-  CWyPolylineCtx* pCtx = guard.GetCtx();
-  if (!pCtx)
-    return nullptr;
-  CWyPolylineCtx::ExplodedObj3d& record = *pCtx->GetExplodedObj3d();
-  if (!(pCtx->GetObjFlags() & CWyPolylineCtx::kObjFlagExploded3d))
-  {
-    record.m_segments = PolylinePieces::Explode(pPolyline, tol);
-    if (record.m_segments.isEmpty())
-      return nullptr;
-    record.m_options = kExplodeDefault;
-    record.m_valid = true;
-    pCtx->SetObjFlags(pCtx->GetObjFlags() | CWyPolylineCtx::kObjFlagExploded3d);
-  }
-  guard.Commit();
-  return record.m_segments.isEmpty() ? nullptr : &record.m_segments;
+  const Pieces* pPieces = nullptr;
+  return QueryExplodePolylineToGeCurves(pPolyline, nullptr, &pPieces, tol) ? pPieces : nullptr;
 }
 
 // Rules out at little cost the pieces the point is plainly far from (off

@@ -1,31 +1,13 @@
-// What the parameter and closest-point queries of database curves share:
-// the pieces of a polyline as they walk them (each segment that has a
-// length, as a line or the circular arc of its bulge, indexed by the vertex
-// that starts it; spline control vertices are only the frame of a spline fit
-// and make no segment), and spline-library curves over a spline's data.
+// What the parameter, closest-point and derivative queries of database
+// splines share: spline-library curves over a spline's data.
 #pragma once
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesSegments.h"
-#include "root/OdArray.h"
 
-class OdDb2dPolyline;
-class OdDb3dPolyline;
-class OdDbPolyline;
 class OdDbSpline;
 
 namespace WyCurvesHelper
 {
-namespace PolylinePieces
-{
-OdArray<GePolylineSegment3d> Explode(const OdDbPolyline* pPolyline, const OdGeTol& tol);
-// With arcs false every segment is straight, whatever its bulge.
-OdArray<GePolylineSegment3d> Explode(const OdDb2dPolyline* pPolyline, const OdGeTol& tol, bool arcs = true);
-OdArray<GePolylineSegment3d> Explode(const OdDb3dPolyline* pPolyline, const OdGeTol& tol);
-// The vertices that the pieces run between.
-unsigned int CountVertices(const OdDb2dPolyline* pPolyline);
-unsigned int CountVertices(const OdDb3dPolyline* pPolyline);
-} // namespace PolylinePieces
-
 // A spline-library curve over a copy of a database spline's NURBS data,
 // whose arrays it may borrow: the copy lives as long as the curve.
 class SislSplineCopy

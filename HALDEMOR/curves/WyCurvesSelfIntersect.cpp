@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/WySislAutoPtr.h"
+#include "curves/WyCurvesExplode.h"
 #include "curves/WyCurvesSisl.h"
 #include "curves/WyCurvesProjectVertices.h"
+#include "documents/WyCurvesPolylineConvert.h"
 #include "db/DbPolyline.h"
 #include "db/DbSpline.h"
 #include "ext/GeExtAngle.h"
 #include "ext/GeExtArc.h"
 #include "fm/FMContour2D.h"
-#include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeLine3d.h"
 #include "ge/GeLineSeg3d.h"
@@ -54,46 +56,27 @@ bool isStraight(double bulge)
   return std::fabs(bulge) <= kStraightBulge;
 }
 
-unsigned int pieceCount(const OdDbPolyline& polyline)
+// A piece of the explosion, straight when its bulge is next to nothing.
+struct Piece
 {
-  const unsigned int count = polyline.numVerts();
-  if (count < 2)
-    return 0;
-  return polyline.isClosed() ? count : count - 1;
-}
+  bool arc;
+  OdGeCircArc3d arcGeom;
+  OdGeLineSeg3d line;
+};
 
-OdGeLineSeg3d linePieceAt(const OdDbPolyline& polyline, unsigned int index)
+// The pieces of the polyline in space, the closing one included.
+std::vector<Piece> piecesOf(const OdDbPolyline& polyline)
 {
-  OdGePoint3d start, end;
-  polyline.getPointAt(index, start);
-  polyline.getPointAt((index + 1) % polyline.numVerts(), end);
-  return OdGeLineSeg3d(start, end);
-}
-
-bool arcPieceAt(const OdDbPolyline& polyline, unsigned int index, OdGeCircArc3d& arc)
-{
-  OdGePoint2d start, end;
-  polyline.getPointAt(index, start);
-  polyline.getPointAt((index + 1) % polyline.numVerts(), end);
-  OdGeCircArc2d arc2d;
-  return geCreateGeObject(start, end, polyline.getBulgeAt(index), OdGeContext::gTol, arc2d) &&
-         geConvertToGeObject(arc2d, polyline.normal(), arc, polyline.elevation());
-}
-
-// The geometry of a 2D polyline as a lightweight one in the same frame:
-// every vertex the curve runs through, with its bulge.
-OdSmartPtr<OdDbPolyline> lightweightOf(const OdDb2dPolyline& source)
-{
-  OdSmartPtr<OdDbPolyline> pResult = OdDbPolyline::createObject();
-  pResult->setNormal(source.normal());
-  pResult->setElevation(source.elevation());
-  VisitShapeVertices<OdDb2dVertex>(source.vertexIterator(), [&](const OdDb2dVertex& v) {
-    const OdGePoint3d p = v.position();
-    pResult->addVertexAt(pResult->numVerts(), OdGePoint2d(p.x, p.y), v.bulge());
-    return true;
-  });
-  pResult->setClosed(source.isClosed());
-  return pResult;
+  GePolylineSegment3dArray segments;
+  ExplodePolylineToGeCurves(&polyline, segments, OdGeContext::gTol);
+  std::vector<Piece> pieces;
+  pieces.reserve(segments.size());
+  for (const GePolylineSegment3d& segment : segments)
+  {
+    const bool arc = segment.m_kind == kSegmentArc && !isStraight(segment.m_bulge);
+    pieces.push_back(Piece{arc, segment.m_arc, OdGeLineSeg3d(segment.StartPoint(), segment.EndPoint())});
+  }
+  return pieces;
 }
 
 // A planar 3D polyline in the frame of its plane; null when it is not
@@ -129,11 +112,8 @@ void addDistinct(OdGePoint3dArray& points, const OdGePoint3d& point)
 template <class Test>
 bool anyPiece(const OdDbPolyline& polyline, Test test)
 {
-  const unsigned int count = pieceCount(polyline);
-  for (unsigned int i = 0; i < count; ++i)
-    if (test(i))
-      return true;
-  return false;
+  const std::vector<Piece> pieces = piecesOf(polyline);
+  return std::any_of(pieces.begin(), pieces.end(), test);
 }
 
 double sweepOf(const OdGeCircArc3d& arc)
@@ -204,7 +184,9 @@ bool IsSelfIntersectingPolyline(const OdDbPolyline* pPolyline, const OdGeTol&)
 
 bool IsSelfIntersecting2dPolyline(const OdDb2dPolyline* pPolyline, const OdGeTol& tol)
 {
-  return pPolyline && IsSelfIntersectingPolyline(lightweightOf(*pPolyline).get(), tol);
+  OdSmartPtr<OdDbPolyline> pLightweight;
+  return pPolyline && Convert2dPolylineToPolyline(pPolyline, pLightweight, false) &&
+         IsSelfIntersectingPolyline(pLightweight.get(), tol);
 }
 
 bool IsSelfIntersecting3dPolyline(const OdDb3dPolyline* pPolyline, const OdGeTol& tol)
@@ -268,16 +250,13 @@ bool GetSelfIntersectPoints(const OdDbCurve* pCurve, OdGePoint3dArray& points, c
 unsigned int getCountPolylineIntersections(const OdSmartPtr<OdDbPolyline>& pPolyline, const OdGeLineSeg3d& segment)
 {
   OdGePoint3dArray crossings;
-  const OdDbPolyline& polyline = *pPolyline;
-  const unsigned int count = pieceCount(polyline);
-  for (unsigned int i = 0; i < count; ++i)
+  for (const Piece& piece : piecesOf(*pPolyline))
   {
-    OdGeCircArc3d arc;
     int found = 0;
     OdGePoint3d p1, p2;
-    if (isStraight(polyline.getBulgeAt(i)) || !arcPieceAt(polyline, i, arc))
-      found = linePieceAt(polyline, i).intersectWith(segment, p1, OdGeContext::gTol) ? 1 : 0;
-    else if (!arc.intersectWith(segment, found, p1, p2, OdGeContext::gTol))
+    if (!piece.arc)
+      found = piece.line.intersectWith(segment, p1, OdGeContext::gTol) ? 1 : 0;
+    else if (!piece.arcGeom.intersectWith(segment, found, p1, p2, OdGeContext::gTol))
       found = 0;
     if (found > 0)
       addDistinct(crossings, p1);
@@ -293,10 +272,8 @@ bool isPolylineOverlaped(const OdSmartPtr<OdDbPolyline>& pPolyline, const OdGeLi
   location = kWyLocationOutside;
   if (segment.startPoint().isEqualTo(segment.endPoint(), OdGeContext::gTol))
     return false;
-  const OdDbPolyline& polyline = *pPolyline;
-  return anyPiece(polyline, [&](unsigned int i) {
-    return isStraight(polyline.getBulgeAt(i)) &&
-           isOdGeLineSeg3dOverlaped(linePieceAt(polyline, i), segment, location, OdGeContext::gTol);
+  return anyPiece(*pPolyline, [&](const Piece& piece) {
+    return !piece.arc && isOdGeLineSeg3dOverlaped(piece.line, segment, location, OdGeContext::gTol);
   });
 }
 
@@ -305,11 +282,8 @@ bool isPolylineOverlaped(const OdSmartPtr<OdDbPolyline>& pPolyline, const OdGeCi
   location = kWyLocationOutside;
   if (arc.startPoint().isEqualTo(arc.endPoint(), OdGeContext::gTol))
     return false;
-  const OdDbPolyline& polyline = *pPolyline;
-  return anyPiece(polyline, [&](unsigned int i) {
-    OdGeCircArc3d piece;
-    return !isStraight(polyline.getBulgeAt(i)) && arcPieceAt(polyline, i, piece) &&
-           isOdGeArcSeg3dOverlaped(piece, arc, location, OdGeContext::gTol);
+  return anyPiece(*pPolyline, [&](const Piece& piece) {
+    return piece.arc && isOdGeArcSeg3dOverlaped(piece.arcGeom, arc, location, OdGeContext::gTol);
   });
 }
 

@@ -507,9 +507,7 @@ bool CreateSislObjectFromDbObject(const OdDbSpline* pSpline, SISLCurve*& pCurve,
   pCurve = nullptr;
   if (!pSpline)
     return false;
-  SplineNurbsData1 data;
-  pSpline->getNurbsData(data.m_degree, data.m_rational, data.m_closed, data.m_periodic, data.m_controlPoints,
-                        data.m_knots, data.m_weights, data.m_controlPointTol, data.m_knotTol);
+  SplineNurbsData1 data = GetSplineNurbsData(*pSpline);
   SplineNurbsData view;
   view.m_pData = &data;
   return CreateSislObjectFromDbObject(view, pCurve, reverse, 1);

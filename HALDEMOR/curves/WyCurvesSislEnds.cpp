@@ -2,7 +2,7 @@
 
 #include <sisl.h>
 
-#include "core/WySislAutoPtr.h"
+#include "curves/WyCurvesParamByPointPrivate.h"
 #include "curves/WyCurvesSegments.h"
 #include "curves/WyCurvesSisl.h"
 #include "curves/WyCurvesSislEval.h"
@@ -105,21 +105,10 @@ bool GetEndPoint(const SISLCurve* pCurve, OdGePoint3d& point)
 
 bool GetFirstDeriv(const OdDbSpline* pSpline, double param, OdGeVector3d& deriv)
 {
-  if (!pSpline)
-    return false;
-  SplineNurbsData1 data;
-  pSpline->getNurbsData(data.m_degree, data.m_rational, data.m_closed, data.m_periodic, data.m_controlPoints,
-                        data.m_knots, data.m_weights, data.m_controlPointTol, data.m_knotTol);
-  SplineNurbsData view;
-  view.m_pData = &data;
-  // Declared after the data: the curve borrows its arrays and goes first.
-  CWySislCurveAutoPtr curve;
-  SISLCurve* pCurve = nullptr;
-  const bool created = CreateSislObjectFromDbObject(view, pCurve, false, 0);
-  curve = pCurve;
+  const SislSplineCopy spline(pSpline);
   OdGePoint3d point;
   OdGeVector3d first;
-  if (!created || !GetPointByParam(curve.get(), param, point, &first))
+  if (!spline.curve() || !GetPointByParam(spline.curve(), param, point, &first))
     return false;
   deriv = first;
   return true;

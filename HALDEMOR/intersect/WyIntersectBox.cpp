@@ -1,11 +1,11 @@
 #include "intersect/WyIntersectBox.h"
 
 #include <cmath>
-#include <memory>
 
 #include "curves/WyCurvesConvert.h"
 #include "curves/WyCurvesExtend.h"
 #include "curves/WyCurvesPredicatesLinear.h"
+#include "curves/WyCurvesProject.h"
 #include "curves/WyCurvesQueries.h"
 #include "curves/WyCurvesSegments.h"
 #include "curves/WyCurvesTolerance.h"
@@ -235,10 +235,11 @@ int nearBox(const OdGeExtents3d& box, const OdGeLinearEnt3d& curve, const OdGePl
   const OdGePoint3d centre = box.minPoint() + (box.maxPoint() - box.minPoint()) * 0.5;
   const double radius = WyCurvesHelper::GetExtentsLength(box, false) * 0.5;
   const OdGePoint3d projectedCentre = centre.project(plane, -n);
-  const std::unique_ptr<OdGeEntity3d> image(curve.project(plane, -n, tol));
-  if (!image)
+  OdSharedPtr<OdGeCurve3d> image;
+  int code = -1;
+  if (!WyCurvesHelper::ProjectGeObject(curve, plane, -n, image, tol, code) || code == 3)
     return -1;
-  const OdGeLinearEnt3d& projected = static_cast<const OdGeLinearEnt3d&>(*image);
+  const OdGeLinearEnt3d& projected = static_cast<const OdGeLinearEnt3d&>(*image.get());
   if (radius == 0.0)
     return projected.isOn(projectedCentre, tol) ? 1 : 0;
   int count = 0;

@@ -254,6 +254,21 @@ void forEachExploded(const OdDbEntity* pEntity, F&& f)
     if (const OdDbEntityPtr pPiece = OdDbEntityPtr(pObject.get()); !pPiece.isNull())
       f(pPiece);
 }
+
+// The decomposed pair walked into the points: the answer when the walk
+// ends the query (4 with nothing to walk, 0 with status 2 when aborted),
+// else kWalkOn.
+constexpr int kWalkOn = -1;
+int walkDecomposed(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, ExtendPoint e1, ExtendPoint e2,
+                   OdGePoint3dArray& points, const OdGeTol& tol, bool abortable, StatusOut& status)
+{
+  int s = 0;
+  const int walk = decomposed(pFirst, pSecond, flags, e1, e2, points, tol, abortable, s);
+  status.set(s);
+  if (walk == kWalkAborted)
+    return status.set(2), 0;
+  return walk == kWalkEmpty ? 4 : kWalkOn;
+}
 } // namespace Entity
 
 using namespace Entity;
@@ -330,16 +345,10 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
         points.append(pair), status.set(1);
     }
   }
-  else
-  {
-    int s = 0;
-    const int walk = decomposed(pFirst, pSecond, decompositionFlags, e1, e2, points, tol, abortable, s);
-    status.set(s);
-    if (walk == kWalkAborted)
-      return status.set(2), 0;
-    if (walk == kWalkEmpty)
-      return 4;
-  }
+  else if (const int answer = walkDecomposed(pFirst, pSecond, decompositionFlags, e1, e2, points, tol, abortable,
+                                             status);
+           answer != kWalkOn)
+    return answer;
   keepNewPoints(points, entryLength, tol);
   return points.size() == entryLength ? 4 : 0;
 }
@@ -361,16 +370,10 @@ int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompo
     if (pairInto(OdDbCurvePtr(pFirst), OdDbCurvePtr(pSecond), e1, e2, pair, tol, abortable))
       points.append(pair), status.set(1);
   }
-  else
-  {
-    int s = 0;
-    const int walk = decomposed(pFirst, pSecond, decompositionFlags, e1, e2, points, tol, abortable, s);
-    status.set(s);
-    if (walk == kWalkAborted)
-      return status.set(2), 0;
-    if (walk == kWalkEmpty)
-      return 4;
-  }
+  else if (const int answer = walkDecomposed(pFirst, pSecond, decompositionFlags, e1, e2, points, tol, abortable,
+                                             status);
+           answer != kWalkOn)
+    return answer;
   keepNewPoints(points, entryLength, tol);
   return points.size() == entryLength ? 4 : 0;
 }

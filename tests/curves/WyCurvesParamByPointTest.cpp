@@ -171,12 +171,13 @@ TEST_F(ParamByPoint, ThreeDimensionalPolylinesSkipControlVertices)
   const std::vector<OdGePoint3d> points = {{0, 0, 0}, {1, 1, 1}, {2, 0, 3}};
   expectParams(paramsOf(polyline3d(points, false), {1.5, 0.5, 2}), {1.5});
   expectParams(paramsOf(polyline3d(points, true), {1, 0, 1.5}), {2.5});
-  // A control vertex is only the frame of a spline fit: no segment.
+  // A control vertex is only the frame of a spline fit: no segment, but it
+  // counts for the index of the piece that follows.
   const OdDb3dPolylinePtr pFit = polyline3d({{0, 0, 0}, {5, 5, 5}, {2, 0, 0}, {4, 0, 0}}, false,
                                             {OdDb::k3dFitVertex, OdDb::k3dControlVertex, OdDb::k3dFitVertex,
                                              OdDb::k3dFitVertex});
   pFit->setPolyType(OdDb::k3dCubicSplinePoly);
-  expectParams(paramsOf(pFit, {1, 0, 0}), {0.5});
+  expectParams(paramsOf(pFit, {1, 0, 0}), {1.5});
   expectParams(paramsOf(pFit, {5, 5, 5}), {});
 }
 
@@ -195,13 +196,14 @@ TEST_F(ParamByPoint, SplineFitPolylinesAskThemselves)
 
 TEST_F(ParamByPoint, SegmentHoldingAPoint)
 {
-  // The repeated first vertex makes no piece: piece 0 is segment 1.
+  // The repeated first vertex makes a piece of no length, which keeps its
+  // place in the exploded array.
   const OdDbPolylinePtr pPolyline = lwPolyline({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 0}}, false);
   expectParams(paramsOf(pPolyline, {4, 0, 0}), {1.4});
   GePolylineSegment3d segment;
   int index = 7;
   ASSERT_TRUE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(5, 15, 0), segment, &index, kTol));
-  EXPECT_EQ(index, 2);
+  EXPECT_EQ(index, 3);
   EXPECT_EQ(segment.m_index, 3);
   EXPECT_EQ(segment.m_kind, kSegmentArc);
   EXPECT_EQ(segment.m_bulge, 1.0);

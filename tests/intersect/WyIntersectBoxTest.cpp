@@ -233,6 +233,10 @@ TEST(WyIntersectBox, SeenAlongAPlane)
   // D-221: seen end-on, a segment is a failure of the projection.
   EXPECT_EQ(-1, intersectExtentsLine(box, OdGeLineSeg3d(OdGePoint3d(1, 1, 0), OdGePoint3d(1, 1, 4)), z0, nullptr,
                                      kTol, 0));
+  EXPECT_EQ(-1, intersectExtentsLine(box, OdGeLine3d(OdGePoint3d(1, 1, 0), OdGeVector3d(0, 0, 1)), z0, nullptr,
+                                     kTol, 0));
+  EXPECT_EQ(-1, intersectExtentsLine(box, OdGeRay3d(OdGePoint3d(1, 1, 0), OdGeVector3d(0, 0, -1)), z0, nullptr,
+                                     kTol, 0));
   // A box of one point: on the projected entity or not.
   const OdGeExtents3d point(OdGePoint3d(3, 1, 9), OdGePoint3d(3, 1, 9));
   EXPECT_EQ(1, intersectExtentsLine(point, rayIn, z0, nullptr, kTol, 0));
