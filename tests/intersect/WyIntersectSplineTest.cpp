@@ -451,3 +451,36 @@ TEST(WyIntersectSplineTest, GeometricDispatch)
   EXPECT_EQ(9, count3);
   EXPECT_EQ(3u, points3.size());
 }
+
+TEST(WyIntersectSplineTest, ACircleMeetsTheHumpFourTimes)
+{
+  // (3t - 1.5)^2 + 36 t^2 (1 - t)^2 = 1.96, solved as a quartic; the circle
+  // crosses both flanks twice, two of the crossings near the hump's ends.
+  CWySislCurveAutoPtr a(hump());
+  const OdGePoint2d expected[] = {{0.11868794685332193, 0.22798467455447255},
+                                  {0.9152119941109347, 1.2720153254455269},
+                                  {2.084788005889069, 1.2720153254455244},
+                                  {2.8813120531466687, 0.22798467455448956}};
+  for (double start : {0.0, 1.0, 3.0})
+  {
+    SCOPED_TRACE(start);
+    const OdGeCircArc2d full(OdGePoint2d(1.5, 0), 1.4, start, start + 2 * kPi);
+    Out2d o;
+    EXPECT_TRUE(intersectArcSpline(full, a.get(), kExtendNone, kExtendNone, &o.count, &o.points, &o.params1,
+                                   &o.params2, nullptr, kTol, false, false, true));
+    EXPECT_EQ(o.count, 4);
+    for (const OdGePoint2d& p : expected)
+      EXPECT_TRUE(has(o.points, p)) << p.x << " " << p.y;
+
+    CWySislCurveAutoPtr a3(bezier3d({{0, 0, 0}, {1, 2, 0}, {2, 2, 0}, {3, 0, 0}}));
+    const OdGeVector3d reference(std::cos(start), std::sin(start), 0.0);
+    const OdGeCircArc3d full3(OdGePoint3d(1.5, 0, 0), OdGeVector3d::kZAxis, reference, 1.4, 0.0, 2 * kPi);
+    int count = 0;
+    OdGePoint3dArray points;
+    EXPECT_TRUE(intersectArcSpline(full3, a3.get(), kExtendNone, kExtendNone, &count, &points, nullptr, nullptr,
+                                   nullptr, kTol, false, false, true));
+    EXPECT_EQ(count, 4);
+    for (const OdGePoint2d& p : expected)
+      EXPECT_TRUE(has(points, OdGePoint3d(p.x, p.y, 0))) << p.x << " " << p.y;
+  }
+}
