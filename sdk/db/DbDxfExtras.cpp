@@ -226,9 +226,7 @@ void odDbDxfReplaceExtras(const OdDbObject& object, OdDxfGroups& groups, const O
     return;
   present.clear();
   odDbDxfPutHeadExtras(object, present, format);
-  std::size_t first = 1;
-  if (first < groups.size() && (groups[first].code == 5 || groups[first].code == 105))
-    ++first;
+  const std::size_t first = odDbDxfHeadExtrasAt(groups);
   // The closed blocks of reactors and dictionary, as the reader takes them.
   std::size_t last = first;
   while (last < groups.size() && isHeadExtra(groups[last]))

@@ -41,6 +41,18 @@ std::vector<bool> odDbDxfInsideBlocks(const std::vector<Group>& groups)
   return inside;
 }
 
+// Where a record's reactor and extension-dictionary blocks may begin: after
+// the run of handle groups (5, 105) that follows its type. Reader and writer
+// agree on it.
+template <class Group>
+std::size_t odDbDxfHeadExtrasAt(const std::vector<Group>& groups)
+{
+  std::size_t at = 1;
+  while (at < groups.size() && (groups[at].code == 5 || groups[at].code == 105))
+    ++at;
+  return at;
+}
+
 // The group that names a record's owner: the first 330 outside {...} blocks
 // ahead of the record's first subclass marker and its extended data; the
 // size when it has none. Reader and writer agree on it, so that what one

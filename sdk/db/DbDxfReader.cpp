@@ -418,11 +418,9 @@ void OdDbDxfLoader::readExtras(OdDbObject& object, const OdDxfRecord& record)
 {
   // R12 has neither reactors nor extension dictionaries: such groups stay
   // groups of the record.
-  for (std::size_t i = 1; i < record.size() && m_format.hasSubclasses(); ++i)
+  for (std::size_t i = odDbDxfHeadExtrasAt(record); i < record.size() && m_format.hasSubclasses(); ++i)
   {
     const OdDxfGroupView& group = record[i];
-    if (group.code == 5 || group.code == 105)
-      continue;
     if (group.code != 102 || (group.value != "{ACAD_REACTORS" && group.value != "{ACAD_XDICTIONARY"))
       break;
     const bool isDictionary = group.value == "{ACAD_XDICTIONARY";

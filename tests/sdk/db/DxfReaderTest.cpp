@@ -543,6 +543,8 @@ TEST(DxfReader, WritesOfDamagedHandlesAndOwnersWhatAStrictReadTakes)
      "0\nLINE\n5\n2A\n102\nA\n102\n{ACAD_REACTORS\n330\n2B\n102\n}\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n"
      "10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n",
      false},
+    {"a reactor block naming no object behind two handle groups",
+     lineOn("2A", "0") + thing + "5\nPORT\n5\n2A\n102\n{ACAD_REACTORS\n330\n2B\n102\n}\n", true},
     {"a handle group behind a reactor block naming no object",
      lineOn("2A", "0") + thing + "102\n{ACAD_REACTORS\n330\n2B\n102\n}\n5\n2A\n", false},
   };
