@@ -1,5 +1,8 @@
 #include "curves/WyObjectCtx.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "curves/WyObjectManager.h"
 #include "db/Db2dPolyline.h"
 #include "db/Db3dPolyline.h"
@@ -59,32 +62,36 @@ int CWyObjectCtx::GetCtxType(const OdDbObject* pObject, ObjType* pObjType)
 {
   struct Kind
   {
-    OdRxClass* (*desc)();
+    const OdRxClass* pClass;
     int ctxType;
     ObjType objType;
   };
+  // The classes are looked up once: every cached query asks.
   static const Kind kKinds[] = {
-      {&OdDbArc::desc, kCtxArc, kObjArc},
-      {&OdDbCircle::desc, kCtxArc, kObjCircle},
-      {&OdDbEllipse::desc, kCtxEllipse, kObjEllipse},
-      {&OdDbPolyline::desc, kCtxPolyline, kObjPolyline},
-      {&OdDb2dPolyline::desc, kCtxPolyline, kObj2dPolyline},
-      {&OdDb3dPolyline::desc, kCtxPolyline, kObj3dPolyline},
-      {&OdDbSpline::desc, kCtxSpline, kObjSpline},
+      {OdDbArc::desc(), kCtxArc, kObjArc},
+      {OdDbCircle::desc(), kCtxArc, kObjCircle},
+      {OdDbEllipse::desc(), kCtxEllipse, kObjEllipse},
+      {OdDbPolyline::desc(), kCtxPolyline, kObjPolyline},
+      {OdDb2dPolyline::desc(), kCtxPolyline, kObj2dPolyline},
+      {OdDb3dPolyline::desc(), kCtxPolyline, kObj3dPolyline},
+      {OdDbSpline::desc(), kCtxSpline, kObjSpline},
   };
-  int ctxType = kCtxNone;
-  ObjType objType = kObjNone;
+  // None of the classes derives from another: the object's own class, found
+  // by a pointer compare, is the answer of the kind-of walk, which only
+  // classes derived from them need.
+  const Kind* const pEnd = std::end(kKinds);
+  const Kind* pFound = pEnd;
   if (pObject)
-    for (const Kind& kind : kKinds)
-      if (pObject->isKindOf(kind.desc()))
-      {
-        ctxType = kind.ctxType;
-        objType = kind.objType;
-        break;
-      }
+  {
+    const OdRxClass* pClass = pObject->isA();
+    pFound = std::find_if(std::begin(kKinds), pEnd, [&](const Kind& kind) { return kind.pClass == pClass; });
+    if (pFound == pEnd)
+      pFound = std::find_if(std::begin(kKinds), pEnd,
+                            [&](const Kind& kind) { return pObject->isKindOf(kind.pClass); });
+  }
   if (pObjType)
-    *pObjType = objType;
-  return ctxType;
+    *pObjType = pFound != pEnd ? pFound->objType : kObjNone;
+  return pFound != pEnd ? pFound->ctxType : int(kCtxNone);
 }
 
 CWyObjectManager* CWyObjectCtx::GetObjectManager()

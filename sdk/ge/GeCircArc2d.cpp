@@ -78,7 +78,8 @@ OdGeCircArc2d& OdGeCircArc2d::set(const OdGePoint2d& center, double radius)
 OdGeCircArc2d& OdGeCircArc2d::set(const OdGePoint2d& center, double radius, double startAng,
                                   double endAng, const OdGeVector2d& refVec, bool isClockWise)
 {
-  m_refVec = refVec.normal();
+  // A reference of squared length exactly 1 is its own normal(), bit for bit.
+  m_refVec = refVec.lengthSqrd() == 1.0 ? refVec : refVec.normal();
   m_center = center;
   m_radius = radius;
   m_clockWise = isClockWise;

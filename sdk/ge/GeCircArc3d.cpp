@@ -10,6 +10,16 @@
 #include "ge/GePlane.h"
 #include "root/OdError.h"
 
+namespace
+{
+// A vector whose squared length is exactly 1 is its own normal(), bit for
+// bit: its length is 1 and dividing by it changes nothing.
+OdGeVector3d unitOf(const OdGeVector3d& v)
+{
+  return v.lengthSqrd() == 1.0 ? v : v.normal();
+}
+} // namespace
+
 OdGeCircArc3d::OdGeCircArc3d()
   : m_normal(OdGeVector3d::kZAxis), m_refVec(OdGeVector3d::kXAxis), m_radius(1.0),
     m_startAng(0.0), m_endAng(OdGeArcSweep::kTwoPi)
@@ -109,8 +119,11 @@ OdGeCircArc3d& OdGeCircArc3d::setRadius(double radius)
 
 OdGeCircArc3d& OdGeCircArc3d::setAxes(const OdGeVector3d& normal, const OdGeVector3d& refVec)
 {
-  const OdGeVector3d n = normal.normal();
-  m_refVec = OdGeVector3d(refVec).orthoProject(n).normal();
+  // As normal() and orthoProject() do it, without their roots and divisions
+  // for the unit vectors that arcs are mostly given.
+  const OdGeVector3d n = unitOf(normal);
+  const OdGeVector3d projectOn = unitOf(n);
+  m_refVec = unitOf(refVec - projectOn * refVec.dotProduct(projectOn));
   m_normal = n;
   return *this;
 }
