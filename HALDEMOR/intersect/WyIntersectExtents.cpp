@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "core/WySislAutoPtr.h"
+#include "curves/WyCurvesClip.h"
 #include "curves/WyCurvesPredicatesLinear.h"
 #include "curves/WyCurvesTolerance.h"
 #include "intersect/WyIntersectEllipse.h"
@@ -201,5 +203,29 @@ bool intersectExtentsArc(const OdGeExtents2d& box, const OdGeEllipArc2d& arc, co
       return true;
   // No edge met: the arc lies wholly inside or wholly outside.
   return count != 0 || band(box, arc.startPoint(), tol.equalPoint()) != kOutside;
+}
+
+namespace
+{
+template <class Extents>
+int splineInBox(const Extents& box, SISLCurve* pCurve)
+{
+  // The pieces are only counted, never kept.
+  CWySislCurveAutoPtrArray pieces;
+  const int result = WyCurvesHelper::ClipSislObject(pCurve, box, pieces, false);
+  if (result < 0)
+    return -1;
+  return result == WyCurvesHelper::kClipInside ? 1 : 0;
+}
+} // namespace
+
+int intersectExtentsSpline(const OdGeExtents2d& box, SISLCurve* pCurve, const OdGeTol&)
+{
+  return splineInBox(box, pCurve);
+}
+
+int intersectExtentsSpline(const OdGeExtents3d& box, SISLCurve* pCurve, const OdGeTol&)
+{
+  return splineInBox(box, pCurve);
 }
 } // namespace WyIntersect

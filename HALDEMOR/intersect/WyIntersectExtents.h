@@ -16,6 +16,8 @@
 #include "ge/GePlane.h"
 #include "ge/GeTol.h"
 
+struct SISLCurve;
+
 namespace WyIntersect
 {
 // The corner, when given, is written for result 1 only: on each axis the
@@ -41,4 +43,10 @@ int intersectExtentsExtents(const OdGeExtents3d& a, const OdGeExtents3d& b, cons
 // Whether the arc meets the box region: it crosses or touches an edge, or
 // lies inside.
 bool intersectExtentsArc(const OdGeExtents2d& box, const OdGeEllipArc2d& arc, const OdGeTol& tol);
+
+// Whether a spline-library curve of the box's dimension lies in the box, in
+// whole or in part (1), or wholly outside it (0); -1 when it cannot be
+// clipped (a curve of the other dimension). The tolerance is not used.
+int intersectExtentsSpline(const OdGeExtents2d& box, SISLCurve* pCurve, const OdGeTol& tol);
+int intersectExtentsSpline(const OdGeExtents3d& box, SISLCurve* pCurve, const OdGeTol& tol);
 } // namespace WyIntersect

@@ -1,6 +1,9 @@
-// Points, boxes and elliptic arcs against axis-aligned boxes.
+// Points, boxes, elliptic arcs and splines against axis-aligned boxes.
 #include <gtest/gtest.h>
 
+#include <sisl.h>
+
+#include "core/WySislAutoPtr.h"
 #include "intersect/WyIntersectExtents.h"
 
 using namespace WyIntersect;
@@ -123,4 +126,34 @@ TEST(WyIntersectExtents, ArcMeetsTheBoxRegion)
   };
   for (const Case& c : cases)
     EXPECT_EQ(intersectExtentsArc(b, c.arc, kTol), c.meets) << c.what;
+}
+
+TEST(WyIntersectExtents, SplineInPartWholeOrNotAtAll)
+{
+  // The hump y = 6t(1 - t) over x = 3t peaks at 1.5 while its control
+  // points reach 2: a box above the peak meets the control polygon only.
+  double knots[] = {0, 0, 0, 0, 1, 1, 1, 1};
+  double planar[] = {0, 0, 1, 2, 2, 2, 3, 0};
+  double spatial[] = {0, 0, 0, 1, 2, 0, 2, 2, 0, 3, 0, 0};
+  CWySislCurveAutoPtr hump(newCurve(4, 4, knots, planar, 1, 2, 1));
+  CWySislCurveAutoPtr hump3d(newCurve(4, 4, knots, spatial, 1, 3, 1));
+  const auto flat = [](double x0, double y0, double x1, double y1) {
+    return OdGeExtents2d(OdGePoint2d(x0, y0), OdGePoint2d(x1, y1));
+  };
+  const struct
+  {
+    const char* name;
+    OdGeExtents2d box;
+    int expected;
+  } cases[] = {
+    {"around it", flat(-1, -1, 4, 2), 1},
+    {"over its top", flat(1, 1, 2, 2), 1},
+    {"above the peak", flat(1, 1.6, 2, 2), 0},
+    {"far away", flat(5, 5, 6, 6), 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(intersectExtentsSpline(c.box, hump.get(), kTol), c.expected) << c.name;
+  EXPECT_EQ(intersectExtentsSpline(box(-1, -1, -1, 4, 2, 1), hump3d.get(), kTol), 1);
+  EXPECT_EQ(intersectExtentsSpline(box(1, 1.6, -1, 2, 2, 1), hump3d.get(), kTol), 0);
+  EXPECT_EQ(intersectExtentsSpline(flat(-1, -1, 4, 2), hump3d.get(), kTol), -1) << "another dimension";
 }
