@@ -230,13 +230,16 @@ void putThicknessAndNormal(Groups& groups, const OdDbDxfFormat& format, double t
     putPoint(groups, format, 210, normal.x, normal.y, normal.z);
 }
 
-// Degrees of an angle in radians, without the last-bit noise of the unit
-// change: 30 degrees read back are written as 30.0, not 29.999999999999996.
+double withoutLastBitNoise(double value)
+{
+  const double snapped = std::round(value * 1e9) / 1e9;
+  return std::fabs(snapped - value) <= 1e-12 * std::fmax(1.0, std::fabs(value)) ? snapped : value;
+}
+
+// 30 degrees read back are written as 30.0, not 29.999999999999996.
 double degreesOf(double radians)
 {
-  const double degrees = radians / kDegree;
-  const double snapped = std::round(degrees * 1e9) / 1e9;
-  return std::fabs(snapped - degrees) <= 1e-12 * std::fmax(1.0, std::fabs(degrees)) ? snapped : degrees;
+  return withoutLastBitNoise(radians / kDegree);
 }
 
 } // namespace OdDbDxfParts
