@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 
@@ -232,8 +233,11 @@ void putThicknessAndNormal(Groups& groups, const OdDbDxfFormat& format, double t
 
 double withoutLastBitNoise(double value)
 {
+  // A few units in the last place: wider would snap genuine digits
+  // (233.13010235415598 is no 233.130102354).
+  constexpr double kNoise = 16 * std::numeric_limits<double>::epsilon();
   const double snapped = std::round(value * 1e9) / 1e9;
-  return std::fabs(snapped - value) <= 1e-12 * std::fmax(1.0, std::fabs(value)) ? snapped : value;
+  return std::fabs(snapped - value) <= kNoise * std::fmax(1.0, std::fabs(value)) ? snapped : value;
 }
 
 // 30 degrees read back are written as 30.0, not 29.999999999999996.
