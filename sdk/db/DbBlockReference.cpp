@@ -1,5 +1,9 @@
 #include "db/DbBlockReference.h"
 
+#include <cmath>
+
+#include "db/DbBlockTableRecord.h"
+
 ODDB_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity, L"INSERT")
 
 OdDbObjectId OdDbBlockReference::blockTableRecord() const
@@ -31,4 +35,52 @@ double OdDbBlockReference::rotation() const
 void OdDbBlockReference::setRotation(double rotation)
 {
   m_rotation = rotation;
+}
+
+OdGeScale3d OdDbBlockReference::scaleFactors() const
+{
+  return m_scale;
+}
+
+OdResult OdDbBlockReference::setScaleFactors(const OdGeScale3d& scale)
+{
+  // A zero factor would flatten the block past undoing.
+  if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0)
+    return eInvalidInput;
+  m_scale = scale;
+  return eOk;
+}
+
+OdGeVector3d OdDbBlockReference::normal() const
+{
+  return m_normal;
+}
+
+void OdDbBlockReference::setNormal(const OdGeVector3d& normal)
+{
+  m_normal = normal.normal();
+}
+
+OdGeMatrix3d OdDbBlockReference::blockTransform() const
+{
+  const OdGeMatrix3d frame = OdGeMatrix3d::planeToWorld(m_normal);
+  const double c = std::cos(m_rotation), s = std::sin(m_rotation);
+  OdGeMatrix3d placed;
+  placed.setCoordSystem(m_position, frame * OdGeVector3d(c * m_scale.sx, s * m_scale.sx, 0.0),
+                        frame * OdGeVector3d(-s * m_scale.sy, c * m_scale.sy, 0.0),
+                        frame * OdGeVector3d(0.0, 0.0, m_scale.sz));
+  const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(m_blockId.openObject());
+  const OdGePoint3d base = pBlock.isNull() ? OdGePoint3d::kOrigin : pBlock->origin();
+  return placed * OdGeMatrix3d::translation(OdGePoint3d::kOrigin - base);
+}
+
+OdUInt32 OdDbBlockReference::setAttributes(OdGiDrawableTraits* pTraits) const
+{
+  return OdDbEntity::setAttributes(pTraits) | kDrawableIsCompoundObject;
+}
+
+OdResult OdDbBlockReference::getCompoundObjectTransform(OdGeMatrix3d& xform) const
+{
+  xform = blockTransform();
+  return eOk;
 }

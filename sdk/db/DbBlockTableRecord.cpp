@@ -62,3 +62,13 @@ bool OdDbBlockTableRecord::isLayout() const
 {
   return !m_layoutId.isNull();
 }
+
+OdGePoint3d OdDbBlockTableRecord::origin() const
+{
+  return m_origin;
+}
+
+void OdDbBlockTableRecord::setOrigin(const OdGePoint3d& origin)
+{
+  m_origin = origin;
+}

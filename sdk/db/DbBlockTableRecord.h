@@ -5,6 +5,7 @@
 #include "db/DbIdIterator.h"
 #include "db/DbSymbolTableRecord.h"
 #include "db/DbXrefStatus.h"
+#include "ge/GePoint3d.h"
 
 class OdDbObjectIterator : public OdDbIdIterator
 {
@@ -48,6 +49,11 @@ public:
   OdDbObjectId appendOdDbEntity(OdDbEntity* pEntity);
   OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
 
+  // The base point: the block coordinates a reference places at its
+  // position (DXF BLOCK 10).
+  OdGePoint3d origin() const;
+  void setOrigin(const OdGePoint3d& origin);
+
   // The layout drawn from this block; null for a block that is no layout's.
   OdDbObjectId getLayoutId() const;
   void setLayoutId(const OdDbObjectId& layoutId);
@@ -62,6 +68,7 @@ private:
   friend class OdDbDxfLoader;
   OdDbObjectIdArray m_entities;
   OdDbObjectId m_layoutId;
+  OdGePoint3d m_origin;
 };
 
 typedef OdSmartPtr<OdDbBlockTableRecord> OdDbBlockTableRecordPtr;

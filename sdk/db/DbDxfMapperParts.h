@@ -25,6 +25,9 @@ void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfForm
 bool isZAxis(const OdGeVector3d& v);
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
+// The value on the grid of 1e-9 when it is off it only in its last bits,
+// which a change of units or frames leaves.
+double withoutLastBitNoise(double value);
 // Degrees of an angle in radians, without the last-bit noise of the unit change.
 double degreesOf(double radians);
 // Values that read the same: equal text, or numbers equal but for the last

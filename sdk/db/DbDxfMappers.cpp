@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 
@@ -230,13 +231,19 @@ void putThicknessAndNormal(Groups& groups, const OdDbDxfFormat& format, double t
     putPoint(groups, format, 210, normal.x, normal.y, normal.z);
 }
 
-// Degrees of an angle in radians, without the last-bit noise of the unit
-// change: 30 degrees read back are written as 30.0, not 29.999999999999996.
+double withoutLastBitNoise(double value)
+{
+  // A few units in the last place: wider would snap genuine digits
+  // (233.13010235415598 is no 233.130102354).
+  constexpr double kNoise = 16 * std::numeric_limits<double>::epsilon();
+  const double snapped = std::round(value * 1e9) / 1e9;
+  return std::fabs(snapped - value) <= kNoise * std::fmax(1.0, std::fabs(value)) ? snapped : value;
+}
+
+// 30 degrees read back are written as 30.0, not 29.999999999999996.
 double degreesOf(double radians)
 {
-  const double degrees = radians / kDegree;
-  const double snapped = std::round(degrees * 1e9) / 1e9;
-  return std::fabs(snapped - degrees) <= 1e-12 * std::fmax(1.0, std::fabs(degrees)) ? snapped : degrees;
+  return withoutLastBitNoise(radians / kDegree);
 }
 
 } // namespace OdDbDxfParts

@@ -60,17 +60,24 @@ void linkLater(OdDbObject& from, const OdDxfGroupView& group, const OdDbDxfForma
 void readInsert(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbBlockReference& reference = static_cast<OdDbBlockReference&>(object);
-  Triple position;
+  Triple position, normal, scale;
+  normal.v[2] = 1.0;
+  scale.v[0] = scale.v[1] = scale.v[2] = 1.0;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readEntityGroup(reference, group, format) || position.take(group, 10))
+    if (readEntityGroup(reference, group, format) || position.take(group, 10) || normal.take(group, 210))
       continue;
-    if (group.code == 2)
+    if (group.code >= 41 && group.code <= 43)
+      scale.v[group.code - 41] = odDbDxfToDouble(group);
+    else if (group.code == 2)
       reference.setBlockTableRecord(recordOfName(reference, &OdDbDatabase::getBlockTableId, group, format));
     else if (group.code == 50)
       reference.setRotation(odDbDxfToDouble(group) * kDegree);
   }
-  reference.setPosition(position.point());
+  reference.setNormal(normal.vector());
+  reference.setScaleFactors(OdGeScale3d(scale.v[0], scale.v[1], scale.v[2]));
+  // The insertion point is given in the normal's own plane (OCS).
+  reference.setPosition(OdGeMatrix3d::planeToWorld(reference.normal()) * position.point());
 }
 
 void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
@@ -79,10 +86,27 @@ void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
   writeEntityPart(reference, groups, format);
   putMarker(groups, format, "AcDbBlockReference");
   put(groups, 2, nameOf(reference.blockTableRecord(), format));
-  const OdGePoint3d position = reference.position();
+  const OdGeVector3d normal = reference.normal();
+  OdGePoint3d position = reference.position();
+  // Out of the frame and back leaves noise in the last bits, which would
+  // creep on every save.
+  if (!isZAxis(normal))
+  {
+    position = OdGeMatrix3d::worldToPlane(normal) * position;
+    for (unsigned int i = 0; i < 3; ++i)
+      position[i] = withoutLastBitNoise(position[i]);
+  }
   putPoint(groups, format, 10, position.x, position.y, position.z);
+  const OdGeScale3d scale = reference.scaleFactors();
+  // Each factor only where it is not 1, as files have them.
+  const double factors[] = {scale.sx, scale.sy, scale.sz};
+  for (int i = 0; i < 3; ++i)
+    if (factors[i] != 1.0)
+      putNumber(groups, format, 41 + i, factors[i]);
   if (reference.rotation() != 0.0)
     putNumber(groups, format, 50, degreesOf(reference.rotation()));
+  if (!isZAxis(normal))
+    putPoint(groups, format, 210, normal.x, normal.y, normal.z);
 }
 
 // ---- DIMENSION
@@ -372,7 +396,7 @@ void writeDimStyle(const OdDbObject& object, Groups& groups, const OdDbDxfFormat
 }
 
 const OdDbDxfMapper kMappers[] = {
-  {"INSERT", &OdDbBlockReference::desc, true, {8, 62, 2, 10, 20, 30, 50}, &readInsert, &writeInsert},
+  {"INSERT", &OdDbBlockReference::desc, true, {8, 62, 2, 10, 20, 30, 41, 42, 43, 50, 210, 220, 230}, &readInsert, &writeInsert},
   {"DIMENSION", &OdDbRotatedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34, 50},
    &readDimension, &writeDimension},
   {"DIMENSION", &OdDbAlignedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34},
@@ -423,11 +447,15 @@ void odDbDxfReadBlockBegin(OdDbBlockTableRecord& block, const OdDxfRecord& begin
 {
   int flags = 0;
   OdString path;
+  Triple origin;
   for (const OdDxfGroupView& group : begin)
     if (group.code == 70)
       flags = int(odDbDxfToInt(group));
     else if (group.code == 1)
       path = format.decode(group.value);
+    else
+      origin.take(group, 10);
+  block.setOrigin(origin.point());
   if ((flags & kXrefFlag) && !path.isEmpty())
     block.setPathName(path);
 }

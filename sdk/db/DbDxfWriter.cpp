@@ -686,8 +686,10 @@ OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begi
   if (begin)
   {
     const std::string name = m_format.encode(block.getName());
-    groups.insert(groups.end(), {{2, name}, {70, std::to_string(odDbDxfBlockFlags(block))}, {10, "0.0"},
-                                 {20, "0.0"}, {30, "0.0"}, {3, name}, {1, m_format.encode(block.pathName())}});
+    const OdGePoint3d origin = block.origin();
+    groups.insert(groups.end(), {{2, name}, {70, std::to_string(odDbDxfBlockFlags(block))},
+                                 {10, odDbDxfNumber(origin.x)}, {20, odDbDxfNumber(origin.y)},
+                                 {30, odDbDxfNumber(origin.z)}, {3, name}, {1, m_format.encode(block.pathName())}});
   }
   return groups;
 }
