@@ -10,6 +10,7 @@
 #include "db/DbBlockTableRecord.h"
 #include "db/DbDatabase.h"
 #include "db/DbEntity.h"
+#include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectEntity.h"
 #include "support/DxfTestUtil.h"
 #include "support/OracleLines.h"
@@ -35,10 +36,10 @@ std::vector<OdDbEntityPtr> topEntities(OdDbDatabase& db)
 }
 } // namespace
 
-// Disabled while a known fault stands: pair 0, a 6-segment polyline against
-// one whose last segment crosses three of its segments, meets nowhere.
-TEST(WyIntersectEntityPairs, DISABLED_StraightEdgedPairsMeetWhereGeosFindsThem)
+TEST(WyIntersectEntityPairs, StraightEdgedPairsMeetWhereGeosFindsThem)
 {
+  // Polylines meet through their cached explosions.
+  CWyObjectManagerHost host;
   const OdDbDatabasePtr pDb = DxfTest::load(DxfTest::fixtureBytes("entity_pairs_r2000.dxf"));
   const std::vector<OdDbEntityPtr> entities = topEntities(*pDb);
   int pairs = 0;
