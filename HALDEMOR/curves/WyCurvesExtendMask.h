@@ -6,7 +6,8 @@
 namespace WyIntersect
 {
 // Which ends of an operand may be extended (a bit mask).
-enum ExtendPoint
+// A fixed type: masks from callers may lie outside the named values.
+enum ExtendPoint : int
 {
   kExtendNone = 0,
   kExtendStart = 1,

@@ -30,7 +30,7 @@ OdDb::XrefStatus OdDbBlockTableRecord::xrefStatus() const
 
 OdDbDatabase* OdDbBlockTableRecord::xrefDatabase(bool /*includeUnresolved*/) const
 {
-  return static_cast<OdDbDatabase*>(m_xref.pDatabase.get());
+  return static_cast<OdDbDatabase*>(m_xref.attached());
 }
 
 void OdDbBlockTableRecord::getBlockReferenceIds(OdDbObjectIdArray& ids, bool, bool) const

@@ -187,11 +187,18 @@ OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
   {
     pBlock->m_xref.status = OdDb::kXrfFileNotFound;
     pBlock->m_xref.pDatabase.release();
+    pBlock->m_xref.pAncestor = nullptr;
     return eCantOpenFile;
   }
-  OdRxObjectPtr pAttached = beingLoaded(path);
-  if (pAttached.isNull())
-    pAttached = loadedBelow(t_loading.empty() ? *pHost : *t_loading.front().second, path);
+  if (OdDbDatabase* pAncestor = beingLoaded(path))
+  {
+    pBlock->m_xref.pDatabase.release();
+    pBlock->m_xref.pAncestor = pAncestor;
+    pBlock->m_xref.status = OdDb::kXrfResolved;
+    pHost->setDBMOD(OdInt16(pHost->getDBMOD() | 1));
+    return eOk;
+  }
+  OdRxObjectPtr pAttached = loadedBelow(t_loading.empty() ? *pHost : *t_loading.front().second, path);
   if (pAttached.isNull())
   {
     try
@@ -209,6 +216,7 @@ OdResult OdDbXRefMan::load(OdDbBlockTableRecord* pBlock)
     }
   }
   pBlock->m_xref.pDatabase = pAttached;
+  pBlock->m_xref.pAncestor = nullptr;
   pBlock->m_xref.status = OdDb::kXrfResolved;
   pHost->setDBMOD(OdInt16(pHost->getDBMOD() | 1));
   return eOk;

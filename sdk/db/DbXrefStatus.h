@@ -23,4 +23,8 @@ struct OdDbXrefData
   OdString pathName;
   OdDb::XrefStatus status = OdDb::kXrfNotAnXref;
   OdRxObjectPtr pDatabase;
+  // A drawing further up the load path (a reference cycle) is held without a
+  // reference: it owns this block, and holding it would keep both alive.
+  OdRxObject* pAncestor = nullptr;
+  OdRxObject* attached() const { return pDatabase.isNull() ? pAncestor : pDatabase.get(); }
 };

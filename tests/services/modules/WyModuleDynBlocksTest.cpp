@@ -26,6 +26,17 @@ struct Sample<T*>
   static T* make() { return reinterpret_cast<T*>(&g_opaque); }
 };
 
+// A block reference is read for its block, so it is a real one.
+template <>
+struct Sample<OdDbBlockReference*>
+{
+  static OdDbBlockReference* make()
+  {
+    static const OdDbBlockReferencePtr pReference = OdDbBlockReference::createObject();
+    return pReference.get();
+  }
+};
+
 template <class T>
 struct Sample<OdSmartPtr<T>>
 {
