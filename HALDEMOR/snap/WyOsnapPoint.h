@@ -24,7 +24,8 @@ class CWyTrackerContext;
 class CWyOsnapPoint
 {
 public:
-  enum OsnapMode
+  // A fixed type: modes from callers and tables may lie outside the names.
+  enum OsnapMode : int
   {
     // The counterpart of the SDK's start-point snap.
     kOsnapStart = -2,
