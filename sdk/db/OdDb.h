@@ -209,7 +209,7 @@ enum Vertex3dType
 };
 
 // Which operands of intersectWith run on past their ends.
-enum Intersect
+enum Intersect : int
 {
   kOnBothOperands = 0,
   kExtendThis = 1,
