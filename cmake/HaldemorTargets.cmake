@@ -32,12 +32,6 @@ function(haldemor_add_test_suite name)
     HALDEMOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
     HALDEMOR_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}/tests")
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/TestPch.h)
-  if(HALDEMOR_SANITIZE MATCHES "address")
-    # The spline library copies a curve's coefficients onto themselves with
-    # memcpy (s1710 through s1712); its overlap check cannot be suppressed
-    # by function, so memcpy and memset are not replaced.
-    string(APPEND environment ";ASAN_OPTIONS=replace_intrin=0")
-  endif()
   if(HALDEMOR_SANITIZE MATCHES "thread")
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizers/TsanQtSynchronisation.cpp)
   endif()
@@ -68,6 +62,12 @@ function(haldemor_set_suite_environment name)
   if(HALDEMOR_SANITIZE MATCHES "undefined")
     string(APPEND environment
       ";UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${suppressions}/ubsan.supp")
+  endif()
+  if(HALDEMOR_SANITIZE MATCHES "address")
+    # The spline library copies a curve's coefficients onto themselves with
+    # memcpy (s1710 through s1712); its overlap check cannot be suppressed
+    # by function, so memcpy and memset are not replaced.
+    string(APPEND environment ";ASAN_OPTIONS=replace_intrin=0")
   endif()
   if(HALDEMOR_SANITIZE MATCHES "thread")
     string(APPEND environment ";TSAN_OPTIONS=suppressions=${suppressions}/tsan.supp")
