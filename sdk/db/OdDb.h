@@ -234,7 +234,7 @@ enum Planarity
 namespace OdDb
 {
 // The object snaps an entity answers points for (getOsnapPoints).
-enum OsnapMode
+enum OsnapMode : int
 {
   kOsModeEnd = 1,
   kOsModeMid = 2,
