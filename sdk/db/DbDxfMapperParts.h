@@ -30,6 +30,11 @@ constexpr double kDegree = 3.14159265358979323846 / 180.0;
 double withoutLastBitNoise(double value);
 // Degrees of an angle in radians, without the last-bit noise of the unit change.
 double degreesOf(double radians);
+// A point a file gives in the plane of a normal (its OCS), in world coordinates.
+OdGePoint3d worldPointOfOcs(const OdGeVector3d& normal, const OdGePoint3d& ocsPoint);
+// A world point in the plane of a normal, as a file has it; the frame change
+// leaves noise in the last bits, which would creep on every save.
+OdGePoint3d ocsPointOfWorld(const OdGeVector3d& normal, const OdGePoint3d& worldPoint);
 // Values that read the same: equal text, or numbers equal but for the last
 // bits a round trip through other units (degrees) leaves.
 bool sameValue(const OdDxfGroup& kept, const OdDxfGroup& present);

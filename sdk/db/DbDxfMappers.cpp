@@ -246,6 +246,21 @@ double degreesOf(double radians)
   return withoutLastBitNoise(radians / kDegree);
 }
 
+OdGePoint3d worldPointOfOcs(const OdGeVector3d& normal, const OdGePoint3d& ocsPoint)
+{
+  return isZAxis(normal) ? ocsPoint : OdGeMatrix3d::planeToWorld(normal) * ocsPoint;
+}
+
+OdGePoint3d ocsPointOfWorld(const OdGeVector3d& normal, const OdGePoint3d& worldPoint)
+{
+  if (isZAxis(normal))
+    return worldPoint;
+  OdGePoint3d point = OdGeMatrix3d::worldToPlane(normal) * worldPoint;
+  for (unsigned int i = 0; i < 3; ++i)
+    point[i] = withoutLastBitNoise(point[i]);
+  return point;
+}
+
 } // namespace OdDbDxfParts
 
 namespace
@@ -331,7 +346,9 @@ void putCircle(Groups& groups, const OdDbDxfFormat& format, const OdGePoint3d& c
                const OdGeVector3d& normal)
 {
   putMarker(groups, format, "AcDbCircle");
-  putPoint(groups, format, 10, c.x, c.y, c.z);
+  // The centre is given in the normal's own plane (OCS).
+  const OdGePoint3d center = ocsPointOfWorld(normal, c);
+  putPoint(groups, format, 10, center.x, center.y, center.z);
   putNumber(groups, format, 40, radius);
   putThicknessAndNormal(groups, format, 0.0, normal, false);
 }
@@ -343,9 +360,9 @@ void readCircle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfForm
   for (const OdDxfGroupView& group : groups)
     if (!readEntityGroup(circle, group, format))
       values.take(group);
-  circle.setCenter(values.center.point());
-  circle.setRadius(values.radius);
   circle.setNormal(values.normal.vector());
+  circle.setCenter(worldPointOfOcs(circle.normal(), values.center.point()));
+  circle.setRadius(values.radius);
 }
 
 void writeCircle(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
@@ -367,9 +384,9 @@ void readArc(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat&
     if (group.code == 50 || group.code == 51)
       angles[group.code - 50] = odDbDxfToDouble(group) * kDegree;
   }
-  arc.setCenter(values.center.point());
-  arc.setRadius(values.radius);
   arc.setNormal(values.normal.vector());
+  arc.setCenter(worldPointOfOcs(arc.normal(), values.center.point()));
+  arc.setRadius(values.radius);
   arc.setStartAngle(angles[0]);
   arc.setEndAngle(angles[1]);
 }

@@ -34,7 +34,7 @@ void readText(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat
   }
   text.setNormal(normal.vector());
   // The insertion point is given in the text's own plane (OCS).
-  text.setPosition(OdGeMatrix3d::planeToWorld(text.normal()) * position.point());
+  text.setPosition(worldPointOfOcs(text.normal(), position.point()));
 }
 
 void writeText(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
@@ -42,7 +42,7 @@ void writeText(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& fo
   const OdDbText& text = static_cast<const OdDbText&>(object);
   writeEntityPart(text, groups, format);
   putMarker(groups, format, "AcDbText");
-  const OdGePoint3d position = OdGeMatrix3d::worldToPlane(text.normal()) * text.position();
+  const OdGePoint3d position = ocsPointOfWorld(text.normal(), text.position());
   putPoint(groups, format, 10, position.x, position.y, position.z);
   putNumber(groups, format, 40, text.height());
   put(groups, 1, format.encode(text.textString()));

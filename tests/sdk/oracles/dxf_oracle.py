@@ -112,10 +112,11 @@ def entity_row(e):
     if kind == "LINE":
         nums = list(e.dxf.start) + list(e.dxf.end)
     elif kind == "CIRCLE":
-        nums = list(e.dxf.center) + [e.dxf.radius]
+        nums = list(e.ocs().to_wcs(e.dxf.center)) + [e.dxf.radius]
     elif kind == "ARC":
+        # The file gives the centre in the normal's plane; the row, in the world.
         s, t = arc_range(e.dxf.start_angle, e.dxf.end_angle)
-        nums = list(e.dxf.center) + [e.dxf.radius, s, t] + list(e.dxf.extrusion)
+        nums = list(e.ocs().to_wcs(e.dxf.center)) + [e.dxf.radius, s, t] + list(e.dxf.extrusion)
     elif kind == "ELLIPSE":
         s, t = param_range(e.dxf.start_param, e.dxf.end_param)
         nums = list(e.dxf.center) + list(e.dxf.major_axis) + [e.dxf.ratio, s, t]
