@@ -1,6 +1,7 @@
 #include "intersect/WyIntersectCurveCurve.h"
 
 #include "core/WySislAutoPtr.h"
+#include "curves/WyCurvesQueries.h"
 #include "curves/WyCurvesSisl.h"
 #include "ge/GeNurbCurve2d.h"
 #include "intersect/WyIntersectCurves.h"
@@ -23,7 +24,7 @@ enum class Kind
 
 Kind kindOf(OdGe::EntityId type)
 {
-  if (Working::isLinear(type))
+  if (WyCurvesHelper::IsLinearType(type))
     return Kind::kLinear;
   switch (type)
   {

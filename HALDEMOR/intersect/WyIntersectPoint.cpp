@@ -148,7 +148,7 @@ bool curveByType(const Point& point, const Curve& curve, ExtendPoint e, int* cou
                  bool extentsFlag)
 {
   const OdGe::EntityId type = curve.type();
-  if (Working::isLinear(type))
+  if (WyCurvesHelper::IsLinearType(type))
     return intersectPointLine(point, static_cast<const Linear&>(curve), e, count, points, params, extents, tol,
                               abortable, append);
   if (type == OdGe::kCircArc2d || type == OdGe::kCircArc3d)
