@@ -346,30 +346,11 @@ template <int Dim>
 bool basePass(SISLCurve* c1, SISLCurve* c2, int* count, const Outputs<Dim>& out, const OdGeTol& tol, bool abortable,
               bool append)
 {
-  int n = count && append ? *count : 0;
-  struct WriteBack
-  {
-    int* pCount;
-    int& n;
-    ~WriteBack()
-    {
-      if (pCount)
-        *pCount = n;
-    }
-  } writeBack{count, n};
+  RunningCount running(count, append);
+  int& n = running.n;
   if (!hasDimension<Dim>(c1) || !hasDimension<Dim>(c2))
     return false;
-  if (!append)
-  {
-    if (out.points)
-      out.points->clear();
-    if (out.params1)
-      out.params1->clear();
-    if (out.params2)
-      out.params2->clear();
-    if (out.extents)
-      *out.extents = typename Space<Dim>::Extents();
-  }
+  clearUnlessAppending(append, out.points, out.params1, out.params2, out.extents);
   if (c1 != c2)
   {
     if (out.extents)
