@@ -247,30 +247,16 @@ bool leaf(const Segments& a, const Spline& b, const Args& x)
                                  x.extents, x.tol, x.abortable, x.append, x.extentsFlag, a.closed);
 }
 
-bool splineLeaf(const OdGeLineSeg3d& a, SISLCurve* s, const Args& x)
+// Straight curves and arcs, each by its own class.
+template <class A>
+bool splineLeaf(const A& a, SISLCurve* s, const Args& x)
 {
-  return intersectLineSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
-                             x.abortable, x.append, x.extentsFlag);
-}
-bool splineLeaf(const OdGeLine3d& a, SISLCurve* s, const Args& x)
-{
-  return intersectLineSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
-                             x.abortable, x.append, x.extentsFlag);
-}
-bool splineLeaf(const OdGeRay3d& a, SISLCurve* s, const Args& x)
-{
-  return intersectLineSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
-                             x.abortable, x.append, x.extentsFlag);
-}
-bool splineLeaf(const OdGeCircArc3d& a, SISLCurve* s, const Args& x)
-{
-  return intersectArcSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
-                            x.abortable, x.append, x.extentsFlag);
-}
-bool splineLeaf(const OdGeEllipArc3d& a, SISLCurve* s, const Args& x)
-{
-  return intersectArcSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
-                            x.abortable, x.append, x.extentsFlag);
+  if constexpr (std::is_base_of<OdGeLinearEnt3d, A>::value)
+    return intersectLineSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
+                               x.abortable, x.append, x.extentsFlag);
+  else
+    return intersectArcSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
+                              x.abortable, x.append, x.extentsFlag);
 }
 
 // The spline leaf cuts an unbounded straight operand to the box of the
