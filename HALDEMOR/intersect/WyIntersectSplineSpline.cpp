@@ -528,6 +528,20 @@ bool extendPass(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, in
   }
   return added;
 }
+
+// The extension pass adds to what the base pass left, through the same
+// count; both always run.
+template <class Points, class Extents>
+bool bothPasses(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count, Points* points,
+                OdGeDoubleArray* params1, OdGeDoubleArray* params2, Extents* extents, const OdGeTol& tol,
+                bool abortable, bool append, bool extentsFlag)
+{
+  const bool base = _intersectSplineSpline(c1, c2, e1, e2, count, points, params1, params2, extents, tol, abortable,
+                                           append, extentsFlag);
+  const bool more = _intersectSplineSplineExtend(c1, c2, e1, e2, count, points, params1, params2, extents, tol,
+                                                 abortable, extentsFlag);
+  return base || more;
+}
 } // namespace
 
 bool _intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint, ExtendPoint, int* count,
@@ -558,18 +572,12 @@ bool _intersectSplineSplineExtend(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, 
   return extendPass<3>(c1, c2, e1, e2, count, {points, params1, params2, extents}, tol, abortable, extentsFlag);
 }
 
-// The extension pass adds to what the base pass left, through the same
-// count; both always run.
 bool intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count,
                            OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                            OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append,
                            bool extentsFlag)
 {
-  const bool base = _intersectSplineSpline(c1, c2, e1, e2, count, points, params1, params2, extents, tol, abortable,
-                                           append, extentsFlag);
-  const bool more = _intersectSplineSplineExtend(c1, c2, e1, e2, count, points, params1, params2, extents, tol,
-                                                 abortable, extentsFlag);
-  return base || more;
+  return bothPasses(c1, c2, e1, e2, count, points, params1, params2, extents, tol, abortable, append, extentsFlag);
 }
 
 bool intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count,
@@ -577,10 +585,6 @@ bool intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendP
                            OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                            bool extentsFlag)
 {
-  const bool base = _intersectSplineSpline(c1, c2, e1, e2, count, points, params1, params2, extents, tol, abortable,
-                                           append, extentsFlag);
-  const bool more = _intersectSplineSplineExtend(c1, c2, e1, e2, count, points, params1, params2, extents, tol,
-                                                 abortable, extentsFlag);
-  return base || more;
+  return bothPasses(c1, c2, e1, e2, count, points, params1, params2, extents, tol, abortable, append, extentsFlag);
 }
 } // namespace WyIntersect
