@@ -1,6 +1,6 @@
-// What the parameter, closest-point and derivative queries of database
-// splines share: spline-library curves over a spline's data, and the run of
-// the library's point searches.
+// What the queries of database splines share (parameters, closest points,
+// derivatives, areas, clips): spline-library curves over a spline's data,
+// and the run of the library's point searches.
 #pragma once
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesSegments.h"
