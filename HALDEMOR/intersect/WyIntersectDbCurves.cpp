@@ -15,6 +15,7 @@
 #include "curves/WyCurvesSisl.h"
 #include "ext/GeExtExtents.h"
 #include "ge/GeEllipArc3d.h"
+#include "intersect/WyIntersectArgsPrivate.h"
 #include "intersect/WyIntersectCurveCurve.h"
 #include "intersect/WyIntersectDbSpline.h"
 #include "intersect/WyIntersectEllipse.h"
@@ -51,25 +52,7 @@ namespace
 // The parameter of a point that lies on a spline's extension ray only.
 constexpr double kOnExtension = std::numeric_limits<double>::max();
 
-struct Args
-{
-  ExtendPoint e1;
-  ExtendPoint e2;
-  int* count;
-  OdGePoint3dArray* points;
-  OdGeDoubleArray* params1;
-  OdGeDoubleArray* params2;
-  OdGeWcsExtents3d* extents;
-  const OdGeTol& tol;
-  bool abortable;
-  bool append;
-  bool extentsFlag;
-
-  Args swapped() const
-  {
-    return {e2, e1, count, points, params2, params1, extents, tol, abortable, append, extentsFlag};
-  }
-};
+typedef PairArgs3d Args;
 
 // A polyline as the engine meets it: its cached records.
 struct Segments
