@@ -7,6 +7,7 @@
 
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesExtents.h"
+#include "curves/WyCurvesParamByPointPrivate.h"
 #include "curves/WyCurvesProject.h"
 #include "curves/WyCurvesSampleQuery.h"
 #include "curves/WyCurvesSegments.h"
@@ -77,12 +78,9 @@ bool CalculateSplineArea(SISLCurve* pCurve, const OdGePlane& plane, double& area
 
 bool CalculateSplineArea(const OdDbSpline* pSpline, const OdGePlane& plane, double& area, double)
 {
-  SplineNurbsData1 nurbs = GetSplineNurbsData(*pSpline);
-  const SplineNurbsData view{SplineNurbsData::kData1, &nurbs};
-  SISLCurve* pRaw = nullptr;
-  const bool made = CreateSislObjectFromDbObject(view, pRaw, false, 0);
-  CWySislCurveAutoPtr curve(pRaw);
-  if (!made || pRaw == nullptr)
+  const SislSplineCopy spline(pSpline);
+  SISLCurve* pRaw = spline.curve();
+  if (!pRaw)
     return false;
   // A tolerance of 0 would refuse every rational spline: the library
   // approximates those by polynomial ones within it.

@@ -6,6 +6,7 @@
 
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesExtents.h"
+#include "curves/WyCurvesParamByPointPrivate.h"
 #include "curves/WyCurvesSegments.h"
 #include "curves/WyCurvesSisl.h"
 #include "curves/WyCurvesToDb.h"
@@ -47,16 +48,11 @@ int ClipDbObject(const OdDbSpline* pSpline, const WyPlane3dArray& planes, WySpli
     splines.resize(keep);
     return result;
   };
-  // The curve may borrow the data's arrays, so the data outlives it.
-  SplineNurbsData1 nurbs = GetSplineNurbsData(*pSpline);
-  const SplineNurbsData view{SplineNurbsData::kData1, &nurbs};
-  SISLCurve* pRaw = nullptr;
-  const bool made = CreateSislObjectFromDbObject(view, pRaw, false, 0);
-  CWySislCurveAutoPtr curve(pRaw);
-  if (!made || pRaw == nullptr)
+  const SislSplineCopy spline(pSpline);
+  if (!spline.curve())
     return restore(kClipFailed);
   CWySislCurveAutoPtrArray pieces;
-  const int result = ClipSislObject(curve.get(), planes, pieces, true);
+  const int result = ClipSislObject(spline.curve(), planes, pieces, true);
   if (result != kClipInside)
     return restore(result);
   splines.reserve(splines.size() + pieces.size());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "curves/WyCurvesQueries.h"
 #include "ext/GeExtAngle.h"
 #include "ext/GeExtVector.h"
 #include "ge/GeCircArc2d.h"
@@ -288,17 +289,9 @@ bool curveClosest(const Curve& curve, ExtendPoint mask, const Point& p, Point& c
   case OdGe::kEllipArc2d:
   case OdGe::kEllipArc3d:
     return GetClosestPointTo(static_cast<const EllipArc&>(curve), mask, p, closest, tol, status.status());
-  case OdGe::kLine2d:
-  case OdGe::kLine3d:
-  case OdGe::kLinearEnt2d:
-  case OdGe::kLinearEnt3d:
-  case OdGe::kLineSeg2d:
-  case OdGe::kLineSeg3d:
-  case OdGe::kRay2d:
-  case OdGe::kRay3d:
-    return GetClosestPointTo(static_cast<const LinearEnt&>(curve), mask, p, closest, tol);
   default:
-    return false;
+    return IsLinearType(curve.type()) &&
+           GetClosestPointTo(static_cast<const LinearEnt&>(curve), mask, p, closest, tol);
   }
 }
 } // namespace

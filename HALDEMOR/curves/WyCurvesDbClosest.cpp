@@ -85,31 +85,19 @@ OdGeTol pieceTol(const OdGeTol& tol)
   return OdGeTol(tol.equalPoint(), tol.equalPoint());
 }
 
+// The nearest points; any status but 0 is a failure.
+bool searchNearest(SISLCurve* pCurve, double* point, int dimension, const OdGeTol& tol, SislPointFinds& finds)
+{
+  int status = 0;
+  s1953(pCurve, point, dimension, tol.equalPoint(), tol.equalPoint(), &finds.count, &finds.params.slot(),
+        &finds.stretches.countSlot(), &finds.stretches.arraySlot(), &status);
+  return status == 0;
+}
+
 bool sislClosestParams(SISLCurve* pCurve, const double* point, int dimension, OdGeDoubleArray& params,
                        const OdGeTol& tol)
 {
-  if (!pCurve || pCurve->idim != dimension)
-    return false;
-  double coords[3] = {point[0], point[1], dimension == 3 ? point[2] : 0.0};
-  int count = 0;
-  double* pParams = nullptr;
-  int curves = 0;
-  SISLIntcurve** pCurves = nullptr;
-  int status = 0;
-  s1953(pCurve, coords, dimension, tol.equalPoint(), tol.equalPoint(), &count, &pParams, &curves, &pCurves,
-        &status);
-  const CWySislParamsAutoPtr ownParams(pParams);
-  const CWySislIntcurveAutoPtr ownCurves(curves, pCurves);
-  if (status != 0)
-    return false;
-  params.clear();
-  for (int i = 0; i < count; ++i)
-    params.append(pParams[i]);
-  // A stretch at the smallest distance counts once, by its first parameter.
-  for (int i = 0; i < curves; ++i)
-    if (pCurves[i]->ipoint > 0 && pCurves[i]->epar1)
-      params.append(pCurves[i]->epar1[0]);
-  return !params.isEmpty();
+  return FindSislPointParams(pCurve, point, dimension, tol, searchNearest, true, params);
 }
 
 const GePolylineSegment3d* pieceOfSegment(const Pieces& pieces, int index)

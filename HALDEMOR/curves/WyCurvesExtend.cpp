@@ -1,5 +1,6 @@
 #include "curves/WyCurvesExtend.h"
 
+#include "curves/WyCurvesNurbPrivate.h"
 #include "curves/WyCurvesParamLength.h"
 #include "curves/WyCurvesToDb.h"
 #include "db/DbEllipse.h"
@@ -330,12 +331,7 @@ bool ExtendGeObjectTo(const OdGeCircArc3d& arc, OdGeCircArc3d& result, const OdG
 bool ExtendGeObjectTo(const OdGeNurbCurve2d& curve, OdGeNurbCurve2d& result, const OdGePoint2d& to, bool atEnd,
                       const OdGeTol&)
 {
-  int degree = 0;
-  bool rational = false, periodic = false;
-  OdGeKnotVector knots(1e-9);
-  OdGePoint2dArray points;
-  OdGeDoubleArray weights;
-  curve.getDefinitionData(degree, rational, periodic, knots, points, weights);
+  auto [degree, rational, periodic, knots, points, weights] = NurbDefinition<OdGePoint2dArray>(curve);
   if (points.isEmpty())
     return false;
   points[atEnd ? points.size() - 1 : 0] = to;

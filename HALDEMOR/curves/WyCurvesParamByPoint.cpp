@@ -141,28 +141,21 @@ bool polylineSegment(const Polyline* pPolyline, const OdGePoint3d& point, GePoly
   return false;
 }
 
-// Every parameter at which the point lies on the curve within the point
-// tolerance, appended in the spline library's order.
+// The points on the curve within the point tolerance, in the spline
+// library's order; only a negative status is a failure.
+bool searchOnCurve(SISLCurve* pCurve, double* point, int dimension, const OdGeTol& tol, SislPointFinds& finds)
+{
+  int status = 0;
+  s1871(pCurve, point, dimension, tol.equalPoint(), &finds.count, &finds.params.slot(),
+        &finds.stretches.countSlot(), &finds.stretches.arraySlot(), &status);
+  return status >= 0;
+}
+
 bool sislPointParams(SISLCurve* pCurve, const double* point, int dimension, OdGeDoubleArray& params,
                      const OdGeTol& tol)
 {
   params.clear();
-  if (!pCurve || pCurve->idim != dimension)
-    return false;
-  double coords[3] = {point[0], point[1], dimension == 3 ? point[2] : 0.0};
-  int count = 0;
-  double* pParams = nullptr;
-  int curves = 0;
-  SISLIntcurve** pCurves = nullptr;
-  int status = 0;
-  s1871(pCurve, coords, dimension, tol.equalPoint(), &count, &pParams, &curves, &pCurves, &status);
-  const CWySislParamsAutoPtr ownParams(pParams);
-  const CWySislIntcurveAutoPtr ownCurves(curves, pCurves);
-  if (status < 0)
-    return false;
-  for (int i = 0; i < count; ++i)
-    params.append(pParams[i]);
-  return !params.isEmpty();
+  return FindSislPointParams(pCurve, point, dimension, tol, searchOnCurve, false, params);
 }
 
 // Classes that answer their own parameters.

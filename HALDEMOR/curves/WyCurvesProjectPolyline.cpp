@@ -49,6 +49,34 @@ bool projectInto(const Source* pSource, const OdGePlane& plane, const OdGeVector
   result = pProjected;
   return true;
 }
+
+// A new 2D polyline in the plane's frame with the source's vertices moved
+// onto the plane one by one: world gives a source vertex's world point, make
+// the new vertex at its place in the frame.
+template <class Vertex, class Source, class World, class Make>
+bool projectVertices(const Source* pSource, const Target& target, OdSmartPtr<OdDb2dPolyline>& result,
+                     bool copyProperties, World world, Make make)
+{
+  OdDbObjectIteratorPtr pIterator = pSource->vertexIterator();
+  if (pIterator.isNull())
+    return false;
+  result = OdDb2dPolyline::createObject();
+  CopyDbObjectProperties(pSource, *result, copyProperties);
+  target.frame(*result);
+  OdDb2dPolyline& projected = *result;
+  const auto place = [&](const Vertex& vertex) {
+    OdGePoint3d local;
+    if (!target.place(world(vertex), local))
+      return false;
+    projected.appendVertex(make(vertex, local));
+    return true;
+  };
+  if (!VisitShapeVertices<Vertex>(pIterator, place))
+    return false;
+  if (pSource->isClosed())
+    projected.makeClosed();
+  return true;
+}
 } // namespace
 
 bool CopyDbObjectProperties(const OdDbPolyline* pSource, OdDbPolyline& target, bool copyEntity)
@@ -94,62 +122,35 @@ bool CopyDbObjectProperties(const OdDb3dPolyline* pSource, OdDb3dPolyline& targe
 bool ProjectDbObject(const OdDb2dPolyline* pSource, const OdGePlane& plane, const OdGeVector3d& direction,
                      OdSmartPtr<OdDb2dPolyline>& result, const OdGeTol& tol, bool copyProperties)
 {
-  OdDbObjectIteratorPtr pIterator = pSource->vertexIterator();
-  if (pIterator.isNull())
-    return false;
-  const Target target(plane, direction, tol);
-  result = OdDb2dPolyline::createObject();
-  CopyDbObjectProperties(pSource, *result, copyProperties);
-  target.frame(*result);
   const OdGeMatrix3d fromSource = OdGeMatrix3d::planeToWorld(pSource->normal());
   const double sourceElevation = pSource->elevation();
-  OdDb2dPolyline& projected = *result;
-  // A clone keeps the vertex's bulge, widths, type and other data.
-  const auto place = [&](const OdDb2dVertex& vertex) {
+  const auto world = [&](const OdDb2dVertex& vertex) {
     const OdGePoint3d ocs = vertex.position();
-    OdGePoint3d local;
-    if (!target.place(fromSource * OdGePoint3d(ocs.x, ocs.y, sourceElevation), local))
-      return false;
+    return fromSource * OdGePoint3d(ocs.x, ocs.y, sourceElevation);
+  };
+  // A clone keeps the vertex's bulge, widths, type and other data.
+  const auto make = [](const OdDb2dVertex& vertex, const OdGePoint3d& local) {
     OdSmartPtr<OdDb2dVertex> pClone = vertex.clone();
     pClone->setPosition(local);
-    projected.appendVertex(pClone);
-    return true;
+    return pClone;
   };
-  if (!VisitShapeVertices<OdDb2dVertex>(pIterator, place))
-    return false;
-  if (pSource->isClosed())
-    projected.makeClosed();
-  return true;
+  return projectVertices<OdDb2dVertex>(pSource, Target(plane, direction, tol), result, copyProperties, world, make);
 }
 
 bool ProjectDbObject(const OdDb3dPolyline* pSource, const OdGePlane& plane, const OdGeVector3d& direction,
                      OdSmartPtr<OdDb2dPolyline>& result, const OdGeTol& tol, bool copyProperties)
 {
-  OdDbObjectIteratorPtr pIterator = pSource->vertexIterator();
-  if (pIterator.isNull())
-    return false;
   const Target target(plane, direction, tol);
-  result = OdDb2dPolyline::createObject();
-  CopyDbObjectProperties(pSource, *result, copyProperties);
-  target.frame(*result);
-  OdDb2dPolyline& projected = *result;
   const double elevation = target.elevation();
-  const auto place = [&](const OdDb3dPolylineVertex& vertex) {
-    OdGePoint3d local;
-    if (!target.place(vertex.position(), local))
-      return false;
+  const auto world = [](const OdDb3dPolylineVertex& vertex) { return vertex.position(); };
+  const auto make = [&](const OdDb3dPolylineVertex& vertex, const OdGePoint3d& local) {
     OdSmartPtr<OdDb2dVertex> pVertex = OdDb2dVertex::createObject();
     if (copyProperties)
       pVertex->setPropertiesFrom(&vertex, true);
     pVertex->setPosition(OdGePoint3d(local.x, local.y, elevation));
-    projected.appendVertex(pVertex);
-    return true;
+    return pVertex;
   };
-  if (!VisitShapeVertices<OdDb3dPolylineVertex>(pIterator, place))
-    return false;
-  if (pSource->isClosed())
-    projected.makeClosed();
-  return true;
+  return projectVertices<OdDb3dPolylineVertex>(pSource, target, result, copyProperties, world, make);
 }
 
 bool ProjectDbObject(const OdDb2dPolyline* pSource, const OdGePlane& plane, const OdGeVector3d& direction,

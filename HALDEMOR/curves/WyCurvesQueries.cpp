@@ -13,24 +13,6 @@ bool paramByPoint(const Curve& curve, const Point& point, double& param, const O
   return true;
 }
 
-bool isLinearType(OdGe::EntityId type)
-{
-  switch (type)
-  {
-  case OdGe::kLine2d:
-  case OdGe::kLine3d:
-  case OdGe::kLinearEnt2d:
-  case OdGe::kLinearEnt3d:
-  case OdGe::kLineSeg2d:
-  case OdGe::kLineSeg3d:
-  case OdGe::kRay2d:
-  case OdGe::kRay3d:
-    return true;
-  default:
-    return false;
-  }
-}
-
 bool isArcType(OdGe::EntityId type)
 {
   return type == OdGe::kCircArc2d || type == OdGe::kCircArc3d || type == OdGe::kEllipArc2d ||
@@ -41,7 +23,7 @@ template <class Curve, class Point>
 bool curveParamByPoint(const Curve& curve, const Point& point, double& param, const OdGeTol& tol)
 {
   const OdGe::EntityId type = curve.type();
-  return (isLinearType(type) || isArcType(type)) && paramByPoint(curve, point, param, tol);
+  return (IsLinearType(type) || isArcType(type)) && paramByPoint(curve, point, param, tol);
 }
 
 template <class Segment, class Point>
@@ -61,13 +43,13 @@ bool paramOffset(const Segment& segment, const Point& point, double& offset, boo
 bool GetGeObjectParamByPoint(const OdGeLinearEnt2d& curve, const OdGePoint2d& point, double& param,
                              const OdGeTol& tol)
 {
-  return isLinearType(curve.type()) && paramByPoint(curve, point, param, tol);
+  return IsLinearType(curve.type()) && paramByPoint(curve, point, param, tol);
 }
 
 bool GetGeObjectParamByPoint(const OdGeLinearEnt3d& curve, const OdGePoint3d& point, double& param,
                              const OdGeTol& tol)
 {
-  return isLinearType(curve.type()) && paramByPoint(curve, point, param, tol);
+  return IsLinearType(curve.type()) && paramByPoint(curve, point, param, tol);
 }
 
 bool GetGeObjectParamByPoint(const OdGeLine2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol)

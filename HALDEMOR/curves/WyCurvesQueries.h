@@ -1,5 +1,6 @@
 // Queries of geometry curves that the intersection engine and the curve
-// constructions share: the parameter of a point on a curve.
+// constructions share: the kind of a curve's type and the parameter of a
+// point on a curve.
 #pragma once
 #include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
@@ -15,6 +16,25 @@
 
 namespace WyCurvesHelper
 {
+// Lines, plain linear entities, segments and rays, in the plane or in space.
+inline bool IsLinearType(OdGe::EntityId type)
+{
+  switch (type)
+  {
+  case OdGe::kLine2d:
+  case OdGe::kLine3d:
+  case OdGe::kLinearEnt2d:
+  case OdGe::kLinearEnt3d:
+  case OdGe::kLineSeg2d:
+  case OdGe::kLineSeg3d:
+  case OdGe::kRay2d:
+  case OdGe::kRay3d:
+    return true;
+  default:
+    return false;
+  }
+}
+
 // False unless the point is on the curve within tol; then its parameter.
 // The linear-entity forms take lines, plain linear entities, segments and
 // rays; the curve forms those and circular and elliptic arcs.

@@ -7,6 +7,7 @@
 #include <sisl.h>
 
 #include "core/WySislAutoPtr.h"
+#include "curves/WyCurvesNurbPrivate.h"
 #include "curves/WyCurvesSegments.h"
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
@@ -530,13 +531,7 @@ bool CreateSislObjectFromDbObject(const SplineNurbsData& data, SISLCurve*& pCurv
 
 bool CreateSislObjectFromGeObject(const OdGeNurbCurve2d& nurb, SISLCurve*& pCurve, const OdGeTol&, OptionalClosed)
 {
-  int degree = 0;
-  bool rational = false;
-  bool periodic = false;
-  OdGeKnotVector knots(1e-9);
-  OdGePoint2dArray points;
-  OdGeDoubleArray weights;
-  nurb.getDefinitionData(degree, rational, periodic, knots, points, weights);
+  const auto& [degree, rational, periodic, knots, points, weights] = NurbDefinition<OdGePoint2dArray>(nurb);
   const int n = int(points.size());
   if (n == 0 || knots.isEmpty() || !isBSpline(n, degree + 1, unsigned(knots.length()), weights.size()))
     return false;

@@ -45,24 +45,32 @@ int derivativesWanted(const void* pFirst, const void* pSecond)
   return pSecond ? 2 : (pFirst ? 1 : 0);
 }
 
-template <class T>
+// The first Dim values, into a point or vector of that dimension.
+template <int Dim, class T>
 void copyOut(const double* values, T* pOut)
 {
-  if (pOut)
+  if (!pOut)
+    return;
+  if constexpr (Dim == 2)
+    pOut->set(values[0], values[1]);
+  else
     pOut->set(values[0], values[1], values[2]);
 }
 
-template <class T>
-void copyOut2d(const double* values, T* pOut)
+template <int Dim, class Point, class Vector>
+bool pointByParam(SISLCurve* pCurve, double param, Point& point, Vector* pFirstDeriv, Vector* pSecondDeriv,
+                  Vector* pCurvature, double* pRadius)
 {
-  if (pOut)
-    pOut->set(values[0], values[1]);
-}
-
-void copyRadius(const SislEvaluation& result, double* pRadius)
-{
+  SislEvaluation result;
+  if (!evaluate(pCurve, Dim, derivativesWanted(pFirstDeriv, pSecondDeriv), param, pCurvature || pRadius, result))
+    return false;
+  copyOut<Dim>(result.derive, &point);
+  copyOut<Dim>(result.derive + Dim, pFirstDeriv);
+  copyOut<Dim>(result.derive + 2 * Dim, pSecondDeriv);
+  copyOut<Dim>(result.curvature, pCurvature);
   if (pRadius)
     *pRadius = result.radius;
+  return true;
 }
 
 bool frameAt(SISLCurve* pCurve, double param, OdGePoint3d& point, OdGeVector3d& tangent, OdGeVector3d& normal,
@@ -93,6 +101,29 @@ template <class... Arrays>
 void resizeAll(unsigned size, Arrays&... arrays)
 {
   (arrays.resize(size), ...);
+}
+
+// The frame at each parameter, written by frame(param, index) into the
+// arrays sized to the parameters; all of them cleared for a curve of another
+// dimension or a frame that fails.
+template <class Frame, class... Arrays>
+bool framesAt(SISLCurve* pCurve, int dimension, const OdArray<double>& params, Frame frame, Arrays&... arrays)
+{
+  if (!hasDimension(pCurve, dimension))
+  {
+    clearAll(arrays...);
+    return false;
+  }
+  resizeAll(params.size(), arrays...);
+  for (unsigned i = 0; i < params.size(); ++i)
+  {
+    if (!frame(params[i], i))
+    {
+      clearAll(arrays...);
+      return false;
+    }
+  }
+  return true;
 }
 
 // A vertex of the control polygon, divided by its weight for rational kinds.
@@ -139,29 +170,13 @@ bool GetSplineParamsRange(SISLCurve* pCurve, double& start, double& end)
 bool GetPointByParam(SISLCurve* pCurve, double param, OdGePoint3d& point, OdGeVector3d* pFirstDeriv,
                      OdGeVector3d* pSecondDeriv, OdGeVector3d* pCurvature, double* pRadius)
 {
-  SislEvaluation result;
-  if (!evaluate(pCurve, 3, derivativesWanted(pFirstDeriv, pSecondDeriv), param, pCurvature || pRadius, result))
-    return false;
-  copyOut(result.derive, &point);
-  copyOut(result.derive + 3, pFirstDeriv);
-  copyOut(result.derive + 6, pSecondDeriv);
-  copyOut(result.curvature, pCurvature);
-  copyRadius(result, pRadius);
-  return true;
+  return pointByParam<3>(pCurve, param, point, pFirstDeriv, pSecondDeriv, pCurvature, pRadius);
 }
 
 bool GetPointByParam(SISLCurve* pCurve, double param, OdGePoint2d& point, OdGeVector2d* pFirstDeriv,
                      OdGeVector2d* pSecondDeriv, OdGeVector2d* pCurvature, double* pRadius)
 {
-  SislEvaluation result;
-  if (!evaluate(pCurve, 2, derivativesWanted(pFirstDeriv, pSecondDeriv), param, pCurvature || pRadius, result))
-    return false;
-  copyOut2d(result.derive, &point);
-  copyOut2d(result.derive + 2, pFirstDeriv);
-  copyOut2d(result.derive + 4, pSecondDeriv);
-  copyOut2d(result.curvature, pCurvature);
-  copyRadius(result, pRadius);
-  return true;
+  return pointByParam<2>(pCurve, param, point, pFirstDeriv, pSecondDeriv, pCurvature, pRadius);
 }
 
 bool GetSecondDeriv(SISLCurve* pCurve, double param, OdGeVector3d& secondDeriv, OdGeVector3d* pFirstDeriv,
@@ -190,21 +205,10 @@ bool GetSplineFrenetFrameByParam(SISLCurve* pCurve, const OdArray<double>& param
                                  OdArray<OdGeNormal3d>& tangents, OdArray<OdGeNormal3d>& normals,
                                  OdArray<OdGeNormal3d>& binormals)
 {
-  if (!hasDimension(pCurve, 3))
-  {
-    clearAll(points, tangents, normals, binormals);
-    return false;
-  }
-  resizeAll(params.size(), points, tangents, normals, binormals);
-  for (unsigned i = 0; i < params.size(); ++i)
-  {
-    if (!frameAt(pCurve, params[i], points[i], tangents[i], normals[i], binormals[i]))
-    {
-      clearAll(points, tangents, normals, binormals);
-      return false;
-    }
-  }
-  return true;
+  const auto frame = [&](double param, unsigned i) {
+    return frameAt(pCurve, param, points[i], tangents[i], normals[i], binormals[i]);
+  };
+  return framesAt(pCurve, 3, params, frame, points, tangents, normals, binormals);
 }
 
 bool GetSplineFrenetFrameByParam(SISLCurve* pCurve, const OdArray<double>& params,
@@ -249,21 +253,10 @@ bool GetSplineFrenetFrameByParam(SISLCurve* pCurve, double param, SplineFrenetFr
 bool GetSplineFrenetFrameByParam(SISLCurve* pCurve, const OdArray<double>& params, OdArray<OdGePoint2d>& points,
                                  OdArray<OdGeNormal2d>& tangents)
 {
-  if (!hasDimension(pCurve, 2))
-  {
-    clearAll(points, tangents);
-    return false;
-  }
-  resizeAll(params.size(), points, tangents);
-  for (unsigned i = 0; i < params.size(); ++i)
-  {
-    if (!GetSplineFrenetFrameByParam(pCurve, params[i], points[i], tangents[i]))
-    {
-      clearAll(points, tangents);
-      return false;
-    }
-  }
-  return true;
+  const auto frame = [&](double param, unsigned i) {
+    return GetSplineFrenetFrameByParam(pCurve, param, points[i], tangents[i]);
+  };
+  return framesAt(pCurve, 2, params, frame, points, tangents);
 }
 
 bool GetSplineFrenetFrameByParam(SISLCurve* pCurve, const OdArray<double>& params,

@@ -6,6 +6,7 @@
 
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesAngles.h"
+#include "curves/WyCurvesNurbPrivate.h"
 #include "curves/WyCurvesSegments.h"
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
@@ -298,12 +299,7 @@ bool ConvertToDbObject(const OdGeNurbCurve3d& curve, OdDbSpline* pSpline)
     pSpline->setFitData(fitPoints, curve.degree(), fitTol.equalPoint(), startTangent, endTangent);
     return true;
   }
-  int degree = 0;
-  bool rational = false, periodic = false;
-  OdGeKnotVector knots(1e-9);
-  OdGePoint3dArray points;
-  OdGeDoubleArray weights;
-  curve.getDefinitionData(degree, rational, periodic, knots, points, weights);
+  const auto& [degree, rational, periodic, knots, points, weights] = NurbDefinition<OdGePoint3dArray>(curve);
   storeDefinition(curve, pSpline, points, degree, rational, periodic, knots, weights, fitTol.equalPoint());
   return true;
 }
@@ -328,12 +324,7 @@ bool ConvertToDbObject(const OdGeNurbCurve2d& curve, OdDbSpline* pSpline)
     }
     return true;
   }
-  int degree = 0;
-  bool rational = false, periodic = false;
-  OdGeKnotVector knots(1e-9);
-  OdGePoint2dArray points;
-  OdGeDoubleArray weights;
-  curve.getDefinitionData(degree, rational, periodic, knots, points, weights);
+  const auto& [degree, rational, periodic, knots, points, weights] = NurbDefinition<OdGePoint2dArray>(curve);
   storeDefinition(curve, pSpline, lifted(points), degree, rational, periodic, knots, weights, fitTol.equalPoint());
   return true;
 }

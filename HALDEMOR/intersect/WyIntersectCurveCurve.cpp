@@ -1,8 +1,10 @@
 #include "intersect/WyIntersectCurveCurve.h"
 
 #include "core/WySislAutoPtr.h"
+#include "curves/WyCurvesQueries.h"
 #include "curves/WyCurvesSisl.h"
 #include "ge/GeNurbCurve2d.h"
+#include "intersect/WyIntersectArgsPrivate.h"
 #include "intersect/WyIntersectCurves.h"
 #include "intersect/WyIntersectEllipse.h"
 #include "intersect/WyIntersectSplinePrivate.h"
@@ -23,7 +25,7 @@ enum class Kind
 
 Kind kindOf(OdGe::EntityId type)
 {
-  if (Working::isLinear(type))
+  if (WyCurvesHelper::IsLinearType(type))
     return Kind::kLinear;
   switch (type)
   {
@@ -40,28 +42,8 @@ Kind kindOf(OdGe::EntityId type)
   }
 }
 
-// The call's arguments after the operands, handed on to every leaf.
 template <class Points, class Extents>
-struct Args
-{
-  ExtendPoint e1;
-  ExtendPoint e2;
-  int* count;
-  Points* points;
-  OdGeDoubleArray* params1;
-  OdGeDoubleArray* params2;
-  Extents* extents;
-  const OdGeTol& tol;
-  bool abortable;
-  bool append;
-  bool extentsFlag;
-
-  // For the leaf written for the operands in the other order.
-  Args swapped() const
-  {
-    return {e2, e1, count, points, params2, params1, extents, tol, abortable, append, extentsFlag};
-  }
-};
+using Args = PairArgs<Points, Extents>;
 
 // The analytic and elliptic cells; the straight pairs take no extents flag.
 #define WY_CELL(First, Second, Leaf)                                                                           \
@@ -121,7 +103,7 @@ bool analytic(const Curve& c1, Kind k1, const Curve& c2, Kind k2, const Args<Poi
   });
 }
 
-typedef Args<OdGePoint2dArray, OdGeWcsExtents2d> Args2d;
+typedef PairArgs2d Args2d;
 
 // The leaf for the operand and its analytic extension of the spline, both
 // run; the leaf leaves the spline's rays to the analytic routine (D-287),

@@ -11,7 +11,7 @@
 namespace WyIntersect
 {
 using Working::asLinear;
-using Working::isLinear;
+using WyCurvesHelper::IsLinearType;
 using Working::working;
 
 namespace
@@ -146,7 +146,7 @@ bool intersectLineLine(const OdGeLinearEnt2d& c1, const OdGeLinearEnt2d& c2, Ext
                        OdGeDoubleArray* params2, OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable,
                        bool append)
 {
-  if (!isLinear(c2.type()))
+  if (!IsLinearType(c2.type()))
     return false;
   return asLinear(c1, [&](const auto& l1) {
     return asLinear(c2, [&](const auto& l2) { return intersectLineLine(l1, l2, e1, e2, count, points, params1, params2, extents, tol, abortable, append); });
@@ -302,7 +302,7 @@ bool intersectLineLine(const OdGeLinearEnt3d& c1, const OdGeLinearEnt3d& c2, Ext
                        OdGeDoubleArray* params2, OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable,
                        bool append)
 {
-  if (!isLinear(c2.type()))
+  if (!IsLinearType(c2.type()))
     return false;
   return asLinear(c1, [&](const auto& l1) {
     return asLinear(c2, [&](const auto& l2) { return intersectLineLine(l1, l2, e1, e2, count, points, params1, params2, extents, tol, abortable, append); });

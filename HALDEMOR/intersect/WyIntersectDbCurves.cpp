@@ -15,6 +15,7 @@
 #include "curves/WyCurvesSisl.h"
 #include "ext/GeExtExtents.h"
 #include "ge/GeEllipArc3d.h"
+#include "intersect/WyIntersectArgsPrivate.h"
 #include "intersect/WyIntersectCurveCurve.h"
 #include "intersect/WyIntersectDbSpline.h"
 #include "intersect/WyIntersectEllipse.h"
@@ -51,25 +52,7 @@ namespace
 // The parameter of a point that lies on a spline's extension ray only.
 constexpr double kOnExtension = std::numeric_limits<double>::max();
 
-struct Args
-{
-  ExtendPoint e1;
-  ExtendPoint e2;
-  int* count;
-  OdGePoint3dArray* points;
-  OdGeDoubleArray* params1;
-  OdGeDoubleArray* params2;
-  OdGeWcsExtents3d* extents;
-  const OdGeTol& tol;
-  bool abortable;
-  bool append;
-  bool extentsFlag;
-
-  Args swapped() const
-  {
-    return {e2, e1, count, points, params2, params1, extents, tol, abortable, append, extentsFlag};
-  }
-};
+typedef PairArgs3d Args;
 
 // A polyline as the engine meets it: its cached records.
 struct Segments
@@ -247,30 +230,16 @@ bool leaf(const Segments& a, const Spline& b, const Args& x)
                                  x.extents, x.tol, x.abortable, x.append, x.extentsFlag, a.closed);
 }
 
-bool splineLeaf(const OdGeLineSeg3d& a, SISLCurve* s, const Args& x)
+// Straight curves and arcs, each by its own class.
+template <class A>
+bool splineLeaf(const A& a, SISLCurve* s, const Args& x)
 {
-  return intersectLineSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
-                             x.abortable, x.append, x.extentsFlag);
-}
-bool splineLeaf(const OdGeLine3d& a, SISLCurve* s, const Args& x)
-{
-  return intersectLineSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
-                             x.abortable, x.append, x.extentsFlag);
-}
-bool splineLeaf(const OdGeRay3d& a, SISLCurve* s, const Args& x)
-{
-  return intersectLineSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
-                             x.abortable, x.append, x.extentsFlag);
-}
-bool splineLeaf(const OdGeCircArc3d& a, SISLCurve* s, const Args& x)
-{
-  return intersectArcSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
-                            x.abortable, x.append, x.extentsFlag);
-}
-bool splineLeaf(const OdGeEllipArc3d& a, SISLCurve* s, const Args& x)
-{
-  return intersectArcSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
-                            x.abortable, x.append, x.extentsFlag);
+  if constexpr (std::is_base_of<OdGeLinearEnt3d, A>::value)
+    return intersectLineSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
+                               x.abortable, x.append, x.extentsFlag);
+  else
+    return intersectArcSpline(a, s, x.e1, x.e2, x.count, x.points, x.params1, x.params2, x.extents, x.tol,
+                              x.abortable, x.append, x.extentsFlag);
 }
 
 // The spline leaf cuts an unbounded straight operand to the box of the

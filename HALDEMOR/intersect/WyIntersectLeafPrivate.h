@@ -9,6 +9,7 @@
 #include "ge/GeArrays.h"
 #include "ge/GeWcsExtents2d.h"
 #include "ge/GeWcsExtents3d.h"
+#include "intersect/WyIntersectCountPrivate.h"
 
 namespace WyIntersect
 {
@@ -34,28 +35,11 @@ public:
   // call starts afresh, before anything can fail.
   Call(int* pCount, Points* pPoints, OdGeDoubleArray* pParams1, OdGeDoubleArray* pParams2, Extents* pExtents,
        const OdGeTol& tol, bool append, bool extentsFlag)
-    : m_pCount(pCount), m_pPoints(pPoints), m_pParams1(pParams1), m_pParams2(pParams2), m_pExtents(pExtents),
-      m_tol(tol), m_extentsFlag(extentsFlag), m_n(pCount && append ? *pCount : 0)
+    : m_count(pCount, append), m_pPoints(pPoints), m_pParams1(pParams1), m_pParams2(pParams2),
+      m_pExtents(pExtents), m_tol(tol), m_extentsFlag(extentsFlag)
   {
-    if (append)
-      return;
-    if (m_pPoints)
-      m_pPoints->clear();
-    if (m_pParams1)
-      m_pParams1->clear();
-    if (m_pParams2)
-      m_pParams2->clear();
-    if (m_pExtents)
-      *m_pExtents = Extents();
+    clearUnlessAppending(append, pPoints, pParams1, pParams2, pExtents);
   }
-  // The count is written back on every way out, exceptions included.
-  ~Call()
-  {
-    if (m_pCount)
-      *m_pCount = m_n;
-  }
-  Call(const Call&) = delete;
-  Call& operator=(const Call&) = delete;
 
   const OdGeTol& tol() const { return m_tol; }
 
@@ -99,7 +83,7 @@ private:
       if (m_pExtents)
         m_pExtents->addPoint(meeting.points[i]);
     }
-    m_n += meeting.count;
+    m_count.n += meeting.count;
     return true;
   }
 
@@ -147,14 +131,13 @@ private:
     reserve(m_pParams2, more);
   }
 
-  int* m_pCount;
+  RunningCount m_count;
   Points* m_pPoints;
   OdGeDoubleArray* m_pParams1;
   OdGeDoubleArray* m_pParams2;
   Extents* m_pExtents;
   const OdGeTol& m_tol;
   bool m_extentsFlag;
-  int m_n;
 };
 
 typedef Call<OdGePoint2d, OdGeWcsExtents2d> Call2d;

@@ -37,11 +37,8 @@ struct Out
 template <class Points, class Extents>
 bool splinePasses(SISLCurve* form, SISLCurve* spline, ExtendPoint e2, const Out<Points, Extents>& o)
 {
-  const bool base = _intersectSplineSpline(form, spline, kExtendNone, e2, &o.n, o.points, o.params1, o.params2,
-                                           o.extents, o.tol, o.abortable, true, o.extentsFlag);
-  const bool more = _intersectSplineSplineExtend(form, spline, kExtendNone, e2, &o.n, o.points, o.params1,
-                                                 o.params2, o.extents, o.tol, o.abortable, o.extentsFlag);
-  return base || more;
+  return intersectSplineSpline(form, spline, kExtendNone, e2, &o.n, o.points, o.params1, o.params2, o.extents, o.tol,
+                               o.abortable, true, o.extentsFlag);
 }
 
 // A segment or a chord. A degenerate one is its midpoint on the spline; it

@@ -6,6 +6,7 @@
 #include "curves/WyCurvesSislEval.h"
 #include "curves/WyCurvesTolerance.h"
 #include "ge/GeCircArc3d.h"
+#include "intersect/WyIntersectCountPrivate.h"
 #include "intersect/WyIntersectCurves.h"
 #include "intersect/WyIntersectPoint.h"
 
@@ -39,19 +40,13 @@ class PlaneCall
 {
 public:
   PlaneCall(int* pCount, Points* pPoints, OdGeDoubleArray* pParams, bool append)
-    : m_pCount(pCount)
-    , m_pPoints(pPoints)
-    , m_pParams(pParams)
-    , m_append(append)
-    , m_n(pCount && append ? *pCount : 0)
+    : m_count(pCount, append), m_pPoints(pPoints), m_pParams(pParams), m_append(append)
   {
   }
   ~PlaneCall()
   {
-    if (!m_append && !m_done)
-      clear();
-    if (m_pCount)
-      *m_pCount = m_n;
+    if (!m_done)
+      clearUnlessAppending(m_append, m_pPoints, m_pParams);
   }
   PlaneCall(const PlaneCall&) = delete;
   PlaneCall& operator=(const PlaneCall&) = delete;
@@ -60,31 +55,21 @@ public:
 
   void succeed(const Points& points, const double* params, int found)
   {
-    if (!m_append)
-      clear();
+    clearUnlessAppending(m_append, m_pPoints, m_pParams);
     if (m_pPoints)
       m_pPoints->append(points);
     if (m_pParams)
       for (int i = 0; i < found; ++i)
         m_pParams->append(params[i]);
-    m_n += found;
+    m_count.n += found;
     m_done = true;
   }
 
 private:
-  void clear()
-  {
-    if (m_pPoints)
-      m_pPoints->clear();
-    if (m_pParams)
-      m_pParams->clear();
-  }
-
-  int* m_pCount;
+  RunningCount m_count;
   Points* m_pPoints;
   OdGeDoubleArray* m_pParams;
   bool m_append;
-  int m_n;
   bool m_done = false;
 };
 

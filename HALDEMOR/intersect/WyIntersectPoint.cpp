@@ -7,6 +7,7 @@
 #include "curves/WyCurvesExtents.h"
 #include "curves/WyCurvesQueries.h"
 #include "curves/WyCurvesSislEval.h"
+#include "intersect/WyIntersectCountPrivate.h"
 #include "intersect/WyIntersectWorkingPrivate.h"
 
 namespace WyIntersect
@@ -23,33 +24,11 @@ public:
   typedef Extents Box;
 
   PointCall(int* pCount, Points* pPoints, OdGeDoubleArray* pParams, Extents* pExtents, bool append)
-    : m_pCount(pCount)
-    , m_pPoints(pPoints)
-    , m_pParams(pParams)
-    , m_pExtents(pExtents)
-    , m_append(append)
-    , m_n(pCount && append ? *pCount : 0)
+    : m_count(pCount, append), m_pPoints(pPoints), m_pParams(pParams), m_pExtents(pExtents), m_append(append)
   {
   }
-  ~PointCall()
-  {
-    if (m_pCount)
-      *m_pCount = m_n;
-  }
-  PointCall(const PointCall&) = delete;
-  PointCall& operator=(const PointCall&) = delete;
 
-  void clearUnlessAppending()
-  {
-    if (m_append)
-      return;
-    if (m_pPoints)
-      m_pPoints->clear();
-    if (m_pParams)
-      m_pParams->clear();
-    if (m_pExtents)
-      *m_pExtents = Extents();
-  }
+  void clearUnlessAppending() { WyIntersect::clearUnlessAppending(m_append, m_pPoints, m_pParams, m_pExtents); }
 
   // Steps 4 to 7 on the tested curve: the closest point must equal the
   // point; the parameter reported is that of the point itself.
@@ -70,7 +49,7 @@ public:
 
   void add(const Point& point, double param)
   {
-    ++m_n;
+    ++m_count.n;
     if (m_pPoints)
       m_pPoints->append(point);
     if (m_pParams)
@@ -112,12 +91,11 @@ private:
     return WyCurvesHelper::GetGeObjectExtents(c, box, extentsFlag);
   }
 
-  int* m_pCount;
+  RunningCount m_count;
   Points* m_pPoints;
   OdGeDoubleArray* m_pParams;
   Extents* m_pExtents;
   bool m_append;
-  int m_n;
 };
 
 typedef PointCall<OdGePoint2d, OdGeWcsExtents2d> PointCall2d;
@@ -148,7 +126,7 @@ bool curveByType(const Point& point, const Curve& curve, ExtendPoint e, int* cou
                  bool extentsFlag)
 {
   const OdGe::EntityId type = curve.type();
-  if (Working::isLinear(type))
+  if (WyCurvesHelper::IsLinearType(type))
     return intersectPointLine(point, static_cast<const Linear&>(curve), e, count, points, params, extents, tol,
                               abortable, append);
   if (type == OdGe::kCircArc2d || type == OdGe::kCircArc3d)

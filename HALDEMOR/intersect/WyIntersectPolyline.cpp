@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "documents/WyCalculationAbort.h"
+#include "intersect/WyIntersectCountPrivate.h"
 #include "intersect/WyIntersectCurveCurve.h"
 #include "intersect/WyIntersectSpline.h"
 
@@ -78,26 +79,10 @@ public:
 
   Gather(int* pCount, Points* pPoints, OdGeDoubleArray* pParams1, OdGeDoubleArray* pParams2, Extents* pExtents,
          bool append)
-    : m_pCount(pCount), m_pPoints(pPoints), m_pParams1(pParams1), m_pParams2(pParams2), m_n(pCount && append ? *pCount : 0), m_start(m_n)
+    : m_count(pCount, append), m_pPoints(pPoints), m_pParams1(pParams1), m_pParams2(pParams2)
   {
-    if (append)
-      return;
-    if (pPoints)
-      pPoints->clear();
-    if (pParams1)
-      pParams1->clear();
-    if (pParams2)
-      pParams2->clear();
-    if (pExtents)
-      *pExtents = Extents();
+    clearUnlessAppending(append, pPoints, pParams1, pParams2, pExtents);
   }
-  ~Gather()
-  {
-    if (m_pCount)
-      *m_pCount = m_n;
-  }
-  Gather(const Gather&) = delete;
-  Gather& operator=(const Gather&) = delete;
 
   // Room for about the points expected, in outputs and scratch arrays alike.
   void reserve(unsigned int n)
@@ -120,13 +105,13 @@ public:
       return;
     if (pDrop)
       drop(*pDrop, tol);
-    m_n += pDrop ? static_cast<int>(m_points.size()) : found;
+    m_count.n += pDrop ? static_cast<int>(m_points.size()) : found;
     flush(m_pPoints, m_points);
     flush(m_pParams1, m_params1);
     flush(m_pParams2, m_params2);
   }
 
-  bool grew() const { return m_n > m_start; }
+  bool grew() const { return m_count.grew(); }
 
 private:
   void drop(const Point& vertex, const OdGeTol& tol)
@@ -160,15 +145,13 @@ private:
     scratch.clear();
   }
 
-  int* m_pCount;
+  RunningCount m_count;
   Points* m_pPoints;
   OdGeDoubleArray* m_pParams1;
   OdGeDoubleArray* m_pParams2;
   Points m_points;
   OdGeDoubleArray m_params1;
   OdGeDoubleArray m_params2;
-  int m_n;
-  int m_start;
 };
 
 // The masks of an array's records: its first one's, its last one's, and

@@ -11,6 +11,7 @@
 #include "ge/GeWcsExtents2d.h"
 #include "ge/GeWcsExtents3d.h"
 #include "intersect/WyIntersectContract.h"
+#include "intersect/WyIntersectCountPrivate.h"
 
 struct SISLCurve;
 
@@ -26,39 +27,15 @@ namespace Spline
 // call and the write-back on every way out, exceptions included. The passes
 // below add to the outputs through &n with append set.
 template <class Points, class Extents>
-class Scope
+class Scope : public RunningCount
 {
 public:
   Scope(int* pCount, Points* pPoints, OdGeDoubleArray* pParams1, OdGeDoubleArray* pParams2, Extents* pExtents,
         bool append)
-    : n(pCount && append ? *pCount : 0), entry(n), m_pCount(pCount)
+    : RunningCount(pCount, append)
   {
-    if (append)
-      return;
-    if (pPoints)
-      pPoints->clear();
-    if (pParams1)
-      pParams1->clear();
-    if (pParams2)
-      pParams2->clear();
-    if (pExtents)
-      *pExtents = Extents();
+    clearUnlessAppending(append, pPoints, pParams1, pParams2, pExtents);
   }
-  ~Scope()
-  {
-    if (m_pCount)
-      *m_pCount = n;
-  }
-  Scope(const Scope&) = delete;
-  Scope& operator=(const Scope&) = delete;
-
-  bool grew() const { return n > entry; }
-
-  int n;
-  const int entry;
-
-private:
-  int* m_pCount;
 };
 
 typedef Scope<OdGePoint2dArray, OdGeWcsExtents2d> Scope2d;

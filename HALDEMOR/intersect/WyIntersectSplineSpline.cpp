@@ -346,30 +346,11 @@ template <int Dim>
 bool basePass(SISLCurve* c1, SISLCurve* c2, int* count, const Outputs<Dim>& out, const OdGeTol& tol, bool abortable,
               bool append)
 {
-  int n = count && append ? *count : 0;
-  struct WriteBack
-  {
-    int* pCount;
-    int& n;
-    ~WriteBack()
-    {
-      if (pCount)
-        *pCount = n;
-    }
-  } writeBack{count, n};
+  RunningCount running(count, append);
+  int& n = running.n;
   if (!hasDimension<Dim>(c1) || !hasDimension<Dim>(c2))
     return false;
-  if (!append)
-  {
-    if (out.points)
-      out.points->clear();
-    if (out.params1)
-      out.params1->clear();
-    if (out.params2)
-      out.params2->clear();
-    if (out.extents)
-      *out.extents = typename Space<Dim>::Extents();
-  }
+  clearUnlessAppending(append, out.points, out.params1, out.params2, out.extents);
   if (c1 != c2)
   {
     if (out.extents)
@@ -547,6 +528,20 @@ bool extendPass(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, in
   }
   return added;
 }
+
+// The extension pass adds to what the base pass left, through the same
+// count; both always run.
+template <class Points, class Extents>
+bool bothPasses(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count, Points* points,
+                OdGeDoubleArray* params1, OdGeDoubleArray* params2, Extents* extents, const OdGeTol& tol,
+                bool abortable, bool append, bool extentsFlag)
+{
+  const bool base = _intersectSplineSpline(c1, c2, e1, e2, count, points, params1, params2, extents, tol, abortable,
+                                           append, extentsFlag);
+  const bool more = _intersectSplineSplineExtend(c1, c2, e1, e2, count, points, params1, params2, extents, tol,
+                                                 abortable, extentsFlag);
+  return base || more;
+}
 } // namespace
 
 bool _intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint, ExtendPoint, int* count,
@@ -577,18 +572,12 @@ bool _intersectSplineSplineExtend(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, 
   return extendPass<3>(c1, c2, e1, e2, count, {points, params1, params2, extents}, tol, abortable, extentsFlag);
 }
 
-// The extension pass adds to what the base pass left, through the same
-// count; both always run.
 bool intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count,
                            OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                            OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append,
                            bool extentsFlag)
 {
-  const bool base = _intersectSplineSpline(c1, c2, e1, e2, count, points, params1, params2, extents, tol, abortable,
-                                           append, extentsFlag);
-  const bool more = _intersectSplineSplineExtend(c1, c2, e1, e2, count, points, params1, params2, extents, tol,
-                                                 abortable, extentsFlag);
-  return base || more;
+  return bothPasses(c1, c2, e1, e2, count, points, params1, params2, extents, tol, abortable, append, extentsFlag);
 }
 
 bool intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count,
@@ -596,10 +585,6 @@ bool intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendP
                            OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                            bool extentsFlag)
 {
-  const bool base = _intersectSplineSpline(c1, c2, e1, e2, count, points, params1, params2, extents, tol, abortable,
-                                           append, extentsFlag);
-  const bool more = _intersectSplineSplineExtend(c1, c2, e1, e2, count, points, params1, params2, extents, tol,
-                                                 abortable, extentsFlag);
-  return base || more;
+  return bothPasses(c1, c2, e1, e2, count, points, params1, params2, extents, tol, abortable, append, extentsFlag);
 }
 } // namespace WyIntersect

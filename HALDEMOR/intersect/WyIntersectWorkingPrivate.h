@@ -196,23 +196,5 @@ bool asLinear(const Linear& c, F&& f)
 {
   return asLinearOr(c, f, false);
 }
-
-inline bool isLinear(OdGe::EntityId type)
-{
-  switch (type)
-  {
-  case OdGe::kLine2d:
-  case OdGe::kLine3d:
-  case OdGe::kLinearEnt2d:
-  case OdGe::kLinearEnt3d:
-  case OdGe::kLineSeg2d:
-  case OdGe::kLineSeg3d:
-  case OdGe::kRay2d:
-  case OdGe::kRay3d:
-    return true;
-  default:
-    return false;
-  }
-}
 } // namespace Working
 } // namespace WyIntersect
