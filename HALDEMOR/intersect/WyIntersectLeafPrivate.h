@@ -31,7 +31,7 @@ class Call
 public:
   typedef OdArray<Point, OdMemoryAllocator<Point>> Points;
 
-  // Steps 1 and 2: the starting count, then the outputs cleared when the
+  // The starting count, then the outputs cleared when the
   // call starts afresh, before anything can fail.
   Call(int* pCount, Points* pPoints, OdGeDoubleArray* pParams1, OdGeDoubleArray* pParams2, Extents* pExtents,
        const OdGeTol& tol, bool append, bool extentsFlag)
@@ -47,7 +47,7 @@ public:
   // and for their boxes.
   bool needsCurves() const { return m_pParams1 || m_pParams2 || m_pExtents; }
 
-  // Steps 5 to 9 on the working curves and what they met in.
+  // The parameters, boxes and points of what the working curves met in.
   template <class Curve1, class Curve2>
   bool finish(const Curve1& curve1, const Curve2& curve2, const Meeting<Point>& meeting)
   {

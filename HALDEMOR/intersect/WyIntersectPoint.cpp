@@ -30,7 +30,7 @@ public:
 
   void clearUnlessAppending() { WyIntersect::clearUnlessAppending(m_append, m_pPoints, m_pParams, m_pExtents); }
 
-  // Steps 4 to 7 on the tested curve: the closest point must equal the
+  // On the tested curve: the closest point must equal the
   // point; the parameter reported is that of the point itself.
   template <class Curve>
   bool test(const Curve& tested, const Point& point, const OdGeTol& tol, bool extentsFlag)

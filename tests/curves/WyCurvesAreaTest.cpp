@@ -187,6 +187,8 @@ TEST(SplineArea, SplineWithoutCurveLeavesTheArea)
   double area = 7.0;
   EXPECT_FALSE(CalculateSplineArea(empty.get(), kXY, area));
   EXPECT_EQ(area, 7.0);
+  EXPECT_FALSE(CalculateSplineArea(static_cast<const OdDbSpline*>(nullptr), kXY, area));
+  EXPECT_EQ(area, 7.0);
 }
 
 // The cached area of the polygon through the sample points.

@@ -288,6 +288,8 @@ TEST(ClipDb, SplinePiecesAndAppend)
   // keeps what the array held.
   EXPECT_EQ(ClipDbObject(OdDbSpline::createObject().get(), box, splines, true), kClipFailed);
   EXPECT_EQ(splines.size(), 2u);
+  EXPECT_EQ(ClipDbObject(nullptr, box, splines, true), kClipFailed);
+  EXPECT_EQ(splines.size(), 2u);
   EXPECT_EQ(ClipDbObject(straightSpline(OdGePoint3d(-3, 1, 0), OdGePoint3d(-2, 2, 0)).get(), box, splines, false),
             kClipOutside);
   EXPECT_TRUE(splines.isEmpty());
