@@ -1,8 +1,7 @@
 #include "db/DbBlockReference.h"
 
-#include <cmath>
-
 #include "db/DbBlockTableRecord.h"
+#include "db/DbPlacement.h"
 
 ODDB_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity, L"INSERT")
 
@@ -63,12 +62,7 @@ void OdDbBlockReference::setNormal(const OdGeVector3d& normal)
 
 OdGeMatrix3d OdDbBlockReference::blockTransform() const
 {
-  const OdGeMatrix3d frame = OdGeMatrix3d::planeToWorld(m_normal);
-  const double c = std::cos(m_rotation), s = std::sin(m_rotation);
-  OdGeMatrix3d placed;
-  placed.setCoordSystem(m_position, frame * OdGeVector3d(c * m_scale.sx, s * m_scale.sx, 0.0),
-                        frame * OdGeVector3d(-s * m_scale.sy, c * m_scale.sy, 0.0),
-                        frame * OdGeVector3d(0.0, 0.0, m_scale.sz));
+  const OdGeMatrix3d placed = odDbPlacement(m_position, m_normal, m_rotation, m_scale);
   const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(m_blockId.openObject());
   const OdGePoint3d base = pBlock.isNull() ? OdGePoint3d::kOrigin : pBlock->origin();
   return placed * OdGeMatrix3d::translation(OdGePoint3d::kOrigin - base);

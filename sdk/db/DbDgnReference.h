@@ -1,4 +1,4 @@
-// A DGN underlay. Only the kind exists so far.
+// A DGN underlay: the base's data under its own DXF name.
 #pragma once
 #include "db/DbUnderlayReference.h"
 

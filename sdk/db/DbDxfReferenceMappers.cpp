@@ -1,6 +1,6 @@
 // The DXF mappers of block references, dimensions, multileaders, break
-// records, dictionary variables, underlay and image definitions, and of the
-// linetype and dimension-style records (D-147).
+// records, dictionary variables, underlays and their definitions, image
+// definitions, and of the linetype and dimension-style records (D-147).
 #include "db/DbDxfReferenceMappers.h"
 
 #include <algorithm>
@@ -12,10 +12,13 @@
 #include "db/DbDatabase.h"
 #include "db/DbDictionaryVar.h"
 #include "db/DbDimStyleTableRecord.h"
+#include "db/DbDgnReference.h"
 #include "db/DbDimension.h"
+#include "db/DbDwfReference.h"
 #include "db/DbDxfMapperParts.h"
 #include "db/DbLinetypeTableRecord.h"
 #include "db/DbMLeader.h"
+#include "db/DbPdfReference.h"
 #include "db/DbSymbolTable.h"
 #include "db/DbUnderlayDefinition.h"
 
@@ -55,29 +58,70 @@ void linkLater(OdDbObject& from, const OdDxfGroupView& group, const OdDbDxfForma
     format.links.push_back({from.objectId(), handle, link});
 }
 
+// The groups that place a reference in the world: 10 in the plane (OCS) of
+// the normal 210, the scale factors 41 to 43 and the rotation 50 in degrees.
+struct PlacementGroups
+{
+  Triple position;
+  Triple normal{{0.0, 0.0, 1.0}};
+  Triple scale{{1.0, 1.0, 1.0}};
+  double rotation = 0.0;
+
+  bool take(const OdDxfGroupView& group)
+  {
+    if (position.take(group, 10) || normal.take(group, 210))
+      return true;
+    if (group.code >= 41 && group.code <= 43)
+      scale.v[group.code - 41] = odDbDxfToDouble(group);
+    else if (group.code == 50)
+      rotation = odDbDxfToDouble(group) * kDegree;
+    else
+      return false;
+    return true;
+  }
+  OdGeScale3d scaleFactors() const { return OdGeScale3d(scale.v[0], scale.v[1], scale.v[2]); }
+  // The position in the world, given the entity's normal as it keeps it.
+  OdGePoint3d worldPosition(const OdGeVector3d& unitNormal) const
+  {
+    return worldPointOfOcs(unitNormal, position.point());
+  }
+};
+
+// The placement groups of a reference; with bAllFactors each factor and the
+// rotation, else only the factors that are not 1 and a rotation not 0, as
+// the files of each kind have them.
+void putPlacement(Groups& groups, const OdDbDxfFormat& format, const OdGePoint3d& position,
+                  const OdGeVector3d& normal, double rotation, const OdGeScale3d& scale, bool bAllFactors)
+{
+  const OdGePoint3d ocs = ocsPointOfWorld(normal, position);
+  putPoint(groups, format, 10, ocs.x, ocs.y, ocs.z);
+  const double factors[] = {scale.sx, scale.sy, scale.sz};
+  for (int i = 0; i < 3; ++i)
+    if (bAllFactors || factors[i] != 1.0)
+      putNumber(groups, format, 41 + i, factors[i]);
+  if (bAllFactors || rotation != 0.0)
+    putNumber(groups, format, 50, degreesOf(rotation));
+  if (!isZAxis(normal))
+    putPoint(groups, format, 210, normal.x, normal.y, normal.z);
+}
+
 // ---- INSERT
 
 void readInsert(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbBlockReference& reference = static_cast<OdDbBlockReference&>(object);
-  Triple position, normal, scale;
-  normal.v[2] = 1.0;
-  scale.v[0] = scale.v[1] = scale.v[2] = 1.0;
+  PlacementGroups placement;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readEntityGroup(reference, group, format) || position.take(group, 10) || normal.take(group, 210))
+    if (readEntityGroup(reference, group, format) || placement.take(group))
       continue;
-    if (group.code >= 41 && group.code <= 43)
-      scale.v[group.code - 41] = odDbDxfToDouble(group);
-    else if (group.code == 2)
+    if (group.code == 2)
       reference.setBlockTableRecord(recordOfName(reference, &OdDbDatabase::getBlockTableId, group, format));
-    else if (group.code == 50)
-      reference.setRotation(odDbDxfToDouble(group) * kDegree);
   }
-  reference.setNormal(normal.vector());
-  reference.setScaleFactors(OdGeScale3d(scale.v[0], scale.v[1], scale.v[2]));
-  // The insertion point is given in the normal's own plane (OCS).
-  reference.setPosition(worldPointOfOcs(reference.normal(), position.point()));
+  reference.setNormal(placement.normal.vector());
+  reference.setScaleFactors(placement.scaleFactors());
+  reference.setRotation(placement.rotation);
+  reference.setPosition(placement.worldPosition(reference.normal()));
 }
 
 void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
@@ -86,19 +130,53 @@ void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
   writeEntityPart(reference, groups, format);
   putMarker(groups, format, "AcDbBlockReference");
   put(groups, 2, nameOf(reference.blockTableRecord(), format));
-  const OdGeVector3d normal = reference.normal();
-  const OdGePoint3d position = ocsPointOfWorld(normal, reference.position());
-  putPoint(groups, format, 10, position.x, position.y, position.z);
-  const OdGeScale3d scale = reference.scaleFactors();
-  // Each factor only where it is not 1, as files have them.
-  const double factors[] = {scale.sx, scale.sy, scale.sz};
-  for (int i = 0; i < 3; ++i)
-    if (factors[i] != 1.0)
-      putNumber(groups, format, 41 + i, factors[i]);
-  if (reference.rotation() != 0.0)
-    putNumber(groups, format, 50, degreesOf(reference.rotation()));
-  if (!isZAxis(normal))
-    putPoint(groups, format, 210, normal.x, normal.y, normal.z);
+  putPlacement(groups, format, reference.position(), reference.normal(), reference.rotation(),
+               reference.scaleFactors(), false);
+}
+
+// ---- PDFUNDERLAY, DGNUNDERLAY, DWFUNDERLAY
+
+void readUnderlay(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbUnderlayReference& underlay = static_cast<OdDbUnderlayReference&>(object);
+  PlacementGroups placement;
+  OdGePoint2dArray boundary;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(underlay, group, format) || placement.take(group))
+      continue;
+    if (group.code == 340)
+      linkLater(underlay, group, format, [](OdDbObject& from, const OdDbObjectId& to) {
+        static_cast<OdDbUnderlayReference&>(from).setDefinitionId(to);
+      });
+    else if (group.code == 280)
+      underlay.setDisplayFlags(int(odDbDxfToInt(group)));
+    else if (group.code == 11)
+      boundary.append(OdGePoint2d(odDbDxfToDouble(group), 0.0));
+    else if (group.code == 21 && !boundary.isEmpty())
+      boundary.last().y = odDbDxfToDouble(group);
+  }
+  underlay.setNormal(placement.normal.vector());
+  underlay.setScaleFactors(placement.scaleFactors());
+  underlay.setRotation(placement.rotation);
+  underlay.setPosition(placement.worldPosition(underlay.normal()));
+  underlay.setClipBoundary(boundary);
+}
+
+void writeUnderlay(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbUnderlayReference& underlay = static_cast<const OdDbUnderlayReference&>(object);
+  writeEntityPart(underlay, groups, format);
+  putMarker(groups, format, "AcDbUnderlayReference");
+  putId(groups, 340, underlay.definitionId());
+  putPlacement(groups, format, underlay.position(), underlay.normal(), underlay.rotation(),
+               underlay.scaleFactors(), true);
+  put(groups, 280, std::to_string(underlay.displayFlags()));
+  for (const OdGePoint2d& corner : underlay.clipBoundary())
+  {
+    putNumber(groups, format, 11, corner.x);
+    putNumber(groups, format, 21, corner.y);
+  }
 }
 
 // ---- DIMENSION
@@ -387,8 +465,13 @@ void writeDimStyle(const OdDbObject& object, Groups& groups, const OdDbDxfFormat
   putNumber(groups, format, 44, style.dimexe());
 }
 
+const std::initializer_list<int> kUnderlayCodes = {8,   62,  340, 10,  20,  30,  41, 42,
+                                                  43,  50,  210, 220, 230, 280, 11, 21};
 const OdDbDxfMapper kMappers[] = {
   {"INSERT", &OdDbBlockReference::desc, true, {8, 62, 2, 10, 20, 30, 41, 42, 43, 50, 210, 220, 230}, &readInsert, &writeInsert},
+  {"PDFUNDERLAY", &OdDbPdfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
+  {"DGNUNDERLAY", &OdDbDgnReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
+  {"DWFUNDERLAY", &OdDbDwfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
   {"DIMENSION", &OdDbRotatedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34, 50},
    &readDimension, &writeDimension},
   {"DIMENSION", &OdDbAlignedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34},
@@ -400,6 +483,7 @@ const OdDbDxfMapper kMappers[] = {
   {"DICTIONARYVAR", &OdDbDictionaryVar::desc, false, {280, 1}, &readDictionaryVar, &writeDictionaryVar},
   {"PDFDEFINITION", &OdDbPdfDefinition::desc, false, {1, 2}, &readUnderlayDefinition, &writeUnderlayDefinition},
   {"DGNDEFINITION", &OdDbDgnDefinition::desc, false, {1, 2}, &readUnderlayDefinition, &writeUnderlayDefinition},
+  {"DWFDEFINITION", &OdDbDwfDefinition::desc, false, {1, 2}, &readUnderlayDefinition, &writeUnderlayDefinition},
   {"IMAGEDEF", &OdDbRasterImageDef::desc, false, {1}, &readImageDef, &writeImageDef},
   {"LTYPE", &OdDbLinetypeTableRecord::desc, false, {2, 70, 3, 72, 73, 40, 49, 74}, &readLinetype, &writeLinetype},
   {"DIMSTYLE", &OdDbDimStyleTableRecord::desc, false, {2, 42, 44}, &readDimStyle, &writeDimStyle},

@@ -1,4 +1,4 @@
-// A PDF underlay. Only the kind exists so far.
+// A PDF underlay: the base's data under its own DXF name.
 #pragma once
 #include "db/DbUnderlayReference.h"
 

@@ -20,4 +20,5 @@ bool OdDbUnderlayItem::getExtents(OdGePoint2d& min, OdGePoint2d& max) const
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbUnderlayDefinition, OdDbObject)
 ODDB_DEFINE_MEMBERS(OdDbPdfDefinition, OdDbUnderlayDefinition, L"PDFDEFINITION")
 ODDB_DEFINE_MEMBERS(OdDbDgnDefinition, OdDbUnderlayDefinition, L"DGNDEFINITION")
+ODDB_DEFINE_MEMBERS(OdDbDwfDefinition, OdDbUnderlayDefinition, L"DWFDEFINITION")
 ODDB_DEFINE_MEMBERS(OdDbRasterImageDef, OdDbObject, L"IMAGEDEF")

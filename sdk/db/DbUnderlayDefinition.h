@@ -1,4 +1,4 @@
-// Definitions of attached files that are not drawings: PDF and DGN
+// Definitions of attached files that are not drawings: PDF, DGN and DWF
 // underlays and raster images. Each names its file.
 #pragma once
 #include "db/DbObject.h"
@@ -67,6 +67,13 @@ class OdDbDgnDefinition : public OdDbUnderlayDefinition
 };
 
 typedef OdSmartPtr<OdDbDgnDefinition> OdDbDgnDefinitionPtr;
+
+class OdDbDwfDefinition : public OdDbUnderlayDefinition
+{
+  ODDB_DECLARE_MEMBERS(OdDbDwfDefinition);
+};
+
+typedef OdSmartPtr<OdDbDwfDefinition> OdDbDwfDefinitionPtr;
 
 class OdDbRasterImageDef : public OdDbObject
 {

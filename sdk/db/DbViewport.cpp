@@ -44,6 +44,8 @@ bool OdDbViewport::isOn() const { return (m_flags & kOff) == 0; }
 void OdDbViewport::setOn() { m_flags &= ~OdInt32(kOff); }
 void OdDbViewport::setOff() { m_flags |= kOff; }
 bool OdDbViewport::isNonRectClipOn() const { return (m_flags & kNonRectClip) != 0; }
+void OdDbViewport::setNonRectClipOn() { m_flags |= kNonRectClip; }
+void OdDbViewport::setNonRectClipOff() { m_flags &= ~OdInt32(kNonRectClip); }
 OdInt32 OdDbViewport::statusFlags() const { return m_flags; }
 
 void OdDbViewport::freezeLayersInViewport(const OdDbObjectIdArray& layerIds)

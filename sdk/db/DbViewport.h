@@ -47,7 +47,11 @@ public:
   bool isOn() const;
   void setOn();
   void setOff();
+  // Clipped by the entity of nonRectClipEntityId (DXF status flag 0x10000);
+  // the switch leaves the entity named.
   bool isNonRectClipOn() const;
+  void setNonRectClipOn();
+  void setNonRectClipOff();
   // The flags of DXF group 90.
   OdInt32 statusFlags() const;
 

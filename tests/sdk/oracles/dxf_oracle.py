@@ -354,6 +354,9 @@ def audit_standin_output():
         elif "curves" in os.path.basename(path):
             # dbcurve_oracle.py checks the curves' own drawing.
             pass
+        elif "underlays" in os.path.basename(path) or "viewport_clips" in os.path.basename(path):
+            # underlay_oracle.py and viewport_clip_oracle.py check their own drawings.
+            pass
         elif "layouts" in os.path.basename(path):
             # DxfLayoutTest's drawing: "Sheet 2" current, its two viewports, xdata.
             assert doc.layouts.active_layout().name == "Sheet 2", path

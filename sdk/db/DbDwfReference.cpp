@@ -1,0 +1,3 @@
+#include "db/DbDwfReference.h"
+
+ODDB_DEFINE_MEMBERS(OdDbDwfReference, OdDbUnderlayReference, L"DWFUNDERLAY")
