@@ -174,6 +174,22 @@ bool projectByCenter(const Arc& arc, double offset, Arc& result, const OdGeTol& 
   }
   return true;
 }
+
+// The database refuses fit points that make no curve; the spline then keeps
+// what it had and the conversion fails.
+bool storeFitData(OdDbSpline* pSpline, const OdGePoint3dArray& points, int degree, double tol,
+                  const OdGeVector3d& startTangent, const OdGeVector3d& endTangent)
+{
+  try
+  {
+    pSpline->setFitData(points, degree, tol, startTangent, endTangent);
+    return true;
+  }
+  catch (const OdError&)
+  {
+    return false;
+  }
+}
 } // namespace
 
 bool ConvertToDbObject(const OdGeRay3d& ray, OdDbRay* pRay)
@@ -295,10 +311,7 @@ bool ConvertToDbObject(const OdGeNurbCurve3d& curve, OdDbSpline* pSpline)
   OdGePoint3dArray fitPoints;
   bool tangents = false;
   if (curve.getFitData(fitPoints, fitTol, tangents, startTangent, endTangent))
-  {
-    pSpline->setFitData(fitPoints, curve.degree(), fitTol.equalPoint(), startTangent, endTangent);
-    return true;
-  }
+    return storeFitData(pSpline, fitPoints, curve.degree(), fitTol.equalPoint(), startTangent, endTangent);
   const auto& [degree, rational, periodic, knots, points, weights] = NurbDefinition<OdGePoint3dArray>(curve);
   storeDefinition(curve, pSpline, points, degree, rational, periodic, knots, weights, fitTol.equalPoint());
   return true;
@@ -311,19 +324,8 @@ bool ConvertToDbObject(const OdGeNurbCurve2d& curve, OdDbSpline* pSpline)
   OdGePoint2dArray fitPoints;
   bool tangents = false;
   if (curve.getFitData(fitPoints, fitTol, tangents, startTangent, endTangent))
-  {
-    // The database may refuse fit points that do not make a curve; the
-    // spline then keeps what it had.
-    try
-    {
-      pSpline->setFitData(lifted(fitPoints), curve.degree(), fitTol.equalPoint(), lifted(startTangent),
-                          lifted(endTangent));
-    }
-    catch (const OdError&)
-    {
-    }
-    return true;
-  }
+    return storeFitData(pSpline, lifted(fitPoints), curve.degree(), fitTol.equalPoint(), lifted(startTangent),
+                        lifted(endTangent));
   const auto& [degree, rational, periodic, knots, points, weights] = NurbDefinition<OdGePoint2dArray>(curve);
   storeDefinition(curve, pSpline, lifted(points), degree, rational, periodic, knots, weights, fitTol.equalPoint());
   return true;

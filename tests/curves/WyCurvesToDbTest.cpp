@@ -302,6 +302,37 @@ TEST(ToDbSpline, NurbsCurvesByFitOrDefinitionData)
   expectNear(p, OdGePoint3d(q.x, q.y, 0.0), 1e-12);
 }
 
+// Fit points that make no curve (all in one place) are refused by the
+// database: the conversion fails in both forms and the spline keeps its data.
+TEST(ToDbSpline, RefusedFitDataFails)
+{
+  const double knots[] = {0, 0, 0, 1, 1, 1};
+  OdGePoint3dArray points;
+  for (int i = 0; i < 3; ++i)
+    points.append(OdGePoint3d(i, 1, 0));
+  OdDbSplinePtr pSpline = OdDbSpline::createObject();
+  ASSERT_TRUE(ConvertToDbObject(OdGeNurbCurve3d(2, OdGeKnotVector(6, knots), points), pSpline.get()));
+
+  OdGePoint3dArray sameFit;
+  OdGePoint2dArray points2, sameFit2;
+  for (int i = 0; i < 3; ++i)
+  {
+    sameFit.append(OdGePoint3d(4, 4, 4));
+    points2.append(OdGePoint2d(i, 2));
+    sameFit2.append(OdGePoint2d(5, 5));
+  }
+  OdGeNurbCurve3d curve3(2, OdGeKnotVector(6, knots), points);
+  curve3.setFitData(sameFit, OdGeVector3d(), OdGeVector3d(), OdGeTol());
+  EXPECT_FALSE(ConvertToDbObject(curve3, pSpline.get()));
+  OdGeNurbCurve2d curve2(2, OdGeKnotVector(6, knots), points2);
+  curve2.setFitData(sameFit2, OdGeVector2d(), OdGeVector2d(), OdGeTol());
+  EXPECT_FALSE(ConvertToDbObject(curve2, pSpline.get()));
+  EXPECT_EQ(pSpline->numFitPoints(), 0);
+  OdGePoint3d end;
+  ASSERT_EQ(pSpline->getEndPoint(end), eOk);
+  expectNear(end, OdGePoint3d(2, 1, 0), 1e-12);
+}
+
 TEST(ToDbExtents, LocalAndSymmetric)
 {
   OdGeWcsExtents2d w2;
