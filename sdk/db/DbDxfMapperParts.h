@@ -30,6 +30,11 @@ constexpr double kDegree = 3.14159265358979323846 / 180.0;
 double withoutLastBitNoise(double value);
 // Degrees of an angle in radians, without the last-bit noise of the unit change.
 double degreesOf(double radians);
+// A point of the normal's own plane (OCS), as DXF gives the centres of circles
+// and arcs and the positions of block references, in world coordinates; and
+// a world point in that plane, without the last-bit noise of the frame change.
+OdGePoint3d worldOfPlanePoint(const OdGeVector3d& normal, const OdGePoint3d& point);
+OdGePoint3d planePointOf(const OdGeVector3d& normal, const OdGePoint3d& point);
 // Values that read the same: equal text, or numbers equal but for the last
 // bits a round trip through other units (degrees) leaves.
 bool sameValue(const OdDxfGroup& kept, const OdDxfGroup& present);

@@ -246,6 +246,23 @@ double degreesOf(double radians)
   return withoutLastBitNoise(radians / kDegree);
 }
 
+OdGePoint3d worldOfPlanePoint(const OdGeVector3d& normal, const OdGePoint3d& point)
+{
+  return isZAxis(normal) ? point : OdGeMatrix3d::planeToWorld(normal) * point;
+}
+
+OdGePoint3d planePointOf(const OdGeVector3d& normal, const OdGePoint3d& point)
+{
+  if (isZAxis(normal))
+    return point;
+  // Out of the frame and back leaves noise in the last bits, which would
+  // creep on every save.
+  OdGePoint3d inPlane = OdGeMatrix3d::worldToPlane(normal) * point;
+  for (unsigned int i = 0; i < 3; ++i)
+    inPlane[i] = withoutLastBitNoise(inPlane[i]);
+  return inPlane;
+}
+
 } // namespace OdDbDxfParts
 
 namespace
@@ -325,12 +342,16 @@ struct CircleGroups
     radius = odDbDxfToDouble(group);
     return true;
   }
+  // The file's centre lies in the normal's own plane.
+  OdGePoint3d worldCenter() const { return worldOfPlanePoint(normal.vector(), center.point()); }
 };
 
-void putCircle(Groups& groups, const OdDbDxfFormat& format, const OdGePoint3d& c, double radius,
+// The centre is written in the normal's own plane, as DXF has it.
+void putCircle(Groups& groups, const OdDbDxfFormat& format, const OdGePoint3d& center, double radius,
                const OdGeVector3d& normal)
 {
   putMarker(groups, format, "AcDbCircle");
+  const OdGePoint3d c = planePointOf(normal, center);
   putPoint(groups, format, 10, c.x, c.y, c.z);
   putNumber(groups, format, 40, radius);
   putThicknessAndNormal(groups, format, 0.0, normal, false);
@@ -343,7 +364,7 @@ void readCircle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfForm
   for (const OdDxfGroupView& group : groups)
     if (!readEntityGroup(circle, group, format))
       values.take(group);
-  circle.setCenter(values.center.point());
+  circle.setCenter(values.worldCenter());
   circle.setRadius(values.radius);
   circle.setNormal(values.normal.vector());
 }
@@ -367,7 +388,7 @@ void readArc(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat&
     if (group.code == 50 || group.code == 51)
       angles[group.code - 50] = odDbDxfToDouble(group) * kDegree;
   }
-  arc.setCenter(values.center.point());
+  arc.setCenter(values.worldCenter());
   arc.setRadius(values.radius);
   arc.setNormal(values.normal.vector());
   arc.setStartAngle(angles[0]);

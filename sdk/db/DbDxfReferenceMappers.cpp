@@ -87,15 +87,7 @@ void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
   putMarker(groups, format, "AcDbBlockReference");
   put(groups, 2, nameOf(reference.blockTableRecord(), format));
   const OdGeVector3d normal = reference.normal();
-  OdGePoint3d position = reference.position();
-  // Out of the frame and back leaves noise in the last bits, which would
-  // creep on every save.
-  if (!isZAxis(normal))
-  {
-    position = OdGeMatrix3d::worldToPlane(normal) * position;
-    for (unsigned int i = 0; i < 3; ++i)
-      position[i] = withoutLastBitNoise(position[i]);
-  }
+  const OdGePoint3d position = planePointOf(normal, reference.position());
   putPoint(groups, format, 10, position.x, position.y, position.z);
   const OdGeScale3d scale = reference.scaleFactors();
   // Each factor only where it is not 1, as files have them.

@@ -112,10 +112,12 @@ def entity_row(e):
     if kind == "LINE":
         nums = list(e.dxf.start) + list(e.dxf.end)
     elif kind == "CIRCLE":
-        nums = list(e.dxf.center) + [e.dxf.radius]
+        # The file's centre lies in the normal's own plane (OCS); the library
+        # holds it in world coordinates.
+        nums = list(e.ocs().to_wcs(e.dxf.center)) + [e.dxf.radius]
     elif kind == "ARC":
         s, t = arc_range(e.dxf.start_angle, e.dxf.end_angle)
-        nums = list(e.dxf.center) + [e.dxf.radius, s, t] + list(e.dxf.extrusion)
+        nums = list(e.ocs().to_wcs(e.dxf.center)) + [e.dxf.radius, s, t] + list(e.dxf.extrusion)
     elif kind == "ELLIPSE":
         s, t = param_range(e.dxf.start_param, e.dxf.end_param)
         nums = list(e.dxf.center) + list(e.dxf.major_axis) + [e.dxf.ratio, s, t]
@@ -138,7 +140,7 @@ def main():
            "#pragma once", "", "namespace DxfOracle", "{",
            "struct Entity", "{", "  const char* type;", "  unsigned long long handle;",
            "  const char* layer;", "  int color; // 256 by layer",
-           "  double values[12]; // LINE start, end; CIRCLE centre, radius; ARC centre, radius,",
+           "  double values[12]; // LINE start, end; CIRCLE world centre, radius; ARC world centre, radius,",
            "                     // start, end (radians), normal; ELLIPSE centre, major, ratio, params",
            "};", "", "struct Fixture", "{", "  const char* file;", "  int version;", "  int codePage;",
            "  unsigned long long handseed;", "  int insunits, luprec, aunits;",
