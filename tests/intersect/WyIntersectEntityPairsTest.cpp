@@ -7,33 +7,15 @@
 
 #include <vector>
 
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDatabase.h"
-#include "db/DbEntity.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectEntity.h"
 #include "support/DxfTestUtil.h"
+#include "support/ModelSpaceEntities.h"
 #include "support/OracleLines.h"
 
 namespace
 {
 const OdGeTol kTol(1e-9, 1e-9);
-
-// The model space's entities in file order, without the vertices and ends
-// their polylines own.
-std::vector<OdDbEntityPtr> topEntities(OdDbDatabase& db)
-{
-  std::vector<OdDbEntityPtr> entities;
-  const OdDbObjectId space = db.getModelSpaceId();
-  const OdDbBlockTableRecordPtr pSpace = space.safeOpenObject();
-  for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step())
-  {
-    OdDbEntityPtr pEntity = pIt->entity();
-    if (!pEntity.isNull() && pEntity->ownerId() == space)
-      entities.push_back(pEntity);
-  }
-  return entities;
-}
 } // namespace
 
 TEST(WyIntersectEntityPairs, StraightEdgedPairsMeetWhereGeosFindsThem)
@@ -41,7 +23,7 @@ TEST(WyIntersectEntityPairs, StraightEdgedPairsMeetWhereGeosFindsThem)
   // Polylines meet through their cached explosions.
   CWyObjectManagerHost host;
   const OdDbDatabasePtr pDb = DxfTest::load(DxfTest::fixtureBytes("entity_pairs_r2000.dxf"));
-  const std::vector<OdDbEntityPtr> entities = topEntities(*pDb);
+  const std::vector<OdDbEntityPtr> entities = modelSpaceEntities(*pDb);
   int pairs = 0;
   for (const QString& line : oracleLines("entity_pairs_shapely.txt"))
   {

@@ -1,0 +1,22 @@
+// The model space's entities of a loaded drawing in file order, without the
+// vertices and ends that its polylines own.
+#pragma once
+#include <vector>
+
+#include "db/DbBlockTableRecord.h"
+#include "db/DbDatabase.h"
+#include "db/DbEntity.h"
+
+inline std::vector<OdDbEntityPtr> modelSpaceEntities(OdDbDatabase& db)
+{
+  std::vector<OdDbEntityPtr> entities;
+  const OdDbObjectId space = db.getModelSpaceId();
+  const OdDbBlockTableRecordPtr pSpace = space.safeOpenObject();
+  for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step())
+  {
+    OdDbEntityPtr pEntity = pIt->entity();
+    if (!pEntity.isNull() && pEntity->ownerId() == space)
+      entities.push_back(pEntity);
+  }
+  return entities;
+}
