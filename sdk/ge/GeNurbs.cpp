@@ -67,7 +67,13 @@ OdGeNurbsCore::~OdGeNurbsCore()
 
 void OdGeNurbsCore::eval(double t, int numDeriv, double* out) const
 {
-  evalIn(std::min(m_end, std::max(m_start, t)), 0, numDeriv, out);
+  // SISL walks the knots one by one from the span it is given: start it at
+  // the right one, found by halving, so that a long spline costs no walk.
+  const double u = std::min(m_end, std::max(m_start, t));
+  const double* first = m_curve->et + m_curve->ik - 1;
+  const double* last = m_curve->et + m_curve->in;
+  const int left = static_cast<int>(std::upper_bound(first, last, u) - m_curve->et) - 1;
+  evalIn(u, std::min(left, m_curve->in - 1), numDeriv, out);
 }
 
 void OdGeNurbsCore::evalIn(double t, int left, int numDeriv, double* out) const
