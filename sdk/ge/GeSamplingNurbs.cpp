@@ -25,13 +25,13 @@ namespace
 template <int Dim>
 using Vec = std::array<double, Dim>;
 
-template <int Dim>
-double distance(const Vec<Dim>& a, const Vec<Dim>& b)
+template <int Dim, class A, class B>
+double distance2(const A& a, const B& b)
 {
   double sum = 0.0;
   for (int k = 0; k < Dim; ++k)
     sum += (a[k] - b[k]) * (a[k] - b[k]);
-  return std::sqrt(sum);
+  return sum;
 }
 
 // What bounds the curve over one knot span, clipped to the sampled range.
@@ -46,61 +46,81 @@ struct Span
   // The span's first control point, and the distance of its farthest one.
   Vec<Dim> origin{};
   double radius = 0.0;
-  // The largest |R - origin Rw| and |Rw| over the homogeneous control points
-  // (R, Rw) of the second derivative.
-  double numerator = 0.0;
+  // The largest |R - origin Rw|, squared, and |Rw| over the homogeneous
+  // control points (R, Rw) of the second derivative.
+  double numerator2 = 0.0;
   double weight = 0.0;
   double minWeight = 1.0;
 };
 
-// The definition of a curve in homogeneous form, and the control points of
-// the first derivative.
+// The spans covering [from, to], one after the other, each made from the
+// curve's definition when it is reached: a long spline is read once and
+// nothing of its size is kept.
+template <class Curve>
+struct PointsOf;
+
+template <>
+struct PointsOf<OdGeNurbCurve3d>
+{
+  using Type = OdGePoint3dArray;
+};
+
+template <>
+struct PointsOf<OdGeNurbCurve2d>
+{
+  using Type = OdGePoint2dArray;
+};
+
 template <int Dim, class Curve>
-class Definition
+class SpanWalk
 {
 public:
-  explicit Definition(const Curve& curve)
-    : m_curve(curve), m_degree(curve.degree()), m_count(curve.numControlPoints())
+  SpanWalk(const Curve& curve, double from, double to) : m_from(from), m_to(to)
   {
-    m_points.resize(m_count);
-    for (int i = 0; i < m_count; ++i)
-    {
-      const auto p = curve.controlPointAt(i);
-      const double w = curve.weightAt(i);
-      for (int k = 0; k < Dim; ++k)
-        m_points[i][k] = p[k] * w;
-      m_points[i][Dim] = w;
-    }
-    m_slopes.resize(std::max(0, m_count - 1));
-    for (int i = 0; i + 1 < m_count; ++i)
-    {
-      const double dt = knot(i + m_degree + 1) - knot(i + 1);
-      for (int k = 0; k <= Dim; ++k)
-        m_slopes[i][k] = dt > 0.0 ? m_degree * (m_points[i + 1][k] - m_points[i][k]) / dt : 0.0;
-    }
+    bool rational = false, periodic = false;
+    curve.getDefinitionData(m_degree, rational, periodic, m_knotVector, m_points, m_weights);
+    m_count = static_cast<int>(m_points.size());
+    m_knots = m_knotVector.getPtr();
+    m_numKnots = m_knotVector.length();
+    m_j = m_degree - 1;
+    while (m_mask < m_degree)
+      m_mask = 2 * m_mask + 1;
+    m_homogeneous.resize(m_mask + 1);
+    m_slopes.resize(m_mask + 1);
+    m_second.resize(m_mask + 1);
+    m_secondNorm2.resize(m_mask + 1);
+    if (from < knot(m_degree))
+      m_span = outside(from, std::min(knot(m_degree), to));
+    else
+      next();
   }
 
-  double knot(int i) const { return m_curve.knotAt(i); }
+  const Span<Dim>& span() const { return m_span; }
+  bool rational() const { return !m_weights.isEmpty(); }
 
-  // The spans covering [from, to], in order.
-  std::vector<Span<Dim>> spans(double from, double to) const
+  // False after the last span.
+  bool next()
   {
-    std::vector<Span<Dim>> out;
-    const double start = knot(m_degree), end = knot(m_count);
-    if (from < start)
-      out.push_back(outside(from, std::min(start, to)));
-    for (int j = m_degree; j < m_count; ++j)
+    const double end = knot(m_count);
+    while (++m_j < m_count && knot(m_j) < m_to)
     {
-      const double t0 = std::max(knot(j), from), t1 = std::min(knot(j + 1), to);
+      const double t0 = std::max(knot(m_j), m_from), t1 = std::min(knot(m_j + 1), m_to);
       if (t0 < t1)
-        out.push_back(span(j, t0, t1, t1 < std::min(end, to) && multiplicity(j + 1) < m_degree));
+      {
+        load(m_j, t0, t1, t1 < std::min(end, m_to) && multiplicity(m_j + 1) < m_degree);
+        return true;
+      }
     }
-    if (to > end)
-      out.push_back(outside(std::max(end, from), to));
-    return out;
+    if (m_to <= end || m_span.t1 == m_to)
+      return false;
+    m_span = outside(std::max(end, m_from), m_to);
+    return true;
   }
 
 private:
+  double knot(int i) const { return m_knots[i]; }
+  double weight(int i) const { return m_weights.isEmpty() ? 1.0 : m_weights.getPtr()[i]; }
+
   static Span<Dim> outside(double t0, double t1)
   {
     Span<Dim> s;
@@ -113,50 +133,109 @@ private:
   int multiplicity(int i) const
   {
     int m = 1;
-    while (i + m < m_curve.numKnots() && knot(i + m) == knot(i))
+    while (i + m < m_numKnots && knot(i + m) == knot(i))
       ++m;
     return m;
   }
 
-  Vec<Dim> cartesian(int i) const
-  {
-    Vec<Dim> p;
-    for (int k = 0; k < Dim; ++k)
-      p[k] = m_points[i][k] / m_points[i][Dim];
-    return p;
-  }
-
   // The span [knot j, knot j + 1), with the control points j - degree to j.
-  Span<Dim> span(int j, double t0, double t1, bool joinsNext) const
+  // The second derivative's control points j - degree to j - 2 (none for
+  // degree 1, straight on each span) are kept from the span before, which
+  // shares all but one.
+  void load(int j, double t0, double t1, bool joinsNext)
   {
-    Span<Dim> s = outside(t0, t1);
+    const int p = m_degree, first = j - p;
+    Span<Dim>& s = m_span;
+    s.t0 = t0;
+    s.t1 = t1;
     s.joinsNext = joinsNext;
-    s.origin = cartesian(j - m_degree);
-    for (int i = j - m_degree; i <= j; ++i)
+    s.radius = s.numerator2 = s.weight = 0.0;
+    s.minWeight = 1.0;
+    const auto* points = m_points.getPtr();
+    const auto& origin = points[first];
+    for (int k = 0; k < Dim; ++k)
+      s.origin[k] = origin[k];
+    for (int i = std::max(m_next, first); i <= j; ++i)
+      derive(i);
+    m_next = j + 1;
+    if (rational())
     {
-      s.radius = std::max(s.radius, distance<Dim>(cartesian(i), s.origin));
-      s.minWeight = std::min(s.minWeight, m_points[i][Dim]);
+      double radius2 = 0.0;
+      s.minWeight = HUGE_VAL;
+      for (int i = first; i <= j; ++i)
+      {
+        radius2 = std::max(radius2, distance2<Dim>(points[i], origin));
+        s.minWeight = std::min(s.minWeight, weight(i));
+      }
+      s.radius = std::sqrt(radius2);
     }
-    // The second derivative's control points j - degree to j - 2; none for
-    // a curve of degree 1, which is straight on each span.
-    for (int i = j - m_degree; i <= j - 2; ++i)
+    double numerator2 = 0.0;
+    for (int i = first; i + 2 <= j; ++i)
     {
-      const double f = (m_degree - 1) / (knot(i + m_degree + 1) - knot(i + 2));
-      Vec<Dim> r;
-      const double rw = f * (m_slopes[i + 1][Dim] - m_slopes[i][Dim]);
+      if (!rational())
+      {
+        numerator2 = std::max(numerator2, m_secondNorm2[i & m_mask]);
+        continue;
+      }
+      const Vec<Dim + 1>& r = m_second[i & m_mask];
+      Vec<Dim> shifted;
       for (int k = 0; k < Dim; ++k)
-        r[k] = f * (m_slopes[i + 1][k] - m_slopes[i][k]) - s.origin[k] * rw;
-      s.numerator = std::max(s.numerator, distance<Dim>(r, Vec<Dim>{}));
-      s.weight = std::max(s.weight, std::fabs(rw));
+        shifted[k] = r[k] - origin[k] * r[Dim];
+      numerator2 = std::max(numerator2, distance2<Dim>(shifted, Vec<Dim>{}));
+      s.weight = std::max(s.weight, std::fabs(r[Dim]));
     }
-    return s;
+    s.numerator2 = numerator2;
   }
 
-  const Curve& m_curve;
-  int m_degree;
-  int m_count;
-  std::vector<Vec<Dim + 1>> m_points;
+  // The control point i in homogeneous form, the first derivative's i - 1
+  // and the second derivative's i - 2, each from the one before it. Those of
+  // a knot repeated the degree's times or more divide by 0; no span reads them.
+  void derive(int i)
+  {
+    const int p = m_degree;
+    Vec<Dim + 1>& h = m_homogeneous[i & m_mask];
+    const double w = weight(i);
+    for (int k = 0; k < Dim; ++k)
+      h[k] = m_points.getPtr()[i][k] * w;
+    h[Dim] = w;
+    if (i < 1)
+      return;
+    const Vec<Dim + 1>& before = m_homogeneous[(i - 1) & m_mask];
+    Vec<Dim + 1>& slope = m_slopes[(i - 1) & m_mask];
+    const double f = safeRatio(p, knot(i + p) - knot(i));
+    for (int k = 0; k <= Dim; ++k)
+      slope[k] = f * (h[k] - before[k]);
+    if (i < 2 || p < 2)
+      return;
+    const Vec<Dim + 1>& slopeBefore = m_slopes[(i - 2) & m_mask];
+    Vec<Dim + 1>& second = m_second[(i - 2) & m_mask];
+    const double g = safeRatio(p - 1, knot(i + p - 1) - knot(i));
+    for (int k = 0; k <= Dim; ++k)
+      second[k] = g * (slope[k] - slopeBefore[k]);
+    m_secondNorm2[(i - 2) & m_mask] = distance2<Dim>(second, Vec<Dim>{});
+  }
+
+  static double safeRatio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
+
+  double m_from, m_to;
+  int m_degree = 0;
+  OdGeKnotVector m_knotVector;
+  typename PointsOf<Curve>::Type m_points;
+  OdGeDoubleArray m_weights;
+  int m_count = 0;
+  const double* m_knots = nullptr;
+  int m_numKnots = 0;
+  int m_j = 0;
+  Span<Dim> m_span;
+  // Rings of the last degree + 1 control points and first and second
+  // derivatives, by index masked with 2^k - 1 > degree; m_next is the first
+  // control point not yet derived.
+  std::vector<Vec<Dim + 1>> m_homogeneous;
   std::vector<Vec<Dim + 1>> m_slopes;
+  std::vector<Vec<Dim + 1>> m_second;
+  std::vector<double> m_secondNorm2;
+  int m_mask = 1;
+  int m_next = 0;
 };
 
 // The bound over the spans that one chord crosses, taken about the origin
@@ -165,27 +244,57 @@ template <int Dim>
 class ChordBound
 {
 public:
-  explicit ChordBound(const Span<Dim>& first) : m_origin(first.origin) {}
+  // The terms of the weights count only for a rational curve, whose spans
+  // have them.
+  ChordBound(const Span<Dim>& first, bool rational)
+    : m_origin(first.origin), m_rational(rational), m_minWeight(rational ? HUGE_VAL : 1.0)
+  {
+  }
 
   void add(const Span<Dim>& s)
   {
-    const double shift = distance<Dim>(s.origin, m_origin);
-    m_numerator = std::max(m_numerator, s.numerator + shift * s.weight);
+    if (!m_rational)
+    {
+      m_numerator2 = std::max(m_numerator2, s.numerator2);
+      return;
+    }
+    const double shift = std::sqrt(distance2<Dim>(s.origin, m_origin));
+    m_numerator = std::max(m_numerator, std::sqrt(s.numerator2) + shift * s.weight);
     m_reach = std::max(m_reach, shift + s.radius);
     m_weight = std::max(m_weight, s.weight);
     m_minWeight = std::min(m_minWeight, s.minWeight);
   }
 
+  // Whether a chord of parameter length h stays within eps; without a root
+  // for a curve that is not rational, as this is asked on every span. A
+  // square too small for a double answers no, and step decides.
+  bool fits(double h, double eps) const
+  {
+    const double e = 8.0 * eps, h2 = h * h;
+    if (m_rational)
+      return bound() * h2 <= e;
+    return e * e > 0.0 && m_numerator2 * h2 * h2 <= e * e;
+  }
+
   // The longest parameter step whose chord stays within eps.
   double step(double eps) const
   {
-    const double k = (m_numerator + m_reach * m_weight) / m_minWeight;
+    const double k = bound();
     return k > 0.0 ? std::sqrt(8.0 * eps / k) : HUGE_VAL;
   }
 
 private:
   Vec<Dim> m_origin;
-  double m_numerator = 0.0, m_reach = 0.0, m_weight = 0.0, m_minWeight = HUGE_VAL;
+  bool m_rational;
+  // The bound of the second derivative: (numerator + reach weight) / minWeight
+  // for a rational curve, the root of numerator2 for another.
+  double bound() const
+  {
+    return m_rational ? (m_numerator + m_reach * m_weight) / m_minWeight : std::sqrt(m_numerator2);
+  }
+
+  double m_numerator2 = 0.0, m_numerator = 0.0, m_reach = 0.0, m_weight = 0.0;
+  double m_minWeight;
 };
 
 void appendParam(double t, OdGeDoubleArray& params)
@@ -198,9 +307,9 @@ void appendParam(double t, OdGeDoubleArray& params)
 // Every chord that starts on the span takes at most the span's own step: a
 // rest of the span that needs too many of them is refused at once.
 template <int Dim>
-void checkRoom(const Span<Dim>& s, double from, double eps, const OdGeDoubleArray& params)
+void checkRoom(const Span<Dim>& s, bool rational, double from, double eps, const OdGeDoubleArray& params)
 {
-  ChordBound<Dim> own(s);
+  ChordBound<Dim> own(s, rational);
   own.add(s);
   if ((s.t1 - from) / own.step(eps) > OdGeSampling::kMaxSamples - params.length())
     throw OdError(eInvalidInput);
@@ -208,33 +317,34 @@ void checkRoom(const Span<Dim>& s, double from, double eps, const OdGeDoubleArra
 
 // Each chord runs on from its start as far as the bound of the spans it has
 // crossed allows, but never past a corner.
-template <int Dim>
-void appendChords(const std::vector<Span<Dim>>& spans, double eps, OdGeDoubleArray& params)
+template <int Dim, class Curve>
+void appendChords(SpanWalk<Dim, Curve>& walk, double eps, OdGeDoubleArray& params)
 {
-  std::size_t i = 0;
-  double a = spans.front().t0;
-  while (i < spans.size())
+  double a = walk.span().t0;
+  for (bool more = true; more;)
   {
-    ChordBound<Dim> bound(spans[i]);
-    for (std::size_t j = i;; ++j)
+    ChordBound<Dim> bound(walk.span(), walk.rational());
+    for (;;)
     {
-      bound.add(spans[j]);
-      const double b = std::max(a + bound.step(eps), spans[j].t0);
-      if (b < spans[j].t1)
+      const Span<Dim>& s = walk.span();
+      bound.add(s);
+      const double b = bound.fits(s.t1 - a, eps) ? s.t1 : std::max(a + bound.step(eps), s.t0);
+      if (b < s.t1)
       {
         if (!(b > a))
           throw OdError(eInvalidInput);
-        checkRoom(spans[j], b, eps, params);
+        checkRoom(s, walk.rational(), b, eps, params);
         appendParam(b, params);
         a = b;
-        i = j;
         break;
       }
-      if (!spans[j].joinsNext || j + 1 == spans.size())
+      const bool joins = s.joinsNext;
+      const double end = s.t1;
+      more = walk.next();
+      if (!joins || !more)
       {
-        a = spans[j].t1;
-        appendParam(a, params);
-        i = j + 1;
+        appendParam(end, params);
+        a = end;
         break;
       }
     }
@@ -246,8 +356,8 @@ void appendParams(const Curve& curve, double from, double to, double eps, OdGeDo
 {
   if (curve.numControlPoints() == 0)
     throw OdError(eNotApplicable);
-  const Definition<Dim, Curve> definition(curve);
-  appendChords<Dim>(definition.spans(from, to), eps, params);
+  SpanWalk<Dim, Curve> walk(curve, from, to);
+  appendChords(walk, eps, params);
 }
 } // namespace
 
