@@ -43,7 +43,8 @@ struct Span
   double t0 = 0.0, t1 = 0.0;
   // The curve is once continuously differentiable across t1.
   bool joinsNext = false;
-  // The span's first control point, and the distance of its farthest one.
+  // The span's first control point, and the distance of its farthest one
+  // (kept for rational curves only, as are the weights below).
   Vec<Dim> origin{};
   double radius = 0.0;
   // The largest |R - origin Rw|, squared, and |Rw| over the homogeneous
@@ -53,9 +54,7 @@ struct Span
   double minWeight = 1.0;
 };
 
-// The spans covering [from, to], one after the other, each made from the
-// curve's definition when it is reached: a long spline is read once and
-// nothing of its size is kept.
+// The array of control points of each kind of NURBS curve.
 template <class Curve>
 struct PointsOf;
 
@@ -71,6 +70,9 @@ struct PointsOf<OdGeNurbCurve2d>
   using Type = OdGePoint2dArray;
 };
 
+// The spans covering [from, to], one after the other, each made from the
+// curve's definition when it is reached: a long spline is read once and
+// nothing of its size is kept.
 template <int Dim, class Curve>
 class SpanWalk
 {
@@ -188,8 +190,8 @@ private:
   }
 
   // The control point i in homogeneous form, the first derivative's i - 1
-  // and the second derivative's i - 2, each from the one before it. Those of
-  // a knot repeated the degree's times or more divide by 0; no span reads them.
+  // and the second derivative's i - 2, each from the one before it. Those
+  // whose knots run together (at a corner) are 0; no span reads them.
   void derive(int i)
   {
     const int p = m_degree;
