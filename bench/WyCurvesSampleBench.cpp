@@ -6,6 +6,8 @@
 // "occt_points" the numbers of points; "reserve_ratio" the room reserved
 // before sampling over the points that came; "extents_ms" the time of the
 // curve's own box, which the sampling no longer reads to size that room.
+// BM_SampleNurbsCurve pairs the SDK curve's own sampling, without the
+// conversion of the database spline that CalculateSamplePoints makes first.
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -21,7 +23,9 @@
 #include "BenchUtil.h"
 #include "curves/WyCurvesSample.h"
 #include "db/DbSpline.h"
+#include "curves/WyCurvesConvert.h"
 #include "ge/GeExtents3d.h"
+#include "ge/GeNurbCurve3d.h"
 
 namespace
 {
@@ -70,21 +74,23 @@ Handle(Geom_BSplineCurve) occtSpline()
   return new Geom_BSplineCurve(poles, knots, mults, 3);
 }
 
-void BM_SampleSpline(benchmark::State& state)
+double deviationOf(const OdGeExtents3d& extents)
 {
-  const OdDbSplinePtr pSpline = ourSpline();
-  OdGeExtents3d extents;
-  const double extentsTime = seconds([&] { pSpline->getGeomExtents(extents); });
-  const double deviation = 1e-4 * extents.minPoint().distanceTo(extents.maxPoint());
+  return 1e-4 * extents.minPoint().distanceTo(extents.maxPoint());
+}
+
+// Times ours (one call of sample, filling points) and OCCT's sampling of the
+// same curve at the same deviation in every iteration, and sets the counters
+// both share.
+template <class Sample>
+void pairWithOcct(benchmark::State& state, double deviation, OdGePoint3dArray& points, const Sample& sample)
+{
   GeomAdaptor_Curve adaptor(occtSpline());
-  OdGePoint3dArray points;
-  double oursTime = 0.0, occtTime = 0.0, reserved = 0.0;
+  double oursTime = 0.0, occtTime = 0.0;
   int occtPoints = 0;
   for (auto _ : state)
   {
-    points = OdGePoint3dArray();
-    oursTime += seconds([&] { WyCurvesHelper::CalculateSamplePoints(pSpline.get(), points, deviation, 0.0, false); });
-    reserved = points.physicalLength();
+    oursTime += seconds(sample);
     occtTime += seconds([&] {
       GCPnts_QuasiUniformDeflection peer(adaptor, deviation);
       occtPoints = peer.NbPoints();
@@ -96,10 +102,38 @@ void BM_SampleSpline(benchmark::State& state)
   state.counters["ratio"] = oursTime / occtTime;
   state.counters["points"] = points.size();
   state.counters["occt_points"] = occtPoints;
+}
+
+void BM_SampleSpline(benchmark::State& state)
+{
+  const OdDbSplinePtr pSpline = ourSpline();
+  OdGeExtents3d extents;
+  const double extentsTime = seconds([&] { pSpline->getGeomExtents(extents); });
+  const double deviation = deviationOf(extents);
+  OdGePoint3dArray points;
+  double reserved = 0.0;
+  pairWithOcct(state, deviation, points, [&] {
+    points = OdGePoint3dArray();
+    WyCurvesHelper::CalculateSamplePoints(pSpline.get(), points, deviation, 0.0, false);
+    reserved = points.physicalLength();
+  });
   state.counters["reserve_ratio"] = reserved / points.size();
   state.counters["extents_ms"] = extentsTime * 1e3;
 }
 BENCHMARK(BM_SampleSpline)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SampleNurbsCurve(benchmark::State& state)
+{
+  const OdDbSplinePtr pSpline = ourSpline();
+  OdGeNurbCurve3d nurbs;
+  WyCurvesHelper::ConvertToGeObject(pSpline.get(), nurbs);
+  OdGeExtents3d extents;
+  pSpline->getGeomExtents(extents);
+  const double deviation = deviationOf(extents);
+  OdGePoint3dArray points;
+  pairWithOcct(state, deviation, points, [&] { nurbs.getSamplePoints(nullptr, deviation, points); });
+}
+BENCHMARK(BM_SampleNurbsCurve)->Unit(benchmark::kMillisecond)->Iterations(50);
 } // namespace
 
 int main(int argc, char** argv)

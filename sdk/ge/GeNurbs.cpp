@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 
 #include "root/OdError.h"
@@ -15,22 +16,21 @@ namespace
 constexpr int kSamples = 8;
 } // namespace
 
-OdGeNurbsCore::OdGeNurbsCore(int dim, int degree, const OdGeKnotVector& knots,
-                             const std::vector<double>& points, const OdGeDoubleArray& weights,
-                             bool periodic)
-  : m_dim(dim), m_curve(nullptr)
+OdGeNurbsCore::OdGeNurbsCore(int dim, int degree, const OdGeKnotVector& knots, std::vector<double> points,
+                             const OdGeDoubleArray& weights, bool periodic)
+  : m_dim(dim), m_curve(nullptr), m_points(std::move(points))
 {
-  const int n = static_cast<int>(points.size()) / dim;
+  const int n = static_cast<int>(m_points.size()) / dim;
   const bool rational = !weights.isEmpty();
   // Rational SISL coefficients are (w P, w).
   std::vector<double> coef;
-  coef.reserve(points.size() + (rational ? n : 0));
+  coef.reserve(m_points.size() + (rational ? n : 0));
   for (int i = 0; i < n; ++i)
   {
     const double w = rational ? weights[i] : 1.0;
     for (int k = 0; k < dim; ++k)
     {
-      const double c = points[i * dim + k];
+      const double c = m_points[i * dim + k];
       coef.push_back(rational ? c * w : c);
     }
     if (rational)
@@ -43,21 +43,31 @@ OdGeNurbsCore::OdGeNurbsCore(int dim, int degree, const OdGeKnotVector& knots,
   m_curve->cuopen = periodic ? -1 : 1;
   m_start = m_curve->et[m_curve->ik - 1];
   m_end = m_curve->et[m_curve->in];
-  const int order = degree + 1;
-  for (int left = order - 1; left < n; ++left)
-  {
+}
+
+// Only the search for the nearest point reads the boxes: a curve that is
+// only evaluated or sampled never pays for them.
+const std::vector<OdGeNurbsCore::Span>& OdGeNurbsCore::spans() const
+{
+  std::call_once(m_spansMade, [this] {
+    const int order = m_curve->ik, n = m_curve->in;
     const double* et = m_curve->et;
-    if (!(et[left] < et[left + 1]))
-      continue;
-    Span span{et[left], et[left + 1], left, {HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
-    for (int i = left - order + 1; i <= left; ++i)
-      for (int k = 0; k < dim; ++k)
-      {
-        span.lo[k] = std::min(span.lo[k], points[i * dim + k]);
-        span.hi[k] = std::max(span.hi[k], points[i * dim + k]);
-      }
-    m_spans.push_back(span);
-  }
+    m_spans.reserve(std::max(0, n - order + 1));
+    for (int left = order - 1; left < n; ++left)
+    {
+      if (!(et[left] < et[left + 1]))
+        continue;
+      Span span{et[left], et[left + 1], left, {HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
+      for (int i = left - order + 1; i <= left; ++i)
+        for (int k = 0; k < m_dim; ++k)
+        {
+          span.lo[k] = std::min(span.lo[k], m_points[i * m_dim + k]);
+          span.hi[k] = std::max(span.hi[k], m_points[i * m_dim + k]);
+        }
+      m_spans.push_back(span);
+    }
+  });
+  return m_spans;
 }
 
 OdGeNurbsCore::~OdGeNurbsCore()
@@ -67,7 +77,13 @@ OdGeNurbsCore::~OdGeNurbsCore()
 
 void OdGeNurbsCore::eval(double t, int numDeriv, double* out) const
 {
-  evalIn(std::min(m_end, std::max(m_start, t)), 0, numDeriv, out);
+  // SISL walks the knots one by one from the span it is given: start it at
+  // the right one, found by halving, so that a long spline costs no walk.
+  const double u = std::min(m_end, std::max(m_start, t));
+  const double* first = m_curve->et + m_curve->ik - 1;
+  const double* last = m_curve->et + m_curve->in;
+  const int left = static_cast<int>(std::upper_bound(first, last, u) - m_curve->et) - 1;
+  evalIn(u, std::min(left, m_curve->in - 1), numDeriv, out);
 }
 
 void OdGeNurbsCore::evalIn(double t, int left, int numDeriv, double* out) const
@@ -137,8 +153,9 @@ double OdGeNurbsCore::closestParam(const double* point) const
   };
   consider(m_end, 0);
   std::vector<std::pair<double, const Span*>> order;
-  order.reserve(m_spans.size());
-  for (const Span& span : m_spans)
+  const std::vector<Span>& all = spans();
+  order.reserve(all.size());
+  for (const Span& span : all)
     order.emplace_back(boxDistance(span, point), &span);
   std::sort(order.begin(), order.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -1,6 +1,7 @@
 // The SISL curve behind OdGeNurbCurve2d/3d, and the rules both share.
 // Internal to the geometry library.
 #pragma once
+#include <mutex>
 #include <vector>
 
 #include "ge/GeArrays.h"
@@ -12,7 +13,7 @@ class OdGeNurbsCore
 {
 public:
   // dim coordinates per control point; weights empty or one per point.
-  OdGeNurbsCore(int dim, int degree, const OdGeKnotVector& knots, const std::vector<double>& points,
+  OdGeNurbsCore(int dim, int degree, const OdGeKnotVector& knots, std::vector<double> points,
                 const OdGeDoubleArray& weights, bool periodic);
   ~OdGeNurbsCore();
   OdGeNurbsCore(const OdGeNurbsCore&) = delete;
@@ -45,12 +46,17 @@ private:
   double distanceAt(double t, int left, const double* point) const;
   double refine(const Span& span, double t, const double* point) const;
   double boxDistance(const Span& span, const double* point) const;
+  const std::vector<Span>& spans() const;
 
   int m_dim;
   SISLCurve* m_curve;
   double m_start;
   double m_end;
-  std::vector<Span> m_spans;
+  // The control points, dim values each, and the boxes of the spans' control
+  // points (which hold the spans, for positive weights), made when first read.
+  std::vector<double> m_points;
+  mutable std::once_flag m_spansMade;
+  mutable std::vector<Span> m_spans;
 };
 
 namespace OdGeNurbs

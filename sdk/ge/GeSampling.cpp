@@ -1,7 +1,8 @@
 // Sampling of the curves by chord deviation (D-175): straight curves give
 // their two ends, circular and elliptical arcs equal steps whose sagitta on
-// the (major) radius stays within the deviation, NURBS curves and anything
-// else a subdivision of each knot span until every chord is close enough.
+// the (major) radius stays within the deviation, NURBS curves chords of a
+// bounded deviation (D-370, GeSamplingNurbs.cpp), anything else a
+// subdivision until every chord is close enough at three inner points.
 #include <algorithm>
 #include <cmath>
 
@@ -13,12 +14,12 @@
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeNurbCurve2d.h"
 #include "ge/GeNurbCurve3d.h"
+#include "ge/GeSamplingPrivate.h"
 #include "root/OdError.h"
 
 namespace
 {
-// More samples than this in one call would only exhaust memory.
-constexpr double kMaxSamples = 1e7;
+using OdGeSampling::kMaxSamples;
 // Bisection stops this deep even where the deviation is not reached (a
 // curve with a cusp), and on parameter steps this small.
 constexpr int kMaxDepth = 48;
@@ -57,7 +58,7 @@ struct Kinds<OdGeCurve2d>
 
 void checkRange(double from, double to, double eps)
 {
-  if (!(eps > 0.0) || !std::isfinite(from) || !std::isfinite(to) || to < from)
+  if (!(eps > 0.0) || !std::isfinite(eps) || !std::isfinite(from) || !std::isfinite(to) || to < from)
     throw OdError(eInvalidInput);
 }
 
@@ -76,8 +77,6 @@ void appendSteps(double from, double to, double count, OdGeDoubleArray& params)
 // exact for tiny deviations.
 void appendArcSteps(double from, double to, double radius, double eps, OdGeDoubleArray& params)
 {
-  if (to == from)
-    return;
   const double ratio = radius > 0.0 ? eps / (2.0 * radius) : 1.0;
   const double step = ratio >= 1.0 ? 2.0 * M_PI : 4.0 * std::asin(std::sqrt(ratio));
   appendSteps(from, to, std::ceil((to - from) / step * (1.0 - 1e-12)), params);
@@ -124,54 +123,23 @@ void appendSubdivision(const Curve& curve, double a, double b, const typename Ki
   appendSubdivision(curve, m, b, pm, pb, eps, depth + 1, params);
 }
 
-// The distinct knots strictly inside (from, to), so that each span is
-// sampled on its own.
-template <class Curve>
-std::vector<double> spanBreaks(const Curve& curve, double from, double to)
-{
-  std::vector<double> breaks;
-  if (curve.type() == Kinds<Curve>::kNurbs)
-  {
-    const auto& nurbs = static_cast<const typename Kinds<Curve>::Nurbs&>(curve);
-    for (int i = 0; i < nurbs.numKnots(); ++i)
-    {
-      const double k = nurbs.knotAt(i);
-      if (k > from && k < to && (breaks.empty() || k > breaks.back()))
-        breaks.push_back(k);
-    }
-  }
-  breaks.push_back(to);
-  return breaks;
-}
-
 // The parameters after from, up to and with to.
 template <class Curve>
 void appendParams(const Curve& curve, double from, double to, double eps, OdGeDoubleArray& params)
 {
   using K = Kinds<Curve>;
+  if (to == from)
+    return;
   if (curve.isKindOf(K::kLinear))
-  {
-    if (to > from)
-      params.append(to);
-  }
+    params.append(to);
   else if (curve.type() == K::kArc)
     appendArcSteps(from, to, static_cast<const typename K::Arc&>(curve).radius(), eps, params);
   else if (curve.type() == K::kEllipse)
     appendArcSteps(from, to, ellipseRadius(static_cast<const typename K::Ellipse&>(curve)), eps, params);
+  else if (curve.type() == K::kNurbs)
+    OdGeSampling::appendNurbsParams(static_cast<const typename K::Nurbs&>(curve), from, to, eps, params);
   else
-  {
-    double a = from;
-    auto pa = curve.evalPoint(a);
-    for (double b : spanBreaks(curve, from, to))
-    {
-      if (b <= a)
-        continue;
-      const auto pb = curve.evalPoint(b);
-      appendSubdivision(curve, a, b, pa, pb, eps, 0, params);
-      a = b;
-      pa = pb;
-    }
-  }
+    appendSubdivision(curve, from, to, curve.evalPoint(from), curve.evalPoint(to), eps, 0, params);
 }
 
 template <class Curve>

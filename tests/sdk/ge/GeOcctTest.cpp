@@ -8,9 +8,6 @@
 #include <Geom_Ellipse.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColgp_Array1OfPnt.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Pln.hxx>
 
@@ -23,16 +20,19 @@
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeNurbCurve3d.h"
 #include "ge/GePlane.h"
+#include "GeOcctSpline.h"
 #include "GeTestUtil.h"
 
+using GeTest::bspline;
+using GeTest::BSpline;
 using GeTest::kPi;
 using GeTest::kTwoPi;
+using GeTest::occ;
+using GeTest::od;
 
 namespace
 {
-gp_Pnt occ(const OdGePoint3d& p) { return gp_Pnt(p.x, p.y, p.z); }
 gp_Dir occDir(const OdGeVector3d& v) { return gp_Dir(v.x, v.y, v.z); }
-OdGePoint3d od(const gp_Pnt& p) { return OdGePoint3d(p.X(), p.Y(), p.Z()); }
 
 // OCCT's answer on [first, last]: the nearest of its orthogonal projections
 // and of the two ends (it reports only the former). A periodic curve is
@@ -71,47 +71,6 @@ void expectSameNearest(const OdGePoint3d& ours, const OdGePoint3d& theirs, const
   {
     EXPECT_NEAR(ours.distanceTo(q), theirs.distanceTo(q), 1e-12) << "two nearest points";
   }
-}
-
-struct BSpline
-{
-  OdGeNurbCurve3d ours;
-  Handle(Geom_BSplineCurve) theirs;
-};
-
-BSpline bspline(int degree, const std::vector<double>& knots, const std::vector<OdGePoint3d>& points,
-                const std::vector<double>& weights)
-{
-  OdGePoint3dArray pts;
-  OdGeDoubleArray w;
-  TColgp_Array1OfPnt poles(1, static_cast<int>(points.size()));
-  TColStd_Array1OfReal occWeights(1, static_cast<int>(points.size()));
-  for (std::size_t i = 0; i < points.size(); ++i)
-  {
-    pts.append(points[i]);
-    poles.SetValue(static_cast<int>(i) + 1, occ(points[i]));
-    occWeights.SetValue(static_cast<int>(i) + 1, weights.empty() ? 1.0 : weights[i]);
-    if (!weights.empty())
-      w.append(weights[i]);
-  }
-  std::vector<double> unique;
-  std::vector<int> mults;
-  for (double k : knots)
-    if (!unique.empty() && k == unique.back())
-      ++mults.back();
-    else
-      unique.push_back(k), mults.push_back(1);
-  TColStd_Array1OfReal occKnots(1, static_cast<int>(unique.size()));
-  TColStd_Array1OfInteger occMults(1, static_cast<int>(unique.size()));
-  for (std::size_t i = 0; i < unique.size(); ++i)
-  {
-    occKnots.SetValue(static_cast<int>(i) + 1, unique[i]);
-    occMults.SetValue(static_cast<int>(i) + 1, mults[i]);
-  }
-  BSpline b{OdGeNurbCurve3d(degree, OdGeKnotVector(static_cast<int>(knots.size()), knots.data()), pts, w),
-            weights.empty() ? new Geom_BSplineCurve(poles, occKnots, occMults, degree)
-                            : new Geom_BSplineCurve(poles, occWeights, occKnots, occMults, degree)};
-  return b;
 }
 } // namespace
 

@@ -192,12 +192,22 @@ TEST(GeSampling, RefusesDeviationsThatAreNotPositiveAndUnboundedRanges)
 {
   const OdGeCircArc3d circle(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, 1.0);
   const OdGeLine3d line(OdGePoint3d::kOrigin, OdGeVector3d::kXAxis);
+  const double knots[] = {0, 0, 0, 1, 1, 1};
+  OdGePoint3dArray poles;
+  for (const OdGePoint3d& p : {OdGePoint3d(2, 0, 0), OdGePoint3d(2, 2, 0), OdGePoint3d(0, 2, 0)})
+    poles.append(p);
+  const OdGeNurbCurve3d parabola(2, OdGeKnotVector(6, knots), poles);
   OdGePoint3dArray points;
   OdGeDoubleArray params;
   const std::function<void()> calls[] = {
     [&] { circle.getSamplePoints(nullptr, 0.0, points); },
     [&] { circle.getSamplePoints(nullptr, -1e-3, points); },
     [&] { circle.getSamplePoints(nullptr, std::nan(""), points); },
+    [&] { circle.getSamplePoints(nullptr, HUGE_VAL, points); },
+    [&] { parabola.getSamplePoints(nullptr, 0.0, points); },
+    [&] { parabola.getSamplePoints(nullptr, -HUGE_VAL, points); },
+    [&] { parabola.getSamplePoints(nullptr, HUGE_VAL, points); },
+    [&] { parabola.getSamplePoints(0.0, 1.0, 1e-300, points, params); },
     [&] { circle.appendSamplePoints(0.0, 1.0, 0.0, points); },
     [&] { circle.getSamplePoints(2.0, 1.0, 0.1, points, params); },
     [&] { line.getSamplePoints(nullptr, 0.1, points); },
