@@ -257,28 +257,44 @@ struct ProjectedArc
   OdGeLineSeg3d m_segment;
 };
 
-// The vectors of an arc as centre + p cos t + q sin t.
-void conicAxes(const OdGeCircArc3d& arc, OdGeVector3d& p, OdGeVector3d& q)
+// An arc as centre + p cos t + q sin t, with the directions (cos t, sin t)
+// of its ends, worked out once for its end points and for the quick
+// decision.
+struct ConicArc
 {
-  p = arc.refVec() * arc.radius();
-  q = arc.normal().crossProduct(arc.refVec()) * arc.radius();
-}
+  template <class Arc>
+  explicit ConicArc(const Arc& arc)
+    : center(arc.center()), startDir(std::cos(arc.startAng()), std::sin(arc.startAng())),
+      endDir(std::cos(arc.endAng()), std::sin(arc.endAng())), sweep(arc.endAng() - arc.startAng())
+  {
+    Axes(arc);
+  }
 
-void conicAxes(const OdGeEllipArc3d& arc, OdGeVector3d& p, OdGeVector3d& q)
-{
-  p = arc.majorAxis() * arc.majorRadius();
-  q = arc.minorAxis() * arc.minorRadius();
-}
+  OdGePoint3d At(const OdGeVector2d& dir) const { return center + p * dir.x + q * dir.y; }
 
-double smallestRadius(const OdGeCircArc3d& arc)
-{
-  return arc.radius();
-}
+  OdGePoint3d center;
+  OdGeVector3d p;
+  OdGeVector3d q;
+  OdGeVector2d startDir;
+  OdGeVector2d endDir;
+  double sweep;
+  // The smaller radius of the arc itself.
+  double smallest = 0.0;
 
-double smallestRadius(const OdGeEllipArc3d& arc)
-{
-  return std::min(arc.majorRadius(), arc.minorRadius());
-}
+private:
+  void Axes(const OdGeCircArc3d& arc)
+  {
+    p = arc.refVec() * arc.radius();
+    q = arc.normal().crossProduct(arc.refVec()) * arc.radius();
+    smallest = arc.radius();
+  }
+  void Axes(const OdGeEllipArc3d& arc)
+  {
+    p = arc.majorAxis() * arc.majorRadius();
+    q = arc.minorAxis() * arc.minorRadius();
+    smallest = std::min(arc.majorRadius(), arc.minorRadius());
+  }
+};
 
 // How far above the toolkit's tolerances the quick decision keeps clear,
 // so that what it settles the toolkit would settle alike.
@@ -288,14 +304,13 @@ const double kMarginOverTolerance = 1e3;
 // global one scaled to boxes within the box of the whole curve, the
 // corners and the camera, plus the rounding of coordinates that far from
 // the origin.
-double quickMargin(const CWyViewFrame& frame, const OdGePoint3d& center, const OdGeVector3d& p,
-                   const OdGeVector3d& q, const OdGePoint3d (&corners)[4])
+double quickMargin(const CWyViewFrame& frame, const ConicArc& arc, const OdGePoint3d (&corners)[4])
 {
-  OdGePoint3d low = center;
-  OdGePoint3d high = center;
+  OdGePoint3d low = arc.center;
+  OdGePoint3d high = arc.center;
   for (unsigned int i = 0; i < 3; ++i)
   {
-    const double reach = std::sqrt(p[i] * p[i] + q[i] * q[i]);
+    const double reach = std::sqrt(arc.p[i] * arc.p[i] + arc.q[i] * arc.q[i]);
     low[i] -= reach;
     high[i] += reach;
   }
@@ -322,15 +337,11 @@ double quickMargin(const CWyViewFrame& frame, const OdGePoint3d& center, const O
 // plane: the projection along the view direction followed by the plane
 // coordinates is linear, the parts along the plane's normal moved along the
 // direction.
-template <class Arc>
-WyApertureArc::Verdict quickVerdict(const CWyViewFrame& frame, const Arc& arc, const OdGePoint3d (&corners)[4])
+WyApertureArc::Verdict quickVerdict(const CWyViewFrame& frame, const ConicArc& arc, const OdGePoint3d (&corners)[4])
 {
-  OdGeVector3d p;
-  OdGeVector3d q;
-  conicAxes(arc, p, q);
-  const double margin = quickMargin(frame, arc.center(), p, q, corners);
+  const double margin = quickMargin(frame, arc, corners);
   // The toolkit refuses arcs this small.
-  if (!(2.0 * smallestRadius(arc) > margin))
+  if (!(2.0 * arc.smallest > margin))
     return WyApertureArc::Verdict::kUndecided;
   const OdGeVector3d normal = frame.m_plane.normal();
   const double along = frame.m_direction.dotProduct(normal);
@@ -340,11 +351,12 @@ WyApertureArc::Verdict quickVerdict(const CWyViewFrame& frame, const Arc& arc, c
   const OdGeVector3d up = frame.m_up - normal * (frame.m_direction.dotProduct(frame.m_up) / along);
   const auto onPlane = [&](const OdGeVector3d& v) { return OdGeVector2d(v.dotProduct(right), v.dotProduct(up)); };
   CWyPlaneArc image;
-  image.m_center = OdGePoint2d::kOrigin + onPlane(arc.center() - frame.m_camera);
-  image.m_p = onPlane(p);
-  image.m_q = onPlane(q);
-  image.m_start = arc.startAng();
-  image.m_sweep = arc.endAng() - arc.startAng();
+  image.m_center = OdGePoint2d::kOrigin + onPlane(arc.center - frame.m_camera);
+  image.m_p = onPlane(arc.p);
+  image.m_q = onPlane(arc.q);
+  image.m_startDir = arc.startDir;
+  image.m_endDir = arc.endDir;
+  image.m_sweep = arc.sweep;
   OdGePoint2d square[4];
   for (int i = 0; i < 4; ++i)
     square[i] = frame.ToPlane(corners[i]);
@@ -382,11 +394,12 @@ bool meetsByToolkit(const CWyViewFrame& frame, const Arc& arc, const OdGePoint3d
 template <class Arc>
 bool isArcInside(const CWyView* pView, const Arc& arc, const OdGePoint3d& pickPoint, double aperture)
 {
+  const ConicArc conic(arc);
   ApertureProjector projector;
   OdGePoint3d projectedStart;
   OdGePoint3d projectedEnd;
-  if (!projector.Init(pView, pickPoint) || !projector.Project(arc.startPoint(), projectedStart) ||
-      !projector.Project(arc.endPoint(), projectedEnd))
+  if (!projector.Init(pView, pickPoint) || !projector.Project(conic.At(conic.startDir), projectedStart) ||
+      !projector.Project(conic.At(conic.endDir), projectedEnd))
     return false;
   const CWyViewFrame& frame = projector.Frame();
   OdGePoint3d corners[4];
@@ -395,7 +408,7 @@ bool isArcInside(const CWyView* pView, const Arc& arc, const OdGePoint3d& pickPo
   const OdGeExtents2d box = boxOf(frame.ToPlane(corners[0]), frame.ToPlane(corners[2]));
   if (insideBox(box, frame.ToPlane(projectedStart)) || insideBox(box, frame.ToPlane(projectedEnd)))
     return true;
-  switch (quickVerdict(frame, arc, corners))
+  switch (quickVerdict(frame, conic, corners))
   {
   case WyApertureArc::Verdict::kMeets:
     return true;

@@ -25,34 +25,20 @@ enum class Side
 };
 
 // What every edge needs of the arc: its largest semi-axis (the fastest its
-// point moves per radian), its smallest, the margin and the directions of
-// its ends in the parameter plane (cos t, sin t).
+// point moves per radian), its smallest and the margin.
 struct ArcMeasure
 {
-  ArcMeasure(const CWyPlaneArc& image, double major, double minor, double margin)
-    : arc(image), major(major), minor(minor), margin(margin), full(image.m_sweep >= kTwoPi)
-  {
-    if (full)
-      return;
-    const double end = image.m_start + image.m_sweep;
-    startDir.set(std::cos(image.m_start), std::sin(image.m_start));
-    endDir.set(std::cos(end), std::sin(end));
-  }
-
   const CWyPlaneArc& arc;
   double major;
   double minor;
   double margin;
-  bool full;
-  OdGeVector2d startDir;
-  OdGeVector2d endDir;
 };
 
 // The parameter direction against the sweep; near when it lies within
 // delta radians of an end.
 Side sweepSide(const ArcMeasure& m, const OdGeVector2d& dir, double delta)
 {
-  if (m.full)
+  if (m.arc.m_sweep >= kTwoPi)
     return Side::kIn;
   if (!(delta < 0.5))
     return Side::kNear;
@@ -60,12 +46,12 @@ Side sweepSide(const ArcMeasure& m, const OdGeVector2d& dir, double delta)
   const auto near = [&](const OdGeVector2d& end) {
     return end.dotProduct(dir) > 0.0 && std::fabs(cross(end, dir)) < delta;
   };
-  if (near(m.startDir) || near(m.endDir))
+  if (near(m.arc.m_startDir) || near(m.arc.m_endDir))
     return Side::kNear;
   // Away from the ends the signs of the sines decide.
   if (m.arc.m_sweep <= kPi)
-    return cross(m.startDir, dir) >= 0.0 && cross(dir, m.endDir) >= 0.0 ? Side::kIn : Side::kOut;
-  return cross(m.endDir, dir) > 0.0 && cross(dir, m.startDir) > 0.0 ? Side::kOut : Side::kIn;
+    return cross(m.arc.m_startDir, dir) >= 0.0 && cross(dir, m.arc.m_endDir) >= 0.0 ? Side::kIn : Side::kOut;
+  return cross(m.arc.m_endDir, dir) > 0.0 && cross(dir, m.arc.m_startDir) > 0.0 ? Side::kOut : Side::kIn;
 }
 
 Side rangeSide(double along, double length, double band)
@@ -154,7 +140,7 @@ Verdict MeetsEdges(const CWyPlaneArc& arc, const OdGePoint2d (&corners)[4], doub
   const double widened = margin * major / minor;
   if (!boxesMeet(arc, corners, widened))
     return Verdict::kMisses;
-  const ArcMeasure measure(arc, major, minor, widened);
+  const ArcMeasure measure{arc, major, minor, widened};
   bool undecided = false;
   for (int i = 0; i < 4; ++i)
   {

@@ -9,13 +9,15 @@
 #include "ge/GeVector2d.h"
 
 // centre + p cos t + q sin t, for t from start over sweep (above 0; a whole
-// turn or more is the closed curve).
+// turn or more is the closed curve); the ends are given as the directions
+// (cos t, sin t).
 struct CWyPlaneArc
 {
   OdGePoint2d m_center;
   OdGeVector2d m_p;
   OdGeVector2d m_q;
-  double m_start = 0.0;
+  OdGeVector2d m_startDir;
+  OdGeVector2d m_endDir;
   double m_sweep = 0.0;
 };
 

@@ -21,7 +21,8 @@ CWyPlaneArc circle(double x, double y, double radius, double start = 0.0, double
   arc.m_center.set(x, y);
   arc.m_p.set(radius, 0);
   arc.m_q.set(0, radius);
-  arc.m_start = start;
+  arc.m_startDir.set(std::cos(start), std::sin(start));
+  arc.m_endDir.set(std::cos(start + sweep), std::sin(start + sweep));
   arc.m_sweep = sweep;
   return arc;
 }
