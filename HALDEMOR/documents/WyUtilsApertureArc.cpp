@@ -66,7 +66,7 @@ Side rangeSide(double along, double length, double band)
 Verdict edgeVerdict(const ArcMeasure& m, const OdGePoint2d& from, const OdGePoint2d& to)
 {
   const OdGeVector2d edge = to - from;
-  const double length = edge.length();
+  const double length = std::sqrt(edge.x * edge.x + edge.y * edge.y);
   if (!(length > 0.0))
     return Verdict::kUndecided;
   const OdGeVector2d along = edge / length;
@@ -77,7 +77,8 @@ Verdict edgeVerdict(const ArcMeasure& m, const OdGePoint2d& from, const OdGePoin
   const double gamma = across.dotProduct(offset);
   const double alpha = across.dotProduct(m.arc.m_p);
   const double beta = across.dotProduct(m.arc.m_q);
-  const double reach = std::hypot(alpha, beta);
+  const double squared = alpha * alpha + beta * beta;
+  const double reach = std::sqrt(squared);
   const double distance = std::fabs(gamma);
   if (distance > reach + m.margin)
     return Verdict::kMisses;
@@ -94,7 +95,6 @@ Verdict edgeVerdict(const ArcMeasure& m, const OdGePoint2d& from, const OdGePoin
   const double alongCenter = along.dotProduct(offset);
   const double alongP = along.dotProduct(m.arc.m_p);
   const double alongQ = along.dotProduct(m.arc.m_q);
-  const double squared = reach * reach;
   bool undecided = false;
   for (const double sign : {-1.0, 1.0})
   {

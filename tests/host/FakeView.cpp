@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include <QtCore/QPointF>
 
@@ -23,17 +24,22 @@ const CWyFakeView::Transforms& CWyFakeView::CurrentTransforms() const
   const Camera camera = {m_position.x, m_position.y, m_position.z, m_target.x, m_target.y, m_target.z,
                          m_upVector.x, m_upVector.y, m_upVector.z, m_dFieldWidth, m_dFieldHeight, m_dLensLength,
                          m_dPixelWidth, m_dPixelHeight, m_bPerspective ? 1.0 : 0.0};
-  if (cache.made && cache.camera == camera)
+  // Bit for bit: a camera that compares equal gives the same transforms.
+  if (cache.made && std::memcmp(cache.camera.data(), camera.data(), sizeof(Camera)) == 0)
     return cache.transforms;
   Transforms& made = cache.transforms;
   made.toCamera = GetViewDirection();
-  const OdGeVector3d y = OdGeVector3d(m_upVector).normalize();
+  const OdGeVector3d eyeY = OdGeVector3d(m_upVector).normalize();
+  const OdGeVector3d eyeX = eyeY.crossProduct(made.toCamera);
   OdGeMatrix3d eyeToWorld;
-  eyeToWorld.setCoordSystem(m_target, y.crossProduct(made.toCamera), y, made.toCamera);
+  eyeToWorld.setCoordSystem(m_target, eyeX, eyeY, made.toCamera);
   made.eyeToWorld = eyeToWorld;
   made.worldToEye = eyeToWorld.inverse();
   made.worldToDevice = NdcToDevice() * projectionMatrix() * made.worldToEye;
   made.lensRatio = GetLensRatio();
+  made.pixelRight = eyeX * (m_dFieldWidth / m_dPixelWidth);
+  made.pixelDown = eyeY * (-m_dFieldHeight / m_dPixelHeight);
+  made.pixelOrigin = m_target - eyeX * (m_dFieldWidth / 2) + eyeY * (m_dFieldHeight / 2);
   cache.camera = camera;
   cache.made = true;
   return made;
@@ -108,13 +114,8 @@ bool CWyFakeView::PixelOnPlane(double x, double y, const OdGePlane& plane,
 {
   // The pixel on the eye plane through the target, which the perspective
   // leaves as it is, and the ray through it.
-  // NdcToDevice undone in closed form: the aperture tests map several
-  // corners per candidate, and a general inverse would dominate them.
-  const double ndcX = (x - m_dPixelWidth / 2) / (m_dPixelWidth / 2);
-  const double ndcY = (m_dPixelHeight / 2 - y) / (m_dPixelHeight / 2);
   const Transforms& transforms = CurrentTransforms();
-  const OdGePoint3d onPlane =
-    transforms.eyeToWorld * OdGePoint3d(ndcX * m_dFieldWidth / 2, ndcY * m_dFieldHeight / 2, 0.0);
+  const OdGePoint3d onPlane = transforms.pixelOrigin + transforms.pixelRight * x + transforms.pixelDown * y;
   const OdGePoint3d eye = m_target + transforms.toCamera * transforms.lensRatio;
   const OdGeVector3d ray = m_bPerspective ? onPlane - eye : -transforms.toCamera;
   worldPoint = onPlane;

@@ -156,6 +156,11 @@ private:
     OdGeMatrix3d worldToDevice;
     OdGeVector3d toCamera;
     double lensRatio = 0.0;
+    // Device pixels onto the eye plane through the target: the point of
+    // pixel (0, 0) and the steps of one pixel right and down.
+    OdGePoint3d pixelOrigin;
+    OdGeVector3d pixelRight;
+    OdGeVector3d pixelDown;
   };
   const Transforms& CurrentTransforms() const;
   // Normalised device coordinates to device pixels.
