@@ -149,7 +149,7 @@ double CWyFakeView::GetFocalRatio() const
 
 void CWyFakeView::WorldToPixel(const OdGePoint3d& worldPoint, QPointF& pixel) const
 {
-  const OdGePoint3d device = worldToDeviceMatrix() * worldPoint;
+  const OdGePoint3d device = CurrentTransforms().worldToDevice * worldPoint;
   pixel = QPointF(device.x, device.y);
 }
 
