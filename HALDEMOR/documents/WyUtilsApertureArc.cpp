@@ -130,17 +130,13 @@ Verdict MeetsEdges(const CWyPlaneArc& arc, const OdGePoint2d (&corners)[4], doub
   const double area = std::fabs(cross(arc.m_p, arc.m_q));
   const double major = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4.0 * area * area))) / 2.0);
   const double minor = major > 0.0 ? area / major : 0.0;
-  // A thin image (an arc nearly edge-on) is measured by the toolkit with a
-  // tolerance that grows as it thins; such and empty sweeps are left to it.
+  // An image about as thin as the margin (an arc nearly edge-on), which the
+  // toolkit may take for a segment, and an empty sweep are left to it.
   if (!(minor > margin) || !(arc.m_sweep > 0.0))
     return Verdict::kUndecided;
-  // The toolkit meets a segment with an elliptical image within its
-  // tolerance in the frame where the image is the unit circle, which on the
-  // plane is up to major / minor times as wide.
-  const double widened = margin * major / minor;
-  if (!boxesMeet(arc, corners, widened))
+  if (!boxesMeet(arc, corners, margin))
     return Verdict::kMisses;
-  const ArcMeasure measure{arc, major, minor, widened};
+  const ArcMeasure measure{arc, major, minor, margin};
   bool undecided = false;
   for (int i = 0; i < 4; ++i)
   {

@@ -63,10 +63,10 @@ TEST(WyUtilsApertureArc, SettlesClearCasesAndLeavesCloseCalls)
     // Through the corner (0, 0) from outside, meeting no edge elsewhere.
     {"through a corner", circle(-0.6, -0.8, 1), Verdict::kUndecided},
     {"too thin to measure", ellipse(0.5, 0.5, 1, 1e-7), Verdict::kUndecided},
-    // A hundred times as long as wide: the margin grows a hundredfold.
-    {"thin ellipse off by less than its margin", ellipse(0.5, -0.01 - 5e-5, 1, 0.01), Verdict::kUndecided},
-    {"thin ellipse off by more", ellipse(0.5, -0.01 - 1e-3, 1, 0.01), Verdict::kMisses},
-    {"circle off by as much", circle(0.5, -1 - 5e-5, 1), Verdict::kMisses},
+    // A hundred times as long as wide, its flat side along the bottom edge.
+    {"thin ellipse a hair off", ellipse(0.5, -0.01 - 1e-4, 1, 0.01), Verdict::kMisses},
+    {"thin ellipse a hair into", ellipse(0.5, -0.01 + 1e-4, 1, 0.01), Verdict::kMeets},
+    {"thin ellipse off within the margin", ellipse(0.5, -0.01 - 1e-7, 1, 0.01), Verdict::kUndecided},
     {"empty sweep", circle(0.5, -0.5, 1, 0.0, 0.0), Verdict::kUndecided},
   };
   for (const Case& c : cases)
