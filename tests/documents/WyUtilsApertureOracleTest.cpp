@@ -257,18 +257,16 @@ PlaneFrame planeFrame(const OracleView& view, const QPointF& at)
   return {origin, view.OnPlane(at.x() + 1, at.y()) - origin, view.OnPlane(at.x(), at.y() + 1) - origin};
 }
 
-OdGeVector3d unitNormal(std::mt19937& random, const OdGeVector3d& toCamera)
+// A normal whose cosine with the view direction is lean (or its negative).
+OdGeVector3d unitNormal(std::mt19937& random, const OdGeVector3d& toCamera, double lean)
 {
-  // Tilted at most so far that the image keeps a sixth of its width.
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
-  std::uniform_real_distribution<double> lean(0.15, 1.0);
   OdGeVector3d side;
   do
     side.set(unit(random), unit(random), unit(random));
   while (side.crossProduct(toCamera).length() < 0.1);
   side = (side - toCamera * side.dotProduct(toCamera)).normal();
-  const double c = lean(random);
-  return (toCamera * c + side * std::sqrt(1 - c * c)) * (unit(random) < 0 ? -1.0 : 1.0);
+  return (toCamera * lean + side * std::sqrt(1 - lean * lean)) * (unit(random) < 0 ? -1.0 : 1.0);
 }
 
 OdGeVector3d squareTo(std::mt19937& random, const OdGeVector3d& normal)
@@ -281,9 +279,11 @@ OdGeVector3d squareTo(std::mt19937& random, const OdGeVector3d& normal)
   return (v - normal * v.dotProduct(normal)).normal();
 }
 
-TEST(WyUtilsApertureOracle, RandomArcsAgreeWithDenseSampling)
+// Random arcs about the square, of its size to many times it, in every
+// view; lean gives the cosine of their normals with the view direction.
+void expectRandomArcsAsOracle(unsigned int seed, const std::function<double(std::mt19937&)>& lean, int atLeastEach)
 {
-  std::mt19937 random(31415);
+  std::mt19937 random(seed);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   std::uniform_real_distribution<double> share(0.0, 1.0);
   for (const ViewCase& c : kViews)
@@ -294,15 +294,15 @@ TEST(WyUtilsApertureOracle, RandomArcsAgreeWithDenseSampling)
     for (int i = 0; i < 160; ++i)
     {
       const double aperture = 8.0 * share(random);
-      const QPointF pickPixel(c.pixelWidth * (0.3 + 0.4 * share(random)), c.pixelWidth / 2 * (0.3 + 0.4 * share(random)));
+      const QPointF pickPixel(c.pixelWidth * (0.3 + 0.4 * share(random)),
+                              c.pixelWidth / 2 * (0.3 + 0.4 * share(random)));
       const PlaneFrame frame = planeFrame(view, pickPixel);
       const OdGePoint3d pick = frame.origin + toCamera * (4.0 * unit(random));
-      // Arcs about the square, of its size to many times it.
       const double size = frame.pixelX.length() * (aperture + 0.5);
       const OdGePoint3d center = frame.origin + frame.pixelX.normal() * (6 * size * unit(random)) +
                                  frame.pixelY.normal() * (6 * size * unit(random)) + toCamera * (5.0 * unit(random));
       const double radius = size * (0.3 + 7.7 * share(random));
-      const OdGeVector3d normal = unitNormal(random, toCamera);
+      const OdGeVector3d normal = unitNormal(random, toCamera, lean(random));
       const OdGeVector3d reference = squareTo(random, normal);
       const bool full = share(random) < 0.3;
       const double start = kTwoPi * share(random);
@@ -322,10 +322,27 @@ TEST(WyUtilsApertureOracle, RandomArcsAgreeWithDenseSampling)
     }
     // Enough of either answer to mean something, and the oracle undecided
     // only by chance.
-    EXPECT_GE(tally.inside, 20) << c.name;
-    EXPECT_GE(tally.outside, 20) << c.name;
+    EXPECT_GE(tally.inside, atLeastEach) << c.name;
+    EXPECT_GE(tally.outside, atLeastEach) << c.name;
     EXPECT_LE(tally.unclear, 2) << c.name;
   }
+}
+
+TEST(WyUtilsApertureOracle, RandomArcsAgreeWithDenseSampling)
+{
+  // Tilted at most so far that the image keeps a sixth of its width.
+  expectRandomArcsAsOracle(
+    31415, [](std::mt19937& random) { return std::uniform_real_distribution<double>(0.15, 1.0)(random); }, 20);
+}
+
+TEST(WyUtilsApertureOracle, NearlyEdgeOnArcsAgreeWithDenseSampling)
+{
+  // Images from 1e-11 to 1e-5 of their length wide: thinner than the
+  // toolkit's tolerance, as thin as it, and wider.
+  expectRandomArcsAsOracle(
+    16180,
+    [](std::mt19937& random) { return std::pow(10.0, std::uniform_real_distribution<double>(-11.0, -5.0)(random)); },
+    10);
 }
 
 struct HairCase
