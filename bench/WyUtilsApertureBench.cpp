@@ -1,8 +1,9 @@
 // The pick-aperture tests as the cursor runs them: one call of the line and
-// of the arc test (target: at most 1 us each), and one frame of 10 000
-// candidates under the cursor, half segments and half arcs, most of them
-// away from the aperture (the "frame_ms" counter, well inside 16 ms). The
-// views are the host fakes, a top view and a perspective one.
+// of the arc test, circular and elliptical (target: at most 1 us each), and
+// one frame of 10 000 candidates under the cursor, half segments and half
+// arcs, most of them away from the aperture (the "frame_ms" counter, well
+// inside 16 ms). The views are the host fakes, a top view and a perspective
+// one.
 #include <cmath>
 #include <random>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "BenchUtil.h"
 #include "documents/WyUtils.h"
 #include "ge/GeCircArc3d.h"
+#include "ge/GeEllipArc3d.h"
 #include "ge/GeLineSeg3d.h"
 #include "host/FakeView.h"
 
@@ -66,6 +68,8 @@ const Candidates& candidates()
 // Crosses the aperture with both ends outside, so the whole test runs.
 const OdGeLineSeg3d kCrossingSegment(OdGePoint3d(-20, 1, 0), OdGePoint3d(20, 2, 0));
 const OdGeCircArc3d kCrossingArc(OdGePoint3d(10, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 9.0, 2.0, 4.0);
+const OdGeEllipArc3d kCrossingEllipse(OdGePoint3d(10, 0, 0), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, 9.0, 5.0, 2.0,
+                                      4.0);
 
 void BM_IsLineInsidePointViewAperture(benchmark::State& state)
 {
@@ -74,11 +78,12 @@ void BM_IsLineInsidePointViewAperture(benchmark::State& state)
     benchmark::DoNotOptimize(CWyUtils::IsLineInsidePointViewAperture(&v, kCrossingSegment, kPick, kAperture));
 }
 
+template <const auto& Arc>
 void BM_IsArcInsidePointViewAperture(benchmark::State& state)
 {
   const CWyFakeView& v = view(state.range(0) != 0);
   for (auto _ : state)
-    benchmark::DoNotOptimize(CWyUtils::IsArcInsidePointViewAperture(&v, kCrossingArc, kPick, kAperture));
+    benchmark::DoNotOptimize(CWyUtils::IsArcInsidePointViewAperture(&v, Arc, kPick, kAperture));
 }
 
 void BM_ApertureFrameOf10000Candidates(benchmark::State& state)
@@ -102,7 +107,8 @@ void BM_ApertureFrameOf10000Candidates(benchmark::State& state)
 }
 
 BENCHMARK(BM_IsLineInsidePointViewAperture)->ArgName("perspective")->Arg(0)->Arg(1);
-BENCHMARK(BM_IsArcInsidePointViewAperture)->ArgName("perspective")->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_IsArcInsidePointViewAperture, kCrossingArc)->ArgName("perspective")->Arg(0)->Arg(1);
+BENCHMARK_TEMPLATE(BM_IsArcInsidePointViewAperture, kCrossingEllipse)->ArgName("perspective")->Arg(0)->Arg(1);
 BENCHMARK(BM_ApertureFrameOf10000Candidates)->ArgName("perspective")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include <QtCore/QPointF>
 
 #include "documents/WyUtils.h"
+#include "documents/WyUtilsApertureArc.h"
 #include "documents/WyUtilsViewPlanePrivate.h"
 #include "documents/WyViewPlaneGeometry.h"
 #include "ge/GeCircArc3d.h"
@@ -255,53 +257,119 @@ struct ProjectedArc
   OdGeLineSeg3d m_segment;
 };
 
-// False when no edge of the square can meet the arc: the arc's box,
-// projected onto the view plane along the view direction, stays off the
-// square by more than any edge tolerance. Most candidates under the cursor
-// end here, before the projection of the arc itself.
-bool mayReachBox(const CWyViewFrame& frame, const OdGeExtents3d& arcExtents, const OdGeExtents2d& box,
-                 const OdGePoint3d (&corners)[4])
+// An arc as centre + p cos t + q sin t, with the directions (cos t, sin t)
+// of its ends, worked out once for its end points and for the quick
+// decision.
+struct ConicArc
 {
-  OdGeExtents3d everything = arcExtents;
-  for (const OdGePoint3d& corner : corners)
-    everything.addPoint(corner);
-  const double margin = WyViewPlaneGeometry::ScaleTolerance(OdGeContext::gTol, everything).equalPoint();
-  OdGeExtents2d image;
-  for (int i = 0; i < 8; ++i)
+  template <class Arc>
+  explicit ConicArc(const Arc& arc)
+    : center(arc.center()), startDir(std::cos(arc.startAng()), std::sin(arc.startAng())),
+      endDir(std::cos(arc.endAng()), std::sin(arc.endAng())), sweep(arc.endAng() - arc.startAng())
   {
-    const OdGePoint3d corner((i & 1 ? arcExtents.maxPoint() : arcExtents.minPoint()).x,
-                             (i & 2 ? arcExtents.maxPoint() : arcExtents.minPoint()).y,
-                             (i & 4 ? arcExtents.maxPoint() : arcExtents.minPoint()).z);
-    OdGePoint3d projected;
-    if (!frame.m_plane.project(corner, frame.m_direction, projected))
-      return true;
-    image.addPoint(frame.ToPlane(projected));
+    Axes(arc);
   }
-  return image.minPoint().x <= box.maxPoint().x + margin && image.maxPoint().x >= box.minPoint().x - margin &&
-         image.minPoint().y <= box.maxPoint().y + margin && image.maxPoint().y >= box.minPoint().y - margin;
+
+  OdGePoint3d At(const OdGeVector2d& dir) const { return center + p * dir.x + q * dir.y; }
+
+  OdGePoint3d center;
+  OdGeVector3d p;
+  OdGeVector3d q;
+  OdGeVector2d startDir;
+  OdGeVector2d endDir;
+  double sweep;
+  // The smaller radius of the arc itself.
+  double smallest = 0.0;
+
+private:
+  void Axes(const OdGeCircArc3d& arc)
+  {
+    p = arc.refVec() * arc.radius();
+    q = arc.normal().crossProduct(arc.refVec()) * arc.radius();
+    smallest = arc.radius();
+  }
+  void Axes(const OdGeEllipArc3d& arc)
+  {
+    p = arc.majorAxis() * arc.majorRadius();
+    q = arc.minorAxis() * arc.minorRadius();
+    smallest = std::min(arc.majorRadius(), arc.minorRadius());
+  }
+};
+
+// How far above the toolkit's tolerances the quick decision keeps clear,
+// so that what it settles the toolkit would settle alike.
+const double kMarginOverTolerance = 1e3;
+
+// The margin for the arc and the square: the toolkit's tolerances, the
+// global one scaled to boxes within the box of the whole curve, the
+// corners and the camera, plus the rounding of coordinates that far from
+// the origin.
+double quickMargin(const CWyViewFrame& frame, const ConicArc& arc, const OdGePoint3d (&corners)[4])
+{
+  OdGePoint3d low = arc.center;
+  OdGePoint3d high = arc.center;
+  for (unsigned int i = 0; i < 3; ++i)
+  {
+    const double reach = std::sqrt(arc.p[i] * arc.p[i] + arc.q[i] * arc.q[i]);
+    low[i] -= reach;
+    high[i] += reach;
+  }
+  const auto add = [&](const OdGePoint3d& point) {
+    for (unsigned int i = 0; i < 3; ++i)
+    {
+      low[i] = std::min(low[i], point[i]);
+      high[i] = std::max(high[i], point[i]);
+    }
+  };
+  for (const OdGePoint3d& corner : corners)
+    add(corner);
+  add(frame.m_camera);
+  add(frame.m_camera - frame.m_direction);
+  const OdGeExtents3d everything(low, high);
+  const double tolerance = WyViewPlaneGeometry::ScaleTolerance(OdGeContext::gTol, everything).equalPoint();
+  double farthest = 0.0;
+  for (unsigned int i = 0; i < 3; ++i)
+    farthest = std::max({farthest, std::fabs(low[i]), std::fabs(high[i])});
+  return kMarginOverTolerance * (tolerance + 64.0 * DBL_EPSILON * farthest);
 }
 
-template <class Arc>
-bool isArcInside(const CWyView* pView, const Arc& arc, const OdGePoint3d& pickPoint, double aperture)
+// The arc against the edges of the square in closed form, on the view
+// plane: the projection along the view direction followed by the plane
+// coordinates is linear, the parts along the plane's normal moved along the
+// direction.
+WyApertureArc::Verdict quickVerdict(const CWyViewFrame& frame, const ConicArc& arc, const OdGePoint3d (&corners)[4])
 {
-  ApertureProjector projector;
-  OdGePoint3d projectedStart;
-  OdGePoint3d projectedEnd;
-  if (!projector.Init(pView, pickPoint) || !projector.Project(arc.startPoint(), projectedStart) ||
-      !projector.Project(arc.endPoint(), projectedEnd))
-    return false;
-  const CWyViewFrame& frame = projector.Frame();
-  OdGePoint3d corners[4];
-  if (!mapWholeCorners(pView, frame, pickPoint, aperture, {0, 1, 2, 3}, corners))
-    return false;
-  const OdGeExtents2d box = boxOf(frame.ToPlane(corners[0]), frame.ToPlane(corners[2]));
-  if (insideBox(box, frame.ToPlane(projectedStart)) || insideBox(box, frame.ToPlane(projectedEnd)))
-    return true;
+  const double margin = quickMargin(frame, arc, corners);
+  // The toolkit refuses arcs this small.
+  if (!(2.0 * arc.smallest > margin))
+    return WyApertureArc::Verdict::kUndecided;
+  const OdGeVector3d normal = frame.m_plane.normal();
+  const double along = frame.m_direction.dotProduct(normal);
+  if (!(std::fabs(along) > 1e-12 * frame.m_direction.length()))
+    return WyApertureArc::Verdict::kUndecided;
+  const OdGeVector3d right = frame.m_right - normal * (frame.m_direction.dotProduct(frame.m_right) / along);
+  const OdGeVector3d up = frame.m_up - normal * (frame.m_direction.dotProduct(frame.m_up) / along);
+  const auto onPlane = [&](const OdGeVector3d& v) { return OdGeVector2d(v.dotProduct(right), v.dotProduct(up)); };
+  CWyPlaneArc image;
+  image.m_center = OdGePoint2d::kOrigin + onPlane(arc.center - frame.m_camera);
+  image.m_p = onPlane(arc.p);
+  image.m_q = onPlane(arc.q);
+  image.m_startDir = arc.startDir;
+  image.m_endDir = arc.endDir;
+  image.m_sweep = arc.sweep;
+  OdGePoint2d square[4];
+  for (int i = 0; i < 4; ++i)
+    square[i] = frame.ToPlane(corners[i]);
+  return WyApertureArc::MeetsEdges(image, square, margin);
+}
 
+// The arc projected by the toolkit and intersected with each edge of the
+// square in turn, for the close calls.
+template <class Arc>
+bool meetsByToolkit(const CWyViewFrame& frame, const Arc& arc, const OdGePoint3d (&corners)[4])
+{
   OdGeExtents3d arcExtents;
   if (!WyViewPlaneGeometry::GetExtents(arc, arcExtents, true))
-    return false;
-  if (!mayReachBox(frame, arcExtents, box, corners))
     return false;
   OdGeExtents3d measured = arcExtents;
   measured.addPoint(frame.m_camera);
@@ -321,6 +389,34 @@ bool isArcInside(const CWyView* pView, const Arc& arc, const OdGePoint3d& pickPo
       return true;
   }
   return false;
+}
+
+template <class Arc>
+bool isArcInside(const CWyView* pView, const Arc& arc, const OdGePoint3d& pickPoint, double aperture)
+{
+  const ConicArc conic(arc);
+  ApertureProjector projector;
+  OdGePoint3d projectedStart;
+  OdGePoint3d projectedEnd;
+  if (!projector.Init(pView, pickPoint) || !projector.Project(conic.At(conic.startDir), projectedStart) ||
+      !projector.Project(conic.At(conic.endDir), projectedEnd))
+    return false;
+  const CWyViewFrame& frame = projector.Frame();
+  OdGePoint3d corners[4];
+  if (!mapWholeCorners(pView, frame, pickPoint, aperture, {0, 1, 2, 3}, corners))
+    return false;
+  const OdGeExtents2d box = boxOf(frame.ToPlane(corners[0]), frame.ToPlane(corners[2]));
+  if (insideBox(box, frame.ToPlane(projectedStart)) || insideBox(box, frame.ToPlane(projectedEnd)))
+    return true;
+  switch (quickVerdict(frame, conic, corners))
+  {
+  case WyApertureArc::Verdict::kMeets:
+    return true;
+  case WyApertureArc::Verdict::kMisses:
+    return false;
+  default:
+    return meetsByToolkit(frame, arc, corners);
+  }
 }
 
 OdGePoint3d unitStep(const OdGeLinearEnt3d& line)

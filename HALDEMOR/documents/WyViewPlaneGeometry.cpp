@@ -106,9 +106,13 @@ bool segmentMeetsConic(const OdGeLineSeg3d& segment, const ConicArc& arc, double
   const double pq = arc.p.dotProduct(arc.q);
   const double qq = arc.q.dotProduct(arc.q);
   const double det = pp * qq - pq * pq;
-  const double smallest = std::sqrt(std::min(pp, qq));
-  if (!(det > 0.0) || !(smallest > 0.0))
+  if (!(det > 0.0))
     return false;
+  // The largest semi-axis: the unit frame shrinks distances by at most it,
+  // so a slack of tol over it stays within tol on the plane, however thin
+  // the conic.
+  const double sum = pp + qq;
+  const double largest = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4.0 * det))) / 2.0);
   auto local = [&](const OdGePoint3d& point) {
     const OdGeVector3d d = point - arc.center;
     const double dp = d.dotProduct(arc.p);
@@ -117,11 +121,8 @@ bool segmentMeetsConic(const OdGeLineSeg3d& segment, const ConicArc& arc, double
   };
   const OdGePoint2d a = local(segment.startPoint());
   const OdGeVector2d ab = local(segment.endPoint()) - a;
-  // Distances shrink by at least the smaller radius in the unit frame.
-  const double slack = tol / smallest;
+  const double slack = tol / largest;
   const double aa = ab.dotProduct(ab);
-  const double bb = 2.0 * (a.x * ab.x + a.y * ab.y);
-  const double cc = a.x * a.x + a.y * a.y - 1.0;
   auto hitAt = [&](double lambda) {
     const double lengthSlack = aa > 0.0 ? slack / std::sqrt(aa) : 0.0;
     if (lambda < -lengthSlack || lambda > 1.0 + lengthSlack)
@@ -132,18 +133,17 @@ bool segmentMeetsConic(const OdGeLineSeg3d& segment, const ConicArc& arc, double
   if (!(aa > 0.0))
     return std::fabs(std::sqrt(a.x * a.x + a.y * a.y) - 1.0) <= slack &&
            inSweep(arc, std::atan2(a.y, a.x), slack);
-  double disc = bb * bb - 4.0 * aa * cc;
-  if (disc < 0.0)
-  {
-    // A line that passes the circle within the slack touches it.
-    const double foot = -bb / (2.0 * aa);
-    const OdGePoint2d closest = a + ab * foot;
-    if (std::sqrt(closest.x * closest.x + closest.y * closest.y) - 1.0 > slack)
-      return false;
-    disc = 0.0;
-  }
-  const double root = std::sqrt(disc);
-  return hitAt((-bb - root) / (2.0 * aa)) || hitAt((-bb + root) / (2.0 * aa));
+  // The carrier's distance from the centre and the foot of it, rather than
+  // the quadratic's discriminant: for a thin conic the unit frame's
+  // coordinates are huge and the discriminant is all rounding.
+  const double length = std::sqrt(aa);
+  const double distance = std::fabs(a.x * ab.y - a.y * ab.x) / length;
+  // A line that passes the circle within the slack touches it.
+  if (distance - 1.0 > slack)
+    return false;
+  const double foot = -(a.x * ab.x + a.y * ab.y) / aa;
+  const double half = distance < 1.0 ? std::sqrt((1.0 - distance) * (1.0 + distance)) / length : 0.0;
+  return hitAt(foot - half) || hitAt(foot + half);
 }
 
 template <class Arc>

@@ -226,6 +226,13 @@ TEST(WyUtilsAperture, CircularArcs)
     {"edge-on across", OdGeCircArc3d(OdGePoint3d(0, 2, 5), OdGeVector3d::kYAxis, 20.0), true},
     {"edge-on above", OdGeCircArc3d(OdGePoint3d(0, 10, 5), OdGeVector3d::kYAxis, 20.0), false},
     {"tilted across", OdGeCircArc3d(OdGePoint3d(10, 0, 0), OdGeVector3d(0, 1, 1), 9.0), true},
+    // Seen within 5e-10 of edge-on: an ellipse 20 long and 5e-9 wide along
+    // y, from -28 to -8, five short of the square's bottom edge; and from
+    // -22 to -2, across it.
+    {"nearly edge-on, short of the square", OdGeCircArc3d(OdGePoint3d(0, -18, 0), OdGeVector3d(1, 0, 5e-10), 10.0),
+     false},
+    {"nearly edge-on, across the square", OdGeCircArc3d(OdGePoint3d(0, -12, 0), OdGeVector3d(1, 0, 5e-10), 10.0),
+     true},
     {"too small far off", OdGeCircArc3d(OdGePoint3d(30, 30, 0), z, 1e-12), false},
     {"too small inside", OdGeCircArc3d(OdGePoint3d(1, 1, 0), z, 1e-12), true},
   };

@@ -1,18 +1,58 @@
 #include "FakeView.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include <QtCore/QPointF>
 
-#include "ge/GeLine3d.h"
+
+const CWyFakeView::Transforms& CWyFakeView::CurrentTransforms() const
+{
+  // The tests set the members directly, so the camera is compared on every
+  // use; one camera is kept per thread. The aperture tests map several
+  // points per candidate, and making the matrices (an inverse among them)
+  // each time would dominate them.
+  using Camera = std::array<double, 15>;
+  struct Cache
+  {
+    Camera camera{};
+    Transforms transforms;
+    bool made = false;
+  };
+  thread_local Cache cache;
+  const Camera camera = {m_position.x, m_position.y, m_position.z, m_target.x, m_target.y, m_target.z,
+                         m_upVector.x, m_upVector.y, m_upVector.z, m_dFieldWidth, m_dFieldHeight, m_dLensLength,
+                         m_dPixelWidth, m_dPixelHeight, m_bPerspective ? 1.0 : 0.0};
+  // Bit for bit: a camera that compares equal gives the same transforms.
+  if (cache.made && std::memcmp(cache.camera.data(), camera.data(), sizeof(Camera)) == 0)
+    return cache.transforms;
+  Transforms& made = cache.transforms;
+  made.toCamera = GetViewDirection();
+  const OdGeVector3d eyeY = OdGeVector3d(m_upVector).normalize();
+  const OdGeVector3d eyeX = eyeY.crossProduct(made.toCamera);
+  OdGeMatrix3d eyeToWorld;
+  eyeToWorld.setCoordSystem(m_target, eyeX, eyeY, made.toCamera);
+  made.eyeToWorld = eyeToWorld;
+  made.worldToEye = eyeToWorld.inverse();
+  made.worldToDevice = NdcToDevice() * projectionMatrix() * made.worldToEye;
+  made.lensRatio = GetLensRatio();
+  made.pixelRight = eyeX * (m_dFieldWidth / m_dPixelWidth);
+  made.pixelDown = eyeY * (-m_dFieldHeight / m_dPixelHeight);
+  made.pixelOrigin = m_target - eyeX * (m_dFieldWidth / 2) + eyeY * (m_dFieldHeight / 2);
+  cache.camera = camera;
+  cache.made = true;
+  return made;
+}
 
 OdGeMatrix3d CWyFakeView::GetEyeToWorldTransform() const
 {
-  const OdGeVector3d z = GetViewDirection();
-  const OdGeVector3d y = OdGeVector3d(m_upVector).normalize();
-  OdGeMatrix3d result;
-  result.setCoordSystem(m_target, y.crossProduct(z), y, z);
-  return result;
+  return CurrentTransforms().eyeToWorld;
+}
+
+OdGeMatrix3d CWyFakeView::GetWorldToEyeTransform() const
+{
+  return CurrentTransforms().worldToEye;
 }
 
 double CWyFakeView::GetLensRatio() const
@@ -42,7 +82,7 @@ OdGeMatrix3d CWyFakeView::NdcToDevice() const
 
 OdGeMatrix3d CWyFakeView::worldToDeviceMatrix() const
 {
-  return NdcToDevice() * projectionMatrix() * viewingMatrix();
+  return CurrentTransforms().worldToDevice;
 }
 
 void CWyFakeView::setView(const OdGePoint3d& position, const OdGePoint3d& target,
@@ -74,17 +114,14 @@ bool CWyFakeView::PixelOnPlane(double x, double y, const OdGePlane& plane,
 {
   // The pixel on the eye plane through the target, which the perspective
   // leaves as it is, and the ray through it.
-  // NdcToDevice undone in closed form: the aperture tests map several
-  // corners per candidate, and a general inverse would dominate them.
-  const double ndcX = (x - m_dPixelWidth / 2) / (m_dPixelWidth / 2);
-  const double ndcY = (m_dPixelHeight / 2 - y) / (m_dPixelHeight / 2);
-  const OdGePoint3d onPlane = GetEyeToWorldTransform() *
-                              OdGePoint3d(ndcX * m_dFieldWidth / 2, ndcY * m_dFieldHeight / 2, 0.0);
-  const OdGeVector3d toCamera = GetViewDirection();
-  const OdGePoint3d eye = m_target + toCamera * GetLensRatio();
-  const OdGeVector3d ray = m_bPerspective ? onPlane - eye : -toCamera;
+  const Transforms& transforms = CurrentTransforms();
+  const OdGePoint3d onPlane = transforms.pixelOrigin + transforms.pixelRight * x + transforms.pixelDown * y;
+  const OdGePoint3d eye = m_target + transforms.toCamera * transforms.lensRatio;
+  const OdGeVector3d ray = m_bPerspective ? onPlane - eye : -transforms.toCamera;
   worldPoint = onPlane;
-  return plane.intersectWith(OdGeLine3d(onPlane, ray), worldPoint);
+  // The unbounded line through the point meets the plane unless exactly
+  // parallel to it.
+  return plane.project(onPlane, ray, worldPoint);
 }
 
 void CWyFakeView::PixelToWorld(const QPointF& pixel, const OdGePlane& plane,
@@ -112,7 +149,7 @@ double CWyFakeView::GetFocalRatio() const
 
 void CWyFakeView::WorldToPixel(const OdGePoint3d& worldPoint, QPointF& pixel) const
 {
-  const OdGePoint3d device = worldToDeviceMatrix() * worldPoint;
+  const OdGePoint3d device = CurrentTransforms().worldToDevice * worldPoint;
   pixel = QPointF(device.x, device.y);
 }
 

@@ -102,7 +102,7 @@ public:
   bool IsDrawFlagCleared() const override { return m_bDrawFlagCleared; }
   OdGeVector3d GetViewDirection() const override { return (m_position - m_target).normal(); }
   double GetLensRatio() const override;
-  OdGeMatrix3d GetWorldToEyeTransform() const override { return GetEyeToWorldTransform().inverse(); }
+  OdGeMatrix3d GetWorldToEyeTransform() const override;
   OdGeMatrix3d GetEyeToWorldTransform() const override;
   double GetDeviation(OdGiDeviationType, const OdGePoint3d&) const override { return m_dDeviation; }
   void GetViewportCorners(OdGePoint2d& lowerLeft, OdGePoint2d& upperRight) const override;
@@ -148,6 +148,21 @@ public:
   int m_nSetViewCalls = 0;
 
 private:
+  // What every mapping of the camera as it stands needs.
+  struct Transforms
+  {
+    OdGeMatrix3d eyeToWorld;
+    OdGeMatrix3d worldToEye;
+    OdGeMatrix3d worldToDevice;
+    OdGeVector3d toCamera;
+    double lensRatio = 0.0;
+    // Device pixels onto the eye plane through the target: the point of
+    // pixel (0, 0) and the steps of one pixel right and down.
+    OdGePoint3d pixelOrigin;
+    OdGeVector3d pixelRight;
+    OdGeVector3d pixelDown;
+  };
+  const Transforms& CurrentTransforms() const;
   // Normalised device coordinates to device pixels.
   OdGeMatrix3d NdcToDevice() const;
   bool PixelOnPlane(double x, double y, const OdGePlane& plane, OdGePoint3d& worldPoint) const;
