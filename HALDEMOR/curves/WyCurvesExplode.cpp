@@ -1,94 +1,106 @@
 #include "curves/WyCurvesExplode.h"
 
+#include <cmath>
+
 #include "curves/WyCurvesExplodePrivate.h"
 #include "db/Db2dPolyline.h"
 #include "db/Db3dPolyline.h"
 #include "db/DbPolyline.h"
 #include "documents/WyCalculationAbort.h"
+#include "ext/GeExtArc.h"
 #include "ext/GeExtVector.h"
-#include "ge/GeInterval.h"
-#include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 
 namespace WyCurvesHelper
 {
 namespace
 {
-OdGePoint2d planar(const OdGePoint3d& point)
+// The vertex after index among count, the first one after the last.
+unsigned int nextVertex(unsigned int index, unsigned int count)
 {
-  return OdGePoint2d(point.x, point.y);
+  return index + 1 < count ? index + 1 : 0;
 }
 
-// The planar form: points mapped into the plane's coordinates, x and y kept.
-class PlanarPieces
+// The rebuild of an arc through its ends and middle fails, as
+// OdGeCircArc3d::set has it, when two of the points meet or the three lie
+// on a line. In closed form for a bulge b over a chord c: the middle lies
+// c/2 sqrt(1 + b^2) from either end, and the chord and the line to the
+// middle meet at the angle atan |b|.
+bool isRebuildDegenerate(const OdGePoint2d& start, const OdGePoint2d& end, double bulge)
+{
+  const OdGeTol& tol = OdGeContext::gTol;
+  const double chord = start.distanceTo(end);
+  const double secant = std::sqrt(1.0 + bulge * bulge);
+  return chord <= tol.equalPoint() || 0.5 * chord * secant <= tol.equalPoint() ||
+         std::fabs(bulge) / secant <= tol.equalVector();
+}
+
+// The lines and points of either form. The piece kinds fill the geometry of
+// a record made in place in the output array: a record is large enough for
+// a copy of it to cost as much as the rest of the piece.
+template <class RecordT, class PointT>
+class StraightPieces
 {
 public:
-  typedef GePolylineSegment2d Record;
+  typedef RecordT Record;
+
+  static void Line(const OdDbPolyline& polyline, unsigned int i, Record& record)
+  {
+    polyline.getLineSegAt(i, record.m_line);
+  }
+
+  static void Point(const OdDbPolyline& polyline, unsigned int i, Record& record)
+  {
+    PointT point;
+    polyline.getPointAt(i, point);
+    record.m_line.set(point, point);
+  }
+};
+
+// The planar form: the pieces in the coordinates of the polyline's plane,
+// which are the polyline's own 2D vertex coordinates (D-365).
+class PlanarPieces : public StraightPieces<GePolylineSegment2d, OdGePoint2d>
+{
+public:
   typedef GeExplodeCtx Ctx;
 
-  explicit PlanarPieces(const OdGePlane& plane) : m_toPlane(OdGeMatrix3d::worldToPlane(plane.normal())) {}
-
-  Record Line(int index, const OdGeLineSeg3d& line, const ExplodeVertexValues& v) const
+  // As the arc through its ends and middle would be: angle 0 at the start
+  // vertex, clockwise when the piece turns clockwise about the polyline's
+  // normal; made from the bulge, which keeps the digits that three points
+  // nearly on a line lose. An arc that the rebuild cannot make becomes its
+  // chord; one whose sagitta is within the point tolerance, which the bulge
+  // form refuses, is the polyline's own arc from the start vertex on.
+  static void Arc(const OdDbPolyline& polyline, unsigned int i, Record& record)
   {
-    return Segment(index, m_toPlane * line.startPoint(), m_toPlane * line.endPoint(), v);
+    OdGePoint2d start, end;
+    polyline.getPointAt(i, start);
+    polyline.getPointAt(nextVertex(i, polyline.numVerts()), end);
+    if (isRebuildDegenerate(start, end, record.m_bulge))
+    {
+      record.m_line.set(start, end);
+      return;
+    }
+    OdGeCircArc2d& arc = record.m_arc;
+    if (!geCreateGeObject(start, end, record.m_bulge, OdGeContext::gTol, arc))
+    {
+      polyline.getArcSegAt(i, arc);
+      arc.set(arc.center(), arc.radius(), 0.0, arc.endAng() - arc.startAng(), start - arc.center(),
+              arc.isClockWise());
+    }
+    record.m_kind = kSegmentArc;
   }
-
-  Record Point(int index, const OdGePoint3d& point, const ExplodeVertexValues& v) const
-  {
-    const OdGePoint3d mapped = m_toPlane * point;
-    return Segment(index, mapped, mapped, v);
-  }
-
-  // Rebuilt through its ends and middle in the plane's coordinates, where
-  // all three share the elevation: the planar arc runs clockwise when they
-  // turn clockwise, that is when the piece turns clockwise about the
-  // polyline's normal. An arc that cannot be rebuilt becomes its chord.
-  Record Arc(int index, const OdGeCircArc3d& arc, const ExplodeVertexValues& v) const
-  {
-    OdGeInterval interval(1e-12);
-    arc.getInterval(interval);
-    const OdGePoint3d start = m_toPlane * arc.startPoint();
-    const OdGePoint3d middle = m_toPlane * arc.evalPoint((interval.lowerBound() + interval.upperBound()) * 0.5);
-    const OdGePoint3d end = m_toPlane * arc.endPoint();
-    OdGe::ErrorCondition status = OdGe::kOk;
-    OdGeCircArc2d planarArc;
-    planarArc.set(planar(start), planar(middle), planar(end), status);
-    if (status == OdGe::kOk)
-      return Record(index, planarArc, v.bulge, v.startWidth, v.endWidth);
-    return Segment(index, start, end, v);
-  }
-
-private:
-  static Record Segment(int index, const OdGePoint3d& start, const OdGePoint3d& end, const ExplodeVertexValues& v)
-  {
-    return Record(index, OdGeLineSeg2d(planar(start), planar(end)), v.bulge, v.startWidth, v.endWidth);
-  }
-
-  OdGeMatrix3d m_toPlane;
 };
 
 // The form in space: the pieces as the polyline gives them.
-class SpacePieces
+class SpacePieces : public StraightPieces<GePolylineSegment3d, OdGePoint3d>
 {
 public:
-  typedef GePolylineSegment3d Record;
   typedef GeExplodeCtx3d Ctx;
 
-  explicit SpacePieces(const OdGePlane&) {}
-
-  static Record Line(int index, const OdGeLineSeg3d& line, const ExplodeVertexValues& v)
+  static void Arc(const OdDbPolyline& polyline, unsigned int i, Record& record)
   {
-    return Record(index, line, v.bulge, v.startWidth, v.endWidth);
-  }
-
-  static Record Point(int index, const OdGePoint3d& point, const ExplodeVertexValues& v)
-  {
-    return Record(index, OdGeLineSeg3d(point, point), v.bulge, v.startWidth, v.endWidth);
-  }
-
-  static Record Arc(int index, const OdGeCircArc3d& arc, const ExplodeVertexValues& v)
-  {
-    return Record(index, arc, v.bulge, v.startWidth, v.endWidth);
+    polyline.getArcSegAt(i, record.m_arc);
+    record.m_kind = kSegmentArc;
   }
 };
 
@@ -130,25 +142,21 @@ PieceKind pieceKind(OdDbPolyline::SegType type)
   return kNoPiece;
 }
 
+// A new record is a line until its piece makes it an arc.
 template <class Pieces>
-typename Pieces::Record record(const Pieces& pieces, const OdDbPolyline& polyline, PieceKind kind, unsigned int i,
-                               const ExplodeVertexValues& values)
+void fill(typename Pieces::Record& record, const OdDbPolyline& polyline, PieceKind kind, unsigned int i,
+          const ExplodeVertexValues& values)
 {
+  record.m_index = int(i);
+  record.m_bulge = values.bulge;
+  record.m_startWidth = values.startWidth;
+  record.m_endWidth = values.endWidth;
   if (kind == kLinePiece)
-  {
-    OdGeLineSeg3d line;
-    polyline.getLineSegAt(i, line);
-    return pieces.Line(int(i), line, values);
-  }
-  if (kind == kArcPiece)
-  {
-    OdGeCircArc3d arc;
-    polyline.getArcSegAt(i, arc);
-    return pieces.Arc(int(i), arc, values);
-  }
-  OdGePoint3d point;
-  polyline.getPointAt(i, point);
-  return pieces.Point(int(i), point, values);
+    Pieces::Line(polyline, i, record);
+  else if (kind == kArcPiece)
+    Pieces::Arc(polyline, i, record);
+  else
+    Pieces::Point(polyline, i, record);
 }
 
 // A piece's ends are its vertices, as far apart in the plane as in space.
@@ -156,7 +164,7 @@ bool isPieceUsable(const OdDbPolyline& polyline, unsigned int index, unsigned in
 {
   OdGePoint2d start, end;
   polyline.getPointAt(index, start);
-  polyline.getPointAt((index + 1) % count, end);
+  polyline.getPointAt(nextVertex(index, count), end);
   return geIsNormalizable(start, end, tol);
 }
 
@@ -177,7 +185,6 @@ int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Re
     *pPlane = plane;
   if (pPlanarity)
     *pPlanarity = planarity;
-  const Pieces pieces(plane);
   const double constantWidth = polyline.getConstantWidth();
   const unsigned int pieceCount = closed ? count : count - 1;
   segments.reserve(pieceCount);
@@ -195,7 +202,7 @@ int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Re
     const bool isUsable = kind != kPointPiece && isPieceUsable(polyline, i, count, tol);
     if (dropDegenerate && !isUsable)
       continue;
-    segments.append(record(pieces, polyline, kind, i, values));
+    fill<Pieces>(*segments.append(), polyline, kind, i, values);
     usable.Add(int(segments.size()) - 1, isUsable);
     lastEmitted = int(i);
   }

@@ -35,7 +35,9 @@ enum
 // is a piece without geometry.
 struct GePolylineSegment2d
 {
-  GePolylineSegment2d() = default;
+  // Provided rather than defaulted: a value-initialised record is then not
+  // zeroed first, before its members are set again.
+  GePolylineSegment2d() {}
   GePolylineSegment2d(int index, const OdGeLineSeg2d& line, double bulge, double startWidth, double endWidth);
   GePolylineSegment2d(int index, const OdGeCircArc2d& arc, double bulge, double startWidth, double endWidth);
 
@@ -58,7 +60,7 @@ struct GePolylineSegment2d
 
 struct GePolylineSegment3d
 {
-  GePolylineSegment3d() = default;
+  GePolylineSegment3d() {}
   GePolylineSegment3d(int index, const OdGeLineSeg3d& line, double bulge, double startWidth, double endWidth);
   GePolylineSegment3d(int index, const OdGeCircArc3d& arc, double bulge, double startWidth, double endWidth);
 

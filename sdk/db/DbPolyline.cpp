@@ -8,11 +8,6 @@
 
 ODDB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve, L"LWPOLYLINE")
 
-void OdDbPolyline::getPointAt(unsigned int index, OdGePoint2d& point) const
-{
-  point = vertex(index).point;
-}
-
 void OdDbPolyline::getPointAt(unsigned int index, OdGePoint3d& point) const
 {
   point = toWorld(vertex(index).point);
@@ -24,21 +19,10 @@ void OdDbPolyline::setPointAt(unsigned int index, const OdGePoint2d& point)
   m_vertices[index].point = point;
 }
 
-double OdDbPolyline::getBulgeAt(unsigned int index) const
-{
-  return vertex(index).bulge;
-}
-
 void OdDbPolyline::setBulgeAt(unsigned int index, double bulge)
 {
   vertex(index);
   m_vertices[index].bulge = bulge;
-}
-
-void OdDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const
-{
-  startWidth = vertex(index).startWidth;
-  endWidth = vertex(index).endWidth;
 }
 
 void OdDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth)
@@ -91,23 +75,10 @@ OdDbPolyline::SegType OdDbPolyline::segType(unsigned int index) const
   if (index >= numSegments())
     return kEmpty;
   const Vertex& a = m_vertices[index];
-  const Vertex& b = m_vertices[(index + 1) % m_vertices.size()];
+  const Vertex& b = m_vertices[nextVertex(index)];
   if (a.point.isEqualTo(b.point))
     return kCoincident;
   return a.bulge != 0.0 ? kArc : kLine;
-}
-
-const OdDbPolyline::Vertex& OdDbPolyline::segmentStart(unsigned int index) const
-{
-  if (index >= numSegments())
-    throw OdError(eInvalidIndex);
-  return m_vertices[index];
-}
-
-const OdDbPolyline::Vertex& OdDbPolyline::segmentEnd(unsigned int index) const
-{
-  segmentStart(index);
-  return m_vertices[(index + 1) % m_vertices.size()];
 }
 
 void OdDbPolyline::getLineSegAt(unsigned int index, OdGeLineSeg2d& line) const
@@ -127,12 +98,14 @@ OdDbPolyline::SegmentArc OdDbPolyline::segmentArc(unsigned int index) const
   const Vertex& a = segmentStart(index);
   const OdGeVector2d chord = segmentEnd(index).point - a.point;
   const double bulge = a.bulge;
-  if (bulge == 0.0 || chord.isZeroLength())
+  // The chord's length is what isZeroLength() compares, to the bit.
+  const double length = chord.length();
+  if (bulge == 0.0 || length <= OdGeContext::gTol.equalVector())
     throw OdError(eNotApplicable);
   SegmentArc arc;
   const double k = (1.0 - bulge * bulge) / (4.0 * bulge);
   arc.center.set(a.point.x + 0.5 * chord.x - k * chord.y, a.point.y + 0.5 * chord.y + k * chord.x);
-  arc.radius = chord.length() * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+  arc.radius = length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
   const double angle = std::atan2(a.point.y - arc.center.y, a.point.x - arc.center.x);
   const double sweep = 4.0 * std::atan(bulge);
   // At angle + f sweep about the normal is at -(angle + f sweep) about the
@@ -262,7 +235,7 @@ OdDbPieceChain OdDbPolyline::chain() const
   for (unsigned int i = 0; i < numSegments(); ++i)
   {
     const Vertex& a = m_vertices[i];
-    const Vertex& b = m_vertices[(i + 1) % m_vertices.size()];
+    const Vertex& b = m_vertices[nextVertex(i)];
     chain.pieces.push_back(OdDbCurvePiece::of(toWorld(a.point), toWorld(b.point), a.bulge, xAxis, yAxis));
   }
   return chain;

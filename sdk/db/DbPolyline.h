@@ -29,13 +29,19 @@ public:
   unsigned int numVerts() const { return unsigned(m_vertices.size()); }
   // Vertex queries and setters throw OdError(eInvalidIndex) for an index
   // that is no vertex.
-  void getPointAt(unsigned int index, OdGePoint2d& point) const;
+  // The queries of the 2D vertex data are inline, as explosions ask them
+  // for every segment.
+  void getPointAt(unsigned int index, OdGePoint2d& point) const { point = vertex(index).point; }
   // The vertex in world coordinates.
   void getPointAt(unsigned int index, OdGePoint3d& point) const;
   void setPointAt(unsigned int index, const OdGePoint2d& point);
-  double getBulgeAt(unsigned int index) const;
+  double getBulgeAt(unsigned int index) const { return vertex(index).bulge; }
   void setBulgeAt(unsigned int index, double bulge);
-  void getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;
+  void getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const
+  {
+    startWidth = vertex(index).startWidth;
+    endWidth = vertex(index).endWidth;
+  }
   void setWidthsAt(unsigned int index, double startWidth, double endWidth);
   // The width every segment has, or -1 when they differ.
   double getConstantWidth() const;
@@ -111,8 +117,20 @@ private:
     return n < 2 ? 0 : m_closed ? n : n - 1;
   }
   // The segment's vertices; eInvalidIndex for an index that is no segment.
-  const Vertex& segmentStart(unsigned int index) const;
-  const Vertex& segmentEnd(unsigned int index) const;
+  const Vertex& segmentStart(unsigned int index) const
+  {
+    if (index >= numSegments())
+      throw OdError(eInvalidIndex);
+    return m_vertices[index];
+  }
+  const Vertex& segmentEnd(unsigned int index) const
+  {
+    segmentStart(index);
+    return m_vertices[nextVertex(index)];
+  }
+  // The vertex after index, the first one after the last; without a
+  // division, which would cost as much as the rest of a segment query.
+  std::size_t nextVertex(std::size_t index) const { return index + 1 < m_vertices.size() ? index + 1 : 0; }
   // The arc of a segment in the plane's own coordinates: its start angle in
   // its own sense from X, and the angle it sweeps (not negative).
   struct SegmentArc

@@ -38,12 +38,6 @@ void assign(OdGeCircArc2d& arc, const OdGeCircArc3d& lifted)
 }
 } // namespace
 
-OdGeCircArc2d::OdGeCircArc2d()
-  : m_radius(1.0), m_refVec(OdGeVector2d::kXAxis), m_startAng(0.0), m_endAng(OdGeArcSweep::kTwoPi),
-    m_clockWise(false)
-{
-}
-
 OdGeCircArc2d::OdGeCircArc2d(const OdGePoint2d& center, double radius) : OdGeCircArc2d()
 {
   set(center, radius);

@@ -3,6 +3,7 @@
 // ref' the reference turned a quarter counter-clockwise and s = +1 for a
 // counter-clockwise arc, -1 for a clockwise one.
 #pragma once
+#include "ge/GeArcSweep.h"
 #include "ge/GeCurve2d.h"
 
 class OdGeCircArc3d;
@@ -11,8 +12,13 @@ class OdGeLinearEnt2d;
 class OdGeCircArc2d : public OdGeCurve2d
 {
 public:
-  // The unit circle about the origin, counter-clockwise, a full turn.
-  OdGeCircArc2d();
+  // The unit circle about the origin, counter-clockwise, a full turn; inline,
+  // as every planar polyline piece makes one.
+  OdGeCircArc2d()
+    : m_radius(1.0), m_refVec(OdGeVector2d::kXAxis), m_startAng(0.0), m_endAng(OdGeArcSweep::kTwoPi),
+      m_clockWise(false)
+  {
+  }
   OdGeCircArc2d(const OdGePoint2d& center, double radius);
   OdGeCircArc2d(const OdGePoint2d& center, double radius, double startAng, double endAng,
                 const OdGeVector2d& refVec = OdGeVector2d::kXAxis, bool isClockWise = false);

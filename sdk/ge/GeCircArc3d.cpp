@@ -20,12 +20,6 @@ OdGeVector3d unitOf(const OdGeVector3d& v)
 }
 } // namespace
 
-OdGeCircArc3d::OdGeCircArc3d()
-  : m_normal(OdGeVector3d::kZAxis), m_refVec(OdGeVector3d::kXAxis), m_radius(1.0),
-    m_startAng(0.0), m_endAng(OdGeArcSweep::kTwoPi)
-{
-}
-
 OdGeCircArc3d::OdGeCircArc3d(const OdGePoint3d& center, const OdGeVector3d& normal, double radius)
   : OdGeCircArc3d()
 {

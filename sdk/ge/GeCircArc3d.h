@@ -1,6 +1,7 @@
 // A circular arc in space: the parameter is the angle from the reference
 // vector, counter-clockwise about the normal, from startAng() to endAng().
 #pragma once
+#include "ge/GeArcSweep.h"
 #include "ge/GeCurve3d.h"
 
 class OdGeLinearEnt3d;
@@ -8,8 +9,13 @@ class OdGeLinearEnt3d;
 class OdGeCircArc3d : public OdGeCurve3d
 {
 public:
-  // D-38: the unit circle about the origin in the XY plane, a full turn.
-  OdGeCircArc3d();
+  // D-38: the unit circle about the origin in the XY plane, a full turn;
+  // inline, as every polyline piece in space makes one.
+  OdGeCircArc3d()
+    : m_normal(OdGeVector3d::kZAxis), m_refVec(OdGeVector3d::kXAxis), m_radius(1.0), m_startAng(0.0),
+      m_endAng(OdGeArcSweep::kTwoPi)
+  {
+  }
   OdGeCircArc3d(const OdGePoint3d& center, const OdGeVector3d& normal, double radius);
   OdGeCircArc3d(const OdGePoint3d& center, const OdGeVector3d& normal,
                 const OdGeVector3d& refVec, double radius, double startAng, double endAng);

@@ -5,12 +5,25 @@
 class OdGeLineSeg2d : public OdGeLinearEnt2d
 {
 public:
-  OdGeLineSeg2d();
-  OdGeLineSeg2d(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint);
+  // The constructors and setters are inline, as every polyline piece
+  // makes one.
+  OdGeLineSeg2d() : OdGeLinearEnt2d(OdGePoint2d::kOrigin, OdGeVector2d::kXAxis) {}
+  OdGeLineSeg2d(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint)
+    : OdGeLinearEnt2d(startPoint, endPoint - startPoint)
+  {
+  }
   OdGeLineSeg2d(const OdGePoint2d& point, const OdGeVector2d& direction);
 
-  OdGeLineSeg2d& set(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint);
-  OdGeLineSeg2d& set(const OdGePoint2d& point, const OdGeVector2d& direction);
+  OdGeLineSeg2d& set(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint)
+  {
+    return set(startPoint, endPoint - startPoint);
+  }
+  OdGeLineSeg2d& set(const OdGePoint2d& point, const OdGeVector2d& direction)
+  {
+    m_point = point;
+    m_direction = direction;
+    return *this;
+  }
 
   OdGe::EntityId type() const override { return OdGe::kLineSeg2d; }
   bool isKindOf(OdGe::EntityId entType) const override;

@@ -6,13 +6,26 @@ class OdGeLineSeg3d : public OdGeLinearEnt3d
 {
 public:
   // From the origin to (1, 0, 0).
-  OdGeLineSeg3d();
-  OdGeLineSeg3d(const OdGePoint3d& startPoint, const OdGePoint3d& endPoint);
+  // The constructors and setters are inline, as every polyline piece
+  // makes one.
+  OdGeLineSeg3d() : OdGeLinearEnt3d(OdGePoint3d::kOrigin, OdGeVector3d::kXAxis) {}
+  OdGeLineSeg3d(const OdGePoint3d& startPoint, const OdGePoint3d& endPoint)
+    : OdGeLinearEnt3d(startPoint, endPoint - startPoint)
+  {
+  }
   // From point to point + direction.
   OdGeLineSeg3d(const OdGePoint3d& point, const OdGeVector3d& direction);
 
-  OdGeLineSeg3d& set(const OdGePoint3d& startPoint, const OdGePoint3d& endPoint);
-  OdGeLineSeg3d& set(const OdGePoint3d& point, const OdGeVector3d& direction);
+  OdGeLineSeg3d& set(const OdGePoint3d& startPoint, const OdGePoint3d& endPoint)
+  {
+    return set(startPoint, endPoint - startPoint);
+  }
+  OdGeLineSeg3d& set(const OdGePoint3d& point, const OdGeVector3d& direction)
+  {
+    m_point = point;
+    m_direction = direction;
+    return *this;
+  }
 
   OdGe::EntityId type() const override { return OdGe::kLineSeg3d; }
   bool isKindOf(OdGe::EntityId entType) const override;

@@ -8,11 +8,6 @@
 #include "ge/GeMatrix2d.h"
 #include "ge/GeRay2d.h"
 
-OdGeLinearEnt2d::OdGeLinearEnt2d(const OdGePoint2d& point, const OdGeVector2d& direction)
-  : m_point(point), m_direction(direction)
-{
-}
-
 bool OdGeLinearEnt2d::isKindOf(OdGe::EntityId entType) const
 {
   return entType == OdGe::kLinearEnt2d || OdGeCurve2d::isKindOf(entType);
@@ -174,26 +169,9 @@ OdGeCurve2d& OdGeRay2d::reverseParam()
 
 // Segments -----------------------------------------------------------------
 
-OdGeLineSeg2d::OdGeLineSeg2d() : OdGeLinearEnt2d(OdGePoint2d::kOrigin, OdGeVector2d::kXAxis) {}
-OdGeLineSeg2d::OdGeLineSeg2d(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint)
-  : OdGeLinearEnt2d(startPoint, endPoint - startPoint)
-{
-}
 OdGeLineSeg2d::OdGeLineSeg2d(const OdGePoint2d& point, const OdGeVector2d& direction)
   : OdGeLinearEnt2d(point, direction)
 {
-}
-
-OdGeLineSeg2d& OdGeLineSeg2d::set(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint)
-{
-  return set(startPoint, endPoint - startPoint);
-}
-
-OdGeLineSeg2d& OdGeLineSeg2d::set(const OdGePoint2d& point, const OdGeVector2d& direction)
-{
-  m_point = point;
-  m_direction = direction;
-  return *this;
 }
 
 bool OdGeLineSeg2d::isKindOf(OdGe::EntityId entType) const

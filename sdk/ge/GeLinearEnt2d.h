@@ -30,7 +30,7 @@ public:
   bool isColinearTo(const OdGeLinearEnt2d& line, const OdGeTol& tol = OdGeContext::gTol) const;
 
 protected:
-  OdGeLinearEnt2d(const OdGePoint2d& point, const OdGeVector2d& direction);
+  OdGeLinearEnt2d(const OdGePoint2d& point, const OdGeVector2d& direction) : m_point(point), m_direction(direction) {}
   virtual double clampParam(double param) const = 0;
 
   OdGePoint2d m_point;

@@ -10,11 +10,6 @@
 #include "ge/GePlane.h"
 #include "ge/GeRay3d.h"
 
-OdGeLinearEnt3d::OdGeLinearEnt3d(const OdGePoint3d& point, const OdGeVector3d& direction)
-  : m_point(point), m_direction(direction)
-{
-}
-
 bool OdGeLinearEnt3d::isKindOf(OdGe::EntityId entType) const
 {
   return entType == OdGe::kLinearEnt3d || OdGeCurve3d::isKindOf(entType);
@@ -212,26 +207,9 @@ OdGeCurve3d& OdGeRay3d::reverseParam()
 
 // Segments -----------------------------------------------------------------
 
-OdGeLineSeg3d::OdGeLineSeg3d() : OdGeLinearEnt3d(OdGePoint3d::kOrigin, OdGeVector3d::kXAxis) {}
-OdGeLineSeg3d::OdGeLineSeg3d(const OdGePoint3d& startPoint, const OdGePoint3d& endPoint)
-  : OdGeLinearEnt3d(startPoint, endPoint - startPoint)
-{
-}
 OdGeLineSeg3d::OdGeLineSeg3d(const OdGePoint3d& point, const OdGeVector3d& direction)
   : OdGeLinearEnt3d(point, direction)
 {
-}
-
-OdGeLineSeg3d& OdGeLineSeg3d::set(const OdGePoint3d& startPoint, const OdGePoint3d& endPoint)
-{
-  return set(startPoint, endPoint - startPoint);
-}
-
-OdGeLineSeg3d& OdGeLineSeg3d::set(const OdGePoint3d& point, const OdGeVector3d& direction)
-{
-  m_point = point;
-  m_direction = direction;
-  return *this;
 }
 
 bool OdGeLineSeg3d::isKindOf(OdGe::EntityId entType) const

@@ -42,7 +42,7 @@ public:
   bool isColinearTo(const OdGeLinearEnt3d& line, const OdGeTol& tol = OdGeContext::gTol) const;
 
 protected:
-  OdGeLinearEnt3d(const OdGePoint3d& point, const OdGeVector3d& direction);
+  OdGeLinearEnt3d(const OdGePoint3d& point, const OdGeVector3d& direction) : m_point(point), m_direction(direction) {}
   // The parameter clamped into the range of the kind.
   virtual double clampParam(double param) const = 0;
 

@@ -169,11 +169,15 @@ double row(const OdGeMatrix3d& m, int i, double x, double y, double z, double w)
 }
 } // namespace
 
+// An affine matrix gives w = 1, and dividing by 1 changes no bit: the
+// divisions are left out then, as they cost more than the rest.
 OdGePoint3d operator*(const OdGeMatrix3d& m, const OdGePoint3d& p)
 {
+  const OdGePoint3d q(row(m, 0, p.x, p.y, p.z, 1.0), row(m, 1, p.x, p.y, p.z, 1.0), row(m, 2, p.x, p.y, p.z, 1.0));
   const double w = row(m, 3, p.x, p.y, p.z, 1.0);
-  return {row(m, 0, p.x, p.y, p.z, 1.0) / w, row(m, 1, p.x, p.y, p.z, 1.0) / w,
-          row(m, 2, p.x, p.y, p.z, 1.0) / w};
+  if (w == 1.0)
+    return q;
+  return {q.x / w, q.y / w, q.z / w};
 }
 
 OdGeVector3d operator*(const OdGeMatrix3d& m, const OdGeVector3d& v)

@@ -23,11 +23,6 @@ OdGeVector2d& OdGeVector2d::set(double xx, double yy)
   return *this;
 }
 
-double OdGeVector2d::length() const
-{
-  return std::sqrt(lengthSqrd());
-}
-
 OdGeVector2d& OdGeVector2d::normalize(const OdGeTol& tol)
 {
   OdGe::ErrorCondition status;

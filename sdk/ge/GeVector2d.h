@@ -1,5 +1,7 @@
 // A vector in the plane.
 #pragma once
+#include <cmath>
+
 #include "ge/Ge.h"
 #include "ge/GeTol.h"
 
@@ -38,7 +40,8 @@ public:
   // The z of the cross product of the two vectors taken in the XY plane.
   double crossProduct(const OdGeVector2d& v) const { return x * v.y - y * v.x; }
   double lengthSqrd() const { return dotProduct(*this); }
-  double length() const;
+  // Inline, as the tolerance tests of every curve piece take it.
+  double length() const { return std::sqrt(lengthSqrd()); }
 
   // As for OdGeVector3d (D-9, D-30, D-32): the plane is the XY plane of space.
   OdGeVector2d& normalize(const OdGeTol& tol = OdGeContext::gTol);

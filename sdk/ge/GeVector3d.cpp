@@ -27,11 +27,6 @@ OdGeVector3d& OdGeVector3d::set(double xx, double yy, double zz)
   return *this;
 }
 
-double OdGeVector3d::length() const
-{
-  return std::sqrt(lengthSqrd());
-}
-
 OdGeVector3d& OdGeVector3d::normalize(const OdGeTol& tol)
 {
   OdGe::ErrorCondition status;

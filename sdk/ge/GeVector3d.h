@@ -1,5 +1,7 @@
 // A vector in space.
 #pragma once
+#include <cmath>
+
 #include "ge/Ge.h"
 #include "ge/GeTol.h"
 
@@ -40,7 +42,8 @@ public:
     return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
   }
   double lengthSqrd() const { return dotProduct(*this); }
-  double length() const;
+  // Inline, as the tolerance tests of every curve piece take it.
+  double length() const { return std::sqrt(lengthSqrd()); }
 
   // D-9: a vector not longer than tol.equalVector() stays as it is and the
   // status is kDegenerateGeometry.

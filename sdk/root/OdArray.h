@@ -178,6 +178,16 @@ public:
     }
     return *this;
   }
+  // A value-initialised element at the end, made in place, so that a large
+  // element is filled where it stays rather than copied there.
+  iterator append()
+  {
+    const size_type len = size();
+    makeWritable(len + 1);
+    T* pElement = ::new (static_cast<void*>(m_pData + len)) T();
+    buffer()->m_nLength = len + 1;
+    return pElement;
+  }
   void push_back(const T& value) { insertAt(size(), value); }
   OdArray& insertAt(size_type index, const T& value)
   {

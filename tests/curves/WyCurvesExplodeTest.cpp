@@ -4,6 +4,7 @@
 // through (1,1). Rays run out of the chain along the end pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ExplodeFixtures.h"
@@ -268,6 +269,64 @@ TEST(WyCurvesExplodeLightweight, ArcPiecesInBothForms)
     expectPoint(t.m_arc.startPoint(), OdGePoint3d(0, 0, 0), k.name);
     expectPoint(t.m_arc.endPoint(), OdGePoint3d(2, 0, 0), k.name);
     expectPoint(arcMiddle(t.m_arc), OdGePoint3d(k.middle.x, k.middle.y, 0), k.name);
+  }
+}
+
+// A planar arc starts at angle 0 with its reference towards the start
+// vertex and sweeps 4 atan |b|, the centre (1 - b^2) / (4 b) chords to the
+// left of the chord's midpoint and the radius c (1 + b^2) / (4 |b|). A
+// bulge too flat for an arc through the ends and middle (the sine at the
+// start not above 1e-10) leaves the chord, however long the chord and its
+// sagitta; an arc whose sagitta b c / 2 is within 1e-10 is still an arc.
+TEST(WyCurvesExplodeLightweight, PlanarArcsFromTheBulge)
+{
+  struct Case
+  {
+    const char* name;
+    OdGePoint2d start, end;
+    double bulge;
+    bool arc;
+  };
+  const Case cases[] = {
+    {"counter-clockwise", {0, 0}, {4, 0}, 0.5, true},
+    {"clockwise", {0, 0}, {4, 0}, -0.5, true},
+    {"major arc, slanted chord", {1, 2}, {-2, 6}, 2.5, true},
+    {"sagitta within the tolerance", {0, 0}, {1e-4, 0}, 1e-7, true},
+    {"too flat for an arc", {0, 0}, {1, 0}, 1e-12, false},
+    {"long and too flat for an arc", {0, 0}, {1000, 0}, 1e-11, false},
+  };
+  for (const Case& k : cases)
+  {
+    OdDbPolylinePtr p = lightweight({{k.start.x, k.start.y, k.bulge}, {k.end.x, k.end.y, 0}});
+    GePolylineSegment2dArray planar;
+    ASSERT_EQ(ExplodePolylineToGeCurves(p.get(), planar, kTol), kExplodeDone) << k.name;
+    ASSERT_EQ(planar.size(), 1u) << k.name;
+    const GePolylineSegment2d& s = planar[0];
+    EXPECT_EQ(s.m_bulge, k.bulge) << k.name;
+    if (!k.arc)
+    {
+      EXPECT_EQ(s.m_kind, kSegmentLine) << k.name;
+      expectPoint(s.m_line.startPoint(), k.start, k.name);
+      expectPoint(s.m_line.endPoint(), k.end, k.name);
+      continue;
+    }
+    ASSERT_EQ(s.m_kind, kSegmentArc) << k.name;
+    const OdGeVector2d chord = k.end - k.start;
+    const double b = k.bulge, f = (1.0 - b * b) / (4.0 * b);
+    const OdGePoint2d centre(0.5 * (k.start.x + k.end.x) - f * chord.y, 0.5 * (k.start.y + k.end.y) + f * chord.x);
+    const double radius = chord.length() * (1.0 + b * b) / (4.0 * std::fabs(b));
+    const double scale = std::max(1.0, radius);
+    EXPECT_NEAR(s.m_arc.center().x, centre.x, 1e-12 * scale) << k.name;
+    EXPECT_NEAR(s.m_arc.center().y, centre.y, 1e-12 * scale) << k.name;
+    EXPECT_NEAR(s.m_arc.radius(), radius, 1e-12 * scale) << k.name;
+    EXPECT_EQ(s.m_arc.startAng(), 0.0) << k.name;
+    EXPECT_NEAR(s.m_arc.endAng(), 4.0 * std::atan(std::fabs(b)), 1e-12) << k.name;
+    EXPECT_EQ(s.m_arc.isClockWise(), b < 0.0) << k.name;
+    const OdGeVector2d toStart = (k.start - centre) / radius;
+    EXPECT_NEAR(s.m_arc.refVec().x, toStart.x, 1e-12) << k.name;
+    EXPECT_NEAR(s.m_arc.refVec().y, toStart.y, 1e-12) << k.name;
+    expectPoint(s.m_arc.startPoint(), k.start, k.name);
+    expectPoint(s.m_arc.endPoint(), k.end, k.name);
   }
 }
 

@@ -339,6 +339,32 @@ TEST(OdArrayTest, ObjectsAreCopiedOnlyWhenASharedBufferIsWritten)
   EXPECT_EQ(Tracked::s_alive, 0);
 }
 
+// The element is made where it stays: one construction, no copy, and a
+// shared buffer is left to the other array.
+TEST(OdArrayTest, AppendMakesAValueInitialisedElementInPlace)
+{
+  {
+    OdArray<Tracked> array = trackedArray(3);
+    const OdArray<Tracked> shared = array;
+    Tracked* pElement = array.append();
+    EXPECT_EQ(array.size(), 4u);
+    EXPECT_EQ(pElement, array.getPtr() + 3);
+    EXPECT_EQ(pElement->m_value, 0);
+    pElement->m_value = 9;
+    EXPECT_EQ(array[3].m_value, 9);
+    EXPECT_EQ(shared.size(), 3u);
+    // Three shared, three copied for the write, one new.
+    EXPECT_EQ(Tracked::s_alive, 7);
+  }
+  EXPECT_EQ(Tracked::s_alive, 0);
+  OdIntArray numbers;
+  numbers.reserve(1);
+  *numbers.append() = 5;
+  EXPECT_EQ(*numbers.append(), 0);
+  EXPECT_EQ(numbers.size(), 2u);
+  EXPECT_EQ(numbers[0], 5);
+}
+
 TEST(OdArrayTest, AFailingCopyLeavesTheArrayAsItWas)
 {
   {
