@@ -146,14 +146,18 @@ private:
     return m;
   }
 
-  Vec<Dim + 1> homogeneous(int i) const
+  // The control point i in homogeneous form (w P, w), or P alone for a
+  // curve that is not rational (Lanes == Dim).
+  template <int Lanes>
+  Vec<Lanes> homogeneous(int i) const
   {
-    const double w = weight(i);
     const auto& point = m_points.getPtr()[i];
-    Vec<Dim + 1> h;
+    const double w = Lanes > Dim ? m_weights.getPtr()[i] : 1.0;
+    Vec<Lanes> h;
     for (int k = 0; k < Dim; ++k)
-      h[k] = point[k] * w;
-    h[Dim] = w;
+      h[k] = Lanes > Dim ? point[k] * w : point[k];
+    if (Lanes > Dim)
+      h[Lanes - 1] = w;
     return h;
   }
 
@@ -164,33 +168,49 @@ private:
   // reads them.
   void deriveFrom(int first)
   {
-    const int p = m_degree;
-    if (p < 2 || m_count - first < 3)
+    if (m_degree < 2 || m_count - first < 3)
       return;
-    if (m_rational)
-      m_second.resize(m_count - first - 2);
     m_secondNorm2.resize(m_count - first - 2);
-    Vec<Dim + 1> before = homogeneous(first), slopeBefore{};
-    for (int i = first + 1; i < m_count; ++i)
+    if (m_rational)
     {
-      const Vec<Dim + 1> h = homogeneous(i);
-      const double f = safeRatio(p, knot(i + p) - knot(i));
-      Vec<Dim + 1> slope;
-      for (int k = 0; k <= Dim; ++k)
-        slope[k] = f * (h[k] - before[k]);
-      if (i >= first + 2)
-      {
-        const double g = safeRatio(p - 1, knot(i + p - 1) - knot(i));
-        Vec<Dim + 1> second;
-        for (int k = 0; k <= Dim; ++k)
-          second[k] = g * (slope[k] - slopeBefore[k]);
-        m_secondNorm2[i - 2 - first] = distance2<Dim>(second, Vec<Dim>{});
-        if (m_rational)
-          m_second[i - 2 - first] = second;
-      }
-      before = h;
+      m_second.resize(m_secondNorm2.size());
+      deriveLanes<Dim + 1>(first);
+    }
+    else
+      deriveLanes<Dim>(first);
+  }
+
+  template <int Lanes>
+  void deriveLanes(int first)
+  {
+    Vec<Lanes> last = homogeneous<Lanes>(first);
+    Vec<Lanes> slopeBefore = slopeTo<Lanes>(first + 1, last);
+    for (int i = first + 2; i < m_count; ++i)
+    {
+      const Vec<Lanes> slope = slopeTo<Lanes>(i, last);
+      const double g = safeRatio(m_degree - 1, knot(i + m_degree - 1) - knot(i));
+      Vec<Lanes> second;
+      for (int k = 0; k < Lanes; ++k)
+        second[k] = g * (slope[k] - slopeBefore[k]);
+      m_secondNorm2[i - 2 - first] = distance2<Dim>(second, Vec<Dim>{});
+      if constexpr (Lanes > Dim)
+        m_second[i - 2 - first] = second;
       slopeBefore = slope;
     }
+  }
+
+  // The first derivative's control point i - 1, from last, H(i - 1), which
+  // becomes H(i).
+  template <int Lanes>
+  Vec<Lanes> slopeTo(int i, Vec<Lanes>& last) const
+  {
+    const Vec<Lanes> h = homogeneous<Lanes>(i);
+    const double f = safeRatio(m_degree, knot(i + m_degree) - knot(i));
+    Vec<Lanes> slope;
+    for (int k = 0; k < Lanes; ++k)
+      slope[k] = f * (h[k] - last[k]);
+    last = h;
+    return slope;
   }
 
   // The span [knot j, knot j + 1), with the control points j - degree to j
