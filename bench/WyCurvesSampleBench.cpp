@@ -120,7 +120,7 @@ void BM_SampleSpline(benchmark::State& state)
   state.counters["reserve_ratio"] = reserved / points.size();
   state.counters["extents_ms"] = extentsTime * 1e3;
 }
-BENCHMARK(BM_SampleSpline)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SampleSpline)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_SampleNurbsCurve(benchmark::State& state)
 {

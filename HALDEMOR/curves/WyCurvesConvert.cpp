@@ -119,9 +119,7 @@ bool ConvertToGeObject(const OdDbSpline* pSpline, OdGeNurbCurve3d& nurbs)
   double controlPointTol = 0.0, knotTol = 0.0;
   pSpline->getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights, controlPointTol,
                         knotTol);
-  OdGeKnotVector knotVector(1e-9);
-  knotVector.set(int(knots.size()), knots.getPtr(), knotTol);
-  nurbs.set(degree, knotVector, controlPoints, weights, periodic);
+  nurbs.set(degree, OdGeKnotVector(knots, knotTol), controlPoints, weights, periodic);
   return true;
 }
 

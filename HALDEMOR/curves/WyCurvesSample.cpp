@@ -126,13 +126,21 @@ bool samplePolyline(const OdDbCurve* pPolyline, OdGePoint3dArray& points, double
 // The box of the control points, which holds the curve: it sizes the room
 // as well as the curve's own box and costs a pass over the points, where
 // the curve's box searches every span for turning points (D-303). Invalid
-// for a spline without data.
+// for a spline without data. Kept in plain numbers, point by point, as a
+// long spline's box is read before each sampling.
 OdGeExtents3d controlBox(const OdGeNurbCurve3d& nurbs)
 {
-  OdGeExtents3d extents;
-  for (int i = 0; i < nurbs.numControlPoints(); ++i)
-    extents.addPoint(nurbs.controlPointAt(i));
-  return extents;
+  const int count = nurbs.numControlPoints();
+  if (count == 0)
+    return OdGeExtents3d();
+  OdGePoint3d lo = nurbs.controlPointAt(0), hi = lo;
+  for (int i = 1; i < count; ++i)
+  {
+    const OdGePoint3d p = nurbs.controlPointAt(i);
+    lo = OdGePoint3d(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+    hi = OdGePoint3d(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+  }
+  return OdGeExtents3d(lo, hi);
 }
 
 // Room for k points per control span, k growing with the logarithm of the

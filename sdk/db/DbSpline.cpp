@@ -18,12 +18,14 @@ std::vector<T> toVector(const OdArray<T, A>& array)
   return std::vector<T>(array.begin(), array.end());
 }
 
+// At once, not value by value: a long spline's data would grow the array
+// a few dozen times.
 template <class T, class A>
 void toArray(const std::vector<T>& values, OdArray<T, A>& array)
 {
   array.clear();
-  for (const T& value : values)
-    array.append(value);
+  array.resize(static_cast<unsigned>(values.size()));
+  std::copy(values.begin(), values.end(), array.asArrayPtr());
 }
 
 bool isBSpline(int degree, std::size_t points, const std::vector<double>& knots,

@@ -1,5 +1,6 @@
 #include "ge/GeKnotVector.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "root/OdError.h"
@@ -11,19 +12,28 @@ OdGeKnotVector::OdGeKnotVector(int size, const double* knots, double tol) : m_to
   set(size, knots, tol);
 }
 
-OdGeKnotVector::OdGeKnotVector(const OdGeDoubleArray& knots, double tol) : m_tol(tol)
+namespace
 {
-  set(static_cast<int>(knots.size()), knots.getPtr(), tol);
-}
-
-OdGeKnotVector& OdGeKnotVector::set(int size, const double* knots, double tol)
+void checkRising(int size, const double* knots)
 {
   for (int i = 1; i < size; ++i)
     if (knots[i] < knots[i - 1])
       throw OdError(eInvalidInput);
+}
+} // namespace
+
+// Shares the array's buffer, as copies of the SDK's arrays do.
+OdGeKnotVector::OdGeKnotVector(const OdGeDoubleArray& knots, double tol) : m_knots(knots), m_tol(tol)
+{
+  checkRising(static_cast<int>(knots.size()), knots.getPtr());
+}
+
+OdGeKnotVector& OdGeKnotVector::set(int size, const double* knots, double tol)
+{
+  checkRising(size, knots);
   OdGeDoubleArray values;
-  for (int i = 0; i < size; ++i)
-    values.append(knots[i]);
+  values.resize(std::max(size, 0));
+  std::copy(knots, knots + values.size(), values.asArrayPtr());
   m_knots = values;
   m_tol = tol;
   return *this;

@@ -69,5 +69,6 @@ public:
   OdGeCurve2d& reverseParam() override;
 
 private:
+  friend struct OdGeNurbsAccess;
   OdGeNurbsData<2> m_data;
 };

@@ -73,5 +73,6 @@ public:
   OdGeCurve3d& reverseParam() override;
 
 private:
+  friend struct OdGeNurbsAccess;
   OdGeNurbsData<3> m_data;
 };

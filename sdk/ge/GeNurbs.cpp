@@ -16,28 +16,30 @@ namespace
 constexpr int kSamples = 8;
 } // namespace
 
-OdGeNurbsCore::OdGeNurbsCore(int dim, int degree, const OdGeKnotVector& knots, std::vector<double> points,
+OdGeNurbsCore::OdGeNurbsCore(int dim, int degree, const OdGeKnotVector& knots, const double* points, int numPoints,
                              const OdGeDoubleArray& weights, bool periodic)
-  : m_dim(dim), m_curve(nullptr), m_points(std::move(points))
+  : m_dim(dim), m_curve(nullptr)
 {
-  const int n = static_cast<int>(m_points.size()) / dim;
+  const int n = numPoints;
   const bool rational = !weights.isEmpty();
-  // Rational SISL coefficients are (w P, w).
+  // Rational SISL coefficients are (w P, w); those of another curve are its
+  // points. SISL copies them as it copies the knots (newCurve writes
+  // neither).
   std::vector<double> coef;
-  coef.reserve(m_points.size() + (rational ? n : 0));
-  for (int i = 0; i < n; ++i)
+  if (rational)
   {
-    const double w = rational ? weights[i] : 1.0;
-    for (int k = 0; k < dim; ++k)
+    coef.reserve(std::size_t(n) * (dim + 1));
+    for (int i = 0; i < n; ++i)
     {
-      const double c = m_points[i * dim + k];
-      coef.push_back(rational ? c * w : c);
-    }
-    if (rational)
+      const double w = weights.getPtr()[i];
+      for (int k = 0; k < dim; ++k)
+        coef.push_back(points[i * dim + k] * w);
       coef.push_back(w);
+    }
   }
-  std::vector<double> et(knots.getPtr(), knots.getPtr() + knots.length());
-  m_curve = newCurve(n, degree + 1, et.data(), coef.data(), rational ? 2 : 1, dim, 1);
+  double* et = const_cast<double*>(knots.getPtr());
+  double* own = rational ? coef.data() : const_cast<double*>(points);
+  m_curve = newCurve(n, degree + 1, et, own, rational ? 2 : 1, dim, 1);
   if (!m_curve)
     throw OdError(eInvalidInput);
   m_curve->cuopen = periodic ? -1 : 1;
@@ -52,6 +54,7 @@ const std::vector<OdGeNurbsCore::Span>& OdGeNurbsCore::spans() const
   std::call_once(m_spansMade, [this] {
     const int order = m_curve->ik, n = m_curve->in;
     const double* et = m_curve->et;
+    const double* points = m_curve->ecoef;
     m_spans.reserve(std::max(0, n - order + 1));
     for (int left = order - 1; left < n; ++left)
     {
@@ -61,8 +64,8 @@ const std::vector<OdGeNurbsCore::Span>& OdGeNurbsCore::spans() const
       for (int i = left - order + 1; i <= left; ++i)
         for (int k = 0; k < m_dim; ++k)
         {
-          span.lo[k] = std::min(span.lo[k], m_points[i * m_dim + k]);
-          span.hi[k] = std::max(span.hi[k], m_points[i * m_dim + k]);
+          span.lo[k] = std::min(span.lo[k], points[i * m_dim + k]);
+          span.hi[k] = std::max(span.hi[k], points[i * m_dim + k]);
         }
       m_spans.push_back(span);
     }
@@ -82,8 +85,13 @@ void OdGeNurbsCore::eval(double t, int numDeriv, double* out) const
   const double u = std::min(m_end, std::max(m_start, t));
   const double* first = m_curve->et + m_curve->ik - 1;
   const double* last = m_curve->et + m_curve->in;
-  const int left = static_cast<int>(std::upper_bound(first, last, u) - m_curve->et) - 1;
-  evalIn(u, std::min(left, m_curve->in - 1), numDeriv, out);
+  evalFrom(u, static_cast<int>(std::upper_bound(first, last, u) - m_curve->et) - 1, numDeriv, out);
+}
+
+void OdGeNurbsCore::evalFrom(double t, int left, int numDeriv, double* out) const
+{
+  const double u = std::min(m_end, std::max(m_start, t));
+  evalIn(u, std::min(std::max(left, m_curve->ik - 1), m_curve->in - 1), numDeriv, out);
 }
 
 void OdGeNurbsCore::evalIn(double t, int left, int numDeriv, double* out) const

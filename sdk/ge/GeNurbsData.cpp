@@ -1,12 +1,28 @@
 #include "ge/GeNurbsData.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "ge/GeCurvePrivate.h"
 #include "ge/GeInterval.h"
 #include "ge/GeNurbsPrivate.h"
 #include "root/OdError.h"
+
+namespace
+{
+// The points' coordinates are read in place: a point is its Dim doubles.
+template <int Dim, class Points>
+std::unique_ptr<OdGeNurbsCore> makeCore(int degree, const OdGeKnotVector& knots, const Points& points,
+                                        const OdGeDoubleArray& weights, bool periodic)
+{
+  using Point = typename Points::value_type;
+  static_assert(sizeof(Point) == Dim * sizeof(double) && std::is_standard_layout<Point>::value,
+                "a point is its coordinates");
+  return std::make_unique<OdGeNurbsCore>(Dim, degree, knots, reinterpret_cast<const double*>(points.getPtr()),
+                                         static_cast<int>(points.size()), weights, periodic);
+}
+} // namespace
 
 template <int Dim>
 OdGeNurbsData<Dim>::OdGeNurbsData() = default;
@@ -37,9 +53,7 @@ void OdGeNurbsData<Dim>::rebuild()
 {
   m_core.reset();
   if (!m_def.controlPoints.isEmpty())
-    m_core = std::make_unique<OdGeNurbsCore>(Dim, m_def.degree, m_def.knots,
-                                             OdGeNurbs::flatten(m_def.controlPoints, Dim),
-                                             m_def.weights, m_def.periodic);
+    m_core = makeCore<Dim>(m_def.degree, m_def.knots, m_def.controlPoints, m_def.weights, m_def.periodic);
 }
 
 template <int Dim>
@@ -47,8 +61,7 @@ void OdGeNurbsData<Dim>::set(int degree, const OdGeKnotVector& knots, const Poin
                              const OdGeDoubleArray& weights, bool periodic)
 {
   OdGeNurbs::validate(degree, knots, static_cast<int>(controlPoints.size()), weights);
-  auto core = std::make_unique<OdGeNurbsCore>(Dim, degree, knots, OdGeNurbs::flatten(controlPoints, Dim),
-                                              weights, periodic);
+  auto core = makeCore<Dim>(degree, knots, controlPoints, weights, periodic);
   m_def.degree = degree;
   m_def.knots = knots;
   m_def.controlPoints = controlPoints;

@@ -89,6 +89,8 @@ public:
   void reverseParam();
   // False without control points.
   bool hasCurve() const { return m_core != nullptr; }
+  // Null without control points.
+  const OdGeNurbsCore* core() const { return m_core.get(); }
 
 private:
   struct Definition

@@ -12,8 +12,9 @@ struct SISLCurve;
 class OdGeNurbsCore
 {
 public:
-  // dim coordinates per control point; weights empty or one per point.
-  OdGeNurbsCore(int dim, int degree, const OdGeKnotVector& knots, std::vector<double> points,
+  // dim coordinates per control point, numPoints of them, copied; weights
+  // empty or one per point.
+  OdGeNurbsCore(int dim, int degree, const OdGeKnotVector& knots, const double* points, int numPoints,
                 const OdGeDoubleArray& weights, bool periodic);
   ~OdGeNurbsCore();
   OdGeNurbsCore(const OdGeNurbsCore&) = delete;
@@ -24,6 +25,9 @@ public:
   // The point and numDeriv derivatives at t (clamped into the range), dim
   // values each, into out.
   void eval(double t, int numDeriv, double* out) const;
+  // The same, SISL walking to t's knot span from the span left (at most
+  // t's own): parameters that rise through the knots cost no search.
+  void evalFrom(double t, int left, int numDeriv, double* out) const;
   // The parameter of the nearest point: knot spans in the order of the
   // distance to the box of their control points (which holds the span, for
   // positive weights), each sampled and its sampled minima refined by Newton
@@ -52,11 +56,20 @@ private:
   SISLCurve* m_curve;
   double m_start;
   double m_end;
-  // The control points, dim values each, and the boxes of the spans' control
-  // points (which hold the spans, for positive weights), made when first read.
-  std::vector<double> m_points;
+  // The boxes of the spans' control points (which hold the spans, for
+  // positive weights), made from SISL's points when first read.
   mutable std::once_flag m_spansMade;
   mutable std::vector<Span> m_spans;
+};
+
+// What the sampling reads of a NURBS curve beyond its interface.
+struct OdGeNurbsAccess
+{
+  template <class Curve>
+  static const OdGeNurbsCore* core(const Curve& curve)
+  {
+    return curve.m_data.core();
+  }
 };
 
 namespace OdGeNurbs
@@ -70,17 +83,6 @@ OdGeKnotVector reversed(const OdGeKnotVector& knots);
 std::vector<double> spanBreaks(const OdGeKnotVector& knots, double from, double to);
 bool sameKnots(const OdGeKnotVector& a, const OdGeKnotVector& b, double tol);
 bool sameWeights(const OdGeDoubleArray& a, const OdGeDoubleArray& b, double tol);
-
-template <class Array>
-std::vector<double> flatten(const Array& points, int dim)
-{
-  std::vector<double> flat;
-  flat.reserve(points.size() * dim);
-  for (unsigned int i = 0; i < points.size(); ++i)
-    for (int k = 0; k < dim; ++k)
-      flat.push_back(points[i][k]);
-  return flat;
-}
 
 template <class Array>
 Array unflatten(const std::vector<double>& flat, int dim)

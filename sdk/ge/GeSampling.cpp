@@ -136,8 +136,6 @@ void appendParams(const Curve& curve, double from, double to, double eps, OdGeDo
     appendArcSteps(from, to, static_cast<const typename K::Arc&>(curve).radius(), eps, params);
   else if (curve.type() == K::kEllipse)
     appendArcSteps(from, to, ellipseRadius(static_cast<const typename K::Ellipse&>(curve)), eps, params);
-  else if (curve.type() == K::kNurbs)
-    OdGeSampling::appendNurbsParams(static_cast<const typename K::Nurbs&>(curve), from, to, eps, params);
   else
     appendSubdivision(curve, from, to, curve.evalPoint(from), curve.evalPoint(to), eps, 0, params);
 }
@@ -148,11 +146,18 @@ void appendSamples(const Curve& curve, double from, double to, double eps, typen
 {
   checkRange(from, to, eps);
   OdGeDoubleArray params;
-  params.append(from);
-  appendParams(curve, from, to, eps, params);
-  points.reserve(points.length() + params.length());
-  for (double t : params)
-    points.append(curve.evalPoint(t));
+  // A NURBS curve evaluates its samples span by span, as they were chosen.
+  if (curve.type() == Kinds<Curve>::kNurbs && to != from)
+    OdGeSampling::appendNurbsSamples(static_cast<const typename Kinds<Curve>::Nurbs&>(curve), from, to, eps, points,
+                                     params);
+  else
+  {
+    params.append(from);
+    appendParams(curve, from, to, eps, params);
+    points.reserve(points.length() + params.length());
+    for (double t : params)
+      points.append(curve.evalPoint(t));
+  }
   if (pParams)
     pParams->append(params);
 }

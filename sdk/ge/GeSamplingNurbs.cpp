@@ -18,6 +18,7 @@
 
 #include "ge/GeNurbCurve2d.h"
 #include "ge/GeNurbCurve3d.h"
+#include "ge/GeNurbsPrivate.h"
 #include "root/OdError.h"
 
 namespace
@@ -70,9 +71,10 @@ struct PointsOf<OdGeNurbCurve2d>
   using Type = OdGePoint2dArray;
 };
 
-// The spans covering [from, to], one after the other, each made from the
-// curve's definition when it is reached: a long spline is read once and
-// nothing of its size is kept.
+// The spans covering [from, to], one after the other. The control points
+// of the second derivative that those spans read are made first, in one
+// pass over the curve's definition, which keeps that arithmetic free of the
+// walk's branches.
 template <int Dim, class Curve>
 class SpanWalk
 {
@@ -84,13 +86,13 @@ public:
     m_count = static_cast<int>(m_points.size());
     m_knots = m_knotVector.getPtr();
     m_numKnots = m_knotVector.length();
-    m_j = m_degree - 1;
-    while (m_mask < m_degree)
-      m_mask = 2 * m_mask + 1;
-    m_homogeneous.resize(m_mask + 1);
-    m_slopes.resize(m_mask + 1);
-    m_second.resize(m_mask + 1);
-    m_secondNorm2.resize(m_mask + 1);
+    m_rational = !m_weights.isEmpty();
+    // The first span that reaches past from; its control points start at
+    // j - degree.
+    m_j = std::max(m_degree, static_cast<int>(std::upper_bound(m_knots + m_degree, m_knots + m_count, from) -
+                                              m_knots) - 1) - 1;
+    m_base = m_j + 1 - m_degree;
+    deriveFrom(m_base);
     if (from < knot(m_degree))
       m_span = outside(from, std::min(knot(m_degree), to));
     else
@@ -98,7 +100,10 @@ public:
   }
 
   const Span<Dim>& span() const { return m_span; }
-  bool rational() const { return !m_weights.isEmpty(); }
+  bool rational() const { return m_rational; }
+  // The index of the current span's last control point (degree below the
+  // first); the span runs from the knot of that index to the next.
+  int spanIndex() const { return m_j; }
 
   // False after the last span.
   bool next()
@@ -113,6 +118,7 @@ public:
         return true;
       }
     }
+    m_j = m_count - 1;
     if (m_to <= end || m_span.t1 == m_to)
       return false;
     m_span = outside(std::max(end, m_from), m_to);
@@ -121,7 +127,7 @@ public:
 
 private:
   double knot(int i) const { return m_knots[i]; }
-  double weight(int i) const { return m_weights.isEmpty() ? 1.0 : m_weights.getPtr()[i]; }
+  double weight(int i) const { return m_rational ? m_weights.getPtr()[i] : 1.0; }
 
   static Span<Dim> outside(double t0, double t1)
   {
@@ -140,10 +146,75 @@ private:
     return m;
   }
 
-  // The span [knot j, knot j + 1), with the control points j - degree to j.
-  // The second derivative's control points j - degree to j - 2 (none for
-  // degree 1, straight on each span) are kept from the span before, which
-  // shares all but one.
+  // The control point i in homogeneous form (w P, w), or P alone for a
+  // curve that is not rational (Lanes == Dim).
+  template <int Lanes>
+  Vec<Lanes> homogeneous(int i) const
+  {
+    const auto& point = m_points.getPtr()[i];
+    const double w = Lanes > Dim ? m_weights.getPtr()[i] : 1.0;
+    Vec<Lanes> h;
+    for (int k = 0; k < Dim; ++k)
+      h[k] = Lanes > Dim ? point[k] * w : point[k];
+    if (Lanes > Dim)
+      h[Lanes - 1] = w;
+    return h;
+  }
+
+  // The control points i - 2 of the second derivative (none for degree 1,
+  // straight on each span), each from two of the first derivative's,
+  // p (H(i) - H(i - 1)) / (u(i + p) - u(i)), for the control points from
+  // first on. Those whose knots run together (at a corner) are 0; no span
+  // reads them.
+  void deriveFrom(int first)
+  {
+    if (m_degree < 2 || m_count - first < 3)
+      return;
+    m_secondNorm2.resize(m_count - first - 2);
+    if (m_rational)
+    {
+      m_second.resize(m_secondNorm2.size());
+      deriveLanes<Dim + 1>(first);
+    }
+    else
+      deriveLanes<Dim>(first);
+  }
+
+  template <int Lanes>
+  void deriveLanes(int first)
+  {
+    Vec<Lanes> last = homogeneous<Lanes>(first);
+    Vec<Lanes> slopeBefore = slopeTo<Lanes>(first + 1, last);
+    for (int i = first + 2; i < m_count; ++i)
+    {
+      const Vec<Lanes> slope = slopeTo<Lanes>(i, last);
+      const double g = safeRatio(m_degree - 1, knot(i + m_degree - 1) - knot(i));
+      Vec<Lanes> second;
+      for (int k = 0; k < Lanes; ++k)
+        second[k] = g * (slope[k] - slopeBefore[k]);
+      m_secondNorm2[i - 2 - first] = distance2<Dim>(second, Vec<Dim>{});
+      if constexpr (Lanes > Dim)
+        m_second[i - 2 - first] = second;
+      slopeBefore = slope;
+    }
+  }
+
+  // The first derivative's control point i - 1, from last, H(i - 1), which
+  // becomes H(i).
+  template <int Lanes>
+  Vec<Lanes> slopeTo(int i, Vec<Lanes>& last) const
+  {
+    const Vec<Lanes> h = homogeneous<Lanes>(i);
+    const double f = safeRatio(m_degree, knot(i + m_degree) - knot(i));
+    Vec<Lanes> slope;
+    for (int k = 0; k < Lanes; ++k)
+      slope[k] = f * (h[k] - last[k]);
+    last = h;
+    return slope;
+  }
+
+  // The span [knot j, knot j + 1), with the control points j - degree to j
+  // and the second derivative's j - degree to j - 2.
   void load(int j, double t0, double t1, bool joinsNext)
   {
     const int p = m_degree, first = j - p;
@@ -151,35 +222,32 @@ private:
     s.t0 = t0;
     s.t1 = t1;
     s.joinsNext = joinsNext;
-    s.radius = s.numerator2 = s.weight = 0.0;
-    s.minWeight = 1.0;
     const auto* points = m_points.getPtr();
     const auto& origin = points[first];
     for (int k = 0; k < Dim; ++k)
       s.origin[k] = origin[k];
-    for (int i = std::max(m_next, first); i <= j; ++i)
-      derive(i);
-    m_next = j + 1;
-    if (rational())
+    const int from = first - m_base, to = j - 2 - m_base;
+    if (!m_rational)
     {
-      double radius2 = 0.0;
-      s.minWeight = HUGE_VAL;
-      for (int i = first; i <= j; ++i)
-      {
-        radius2 = std::max(radius2, distance2<Dim>(points[i], origin));
-        s.minWeight = std::min(s.minWeight, weight(i));
-      }
-      s.radius = std::sqrt(radius2);
+      double numerator2 = 0.0;
+      for (int i = from; i <= to; ++i)
+        numerator2 = std::max(numerator2, m_secondNorm2[i]);
+      s.numerator2 = numerator2;
+      return;
     }
-    double numerator2 = 0.0;
-    for (int i = first; i + 2 <= j; ++i)
+    double radius2 = 0.0;
+    s.minWeight = HUGE_VAL;
+    for (int i = first; i <= j; ++i)
     {
-      if (!rational())
-      {
-        numerator2 = std::max(numerator2, m_secondNorm2[i & m_mask]);
-        continue;
-      }
-      const Vec<Dim + 1>& r = m_second[i & m_mask];
+      radius2 = std::max(radius2, distance2<Dim>(points[i], origin));
+      s.minWeight = std::min(s.minWeight, weight(i));
+    }
+    s.radius = std::sqrt(radius2);
+    double numerator2 = 0.0;
+    s.weight = 0.0;
+    for (int i = from; i <= to; ++i)
+    {
+      const Vec<Dim + 1>& r = m_second[i];
       Vec<Dim> shifted;
       for (int k = 0; k < Dim; ++k)
         shifted[k] = r[k] - origin[k] * r[Dim];
@@ -189,34 +257,6 @@ private:
     s.numerator2 = numerator2;
   }
 
-  // The control point i in homogeneous form, the first derivative's i - 1
-  // and the second derivative's i - 2, each from the one before it. Those
-  // whose knots run together (at a corner) are 0; no span reads them.
-  void derive(int i)
-  {
-    const int p = m_degree;
-    Vec<Dim + 1>& h = m_homogeneous[i & m_mask];
-    const double w = weight(i);
-    for (int k = 0; k < Dim; ++k)
-      h[k] = m_points.getPtr()[i][k] * w;
-    h[Dim] = w;
-    if (i < 1)
-      return;
-    const Vec<Dim + 1>& before = m_homogeneous[(i - 1) & m_mask];
-    Vec<Dim + 1>& slope = m_slopes[(i - 1) & m_mask];
-    const double f = safeRatio(p, knot(i + p) - knot(i));
-    for (int k = 0; k <= Dim; ++k)
-      slope[k] = f * (h[k] - before[k]);
-    if (i < 2 || p < 2)
-      return;
-    const Vec<Dim + 1>& slopeBefore = m_slopes[(i - 2) & m_mask];
-    Vec<Dim + 1>& second = m_second[(i - 2) & m_mask];
-    const double g = safeRatio(p - 1, knot(i + p - 1) - knot(i));
-    for (int k = 0; k <= Dim; ++k)
-      second[k] = g * (slope[k] - slopeBefore[k]);
-    m_secondNorm2[(i - 2) & m_mask] = distance2<Dim>(second, Vec<Dim>{});
-  }
-
   static double safeRatio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
 
   double m_from, m_to;
@@ -224,20 +264,18 @@ private:
   OdGeKnotVector m_knotVector;
   typename PointsOf<Curve>::Type m_points;
   OdGeDoubleArray m_weights;
+  bool m_rational = false;
   int m_count = 0;
   const double* m_knots = nullptr;
   int m_numKnots = 0;
   int m_j = 0;
   Span<Dim> m_span;
-  // Rings of the last degree + 1 control points and first and second
-  // derivatives, by index masked with 2^k - 1 > degree; m_next is the first
-  // control point not yet derived.
-  std::vector<Vec<Dim + 1>> m_homogeneous;
-  std::vector<Vec<Dim + 1>> m_slopes;
+  // The second derivative's control points from m_base on, homogeneous
+  // (for a rational curve only), and the squared lengths of their first Dim
+  // coordinates.
+  int m_base = 0;
   std::vector<Vec<Dim + 1>> m_second;
   std::vector<double> m_secondNorm2;
-  int m_mask = 1;
-  int m_next = 0;
 };
 
 // The bound over the spans that one chord crosses, taken about the origin
@@ -299,12 +337,21 @@ private:
   double m_minWeight;
 };
 
-void appendParam(double t, OdGeDoubleArray& params)
+// The parameters chosen, each with the span it was chosen on, at or before
+// its own, from which its evaluation walks the knots.
+struct Chosen
 {
-  if (params.length() > OdGeSampling::kMaxSamples)
-    throw OdError(eInvalidInput);
-  params.append(t);
-}
+  OdGeDoubleArray& params;
+  std::vector<int> spans;
+
+  void add(double t, int span)
+  {
+    if (params.length() > OdGeSampling::kMaxSamples)
+      throw OdError(eInvalidInput);
+    params.append(t);
+    spans.push_back(span);
+  }
+};
 
 // Every chord that starts on the span takes at most the span's own step: a
 // rest of the span that needs too many of them is refused at once.
@@ -320,7 +367,7 @@ void checkRoom(const Span<Dim>& s, bool rational, double from, double eps, const
 // Each chord runs on from its start as far as the bound of the spans it has
 // crossed allows, but never past a corner.
 template <int Dim, class Curve>
-void appendChords(SpanWalk<Dim, Curve>& walk, double eps, OdGeDoubleArray& params)
+void appendChords(SpanWalk<Dim, Curve>& walk, double eps, Chosen& chosen)
 {
   double a = walk.span().t0;
   for (bool more = true; more;)
@@ -335,17 +382,18 @@ void appendChords(SpanWalk<Dim, Curve>& walk, double eps, OdGeDoubleArray& param
       {
         if (!(b > a))
           throw OdError(eInvalidInput);
-        checkRoom(s, walk.rational(), b, eps, params);
-        appendParam(b, params);
+        checkRoom(s, walk.rational(), b, eps, chosen.params);
+        chosen.add(b, walk.spanIndex());
         a = b;
         break;
       }
       const bool joins = s.joinsNext;
       const double end = s.t1;
+      const int span = walk.spanIndex();
       more = walk.next();
       if (!joins || !more)
       {
-        appendParam(end, params);
+        chosen.add(end, span);
         a = end;
         break;
       }
@@ -354,24 +402,41 @@ void appendChords(SpanWalk<Dim, Curve>& walk, double eps, OdGeDoubleArray& param
 }
 
 template <int Dim, class Curve>
-void appendParams(const Curve& curve, double from, double to, double eps, OdGeDoubleArray& params)
+void appendSamples(const Curve& curve, double from, double to, double eps, typename PointsOf<Curve>::Type& points,
+                   OdGeDoubleArray& params)
 {
-  if (curve.numControlPoints() == 0)
+  const OdGeNurbsCore* core = OdGeNurbsAccess::core(curve);
+  if (!core)
     throw OdError(eNotApplicable);
   SpanWalk<Dim, Curve> walk(curve, from, to);
-  appendChords(walk, eps, params);
+  const unsigned first = params.length();
+  Chosen chosen{params, {walk.spanIndex()}};
+  params.append(from);
+  appendChords(walk, eps, chosen);
+  points.reserve(points.length() + params.length() - first);
+  double out[Dim];
+  typename PointsOf<Curve>::Type::value_type p;
+  for (unsigned i = first; i < params.length(); ++i)
+  {
+    core->evalFrom(params.getPtr()[i], chosen.spans[i - first], 0, out);
+    for (int k = 0; k < Dim; ++k)
+      p[k] = out[k];
+    points.append(p);
+  }
 }
 } // namespace
 
 namespace OdGeSampling
 {
-void appendNurbsParams(const OdGeNurbCurve3d& curve, double from, double to, double eps, OdGeDoubleArray& params)
+void appendNurbsSamples(const OdGeNurbCurve3d& curve, double from, double to, double eps, OdGePoint3dArray& points,
+                        OdGeDoubleArray& params)
 {
-  appendParams<3>(curve, from, to, eps, params);
+  appendSamples<3>(curve, from, to, eps, points, params);
 }
 
-void appendNurbsParams(const OdGeNurbCurve2d& curve, double from, double to, double eps, OdGeDoubleArray& params)
+void appendNurbsSamples(const OdGeNurbCurve2d& curve, double from, double to, double eps, OdGePoint2dArray& points,
+                        OdGeDoubleArray& params)
 {
-  appendParams<2>(curve, from, to, eps, params);
+  appendSamples<2>(curve, from, to, eps, points, params);
 }
 } // namespace OdGeSampling

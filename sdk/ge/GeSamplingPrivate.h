@@ -12,9 +12,13 @@ namespace OdGeSampling
 // More samples than this in one call would only exhaust memory.
 constexpr double kMaxSamples = 1e7;
 
-// The parameters after from, up to and with to (from < to), such that the
-// curve between each two neighbours stays within eps of their chord.
-// OdError(eInvalidInput) when that takes more than kMaxSamples.
-void appendNurbsParams(const OdGeNurbCurve3d& curve, double from, double to, double eps, OdGeDoubleArray& params);
-void appendNurbsParams(const OdGeNurbCurve2d& curve, double from, double to, double eps, OdGeDoubleArray& params);
+// The points of from and of the parameters after it, up to and with to
+// (from < to), such that the curve between each two neighbours stays within
+// eps of their chord, appended to points; the parameters, from included, to
+// params. OdError(eInvalidInput) when that takes more than kMaxSamples, and
+// nothing is appended to points then.
+void appendNurbsSamples(const OdGeNurbCurve3d& curve, double from, double to, double eps, OdGePoint3dArray& points,
+                        OdGeDoubleArray& params);
+void appendNurbsSamples(const OdGeNurbCurve2d& curve, double from, double to, double eps, OdGePoint2dArray& points,
+                        OdGeDoubleArray& params);
 } // namespace OdGeSampling

@@ -138,6 +138,20 @@ void expectSound(const Made& made, double from, double to, double eps, const OdG
     }
 }
 
+// The samples are the curve's own points at their parameters, to the last
+// bit: evaluated from the span each was chosen on, as a search finds it.
+void expectOwnPoints(const OdGeNurbCurve3d& curve, const OdGePoint3dArray& points, const OdGeDoubleArray& params)
+{
+  ASSERT_EQ(points.length(), params.length());
+  for (unsigned i = 0; i < points.length(); ++i)
+  {
+    const OdGePoint3d own = curve.evalPoint(params[i]);
+    EXPECT_EQ(points[i].x, own.x) << i;
+    EXPECT_EQ(points[i].y, own.y) << i;
+    EXPECT_EQ(points[i].z, own.z) << i;
+  }
+}
+
 const Case kCases[] = {
   {"cubic", 3, 12, false, 0, false, false},       {"quadratic", 2, 9, false, 0, false, false},
   {"quintic", 5, 10, false, 0, false, false},     {"polygon", 1, 8, false, 0, false, false},
@@ -165,6 +179,7 @@ TEST(GeSamplingSplines, RandomSplinesKeepEveryChordWithinTheDeviationWithFewPoin
         OdGeDoubleArray params;
         made.spline.ours.getSamplePoints(from, to, eps, points, params);
         expectSound(made, from, to, eps, points, params);
+        expectOwnPoints(made.spline.ours, points, params);
         if (c.periodic)
         {
           EXPECT_LE(points.first().distanceTo(points.last()), 1e-12 * made.size);
@@ -226,6 +241,7 @@ TEST(GeSamplingSplines, PartsOfTheRangeAndBeyondIt)
     OdGeDoubleArray params;
     made.spline.ours.getSamplePoints(part.from, part.to, eps, points, params);
     expectSound(made, part.from, part.to, eps, points, params);
+    expectOwnPoints(made.spline.ours, points, params);
   }
   // Beyond its knots the curve stays at its ends: the samples reach them.
   OdGePoint3dArray points;
@@ -236,5 +252,6 @@ TEST(GeSamplingSplines, PartsOfTheRangeAndBeyondIt)
   EXPECT_EQ(params[params.length() - 2], end);
   EXPECT_TRUE(points[0].isEqualTo(made.points.front(), OdGeTol(1e-12)));
   EXPECT_TRUE(points.last().isEqualTo(made.points.back(), OdGeTol(1e-12)));
+  expectOwnPoints(made.spline.ours, points, params);
 }
 } // namespace
