@@ -9,6 +9,7 @@
 #include "documents/WyCalculationAbort.h"
 #include "ext/GeExtArc.h"
 #include "ext/GeExtVector.h"
+#include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 
 namespace WyCurvesHelper
@@ -21,48 +22,50 @@ unsigned int nextVertex(unsigned int index, unsigned int count)
   return index + 1 < count ? index + 1 : 0;
 }
 
+// A piece's two vertices in the plane's coordinates and the length of the
+// chord between them: the one square root that the segment type, the
+// usability test and either arc form all read.
+struct PieceChord
+{
+  OdGePoint2d start, end;
+  OdGeVector2d chord;
+  double length;
+};
+
+PieceChord pieceChord(const OdDbPolyline& polyline, unsigned int index, unsigned int count)
+{
+  PieceChord c;
+  polyline.getPointAt(index, c.start);
+  polyline.getPointAt(nextVertex(index, count), c.end);
+  c.chord = c.end - c.start;
+  c.length = c.chord.length();
+  return c;
+}
+
 // The rebuild of an arc through its ends and middle fails, as
 // OdGeCircArc3d::set has it, when two of the points meet or the three lie
 // on a line. In closed form for a bulge b over a chord c: the middle lies
 // c/2 sqrt(1 + b^2) from either end, and the chord and the line to the
 // middle meet at the angle atan |b|.
-bool isRebuildDegenerate(const OdGePoint2d& start, const OdGePoint2d& end, double bulge)
+bool isRebuildDegenerate(double chord, double bulge)
 {
   const OdGeTol& tol = OdGeContext::gTol;
-  const double chord = start.distanceTo(end);
   const double secant = std::sqrt(1.0 + bulge * bulge);
   return chord <= tol.equalPoint() || 0.5 * chord * secant <= tol.equalPoint() ||
          std::fabs(bulge) / secant <= tol.equalVector();
 }
 
-// The lines and points of either form. The piece kinds fill the geometry of
-// a record made in place in the output array: a record is large enough for
-// a copy of it to cost as much as the rest of the piece.
-template <class RecordT, class PointT>
-class StraightPieces
-{
-public:
-  typedef RecordT Record;
-
-  static void Line(const OdDbPolyline& polyline, unsigned int i, Record& record)
-  {
-    polyline.getLineSegAt(i, record.m_line);
-  }
-
-  static void Point(const OdDbPolyline& polyline, unsigned int i, Record& record)
-  {
-    PointT point;
-    polyline.getPointAt(i, point);
-    record.m_line.set(point, point);
-  }
-};
-
 // The planar form: the pieces in the coordinates of the polyline's plane,
 // which are the polyline's own 2D vertex coordinates (D-365).
-class PlanarPieces : public StraightPieces<GePolylineSegment2d, OdGePoint2d>
+class PlanarPieces
 {
 public:
+  typedef GePolylineSegment2d Record;
   typedef GeExplodeCtx Ctx;
+
+  explicit PlanarPieces(const OdDbPolyline& polyline) : m_polyline(polyline) {}
+
+  void Line(const PieceChord& c, Record& record) const { record.m_line.set(c.start, c.end); }
 
   // As the arc through its ends and middle would be: angle 0 at the start
   // vertex, clockwise when the piece turns clockwise about the polyline's
@@ -70,38 +73,109 @@ public:
   // nearly on a line lose. An arc that the rebuild cannot make becomes its
   // chord; one whose sagitta is within the point tolerance, which the bulge
   // form refuses, is the polyline's own arc from the start vertex on.
-  static void Arc(const OdDbPolyline& polyline, unsigned int i, Record& record)
+  void Arc(const PieceChord& c, unsigned int i, Record& record) const
   {
-    OdGePoint2d start, end;
-    polyline.getPointAt(i, start);
-    polyline.getPointAt(nextVertex(i, polyline.numVerts()), end);
-    if (isRebuildDegenerate(start, end, record.m_bulge))
+    const double bulge = record.m_bulge;
+    if (isRebuildDegenerate(c.length, bulge))
     {
-      record.m_line.set(start, end);
+      Line(c, record);
       return;
     }
     OdGeCircArc2d& arc = record.m_arc;
-    if (!geCreateGeObject(start, end, record.m_bulge, OdGeContext::gTol, arc))
+    if (!bulgeArc(c, bulge, arc) && !geCreateGeObject(c.start, c.end, bulge, OdGeContext::gTol, arc))
     {
-      polyline.getArcSegAt(i, arc);
-      arc.set(arc.center(), arc.radius(), 0.0, arc.endAng() - arc.startAng(), start - arc.center(),
+      m_polyline.getArcSegAt(i, arc);
+      arc.set(arc.center(), arc.radius(), 0.0, arc.endAng() - arc.startAng(), c.start - arc.center(),
               arc.isClockWise());
     }
     record.m_kind = kSegmentArc;
   }
+
+private:
+  // geCreateGeObject of the bulge over a chord whose length is known, in the
+  // same steps: the centre (1 - b^2) / (2 b) half chords to the left of the
+  // chord's midpoint, the reference towards the start vertex made unit as
+  // normal() makes it. False where that refuses the arc or would throw.
+  static bool bulgeArc(const PieceChord& c, double bulge, OdGeCircArc2d& arc)
+  {
+    const OdGeTol& tol = OdGeContext::gTol;
+    if (!std::isfinite(bulge) || !(std::fabs(bulge) * c.length * 0.5 > tol.equalPoint()))
+      return false;
+    const double halfLength = c.length * 0.5;
+    const OdGeVector2d unit = c.chord / c.length;
+    const double offset = halfLength * (1.0 - bulge * bulge) / (2.0 * bulge);
+    const OdGePoint2d center = (c.start + c.chord * 0.5) + OdGeVector2d(-unit.y, unit.x) * offset;
+    const OdGeVector2d ref = c.start - center;
+    const double refLength = ref.length();
+    if (!(refLength > tol.equalVector()))
+      return false;
+    const double radius = c.length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+    arc.set(center, radius, 0.0, 4.0 * std::atan(std::fabs(bulge)), ref / refLength, bulge < 0.0);
+    return true;
+  }
+
+  const OdDbPolyline& m_polyline;
 };
 
-// The form in space: the pieces as the polyline gives them.
-class SpacePieces : public StraightPieces<GePolylineSegment3d, OdGePoint3d>
+// The form in space: the pieces as the polyline's own queries give them,
+// through the frame of its normal, found once for all its pieces.
+class SpacePieces
 {
 public:
+  typedef GePolylineSegment3d Record;
   typedef GeExplodeCtx3d Ctx;
 
-  static void Arc(const OdDbPolyline& polyline, unsigned int i, Record& record)
+  explicit SpacePieces(const OdDbPolyline& polyline)
+    : m_polyline(polyline), m_toWorld(OdGeMatrix3d::planeToWorld(polyline.normal())),
+      m_normal(polyline.normal()), m_xAxis(m_toWorld * OdGeVector3d::kXAxis), m_elevation(polyline.elevation())
   {
-    polyline.getArcSegAt(i, record.m_arc);
+  }
+
+  void Line(const PieceChord& c, Record& record) const { record.m_line.set(toWorld(c.start), toWorld(c.end)); }
+
+  // getArcSegAt's arc: the bulge arc in the plane with its start angle from
+  // the plane's X axis, about the opposite of the normal for a negative
+  // bulge. A chord that the query refuses is left to the query.
+  void Arc(const PieceChord& c, unsigned int i, Record& record) const
+  {
+    const double bulge = record.m_bulge;
+    if (!(c.length > OdGeContext::gTol.equalVector()))
+    {
+      m_polyline.getArcSegAt(i, record.m_arc);
+      record.m_kind = kSegmentArc;
+      return;
+    }
+    const double k = (1.0 - bulge * bulge) / (4.0 * bulge);
+    const OdGePoint2d center(c.start.x + 0.5 * c.chord.x - k * c.chord.y, c.start.y + 0.5 * c.chord.y + k * c.chord.x);
+    const double radius = c.length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+    const double angle = std::atan2(c.start.y - center.y, c.start.x - center.x);
+    const double sweep = 4.0 * std::atan(bulge);
+    const bool clockwise = sweep < 0.0;
+    const double start = clockwise ? -angle : angle;
+    record.m_arc.set(toWorld(center), clockwise ? -m_normal : m_normal, m_xAxis, radius, start,
+                     start + std::fabs(sweep));
     record.m_kind = kSegmentArc;
   }
+
+private:
+  // The polyline's toWorld: the frame's product with the point at the
+  // elevation, term by term as the matrix product has it.
+  OdGePoint3d toWorld(const OdGePoint2d& p) const
+  {
+    const double(&m)[4][4] = m_toWorld.entry;
+    const double z = m_elevation;
+    const OdGePoint3d q(m[0][0] * p.x + m[0][1] * p.y + m[0][2] * z + m[0][3],
+                        m[1][0] * p.x + m[1][1] * p.y + m[1][2] * z + m[1][3],
+                        m[2][0] * p.x + m[2][1] * p.y + m[2][2] * z + m[2][3]);
+    const double w = m[3][0] * p.x + m[3][1] * p.y + m[3][2] * z + m[3][3];
+    return w == 1.0 ? q : OdGePoint3d(q.x / w, q.y / w, q.z / w);
+  }
+
+  const OdDbPolyline& m_polyline;
+  const OdGeMatrix3d m_toWorld;
+  const OdGeVector3d m_normal;
+  const OdGeVector3d m_xAxis;
+  const double m_elevation;
 };
 
 // The constant width, when it is above 0, stands for the vertex widths.
@@ -116,56 +190,28 @@ ExplodeVertexValues pieceValues(const OdDbPolyline& polyline, unsigned int index
   return v;
 }
 
-enum PieceKind
-{
-  kLinePiece,
-  kArcPiece,
-  kPointPiece,
-  kNoPiece
-};
-
-// Coincident ends make a line of no length; a point or an empty piece
-// stands at its vertex and is never usable.
-PieceKind pieceKind(OdDbPolyline::SegType type)
-{
-  switch (type)
-  {
-  case OdDbPolyline::kLine:
-  case OdDbPolyline::kCoincident:
-    return kLinePiece;
-  case OdDbPolyline::kArc:
-    return kArcPiece;
-  case OdDbPolyline::kPoint:
-  case OdDbPolyline::kEmpty:
-    return kPointPiece;
-  }
-  return kNoPiece;
-}
-
-// A new record is a line until its piece makes it an arc.
+// A new record is a line until its piece makes it an arc. A piece is an arc
+// where the polyline's segType says so: a bulge, and ends further apart
+// than the point tolerance; coincident ends make a line of no length.
 template <class Pieces>
-void fill(typename Pieces::Record& record, const OdDbPolyline& polyline, PieceKind kind, unsigned int i,
+void fill(typename Pieces::Record& record, const Pieces& pieces, const PieceChord& c, unsigned int i,
           const ExplodeVertexValues& values)
 {
   record.m_index = int(i);
   record.m_bulge = values.bulge;
   record.m_startWidth = values.startWidth;
   record.m_endWidth = values.endWidth;
-  if (kind == kLinePiece)
-    Pieces::Line(polyline, i, record);
-  else if (kind == kArcPiece)
-    Pieces::Arc(polyline, i, record);
+  if (values.bulge != 0.0 && !(c.length <= OdGeContext::gTol.equalPoint()))
+    pieces.Arc(c, i, record);
   else
-    Pieces::Point(polyline, i, record);
+    pieces.Line(c, record);
 }
 
-// A piece's ends are its vertices, as far apart in the plane as in space.
-bool isPieceUsable(const OdDbPolyline& polyline, unsigned int index, unsigned int count, const OdGeTol& tol)
+// A piece's ends are its vertices, as far apart in the plane as in space:
+// geIsNormalizable of the two.
+bool isPieceUsable(const PieceChord& c, const OdGeTol& tol)
 {
-  OdGePoint2d start, end;
-  polyline.getPointAt(index, start);
-  polyline.getPointAt(nextVertex(index, count), end);
-  return geIsNormalizable(start, end, tol);
+  return c.length > tol.equalPoint() && std::isfinite(c.length);
 }
 
 template <class Pieces>
@@ -191,18 +237,16 @@ int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Re
   const bool dropDegenerate = (flags & kExplodeDropDegenerate) != 0;
   ExplodeUsableRange usable;
   int lastEmitted = -1;
+  const Pieces pieces(polyline);
   for (unsigned int i = 0; i < pieceCount; ++i)
   {
     if (IsExplodeAborted(pollAbort))
       return kExplodeAborted;
-    const ExplodeVertexValues values = pieceValues(polyline, i, constantWidth);
-    const PieceKind kind = pieceKind(polyline.segType(i));
-    if (kind == kNoPiece)
-      continue;
-    const bool isUsable = kind != kPointPiece && isPieceUsable(polyline, i, count, tol);
+    const PieceChord c = pieceChord(polyline, i, count);
+    const bool isUsable = isPieceUsable(c, tol);
     if (dropDegenerate && !isUsable)
       continue;
-    fill<Pieces>(*segments.append(), polyline, kind, i, values);
+    fill(*segments.append(), pieces, c, i, pieceValues(polyline, i, constantWidth));
     usable.Add(int(segments.size()) - 1, isUsable);
     lastEmitted = int(i);
   }
