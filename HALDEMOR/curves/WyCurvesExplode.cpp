@@ -118,7 +118,8 @@ private:
 };
 
 // The form in space: the pieces as the polyline's own queries give them,
-// through the frame of its normal, found once for all its pieces.
+// through the frame of its normal, found once for all its pieces, as are
+// the axes of its arcs about the normal and about its opposite.
 class SpacePieces
 {
 public:
@@ -127,34 +128,40 @@ public:
 
   explicit SpacePieces(const OdDbPolyline& polyline)
     : m_polyline(polyline), m_toWorld(OdGeMatrix3d::planeToWorld(polyline.normal())),
-      m_normal(polyline.normal()), m_xAxis(m_toWorld * OdGeVector3d::kXAxis), m_elevation(polyline.elevation())
+      m_elevation(polyline.elevation())
   {
+    const OdGeVector3d normal = polyline.normal(), xAxis = m_toWorld * OdGeVector3d::kXAxis;
+    m_axes[0].setAxes(normal, xAxis);
+    m_axes[1].setAxes(-normal, xAxis);
   }
 
   void Line(const PieceChord& c, Record& record) const { record.m_line.set(toWorld(c.start), toWorld(c.end)); }
 
   // getArcSegAt's arc: the bulge arc in the plane with its start angle from
   // the plane's X axis, about the opposite of the normal for a negative
-  // bulge. A chord that the query refuses is left to the query.
+  // bulge. The arc takes its axes from the one made for its sense, which
+  // set() would make again from the same normal and X axis. A chord that
+  // the query refuses is left to the query.
   void Arc(const PieceChord& c, unsigned int i, Record& record) const
   {
-    const double bulge = record.m_bulge;
+    record.m_kind = kSegmentArc;
     if (!(c.length > OdGeContext::gTol.equalVector()))
     {
       m_polyline.getArcSegAt(i, record.m_arc);
-      record.m_kind = kSegmentArc;
       return;
     }
+    const double bulge = record.m_bulge;
     const double k = (1.0 - bulge * bulge) / (4.0 * bulge);
     const OdGePoint2d center(c.start.x + 0.5 * c.chord.x - k * c.chord.y, c.start.y + 0.5 * c.chord.y + k * c.chord.x);
-    const double radius = c.length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
     const double angle = std::atan2(c.start.y - center.y, c.start.x - center.x);
     const double sweep = 4.0 * std::atan(bulge);
     const bool clockwise = sweep < 0.0;
     const double start = clockwise ? -angle : angle;
-    record.m_arc.set(toWorld(center), clockwise ? -m_normal : m_normal, m_xAxis, radius, start,
-                     start + std::fabs(sweep));
-    record.m_kind = kSegmentArc;
+    OdGeCircArc3d& arc = record.m_arc;
+    arc = m_axes[clockwise];
+    arc.setCenter(toWorld(center));
+    arc.setRadius(c.length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge)));
+    arc.setAngles(start, start + std::fabs(sweep));
   }
 
 private:
@@ -173,20 +180,17 @@ private:
 
   const OdDbPolyline& m_polyline;
   const OdGeMatrix3d m_toWorld;
-  const OdGeVector3d m_normal;
-  const OdGeVector3d m_xAxis;
   const double m_elevation;
+  OdGeCircArc3d m_axes[2];
 };
 
-// The constant width, when it is above 0, stands for the vertex widths.
-ExplodeVertexValues pieceValues(const OdDbPolyline& polyline, unsigned int index, double constantWidth)
+// A constant width above 0 is the width of every vertex (getConstantWidth
+// tells no other), so the vertex widths are read alone.
+ExplodeVertexValues pieceValues(const OdDbPolyline& polyline, unsigned int index)
 {
   ExplodeVertexValues v;
   v.bulge = polyline.getBulgeAt(index);
-  if (constantWidth > 0.0)
-    v.startWidth = v.endWidth = constantWidth;
-  else
-    polyline.getWidthsAt(index, v.startWidth, v.endWidth);
+  polyline.getWidthsAt(index, v.startWidth, v.endWidth);
   return v;
 }
 
@@ -231,7 +235,6 @@ int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Re
     *pPlane = plane;
   if (pPlanarity)
     *pPlanarity = planarity;
-  const double constantWidth = polyline.getConstantWidth();
   const unsigned int pieceCount = closed ? count : count - 1;
   segments.reserve(pieceCount);
   const bool dropDegenerate = (flags & kExplodeDropDegenerate) != 0;
@@ -246,7 +249,7 @@ int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Re
     const bool isUsable = isPieceUsable(c, tol);
     if (dropDegenerate && !isUsable)
       continue;
-    fill(*segments.append(), pieces, c, i, pieceValues(polyline, i, constantWidth));
+    fill(*segments.append(), pieces, c, i, pieceValues(polyline, i));
     usable.Add(int(segments.size()) - 1, isUsable);
     lastEmitted = int(i);
   }
