@@ -22,25 +22,37 @@ unsigned int nextVertex(unsigned int index, unsigned int count)
   return index + 1 < count ? index + 1 : 0;
 }
 
-// A piece's two vertices in the plane's coordinates and the length of the
-// chord between them: the one square root that the segment type, the
-// usability test and either arc form all read.
+// A piece's two vertices in the plane's coordinates and the chord between
+// them. Its tests compare the squared length with squared tolerances
+// (D-390); the square root is taken for arcs only.
 struct PieceChord
 {
+  PieceChord(const OdDbPolyline& polyline, unsigned int index, unsigned int count)
+  {
+    polyline.getPointAt(index, start);
+    polyline.getPointAt(nextVertex(index, count), end);
+    chord = end - start;
+    lengthSqrd = chord.lengthSqrd();
+  }
+
+  // Ends that segType takes for coincident.
+  bool IsCoincident() const
+  {
+    const double tol = OdGeContext::gTol.equalPoint();
+    return lengthSqrd <= tol * tol;
+  }
+  // Ends that geIsNormalizable takes for a direction.
+  bool IsUsable(const OdGeTol& tol) const
+  {
+    return lengthSqrd > tol.equalPoint() * tol.equalPoint() && std::isfinite(lengthSqrd);
+  }
+  // The length that chord.length() gives, to the bit.
+  double Length() const { return std::sqrt(lengthSqrd); }
+
   OdGePoint2d start, end;
   OdGeVector2d chord;
-  double length;
+  double lengthSqrd;
 };
-
-PieceChord pieceChord(const OdDbPolyline& polyline, unsigned int index, unsigned int count)
-{
-  PieceChord c;
-  polyline.getPointAt(index, c.start);
-  polyline.getPointAt(nextVertex(index, count), c.end);
-  c.chord = c.end - c.start;
-  c.length = c.chord.length();
-  return c;
-}
 
 // The rebuild of an arc through its ends and middle fails, as
 // OdGeCircArc3d::set has it, when two of the points meet or the three lie
@@ -75,14 +87,14 @@ public:
   // form refuses, is the polyline's own arc from the start vertex on.
   void Arc(const PieceChord& c, unsigned int i, Record& record) const
   {
-    const double bulge = record.m_bulge;
-    if (isRebuildDegenerate(c.length, bulge))
+    const double bulge = record.m_bulge, length = c.Length();
+    if (isRebuildDegenerate(length, bulge))
     {
       Line(c, record);
       return;
     }
     OdGeCircArc2d& arc = record.m_arc;
-    if (!bulgeArc(c, bulge, arc) && !geCreateGeObject(c.start, c.end, bulge, OdGeContext::gTol, arc))
+    if (!bulgeArc(c, length, bulge, arc) && !geCreateGeObject(c.start, c.end, bulge, OdGeContext::gTol, arc))
     {
       m_polyline.getArcSegAt(i, arc);
       arc.set(arc.center(), arc.radius(), 0.0, arc.endAng() - arc.startAng(), c.start - arc.center(),
@@ -96,20 +108,20 @@ private:
   // same steps: the centre (1 - b^2) / (2 b) half chords to the left of the
   // chord's midpoint, the reference towards the start vertex made unit as
   // normal() makes it. False where that refuses the arc or would throw.
-  static bool bulgeArc(const PieceChord& c, double bulge, OdGeCircArc2d& arc)
+  static bool bulgeArc(const PieceChord& c, double length, double bulge, OdGeCircArc2d& arc)
   {
     const OdGeTol& tol = OdGeContext::gTol;
-    if (!std::isfinite(bulge) || !(std::fabs(bulge) * c.length * 0.5 > tol.equalPoint()))
+    if (!std::isfinite(bulge) || !(std::fabs(bulge) * length * 0.5 > tol.equalPoint()))
       return false;
-    const double halfLength = c.length * 0.5;
-    const OdGeVector2d unit = c.chord / c.length;
+    const double halfLength = length * 0.5;
+    const OdGeVector2d unit = c.chord / length;
     const double offset = halfLength * (1.0 - bulge * bulge) / (2.0 * bulge);
     const OdGePoint2d center = (c.start + c.chord * 0.5) + OdGeVector2d(-unit.y, unit.x) * offset;
     const OdGeVector2d ref = c.start - center;
     const double refLength = ref.length();
     if (!(refLength > tol.equalVector()))
       return false;
-    const double radius = c.length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+    const double radius = length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
     arc.set(center, radius, 0.0, 4.0 * std::atan(std::fabs(bulge)), ref / refLength, bulge < 0.0);
     return true;
   }
@@ -145,7 +157,8 @@ public:
   void Arc(const PieceChord& c, unsigned int i, Record& record) const
   {
     record.m_kind = kSegmentArc;
-    if (!(c.length > OdGeContext::gTol.equalVector()))
+    const double length = c.Length();
+    if (!(length > OdGeContext::gTol.equalVector()))
     {
       m_polyline.getArcSegAt(i, record.m_arc);
       return;
@@ -160,7 +173,7 @@ public:
     OdGeCircArc3d& arc = record.m_arc;
     arc = m_axes[clockwise];
     arc.setCenter(toWorld(center));
-    arc.setRadius(c.length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge)));
+    arc.setRadius(length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge)));
     arc.setAngles(start, start + std::fabs(sweep));
   }
 
@@ -205,17 +218,10 @@ void fill(typename Pieces::Record& record, const Pieces& pieces, const PieceChor
   record.m_bulge = values.bulge;
   record.m_startWidth = values.startWidth;
   record.m_endWidth = values.endWidth;
-  if (values.bulge != 0.0 && !(c.length <= OdGeContext::gTol.equalPoint()))
+  if (values.bulge != 0.0 && !c.IsCoincident())
     pieces.Arc(c, i, record);
   else
     pieces.Line(c, record);
-}
-
-// A piece's ends are its vertices, as far apart in the plane as in space:
-// geIsNormalizable of the two.
-bool isPieceUsable(const PieceChord& c, const OdGeTol& tol)
-{
-  return c.length > tol.equalPoint() && std::isfinite(c.length);
 }
 
 template <class Pieces>
@@ -245,8 +251,10 @@ int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Re
   {
     if (IsExplodeAborted(pollAbort))
       return kExplodeAborted;
-    const PieceChord c = pieceChord(polyline, i, count);
-    const bool isUsable = isPieceUsable(c, tol);
+    // A piece's ends are its vertices, as far apart in the plane as in
+    // space.
+    const PieceChord c(polyline, i, count);
+    const bool isUsable = c.IsUsable(tol);
     if (dropDegenerate && !isUsable)
       continue;
     fill(*segments.append(), pieces, c, i, pieceValues(polyline, i));
