@@ -182,6 +182,41 @@ TEST(WyCurvesExplodeLightweight, DegeneratePieces)
   }
 }
 
+// A bulged piece whose chord is within the point tolerance (1e-10) is a
+// line of no length and not usable, one just longer is a usable arc in
+// space; the tolerance itself counts as within. The planar arc also needs
+// the middle of the arc (bulge 0.5: c sqrt(1.25) / 2 from the ends) further
+// than the tolerance from the ends, or it is the chord.
+TEST(WyCurvesExplodeLightweight, PiecesAtThePointTolerance)
+{
+  struct Case
+  {
+    const char* name;
+    double chord;
+    bool apart;
+    bool planarArc;
+  };
+  const Case cases[] = {
+    {"half the tolerance", 0.5e-10, false, false},
+    {"the tolerance", 1e-10, false, false},
+    {"one unit in the last place more", 1.0000000000000003e-10, true, false},
+    {"twice the tolerance", 2e-10, true, true},
+  };
+  for (const Case& k : cases)
+  {
+    OdDbPolylinePtr p = lightweight({{0, 0, 0.5}, {0, k.chord, 0}});
+    GePolylineSegment3dArray space;
+    GePolylineSegment2dArray planar;
+    ASSERT_EQ(ExplodePolylineToGeCurves(p.get(), space, kTol), kExplodeDone) << k.name;
+    ASSERT_EQ(ExplodePolylineToGeCurves(p.get(), planar, kTol), kExplodeDone) << k.name;
+    EXPECT_EQ(space[0].m_kind, k.apart ? kSegmentArc : kSegmentLine) << k.name;
+    EXPECT_EQ(planar[0].m_kind, k.planarArc ? kSegmentArc : kSegmentLine) << k.name;
+    EXPECT_EQ(ExplodePolylineToGeCurves(p.get(), space, kTol, false, nullptr, 64),
+              k.apart ? kExplodeDone : kExplodeFailed)
+      << k.name;
+  }
+}
+
 TEST(WyCurvesExplodeLightweight, ContextPartsFollowTheFlags)
 {
   // Flags 0 still give the positions once a piece is usable; with nothing
