@@ -8,7 +8,6 @@
 #include "db/DbPolyline.h"
 #include "documents/WyCalculationAbort.h"
 #include "ext/GeExtArc.h"
-#include "ext/GeExtVector.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 
@@ -22,36 +21,43 @@ unsigned int nextVertex(unsigned int index, unsigned int count)
   return index + 1 < count ? index + 1 : 0;
 }
 
-// A piece's two vertices in the plane's coordinates and the chord between
-// them. Its tests compare the squared length with squared tolerances
-// (D-390); the square root is taken for arcs only.
+// The squares of the tolerances that a piece's chord is tested against
+// (D-390), taken once per explosion: coincident ends for segType within
+// gTol's point tolerance, a direction for geIsNormalizable beyond the
+// caller's.
+struct ChordBounds
+{
+  explicit ChordBounds(const OdGeTol& tol)
+    : coincident(OdGeContext::gTol.equalPoint() * OdGeContext::gTol.equalPoint()),
+      usable(tol.equalPoint() * tol.equalPoint())
+  {
+  }
+
+  double coincident, usable;
+};
+
+// A piece's two vertices in the plane's coordinates, the chord between them
+// and what its tests make of it; the square root is taken for arcs only.
 struct PieceChord
 {
-  PieceChord(const OdDbPolyline& polyline, unsigned int index, unsigned int count)
+  PieceChord(const OdDbPolyline& polyline, unsigned int index, unsigned int count, const ChordBounds& bounds)
   {
     polyline.getPointAt(index, start);
     polyline.getPointAt(nextVertex(index, count), end);
     chord = end - start;
     lengthSqrd = chord.lengthSqrd();
+    apart = !(lengthSqrd <= bounds.coincident);
+    usable = lengthSqrd > bounds.usable && std::isfinite(lengthSqrd);
   }
 
-  // Ends that segType takes for coincident.
-  bool IsCoincident() const
-  {
-    const double tol = OdGeContext::gTol.equalPoint();
-    return lengthSqrd <= tol * tol;
-  }
-  // Ends that geIsNormalizable takes for a direction.
-  bool IsUsable(const OdGeTol& tol) const
-  {
-    return lengthSqrd > tol.equalPoint() * tol.equalPoint() && std::isfinite(lengthSqrd);
-  }
   // The length that chord.length() gives, to the bit.
   double Length() const { return std::sqrt(lengthSqrd); }
 
   OdGePoint2d start, end;
   OdGeVector2d chord;
   double lengthSqrd;
+  bool apart;
+  bool usable;
 };
 
 // The rebuild of an arc through its ends and middle fails, as
@@ -149,35 +155,36 @@ public:
 
   void Line(const PieceChord& c, Record& record) const { record.m_line.set(toWorld(c.start), toWorld(c.end)); }
 
-  // getArcSegAt's arc: the bulge arc in the plane with its start angle from
-  // the plane's X axis, about the opposite of the normal for a negative
-  // bulge. The arc takes its axes from the one made for its sense, which
-  // set() would make again from the same normal and X axis. A chord that
-  // the query refuses is left to the query.
+  // getArcSegAt's arc; a chord that the query refuses is left to it.
   void Arc(const PieceChord& c, unsigned int i, Record& record) const
   {
-    record.m_kind = kSegmentArc;
     const double length = c.Length();
     if (!(length > OdGeContext::gTol.equalVector()))
-    {
       m_polyline.getArcSegAt(i, record.m_arc);
-      return;
-    }
-    const double bulge = record.m_bulge;
+    else
+      bulgeArc(c, length, record.m_bulge, record.m_arc);
+    record.m_kind = kSegmentArc;
+  }
+
+private:
+  // The bulge arc in the plane with its start angle from the plane's X
+  // axis, about the opposite of the normal for a negative bulge, in the
+  // query's steps. The arc takes its axes from the one made for its sense,
+  // which set() would make again from the same normal and X axis.
+  void bulgeArc(const PieceChord& c, double length, double bulge, OdGeCircArc3d& arc) const
+  {
     const double k = (1.0 - bulge * bulge) / (4.0 * bulge);
     const OdGePoint2d center(c.start.x + 0.5 * c.chord.x - k * c.chord.y, c.start.y + 0.5 * c.chord.y + k * c.chord.x);
     const double angle = std::atan2(c.start.y - center.y, c.start.x - center.x);
     const double sweep = 4.0 * std::atan(bulge);
     const bool clockwise = sweep < 0.0;
     const double start = clockwise ? -angle : angle;
-    OdGeCircArc3d& arc = record.m_arc;
     arc = m_axes[clockwise];
     arc.setCenter(toWorld(center));
     arc.setRadius(length * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge)));
     arc.setAngles(start, start + std::fabs(sweep));
   }
 
-private:
   // The polyline's toWorld: the frame's product with the point at the
   // elevation, term by term as the matrix product has it.
   OdGePoint3d toWorld(const OdGePoint2d& p) const
@@ -218,7 +225,7 @@ void fill(typename Pieces::Record& record, const Pieces& pieces, const PieceChor
   record.m_bulge = values.bulge;
   record.m_startWidth = values.startWidth;
   record.m_endWidth = values.endWidth;
-  if (values.bulge != 0.0 && !c.IsCoincident())
+  if (values.bulge != 0.0 && c.apart)
     pieces.Arc(c, i, record);
   else
     pieces.Line(c, record);
@@ -247,18 +254,18 @@ int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Re
   ExplodeUsableRange usable;
   int lastEmitted = -1;
   const Pieces pieces(polyline);
+  const ChordBounds bounds(tol);
   for (unsigned int i = 0; i < pieceCount; ++i)
   {
     if (IsExplodeAborted(pollAbort))
       return kExplodeAborted;
     // A piece's ends are its vertices, as far apart in the plane as in
     // space.
-    const PieceChord c(polyline, i, count);
-    const bool isUsable = c.IsUsable(tol);
-    if (dropDegenerate && !isUsable)
+    const PieceChord c(polyline, i, count, bounds);
+    if (dropDegenerate && !c.usable)
       continue;
     fill(*segments.append(), pieces, c, i, pieceValues(polyline, i));
-    usable.Add(int(segments.size()) - 1, isUsable);
+    usable.Add(int(segments.size()) - 1, c.usable);
     lastEmitted = int(i);
   }
   if (segments.isEmpty())
