@@ -146,6 +146,7 @@ public:
 
   explicit SpacePieces(const OdDbPolyline& polyline)
     : m_polyline(polyline), m_toWorld(OdGeMatrix3d::planeToWorld(polyline.normal())),
+      m_isIdentity(m_toWorld.isEqualTo(OdGeMatrix3d::kIdentity, OdGeTol(0.0, 0.0))),
       m_elevation(polyline.elevation())
   {
     const OdGeVector3d normal = polyline.normal(), xAxis = m_toWorld * OdGeVector3d::kXAxis;
@@ -186,9 +187,12 @@ private:
   }
 
   // The polyline's toWorld: the frame's product with the point at the
-  // elevation, term by term as the matrix product has it.
+  // elevation, term by term as the matrix product has it. The frame of the
+  // normal Z is the identity, which leaves the point as it is (D-393).
   OdGePoint3d toWorld(const OdGePoint2d& p) const
   {
+    if (m_isIdentity)
+      return {p.x, p.y, m_elevation};
     const double(&m)[4][4] = m_toWorld.entry;
     const double z = m_elevation;
     const OdGePoint3d q(m[0][0] * p.x + m[0][1] * p.y + m[0][2] * z + m[0][3],
@@ -200,6 +204,7 @@ private:
 
   const OdDbPolyline& m_polyline;
   const OdGeMatrix3d m_toWorld;
+  const bool m_isIdentity;
   const double m_elevation;
   OdGeCircArc3d m_axes[2];
 };
