@@ -99,18 +99,6 @@ OdGeCircArc3d& OdGeCircArc3d::set(const OdGePoint3d& p1, const OdGePoint3d& p2,
   return set(center, n, toStart, toStart.length(), 0.0, toStart.angleTo(p3 - center, n));
 }
 
-OdGeCircArc3d& OdGeCircArc3d::setCenter(const OdGePoint3d& center)
-{
-  m_center = center;
-  return *this;
-}
-
-OdGeCircArc3d& OdGeCircArc3d::setRadius(double radius)
-{
-  m_radius = radius;
-  return *this;
-}
-
 OdGeCircArc3d& OdGeCircArc3d::setAxes(const OdGeVector3d& normal, const OdGeVector3d& refVec)
 {
   // As normal() and orthoProject() do it, without their roots and divisions
@@ -119,13 +107,6 @@ OdGeCircArc3d& OdGeCircArc3d::setAxes(const OdGeVector3d& normal, const OdGeVect
   const OdGeVector3d projectOn = unitOf(n);
   m_refVec = unitOf(refVec - projectOn * refVec.dotProduct(projectOn));
   m_normal = n;
-  return *this;
-}
-
-OdGeCircArc3d& OdGeCircArc3d::setAngles(double startAng, double endAng)
-{
-  m_startAng = startAng;
-  m_endAng = OdGeArcSweep::endAfterStart(startAng, endAng);
   return *this;
 }
 

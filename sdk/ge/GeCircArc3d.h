@@ -45,11 +45,26 @@ public:
   double radius() const { return m_radius; }
   double startAng() const { return m_startAng; }
   double endAng() const { return m_endAng; }
-  OdGeCircArc3d& setCenter(const OdGePoint3d& center);
-  OdGeCircArc3d& setRadius(double radius);
+  // The setters but setAxes are inline, as explosions set every arc piece
+  // with them.
+  OdGeCircArc3d& setCenter(const OdGePoint3d& center)
+  {
+    m_center = center;
+    return *this;
+  }
+  OdGeCircArc3d& setRadius(double radius)
+  {
+    m_radius = radius;
+    return *this;
+  }
   // D-30 as in set.
   OdGeCircArc3d& setAxes(const OdGeVector3d& normal, const OdGeVector3d& refVec);
-  OdGeCircArc3d& setAngles(double startAng, double endAng);
+  OdGeCircArc3d& setAngles(double startAng, double endAng)
+  {
+    m_startAng = startAng;
+    m_endAng = OdGeArcSweep::endAfterStart(startAng, endAng);
+    return *this;
+  }
 
   OdGePoint3d startPoint() const { return evalPoint(m_startAng); }
   OdGePoint3d endPoint() const { return evalPoint(m_endAng); }

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ExplodeFixtures.h"
 #include "curves/WyCurvesExplode.h"
 #include "db/DbArc.h"
 #include "db/DbCircle.h"
 #include "db/DbLine.h"
+#include "ext/GeExtArc.h"
 #include "ge/GeInterval.h"
 #include "ge/GePlane.h"
 
@@ -177,6 +179,41 @@ TEST(WyCurvesExplodeLightweight, DegeneratePieces)
     for (const GePolylineSegment3d& s : segments)
       EXPECT_FALSE((k.flags & 64) && s.m_line.startPoint().isEqualTo(s.m_line.endPoint()))
         << k.name << ": a zero-length piece survived the drop";
+  }
+}
+
+// A bulged piece whose chord is within the point tolerance (1e-10) is a
+// line of no length and not usable, one just longer is a usable arc in
+// space; the tolerance itself counts as within. The planar arc also needs
+// the middle of the arc (bulge 0.5: c sqrt(1.25) / 2 from the ends) further
+// than the tolerance from the ends, or it is the chord.
+TEST(WyCurvesExplodeLightweight, PiecesAtThePointTolerance)
+{
+  struct Case
+  {
+    const char* name;
+    double chord;
+    bool apart;
+    bool planarArc;
+  };
+  const Case cases[] = {
+    {"half the tolerance", 0.5e-10, false, false},
+    {"the tolerance", 1e-10, false, false},
+    {"one unit in the last place more", 1.0000000000000003e-10, true, false},
+    {"twice the tolerance", 2e-10, true, true},
+  };
+  for (const Case& k : cases)
+  {
+    OdDbPolylinePtr p = lightweight({{0, 0, 0.5}, {0, k.chord, 0}});
+    GePolylineSegment3dArray space;
+    GePolylineSegment2dArray planar;
+    ASSERT_EQ(ExplodePolylineToGeCurves(p.get(), space, kTol), kExplodeDone) << k.name;
+    ASSERT_EQ(ExplodePolylineToGeCurves(p.get(), planar, kTol), kExplodeDone) << k.name;
+    EXPECT_EQ(space[0].m_kind, k.apart ? kSegmentArc : kSegmentLine) << k.name;
+    EXPECT_EQ(planar[0].m_kind, k.planarArc ? kSegmentArc : kSegmentLine) << k.name;
+    EXPECT_EQ(ExplodePolylineToGeCurves(p.get(), space, kTol, false, nullptr, 64),
+              k.apart ? kExplodeDone : kExplodeFailed)
+      << k.name;
   }
 }
 
@@ -352,6 +389,103 @@ TEST(WyCurvesExplodeLightweight, PlaneAndPlanarity)
   p->getPointAt(2, world);
   expectPoint(space[1].m_arc.endPoint(), world, "world end of the arc");
   EXPECT_TRUE(space[1].m_arc.normal().isEqualTo(normal, kExact));
+}
+
+namespace
+{
+// The members of a piece's geometry, to compare bit for bit (the points'
+// and vectors' own equality allows a tolerance).
+std::vector<double> members(const OdGeLineSeg3d& l)
+{
+  const OdGePoint3d p = l.pointOnLine();
+  const OdGeVector3d d = l.direction();
+  return {p.x, p.y, p.z, d.x, d.y, d.z};
+}
+
+std::vector<double> members(const OdGeLineSeg2d& l)
+{
+  const OdGePoint2d p = l.pointOnLine();
+  const OdGeVector2d d = l.direction();
+  return {p.x, p.y, d.x, d.y};
+}
+
+std::vector<double> members(const OdGeCircArc3d& a)
+{
+  const OdGePoint3d& c = a.center();
+  const OdGeVector3d &n = a.normal(), &r = a.refVec();
+  return {c.x, c.y, c.z, n.x, n.y, n.z, r.x, r.y, r.z, a.radius(), a.startAng(), a.endAng()};
+}
+
+std::vector<double> members(const OdGeCircArc2d& a)
+{
+  const OdGePoint2d& c = a.center();
+  const OdGeVector2d& r = a.refVec();
+  return {c.x, c.y, r.x, r.y, a.radius(), a.startAng(), a.endAng(), a.isClockWise() ? 1.0 : 0.0};
+}
+} // namespace
+
+// The explosion computes its pieces itself rather than through a query per
+// piece; they stay what the queries give, to the bit (but for the sign of a
+// zero, D-393): in space the polyline's own line and arc of each segment, in
+// the plane its lines and the bulge arc of geCreateGeObject. Normals off Z,
+// an elevation, clockwise and major arcs and a coincident vertex with a
+// bulge, open and closed.
+TEST(WyCurvesExplodeLightweight, PiecesAreTheSegmentQueriesToTheBit)
+{
+  struct Case
+  {
+    const char* name;
+    OdGeVector3d normal;
+    double elevation;
+    bool closed;
+  };
+  const Case cases[] = {
+    {"normal Z, open", OdGeVector3d::kZAxis, 0.0, false},
+    {"normal -Z, closed", -OdGeVector3d::kZAxis, 0.0, true},
+    {"slanted normal, elevation", OdGeVector3d(0.3, -1, 2), 2.5, true},
+    {"normal near Z", OdGeVector3d(1e-3, 2e-3, 1), -7.0, false},
+  };
+  for (const Case& k : cases)
+  {
+    OdDbPolylinePtr p = lightweight(
+      {{0.1, 0.2, 0.4}, {3.7, -1.3, 0}, {5.2, 4.9, -0.7}, {5.2, 4.9, 0.3}, {-2.6, 6.1, 2.5}, {-4.1, 0.4, -0.05}},
+      k.closed);
+    p->setNormal(k.normal);
+    p->setElevation(k.elevation);
+    GePolylineSegment3dArray space;
+    GePolylineSegment2dArray planar;
+    ASSERT_EQ(ExplodePolylineToGeCurves(p.get(), space, kTol), kExplodeDone) << k.name;
+    ASSERT_EQ(ExplodePolylineToGeCurves(p.get(), planar, kTol), kExplodeDone) << k.name;
+    const unsigned int pieces = k.closed ? 6u : 5u;
+    ASSERT_EQ(space.size(), pieces) << k.name;
+    ASSERT_EQ(planar.size(), pieces) << k.name;
+    for (unsigned int i = 0; i < pieces; ++i)
+    {
+      SCOPED_TRACE(testing::Message() << k.name << ", piece " << i);
+      const bool isArc = p->segType(i) == OdDbPolyline::kArc;
+      ASSERT_EQ(space[i].m_kind, isArc ? kSegmentArc : kSegmentLine);
+      ASSERT_EQ(planar[i].m_kind, space[i].m_kind);
+      if (!isArc)
+      {
+        OdGeLineSeg3d line;
+        p->getLineSegAt(i, line);
+        EXPECT_EQ(members(space[i].m_line), members(line));
+        OdGeLineSeg2d flat;
+        p->getLineSegAt(i, flat);
+        EXPECT_EQ(members(planar[i].m_line), members(flat));
+        continue;
+      }
+      OdGeCircArc3d arc;
+      p->getArcSegAt(i, arc);
+      EXPECT_EQ(members(space[i].m_arc), members(arc));
+      OdGePoint2d start, end;
+      p->getPointAt(i, start);
+      p->getPointAt((i + 1) % p->numVerts(), end);
+      OdGeCircArc2d flat;
+      ASSERT_TRUE(geCreateGeObject(start, end, p->getBulgeAt(i), OdGeContext::gTol, flat));
+      EXPECT_EQ(members(planar[i].m_arc), members(flat));
+    }
+  }
 }
 
 TEST(WyCurvesExplodeLightweight, AbortPolling)
