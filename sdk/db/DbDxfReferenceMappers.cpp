@@ -79,11 +79,15 @@ struct PlacementGroups
       return false;
     return true;
   }
-  OdGeScale3d scaleFactors() const { return OdGeScale3d(scale.v[0], scale.v[1], scale.v[2]); }
-  // The position in the world, given the entity's normal as it keeps it.
-  OdGePoint3d worldPosition(const OdGeVector3d& unitNormal) const
+  // Onto a block reference or an underlay; the position goes into the world
+  // by the normal as the entity keeps it (of unit length).
+  template <class Placed>
+  void applyTo(Placed& placed) const
   {
-    return worldPointOfOcs(unitNormal, position.point());
+    placed.setNormal(normal.vector());
+    placed.setScaleFactors(OdGeScale3d(scale.v[0], scale.v[1], scale.v[2]));
+    placed.setRotation(rotation);
+    placed.setPosition(worldPointOfOcs(placed.normal(), position.point()));
   }
 };
 
@@ -118,10 +122,7 @@ void readInsert(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfForm
     if (group.code == 2)
       reference.setBlockTableRecord(recordOfName(reference, &OdDbDatabase::getBlockTableId, group, format));
   }
-  reference.setNormal(placement.normal.vector());
-  reference.setScaleFactors(placement.scaleFactors());
-  reference.setRotation(placement.rotation);
-  reference.setPosition(placement.worldPosition(reference.normal()));
+  placement.applyTo(reference);
 }
 
 void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
@@ -156,10 +157,7 @@ void readUnderlay(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFo
     else if (group.code == 21 && !boundary.isEmpty())
       boundary.last().y = odDbDxfToDouble(group);
   }
-  underlay.setNormal(placement.normal.vector());
-  underlay.setScaleFactors(placement.scaleFactors());
-  underlay.setRotation(placement.rotation);
-  underlay.setPosition(placement.worldPosition(underlay.normal()));
+  placement.applyTo(underlay);
   underlay.setClipBoundary(boundary);
 }
 
