@@ -3,6 +3,8 @@
 option(HALDEMOR_BUILD_TESTS "Build the GoogleTest suites" ${PROJECT_IS_TOP_LEVEL})
 option(HALDEMOR_BUILD_BENCH "Build the Google Benchmark programs" ${PROJECT_IS_TOP_LEVEL})
 option(HALDEMOR_BUILD_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(HALDEMOR_CHECK_LAYERS "Link every layer alone, so that a call upwards fails the build"
+       ${PROJECT_IS_TOP_LEVEL})
 option(HALDEMOR_WERROR "Treat compiler warnings as errors" ON)
 set(HALDEMOR_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
 

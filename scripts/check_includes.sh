@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks the layering of #include lines: a subsystem of the library includes
-# only subsystems below it (the order of SUBSYSTEMS), except the interfaces
-# that the host application implements or listens through (INTERFACES), which
-# any subsystem may include. An interface includes only the stand-in, core
+# Checks the layering of #include lines: a layer of the library includes
+# only layers below it (the order of LAYERS), except the interfaces that the
+# host application implements or listens through (HALDEMOR/host-interfaces.txt),
+# which any layer may include. The link of each layer checks the same of its
+# symbols (haldemor_layer_* in HALDEMOR/CMakeLists.txt). An interface includes only the stand-in, core
 # and other interfaces, so that including one never pulls in a layer above.
 # The stand-in never includes the library.
 #
@@ -11,48 +12,18 @@
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
 
-# Library folders from the bottom up; a folder may hold several subsystems.
-SUBSYSTEMS=(core services platform documents views curves intersect snap commands selection
-            regions solids hlr)
+# Library layers from the bottom up: a subsystem folder, or a sub-folder that
+# is a layer of its own (HALDEMOR/CMakeLists.txt builds the same layers).
+LAYERS=(core services platform documents views documents/filedialog curves intersect curves/clip
+        snap commands selection regions solids hlr)
 
-INTERFACES=(
-  services/accessors/WyAccessor.h
-  services/accessors/WyFileNamePrompt.h
-  services/accessors/WyMainFrame.h
-  services/accessors/WyProfileManager.h
-  services/accessors/WyStatusBar.h
-  services/accessors/WySystemServices.h
-  documents/WyCustBlockUtils.h
-  documents/WyDatabase.h
-  documents/WyDatabaseReactor.h
-  documents/WyDocument.h
-  documents/WyDocumentIterator.h
-  documents/WyDocumentManager.h
-  documents/WyDocumentManagerReactor.h
-  documents/WyFileData.h
-  documents/WyHistoryStack.h
-  documents/WyHostAppServices.h
-  views/WyGsModel.h
-  documents/WyLayoutManagerReactor.h
-  documents/WySheetGroupInterface.h
-  documents/WyStds.h
-  documents/filedialog/WyCommonFileItem.h
-  documents/filedialog/WyCommonFileProvider.h
-  views/WyScene.h
-  views/WyVectorizeDevice.h
-  views/WyView.h
-  snap/WyInferencePointManager.h
-  snap/WyInputPointManager.h
-  snap/WyOsnapPoint.h
-  snap/WyTrackerContext.h
-  commands/WyAPI.h
-  commands/WyCommandContext.h
-  commands/WyEditorReactor.h
-  commands/WyUserIO.h
-)
+# The host interfaces: the headers listed in HALDEMOR/host-interfaces.txt.
+HOST_LIST="$root/HALDEMOR/host-interfaces.txt"
+[ -f "$HOST_LIST" ] || { echo "$HOST_LIST is missing" >&2; exit 1; }
+mapfile -t INTERFACES < <(grep -E '^[^#].*\.h$' "$HOST_LIST")
 
 declare -A rank interface
-for i in "${!SUBSYSTEMS[@]}"; do rank[${SUBSYSTEMS[$i]}]=$i; done
+for i in "${!LAYERS[@]}"; do rank[${LAYERS[$i]}]=$i; done
 for h in "${INTERFACES[@]}"; do interface[$h]=1; done
 
 failures=0
@@ -67,12 +38,20 @@ includes() {
     sed -E 's/^([0-9]+):[^"]*"([^"]+)".*/\1\t\2/' || true
 }
 
+# The layer of a path below HALDEMOR/: its sub-folder layer, else its folder's.
+layer_of() {
+  local first=${1%%/*} rest=${1#*/}
+  local second=$first/${rest%%/*}
+  if [ "$rest" != "$1" ] && [ -n "${rank[$second]:-}" ]; then echo "$second"; else echo "$first"; fi
+}
+
 check_library_file() {
   local path=$1 file=${1#"$root/HALDEMOR/"}
-  local from=${file%%/*} line target to
+  local from line target to
+  from=$(layer_of "$file")
   [ -n "${rank[$from]:-}" ] || return 0
   while IFS=$'\t' read -r line target; do
-    to=${target%%/*}
+    to=$(layer_of "$target")
     [ -n "${rank[$to]:-}" ] || continue
     if [ -n "${interface[$file]:-}" ]; then
       [ "$to" = core ] || [ -n "${interface[$target]:-}" ] ||

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/WyDrawingLinkPrivate.h"
 #include "db/DbDwgFiler.h"
 #include "db/DbObjectContextManager.h"
 #include "db/DxfCode.h"
@@ -479,7 +480,8 @@ bool CWyResBufVariant::Read(OdDbDwgFiler* pFiler)
 {
   OdResBufPtr pResBuf = OdResBuf::newRb(pFiler->rdInt16());
   const bool known = readValue(*pFiler, *pResBuf);
-  m_pDatabase = dynamic_cast<CWyDatabase const*>(pFiler->database());
+  const WyDrawingLink& link = wyDrawingLink();
+  m_pDatabase = link.libraryDatabase ? link.libraryDatabase(pFiler->database()) : nullptr;
   m_pResBuf = pResBuf;
   return known;
 }

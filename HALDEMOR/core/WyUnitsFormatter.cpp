@@ -6,16 +6,14 @@
 #include <cwchar>
 #include <string>
 
+#include "core/WyDrawingLinkPrivate.h"
 #include "core/WyUnitsFormatterPrivate.h"
 #include "core/WyUtilsCore.h"
 #include "db/ResBuf.h"
 #include "documents/WyDatabase.h"
-#include "documents/WyDocument.h"
-#include "documents/WyHostAppServices.h"
 #include "root/OdAssert.h"
 #include "root/OdDToStr.h"
 #include "root/OdError.h"
-#include "services/accessors/WySystemServices.h"
 
 namespace
 {
@@ -23,8 +21,6 @@ using WyResult::kFailed;
 using WyResult::kOk;
 const int kNoLeadingZero = 4;
 const int kNoTrailingZeros = 8;
-const OdUInt32 kFeetOption = 0x1000;
-const OdInt16 kInsUnitsFeet = 2;
 // Fractions are 2^prec parts; beyond this the shift would leave 64 bits.
 const int kMaxFractionBits = 30;
 
@@ -267,13 +263,8 @@ int guarded(Body&& body)
 
 bool wyIsFeetMode()
 {
-  CWySystemServices* pServices = GetWySystemServices();
-  CWyHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
-  if (!pHost || !(pHost->GetOptionFlags() & kFeetOption))
-    return false;
-  CWyDocument* pDocument = ACTIVE_DOCUMENT();
-  CWyDatabase* pDb = pDocument ? pDocument->GetDatabase() : nullptr;
-  return pDb && pDb->getINSUNITS() == kInsUnitsFeet;
+  const WyDrawingLink& link = wyDrawingLink();
+  return link.isFeetMode && link.isFeetMode();
 }
 
 CWyString wyFormatDecimal(double value, int prec, int dimzin, wchar_t decsep, wchar_t)

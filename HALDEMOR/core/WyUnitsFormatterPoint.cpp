@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/WyDrawingLinkPrivate.h"
 #include "core/WyUnitsFormatter.h"
 #include "db/AbstractViewPE.h"
 #include "db/DbObject.h"
 #include "documents/WyDatabase.h"
-#include "documents/WyDocument.h"
-#include "documents/WyDocumentManager.h"
 #include "ge/GeMatrix3d.h"
 #include "root/OdError.h"
-#include "services/accessors/WySystemServices.h"
 
 namespace
 {
@@ -104,13 +102,6 @@ OdGeMatrix3d ucsMatrix(const OdRxObject* pView)
   return matrix;
 }
 
-CWyDocument* documentOf(const CWyDatabase* pDb)
-{
-  CWySystemServices* pServices = GetWySystemServices();
-  CWyDocumentManager* pManager = pServices ? pServices->GetDocumentManager() : nullptr;
-  return pManager ? pManager->GetDocumentOfDatabase(pDb) : nullptr;
-}
-
 // The polar forms "d<a", "d<a z" and "d<a<e" (e the angle above the XY
 // plane), relative to base. On failure out is left alone.
 int polarPoint(const CWyUnitsFormatter& formatter, const std::wstring& text, const OdGePoint3d& base,
@@ -151,19 +142,11 @@ int ucsTransform(const CWyDatabase* pDb, OdGePoint3d& out, const OdGePoint3d& po
     return kFailed;
   try
   {
-    OdGeMatrix3d matrix;
-    if (CWyDocument* pDocument = documentOf(pDb))
-    {
-      const OdRxObject* pView = pDocument->GetCurrentViewObject();
-      if (!pView)
-        return kFailed;
-      matrix = ucsMatrix(pView);
-    }
-    else
-    {
-      const OdDbObjectPtr pViewport = pDb->GetActiveViewportId(OdDbObjectId::kNull).safeOpenObject();
-      matrix = ucsMatrix(pViewport.get());
-    }
+    const WyDrawingLink& link = wyDrawingLink();
+    OdRxObjectPtr pObject;
+    if (!link.ucsObject || !link.ucsObject(*pDb, pObject))
+      return kFailed;
+    const OdGeMatrix3d matrix = ucsMatrix(pObject.get());
     out = (toUcs ? matrix.inverse() : matrix) * point;
     return kOk;
   }

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesClip.h"
+#include "intersect/WyCurvesClipSisl.h"
 #include "curves/WyCurvesExtents.h"
 #include "ext/GeEditExtension.h"
 #include "ext/GeExtExtents.h"
@@ -273,5 +273,31 @@ int ClipSislObject(SISLCurve* pCurve, const OdGeExtents2d& extents, CWySislCurve
 int ClipSislObject(SISLCurve* pCurve, const OdGeExtents3d& extents, CWySislCurveAutoPtrArray& pieces, bool append)
 {
   return clipByExtents<3>(pCurve, extents, pieces, append);
+}
+
+bool ExplodeObjectToWyPlanes(const OdGeExtents2d& extents, WyPlane2dArray& planes)
+{
+  const OdGePoint2d& lo = extents.minPoint();
+  const OdGePoint2d& hi = extents.maxPoint();
+  planes.resize(4);
+  planes[0] = OdGePlane2d{lo, OdGeVector2d(1, 0)};
+  planes[1] = OdGePlane2d{lo, OdGeVector2d(0, 1)};
+  planes[2] = OdGePlane2d{hi, OdGeVector2d(-1, 0)};
+  planes[3] = OdGePlane2d{hi, OdGeVector2d(0, -1)};
+  return true;
+}
+
+bool ExplodeObjectToWyPlanes(const OdGeExtents3d& extents, WyPlane3dArray& planes)
+{
+  const OdGePoint3d& lo = extents.minPoint();
+  const OdGePoint3d& hi = extents.maxPoint();
+  planes.resize(6);
+  planes[0] = OdGePlane3d{lo, OdGeVector3d(1, 0, 0)};
+  planes[1] = OdGePlane3d{lo, OdGeVector3d(0, 1, 0)};
+  planes[2] = OdGePlane3d{lo, OdGeVector3d(0, 0, 1)};
+  planes[3] = OdGePlane3d{hi, OdGeVector3d(-1, 0, 0)};
+  planes[4] = OdGePlane3d{hi, OdGeVector3d(0, -1, 0)};
+  planes[5] = OdGePlane3d{hi, OdGeVector3d(0, 0, -1)};
+  return true;
 }
 } // namespace WyCurvesHelper

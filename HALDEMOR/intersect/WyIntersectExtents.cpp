@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesClip.h"
+#include "intersect/WyCurvesClipSisl.h"
 #include "curves/WyCurvesPredicatesLinear.h"
 #include "curves/WyCurvesTolerance.h"
 #include "intersect/WyIntersectEllipse.h"

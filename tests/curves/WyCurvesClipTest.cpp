@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesClip.h"
+#include "curves/clip/WyCurvesClip.h"
 #include "db/DbSpline.h"
 
 using namespace WyCurvesHelper;

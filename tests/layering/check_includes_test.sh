@@ -11,8 +11,12 @@ put() {
   printf '%s\n' "${@:2}" > "$tree/$1"
 }
 
-# Every listed interface must exist; give each an include of the stand-in.
-for h in $(sed -n '/^INTERFACES=(/,/^)/p' "$check" | grep -E '\.h$'); do
+# The tree has the library's host interfaces; every listed one must exist,
+# each with an include of the stand-in.
+list=$(cd "$(dirname "$0")/../../HALDEMOR" && pwd)/host-interfaces.txt
+mkdir -p "$tree/HALDEMOR"
+cp "$list" "$tree/HALDEMOR/host-interfaces.txt"
+for h in $(grep -E '^[^#].*\.h$' "$list"); do
   put "HALDEMOR/$h" '#pragma once' '#include "root/RxObject.h"'
 done
 put HALDEMOR/documents/WyUtils.h '#pragma once' '#include "core/WyString.h"'
@@ -47,6 +51,16 @@ put HALDEMOR/commands/WyUserIO.h '#pragma once' '#include "commands/WyCommand.h"
 expect_fault 'HALDEMOR/commands/WyUserIO.h:2: the interface includes commands/WyCommand.h'
 put HALDEMOR/commands/WyUserIO.h '#pragma once' '#include "core/WyString.h"' '#include "documents/WyFileData.h"'
 expect_clean
+
+# A sub-folder layer is above its folder's neighbours: the file dialog's model
+# over the views, the clipping over the engine.
+put HALDEMOR/views/Bad.cpp '#include "documents/filedialog/WyCommonFileItem.h"'
+expect_fault 'HALDEMOR/views/Bad.cpp:1: views includes documents/filedialog/WyCommonFileItem.h from documents/filedialog above it'
+rm "$tree/HALDEMOR/views/Bad.cpp"
+put HALDEMOR/curves/clip/Good.cpp '#include "intersect/WyCurvesClipSisl.h"'
+put HALDEMOR/intersect/Bad.cpp '#include "curves/clip/WyCurvesClip.h"'
+expect_fault 'HALDEMOR/intersect/Bad.cpp:1: intersect includes curves/clip/WyCurvesClip.h from curves/clip above it'
+rm "$tree/HALDEMOR/intersect/Bad.cpp"
 
 put sdk/db/Bad.cpp '#include "db/DbDatabase.h"' '#include "core/WyString.h"'
 expect_fault 'sdk/db/Bad.cpp:2: the stand-in includes the library (core/WyString.h)'

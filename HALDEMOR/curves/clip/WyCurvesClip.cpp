@@ -2,7 +2,7 @@
 // spline-library curves; the clip of those curves themselves finds its
 // crossings through the intersection engine and lives with it
 // (intersect/WyCurvesClipSisl.cpp).
-#include "curves/WyCurvesClip.h"
+#include "curves/clip/WyCurvesClip.h"
 
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesExtents.h"
@@ -15,32 +15,6 @@
 
 namespace WyCurvesHelper
 {
-bool ExplodeObjectToWyPlanes(const OdGeExtents2d& extents, WyPlane2dArray& planes)
-{
-  const OdGePoint2d& lo = extents.minPoint();
-  const OdGePoint2d& hi = extents.maxPoint();
-  planes.resize(4);
-  planes[0] = OdGePlane2d{lo, OdGeVector2d(1, 0)};
-  planes[1] = OdGePlane2d{lo, OdGeVector2d(0, 1)};
-  planes[2] = OdGePlane2d{hi, OdGeVector2d(-1, 0)};
-  planes[3] = OdGePlane2d{hi, OdGeVector2d(0, -1)};
-  return true;
-}
-
-bool ExplodeObjectToWyPlanes(const OdGeExtents3d& extents, WyPlane3dArray& planes)
-{
-  const OdGePoint3d& lo = extents.minPoint();
-  const OdGePoint3d& hi = extents.maxPoint();
-  planes.resize(6);
-  planes[0] = OdGePlane3d{lo, OdGeVector3d(1, 0, 0)};
-  planes[1] = OdGePlane3d{lo, OdGeVector3d(0, 1, 0)};
-  planes[2] = OdGePlane3d{lo, OdGeVector3d(0, 0, 1)};
-  planes[3] = OdGePlane3d{hi, OdGeVector3d(-1, 0, 0)};
-  planes[4] = OdGePlane3d{hi, OdGeVector3d(0, -1, 0)};
-  planes[5] = OdGePlane3d{hi, OdGeVector3d(0, 0, -1)};
-  return true;
-}
-
 int ClipDbObject(const OdDbSpline* pSpline, const WyPlane3dArray& planes, WySplineArray& splines, bool append)
 {
   const unsigned int keep = append ? splines.size() : 0;

@@ -1,6 +1,6 @@
 // CWyClip::GetClippedSplines: declared with the view's clip, defined here
 // beside the curve toolkit's clip of splines, which views do not reach.
-#include "curves/WyCurvesClip.h"
+#include "curves/clip/WyCurvesClip.h"
 #include "curves/WyCurvesTolerance.h"
 #include "db/DbSpline.h"
 #include "ge/GeNormal3d.h"

@@ -1,0 +1,7 @@
+#include "core/WyDrawingLinkPrivate.h"
+
+WyDrawingLink& wyDrawingLink()
+{
+  static WyDrawingLink link;
+  return link;
+}
