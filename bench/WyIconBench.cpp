@@ -12,7 +12,7 @@
 
 #include "BenchUtil.h"
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeHost.h"
 #include "services/accessors/WyIconHandler.h"
 

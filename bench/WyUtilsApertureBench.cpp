@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BenchUtil.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeLineSeg3d.h"

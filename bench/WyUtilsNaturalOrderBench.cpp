@@ -8,7 +8,7 @@
 #include <QtCore/QString>
 
 #include "BenchUtil.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include <QtGui/QImage>
 
 #include "BenchUtil.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 
 namespace
 {

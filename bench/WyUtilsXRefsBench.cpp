@@ -15,7 +15,7 @@
 #include "db/DbDxfIo.h"
 #include "db/DbSymbolTable.h"
 #include "db/DbXrefGraph.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
 #include "support/DbTestUtil.h"

@@ -1,6 +1,6 @@
 #include "core/WyResultCodes.h"
 #include "documents/WyDatabase.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 
 namespace
 {
@@ -19,7 +19,7 @@ double fromDatabase(AngleConvention convention, double angle, const CWyDatabase*
 }
 } // namespace
 
-int CWyUtils::ConvertAngle(double* result, double value, int units)
+int CWyUtilsDocuments::ConvertAngle(double* result, double value, int units)
 {
   if (!result || units < 0 || units > 4)
     return WyResult::kFailed;
@@ -38,27 +38,27 @@ int CWyUtils::ConvertAngle(double* result, double value, int units)
   return WyResult::kOk;
 }
 
-double CWyUtils::getOrientationOf(double angle, const CWyDatabase* pDb)
+double CWyUtilsDocuments::getOrientationOf(double angle, const CWyDatabase* pDb)
 {
   return fromDatabase(&CWyUtilsCore::getOrientationOf, angle, pDb);
 }
 
-double CWyUtils::getRevOrientationOf(double angle, const CWyDatabase* pDb)
+double CWyUtilsDocuments::getRevOrientationOf(double angle, const CWyDatabase* pDb)
 {
   return fromDatabase(&CWyUtilsCore::getRevOrientationOf, angle, pDb);
 }
 
-double CWyUtils::getAngleOf(double angle, const CWyDatabase* pDb)
+double CWyUtilsDocuments::getAngleOf(double angle, const CWyDatabase* pDb)
 {
   return fromDatabase(&CWyUtilsCore::getAngleOf, angle, pDb);
 }
 
-double CWyUtils::getRevAngleOf(double angle, const CWyDatabase* pDb)
+double CWyUtilsDocuments::getRevAngleOf(double angle, const CWyDatabase* pDb)
 {
   return fromDatabase(&CWyUtilsCore::getRevAngleOf, angle, pDb);
 }
 
-double CWyUtils::getRemAngleOf(double angle, const CWyDatabase* pDb)
+double CWyUtilsDocuments::getRemAngleOf(double angle, const CWyDatabase* pDb)
 {
   return fromDatabase(&CWyUtilsCore::getRemAngleOf, angle, pDb);
 }

@@ -14,7 +14,7 @@
 #include "db/DbUnderlayReference.h"
 #include "db/DbViewport.h"
 #include "documents/WyDatabase.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "gs/GsNode.h"
 
 namespace
@@ -64,7 +64,7 @@ OdGePoint2dArray itemOutline(const OdDbObjectId& definitionId)
 }
 } // namespace
 
-bool CWyUtils::GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject> object, double& scale, bool& visible)
+bool CWyUtilsDocuments::GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject> object, double& scale, bool& visible)
 {
   if (object.isNull())
     return false;
@@ -105,7 +105,7 @@ bool CWyUtils::GetEffectiveAnnotativeScale(OdSmartPtr<OdDbObject> object, double
   return true;
 }
 
-bool CWyUtils::IsEntityEffectivelyVisible(OdSmartPtr<OdDbEntity> entity)
+bool CWyUtilsDocuments::IsEntityEffectivelyVisible(OdSmartPtr<OdDbEntity> entity)
 {
   if (entity.isNull() || entity->visibility() == OdDb::kInvisible)
     return false;
@@ -120,7 +120,7 @@ bool CWyUtils::IsEntityEffectivelyVisible(OdSmartPtr<OdDbEntity> entity)
   return (pNode->stateFlags(0) & hidden) == 0;
 }
 
-bool CWyUtils::IsAuxiliaryEntity(const OdDbEntity* entity)
+bool CWyUtilsDocuments::IsAuxiliaryEntity(const OdDbEntity* entity)
 {
   if (!entity)
     return false;
@@ -129,7 +129,7 @@ bool CWyUtils::IsAuxiliaryEntity(const OdDbEntity* entity)
          pClass == OdDbSequenceEnd::desc() || entity->isKindOf(OdDbVertex::desc());
 }
 
-OdGePoint2dArray CWyUtils::GetUnderlayBoundary(const OdDbUnderlayReference* underlay)
+OdGePoint2dArray CWyUtilsDocuments::GetUnderlayBoundary(const OdDbUnderlayReference* underlay)
 {
   if (!underlay || !underlay->isReadEnabled())
     return OdGePoint2dArray();

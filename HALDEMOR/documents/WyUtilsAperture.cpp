@@ -4,7 +4,7 @@
 
 #include <QtCore/QPointF>
 
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "documents/WyUtilsApertureArc.h"
 #include "documents/WyUtilsViewPlanePrivate.h"
 #include "documents/WyViewPlaneGeometry.h"
@@ -36,7 +36,7 @@ public:
     if (!pView->isPerspective())
       return true;
     OdGePoint3d focus;
-    if (!CWyUtils::GetViewFocus(pView, focus))
+    if (!CWyUtilsDocuments::GetViewFocus(pView, focus))
       return false;
     m_direction = pickPoint - focus;
     return m_direction.length() > OdGeContext::gTol.equalVector();
@@ -131,7 +131,7 @@ public:
 
 private:
   int* m_pStatus;
-  int m_status = CWyUtils::kApertureUndecided;
+  int m_status = CWyUtilsDocuments::kApertureUndecided;
 };
 
 // Whether the candidate lies in the aperture around the projected view point.
@@ -140,7 +140,7 @@ bool apertureStatus(const CWyView* pView, const CWyViewFrame& frame, const OdGeP
 {
   if (aperture == 0.0 || aperture == DBL_MAX)
   {
-    status.Set(CWyUtils::kApertureInside);
+    status.Set(CWyUtilsDocuments::kApertureInside);
     return true;
   }
   QPointF center;
@@ -167,7 +167,7 @@ bool apertureStatus(const CWyView* pView, const CWyViewFrame& frame, const OdGeP
     WyViewPlaneGeometry::CalculatePointOnLine(corner, opposite, middle, 1, 2);
     inside = middle.distanceTo(point) <= middle.distanceTo(corner) + tol.equalPoint();
   }
-  status.Set(inside ? CWyUtils::kApertureInside : CWyUtils::kApertureOutside);
+  status.Set(inside ? CWyUtilsDocuments::kApertureInside : CWyUtilsDocuments::kApertureOutside);
   return true;
 }
 
@@ -425,7 +425,7 @@ OdGePoint3d unitStep(const OdGeLinearEnt3d& line)
 }
 } // namespace
 
-bool CWyUtils::GetPointOffsetFromViewPoint(const CWyView* pView, const OdGePoint3d& candidate,
+bool CWyUtilsDocuments::GetPointOffsetFromViewPoint(const CWyView* pView, const OdGePoint3d& candidate,
                                            const OdGePoint3d& viewPoint, OdGeVector3d& offset,
                                            OdGePoint3d* pProjected, int* pStatus, double aperture, bool box)
 {
@@ -444,7 +444,7 @@ bool CWyUtils::GetPointOffsetFromViewPoint(const CWyView* pView, const OdGePoint
   return apertureStatus(pView, projector.Frame(), viewPoint, projectedCandidate, aperture, box, status);
 }
 
-bool CWyUtils::IsPointInsidePointViewAperture(const CWyView* pView, const OdGePoint3d& center,
+bool CWyUtilsDocuments::IsPointInsidePointViewAperture(const CWyView* pView, const OdGePoint3d& center,
                                               const OdGePoint3d& point, double aperture, bool)
 {
   const OdGeMatrix3d toDevice = pView->worldToDeviceMatrix();
@@ -454,26 +454,26 @@ bool CWyUtils::IsPointInsidePointViewAperture(const CWyView* pView, const OdGePo
   return std::fabs(tested.x - middle.x) <= aperture + tol && std::fabs(tested.y - middle.y) <= aperture + tol;
 }
 
-bool CWyUtils::IsLineInsidePointViewAperture(const CWyView* pView, const OdGeLineSeg3d& segment,
+bool CWyUtilsDocuments::IsLineInsidePointViewAperture(const CWyView* pView, const OdGeLineSeg3d& segment,
                                              const OdGePoint3d& pickPoint, double aperture)
 {
   return isLinearInside(pView, segment.startPoint(), segment.endPoint(), LinearKind::kSegment, pickPoint,
                         aperture);
 }
 
-bool CWyUtils::IsLineInsidePointViewAperture(const CWyView* pView, const OdGeLine3d& line,
+bool CWyUtilsDocuments::IsLineInsidePointViewAperture(const CWyView* pView, const OdGeLine3d& line,
                                              const OdGePoint3d& pickPoint, double aperture)
 {
   return isLinearInside(pView, line.pointOnLine(), unitStep(line), LinearKind::kLine, pickPoint, aperture);
 }
 
-bool CWyUtils::IsLineInsidePointViewAperture(const CWyView* pView, const OdGeRay3d& ray,
+bool CWyUtilsDocuments::IsLineInsidePointViewAperture(const CWyView* pView, const OdGeRay3d& ray,
                                              const OdGePoint3d& pickPoint, double aperture)
 {
   return isLinearInside(pView, ray.pointOnLine(), unitStep(ray), LinearKind::kRay, pickPoint, aperture);
 }
 
-bool CWyUtils::IsLineInsidePointViewAperture(const CWyView* pView, const OdGeLinearEnt3d& line,
+bool CWyUtilsDocuments::IsLineInsidePointViewAperture(const CWyView* pView, const OdGeLinearEnt3d& line,
                                              const OdGePoint3d& pickPoint, double aperture)
 {
   switch (line.type())
@@ -489,13 +489,13 @@ bool CWyUtils::IsLineInsidePointViewAperture(const CWyView* pView, const OdGeLin
   }
 }
 
-bool CWyUtils::IsArcInsidePointViewAperture(const CWyView* pView, const OdGeCircArc3d& arc,
+bool CWyUtilsDocuments::IsArcInsidePointViewAperture(const CWyView* pView, const OdGeCircArc3d& arc,
                                             const OdGePoint3d& pickPoint, double aperture)
 {
   return isArcInside(pView, arc, pickPoint, aperture);
 }
 
-bool CWyUtils::IsArcInsidePointViewAperture(const CWyView* pView, const OdGeEllipArc3d& arc,
+bool CWyUtilsDocuments::IsArcInsidePointViewAperture(const CWyView* pView, const OdGeEllipArc3d& arc,
                                             const OdGePoint3d& pickPoint, double aperture)
 {
   return isArcInside(pView, arc, pickPoint, aperture);

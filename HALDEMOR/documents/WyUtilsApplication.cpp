@@ -15,12 +15,12 @@
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentManager.h"
 #include "documents/WyHostAppServices.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
 #include "services/resources/WyResources.h"
 
-QMap<CWyString, CWyUtils::CommandMode> CWyUtils::m_RestrictedCommands;
+QMap<CWyString, CWyUtilsDocuments::CommandMode> CWyUtilsDocuments::m_RestrictedCommands;
 
 namespace
 {
@@ -78,7 +78,7 @@ QString performanceLogFolder()
 {
   CWyUserProfile* pProfile = WyCurrentProfile();
   CWyFileLocations* pLocations = pProfile ? pProfile->GetFileLocations() : nullptr;
-  return pLocations ? QString(pLocations->GetUserProfileFolder()) : QString(CWyUtils::workingDirPath());
+  return pLocations ? QString(pLocations->GetUserProfileFolder()) : QString(CWyUtilsDocuments::workingDirPath());
 }
 
 class CWyLogFile : public std::ofstream
@@ -104,12 +104,12 @@ QString toQString(const OdString& text)
 
 struct RestrictedGroup
 {
-  CWyUtils::CommandMode mode;
+  CWyUtilsDocuments::CommandMode mode;
   std::initializer_list<const wchar_t*> names;
 };
 
 const RestrictedGroup kRestrictedCommands[] = {
-  {CWyUtils::kRestrictedMode1,
+  {CWyUtilsDocuments::kRestrictedMode1,
    {L"_CBELEMENT _LINEAR", L"_CBELEMENT _POINT", L"_CBELEMENT _POLAR", L"_CBELEMENT _XY",
     L"_CBELEMENT _ROTATION", L"_CBELEMENT _ALIGNMENT", L"_CBELEMENT _MIRROR",
     L"_CBELEMENT _VISIBILITY", L"_CBELEMENT _TABLE", L"_CBELEMENT _BASE", L"_CBACTIVITY",
@@ -128,8 +128,8 @@ const RestrictedGroup kRestrictedCommands[] = {
     L"_CBELEMENTSET _VISIBILITY", L"_CBELEMENTSET _TABLE", L"_CBTESTBLOCK", L"_CBTESTCLOSE",
     L"_CBCLOSE", L"_CBSAVE", L"_CBSAVEAS", L"_CBELEMENTEDIT", L"_CBELEMENTSET", L"_CBSHOW",
     L"_CBVISIBILITY", L"_CBCYCLEORDER", L"_CBVALUETABLE"}},
-  {CWyUtils::kRestrictedMode2, {L"_EDITBASEPOINT", L"_CLOSECOMPONENT", L"_CHANGEELEMENTS"}},
-  {CWyUtils::kRestrictedMode3,
+  {CWyUtilsDocuments::kRestrictedMode2, {L"_EDITBASEPOINT", L"_CLOSECOMPONENT", L"_CHANGEELEMENTS"}},
+  {CWyUtilsDocuments::kRestrictedMode3,
    {L"_MODELMODE", L"_SHEETMODE", L"_VIEWPORTLAYER", L"_VIEWPORT", L"_VIEWPORTALERT",
     L"_CLIPVIEWPORT", L"_VPMAX", L"_VPMIN"}}};
 
@@ -141,7 +141,7 @@ void insertPrecision(QString& format, int unitsAt, int precision)
 }
 } // namespace
 
-int CWyUtils::VisualStyleToRenderMode(OdSmartPtr<OdDbVisualStyle> style, bool flag)
+int CWyUtilsDocuments::VisualStyleToRenderMode(OdSmartPtr<OdDbVisualStyle> style, bool flag)
 {
   static const int kModes[] = {3, 5, 4, 6, 0, 1, 2};
   if (style.isNull())
@@ -152,25 +152,25 @@ int CWyUtils::VisualStyleToRenderMode(OdSmartPtr<OdDbVisualStyle> style, bool fl
   return flag ? 6 : 7;
 }
 
-bool CWyUtils::isRendermodeShading()
+bool CWyUtilsDocuments::isRendermodeShading()
 {
   const std::optional<int> mode = activeRenderMode();
   return mode && *mode > 1;
 }
 
-bool CWyUtils::isRendermode2DWireframe()
+bool CWyUtilsDocuments::isRendermode2DWireframe()
 {
   const std::optional<int> mode = activeRenderMode();
   return mode && *mode == 0;
 }
 
-bool CWyUtils::isDynamicUcsEnabled()
+bool CWyUtilsDocuments::isDynamicUcsEnabled()
 {
   const CWyResources* pResources = GetWyResources();
   return pResources && pResources->featureAcis();
 }
 
-bool CWyUtils::HandleARXLogs(bool value, bool set)
+bool CWyUtilsDocuments::HandleARXLogs(bool value, bool set)
 {
   static bool s_bSwitch = false;
   if (set)
@@ -178,7 +178,7 @@ bool CWyUtils::HandleARXLogs(bool value, bool set)
   return s_bSwitch;
 }
 
-bool CWyUtils::CheckARXLogs()
+bool CWyUtilsDocuments::CheckARXLogs()
 {
   static bool s_bRead = false;
   const bool bWasRead = s_bRead;
@@ -186,7 +186,7 @@ bool CWyUtils::CheckARXLogs()
   return bWasRead;
 }
 
-void CWyUtils::SetRestrictedCommands()
+void CWyUtilsDocuments::SetRestrictedCommands()
 {
   m_RestrictedCommands.clear();
   for (const RestrictedGroup& group : kRestrictedCommands)
@@ -194,14 +194,14 @@ void CWyUtils::SetRestrictedCommands()
       m_RestrictedCommands.insert(CWyString(name), group.mode);
 }
 
-bool CWyUtils::IsRestrictedCommand(const CWyString& name, CommandMode& mode)
+bool CWyUtilsDocuments::IsRestrictedCommand(const CWyString& name, CommandMode& mode)
 {
   const auto found = m_RestrictedCommands.constFind(name);
   mode = found == m_RestrictedCommands.constEnd() ? kNotRestricted : found.value();
   return mode != kNotRestricted;
 }
 
-OdSmartPtr<CWyDatabase> CWyUtils::loadDbPartialy(const CWyString& fileName, bool flag,
+OdSmartPtr<CWyDatabase> CWyUtilsDocuments::loadDbPartialy(const CWyString& fileName, bool flag,
                                                  bool useOpenDocument)
 {
   CWySystemServices* pServices = GetWySystemServices();
@@ -219,7 +219,7 @@ OdSmartPtr<CWyDatabase> CWyUtils::loadDbPartialy(const CWyString& fileName, bool
   return OdSmartPtr<CWyDatabase>(pHost->readFile(fileName, false, true, 0x40, OdString::kEmpty));
 }
 
-void CWyUtils::fixPrecision(OdString& format, OdDbDatabase* db)
+void CWyUtilsDocuments::fixPrecision(OdString& format, OdDbDatabase* db)
 {
   if (!db)
     return;
@@ -244,7 +244,7 @@ void CWyUtils::fixPrecision(OdString& format, OdDbDatabase* db)
   format = CWyString(text);
 }
 
-void CWyUtils::WyLogger(QString a, QString b, QString c)
+void CWyUtilsDocuments::WyLogger(QString a, QString b, QString c)
 {
   const CWyHostAppServices* pHost = hostAppServices();
   if (!pHost || (static_cast<OdUInt32>(pHost->GetRuntimeFlags()) & kPerformanceLogBit) == 0)
@@ -258,17 +258,17 @@ void CWyUtils::WyLogger(QString a, QString b, QString c)
   *pLog << line.toUtf8().constData();
 }
 
-void CWyUtils::setPlotContext()
+void CWyUtilsDocuments::setPlotContext()
 {
   s_bPlotContext = true;
 }
 
-void CWyUtils::unsetPlotContext()
+void CWyUtilsDocuments::unsetPlotContext()
 {
   s_bPlotContext = false;
 }
 
-bool CWyUtils::isPlotContext()
+bool CWyUtilsDocuments::isPlotContext()
 {
   return s_bPlotContext;
 }

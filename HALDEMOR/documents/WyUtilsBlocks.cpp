@@ -12,7 +12,7 @@
 #include "db/DbSymbolTable.h"
 #include "db/DxfCode.h"
 #include "documents/WyCustBlockUtils.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "services/modules/WyModuleDynBlocks.h"
 
 namespace
@@ -60,7 +60,7 @@ OdDbObjectId blockToLookInto(const OdDbObjectId& object)
   const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(object.openObject());
   if (pReference.isNull())
     return object;
-  const OdDbObjectId definition = CWyUtils::GetDynBlockId(pReference);
+  const OdDbObjectId definition = CWyUtilsDocuments::GetDynBlockId(pReference);
   return definition.isValid() ? definition : pReference->blockTableRecord();
 }
 
@@ -146,19 +146,19 @@ std::mt19937& nameGenerator()
 }
 } // namespace
 
-bool CWyUtils::HasReferences(OdDbObjectId block, const CWyString& name)
+bool CWyUtilsDocuments::HasReferences(OdDbObjectId block, const CWyString& name)
 {
   BlockWalk walk;
   return hasReferences(block, name, walk);
 }
 
-bool CWyUtils::HasSelfReferences(OdDbObjectId object, const CWyString& name)
+bool CWyUtilsDocuments::HasSelfReferences(OdDbObjectId object, const CWyString& name)
 {
   BlockWalk walk;
   return hasSelfReferences(object, name, walk);
 }
 
-OdDbObjectId CWyUtils::GetDynBlockId(OdSmartPtr<OdDbBlockReference> reference)
+OdDbObjectId CWyUtilsDocuments::GetDynBlockId(OdSmartPtr<OdDbBlockReference> reference)
 {
   if (reference.isNull())
     return OdDbObjectId();
@@ -175,13 +175,13 @@ OdDbObjectId CWyUtils::GetDynBlockId(OdSmartPtr<OdDbBlockReference> reference)
   return OdDbObjectId();
 }
 
-bool CWyUtils::IsDynBlock(const OdDbObjectId& id)
+bool CWyUtilsDocuments::IsDynBlock(const OdDbObjectId& id)
 {
   const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(id.openObject(OdDb::kForWrite));
   return !pBlock.isNull() && (!pBlock->xData(kTrueName).isNull() || !pBlock->xData(kTrueName2).isNull());
 }
 
-CWyString CWyUtils::GetDynBlockName(OdSmartPtr<OdDbBlockTableRecord> block)
+CWyString CWyUtilsDocuments::GetDynBlockName(OdSmartPtr<OdDbBlockTableRecord> block)
 {
   if (block.isNull())
     return CWyString();
@@ -192,7 +192,7 @@ CWyString CWyUtils::GetDynBlockName(OdSmartPtr<OdDbBlockTableRecord> block)
   return CWyString(pName->getString());
 }
 
-bool CWyUtils::RemoveDynBlock(const OdDbObjectId& id)
+bool CWyUtilsDocuments::RemoveDynBlock(const OdDbObjectId& id)
 {
   if (!IsDynBlock(id))
     return true;
@@ -218,12 +218,12 @@ bool CWyUtils::RemoveDynBlock(const OdDbObjectId& id)
   return true;
 }
 
-bool CWyUtils::IsDynBlockSupportEnabled()
+bool CWyUtilsDocuments::IsDynBlockSupportEnabled()
 {
   return true;
 }
 
-bool CWyUtils::RemoveBlockCustomization(const OdDbObjectId& id, bool removeDynamic, bool removeCustom)
+bool CWyUtilsDocuments::RemoveBlockCustomization(const OdDbObjectId& id, bool removeDynamic, bool removeCustom)
 {
   const bool removed = removeDynamic && RemoveDynBlock(id);
   CWyCustBlockUtils* pCustom = removeCustom ? CWyCustBlockUtils::Get() : nullptr;
@@ -234,7 +234,7 @@ bool CWyUtils::RemoveBlockCustomization(const OdDbObjectId& id, bool removeDynam
   return removeDynamic ? removed : true;
 }
 
-CWyString CWyUtils::GenerateUniqueBlockName(OdDbDatabase* db)
+CWyString CWyUtilsDocuments::GenerateUniqueBlockName(OdDbDatabase* db)
 {
   const OdDbSymbolTablePtr pBlocks =
     db ? OdDbSymbolTable::cast(db->getBlockTableId().openObject()) : OdDbSymbolTablePtr();

@@ -7,7 +7,7 @@
 #include "db/DbLine.h"
 #include "db/DbMLeader.h"
 #include "db/DbTable.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "root/RxDictionary.h"
 
 namespace
@@ -138,7 +138,7 @@ void recompute(const OdDbObjectId& target)
 }
 } // namespace
 
-bool CWyUtils::getDimBreakDict(OdDbObjectId target, OdSmartPtr<OdDbBreakData>& breakData, OdDbObjectId& breakDataId)
+bool CWyUtilsDocuments::getDimBreakDict(OdDbObjectId target, OdSmartPtr<OdDbBreakData>& breakData, OdDbObjectId& breakDataId)
 {
   if (target.isNull())
     return false;
@@ -165,7 +165,7 @@ bool CWyUtils::getDimBreakDict(OdDbObjectId target, OdSmartPtr<OdDbBreakData>& b
   return true;
 }
 
-bool CWyUtils::writeDimBreakManual(OdDbObjectId target, std::vector<CWyDimensionCalculator::CAssocPointInfo> points,
+bool CWyUtilsDocuments::writeDimBreakManual(OdDbObjectId target, std::vector<CWyDimensionCalculator::CAssocPointInfo> points,
                                    int& count)
 {
   // Two picked points make a break; fewer are no break at all.
@@ -192,7 +192,7 @@ bool CWyUtils::writeDimBreakManual(OdDbObjectId target, std::vector<CWyDimension
   return true;
 }
 
-bool CWyUtils::writeDimBreakAuto(OdDbObjectId target, OdArray<OdDbObjectId> objects, int& count,
+bool CWyUtilsDocuments::writeDimBreakAuto(OdDbObjectId target, OdArray<OdDbObjectId> objects, int& count,
                                  OdArray<OdDbObjectId>& brokenIds)
 {
   if (target.isNull())
@@ -242,7 +242,7 @@ bool CWyUtils::writeDimBreakAuto(OdDbObjectId target, OdArray<OdDbObjectId> obje
   return true;
 }
 
-bool CWyUtils::writeDimBreakAuto(OdDbObjectId target, OdArray<OdDbObjectId> objects, int& count)
+bool CWyUtilsDocuments::writeDimBreakAuto(OdDbObjectId target, OdArray<OdDbObjectId> objects, int& count)
 {
   OdArray<OdDbObjectId> brokenIds;
   if (!writeDimBreakAuto(target, objects, count, brokenIds))
@@ -251,7 +251,7 @@ bool CWyUtils::writeDimBreakAuto(OdDbObjectId target, OdArray<OdDbObjectId> obje
   return true;
 }
 
-bool CWyUtils::removeDimBreak(OdDbObjectId target)
+bool CWyUtilsDocuments::removeDimBreak(OdDbObjectId target)
 {
   const OdDbObjectPtr pTarget = target.openObject(OdDb::kForWrite);
   if (pTarget.isNull())

@@ -12,7 +12,7 @@
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyFileData.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
@@ -52,21 +52,21 @@ bool isByColor(const QString& name, const QString& byColor)
 }
 } // namespace
 
-double CWyUtils::transformMMToUnit(double first, double second, OdDb::UnitsValue units, bool useFirst)
+double CWyUtilsDocuments::transformMMToUnit(double first, double second, OdDb::UnitsValue units, bool useFirst)
 {
   if (units == OdDb::kUnitsUndefined)
     return useFirst ? 1.0 : first / second;
   return (useFirst ? first : second) / GetUnitScalingFactor(units);
 }
 
-void CWyUtils::GetBoxExtents(const OdGePoint3d& a, const OdGePoint3d& b, OdGeExtents2d& extents,
+void CWyUtilsDocuments::GetBoxExtents(const OdGePoint3d& a, const OdGePoint3d& b, OdGeExtents2d& extents,
                              const OdGeMatrix3d& matrix)
 {
   extents = OdGeExtents2d();
   addTransformedCorners(a, b, matrix, extents);
 }
 
-bool CWyUtils::TransformExtents(const OdGeExtents3d& extents, OdGeExtents2d& result, const OdGeMatrix3d& matrix)
+bool CWyUtilsDocuments::TransformExtents(const OdGeExtents3d& extents, OdGeExtents2d& result, const OdGeMatrix3d& matrix)
 {
   result = OdGeExtents2d();
   if (!extents.isValidExtents())
@@ -75,7 +75,7 @@ bool CWyUtils::TransformExtents(const OdGeExtents3d& extents, OdGeExtents2d& res
   return true;
 }
 
-bool CWyUtils::TransformExtents(const OdGeExtents3d& extents, OdGeExtents3d& result, const OdGeMatrix3d& matrix)
+bool CWyUtilsDocuments::TransformExtents(const OdGeExtents3d& extents, OdGeExtents3d& result, const OdGeMatrix3d& matrix)
 {
   if (!extents.isValidExtents())
     return false;
@@ -85,7 +85,7 @@ bool CWyUtils::TransformExtents(const OdGeExtents3d& extents, OdGeExtents3d& res
   return true;
 }
 
-CWyString CWyUtils::getBaseString(BaseString::Type type)
+CWyString CWyUtilsDocuments::getBaseString(BaseString::Type type)
 {
   switch (type)
   {
@@ -102,7 +102,7 @@ CWyString CWyUtils::getBaseString(BaseString::Type type)
   }
 }
 
-CWyString CWyUtils::quoteString(const CWyString& text, bool html)
+CWyString CWyUtilsDocuments::quoteString(const CWyString& text, bool html)
 {
   const QString& inner = text;
   if (html)
@@ -110,17 +110,17 @@ CWyString CWyUtils::quoteString(const CWyString& text, bool html)
   return CWyString(QChar(0x00AB) + inner + QChar(0x00BB));
 }
 
-CWyString CWyUtils::cvtByNameToDisplayName(CWyString name)
+CWyString CWyUtilsDocuments::cvtByNameToDisplayName(CWyString name)
 {
   return isByColor(name, QLatin1String(kByColor)) ? CWyString(translated(kByColor)) : name;
 }
 
-CWyString CWyUtils::cvtByNameFromDisplayName(CWyString name)
+CWyString CWyUtilsDocuments::cvtByNameFromDisplayName(CWyString name)
 {
   return isByColor(name, translated(kByColor)) ? CWyString(QString::fromLatin1(kByColor)) : name;
 }
 
-bool CWyUtils::GetNonRectViewports(CWyHighlightArray_template<OdDbObjectId, OdMemoryAllocator<OdDbObjectId>>& ids,
+bool CWyUtilsDocuments::GetNonRectViewports(CWyHighlightArray_template<OdDbObjectId, OdMemoryAllocator<OdDbObjectId>>& ids,
                                    OdArray<OdDbObjectId, OdMemoryAllocator<OdDbObjectId>>& found, bool remove)
 {
   // Backwards, so that a removal leaves the indexes still to come in place.
@@ -136,7 +136,7 @@ bool CWyUtils::GetNonRectViewports(CWyHighlightArray_template<OdDbObjectId, OdMe
   return !found.isEmpty();
 }
 
-bool CWyUtils::IsModelModeActive(const CWyDatabase* database)
+bool CWyUtilsDocuments::IsModelModeActive(const CWyDatabase* database)
 {
   if (!database)
     return false;
@@ -161,7 +161,7 @@ double axisScore(OdGeVector3d axis, const OdGeVector3d& viewDirection, const OdG
 }
 } // namespace
 
-bool CWyUtils::OrthoProject(const OdGePlane& plane, const OdGeVector3d& viewDirection, const OdGePoint3d& point,
+bool CWyUtilsDocuments::OrthoProject(const OdGePlane& plane, const OdGeVector3d& viewDirection, const OdGePoint3d& point,
                             const OdGePoint3d& base, OdGePoint3d& result)
 {
   OdGePoint3d origin;
@@ -186,7 +186,7 @@ bool CWyUtils::OrthoProject(const OdGePlane& plane, const OdGeVector3d& viewDire
   return true;
 }
 
-QString CWyUtils::activeDocumentsDirectory()
+QString CWyUtilsDocuments::activeDocumentsDirectory()
 {
   CWyDocument* pDocument = ACTIVE_DOCUMENT();
   // Held for the call.

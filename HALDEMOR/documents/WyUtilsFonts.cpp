@@ -4,7 +4,7 @@
 #include "core/WyString.h"
 #include "db/DbDatabase.h"
 #include "db/DbSystemServices.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "gi/FontTable.h"
 #include "root/OdError.h"
 #include "platform/WyTTFDatabase.h"
@@ -104,15 +104,15 @@ int validateShxFont(OdFontType type, const CWyString& path)
   }
   catch (const OdError&)
   {
-    return CWyUtils::kFontUnsuited;
+    return CWyUtilsDocuments::kFontUnsuited;
   }
-  if (pFont.isNull() || CWyUtils::IsShapeFile(path))
-    return CWyUtils::kFontUnsuited;
-  return isBig(*pFont) == (type == kFontTypeBig) ? CWyUtils::kFontSuits : CWyUtils::kFontUnsuited;
+  if (pFont.isNull() || CWyUtilsDocuments::IsShapeFile(path))
+    return CWyUtilsDocuments::kFontUnsuited;
+  return isBig(*pFont) == (type == kFontTypeBig) ? CWyUtilsDocuments::kFontSuits : CWyUtilsDocuments::kFontUnsuited;
 }
 } // namespace
 
-bool CWyUtils::IsShapeFile(const CWyString& path)
+bool CWyUtilsDocuments::IsShapeFile(const CWyString& path)
 {
   if (!startsWithShapeWord(path))
     return false;
@@ -120,7 +120,7 @@ bool CWyUtils::IsShapeFile(const CWyString& path)
   return !pFont.isNull() && pFont->getShapeName(0).isEmpty();
 }
 
-OdFontType CWyUtils::GetFontType(const CWyString& path)
+OdFontType CWyUtilsDocuments::GetFontType(const CWyString& path)
 {
   // Collections (.ttc) are TrueType too, as ResolveFontName takes them.
   if (hasSuffix(path, "ttf") || hasSuffix(path, "ttc"))
@@ -133,7 +133,7 @@ OdFontType CWyUtils::GetFontType(const CWyString& path)
   return isBig(*pFont) ? kFontTypeBig : kFontTypeShx;
 }
 
-int CWyUtils::ValidateFontType(OdFontType type, const CWyString& path)
+int CWyUtilsDocuments::ValidateFontType(OdFontType type, const CWyString& path)
 {
   if ((type == kFontTypeShx || type == kFontTypeTrueType) && hasSuffix(path, "ttf"))
     return kFontSuits;
@@ -153,7 +153,7 @@ int CWyUtils::ValidateFontType(OdFontType type, const CWyString& path)
   }
 }
 
-bool CWyUtils::ResolveFontName(const CWyString& name, const CWyTTFStyle*& style,
+bool CWyUtilsDocuments::ResolveFontName(const CWyString& name, const CWyTTFStyle*& style,
                                CWyString& resolvedName, const OdRxObject* database)
 {
   style = nullptr;

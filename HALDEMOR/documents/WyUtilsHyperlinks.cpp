@@ -7,7 +7,7 @@
 #include "db/DbRegAppTableRecord.h"
 #include "db/DbSymbolTable.h"
 #include "documents/WyDatabase.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 
 namespace
 {
@@ -97,19 +97,19 @@ OdResBufPtr hyperlinkChain(const CWyString& url)
 }
 } // namespace
 
-bool CWyUtils::IsHyperLink(const OdDbObject* object, CWyString* url, CWyString* description)
+bool CWyUtilsDocuments::IsHyperLink(const OdDbObject* object, CWyString* url, CWyString* description)
 {
   const OdResBufPtr pData = object ? hyperlinkData(*object) : OdResBufPtr();
   return !pData.isNull() && readHyperlink(pData.get(), url, description);
 }
 
-bool CWyUtils::IsHyperLink(OdDbObjectId object, CWyString* url, CWyString* description)
+bool CWyUtilsDocuments::IsHyperLink(OdDbObjectId object, CWyString* url, CWyString* description)
 {
   const OdDbObjectPtr pObject = object.openObject();
   return !pObject.isNull() && IsHyperLink(pObject.get(), url, description);
 }
 
-bool CWyUtils::SetHyperLink(const OdDbObject* object, CWyString* url)
+bool CWyUtilsDocuments::SetHyperLink(const OdDbObject* object, CWyString* url)
 {
   if (!object || !url)
     return false;
@@ -133,7 +133,7 @@ bool CWyUtils::SetHyperLink(const OdDbObject* object, CWyString* url)
   return true;
 }
 
-bool CWyUtils::SetHyperLink(OdDbObjectId object, CWyString* url)
+bool CWyUtilsDocuments::SetHyperLink(OdDbObjectId object, CWyString* url)
 {
   const OdDbObjectPtr pObject = object.openObject();
   return !pObject.isNull() && SetHyperLink(pObject.get(), url);

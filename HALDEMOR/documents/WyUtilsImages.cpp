@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "root/OdError.h"
 
 namespace
@@ -112,7 +112,7 @@ QImage paintedMono(const QImage& source, int width, int height, int quality)
   QImage target(width, height, source.format());
   target.fill(0u);
   QPainter painter(&target);
-  painter.setRenderHints(QPainter::RenderHints(CWyUtils::GetScaleRenderHints(quality)), true);
+  painter.setRenderHints(QPainter::RenderHints(CWyUtilsDocuments::GetScaleRenderHints(quality)), true);
   painter.drawImage(QRectF(0, 0, width, height), source, QRectF(source.rect()), Qt::NoFormatConversion);
   painter.end();
   return target;
@@ -138,7 +138,7 @@ double unitFactor(OdDbPlotSettings::PlotPaperUnits from, OdDbPlotSettings::PlotP
 }
 } // namespace
 
-int CWyUtils::GetScaleRenderHints(int quality)
+int CWyUtilsDocuments::GetScaleRenderHints(int quality)
 {
   if (quality == 100)
     return QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform | 0x08; // and high-quality antialiasing
@@ -149,7 +149,7 @@ int CWyUtils::GetScaleRenderHints(int quality)
   return 0;
 }
 
-bool CWyUtils::scaleQImage(const QImage& source, QSize size, QImage& result, int quality)
+bool CWyUtilsDocuments::scaleQImage(const QImage& source, QSize size, QImage& result, int quality)
 {
   const int width = qMax(size.width(), 1);
   const int height = qMax(size.height(), 1);
@@ -176,7 +176,7 @@ bool CWyUtils::scaleQImage(const QImage& source, QSize size, QImage& result, int
   return true;
 }
 
-QImage::Format CWyUtils::convertFormat(const OdGiRasterImage::tagPixelFormatInfo& format)
+QImage::Format CWyUtilsDocuments::convertFormat(const OdGiRasterImage::tagPixelFormatInfo& format)
 {
   switch (format.bitsPerPixel)
   {
@@ -197,7 +197,7 @@ QImage::Format CWyUtils::convertFormat(const OdGiRasterImage::tagPixelFormatInfo
   }
 }
 
-double CWyUtils::ConvertUnits(double value, const OdDbPlotSettings::PlotPaperUnits& from,
+double CWyUtilsDocuments::ConvertUnits(double value, const OdDbPlotSettings::PlotPaperUnits& from,
                               const OdDbPlotSettings::PlotPaperUnits& to, double pixelsPerInch)
 {
   if (from == to)
@@ -205,7 +205,7 @@ double CWyUtils::ConvertUnits(double value, const OdDbPlotSettings::PlotPaperUni
   return value * unitFactor(from, to, pixelsPerInch);
 }
 
-QRectF CWyUtils::ConvertUnits(const QRectF& rect, const OdDbPlotSettings::PlotPaperUnits& from,
+QRectF CWyUtilsDocuments::ConvertUnits(const QRectF& rect, const OdDbPlotSettings::PlotPaperUnits& from,
                               const OdDbPlotSettings::PlotPaperUnits& to, double pixelsPerInchX,
                               double pixelsPerInchY)
 {

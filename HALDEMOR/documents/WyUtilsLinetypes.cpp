@@ -4,7 +4,7 @@
 #include "db/DbDictionaryVar.h"
 #include "db/DbSymbolTable.h"
 #include "documents/WyDatabase.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "services/accessors/WySystemServices.h"
 
 namespace
@@ -14,7 +14,7 @@ constexpr int kSupportFileHint = 0;
 constexpr OdInt16 kImperial = 0;
 } // namespace
 
-OdArray<OdDbObjectId> CWyUtils::LoadLineType(CWyDatabase* database, const std::vector<CWyString>& names)
+OdArray<OdDbObjectId> CWyUtilsDocuments::LoadLineType(CWyDatabase* database, const std::vector<CWyString>& names)
 {
   OdArray<OdDbObjectId> ids;
   const OdDbSymbolTablePtr pTable =
@@ -35,7 +35,7 @@ OdArray<OdDbObjectId> CWyUtils::LoadLineType(CWyDatabase* database, const std::v
   return ids;
 }
 
-bool CWyUtils::IsAutoSplitDimEnabled(const OdDbDatabase* database)
+bool CWyUtilsDocuments::IsAutoSplitDimEnabled(const OdDbDatabase* database)
 {
   const OdDbDictionaryPtr pNamed =
     database ? OdDbDictionary::cast(database->getNamedObjectsDictionaryId().openObject()) : OdDbDictionaryPtr();

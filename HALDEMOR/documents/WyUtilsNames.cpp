@@ -15,7 +15,7 @@
 #include "db/DbObjectId.h"
 #include "db/DbSymbolTable.h"
 #include "documents/WyHostAppServices.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "services/accessors/WySystemServices.h"
 
 namespace
@@ -188,22 +188,22 @@ OdDbObjectId linetypeNamed(const OdDbDatabase& db, const wchar_t* name)
 }
 } // namespace
 
-double CWyUtils::GetUnitScalingFactor(OdDb::UnitsValue units)
+double CWyUtilsDocuments::GetUnitScalingFactor(OdDb::UnitsValue units)
 {
   return unitName(units).millimetres;
 }
 
-CWyString CWyUtils::GetStringForUnitScalingFactor(OdDb::UnitsValue units)
+CWyString CWyUtilsDocuments::GetStringForUnitScalingFactor(OdDb::UnitsValue units)
 {
   return translated(kUnitsContext, unitName(units).longName);
 }
 
-CWyString CWyUtils::GetStringForUnitScalingFactorShort(OdDb::UnitsValue units)
+CWyString CWyUtilsDocuments::GetStringForUnitScalingFactorShort(OdDb::UnitsValue units)
 {
   return translated(kUnitsContext, unitName(units).shortName);
 }
 
-CWyString CWyUtils::ColorToDisplayString(OdCmColor colour)
+CWyString CWyUtilsDocuments::ColorToDisplayString(OdCmColor colour)
 {
   switch (colour.colorMethod())
   {
@@ -223,7 +223,7 @@ CWyString CWyUtils::ColorToDisplayString(OdCmColor colour)
   }
 }
 
-CWyString CWyUtils::LineTypeToDisplayString(OdDbObjectId linetype)
+CWyString CWyUtilsDocuments::LineTypeToDisplayString(OdDbObjectId linetype)
 {
   if (linetype.isNull())
     return CWyString();
@@ -241,7 +241,7 @@ CWyString CWyUtils::LineTypeToDisplayString(OdDbObjectId linetype)
   return pRecord.isNull() ? translated(kInfoContext, "Continuous") : CWyString(pRecord->getName());
 }
 
-CWyString CWyUtils::LineWeightToDisplayString(OdDb::LineWeight weight)
+CWyString CWyUtilsDocuments::LineWeightToDisplayString(OdDb::LineWeight weight)
 {
   switch (weight)
   {
@@ -259,7 +259,7 @@ CWyString CWyUtils::LineWeightToDisplayString(OdDb::LineWeight weight)
   return CWyString(QStringLiteral("%1%2").arg(QString::number(weight / 100.0, 'f', 2), QStringLiteral(" mm")));
 }
 
-bool CWyUtils::GetLineWeightForString(CWyString text, OdDb::LineWeight& weight, CWyUserIO* io)
+bool CWyUtilsDocuments::GetLineWeightForString(CWyString text, OdDb::LineWeight& weight, CWyUserIO* io)
 {
   const QString& typed = text;
   const std::vector<const LineweightKeyword*> keywords = keywordsHolding(typed);
@@ -285,7 +285,7 @@ bool CWyUtils::GetLineWeightForString(CWyString text, OdDb::LineWeight& weight, 
   return true;
 }
 
-CWyString CWyUtils::DimStyleDisplayName(const CWyString& name)
+CWyString CWyUtilsDocuments::DimStyleDisplayName(const CWyString& name)
 {
   static const QRegularExpression kDigitSuffix(QStringLiteral("\\$([023467])$"));
   const QString& text = name;

@@ -1,5 +1,5 @@
 #include "db/DbPoint.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "snap/WyInferencePointManager.h"
 
 namespace
@@ -22,7 +22,7 @@ bool isInferencePointMarker(const OdDbEntity& entity)
 }
 } // namespace
 
-bool CWyUtils::IsModeEnabled(short modes, CWyOsnapPoint::OsnapMode mode, OdDbEntity* entity, bool customFlag)
+bool CWyUtilsDocuments::IsModeEnabled(short modes, CWyOsnapPoint::OsnapMode mode, OdDbEntity* entity, bool customFlag)
 {
   const unsigned int bits = bitsOf(modes);
   if (bits == 0)
@@ -36,7 +36,7 @@ bool CWyUtils::IsModeEnabled(short modes, CWyOsnapPoint::OsnapMode mode, OdDbEnt
   return (bits & (1u << (mode - 1))) != 0;
 }
 
-bool CWyUtils::HasAnyModeEnabled(short modes, bool customFlag)
+bool CWyUtilsDocuments::HasAnyModeEnabled(short modes, bool customFlag)
 {
   const unsigned int bits = bitsOf(modes);
   if (customFlag && (bits & kSnapsOffBit))
@@ -44,12 +44,12 @@ bool CWyUtils::HasAnyModeEnabled(short modes, bool customFlag)
   return (bits & ~kSnapsOffBit) != 0;
 }
 
-int CWyUtils::GetIndexFromOsnapMode(const CWyOsnapPoint::OsnapMode& mode, bool customFlag)
+int CWyUtilsDocuments::GetIndexFromOsnapMode(const CWyOsnapPoint::OsnapMode& mode, bool customFlag)
 {
   return customFlag && mode >= 15 ? mode - 2 : mode - 1;
 }
 
-CWyOsnapPoint::OsnapMode CWyUtils::GetOsnapModeFromIndex(long index, bool customFlag)
+CWyOsnapPoint::OsnapMode CWyUtilsDocuments::GetOsnapModeFromIndex(long index, bool customFlag)
 {
   if (index >= 0 && index <= 13)
     return static_cast<CWyOsnapPoint::OsnapMode>(index + 1);
@@ -58,7 +58,7 @@ CWyOsnapPoint::OsnapMode CWyUtils::GetOsnapModeFromIndex(long index, bool custom
   return CWyOsnapPoint::kOsnapNone;
 }
 
-OdDb::OsnapMode CWyUtils::ConvertToDbOsnapMode(const CWyOsnapPoint::OsnapMode& mode)
+OdDb::OsnapMode CWyUtilsDocuments::ConvertToDbOsnapMode(const CWyOsnapPoint::OsnapMode& mode)
 {
   switch (mode)
   {
@@ -74,7 +74,7 @@ OdDb::OsnapMode CWyUtils::ConvertToDbOsnapMode(const CWyOsnapPoint::OsnapMode& m
   }
 }
 
-short CWyUtils::GetAllOsnapModes()
+short CWyUtilsDocuments::GetAllOsnapModes()
 {
   return 0x3FFF;
 }

@@ -7,7 +7,7 @@
 
 #include "core/WyString.h"
 #include "documents/WyHostAppServices.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
 
@@ -139,17 +139,17 @@ int naturalCompare(const QString& a, const QString& b, Qt::CaseSensitivity sensi
 }
 } // namespace
 
-CWyString CWyUtils::getKwdDefaultColor()
+CWyString CWyUtilsDocuments::getKwdDefaultColor()
 {
   return keywordColor(&CWyHostAppServices::GetKeywordDefaultColor, kKeywordDefaultColor);
 }
 
-CWyString CWyUtils::getKwdOptionColor()
+CWyString CWyUtilsDocuments::getKwdOptionColor()
 {
   return keywordColor(&CWyHostAppServices::GetKeywordOptionColor, kKeywordOptionColor);
 }
 
-bool CWyUtils::isOldNoteEditor()
+bool CWyUtilsDocuments::isOldNoteEditor()
 {
   const QLocale::Language language = QLocale::system().language();
   if (language == QLocale::Arabic || language == QLocale::Hebrew)
@@ -159,20 +159,20 @@ bool CWyUtils::isOldNoteEditor()
          static_cast<const QString&>(CWyString(pHost->GetNoteEditor())).compare(QLatin1String("OldEditor"), Qt::CaseInsensitive) == 0;
 }
 
-bool CWyUtils::GetJlToggleXPStyle()
+bool CWyUtilsDocuments::GetJlToggleXPStyle()
 {
   CWySettingsStore* pStore = WyCurrentSettingsStore();
   return pStore && pStore->has(kFileDialogsGroup, kXPStyleValue) &&
          WyInt32Setting(*pStore, kFileDialogsGroup, kXPStyleValue, 0) != 0;
 }
 
-void CWyUtils::SetJlToggleXPStyle()
+void CWyUtilsDocuments::SetJlToggleXPStyle()
 {
   if (CWySettingsStore* pStore = WyCurrentSettingsStore())
     WySetInt32Setting(*pStore, kFileDialogsGroup, kXPStyleValue, GetJlToggleXPStyle() ? 0 : 1);
 }
 
-int CWyUtils::LogicalStringCompare(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity)
+int CWyUtilsDocuments::LogicalStringCompare(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity)
 {
   if (const int order = naturalCompare(a, b, sensitivity))
     return order;

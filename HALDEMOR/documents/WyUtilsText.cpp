@@ -11,7 +11,7 @@
 #include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "db/ResBuf.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "services/accessors/WySystemServices.h"
 
 namespace
@@ -55,7 +55,7 @@ int sign(double value)
 QString plainText(const OdResBufPtr& pChain)
 {
   CWyString text;
-  (void)CWyUtils::ConvertToString(text, pChain, nullptr, CWyUtils::kPlain);
+  (void)CWyUtilsDocuments::ConvertToString(text, pChain, nullptr, CWyUtilsDocuments::kPlain);
   return text;
 }
 
@@ -110,7 +110,7 @@ void removeEnclosingQuotes(CWyString& text)
 }
 } // namespace
 
-int CWyUtils::CompareResBuf(OdSmartPtr<OdResBuf> a, OdSmartPtr<OdResBuf> b)
+int CWyUtilsDocuments::CompareResBuf(OdSmartPtr<OdResBuf> a, OdSmartPtr<OdResBuf> b)
 {
   if (a.isNull())
     return b.isNull() ? 0 : -1;
@@ -131,7 +131,7 @@ int CWyUtils::CompareResBuf(OdSmartPtr<OdResBuf> a, OdSmartPtr<OdResBuf> b)
   return collator.compare(plainText(a), plainText(b));
 }
 
-OdCmColor CWyUtils::ConvertStringToColor(const OdString& text, OdCmColor fallback)
+OdCmColor CWyUtilsDocuments::ConvertStringToColor(const OdString& text, OdCmColor fallback)
 {
   QString body = CWyString(text);
   const bool trueColour = body.startsWith(s_sRGB, Qt::CaseInsensitive);
@@ -155,14 +155,14 @@ OdCmColor CWyUtils::ConvertStringToColor(const OdString& text, OdCmColor fallbac
   return colour;
 }
 
-OdString CWyUtils::ConvertColorToString(const OdCmColor& colour)
+OdString CWyUtilsDocuments::ConvertColorToString(const OdCmColor& colour)
 {
   if (colour.colorMethod() == OdCmEntityColor::kByACI)
     return CWyString(QString::number(colour.colorIndex()));
   return CWyString(s_sRGB + QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
 }
 
-CWyString CWyUtils::ConvertFromArray(const std::vector<CWyString>& items, const CWyString& separator)
+CWyString CWyUtilsDocuments::ConvertFromArray(const std::vector<CWyString>& items, const CWyString& separator)
 {
   const CWyString between = separator.isEmpty() ? CWyString(L";") : separator;
   CWyString joined;
@@ -175,7 +175,7 @@ CWyString CWyUtils::ConvertFromArray(const std::vector<CWyString>& items, const 
   return joined;
 }
 
-int CWyUtils::GetEvaluatedLispExpressionResult(CWyString expression, CWyString& result)
+int CWyUtilsDocuments::GetEvaluatedLispExpressionResult(CWyString expression, CWyString& result)
 {
   const QString& text = expression;
   if (!isLispExpression(text))

@@ -1,7 +1,7 @@
 // Frames around texts.
 #include "db/DbPolyline.h"
 #include "db/DbText.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GeTol.h"
 
@@ -16,7 +16,7 @@ bool allCoincide(const OdGePoint3dArray& points)
 }
 } // namespace
 
-void CWyUtils::GetBoundingBoxOfText(OdSmartPtr<OdDbEntity> text, OdSmartPtr<OdDbPolyline>& box)
+void CWyUtilsDocuments::GetBoundingBoxOfText(OdSmartPtr<OdDbEntity> text, OdSmartPtr<OdDbPolyline>& box)
 {
   double height = 0.0;
   OdGePoint3dArray corners;

@@ -8,7 +8,7 @@
 #include <QtWidgets/QWidget>
 
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "services/accessors/WySystemServices.h"
 
 namespace
@@ -96,61 +96,61 @@ QValidator::State fieldState(const QString& input, bool (*isValid)(const CWyStri
 }
 } // namespace
 
-bool CWyUtils::IsValidBlockName(const CWyString& name)
+bool CWyUtilsDocuments::IsValidBlockName(const CWyString& name)
 {
   return followsBlockRules(name);
 }
 
-bool CWyUtils::IsValidLayerName(const CWyString& name)
+bool CWyUtilsDocuments::IsValidLayerName(const CWyString& name)
 {
   return isShortTableName(name) && followsBlockRules(name);
 }
 
-bool CWyUtils::IsValidStyleName(const CWyString& name)
+bool CWyUtilsDocuments::IsValidStyleName(const CWyString& name)
 {
   return isShortTableName(name) && followsBlockRules(name);
 }
 
-bool CWyUtils::IsValidLineTypeName(const CWyString& name)
+bool CWyUtilsDocuments::IsValidLineTypeName(const CWyString& name)
 {
   return followsBlockRules(name);
 }
 
-bool CWyUtils::IsValidXRefName(const CWyString& name)
+bool CWyUtilsDocuments::IsValidXRefName(const CWyString& name)
 {
   const QString trimmed = static_cast<const QString&>(name).trimmed();
   return !trimmed.isEmpty() && !holdsListed(trimmed, kXRefForbidden);
 }
 
-bool CWyUtils::IsValidMLStyleName(const CWyString& name)
+bool CWyUtilsDocuments::IsValidMLStyleName(const CWyString& name)
 {
   const QString& text = name;
   return !text.isEmpty() && text.size() <= kMaxMLStyleName && !holdsListed(text, kMLStyleForbidden);
 }
 
-QValidator* CWyUtils::GetTableNameValidator(QWidget* parent)
+QValidator* CWyUtilsDocuments::GetTableNameValidator(QWidget* parent)
 {
   return new CWyUtilsValidator(parent);
 }
 
-QValidator* CWyUtils::GetMLStyleNameValidator(QWidget* parent)
+QValidator* CWyUtilsDocuments::GetMLStyleNameValidator(QWidget* parent)
 {
   return new CWyUtilsMLStyleNameValidator(parent);
 }
 
-QValidator* CWyUtils::GetFileNameValidator(QWidget* parent)
+QValidator* CWyUtilsDocuments::GetFileNameValidator(QWidget* parent)
 {
   return new CWyUtilsFileNameValidator(parent);
 }
 
 QValidator::State CWyUtilsValidator::validate(QString& input, int&) const
 {
-  return fieldState(input, &CWyUtils::IsValidBlockName);
+  return fieldState(input, &CWyUtilsDocuments::IsValidBlockName);
 }
 
 QValidator::State CWyUtilsMLStyleNameValidator::validate(QString& input, int&) const
 {
-  return fieldState(input, &CWyUtils::IsValidMLStyleName);
+  return fieldState(input, &CWyUtilsDocuments::IsValidMLStyleName);
 }
 
 QValidator::State CWyUtilsFileNameValidator::validate(QString& input, int&) const

@@ -8,7 +8,7 @@
 #include "core/WyString.h"
 #include "db/DbDatabase.h"
 #include "db/DbDictionary.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 
 namespace
 {
@@ -101,7 +101,7 @@ QString filterDescription(QString description, const QString& patterns)
 }
 } // namespace
 
-CWyString CWyUtils::getDWGVersion(OdDb::DwgVersion version, bool shortForm)
+CWyString CWyUtilsDocuments::getDWGVersion(OdDb::DwgVersion version, bool shortForm)
 {
   const OdUInt32 row = static_cast<OdUInt32>(version);
   const VersionName& name = row < std::size(kVersions) ? kVersions[row] : kUnknownVersion;
@@ -110,7 +110,7 @@ CWyString CWyUtils::getDWGVersion(OdDb::DwgVersion version, bool shortForm)
   return CWyString(QStringLiteral("%1 [%2]").arg(QLatin1String(name.longName)).arg(int(version)));
 }
 
-bool CWyUtils::isMechanicalDWG(OdSmartPtr<OdDbDatabase> database)
+bool CWyUtilsDocuments::isMechanicalDWG(OdSmartPtr<OdDbDatabase> database)
 {
   if (database.isNull())
     return false;
@@ -119,7 +119,7 @@ bool CWyUtils::isMechanicalDWG(OdSmartPtr<OdDbDatabase> database)
   return !pDictionary.isNull() && !pDictionary->getAt(OdString(kMechanicalEntry), OdDb::kForRead).isNull();
 }
 
-CWyString CWyUtils::ConvertToQtFilter(const CWyString& filter)
+CWyString CWyUtilsDocuments::ConvertToQtFilter(const CWyString& filter)
 {
   // A description without its pattern list (an odd item at the end) is
   // left out: the dialog could offer nothing for it.
@@ -133,7 +133,7 @@ CWyString CWyUtils::ConvertToQtFilter(const CWyString& filter)
   return CWyString(converted + QLatin1Char('&'));
 }
 
-CWyString CWyUtils::DetermineCharFormat(QFile* file)
+CWyString CWyUtilsDocuments::DetermineCharFormat(QFile* file)
 {
   if (!file || !file->isOpen())
     return CWyString();
@@ -147,12 +147,12 @@ CWyString CWyUtils::DetermineCharFormat(QFile* file)
   return CWyString();
 }
 
-QByteArray CWyUtils::ConvertToByteArray(const OdBinaryData& data)
+QByteArray CWyUtilsDocuments::ConvertToByteArray(const OdBinaryData& data)
 {
   return QByteArray(reinterpret_cast<const char*>(data.getPtr()), int(data.size()));
 }
 
-OdBinaryData CWyUtils::ConvertToBinaryData(const QByteArray& bytes)
+OdBinaryData CWyUtilsDocuments::ConvertToBinaryData(const QByteArray& bytes)
 {
   OdBinaryData data;
   data.resize(unsigned(bytes.size()));

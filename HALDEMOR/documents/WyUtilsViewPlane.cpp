@@ -1,5 +1,5 @@
 #include "db/AbstractViewPE.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "documents/WyUtilsViewPlanePrivate.h"
 #include "documents/WyViewPlaneGeometry.h"
 #include "ge/GeExtents2d.h"
@@ -19,13 +19,13 @@ OdGeTol axisTolerance()
 
 bool CWyViewFrame::Read(const CWyView* pView)
 {
-  if (!CWyUtils::GetViewCoords(pView, m_direction, &m_camera, &m_right, &m_up))
+  if (!CWyUtilsDocuments::GetViewCoords(pView, m_direction, &m_camera, &m_right, &m_up))
     return false;
   m_plane.set(m_camera, m_right, m_up);
   return true;
 }
 
-bool CWyUtils::GetViewCoords(const CWyView* pView, OdGeVector3d& direction, OdGePoint3d* pCamera,
+bool CWyUtilsDocuments::GetViewCoords(const CWyView* pView, OdGeVector3d& direction, OdGePoint3d* pCamera,
                              OdGeVector3d* pRight, OdGeVector3d* pUp)
 {
   if (!pView)
@@ -41,7 +41,7 @@ bool CWyUtils::GetViewCoords(const CWyView* pView, OdGeVector3d& direction, OdGe
   return !pUp || WyViewPlaneGeometry::Normalize(up, *pUp, axisTolerance());
 }
 
-bool CWyUtils::GetViewFocus(const CWyView* pView, OdGePoint3d& focus)
+bool CWyUtilsDocuments::GetViewFocus(const CWyView* pView, OdGePoint3d& focus)
 {
   if (!pView->isPerspective())
     return false;
@@ -51,7 +51,7 @@ bool CWyUtils::GetViewFocus(const CWyView* pView, OdGePoint3d& focus)
   return true;
 }
 
-bool CWyUtils::GetViewportExtents(const CWyView* pView, OdGeExtents2d* pPlaneExtents,
+bool CWyUtilsDocuments::GetViewportExtents(const CWyView* pView, OdGeExtents2d* pPlaneExtents,
                                   OdGeExtents3d* pWorldExtents)
 {
   CWyViewFrame frame;
@@ -70,7 +70,7 @@ bool CWyUtils::GetViewportExtents(const CWyView* pView, OdGeExtents2d* pPlaneExt
   return true;
 }
 
-bool CWyUtils::ScaleViewportExtents(OdGeExtents2d& extents, double factor)
+bool CWyUtilsDocuments::ScaleViewportExtents(OdGeExtents2d& extents, double factor)
 {
   if (factor == 1.0)
     return true;
@@ -81,7 +81,7 @@ bool CWyUtils::ScaleViewportExtents(OdGeExtents2d& extents, double factor)
   return true;
 }
 
-int CWyUtils::IsPointInsideViewport(const CWyView* pView, const OdGePoint3d& point, double scale)
+int CWyUtilsDocuments::IsPointInsideViewport(const CWyView* pView, const OdGePoint3d& point, double scale)
 {
   OdGeExtents2d planeExtents;
   OdGeExtents3d worldExtents;
@@ -108,7 +108,7 @@ int CWyUtils::IsPointInsideViewport(const CWyView* pView, const OdGePoint3d& poi
   return low.x <= uv.x && uv.x <= high.x && low.y <= uv.y && uv.y <= high.y ? 1 : 0;
 }
 
-bool CWyUtils::GetPixelModelSizeOnPlane(const CWyView* pView, const OdGsDCPoint& pixel, const OdGePlane& plane,
+bool CWyUtilsDocuments::GetPixelModelSizeOnPlane(const CWyView* pView, const OdGsDCPoint& pixel, const OdGePlane& plane,
                                         OdGePoint3d (&corners)[4])
 {
   const OdGsDCPoint devicePoints[4] = {pixel, OdGsDCPoint(pixel.x + 1, pixel.y),
@@ -119,7 +119,7 @@ bool CWyUtils::GetPixelModelSizeOnPlane(const CWyView* pView, const OdGsDCPoint&
   return true;
 }
 
-bool CWyUtils::GetViewportTolerance(const CWyView* pView, OdGeTol& tol)
+bool CWyUtilsDocuments::GetViewportTolerance(const CWyView* pView, OdGeTol& tol)
 {
   OdGeExtents3d worldExtents;
   if (pView && GetViewportExtents(pView, nullptr, &worldExtents))

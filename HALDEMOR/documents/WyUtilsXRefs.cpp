@@ -11,12 +11,12 @@
 #include "db/DbXrefGraph.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
-#include "documents/WyUtils.h"
+#include "documents/WyUtilsDocuments.h"
 #include "documents/WyXRef.h"
 #include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
 
-CWyXRefPathDictionary CWyUtils::_xrefPathDictionary;
+CWyXRefPathDictionary CWyUtilsDocuments::_xrefPathDictionary;
 
 namespace
 {
@@ -148,12 +148,12 @@ void CWyXRef::AddNestedXrefSearchPaths(OdDbDatabase* database, const std::vector
     foundFile(path, database);
 }
 
-CWyXRefPathDictionary* CWyUtils::GetXRefPathDictionary()
+CWyXRefPathDictionary* CWyUtilsDocuments::GetXRefPathDictionary()
 {
   return &_xrefPathDictionary;
 }
 
-void CWyUtils::CheckXRefsFileNotFound(OdSmartPtr<OdDbXrefGraphNode> node, bool& missing)
+void CWyUtilsDocuments::CheckXRefsFileNotFound(OdSmartPtr<OdDbXrefGraphNode> node, bool& missing)
 {
   if (node.isNull())
     return;
@@ -170,7 +170,7 @@ void CWyUtils::CheckXRefsFileNotFound(OdSmartPtr<OdDbXrefGraphNode> node, bool& 
   });
 }
 
-bool CWyUtils::CheckUnderlaysFileNotFound(OdSmartPtr<CWyDatabase> database, const char* dictionaryName)
+bool CWyUtilsDocuments::CheckUnderlaysFileNotFound(OdSmartPtr<CWyDatabase> database, const char* dictionaryName)
 {
   if (database.isNull() || !dictionaryName)
     return false;
@@ -188,7 +188,7 @@ bool CWyUtils::CheckUnderlaysFileNotFound(OdSmartPtr<CWyDatabase> database, cons
   return false;
 }
 
-bool CWyUtils::IsXRefMissing(OdSmartPtr<CWyDatabase> database)
+bool CWyUtilsDocuments::IsXRefMissing(OdSmartPtr<CWyDatabase> database)
 {
   if (database.isNull() || !missingReferenceCheckOn())
     return false;

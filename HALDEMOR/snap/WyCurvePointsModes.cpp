@@ -2,7 +2,7 @@
 #include <iterator>
 #include <limits>
 
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "snap/WyCurvePointsHelper.h"
 
 namespace

@@ -4,7 +4,7 @@
 
 #include "db/DbDgnReference.h"
 #include "db/DbPdfReference.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "snap/WyCustomOsnap.h"
 
 namespace

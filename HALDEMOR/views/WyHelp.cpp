@@ -7,7 +7,7 @@
 #include <QtGui/QDesktopServices>
 
 #include "documents/WyHostAppServices.h"
-#include "documents/WyUtils.h"
+#include "views/ui/WyUtilsViews.h"
 #include "platform/WyHelpMacNative.h"
 #include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
@@ -37,7 +37,7 @@ CWyString languageName(int langId)
   case kPortugueseLangId:
     return CWyString(L"Portuguese-brazilian");
   default:
-    return CWyUtils::GetLanguageManager()->GetInfoByLangId(langId)->m_sFolder;
+    return CWyUtilsViews::GetLanguageManager()->GetInfoByLangId(langId)->m_sFolder;
   }
 }
 
@@ -110,7 +110,7 @@ void CWyHelp::GetWebHelpProperties(int& version, CWyString& language, CWyString&
   pServices->GetWebHelpProperties(version, &unused[0], &unused[1], &unused[2]);
   int langId = pServices->GetHostAppServices()->GetLanguageId();
   if (langId == CWyLanguageManager::kSystemLangId)
-    langId = CWyUtils::GetLanguageManager()->GetSystemLangId();
+    langId = CWyUtilsViews::GetLanguageManager()->GetSystemLangId();
   language = languageName(langId);
   base = CWyString();
 }

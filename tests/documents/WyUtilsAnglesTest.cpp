@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/WyResultCodes.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 
 namespace

@@ -9,7 +9,7 @@
 #include "db/DbLine.h"
 #include "db/DbObjectContextManager.h"
 #include "db/DbViewport.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeGsModel.h"
 #include "support/DbTestUtil.h"

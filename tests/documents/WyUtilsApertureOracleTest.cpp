@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
 #include "host/FakeView.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "ViewPlaneFixture.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeLine3d.h"

@@ -12,7 +12,7 @@
 #include "db/DbViewport.h"
 #include "db/DbViewportTableRecord.h"
 #include "db/DbVisualStyle.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"

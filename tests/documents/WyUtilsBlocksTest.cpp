@@ -15,7 +15,7 @@
 #include "db/DbXrecord.h"
 #include "db/dynblocks/DbDynBlocksModule.h"
 #include "documents/WyCustBlockUtils.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "support/DbTestUtil.h"
 
 using namespace DbTest;

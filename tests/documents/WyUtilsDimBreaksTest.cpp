@@ -17,7 +17,7 @@
 #include "db/DbSymbolTable.h"
 #include "db/DbTable.h"
 #include "documents/RefsOracleData.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "support/DxfFixture.h"
 
 using namespace DbTest;

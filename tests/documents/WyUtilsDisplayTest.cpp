@@ -10,7 +10,7 @@
 #include "db/DbLine.h"
 #include "db/DbViewport.h"
 #include "documents/WyFileData.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeHost.h"
 #include "platform/WyTTFDatabase.h"
 #include "support/TestFontSet.h"

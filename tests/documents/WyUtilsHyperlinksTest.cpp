@@ -12,7 +12,7 @@
 #include "db/DbLine.h"
 #include "db/DbSymbolTable.h"
 #include "documents/RefsOracleData.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "support/DxfFixture.h"
 

@@ -12,7 +12,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeHost.h"
 #include "services/accessors/WyIconHandler.h"
 

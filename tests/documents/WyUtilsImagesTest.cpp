@@ -5,7 +5,7 @@
 #include <QtCore/QRectF>
 #include <QtGui/QPainter>
 
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "support/ErrorOf.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include "db/DbDxfIo.h"
 #include "db/DbLinetypeTableRecord.h"
 #include "db/DbSymbolTable.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
 #include "support/DxfFixture.h"

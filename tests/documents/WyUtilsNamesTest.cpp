@@ -10,7 +10,7 @@
 #include "db/DbLayerTableRecord.h"
 #include "db/DbLinetypeTableRecord.h"
 #include "db/DbSymbolTable.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
 #include "support/OracleLines.h"

@@ -8,7 +8,7 @@
 #include "db/DbLayerTableRecord.h"
 #include "db/DbPoint.h"
 #include "db/DbSymbolTable.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
 #include "support/ResBufChain.h"

@@ -7,7 +7,7 @@
 #include <QtCore/QLocale>
 
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "db/ResBuf.h"
 #include "host/FakeHost.h"
 #include "services/accessors/WyProfileManager.h"

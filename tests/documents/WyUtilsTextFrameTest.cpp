@@ -7,7 +7,7 @@
 #include "db/DbLine.h"
 #include "db/DbPolyline.h"
 #include "db/DbText.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "ge/GeMatrix3d.h"
 #include "support/DbTestUtil.h"
 

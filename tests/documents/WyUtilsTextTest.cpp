@@ -11,7 +11,7 @@
 #include "cm/CmColor.h"
 #include "core/WyResultCodes.h"
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeHost.h"
 #include "support/ResBufChain.h"
 

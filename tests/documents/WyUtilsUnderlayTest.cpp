@@ -13,7 +13,7 @@
 #include "db/DbStub.h"
 #include "db/DbUnderlayDefinition.h"
 #include "db/DbVertex.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "support/DbTestUtil.h"
 
 // A block begin of another class: only the exact classes count.

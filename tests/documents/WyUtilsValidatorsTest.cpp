@@ -7,7 +7,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeHost.h"
 
 namespace

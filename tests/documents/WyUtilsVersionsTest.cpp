@@ -7,7 +7,7 @@
 #include "db/DbDatabase.h"
 #include "db/DbDictionary.h"
 #include "db/DbLayerTableRecord.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "support/OracleLines.h"
 
 namespace

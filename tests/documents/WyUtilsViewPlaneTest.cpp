@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ViewPlaneFixture.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeLine3d.h"

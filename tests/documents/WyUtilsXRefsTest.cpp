@@ -12,7 +12,7 @@
 #include "db/DbSymbolTable.h"
 #include "db/DbUnderlayDefinition.h"
 #include "db/DbXrefGraph.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "documents/WyXRef.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"

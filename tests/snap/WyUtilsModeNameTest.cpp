@@ -8,7 +8,7 @@
 #include "db/DbDgnReference.h"
 #include "db/DbLine.h"
 #include "db/DbPdfReference.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "snap/WyCustomOsnap.h"
 #include "support/DbTestUtil.h"
 

@@ -7,7 +7,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeHost.h"
 #include "platform/ModalAnswerer.h"
 #include "services/resources/WyLanguageManager.h"

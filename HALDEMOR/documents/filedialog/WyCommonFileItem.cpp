@@ -8,7 +8,7 @@
 #include <QtCore/QTimer>
 
 #include "documents/WyHostAppServices.h"
-#include "documents/WyUtils.h"
+#include "views/ui/WyUtilsViews.h"
 #include "documents/filedialog/WyCommonFileProvider.h"
 #include "services/accessors/WySystemServices.h"
 
@@ -105,7 +105,7 @@ QIcon DefaultIcon(int type, const CWyString& prettyName)
     return QIcon();
   const QString folder = IsDarkStyle() ? QStringLiteral(":/cloudstorage/NortaneDarkStyle/")
                                        : QStringLiteral(":/cloudstorage/");
-  return CWyUtils::LoadIconFromResource(folder + QLatin1String(file), kDefaultIconSize, false);
+  return CWyUtilsViews::LoadIconFromResource(folder + QLatin1String(file), kDefaultIconSize, false);
 }
 
 bool Contains(const std::vector<IItemReactor*>& reactors, const IItemReactor* pReactor)

@@ -8,7 +8,7 @@
 #include <QtWidgets/QStyleOptionTab>
 #include <QtWidgets/QTabBar>
 
-#include "documents/WyUtils.h"
+#include "views/ui/WyUtilsViews.h"
 #include "views/ui/WyUiTheme.h"
 
 namespace
@@ -17,7 +17,7 @@ const int kTabOptionVersion = 3;
 
 QColor vantor(int role)
 {
-  return CWyUtils::GetVantorColor(CWyUtils::UIVantorStyleColorRole(role));
+  return CWyUtilsViews::GetVantorColor(CWyUtilsViews::UIVantorStyleColorRole(role));
 }
 
 // The outline of a tab W wide and D high at the origin: full width at the

@@ -5,7 +5,7 @@
 #include <QtGui/QPixmap>
 
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
+#include "views/ui/WyUtilsViews.h"
 #include "services/accessors/WyIconHandler.h"
 #include "views/ui/WyUiTheme.h"
 
@@ -191,18 +191,18 @@ const IconEntry kIcons[] = {
   {kShared, "report.svg", nullptr}, // 153
   {kShared, "settings.svg", nullptr}, // 154
 };
-static_assert(std::size(kIcons) == CWyUtils::kLastIcon + 1, "one entry per icon number");
+static_assert(std::size(kIcons) == CWyUtilsViews::kLastIcon + 1, "one entry per icon number");
 
 // The dark "more" picture is drawn for light backgrounds and shown inverted.
 const int kInvertedInDark = 60;
 
 bool isIconNumber(int id)
 {
-  return id >= CWyUtils::kFirstIcon && id <= CWyUtils::kLastIcon;
+  return id >= CWyUtilsViews::kFirstIcon && id <= CWyUtilsViews::kLastIcon;
 }
 } // namespace
 
-QString CWyUtils::GetIconPath(IconID id, bool dark)
+QString CWyUtilsViews::GetIconPath(IconID id, bool dark)
 {
   if (!isIconNumber(id))
     return QString();
@@ -211,7 +211,7 @@ QString CWyUtils::GetIconPath(IconID id, bool dark)
   return QString::fromLatin1(kPrefixes[entry.prefix]) + (dark ? "dark/" : "light/") + QString::fromUtf8(name);
 }
 
-QIcon CWyUtils::GetIcon(IconID id, int size, bool hostFlagOnly)
+QIcon CWyUtilsViews::GetIcon(IconID id, int size, bool hostFlagOnly)
 {
   if (!isIconNumber(id))
     return QIcon();
@@ -219,7 +219,7 @@ QIcon CWyUtils::GetIcon(IconID id, int size, bool hostFlagOnly)
   return LoadIconFromResource(GetIconPath(id, dark), size, dark && id == kInvertedInDark);
 }
 
-QIcon CWyUtils::LoadIconFromResource(const QString& path, int size, bool invert)
+QIcon CWyUtilsViews::LoadIconFromResource(const QString& path, int size, bool invert)
 {
   if (WyUiTheme::isDarkTheme() || !path.endsWith(QLatin1String(".png")))
   {

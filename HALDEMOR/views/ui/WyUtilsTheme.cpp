@@ -4,11 +4,11 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QWidget>
 
-#include "documents/WyUtils.h"
+#include "views/ui/WyUtilsViews.h"
 #include "services/accessors/WyProfileManager.h"
 #include "views/ui/WyScreenMetrics.h"
 
-QMap<QString, bool> CWyUtils::m_PinnedList;
+QMap<QString, bool> CWyUtilsViews::m_PinnedList;
 
 namespace
 {
@@ -24,7 +24,7 @@ int interfaceSize(int defaultSize, Read read)
 }
 } // namespace
 
-void CWyUtils::PolishWidget(QWidget* w)
+void CWyUtilsViews::PolishWidget(QWidget* w)
 {
   if (!w)
     return;
@@ -35,12 +35,12 @@ void CWyUtils::PolishWidget(QWidget* w)
       PolishWidget(static_cast<QWidget*>(pChild));
 }
 
-int CWyUtils::GetToolbarsIconSize()
+int CWyUtilsViews::GetToolbarsIconSize()
 {
   return interfaceSize(20, [](CWyInterfaceSizeOptions& sizes, bool large) { return sizes.GetToolbarIconSize(large); });
 }
 
-int CWyUtils::GetRibbonSmallButtonSize()
+int CWyUtilsViews::GetRibbonSmallButtonSize()
 {
   // The small buttons of the normal size leave room for their frame.
   return interfaceSize(20, [](CWyInterfaceSizeOptions& sizes, bool large) {
@@ -48,30 +48,30 @@ int CWyUtils::GetRibbonSmallButtonSize()
   });
 }
 
-int CWyUtils::GetRibbonBigButtonSize()
+int CWyUtilsViews::GetRibbonBigButtonSize()
 {
   return interfaceSize(32, [](CWyInterfaceSizeOptions& sizes, bool large) { return sizes.GetRibbonBigButtonSize(large); });
 }
 
-int CWyUtils::defaultDpiX()
+int CWyUtilsViews::defaultDpiX()
 {
   const QScreen* pScreen = WyScreenMetrics::mainScreen();
   return pScreen ? int(std::lround(WyScreenMetrics::logicalDpiX(pScreen))) : kReferenceDpi;
 }
 
-double CWyUtils::dpiFactor()
+double CWyUtilsViews::dpiFactor()
 {
   if (QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling))
     return 1.0;
   return defaultDpiX() / double(kReferenceDpi);
 }
 
-double CWyUtils::dpiScaled(double v)
+double CWyUtilsViews::dpiScaled(double v)
 {
   return v * dpiFactor();
 }
 
-double CWyUtils::GetDpiForMonitor(QWidget* w)
+double CWyUtilsViews::GetDpiForMonitor(QWidget* w)
 {
   const QScreen* pScreen = w ? WyScreenMetrics::screenOf(w) : nullptr;
   if (!pScreen)
@@ -80,18 +80,18 @@ double CWyUtils::GetDpiForMonitor(QWidget* w)
   return pScreen ? WyScreenMetrics::devicePixelRatio(pScreen) : 1.0;
 }
 
-void CWyUtils::SetPinnedList(QMap<QString, bool> list)
+void CWyUtilsViews::SetPinnedList(QMap<QString, bool> list)
 {
   m_PinnedList.clear();
   m_PinnedList = list;
 }
 
-void CWyUtils::clearPinnedList()
+void CWyUtilsViews::clearPinnedList()
 {
   m_PinnedList.clear();
 }
 
-QMap<QString, bool> CWyUtils::GetPinnedList()
+QMap<QString, bool> CWyUtilsViews::GetPinnedList()
 {
   return m_PinnedList;
 }

@@ -5,7 +5,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeHost.h"
 
 namespace

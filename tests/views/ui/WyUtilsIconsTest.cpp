@@ -6,7 +6,7 @@
 #include <QtGui/QPixmap>
 
 #include "core/WyString.h"
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeHost.h"
 #include "services/accessors/WyIconHandler.h"
 #include "views/ui/WyScreenMetrics.h"

@@ -7,7 +7,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
-#include "documents/WyUtils.h"
+#include "snap/WyUtils.h"
 #include "host/FakeHost.h"
 #include "views/WyHelp.h"
 #include "views/ui/WyScreenMetrics.h"

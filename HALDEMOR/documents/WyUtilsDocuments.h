@@ -1,9 +1,13 @@
-// CWyUtils: the library's static helpers over drawings, names, geometry and
-// the application. Each family of helpers is defined in a source file named
-// after the family (documents/WyUtilsAngles.cpp, ...). Families that a lower
-// subsystem needs are declared there, in the bases CWyUtilsCore (core) and
-// CWyUtilsServices (services), so that includes only run down the layers.
-// Add a family as a section of the lowest class whose subsystem uses it.
+// CWyUtilsDocuments: the families of CWyUtils (snap/WyUtils.h) that the
+// documents layer defines, over drawings, names, geometry and the
+// application. Each family is defined in a source file named after it
+// (documents/WyUtilsAngles.cpp, ...). The classes of the chain CWyUtilsCore
+// (core), CWyUtilsServices (services), CWyUtilsDocuments (documents),
+// CWyUtilsViews (views) and CWyUtils (snap) each declare the families their
+// layer defines, so that a family's header lives in the layer of its bodies
+// and includes only run down the layers; a layer calls a family through the
+// class of its own layer or a lower one. Add a family as a section of the
+// class of the layer that defines it.
 #pragma once
 #include <vector>
 
@@ -63,7 +67,6 @@ class OdRxObject;
 class OdString;
 class QByteArray;
 class QFile;
-class QIcon;
 class QPoint;
 class QRectF;
 class QSize;
@@ -71,10 +74,10 @@ class QString;
 class QValidator;
 class QWidget;
 
-class CWyUtils : public CWyUtilsServices
+class CWyUtilsDocuments : public CWyUtilsServices
 {
 public:
-  virtual ~CWyUtils();
+  virtual ~CWyUtilsDocuments();
 
   // ---- Angle conventions (documents/WyUtilsAngles.cpp)
   //
@@ -284,17 +287,6 @@ public:
   // is ignored) give 0: a strict weak order that std::sort may use.
   static int LogicalStringCompare(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity);
 
-  // ---- Snap-mark display names (snap/WyUtilsModeName.cpp, beside the
-  // custom snap modes it asks)
-
-  // The name the snap tip shows for the point: its mode's name, for a custom
-  // mode the registered mode's tooltip (its local name when the tooltip is
-  // empty); wrapped as "PDF Underlay: %1" or "DGN Underlay: %1" (translation
-  // context "CWyOsnapPointImpl") when the innermost object under the point
-  // is such an underlay, and underlayFlag is then 1, else 0. The point must
-  // be given.
-  static void GetModeName(const CWyOsnapPoint* point, CWyString& name, int& underlayFlag);
-
   // ---- Extents, units and display strings (documents/WyUtilsDisplay.cpp)
 
   struct BaseString
@@ -489,50 +481,6 @@ public:
   static OdDb::OsnapMode ConvertToDbOsnapMode(const CWyOsnapPoint::OsnapMode& mode);
   // Modes 1 to 14: 0x3FFF.
   static short GetAllOsnapModes();
-
-  // ---- Icons (views/ui/WyUtilsIcons.cpp)
-
-  // The pictures of the shared user interface by number, 0 to 154, each in a
-  // dark and a light set.
-  enum IconID : OdInt32
-  {
-    kFirstIcon = 0,
-    kLastIcon = 154
-  };
-  // The picture in the set in force at the pixel size; an empty icon for a
-  // number outside the table. With hostFlagOnly the host's dark-interface
-  // flag alone picks the set, else a dark theme does too.
-  static QIcon GetIcon(IconID id, int size, bool hostFlagOnly = false);
-  // Through the icon handler, with the colours inverted on request; in a
-  // light theme a ".png" loads directly, scaled by dpiFactor().
-  static QIcon LoadIconFromResource(const QString& path, int size, bool invert);
-  // The resource path of the picture in the dark or the light set; empty for
-  // a number outside the table.
-  static QString GetIconPath(IconID id, bool dark);
-
-  // ---- Interface sizes, resolution and pinned entries (views/ui/WyUtilsTheme.cpp)
-
-  // Sends a polish event to the widget, then to its widget children, depth
-  // first; nothing for null.
-  static void PolishWidget(QWidget* w);
-  // Pixel sizes from the current profile's interface sizes; 20, 20 and 32
-  // without them.
-  static int GetToolbarsIconSize();
-  static int GetRibbonSmallButtonSize();
-  static int GetRibbonBigButtonSize();
-  // The main window's screen (the primary screen without one) in whole
-  // logical dots per inch; 72 without a screen.
-  static int defaultDpiX();
-  // 1.0 with Qt's high-DPI scaling, else defaultDpiX() / 72.
-  static double dpiFactor();
-  static double dpiScaled(double v);
-  // The device pixel ratio of the screen the widget shows on.
-  static double GetDpiForMonitor(QWidget* w);
-  // The application's pinned entries, held for it.
-  static void SetPinnedList(QMap<QString, bool> list);
-  static void clearPinnedList();
-  static QMap<QString, bool> GetPinnedList();
-  static QMap<QString, bool> m_PinnedList;
 
   // ---- References, blocks, dimension breaks, hyperlinks and linetypes
   //      (documents/WyUtilsXRefs.cpp, WyUtilsBlocks.cpp, WyUtilsDimBreaks.cpp,

@@ -1,3 +1,0 @@
-#include "documents/WyUtils.h"
-
-CWyUtils::~CWyUtils() = default;

@@ -1,0 +1,3 @@
+#include "documents/WyUtilsDocuments.h"
+
+CWyUtilsDocuments::~CWyUtilsDocuments() = default;
