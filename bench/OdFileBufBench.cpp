@@ -12,7 +12,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "BenchUtil.h"
-#include "documents/OdFileBuf.h"
+#include "documents/files/OdFileBuf.h"
 
 namespace
 {

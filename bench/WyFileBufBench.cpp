@@ -15,7 +15,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "BenchUtil.h"
-#include "documents/WyFileBuf.h"
+#include "documents/files/WyFileBuf.h"
 #include "root/OdError.h"
 
 namespace

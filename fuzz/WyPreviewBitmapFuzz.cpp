@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "documents/WyPreviewBitmap.h"
+#include "documents/files/WyPreviewBitmap.h"
 #include "support/MemoryStream.h"
 
 namespace

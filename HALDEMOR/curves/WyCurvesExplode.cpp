@@ -6,7 +6,7 @@
 #include "db/Db2dPolyline.h"
 #include "db/Db3dPolyline.h"
 #include "db/DbPolyline.h"
-#include "documents/WyCalculationAbort.h"
+#include "documents/utils/WyCalculationAbort.h"
 #include "ext/GeExtArc.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"

@@ -9,7 +9,7 @@
 #include "curves/WyCurvesExtents.h"
 #include "curves/WyCurvesSisl.h"
 #include "curves/WyCurvesToDb.h"
-#include "documents/WyCalculationAbort.h"
+#include "documents/utils/WyCalculationAbort.h"
 #include "ext/GeExtExtents.h"
 #include "ge/GeExtents3d.h"
 #include "root/OdError.h"

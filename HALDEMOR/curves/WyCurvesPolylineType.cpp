@@ -1,6 +1,6 @@
 #include "curves/WyCurvesPolylineType.h"
 
-#include "documents/WyCurvesPolylineConvert.h"
+#include "documents/utils/WyCurvesPolylineConvert.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 

@@ -8,7 +8,7 @@
 #include "curves/WyCurvesExplode.h"
 #include "curves/WyCurvesSisl.h"
 #include "curves/WyCurvesProjectVertices.h"
-#include "documents/WyCurvesPolylineConvert.h"
+#include "documents/utils/WyCurvesPolylineConvert.h"
 #include "db/DbPolyline.h"
 #include "db/DbSpline.h"
 #include "ext/GeExtAngle.h"

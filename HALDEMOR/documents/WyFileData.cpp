@@ -4,7 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
-#include "documents/WyFile.h"
+#include "documents/files/WyFile.h"
 #include "documents/WyHostAppServices.h"
 #include "services/accessors/WySystemServices.h"
 

@@ -2,7 +2,7 @@
 
 #include "curves/WyCurvesClassify.h"
 #include "curves/WyCurvesExplodeQuery.h"
-#include "documents/WyCalculationAbort.h"
+#include "documents/utils/WyCalculationAbort.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "curves/WyCurvesClassify.h"
 #include "curves/WyCurvesExtents.h"
 #include "db/DbMline.h"
-#include "documents/WyCalculationAbort.h"
+#include "documents/utils/WyCalculationAbort.h"
 #include "intersect/WyIntersectAperture.h"
 #include "intersect/WyIntersectContract.h"
 #include "intersect/WyIntersectDbCurves.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "documents/WyCalculationAbort.h"
+#include "documents/utils/WyCalculationAbort.h"
 #include "intersect/WyIntersectCountPrivate.h"
 #include "intersect/WyIntersectCurveCurve.h"
 #include "intersect/WyIntersectSpline.h"

@@ -8,7 +8,7 @@
 #include "curves/WyCurvesSisl.h"
 #include "curves/WyCurvesSislEnds.h"
 #include "curves/WyCurvesSislEval.h"
-#include "documents/WyCalculationAbort.h"
+#include "documents/utils/WyCalculationAbort.h"
 #include "ge/sisl/SislAbort.h"
 #include "intersect/WyIntersectCurves.h"
 #include "intersect/WyIntersectSpline.h"

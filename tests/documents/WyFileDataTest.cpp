@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/OtherProcess.h"
-#include "documents/WyFile.h"
+#include "documents/files/WyFile.h"
 #include "documents/WyFileData.h"
 #include "host/FakeHost.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "documents/WyAuditInfo.h"
+#include "documents/files/WyAuditInfo.h"
 #include "documents/WyCustBlockUtils.h"
 #include "documents/WyDatabaseReactor.h"
 #include "documents/WyLayoutManagerReactor.h"

@@ -1,7 +1,7 @@
 #include "FakeDatabase.h"
 
 #include "FakeHost.h"
-#include "documents/WyFileBuf.h"
+#include "documents/files/WyFileBuf.h"
 #include "documents/WyFileData.h"
 #include "root/OdError.h"
 

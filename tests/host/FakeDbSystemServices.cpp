@@ -1,6 +1,6 @@
 #include "FakeDbSystemServices.h"
 
-#include "documents/WyFileBuf.h"
+#include "documents/files/WyFileBuf.h"
 #include "root/OdError.h"
 
 OdStreamBufPtr CWyFakeDbSystemServices::createFile(const OdString& fileName, Oda::FileAccessMode accessMode,

@@ -6,7 +6,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QString>
 
-#include "documents/WyUtilsDocuments.h"
+#include "documents/utils/WyUtilsDocuments.h"
 #include "root/OdTypes.h"
 
 class QIcon;

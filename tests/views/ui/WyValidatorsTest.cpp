@@ -4,7 +4,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLineEdit>
 
-#include "documents/WyUtilsValidators.h"
+#include "documents/utils/WyUtilsValidators.h"
 #include "host/FakeHost.h"
 
 namespace

@@ -1,3 +1,0 @@
-#include "documents/WyUtilsDocuments.h"
-
-CWyUtilsDocuments::~CWyUtilsDocuments() = default;

@@ -1,0 +1,3 @@
+#include "documents/utils/WyUtilsDocuments.h"
+
+CWyUtilsDocuments::~CWyUtilsDocuments() = default;
