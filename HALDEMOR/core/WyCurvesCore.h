@@ -4,7 +4,7 @@
 // toolkit builds on these; they live here so that the value types do not
 // reach up to it.
 #pragma once
-#include "db/DbCurve.h"
+#include "db/entities/DbCurve.h"
 #include "ge/GeTol.h"
 #include "root/SmartPtr.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/WyUnitsFormatterPrivate.h"
 #include "core/WyUtilsCore.h"
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyHostAppServices.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/WyUnitsFormatter.h"
-#include "db/AbstractViewPE.h"
-#include "db/DbObject.h"
+#include "db/views/AbstractViewPE.h"
+#include "db/core/DbObject.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentManager.h"

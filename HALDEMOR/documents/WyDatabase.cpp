@@ -8,11 +8,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
-#include "db/DbLayout.h"
-#include "db/DbSymbolTable.h"
+#include "db/objects/DbLayout.h"
+#include "db/tables/DbSymbolTable.h"
 #include "documents/WyAuditInfo.h"
 #include "documents/WyHostAppServices.h"
-#include "db/DbSystemServices.h"
+#include "db/core/DbSystemServices.h"
 #include "services/accessors/WyMainFrame.h"
 #include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"

@@ -1,4 +1,4 @@
-#include "db/DbPoint.h"
+#include "db/entities/DbPoint.h"
 #include "documents/WyUtils.h"
 #include "snap/WyInferencePointManager.h"
 

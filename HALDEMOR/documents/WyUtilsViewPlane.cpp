@@ -1,4 +1,4 @@
-#include "db/AbstractViewPE.h"
+#include "db/views/AbstractViewPE.h"
 #include "documents/WyUtils.h"
 #include "documents/WyUtilsViewPlanePrivate.h"
 #include "documents/WyViewPlaneGeometry.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesClip.h"
-#include "curves/WyCurvesExtents.h"
+#include "curves/edit/WyCurvesClip.h"
+#include "curves/geometry/WyCurvesExtents.h"
 #include "ext/GeEditExtension.h"
 #include "ext/GeExtExtents.h"
 #include "ext/SislExtension.h"

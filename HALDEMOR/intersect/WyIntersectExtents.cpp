@@ -4,9 +4,9 @@
 #include <type_traits>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesClip.h"
-#include "curves/WyCurvesPredicatesLinear.h"
-#include "curves/WyCurvesTolerance.h"
+#include "curves/edit/WyCurvesClip.h"
+#include "curves/classify/WyCurvesPredicatesLinear.h"
+#include "curves/geometry/WyCurvesTolerance.h"
 #include "intersect/WyIntersectEllipse.h"
 #include "intersect/WyIntersectPlanes.h"
 

@@ -1,6 +1,6 @@
 #include "cm/CmColor.h"
 
-#include "db/DbDwgFiler.h"
+#include "db/filer/DbDwgFiler.h"
 
 namespace
 {

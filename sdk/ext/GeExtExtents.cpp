@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbEllipse.h"
-#include "db/DbPolyline.h"
-#include "db/DbRay.h"
-#include "db/DbXline.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
+#include "db/entities/DbPolyline.h"
+#include "db/entities/DbRay.h"
+#include "db/entities/DbXline.h"
 #include "ext/GeExtArc.h"
 #include "ext/GeExtPrivate.h"
 #include "ge/GeCircArc2d.h"

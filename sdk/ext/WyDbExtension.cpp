@@ -3,7 +3,7 @@
 #include <atomic>
 #include <utility>
 
-#include "db/DbObject.h"
+#include "db/core/DbObject.h"
 #include "ext/WyDbExtensionPrivate.h"
 
 namespace

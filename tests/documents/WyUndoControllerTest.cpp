@@ -8,7 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include "db/DbDxfIo.h"
+#include "db/dxf/DbDxfIo.h"
 #include "documents/WyFileBuf.h"
 #include "documents/WyUndoController.h"
 #include "ext/WyDbExtension.h"
