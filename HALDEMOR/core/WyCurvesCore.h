@@ -43,7 +43,7 @@ struct DbPolylineSegment : DbCurveSegment
   // The curve's end points; the origin for no curve or a failed query.
   OdGePoint3d StartPoint() const;
   OdGePoint3d EndPoint() const;
-  // The curve toolkit's degeneracy test of the curve (curves/WyCurvesSegments).
+  // The curve toolkit's degeneracy test of the curve (curves/geometry/WyCurvesSegments).
   bool IsDegenerated(const OdGeTol& tol) const;
 };
 

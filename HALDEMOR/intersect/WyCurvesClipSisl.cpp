@@ -1,5 +1,5 @@
 // Clipping spline-library curves by planes. Declared with the curve
-// toolkit's clips (curves/WyCurvesClip.h); it lives here because it finds
+// toolkit's clips (curves/edit/WyCurvesClip.h); it lives here because it finds
 // the crossings through the intersection engine.
 #include <sisl.h>
 

@@ -48,7 +48,7 @@ expect_fault 'HALDEMOR/commands/WyUserIO.h:2: the interface includes commands/Wy
 put HALDEMOR/commands/WyUserIO.h '#pragma once' '#include "core/WyString.h"' '#include "documents/WyFileData.h"'
 expect_clean
 
-put sdk/db/Bad.cpp '#include "db/DbDatabase.h"' '#include "core/WyString.h"'
+put sdk/db/Bad.cpp '#include "db/core/DbDatabase.h"' '#include "core/WyString.h"'
 expect_fault 'sdk/db/Bad.cpp:2: the stand-in includes the library (core/WyString.h)'
 rm "$tree/sdk/db/Bad.cpp"
 

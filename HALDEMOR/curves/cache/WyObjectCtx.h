@@ -2,7 +2,7 @@
 // curve, with a flag word that says which records hold data and a reset by
 // the same bits. This header has the abstract context, the records every
 // context has and the contexts of arcs and circles; those of ellipses,
-// polylines and splines are in curves/WyObjectCtxCurves.h.
+// polylines and splines are in curves/cache/WyObjectCtxCurves.h.
 #pragma once
 #include "fm/FMContour2D.h"
 #include "fm/FMSegment2D.h"

@@ -2,7 +2,7 @@
 // database object through the database extension's cache pointer, the item
 // that keeps the object's curve context (CWyZombieCache), and the object
 // manager through which contexts are found, made and reset. The contexts
-// themselves are in curves/WyObjectCtx.h.
+// themselves are in curves/cache/WyObjectCtx.h.
 #pragma once
 #include "db/core/DbObject.h"
 #include "db/ids/DbObjectId.h"

@@ -23,7 +23,7 @@ namespace WyCurvesHelper
 {
 // The new splines are appended in the order of their stretches along the
 // curve; true when the output is not empty afterwards. The samples are the
-// curve's cached ones (curves/WyCurvesSampleQuery.h), which tol, deviation
+// curve's cached ones (curves/sample/WyCurvesSampleQuery.h), which tol, deviation
 // and angleDeviation choose; the deviation also widens the distance test
 // by twice its value. Without samples (no object manager, a deviation that
 // is not positive for a curve not sampled yet) the result is false.

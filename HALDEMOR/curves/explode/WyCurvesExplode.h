@@ -2,7 +2,7 @@
 // per piece, carrying the piece's bulge and widths, as planar records in the
 // coordinates of the polyline's plane or as records in world coordinates;
 // and the same pieces as new database lines and arcs. Each explosion can
-// fill an explode context (curves/WyCurvesExplodeCtx.h) and report the
+// fill an explode context (curves/explode/WyCurvesExplodeCtx.h) and report the
 // polyline's plane and planarity.
 //
 // Results: 0 done with at least one record, 1 aborted by the user (only when

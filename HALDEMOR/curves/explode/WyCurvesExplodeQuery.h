@@ -1,5 +1,5 @@
 // The cached explosions of polylines: the first query on a polyline
-// explodes it into its cache context (curves/WyObjectCtxCurves.h), and every
+// explodes it into its cache context (curves/cache/WyObjectCtxCurves.h), and every
 // later query hands out the same record until the context is reset. The
 // pointers lent out belong to the context.
 //

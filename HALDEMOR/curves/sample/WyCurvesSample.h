@@ -2,7 +2,7 @@
 // curve (line, arc, circle, ellipse, the three polylines, spline) or of any
 // geometry curve, in space or in the coordinates of a plane. Every call
 // samples anew into the caller's array; the cached samples of ellipses and
-// splines are in curves/WyCurvesSampleQuery.h.
+// splines are in curves/sample/WyCurvesSampleQuery.h.
 //
 // append false empties the output first; true adds after what it holds.
 // angleDeviation is read by no sampler. A deviation that is not positive and

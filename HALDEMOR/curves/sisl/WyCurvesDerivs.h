@@ -1,7 +1,7 @@
 // Derivatives of spline-library curves, and the rays that continue them
 // past their ends along their tangents: the intersection engine prolongs a
 // spline operand by them. The derivatives of polylines, with their rule at
-// the vertices, are in curves/WyCurvesDbClosest.h.
+// the vertices, are in curves/closest/WyCurvesDbClosest.h.
 #pragma once
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
