@@ -8,7 +8,6 @@
 #include "db/tables/DbRegAppTableRecord.h"
 #include "db/ids/DbStub.h"
 #include "db/tables/DbSymbolTable.h"
-#include "ext/WyDbExtensionPrivate.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbObject, OdGiDrawable)
 
@@ -91,11 +90,13 @@ OdUInt64 rankOf(OdDb::OpenMode openMode)
 }
 } // namespace
 
+std::atomic<void (*)(void* pCache)> OdDbObject::s_cacheDeleter{nullptr};
+
 OdDbObject::~OdDbObject()
 {
   // The SDK edition frees what its extension hung on the object.
   if (void* pCache = m_identity.cachePointer.load())
-    if (const CWyDbExtension::CacheDeleter deleter = odWyDbExtensionInstance().cacheDeleter())
+    if (void (*const deleter)(void*) = s_cacheDeleter.load())
       deleter(pCache);
 }
 

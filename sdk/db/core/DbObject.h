@@ -185,6 +185,8 @@ private:
   void setOpenRank(OdUInt64 rank);
 
   Identity m_identity;
+  // Frees a cache slot whose object goes; the SDK edition sets it.
+  static std::atomic<void (*)(void* pCache)> s_cacheDeleter;
 
   friend class CWyDbExtension;
   friend class OdDbDatabase;

@@ -5,7 +5,7 @@
 #include "db/entities/DbRay.h"
 #include "db/entities/DbXline.h"
 #include "db/entities/DbLine.h"
-#include "ext/GeExtExtents.h"
+#include "ge/GeCurveExtents.h"
 #include "ge/GeCurve3d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeLinearEnt3d.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cm/CmColor.h"
 #include "db/core/DbDatabase.h"
 #include "root/OdError.h"
 
@@ -182,3 +183,8 @@ void OdDbDwgFiler::wrSoftOwnershipId(const OdDbObjectId& id) { wrId(id); }
 void OdDbDwgFiler::wrHardOwnershipId(const OdDbObjectId& id) { wrId(id); }
 void OdDbDwgFiler::wrHardPointerId(const OdDbObjectId& id) { wrId(id); }
 void OdDbDwgFiler::wrSoftPointerId(const OdDbObjectId& id) { wrId(id); }
+
+// The colour's filed form lives with the filer: the colours' family is below.
+void OdCmColor::dwgIn(OdDbDwgFiler* pFiler) { setColor(OdUInt32(pFiler->rdInt32())); }
+
+void OdCmColor::dwgOut(OdDbDwgFiler* pFiler) const { pFiler->wrInt32(OdInt32(color())); }
