@@ -11,10 +11,10 @@
 #include <string>
 
 #include "BenchUtil.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDxfIo.h"
-#include "db/DbHostAppServices.h"
-#include "db/DbLine.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/dxf/DbDxfIo.h"
+#include "db/core/DbHostAppServices.h"
+#include "db/entities/DbLine.h"
 
 namespace
 {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "BenchUtil.h"
-#include "curves/WyCurvesClosest.h"
+#include "curves/closest/WyCurvesClosest.h"
 #include "ge/GeEllipArc3d.h"
 
 namespace

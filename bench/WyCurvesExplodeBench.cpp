@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "BenchUtil.h"
-#include "curves/WyCurvesExplode.h"
-#include "curves/WyCurvesExplodeQuery.h"
+#include "curves/explode/WyCurvesExplode.h"
+#include "curves/explode/WyCurvesExplodeQuery.h"
 #include "host/ObjectManagerHost.h"
-#include "db/DbPolyline.h"
+#include "db/entities/DbPolyline.h"
 #include "ge/GeMatrix3d.h"
 
 namespace

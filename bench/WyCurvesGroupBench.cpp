@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "BenchUtil.h"
-#include "curves/WyCurvesGroup.h"
-#include "db/DbLine.h"
+#include "curves/edit/WyCurvesGroup.h"
+#include "db/entities/DbLine.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "BenchUtil.h"
-#include "curves/WyCurvesOffset.h"
+#include "curves/edit/WyCurvesOffset.h"
 #include "ge/GeEllipArc3d.h"
 #include "root/RxObject.h"
 

@@ -21,9 +21,9 @@
 #include <cmath>
 
 #include "BenchUtil.h"
-#include "curves/WyCurvesSample.h"
-#include "db/DbSpline.h"
-#include "curves/WyCurvesConvert.h"
+#include "curves/sample/WyCurvesSample.h"
+#include "db/entities/DbSpline.h"
+#include "curves/classify/WyCurvesConvert.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeNurbCurve3d.h"
 

@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "BenchUtil.h"
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbEllipse.h"
-#include "db/DbLine.h"
-#include "db/DbPolyline.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbPolyline.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectEntity.h"
 

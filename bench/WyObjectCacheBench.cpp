@@ -11,9 +11,9 @@
 #include <stdexcept>
 
 #include "BenchUtil.h"
-#include "curves/WyCurvesParamByPoint.h"
-#include "db/DbPolyline.h"
-#include "db/DbSpline.h"
+#include "curves/closest/WyCurvesParamByPoint.h"
+#include "db/entities/DbPolyline.h"
+#include "db/entities/DbSpline.h"
 #include "host/ObjectManagerHost.h"
 #include "support/CachedCurveSamples.h"
 

@@ -11,10 +11,10 @@
 #include <QtCore/QTemporaryDir>
 
 #include "BenchUtil.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDxfIo.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbXrefGraph.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/dxf/DbDxfIo.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/tables/DbXrefGraph.h"
 #include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "db/DbDxfIo.h"
+#include "db/dxf/DbDxfIo.h"
 #include "root/OdError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/WyResBufVariant.h"
-#include "db/DbDatabase.h"
-#include "db/DbDwgFiler.h"
+#include "db/core/DbDatabase.h"
+#include "db/filer/DbDwgFiler.h"
 #include "root/OdError.h"
 
 namespace

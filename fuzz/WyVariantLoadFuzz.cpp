@@ -8,9 +8,9 @@
 #include <QtCore/QByteArray>
 
 #include "core/WyVariant.h"
-#include "db/DbDictionary.h"
-#include "db/DbLayerTableRecord.h"
-#include "db/DbSymbolTable.h"
+#include "db/objects/DbDictionary.h"
+#include "db/tables/DbLayerTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 

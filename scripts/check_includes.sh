@@ -3,9 +3,11 @@
 # only layers below it (the order of LAYERS), except the interfaces that the
 # host application implements or listens through (HALDEMOR/host-interfaces.txt),
 # which any layer may include. The link of each layer checks the same of its
-# symbols (haldemor_layer_* in HALDEMOR/CMakeLists.txt). An interface includes only the stand-in, core
-# and other interfaces, so that including one never pulls in a layer above.
-# The stand-in never includes the library.
+# symbols (haldemor_layer_* in HALDEMOR/CMakeLists.txt). An interface
+# includes only the stand-in, core and other interfaces, so that including one
+# never pulls in a layer above.
+# The stand-in never includes the library, and its families include only
+# families below them (the order of FAMILIES).
 #
 # Usage: scripts/check_includes.sh [tree]   (default: the repository)
 # Prints each offending include and exits 1 when there is one.
@@ -22,8 +24,12 @@ HOST_LIST="$root/HALDEMOR/host-interfaces.txt"
 [ -f "$HOST_LIST" ] || { echo "$HOST_LIST is missing" >&2; exit 1; }
 mapfile -t INTERFACES < <(grep -E '^[^#].*\.h$' "$HOST_LIST")
 
-declare -A rank interface
+# The stand-in's families (the folders of sdk/) from the bottom up.
+FAMILIES=(root ge br cm gi db ext fm gs ed)
+
+declare -A rank interface family
 for i in "${!LAYERS[@]}"; do rank[${LAYERS[$i]}]=$i; done
+for i in "${!FAMILIES[@]}"; do family[${FAMILIES[$i]}]=$i; done
 for h in "${INTERFACES[@]}"; do interface[$h]=1; done
 
 failures=0
@@ -63,9 +69,15 @@ check_library_file() {
 }
 
 check_standin_file() {
-  local path=$1 line target
+  local path=$1 file=${1#"$root/sdk/"} line target from to
+  from=${file%%/*}
   while IFS=$'\t' read -r line target; do
-    [ -z "${rank[${target%%/*}]:-}" ] || fail "${path#"$root/"}:$line" "the stand-in includes the library ($target)"
+    to=${target%%/*}
+    if [ -n "${rank[$to]:-}" ]; then
+      fail "sdk/$file:$line" "the stand-in includes the library ($target)"
+    elif [ -n "${family[$from]:-}" ] && [ -n "${family[$to]:-}" ] && [ "${family[$to]}" -gt "${family[$from]}" ]; then
+      fail "sdk/$file:$line" "$from includes $target from the family $to above it"
+    fi
   done < <(includes "$path")
 }
 
@@ -75,6 +87,10 @@ done
 while IFS= read -r -d '' f; do check_library_file "$f"; done \
   < <(find "$root/HALDEMOR" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 if [ -d "$root/sdk" ]; then
+  while IFS= read -r -d '' d; do
+    [ -n "${family[$(basename "$d")]:-}" ] ||
+      fail "sdk/$(basename "$d")" "the family is not in the order of FAMILIES in scripts/check_includes.sh"
+  done < <(find "$root/sdk" -mindepth 1 -maxdepth 1 -type d -print0)
   while IFS= read -r -d '' f; do check_standin_file "$f"; done \
     < <(find "$root/sdk" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 fi

@@ -1,7 +1,7 @@
 #include "commands/WyAPI.h"
 
 #include "core/WyResultCodes.h"
-#include "db/DbObjectId.h"
+#include "db/ids/DbObjectId.h"
 
 CWyAPI::~CWyAPI() = default;
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbEllipse.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeMatrix3d.h"

@@ -4,7 +4,7 @@
 // toolkit builds on these; they live here so that the value types do not
 // reach up to it.
 #pragma once
-#include "db/DbCurve.h"
+#include "db/entities/DbCurve.h"
 #include "ge/GeTol.h"
 #include "root/SmartPtr.h"
 
@@ -43,7 +43,7 @@ struct DbPolylineSegment : DbCurveSegment
   // The curve's end points; the origin for no curve or a failed query.
   OdGePoint3d StartPoint() const;
   OdGePoint3d EndPoint() const;
-  // The curve toolkit's degeneracy test of the curve (curves/WyCurvesSegments).
+  // The curve toolkit's degeneracy test of the curve (curves/geometry/WyCurvesSegments).
   bool IsDegenerated(const OdGeTol& tol) const;
 };
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "core/WyCurvesCore.h"
-#include "db/DbLayerTableRecord.h"
-#include "db/DbViewport.h"
-#include "db/DbViewportTableRecord.h"
+#include "db/tables/DbLayerTableRecord.h"
+#include "db/entities/DbViewport.h"
+#include "db/tables/DbViewportTableRecord.h"
 #include "root/OdError.h"
 
 namespace

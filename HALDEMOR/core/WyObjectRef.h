@@ -4,10 +4,10 @@
 #pragma once
 #include <utility>
 
-#include "db/DbCurve.h"
-#include "db/DbEntity.h"
-#include "db/DbObject.h"
-#include "db/DbObjectId.h"
+#include "db/entities/DbCurve.h"
+#include "db/entities/DbEntity.h"
+#include "db/core/DbObject.h"
+#include "db/ids/DbObjectId.h"
 #include "root/OdArray.h"
 #include "root/OdResult.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "core/WyDrawingLinkPrivate.h"
-#include "db/DbDwgFiler.h"
-#include "db/DbObjectContextManager.h"
-#include "db/DxfCode.h"
+#include "db/filer/DbDwgFiler.h"
+#include "db/objects/DbObjectContextManager.h"
+#include "db/filer/DxfCode.h"
 #include "documents/WyDatabase.h"
 #include "root/OdError.h"
 

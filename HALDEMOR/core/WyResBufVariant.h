@@ -5,10 +5,10 @@
 #pragma once
 #include "cm/CmColor.h"
 #include "cm/CmTransparency.h"
-#include "db/DbAnnotationScale.h"
-#include "db/DbObjectId.h"
-#include "db/OdDb.h"
-#include "db/ResBuf.h"
+#include "db/objects/DbAnnotationScale.h"
+#include "db/ids/DbObjectId.h"
+#include "db/core/OdDb.h"
+#include "db/filer/ResBuf.h"
 #include "root/OdCodePage.h"
 #include "root/OdDbDate.h"
 

@@ -1,9 +1,9 @@
 #include "core/WySubentId.h"
 
 #include "core/WyCurvesCore.h"
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbEllipse.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
 #include "root/OdAssert.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "db/DbEntity.h"
-#include "db/DbFullSubentPath.h"
+#include "db/entities/DbEntity.h"
+#include "db/ids/DbFullSubentPath.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GeTol.h"
 #include "root/OdArray.h"

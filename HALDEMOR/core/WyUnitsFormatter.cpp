@@ -9,7 +9,7 @@
 #include "core/WyDrawingLinkPrivate.h"
 #include "core/WyUnitsFormatterPrivate.h"
 #include "core/WyUtilsCore.h"
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "documents/WyDatabase.h"
 #include "root/OdAssert.h"
 #include "root/OdDToStr.h"

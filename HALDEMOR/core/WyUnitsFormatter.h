@@ -10,7 +10,7 @@
 #pragma once
 #include "core/WyResultCodes.h"
 #include "core/WyString.h"
-#include "db/DbUnitsFormatter.h"
+#include "db/core/DbUnitsFormatter.h"
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
 #include "root/OdTypes.h"

@@ -7,8 +7,8 @@
 
 #include "core/WyDrawingLinkPrivate.h"
 #include "core/WyUnitsFormatter.h"
-#include "db/AbstractViewPE.h"
-#include "db/DbObject.h"
+#include "db/views/AbstractViewPE.h"
+#include "db/core/DbObject.h"
 #include "documents/WyDatabase.h"
 #include "ge/GeMatrix3d.h"
 #include "root/OdError.h"

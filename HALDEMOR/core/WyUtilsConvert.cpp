@@ -6,8 +6,8 @@
 #include "core/WyString.h"
 #include "core/WyUnitsFormatter.h"
 #include "core/WyUtilsCore.h"
-#include "db/DbUnitsFormatter.h"
-#include "db/ResBuf.h"
+#include "db/core/DbUnitsFormatter.h"
+#include "db/filer/ResBuf.h"
 #include "documents/WyDatabase.h"
 
 namespace

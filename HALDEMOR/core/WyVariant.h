@@ -8,7 +8,7 @@
 #include "core/WyString.h"
 #include "core/WyVariantCollection.h"
 #include "core/WyVariantCollectionElement.h"
-#include "db/DbObjectId.h"
+#include "db/ids/DbObjectId.h"
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
 

@@ -25,11 +25,11 @@
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
 
-#include "db/DbDatabase.h"
-#include "db/DbDictionary.h"
-#include "db/DbSymUtil.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbSymbolTableRecord.h"
+#include "db/core/DbDatabase.h"
+#include "db/objects/DbDictionary.h"
+#include "db/tables/DbSymUtil.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/tables/DbSymbolTableRecord.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 

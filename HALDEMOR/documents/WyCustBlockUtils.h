@@ -8,7 +8,7 @@
 // each); ReservedNN keeps place NN of an operation only the application uses.
 #pragma once
 #include "core/WyOperationTable.h"
-#include "db/DbObjectId.h"
+#include "db/ids/DbObjectId.h"
 
 #define WY_CUST_BLOCK_UTILS_OPERATIONS(OP, SLOT, DECADE, CENTURY)                  \
   SLOT(1) SLOT(2) SLOT(3) SLOT(4) SLOT(5) SLOT(6) SLOT(7) SLOT(8)                  \

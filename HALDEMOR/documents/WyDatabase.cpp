@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "db/DbLayout.h"
-#include "db/DbSymbolTable.h"
+#include "db/objects/DbLayout.h"
+#include "db/tables/DbSymbolTable.h"
 #include "documents/WyHostAppServices.h"
 #include "services/accessors/WySystemServices.h"
 

@@ -10,9 +10,9 @@
 #pragma once
 #include "core/WyOperationTable.h"
 #include "core/WyString.h"
-#include "db/DbDatabase.h"
-#include "db/DbDatabaseReactor.h"
-#include "db/DbObjectId.h"
+#include "db/core/DbDatabase.h"
+#include "db/core/DbDatabaseReactor.h"
+#include "db/ids/DbObjectId.h"
 #include "ge/GePoint3d.h"
 #include "root/OdCodePage.h"
 #include "root/OdString.h"

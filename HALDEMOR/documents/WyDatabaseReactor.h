@@ -4,7 +4,7 @@
 // pair stays the SDK's. Registering with a database is the subclass's
 // business.
 #pragma once
-#include "db/DbDatabaseReactor.h"
+#include "db/core/DbDatabaseReactor.h"
 #include "root/RxClass.h"
 
 class CWyDatabaseReactor : public OdDbDatabaseReactor

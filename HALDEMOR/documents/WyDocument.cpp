@@ -1,7 +1,7 @@
 #include "documents/WyDocument.h"
 
 #include "core/WyDrawingLinkPrivate.h"
-#include "db/DbObject.h"
+#include "db/core/DbObject.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocumentManager.h"
 #include "documents/WyHostAppServices.h"

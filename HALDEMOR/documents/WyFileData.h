@@ -9,7 +9,7 @@
 #include <QtCore/QVariant>
 
 #include "core/WyString.h"
-#include "db/OdDb.h"
+#include "db/core/OdDb.h"
 
 class CWyFile;
 

@@ -9,7 +9,7 @@
 #pragma once
 #include "core/WyMutex.h"
 #include "core/WyOperationTable.h"
-#include "db/DbHostAppServices.h"
+#include "db/core/DbHostAppServices.h"
 #include "root/OdString.h"
 #include "root/OdTypes.h"
 

@@ -2,7 +2,7 @@
 // with the two notifications around a switch of the active layout that the
 // SDK's reactor lacks. The application's layout handling raises them.
 #pragma once
-#include "db/DbLayoutManagerReactor.h"
+#include "db/core/DbLayoutManagerReactor.h"
 #include "root/RxClass.h"
 
 class CWyLayoutManagerReactor : public OdDbLayoutManagerReactor

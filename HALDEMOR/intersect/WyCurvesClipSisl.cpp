@@ -1,6 +1,6 @@
-// Clipping spline-library curves by planes. Declared with the curve
-// toolkit's clips (curves/WyCurvesClip.h); it lives here because it finds
-// the crossings through the intersection engine.
+// Clipping spline-library curves by planes. It lives with the engine because
+// it finds the crossings through it; the clips of database splines
+// (curves/clip/WyCurvesClip.h) are made from it.
 #include <sisl.h>
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 #include "core/WySislAutoPtr.h"
 #include "intersect/WyCurvesClipSisl.h"
-#include "curves/WyCurvesExtents.h"
+#include "curves/geometry/WyCurvesExtents.h"
 #include "ext/GeEditExtension.h"
 #include "ext/GeExtExtents.h"
 #include "ext/SislExtension.h"

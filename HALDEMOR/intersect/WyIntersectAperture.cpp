@@ -1,7 +1,7 @@
 #include "intersect/WyIntersectAperture.h"
 
-#include "curves/WyCurvesClassify.h"
-#include "curves/WyCurvesExplodeQuery.h"
+#include "curves/classify/WyCurvesClassify.h"
+#include "curves/explode/WyCurvesExplodeQuery.h"
 #include "documents/utils/WyCalculationAbort.h"
 
 namespace

@@ -1,8 +1,8 @@
 // The extension masks of the intersection engine and their conversions to
 // and from the SDK's intersection requests.
 #pragma once
-#include "curves/WyCurvesExtendMask.h"
-#include "db/OdDb.h"
+#include "curves/closest/WyCurvesExtendMask.h"
+#include "db/core/OdDb.h"
 
 namespace WyIntersect
 {

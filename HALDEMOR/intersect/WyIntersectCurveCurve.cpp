@@ -1,8 +1,8 @@
 #include "intersect/WyIntersectCurveCurve.h"
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesQueries.h"
-#include "curves/WyCurvesSisl.h"
+#include "curves/geometry/WyCurvesQueries.h"
+#include "curves/sisl/WyCurvesSisl.h"
 #include "ge/GeNurbCurve2d.h"
 #include "intersect/WyIntersectArgsPrivate.h"
 #include "intersect/WyIntersectCurves.h"

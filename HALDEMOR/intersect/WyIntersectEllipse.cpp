@@ -1,7 +1,7 @@
 #include "intersect/WyIntersectEllipse.h"
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesSisl.h"
+#include "curves/sisl/WyCurvesSisl.h"
 #include "intersect/WyIntersectSplinePrivate.h"
 #include "intersect/WyIntersectWorkingPrivate.h"
 

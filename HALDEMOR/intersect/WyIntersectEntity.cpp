@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "curves/WyCurvesClassify.h"
-#include "curves/WyCurvesExtents.h"
-#include "db/DbMline.h"
+#include "curves/classify/WyCurvesClassify.h"
+#include "curves/geometry/WyCurvesExtents.h"
+#include "db/entities/DbMline.h"
 #include "documents/utils/WyCalculationAbort.h"
 #include "intersect/WyIntersectAperture.h"
 #include "intersect/WyIntersectContract.h"

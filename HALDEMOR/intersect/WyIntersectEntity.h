@@ -9,8 +9,8 @@
 // engine does not handle gets the SDK's own answer. Status, when given: 0
 // nothing added, 1 points added, 2 aborted.
 #pragma once
-#include "db/DbCurve.h"
-#include "db/DbEntity.h"
+#include "db/entities/DbCurve.h"
+#include "db/entities/DbEntity.h"
 #include "ge/GeArrays.h"
 #include "ge/GePlane.h"
 #include "ge/GeTol.h"

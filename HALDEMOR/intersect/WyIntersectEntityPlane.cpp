@@ -1,9 +1,9 @@
 // Apparent intersection: both operands seen along the plane's normal, each
 // meeting of their images lifted along the normal onto the first operand.
-#include "curves/WyCurvesClassify.h"
-#include "curves/WyCurvesExtents.h"
-#include "curves/WyCurvesProject.h"
-#include "db/DbXline.h"
+#include "curves/classify/WyCurvesClassify.h"
+#include "curves/geometry/WyCurvesExtents.h"
+#include "curves/closest/WyCurvesProject.h"
+#include "db/entities/DbXline.h"
 #include "intersect/WyIntersectContract.h"
 #include "intersect/WyIntersectDbCurves.h"
 #include "intersect/WyIntersectEntity.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/WySubentId.h"
-#include "curves/WyCurvesClassify.h"
-#include "db/DbCurve.h"
+#include "curves/classify/WyCurvesClassify.h"
+#include "db/entities/DbCurve.h"
 #include "ge/GeArrays.h"
 #include "ge/GeExtents3d.h"
 #include "intersect/WyIntersectContract.h"

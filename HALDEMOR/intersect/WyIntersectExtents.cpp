@@ -5,8 +5,8 @@
 
 #include "core/WySislAutoPtr.h"
 #include "intersect/WyCurvesClipSisl.h"
-#include "curves/WyCurvesPredicatesLinear.h"
-#include "curves/WyCurvesTolerance.h"
+#include "curves/classify/WyCurvesPredicatesLinear.h"
+#include "curves/geometry/WyCurvesTolerance.h"
 #include "intersect/WyIntersectEllipse.h"
 #include "intersect/WyIntersectPlanes.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "curves/WyCurvesTolerance.h"
+#include "curves/geometry/WyCurvesTolerance.h"
 #include "intersect/WyIntersectAnalyticPrivate.h"
 #include "intersect/WyIntersectWorkingPrivate.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 #include <algorithm>
 
-#include "curves/WyCurvesExtents.h"
-#include "curves/WyCurvesQueries.h"
+#include "curves/geometry/WyCurvesExtents.h"
+#include "curves/geometry/WyCurvesQueries.h"
 #include "ge/GeArrays.h"
 #include "ge/GeWcsExtents2d.h"
 #include "ge/GeWcsExtents3d.h"

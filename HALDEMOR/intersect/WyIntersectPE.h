@@ -5,8 +5,8 @@
 #pragma once
 #include <vector>
 
-#include "db/DbEntityIntersectionExtPE.h"
-#include "db/DbUnderlayReference.h"
+#include "db/entities/DbEntityIntersectionExtPE.h"
+#include "db/entities/DbUnderlayReference.h"
 
 class CWyIntersectPE : public OdDbEntityIntersectionExtPE
 {

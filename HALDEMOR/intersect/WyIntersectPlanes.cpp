@@ -3,8 +3,8 @@
 #include <sisl.h>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesSislEval.h"
-#include "curves/WyCurvesTolerance.h"
+#include "curves/sisl/WyCurvesSislEval.h"
+#include "curves/geometry/WyCurvesTolerance.h"
 #include "ge/GeCircArc3d.h"
 #include "intersect/WyIntersectCountPrivate.h"
 #include "intersect/WyIntersectCurves.h"

@@ -4,9 +4,9 @@
 #include <sisl.h>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesExtents.h"
-#include "curves/WyCurvesQueries.h"
-#include "curves/WyCurvesSislEval.h"
+#include "curves/geometry/WyCurvesExtents.h"
+#include "curves/geometry/WyCurvesQueries.h"
+#include "curves/sisl/WyCurvesSislEval.h"
 #include "intersect/WyIntersectCountPrivate.h"
 #include "intersect/WyIntersectWorkingPrivate.h"
 

@@ -6,7 +6,7 @@
 // record that met the other operand. Every function follows the pair call
 // contract; the swapped forms give the first operand's parameters first.
 #pragma once
-#include "curves/WyCurvesExplode.h"
+#include "curves/explode/WyCurvesExplode.h"
 #include "ge/GeCurve2d.h"
 #include "ge/GeCurve3d.h"
 #include "intersect/WyIntersectCurves.h"

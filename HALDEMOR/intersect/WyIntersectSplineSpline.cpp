@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesDerivs.h"
-#include "curves/WyCurvesExtents.h"
-#include "curves/WyCurvesSisl.h"
-#include "curves/WyCurvesSislEnds.h"
-#include "curves/WyCurvesSislEval.h"
+#include "curves/sisl/WyCurvesDerivs.h"
+#include "curves/geometry/WyCurvesExtents.h"
+#include "curves/sisl/WyCurvesSisl.h"
+#include "curves/sisl/WyCurvesSislEnds.h"
+#include "curves/sisl/WyCurvesSislEval.h"
 #include "documents/utils/WyCalculationAbort.h"
 #include "ge/sisl/SislAbort.h"
 #include "intersect/WyIntersectCurves.h"

@@ -2,7 +2,7 @@
 // entities as their own classes: what every leaf and point test of the
 // engine builds before it meets anything. Internal to the engine.
 #pragma once
-#include "curves/WyCurvesExtend.h"
+#include "curves/closest/WyCurvesExtend.h"
 #include "intersect/WyIntersectContract.h"
 
 namespace WyIntersect

@@ -8,8 +8,8 @@
 #include <QtCore/QStringView>
 #include <QtCore/QTextStream>
 
-#include "db/DbSystemServices.h"
-#include "db/DbTextStyleTableRecord.h"
+#include "db/core/DbSystemServices.h"
+#include "db/tables/DbTextStyleTableRecord.h"
 #include "documents/WyHostAppServices.h"
 #include "gi/GiTextStyle.h"
 #include "platform/WyTTFUtilsMacNative.h"

@@ -15,8 +15,8 @@
 #pragma once
 #include "core/WyReservedSlots.h"
 #include "core/WyString.h"
-#include "db/DbObjectId.h"
-#include "db/OdDb.h"
+#include "db/ids/DbObjectId.h"
+#include "db/core/OdDb.h"
 #include "root/OdTypes.h"
 
 class CWyTrackerContext;

@@ -2,8 +2,8 @@
 // which documents/ must not include.
 #include <QtCore/QCoreApplication>
 
-#include "db/DbDgnReference.h"
-#include "db/DbPdfReference.h"
+#include "db/entities/DbDgnReference.h"
+#include "db/entities/DbPdfReference.h"
 #include "snap/WyUtils.h"
 #include "snap/WyCustomOsnap.h"
 

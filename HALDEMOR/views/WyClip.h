@@ -29,7 +29,7 @@ public:
   // False for a device below one pixel, a degenerate side plane, a spline
   // that cannot be cut or one that shows nothing in the view (out then
   // holds only what it held). Defined with the curve toolkit's clips
-  // (curves/WyCurvesClipView.cpp).
+  // (curves/clip/WyCurvesClipView.cpp).
   static bool GetClippedSplines(const OdSmartPtr<OdDbSpline>& pSpline, const CWyView* pView,
                                 OdArray<OdSmartPtr<OdDbSpline>>& out);
 };

@@ -1,6 +1,6 @@
 #include "views/WyGsModel.h"
 
-#include "db/DbObject.h"
+#include "db/core/DbObject.h"
 #include "ge/GeExtents3d.h"
 
 CWyGsDataSerializer* gl_pGsDataSerializer = nullptr;

@@ -7,7 +7,7 @@
 #pragma once
 #include "cm/CmAcadPalette.h"
 #include "core/WyReservedSlots.h"
-#include "db/DbObjectId.h"
+#include "db/ids/DbObjectId.h"
 #include "ge/GeArrays.h"
 #include "gs/GsDevice.h"
 #include "root/OdArray.h"

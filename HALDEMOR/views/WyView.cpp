@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "db/AbstractViewPE.h"
-#include "db/DbPlotSettings.h"
-#include "db/DbViewport.h"
-#include "db/DbViewportTableRecord.h"
+#include "db/views/AbstractViewPE.h"
+#include "db/objects/DbPlotSettings.h"
+#include "db/entities/DbViewport.h"
+#include "db/tables/DbViewportTableRecord.h"
 #include "views/WyViewportEntity.h"
 
 OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyView, OdGsView)

@@ -3,7 +3,7 @@
 // by the application; the library only calls it. The application registers
 // the class with rxInit.
 #pragma once
-#include "db/DbObjectId.h"
+#include "db/ids/DbObjectId.h"
 #include "ge/GeArrays.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeMatrix3d.h"

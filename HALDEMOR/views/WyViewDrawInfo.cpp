@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "db/DbAbstractViewportData.h"
-#include "db/DbLayerTableRecord.h"
-#include "db/DbPlotSettings.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbViewport.h"
-#include "db/DbViewportTableRecord.h"
+#include "db/views/DbAbstractViewportData.h"
+#include "db/tables/DbLayerTableRecord.h"
+#include "db/objects/DbPlotSettings.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/entities/DbViewport.h"
+#include "db/tables/DbViewportTableRecord.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyHostAppServices.h"

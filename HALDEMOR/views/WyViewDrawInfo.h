@@ -4,7 +4,7 @@
 // encloses. The application reads the fields directly.
 #pragma once
 #include "cm/CmAcadPalette.h"
-#include "db/DbObjectId.h"
+#include "db/ids/DbObjectId.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"

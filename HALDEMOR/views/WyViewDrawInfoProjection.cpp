@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "documents/WyDatabase.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbPlotSettings.h"
-#include "db/DbViewport.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbPlotSettings.h"
+#include "db/entities/DbViewport.h"
 #include "ge/GeExtents2d.h"
 #include "gs/GsNode.h"
 #include "root/OdAssert.h"

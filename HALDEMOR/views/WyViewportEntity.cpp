@@ -1,7 +1,7 @@
 #include "views/WyViewportEntity.h"
 
-#include "db/DbBlockTableRecord.h"
-#include "db/DbViewport.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/entities/DbViewport.h"
 
 bool WyGetViewportPlacement(const OdDbViewport& viewport, double& scale, OdGePoint3d& centre)
 {

@@ -1,7 +1,7 @@
 // What the views read of a paper-space viewport entity and of layouts, in
 // one place.
 #pragma once
-#include "db/DbObjectId.h"
+#include "db/ids/DbObjectId.h"
 #include "ge/GePoint3d.h"
 #include "root/OdTypes.h"
 

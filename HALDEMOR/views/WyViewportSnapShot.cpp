@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "db/AbstractViewPE.h"
-#include "db/DbViewport.h"
+#include "db/views/AbstractViewPE.h"
+#include "db/entities/DbViewport.h"
 #include "documents/WyDatabase.h"
 #include "views/WyVectorizeDevice.h"
 #include "views/WyView.h"

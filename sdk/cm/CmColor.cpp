@@ -1,7 +1,5 @@
 #include "cm/CmColor.h"
 
-#include "db/DbDwgFiler.h"
-
 namespace
 {
 OdString indexName(int index)
@@ -39,7 +37,3 @@ OdString OdCmColor::colorNameForDisplay() const
     return text;
   }
 }
-
-void OdCmColor::dwgIn(OdDbDwgFiler* pFiler) { setColor(OdUInt32(pFiler->rdInt32())); }
-
-void OdCmColor::dwgOut(OdDbDwgFiler* pFiler) const { pFiler->wrInt32(OdInt32(color())); }

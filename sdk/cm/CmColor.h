@@ -28,7 +28,8 @@ public:
   // other method (D-40).
   OdString colorNameForDisplay() const;
 
-  // The packed value as one 32-bit integer (D-14).
+  // The packed value as one 32-bit integer (D-14); defined beside the DWG
+  // filer (db/filer/DbDwgFiler.cpp), whose family is above the colours.
   void dwgIn(OdDbDwgFiler* pFiler);
   void dwgOut(OdDbDwgFiler* pFiler) const;
 

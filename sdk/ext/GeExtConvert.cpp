@@ -2,9 +2,9 @@
 // comparison of a database arc with a geometry arc.
 #include <cmath>
 
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbEllipse.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
 #include "ext/GeExtArc.h"
 #include "ext/GeExtPrivate.h"
 #include "ge/GeArcSweep.h"

@@ -2,6 +2,7 @@
 // box, measures and splits of boxes, and the boxes of entities and curves
 // (D-165, D-166).
 #pragma once
+#include "ge/GeCurveExtents.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeTol.h"
@@ -10,15 +11,6 @@
 #include "root/OdArray.h"
 
 class OdDbEntity;
-class OdGeCircArc2d;
-class OdGeCircArc3d;
-class OdGeCurve2d;
-class OdGeCurve3d;
-class OdGeEllipArc2d;
-class OdGeEllipArc3d;
-class OdGeLinearEnt2d;
-class OdGeLinearEnt3d;
-class OdGeSphere;
 
 // tol * max(1, size) (D-27): size is the box's diagonal for sizeMode 0 and
 // its largest absolute coordinate otherwise; an invalid box leaves tol.
@@ -48,23 +40,10 @@ void geSplitExtentsByPoint(const OdGeExtents3d& extents, const OdGePoint3d& poin
 bool geConvertToSymmetricExtents(const OdGeExtents2d& extents, OdGeWcsExtents2d& symmetric);
 bool geConvertToSymmetricExtents(const OdGeExtents3d& extents, OdGeWcsExtents3d& symmetric);
 
-// Boxes (D-166). True and the tight box of the object, which replaces the
-// extents, or grows them when bAppend; false and the extents untouched for
-// what has no finite box (lines, rays, xlines, an empty curve) or cannot be
-// measured. Circular and elliptical arcs and segments are exact; NURBS
-// curves give the box of their control polygon, which holds them.
-bool geGetObjectExtents(const OdGeLinearEnt2d& line, OdGeExtents2d& extents, bool bAppend = false);
-bool geGetObjectExtents(const OdGeLinearEnt3d& line, OdGeExtents3d& extents, bool bAppend = false);
-bool geGetObjectExtents(const OdGeCircArc2d& arc, OdGeExtents2d& extents, bool bAppend = false);
-bool geGetObjectExtents(const OdGeCircArc3d& arc, OdGeExtents3d& extents, bool bAppend = false);
-bool geGetObjectExtents(const OdGeEllipArc2d& arc, OdGeExtents2d& extents, bool bAppend = false);
-bool geGetObjectExtents(const OdGeEllipArc3d& arc, OdGeExtents3d& extents, bool bAppend = false);
-bool geGetObjectExtents(const OdGeCurve2d& curve, OdGeExtents2d& extents, bool bAppend = false);
-bool geGetObjectExtents(const OdGeCurve3d& curve, OdGeExtents3d& extents, bool bAppend = false);
-bool geGetObjectExtents(const OdGeSphere& sphere, OdGeExtents3d& extents, bool bAppend = false);
-// Database entities: arcs, circles, ellipses and LW polylines computed here
-// (bExact false: arcs and elliptical arcs give the box of their whole circle
-// or ellipse); rays and xlines have none; any other entity answers through
-// its getGeomExtents.
+// Boxes of database entities (D-166), answered as those of geometric objects
+// (ge/GeCurveExtents.h): arcs, circles, ellipses and LW polylines computed
+// here (bExact false: arcs and elliptical arcs give the box of their whole
+// circle or ellipse); rays and xlines have none; any other entity answers
+// through its getGeomExtents.
 bool geGetObjectExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents, bool bAppend = false,
                         bool bExact = true);

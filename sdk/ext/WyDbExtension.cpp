@@ -3,13 +3,17 @@
 #include <atomic>
 #include <utility>
 
-#include "db/DbObject.h"
-#include "ext/WyDbExtensionPrivate.h"
+#include "db/core/DbObject.h"
 
 namespace
 {
-std::atomic<CWyDbExtension::CacheDeleter> g_deleter{nullptr};
 std::atomic<bool> g_available{true};
+
+CWyDbExtension& odWyDbExtensionInstance()
+{
+  static CWyDbExtension extension;
+  return extension;
+}
 } // namespace
 
 void* CWyDbExtension::GetCachePointer(const OdDbObject* pObject) const
@@ -25,12 +29,12 @@ void CWyDbExtension::SetCachePointer(const OdDbObject* pObject, void* pCache)
 
 void CWyDbExtension::SetCacheDeleter(CacheDeleter deleter)
 {
-  g_deleter.store(deleter);
+  OdDbObject::s_cacheDeleter.store(deleter);
 }
 
 CWyDbExtension::CacheDeleter CWyDbExtension::cacheDeleter() const
 {
-  return g_deleter.load();
+  return OdDbObject::s_cacheDeleter.load();
 }
 
 OdDbUndoController* CWyDbExtension::GetWyUndoController(OdDbDatabase* pDatabase)
@@ -46,12 +50,6 @@ OdDbUndoController* CWyDbExtension::GetWyRedoController(OdDbDatabase* pDatabase)
 CWyUndoControllerFactory* CWyDbExtension::SetUndoControllerFactory(CWyUndoControllerFactory* pFactory)
 {
   return std::exchange(m_pFactory, pFactory);
-}
-
-CWyDbExtension& odWyDbExtensionInstance()
-{
-  static CWyDbExtension extension;
-  return extension;
 }
 
 CWyDbExtension* GetWyDbExtension()

@@ -1,6 +1,6 @@
 #include "gs/GsView.h"
 
-#include "db/AbstractViewPE.h"
+#include "db/views/AbstractViewPE.h"
 
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdGsView, OdRxObject)
 

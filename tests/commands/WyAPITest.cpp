@@ -1,6 +1,6 @@
 #include "commands/WyAPI.h"
 #include "core/WyResultCodes.h"
-#include "db/DbObjectId.h"
+#include "db/ids/DbObjectId.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/WyString.h"
-#include "db/DbUnitsFormatter.h"
+#include "db/core/DbUnitsFormatter.h"
 #include "oracles/units_oracle_data.h"
 #include "root/OdError.h"
 

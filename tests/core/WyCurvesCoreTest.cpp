@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/WyCurvesCore.h"
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbEllipse.h"
-#include "db/DbLine.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
+#include "db/entities/DbLine.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
 

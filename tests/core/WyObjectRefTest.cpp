@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "core/WyCurvesCore.h"
-#include "db/DbCircle.h"
-#include "db/DbLayerTableRecord.h"
-#include "db/DbLine.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbViewport.h"
+#include "db/entities/DbCircle.h"
+#include "db/tables/DbLayerTableRecord.h"
+#include "db/entities/DbLine.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/entities/DbViewport.h"
 #include "support/AssertRecorder.h"
 #include "support/DbTestUtil.h"
 

@@ -7,12 +7,12 @@
 
 #include "core/FilerOracleData.h"
 #include "core/WyResBufVariant.h"
-#include "db/DbDwgFiler.h"
-#include "db/DbObjectContextManager.h"
-#include "db/DxfCode.h"
+#include "db/filer/DbDwgFiler.h"
+#include "db/objects/DbObjectContextManager.h"
+#include "db/filer/DxfCode.h"
 #include "host/FakeDatabase.h"
 #include "root/OdError.h"
-#include "sdk/db/DxfCodeOracleData.h"
+#include "sdk/db/filer/DxfCodeOracleData.h"
 #include "support/ErrorOf.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "core/WyRxClassWrapper.h"
-#include "db/DbCircle.h"
-#include "db/DbLine.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbLine.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
 #include "support/AssertRecorder.h"

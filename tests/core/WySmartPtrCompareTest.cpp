@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/WySmartPtrCompare.h"
-#include "db/DbLine.h"
+#include "db/entities/DbLine.h"
 
 namespace
 {

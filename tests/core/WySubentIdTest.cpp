@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbEllipse.h"
-#include "db/DbLayerTableRecord.h"
-#include "db/DbLine.h"
-#include "db/DbSymbolTable.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
+#include "db/tables/DbLayerTableRecord.h"
+#include "db/entities/DbLine.h"
+#include "db/tables/DbSymbolTable.h"
 #include "support/AssertRecorder.h"
 #include "support/DbTestUtil.h"
 

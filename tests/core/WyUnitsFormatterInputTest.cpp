@@ -4,10 +4,10 @@
 
 #include "UnitsTestHost.h"
 #include "cm/CmColor.h"
-#include "db/AbstractViewPE.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbViewport.h"
-#include "db/DbViewportTableRecord.h"
+#include "db/views/AbstractViewPE.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/entities/DbViewport.h"
+#include "db/tables/DbViewportTableRecord.h"
 #include "oracles/input_oracle_data.h"
 #include "root/OdError.h"
 

@@ -7,7 +7,7 @@
 #include "core/WyString.h"
 #include "core/WyUnitsFormatter.h"
 #include "core/WyUtilsCore.h"
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeUnitsFormatter.h"
 #include "support/ResBufChain.h"

@@ -5,9 +5,9 @@
 
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
-#include "db/Db2dPolyline.h"
-#include "db/Db3dPolyline.h"
-#include "db/DbPolyline.h"
+#include "db/entities/Db2dPolyline.h"
+#include "db/entities/Db3dPolyline.h"
+#include "db/entities/DbPolyline.h"
 #include "snap/WyInputPointManager.h"
 
 namespace ExplodeFixtures

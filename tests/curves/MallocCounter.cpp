@@ -1,4 +1,4 @@
-#include "MallocCounter.h"
+#include "curves/MallocCounter.h"
 
 #include <cstddef>
 

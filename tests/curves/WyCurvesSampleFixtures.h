@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "db/DbSpline.h"
+#include "db/entities/DbSpline.h"
 
 namespace SampleFixtures
 {

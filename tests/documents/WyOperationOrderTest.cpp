@@ -4,7 +4,7 @@
 // checks that every entry became the virtual it stands for).
 #include <gtest/gtest.h>
 
-#include "db/DbLayoutManagerReactor.h"
+#include "db/core/DbLayoutManagerReactor.h"
 #include "documents/WyCustBlockUtils.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDatabaseReactor.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/WyString.h"
-#include "db/DbSystemServices.h"
+#include "db/core/DbSystemServices.h"
 
 class CWyFakeDbSystemServices : public OdDbSystemServices
 {

@@ -1,6 +1,6 @@
 #include "FakeProfileManager.h"
 
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 
 namespace
 {

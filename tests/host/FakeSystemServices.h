@@ -8,7 +8,7 @@
 
 #include "core/WyResultCodes.h"
 #include "core/WyString.h"
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "services/accessors/WySystemServices.h"
 
 class CWyFakeSystemServices : public CWySystemServices

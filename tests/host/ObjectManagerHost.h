@@ -3,7 +3,7 @@
 // derived curve data; the previous services come back when it goes.
 #pragma once
 #include "FakeSystemServices.h"
-#include "curves/WyObjectManager.h"
+#include "curves/cache/WyObjectManager.h"
 
 class CWyObjectManagerHost
 {

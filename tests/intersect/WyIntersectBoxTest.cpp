@@ -7,8 +7,8 @@
 #include <cmath>
 #include <random>
 
-#include "db/DbRay.h"
-#include "db/DbXline.h"
+#include "db/entities/DbRay.h"
+#include "db/entities/DbXline.h"
 #include "intersect/WyIntersectBox.h"
 
 using namespace WyIntersect;

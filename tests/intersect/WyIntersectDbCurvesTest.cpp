@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "curves/ExplodeFixtures.h"
-#include "db/DbLine.h"
-#include "db/DbXline.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbXline.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectDbCurves.h"
 #include "intersect/WyIntersectEntity.h"

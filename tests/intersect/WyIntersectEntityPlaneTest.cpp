@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "curves/ExplodeFixtures.h"
-#include "db/DbLine.h"
+#include "db/entities/DbLine.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectEntity.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesSisl.h"
+#include "curves/sisl/WyCurvesSisl.h"
 #include "ge/GeEllipArc2d.h"
 #include "ge/sisl/SislAbort.h"
 #include "host/FakeDocument.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesDerivs.h"
-#include "curves/WyCurvesSisl.h"
+#include "curves/sisl/WyCurvesDerivs.h"
+#include "curves/sisl/WyCurvesSisl.h"
 #include "ge/GeKnotVector.h"
 #include "ge/GeNurbCurve2d.h"
 #include "ge/GeNurbCurve3d.h"

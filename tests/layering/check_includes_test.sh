@@ -23,6 +23,8 @@ put HALDEMOR/documents/WyUtils.h '#pragma once' '#include "core/WyString.h"'
 put HALDEMOR/core/Good.cpp '#include "core/WyString.h"' '#include "documents/WyDocument.h"' \
     '#include "views/WyView.h"' '#include <QtCore/QString>'
 put HALDEMOR/views/Good.cpp '#include "documents/WyUtils.h"' '#include "services/threads/WyThread.h"'
+put sdk/db/core/Good.cpp '#include "db/core/DbDatabase.h"' '#include "cm/CmColor.h"' '#include "gi/GiDrawable.h"' \
+    '#include "root/RxObject.h"'
 
 expect_clean() {
   "$check" "$tree" > /dev/null 2>&1 || { echo "clean tree reported: $("$check" "$tree" 2>&1)"; exit 1; }
@@ -62,9 +64,22 @@ put HALDEMOR/intersect/Bad.cpp '#include "curves/clip/WyCurvesClip.h"'
 expect_fault 'HALDEMOR/intersect/Bad.cpp:1: intersect includes curves/clip/WyCurvesClip.h from curves/clip above it'
 rm "$tree/HALDEMOR/intersect/Bad.cpp"
 
-put sdk/db/Bad.cpp '#include "db/DbDatabase.h"' '#include "core/WyString.h"'
+put sdk/db/Bad.cpp '#include "db/core/DbDatabase.h"' '#include "core/WyString.h"'
 expect_fault 'sdk/db/Bad.cpp:2: the stand-in includes the library (core/WyString.h)'
 rm "$tree/sdk/db/Bad.cpp"
+
+put sdk/cm/Bad.cpp '#include "cm/CmColor.h"' '#include "db/filer/DbDwgFiler.h"'
+expect_fault 'sdk/cm/Bad.cpp:2: cm includes db/filer/DbDwgFiler.h from the family db above it'
+rm "$tree/sdk/cm/Bad.cpp"
+
+put sdk/db/entities/Bad.cpp '#include "ge/GeCurveExtents.h"' '#include "ext/GeExtExtents.h"'
+expect_fault 'sdk/db/entities/Bad.cpp:2: db includes ext/GeExtExtents.h from the family ext above it'
+rm "$tree/sdk/db/entities/Bad.cpp"
+
+put sdk/xx/Unordered.h '#pragma once'
+expect_fault 'sdk/xx: the family is not in the order of FAMILIES'
+rm -r "$tree/sdk/xx"
+expect_clean
 
 rm "$tree/HALDEMOR/views/WyView.h"
 expect_fault 'listed interface HALDEMOR/views/WyView.h does not exist'

@@ -4,7 +4,7 @@
 
 #include <QtCore/QString>
 
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "host/FakeHost.h"
 #include "platform/WySHXUtils.h"
 #include "root/OdCharMapper.h"

@@ -4,7 +4,7 @@
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
-#include "db/DbTextStyleTableRecord.h"
+#include "db/tables/DbTextStyleTableRecord.h"
 #include "gi/GiTextStyle.h"
 #include "host/FakeHost.h"
 #include "platform/WyTTFDatabase.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "db/DbDgnReference.h"
-#include "db/DbLine.h"
-#include "db/DbPdfReference.h"
+#include "db/entities/DbDgnReference.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbPdfReference.h"
 #include "snap/WyUtils.h"
 #include "snap/WyCustomOsnap.h"
 #include "support/DbTestUtil.h"

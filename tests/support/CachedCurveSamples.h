@@ -2,9 +2,9 @@
 // of the object cache: points at even parameter steps of a curve, kept in
 // its context's sample-point record and computed on the first call only.
 #pragma once
-#include "curves/WyObjectCtx.h"
-#include "curves/WyObjectManager.h"
-#include "db/DbCurve.h"
+#include "curves/cache/WyObjectCtx.h"
+#include "curves/cache/WyObjectManager.h"
+#include "db/entities/DbCurve.h"
 
 namespace CachedCurveSamples
 {

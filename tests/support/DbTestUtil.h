@@ -2,9 +2,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDatabase.h"
-#include "db/DbHostAppServices.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/core/DbDatabase.h"
+#include "db/core/DbHostAppServices.h"
 #include "ge/GePoint3d.h"
 #include "root/OdError.h"
 #include "support/ErrorOf.h"

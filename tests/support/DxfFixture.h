@@ -6,7 +6,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QString>
 
-#include "db/DbDatabase.h"
+#include "db/core/DbDatabase.h"
 #include "support/DbTestUtil.h"
 
 namespace DbTest

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "db/DbDxfIo.h"
-#include "db/DxfTokenizer.h"
+#include "db/dxf/DbDxfIo.h"
+#include "db/dxf/DxfTokenizer.h"
 #include "support/DxfFixture.h"
 
 namespace DxfTest

@@ -3,9 +3,9 @@
 #pragma once
 #include <vector>
 
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDatabase.h"
-#include "db/DbEntity.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/core/DbDatabase.h"
+#include "db/entities/DbEntity.h"
 
 inline std::vector<OdDbEntityPtr> modelSpaceEntities(OdDbDatabase& db)
 {

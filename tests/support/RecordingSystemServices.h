@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "db/DbSystemServices.h"
+#include "db/core/DbSystemServices.h"
 
 class RecordingServices : public OdDbSystemServices
 {

@@ -1,7 +1,7 @@
 // Result-buffer chains built link by link in tests, each call filling one
 // buffer: `ResBufChain().add(OdResBuf::kRtListBeg).integer(OdResBuf::kRtInt16, 1)`.
 #pragma once
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 
 class ResBufChain
 {

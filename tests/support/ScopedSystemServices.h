@@ -1,7 +1,7 @@
 // Installs system services of a test's own as odSystemServices() for one
 // scope and puts back the ones before it when the scope ends.
 #pragma once
-#include "db/DbSystemServices.h"
+#include "db/core/DbSystemServices.h"
 
 class ScopedSystemServices
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "db/DbBlockTableRecord.h"
-#include "db/DbLine.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/entities/DbLine.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeGsModel.h"
 

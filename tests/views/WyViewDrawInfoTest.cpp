@@ -2,8 +2,8 @@
 
 #include <QtGui/QMatrix4x4>
 
-#include "db/DbSymbolTable.h"
-#include "db/DbViewportTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/tables/DbViewportTableRecord.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
 #include "host/FakeView.h"

@@ -30,12 +30,12 @@ TEST(WyView, TheSceneLockIsTheScenes)
 }
 } // namespace
 
-#include "db/DbBlockTableRecord.h"
-#include "db/DbLayout.h"
-#include "db/DbPlotSettings.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbViewport.h"
-#include "db/DbViewportTableRecord.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbLayout.h"
+#include "db/objects/DbPlotSettings.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/entities/DbViewport.h"
+#include "db/tables/DbViewportTableRecord.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeVectorizeDevice.h"
 #include "views/WyViewportSnapShot.h"

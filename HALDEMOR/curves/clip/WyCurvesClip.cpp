@@ -5,12 +5,12 @@
 #include "curves/clip/WyCurvesClip.h"
 
 #include "core/WySislAutoPtr.h"
-#include "curves/WyCurvesExtents.h"
-#include "curves/WyCurvesParamByPointPrivate.h"
-#include "curves/WyCurvesSegments.h"
-#include "curves/WyCurvesSisl.h"
-#include "curves/WyCurvesToDb.h"
-#include "db/DbSpline.h"
+#include "curves/geometry/WyCurvesExtents.h"
+#include "curves/closest/WyCurvesParamByPointPrivate.h"
+#include "curves/geometry/WyCurvesSegments.h"
+#include "curves/sisl/WyCurvesSisl.h"
+#include "curves/classify/WyCurvesToDb.h"
+#include "db/entities/DbSpline.h"
 #include "ext/GeExtExtents.h"
 
 namespace WyCurvesHelper

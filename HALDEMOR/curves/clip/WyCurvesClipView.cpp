@@ -1,8 +1,8 @@
 // CWyClip::GetClippedSplines: declared with the view's clip, defined here
 // beside the curve toolkit's clip of splines, which views do not reach.
 #include "curves/clip/WyCurvesClip.h"
-#include "curves/WyCurvesTolerance.h"
-#include "db/DbSpline.h"
+#include "curves/geometry/WyCurvesTolerance.h"
+#include "db/entities/DbSpline.h"
 #include "ge/GeNormal3d.h"
 #include "ge/GePlane.h"
 #include "views/WyClip.h"

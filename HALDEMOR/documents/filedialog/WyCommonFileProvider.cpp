@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "services/accessors/WyProfileManager.h"
 
 namespace WyCommonFile

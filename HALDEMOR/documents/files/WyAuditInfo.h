@@ -3,7 +3,7 @@
 // report file.
 #pragma once
 #include "core/WyString.h"
-#include "db/DbAuditInfo.h"
+#include "db/core/DbAuditInfo.h"
 
 class QFile;
 

@@ -9,7 +9,7 @@
 
 #include "documents/files/WyAuditInfo.h"
 #include "documents/WyHostAppServices.h"
-#include "db/DbSystemServices.h"
+#include "db/core/DbSystemServices.h"
 #include "services/accessors/WyMainFrame.h"
 #include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"

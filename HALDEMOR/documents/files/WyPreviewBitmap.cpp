@@ -10,7 +10,7 @@
 
 #include "core/Win32_StdLib.h"
 #include "core/WyString.h"
-#include "db/DbSystemServices.h"
+#include "db/core/DbSystemServices.h"
 #include "root/OdError.h"
 
 namespace

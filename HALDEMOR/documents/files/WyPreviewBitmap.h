@@ -5,7 +5,7 @@
 #pragma once
 #include <memory>
 
-#include "db/DbThumbnailImage.h"
+#include "db/core/DbThumbnailImage.h"
 #include "root/OdStreamBuf.h"
 
 class CWyString;

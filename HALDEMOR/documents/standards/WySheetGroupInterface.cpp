@@ -17,10 +17,10 @@
 #include <QtWidgets/QMessageBox>
 
 #include "core/WyString.h"
-#include "db/DbDictionary.h"
-#include "db/DbViewTableRecord.h"
-#include "db/DbViewport.h"
-#include "db/DbXrecord.h"
+#include "db/objects/DbDictionary.h"
+#include "db/tables/DbViewTableRecord.h"
+#include "db/entities/DbViewport.h"
+#include "db/objects/DbXrecord.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyFileData.h"
 #include "services/accessors/WyMainFrame.h"

@@ -10,7 +10,7 @@
 #include <QtCore/QString>
 
 #include "core/WyReservedSlots.h"
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "root/SmartPtr.h"
 
 class OdDbViewport;

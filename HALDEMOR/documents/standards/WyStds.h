@@ -11,8 +11,8 @@
 
 #include "core/WyReservedSlots.h"
 #include "core/WyString.h"
-#include "db/DbObjectId.h"
-#include "db/ResBuf.h"
+#include "db/ids/DbObjectId.h"
+#include "db/filer/ResBuf.h"
 #include "root/RxClass.h"
 #include "root/RxObject.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "db/DbDictionary.h"
-#include "db/DbLayerState.h"
+#include "db/objects/DbDictionary.h"
+#include "db/objects/DbLayerState.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "root/OdError.h"

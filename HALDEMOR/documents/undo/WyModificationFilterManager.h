@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "db/DbObjectId.h"
+#include "db/ids/DbObjectId.h"
 
 class CWyDbModificationFilter
 {

@@ -12,7 +12,7 @@
 #pragma once
 #include "core/WyReservedSlots.h"
 #include "core/WyString.h"
-#include "db/DbUndoController.h"
+#include "db/core/DbUndoController.h"
 #include "documents/WyDatabase.h"
 
 class OdDbDatabase;

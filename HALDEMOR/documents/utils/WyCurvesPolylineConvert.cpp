@@ -1,7 +1,7 @@
 #include "documents/utils/WyCurvesPolylineConvert.h"
 
-#include "db/Db2dPolyline.h"
-#include "db/DbVertex.h"
+#include "db/entities/Db2dPolyline.h"
+#include "db/entities/DbVertex.h"
 
 namespace
 {

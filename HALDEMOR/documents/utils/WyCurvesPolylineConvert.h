@@ -2,7 +2,7 @@
 // lives here, below the curve toolkit, because the geometry utilities of the
 // database need it; the toolkit's other polyline conversions build on it.
 #pragma once
-#include "db/DbPolyline.h"
+#include "db/entities/DbPolyline.h"
 
 class OdDb2dPolyline;
 

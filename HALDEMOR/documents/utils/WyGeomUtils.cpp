@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "db/AbstractViewPE.h"
-#include "db/Db2dPolyline.h"
-#include "db/DbArc.h"
-#include "db/DbFullSubentPath.h"
-#include "db/DbLine.h"
-#include "db/DbMline.h"
-#include "db/DbViewport.h"
+#include "db/views/AbstractViewPE.h"
+#include "db/entities/Db2dPolyline.h"
+#include "db/entities/DbArc.h"
+#include "db/ids/DbFullSubentPath.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbMline.h"
+#include "db/entities/DbViewport.h"
 #include "documents/utils/WyCurvesPolylineConvert.h"
 #include "ge/GePlane.h"
 #include "ge/GeTol.h"

@@ -3,9 +3,9 @@
 // pixel-to-model transform, the segment of a polyline under a point and the
 // lightweight polyline of a curve. The class keeps no state.
 #pragma once
-#include "db/DbCurve.h"
-#include "db/DbEntity.h"
-#include "db/DbPolyline.h"
+#include "db/entities/DbCurve.h"
+#include "db/entities/DbEntity.h"
+#include "db/entities/DbPolyline.h"
 #include "ge/GeArrays.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeLineSeg3d.h"

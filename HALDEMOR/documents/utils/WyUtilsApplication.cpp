@@ -8,9 +8,9 @@
 #include <QtGui/QScreen>
 
 #include "core/WyString.h"
-#include "db/DbViewport.h"
-#include "db/DbViewportTableRecord.h"
-#include "db/DbVisualStyle.h"
+#include "db/entities/DbViewport.h"
+#include "db/tables/DbViewportTableRecord.h"
+#include "db/objects/DbVisualStyle.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyDocumentManager.h"

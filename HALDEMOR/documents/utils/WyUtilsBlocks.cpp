@@ -5,12 +5,12 @@
 #include <set>
 
 #include "core/WyString.h"
-#include "db/DbBlockReference.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDatabase.h"
-#include "db/DbDictionary.h"
-#include "db/DbSymbolTable.h"
-#include "db/DxfCode.h"
+#include "db/entities/DbBlockReference.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/core/DbDatabase.h"
+#include "db/objects/DbDictionary.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/filer/DxfCode.h"
 #include "documents/WyCustBlockUtils.h"
 #include "documents/utils/WyUtilsDocuments.h"
 #include "services/modules/WyModuleDynBlocks.h"

@@ -1,12 +1,12 @@
 // Dimension breaks: the "ACAD_BREAKDATA" records of dimensions and
 // multileaders.
-#include "db/DbBlockTableRecord.h"
-#include "db/DbBreakData.h"
-#include "db/DbDictionary.h"
-#include "db/DbDimension.h"
-#include "db/DbLine.h"
-#include "db/DbMLeader.h"
-#include "db/DbTable.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbBreakData.h"
+#include "db/objects/DbDictionary.h"
+#include "db/entities/DbDimension.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbMLeader.h"
+#include "db/entities/DbTable.h"
 #include "documents/utils/WyUtilsDocuments.h"
 #include "root/RxDictionary.h"
 

@@ -6,9 +6,9 @@
 #include <QtCore/QFileInfo>
 
 #include "core/WyString.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbLayout.h"
-#include "db/DbViewport.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbLayout.h"
+#include "db/entities/DbViewport.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyFileData.h"

@@ -11,9 +11,9 @@
 #pragma once
 #include <vector>
 
-#include "db/DbObjectId.h"
-#include "db/DbPlotSettings.h"
-#include "db/OdDb.h"
+#include "db/ids/DbObjectId.h"
+#include "db/objects/DbPlotSettings.h"
+#include "db/core/OdDb.h"
 #include "documents/utils/WyDimensionCalculator.h"
 #include "documents/utils/WyHighlightArray.h"
 #include "ge/GeArrays.h"

@@ -2,10 +2,10 @@
 #include <QtCore/QString>
 
 #include "core/WyString.h"
-#include "db/DbDatabase.h"
-#include "db/DbSystemServices.h"
+#include "db/core/DbDatabase.h"
+#include "db/core/DbSystemServices.h"
 #include "documents/utils/WyUtilsDocuments.h"
-#include "gi/FontTable.h"
+#include "db/core/FontTable.h"
 #include "root/OdError.h"
 #include "platform/WyTTFDatabase.h"
 #include "services/accessors/WySystemServices.h"

@@ -1,11 +1,11 @@
 // Hyperlinks in "PE_URL" extended data.
 #include "core/WyString.h"
-#include "db/DbBlockReference.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDictionary.h"
-#include "db/DbField.h"
-#include "db/DbRegAppTableRecord.h"
-#include "db/DbSymbolTable.h"
+#include "db/entities/DbBlockReference.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbDictionary.h"
+#include "db/objects/DbField.h"
+#include "db/tables/DbRegAppTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
 #include "documents/WyDatabase.h"
 #include "documents/utils/WyUtilsDocuments.h"
 

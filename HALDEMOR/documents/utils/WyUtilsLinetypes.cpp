@@ -1,8 +1,8 @@
 // Standard linetypes and the automatic dimension split switch.
 #include "core/WyString.h"
-#include "db/DbDictionary.h"
-#include "db/DbDictionaryVar.h"
-#include "db/DbSymbolTable.h"
+#include "db/objects/DbDictionary.h"
+#include "db/objects/DbDictionaryVar.h"
+#include "db/tables/DbSymbolTable.h"
 #include "documents/WyDatabase.h"
 #include "documents/utils/WyUtilsDocuments.h"
 #include "services/accessors/WySystemServices.h"

@@ -1,4 +1,4 @@
-#include "db/DbPoint.h"
+#include "db/entities/DbPoint.h"
 #include "documents/utils/WyUtilsDocuments.h"
 #include "snap/WyInferencePointManager.h"
 

@@ -10,7 +10,7 @@
 #include "cm/CmColor.h"
 #include "core/WyResultCodes.h"
 #include "core/WyString.h"
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "documents/utils/WyUtilsDocuments.h"
 #include "services/accessors/WySystemServices.h"
 

@@ -1,6 +1,6 @@
 // Frames around texts.
-#include "db/DbPolyline.h"
-#include "db/DbText.h"
+#include "db/entities/DbPolyline.h"
+#include "db/entities/DbText.h"
 #include "documents/utils/WyUtilsDocuments.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GeTol.h"

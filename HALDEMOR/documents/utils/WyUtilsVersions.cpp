@@ -6,8 +6,8 @@
 #include <QtCore/QFile>
 
 #include "core/WyString.h"
-#include "db/DbDatabase.h"
-#include "db/DbDictionary.h"
+#include "db/core/DbDatabase.h"
+#include "db/objects/DbDictionary.h"
 #include "documents/utils/WyUtilsDocuments.h"
 
 namespace

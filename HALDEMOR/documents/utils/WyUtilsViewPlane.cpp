@@ -1,4 +1,4 @@
-#include "db/AbstractViewPE.h"
+#include "db/views/AbstractViewPE.h"
 #include "documents/utils/WyUtilsDocuments.h"
 #include "documents/utils/WyUtilsViewPlanePrivate.h"
 #include "documents/utils/WyViewPlaneGeometry.h"

@@ -5,10 +5,10 @@
 
 #include <QtCore/QFileInfo>
 
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDictionary.h"
-#include "db/DbUnderlayDefinition.h"
-#include "db/DbXrefGraph.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbDictionary.h"
+#include "db/objects/DbUnderlayDefinition.h"
+#include "db/tables/DbXrefGraph.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/utils/WyUtilsDocuments.h"

@@ -2,7 +2,7 @@
 // registers the class with rxInit and removes it with rxUninit; nothing is
 // made by name.
 #pragma once
-#include "db/DbDxfFiler.h"
+#include "db/filer/DbDxfFiler.h"
 
 class CWyBagFiler : public OdDbDxfFiler
 {

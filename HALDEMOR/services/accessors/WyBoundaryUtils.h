@@ -1,7 +1,7 @@
 // Boundary utilities that the application registers, one per integer slot.
 #pragma once
-#include "db/DbEntity.h"
-#include "db/DbObjectId.h"
+#include "db/entities/DbEntity.h"
+#include "db/ids/DbObjectId.h"
 #include "root/OdArray.h"
 
 class CWyBoundaryUtils

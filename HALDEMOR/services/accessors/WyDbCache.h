@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "db/DbDatabase.h"
+#include "db/core/DbDatabase.h"
 #include "root/OdStreamBuf.h"
 #include "root/OdString.h"
 

@@ -1,6 +1,6 @@
 #include "services/accessors/WyProfileManager.h"
 
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "services/accessors/WySystemServices.h"
 
 CWySettingsStore::~CWySettingsStore() = default;

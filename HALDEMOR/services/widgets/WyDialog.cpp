@@ -10,7 +10,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QShortcut>
 
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyHostAppServices.h"

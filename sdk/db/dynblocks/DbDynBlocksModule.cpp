@@ -1,10 +1,10 @@
 #include "db/dynblocks/DbDynBlocksModule.h"
 
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDatabase.h"
-#include "db/DbDictionary.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbXrecord.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/core/DbDatabase.h"
+#include "db/objects/DbDictionary.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/objects/DbXrecord.h"
 #include "root/RxDynamicLinker.h"
 
 #define OD_DYNBLOCKS_DEFINE_TYPE(Name) OD_RX_DEFINE_BUILTIN_MEMBERS(Name, OdRxObject)

@@ -4,8 +4,8 @@
 // wrapper, the others wrap what they are given. In the stand-in each wrapper
 // only records which factory made it and the address of what it wraps (D-91).
 #pragma once
-#include "db/DbBlockReference.h"
-#include "db/DbObjectId.h"
+#include "db/entities/DbBlockReference.h"
+#include "db/ids/DbObjectId.h"
 #include "db/dynblocks/DbDynBlockTypes.h"
 #include "root/RxModule.h"
 

@@ -2,7 +2,7 @@
 // and the switch of the common file dialog.
 #include <gtest/gtest.h>
 
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "documents/filedialog/CommonFileFakes.h"
 #include "host/FakeHost.h"
 #include "services/OperationOrder.h"

@@ -11,10 +11,10 @@
 
 #include <algorithm>
 
-#include "db/DbBlockTableRecord.h"
-#include "db/DbLayout.h"
-#include "db/DbLine.h"
-#include "db/DbSymbolTable.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbLayout.h"
+#include "db/entities/DbLine.h"
+#include "db/tables/DbSymbolTable.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyFileData.h"
 #include "host/FakeDatabase.h"

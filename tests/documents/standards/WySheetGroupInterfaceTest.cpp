@@ -15,12 +15,12 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
-#include "db/DbDictionary.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbViewTableRecord.h"
-#include "db/DbViewport.h"
-#include "db/DbXrecord.h"
-#include "db/ResBuf.h"
+#include "db/objects/DbDictionary.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/tables/DbViewTableRecord.h"
+#include "db/entities/DbViewport.h"
+#include "db/objects/DbXrecord.h"
+#include "db/filer/ResBuf.h"
 #include "documents/WyFileData.h"
 #include "documents/standards/WySheetGroupInterface.h"
 #include "host/FakeDatabase.h"

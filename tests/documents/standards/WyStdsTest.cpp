@@ -2,7 +2,7 @@
 // classes as plug-ins make them.
 #include <gtest/gtest.h>
 
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "documents/standards/WyStds.h"
 #include "documents/standards/WyStdsImpl.h"
 #include "support/AssertRecorder.h"

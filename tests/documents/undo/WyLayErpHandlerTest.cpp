@@ -1,10 +1,10 @@
 // The layer-previous history as hidden layer states of the drawing.
 #include <gtest/gtest.h>
 
-#include "db/DbDictionary.h"
-#include "db/DbLayerState.h"
-#include "db/DbLayerTableRecord.h"
-#include "db/DbSymbolTable.h"
+#include "db/objects/DbDictionary.h"
+#include "db/objects/DbLayerState.h"
+#include "db/tables/DbLayerTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
 #include "documents/undo/WyLayErpHandler.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"

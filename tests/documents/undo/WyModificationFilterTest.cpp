@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "db/DbLine.h"
+#include "db/entities/DbLine.h"
 #include "documents/undo/WyModificationFilterManager.h"
 #include "support/DbTestUtil.h"
 

@@ -8,7 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include "db/DbDxfIo.h"
+#include "db/dxf/DbDxfIo.h"
 #include "documents/files/WyFileBuf.h"
 #include "documents/undo/WyUndoController.h"
 #include "ext/WyDbExtension.h"

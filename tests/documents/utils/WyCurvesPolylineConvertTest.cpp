@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "db/Db2dPolyline.h"
-#include "db/DbVertex.h"
+#include "db/entities/Db2dPolyline.h"
+#include "db/entities/DbVertex.h"
 #include "documents/utils/WyCurvesPolylineConvert.h"
 
 namespace

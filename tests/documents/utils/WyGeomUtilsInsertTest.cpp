@@ -3,9 +3,9 @@
 // transforms as ezdxf does (tests/sdk/oracles/insert_oracle.py).
 #include <gtest/gtest.h>
 
-#include "db/DbBlockReference.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbFullSubentPath.h"
+#include "db/entities/DbBlockReference.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/ids/DbFullSubentPath.h"
 #include "documents/utils/WyGeomUtils.h"
 #include "support/DxfTestUtil.h"
 #include "support/InsertOracle.h"

@@ -4,13 +4,13 @@
 // c (1 + b^2) / (4 |b|)).
 #include <gtest/gtest.h>
 
-#include "db/Db2dPolyline.h"
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbLine.h"
-#include "db/DbMline.h"
-#include "db/DbText.h"
-#include "db/DbVertex.h"
+#include "db/entities/Db2dPolyline.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbMline.h"
+#include "db/entities/DbText.h"
+#include "db/entities/DbVertex.h"
 #include "documents/utils/WyGeomUtils.h"
 #include "root/OdError.h"
 #include "support/DbTestUtil.h"

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "db/DbBlockReference.h"
-#include "db/DbFullSubentPath.h"
-#include "db/DbLine.h"
-#include "db/DbViewport.h"
+#include "db/entities/DbBlockReference.h"
+#include "db/ids/DbFullSubentPath.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbViewport.h"
 #include "documents/utils/WyGeomUtils.h"
 #include "support/DbTestUtil.h"
 

@@ -2,13 +2,13 @@
 // layouts, and the visibility of entities.
 #include <gtest/gtest.h>
 
-#include "db/DbAnnotationScale.h"
-#include "db/DbAnnotativeObjectPE.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbLayout.h"
-#include "db/DbLine.h"
-#include "db/DbObjectContextManager.h"
-#include "db/DbViewport.h"
+#include "db/objects/DbAnnotationScale.h"
+#include "db/objects/DbAnnotativeObjectPE.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbLayout.h"
+#include "db/entities/DbLine.h"
+#include "db/objects/DbObjectContextManager.h"
+#include "db/entities/DbViewport.h"
 #include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeGsModel.h"

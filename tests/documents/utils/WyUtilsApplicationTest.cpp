@@ -7,11 +7,11 @@
 #include <QtGui/QScreen>
 
 #include "core/WyString.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbLayout.h"
-#include "db/DbViewport.h"
-#include "db/DbViewportTableRecord.h"
-#include "db/DbVisualStyle.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbLayout.h"
+#include "db/entities/DbViewport.h"
+#include "db/tables/DbViewportTableRecord.h"
+#include "db/objects/DbVisualStyle.h"
 #include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"

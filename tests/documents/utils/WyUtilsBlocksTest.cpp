@@ -7,12 +7,12 @@
 #include <set>
 
 #include "core/WyString.h"
-#include "db/DbBlockReference.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDictionary.h"
-#include "db/DbLayerTableRecord.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbXrecord.h"
+#include "db/entities/DbBlockReference.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbDictionary.h"
+#include "db/tables/DbLayerTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/objects/DbXrecord.h"
 #include "db/dynblocks/DbDynBlocksModule.h"
 #include "documents/WyCustBlockUtils.h"
 #include "snap/WyUtils.h"

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "core/WyString.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbLayout.h"
-#include "db/DbLine.h"
-#include "db/DbViewport.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbLayout.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbViewport.h"
 #include "documents/WyFileData.h"
 #include "snap/WyUtils.h"
 #include "ge/GeExtents2d.h"

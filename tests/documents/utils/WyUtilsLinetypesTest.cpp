@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/WyString.h"
-#include "db/DbDictionary.h"
-#include "db/DbDictionaryVar.h"
-#include "db/DbDxfIo.h"
-#include "db/DbLinetypeTableRecord.h"
-#include "db/DbSymbolTable.h"
+#include "db/objects/DbDictionary.h"
+#include "db/objects/DbDictionaryVar.h"
+#include "db/dxf/DbDxfIo.h"
+#include "db/tables/DbLinetypeTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
 #include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"

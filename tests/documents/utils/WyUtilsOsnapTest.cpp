@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "db/DbLayerTableRecord.h"
-#include "db/DbPoint.h"
-#include "db/DbSymbolTable.h"
+#include "db/tables/DbLayerTableRecord.h"
+#include "db/entities/DbPoint.h"
+#include "db/tables/DbSymbolTable.h"
 #include "snap/WyUtils.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"

@@ -8,7 +8,7 @@
 
 #include "core/WyString.h"
 #include "snap/WyUtils.h"
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "host/FakeHost.h"
 #include "services/accessors/WyProfileManager.h"
 #include "support/OracleLines.h"

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "db/DbLine.h"
-#include "db/DbPolyline.h"
-#include "db/DbText.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbPolyline.h"
+#include "db/entities/DbText.h"
 #include "snap/WyUtils.h"
 #include "ge/GeMatrix3d.h"
 #include "support/DbTestUtil.h"

@@ -3,16 +3,16 @@
 
 #include <vector>
 
-#include "db/Db2dPolyline.h"
-#include "db/DbBlockBegin.h"
-#include "db/DbFaceRecord.h"
-#include "db/DbLine.h"
-#include "db/DbPdfReference.h"
-#include "db/DbPolyline.h"
-#include "db/DbSequenceEnd.h"
-#include "db/DbStub.h"
-#include "db/DbUnderlayDefinition.h"
-#include "db/DbVertex.h"
+#include "db/entities/Db2dPolyline.h"
+#include "db/entities/DbBlockBegin.h"
+#include "db/entities/DbFaceRecord.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbPdfReference.h"
+#include "db/entities/DbPolyline.h"
+#include "db/entities/DbSequenceEnd.h"
+#include "db/ids/DbStub.h"
+#include "db/objects/DbUnderlayDefinition.h"
+#include "db/entities/DbVertex.h"
 #include "snap/WyUtils.h"
 #include "support/DbTestUtil.h"
 

@@ -4,9 +4,9 @@
 #include <QtCore/QTemporaryFile>
 
 #include "core/WyString.h"
-#include "db/DbDatabase.h"
-#include "db/DbDictionary.h"
-#include "db/DbLayerTableRecord.h"
+#include "db/core/DbDatabase.h"
+#include "db/objects/DbDictionary.h"
+#include "db/tables/DbLayerTableRecord.h"
 #include "snap/WyUtils.h"
 #include "support/OracleLines.h"
 

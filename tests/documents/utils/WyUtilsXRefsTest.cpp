@@ -6,12 +6,12 @@
 #include <QtCore/QTemporaryDir>
 
 #include "core/WyString.h"
-#include "db/DbBlockTableRecord.h"
-#include "db/DbDictionary.h"
-#include "db/DbDxfIo.h"
-#include "db/DbSymbolTable.h"
-#include "db/DbUnderlayDefinition.h"
-#include "db/DbXrefGraph.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbDictionary.h"
+#include "db/dxf/DbDxfIo.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/objects/DbUnderlayDefinition.h"
+#include "db/tables/DbXrefGraph.h"
 #include "snap/WyUtils.h"
 #include "documents/WyXRef.h"
 #include "host/FakeDatabase.h"

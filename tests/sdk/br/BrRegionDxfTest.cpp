@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "br/BrTraversers.h"
-#include "db/DbCircle.h"
-#include "db/DbDxfIo.h"
-#include "db/DbFace.h"
-#include "db/DbRegion.h"
+#include "db/entities/DbCircle.h"
+#include "db/dxf/DbDxfIo.h"
+#include "db/entities/DbFace.h"
+#include "db/entities/DbRegion.h"
 #include "support/DbTestUtil.h"
 
 namespace

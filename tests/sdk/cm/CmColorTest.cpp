@@ -2,7 +2,7 @@
 
 #include "cm/CmAcadPalette.h"
 #include "cm/CmColor.h"
-#include "db/DbDwgFiler.h"
+#include "db/filer/DbDwgFiler.h"
 #include "sdk/cm/CmOracleData.h"
 
 namespace

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <random>
 
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbEllipse.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
 #include "ext/GeExtAngle.h"
 #include "ext/GeExtArc.h"
 #include "ext/WyGeExtension.h"

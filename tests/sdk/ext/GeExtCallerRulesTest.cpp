@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbEllipse.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
 #include "ext/GeEditExtension.h"
 #include "ext/GeExtension.h"
 #include "ge/GeCircArc2d.h"

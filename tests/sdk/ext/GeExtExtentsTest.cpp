@@ -14,12 +14,12 @@
 #include <cmath>
 #include <random>
 
-#include "db/DbArc.h"
-#include "db/DbCircle.h"
-#include "db/DbEllipse.h"
-#include "db/DbLine.h"
-#include "db/DbPolyline.h"
-#include "db/DbRay.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbPolyline.h"
+#include "db/entities/DbRay.h"
 #include "ext/GeExtArc.h"
 #include "ext/GeExtExtents.h"
 #include "ext/SislExtension.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "db/DbEllipse.h"
+#include "db/entities/DbEllipse.h"
 #include "ext/GeExtAngle.h"
 #include "ext/GeExtArc.h"
 #include "ge/GeCircArc2d.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "db/DbLine.h"
+#include "db/entities/DbLine.h"
 #include "ext/WyDbExtension.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "db/DbTextStyleTableRecord.h"
+#include "db/tables/DbTextStyleTableRecord.h"
 #include "gi/GiTextStyle.h"
 
 namespace

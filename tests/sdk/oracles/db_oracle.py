@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Expected geometry of the database curves, computed by ezdxf.
 
-Writes tests/sdk/db/DbOracleData.h. Sources of truth:
+Writes tests/sdk/db/entities/DbOracleData.h. Sources of truth:
 - ezdxf's OCS for the arbitrary-axis frame in which arc angles are measured;
 - ezdxf's ConstructionEllipse.transform for the images of arcs, circles and
   ellipses under affine matrices: centre, axes and the point half-way along
@@ -10,7 +10,7 @@ Writes tests/sdk/db/DbOracleData.h. Sources of truth:
 - ezdxf.math.ellipse.angle_to_param for the angle/parameter relation.
 Matrices are written row-major and act on column vectors (translation in the
 last column), i.e. transposed from ezdxf's row-vector convention.
-Run: /usr/bin/python3 tests/sdk/oracles/db_oracle.py > tests/sdk/db/DbOracleData.h
+Run: /usr/bin/python3 tests/sdk/oracles/db_oracle.py > tests/sdk/db/entities/DbOracleData.h
 """
 import math
 

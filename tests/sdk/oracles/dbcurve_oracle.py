@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Curve fixtures written by ezdxf, and the geometry ezdxf states for them.
 
-Writes data/dxf/curves_r2000.dxf and tests/sdk/db/DbCurveOracleData.h: rays,
+Writes data/dxf/curves_r2000.dxf and tests/sdk/db/entities/DbCurveOracleData.h: rays,
 xlines and lightweight polylines with bulges, widths and a flipped normal.
 For each polyline: its world vertices (ezdxf.math.OCS), the point in the
 middle of each segment (ezdxf.math.bulge_to_arc, half the angle on arcs),
@@ -30,7 +30,7 @@ from ezdxf.math import OCS, BSpline, Vec2, Vec3, area, bulge_to_arc
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 PATH = os.path.join(ROOT, "data", "dxf", "curves_r2000.dxf")
-HEADER = os.path.join(ROOT, "tests", "sdk", "db", "DbCurveOracleData.h")
+HEADER = os.path.join(ROOT, "tests", "sdk", "db", "entities", "DbCurveOracleData.h")
 
 POLYLINES = [
     # points (x, y, start width, end width, bulge), closed, normal, elevation

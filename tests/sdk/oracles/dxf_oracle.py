@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """DXF fixtures written by ezdxf, and the values ezdxf reads back from them.
 
-Writes data/dxf/*.dxf, tests/sdk/db/DxfOracleData.h and
-tests/sdk/db/DxfLayoutOracleData.h. Each fixture holds lines, circles, arcs
+Writes data/dxf/*.dxf, tests/sdk/db/dxf/DxfOracleData.h and
+tests/sdk/db/dxf/DxfLayoutOracleData.h. Each fixture holds lines, circles, arcs
 (and ellipses from R2000 on) on a layer whose name needs the file's code page,
 kinds the stand-in does not model (polylines, text, xrecords), layouts with
 viewports, xdata and an extension dictionary. layouts_r2018.dxf has paper
@@ -30,8 +30,8 @@ import ezdxf
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 DATA = os.path.join(ROOT, "data", "dxf")
-HEADER = os.path.join(ROOT, "tests", "sdk", "db", "DxfOracleData.h")
-LAYOUT_HEADER = os.path.join(ROOT, "tests", "sdk", "db", "DxfLayoutOracleData.h")
+HEADER = os.path.join(ROOT, "tests", "sdk", "db", "dxf", "DxfOracleData.h")
+LAYOUT_HEADER = os.path.join(ROOT, "tests", "sdk", "db", "dxf", "DxfLayoutOracleData.h")
 TAU = 2.0 * math.pi
 
 # name, ezdxf version, $DWGCODEPAGE, layer name, SDK code page id, DwgVersion

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """The value family of every DXF group code 0..1071, from ezdxf's type tables.
 
-Writes tests/sdk/db/DxfCodeOracleData.h: one letter per code, code 0 first:
+Writes tests/sdk/db/filer/DxfCodeOracleData.h: one letter per code, code 0 first:
   p point (POINT_CODES)         b binary (BINARY_DATA)
   h handle or pointer (HEX_HANDLE_CODES)
   B bool (BYTES)   s int16 (INT16)   l int32 (INT32)   q int64 (INT64)
   d double (DOUBLE)
   t text: ezdxf keeps the value of every other code as a string.
-Run: /usr/bin/python3 tests/sdk/oracles/dxfcode_oracle.py > tests/sdk/db/DxfCodeOracleData.h
+Run: /usr/bin/python3 tests/sdk/oracles/dxfcode_oracle.py > tests/sdk/db/filer/DxfCodeOracleData.h
 """
 import ezdxf.lldxf.types as types
 

@@ -1,7 +1,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QTextStream>
 
-#include "db/DbDatabase.h"
+#include "db/core/DbDatabase.h"
 #include "root/OdStreamBuf.h"
 #include "services/accessors/WyDbCache.h"
 #include "services/accessors/WySession.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "db/DbObjectId.h"
+#include "db/ids/DbObjectId.h"
 #include "services/accessors/WyBoundaryUtils.h"
 #include "services/registries/WyCustomDesignResourcesContentActionManager.h"
 #include "services/registries/WyCustomFieldGeneratorManager.h"

@@ -11,7 +11,7 @@
 #include <QtWidgets/QShortcut>
 #include <QtWidgets/QWidget>
 
-#include "db/ResBuf.h"
+#include "db/filer/ResBuf.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"

@@ -1,4 +1,0 @@
-#include "db/DbBlockBegin.h"
-
-ODDB_DEFINE_MEMBERS(OdDbBlockBegin, OdDbEntity, L"BLOCK")
-ODDB_DEFINE_MEMBERS(OdDbBlockEnd, OdDbEntity, L"ENDBLK")

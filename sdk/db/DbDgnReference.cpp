@@ -1,3 +1,0 @@
-#include "db/DbDgnReference.h"
-
-ODDB_DEFINE_MEMBERS(OdDbDgnReference, OdDbUnderlayReference, L"DGNUNDERLAY")

@@ -1,3 +1,0 @@
-#include "db/DbDimStyleTableRecord.h"
-
-ODDB_DEFINE_MEMBERS(OdDbDimStyleTableRecord, OdDbSymbolTableRecord, L"DIMSTYLE")

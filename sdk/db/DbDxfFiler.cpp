@@ -1,3 +1,0 @@
-#include "db/DbDxfFiler.h"
-
-OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbDxfFiler, OdRxObject)

@@ -1,4 +1,0 @@
-#include "db/DbDxfProxy.h"
-
-ODDB_DEFINE_MEMBERS(OdDbDxfProxyEntity, OdDbEntity, L"")
-ODDB_DEFINE_MEMBERS(OdDbDxfProxyObject, OdDbObject, L"")

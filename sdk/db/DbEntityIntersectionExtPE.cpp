@@ -1,3 +1,0 @@
-#include "db/DbEntityIntersectionExtPE.h"
-
-OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbEntityIntersectionExtPE, OdRxObject)

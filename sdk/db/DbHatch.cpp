@@ -1,3 +1,0 @@
-#include "db/DbHatch.h"
-
-ODDB_DEFINE_MEMBERS(OdDbHatch, OdDbEntity, L"HATCH")

@@ -1,3 +1,0 @@
-#include "db/DbLinetypeTableRecord.h"
-
-ODDB_DEFINE_MEMBERS(OdDbLinetypeTableRecord, OdDbSymbolTableRecord, L"LTYPE")

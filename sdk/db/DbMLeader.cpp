@@ -1,8 +1,0 @@
-#include "db/DbMLeader.h"
-
-ODDB_DEFINE_MEMBERS(OdDbMLeader, OdDbEntity, L"MULTILEADER")
-
-void OdDbMLeader::recomputeBreakPoints()
-{
-  ++m_recomputations;
-}

@@ -1,3 +1,0 @@
-#include "db/DbMline.h"
-
-ODDB_DEFINE_MEMBERS(OdDbMline, OdDbEntity, L"MLINE")

@@ -1,3 +1,0 @@
-#include "db/DbPdfReference.h"
-
-ODDB_DEFINE_MEMBERS(OdDbPdfReference, OdDbUnderlayReference, L"PDFUNDERLAY")

@@ -1,3 +1,0 @@
-#include "db/DbRegAppTableRecord.h"
-
-ODDB_DEFINE_MEMBERS(OdDbRegAppTableRecord, OdDbSymbolTableRecord, L"APPID")

@@ -1,3 +1,0 @@
-#include "db/DbSequenceEnd.h"
-
-ODDB_DEFINE_MEMBERS(OdDbSequenceEnd, OdDbEntity, L"SEQEND")

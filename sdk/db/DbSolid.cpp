@@ -1,3 +1,0 @@
-#include "db/DbSolid.h"
-
-ODDB_DEFINE_MEMBERS(OdDbSolid, OdDbEntity, L"SOLID")

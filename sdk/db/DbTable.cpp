@@ -1,3 +1,0 @@
-#include "db/DbTable.h"
-
-ODDB_DEFINE_MEMBERS(OdDbTable, OdDbBlockReference, L"ACAD_TABLE")

@@ -1,3 +1,0 @@
-#include "db/DbTextStyleTableRecord.h"
-
-ODDB_DEFINE_MEMBERS(OdDbTextStyleTableRecord, OdDbSymbolTableRecord, L"STYLE")

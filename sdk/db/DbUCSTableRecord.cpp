@@ -1,3 +1,0 @@
-#include "db/DbUCSTableRecord.h"
-
-ODDB_DEFINE_MEMBERS(OdDbUCSTableRecord, OdDbSymbolTableRecord, L"UCS")

@@ -1,3 +1,0 @@
-#include "db/DbUndoController.h"
-
-OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbUndoController, OdRxObject)

@@ -1,3 +1,0 @@
-#include "db/DbViewTableRecord.h"
-
-ODDB_DEFINE_MEMBERS(OdDbViewTableRecord, OdDbSymbolTableRecord, L"VIEW")

@@ -1,8 +1,0 @@
-#include "db/DbViewportTable.h"
-
-ODDB_DEFINE_MEMBERS(OdDbViewportTable, OdDbSymbolTable, L"TABLE")
-
-OdDbObjectId OdDbViewportTable::getActiveViewportId() const
-{
-  return getAt(L"*Active");
-}

@@ -1,3 +1,0 @@
-#include "db/DbWipeout.h"
-
-ODDB_DEFINE_MEMBERS(OdDbWipeout, OdDbEntity, L"WIPEOUT")

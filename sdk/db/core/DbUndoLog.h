@@ -1,0 +1,35 @@
+// The undo records of a database (D-202): from each start of a record on,
+// the state of every object before its first write open in the record, and
+// the objects the record added. Private to the database.
+#pragma once
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "db/core/DbObject.h"
+
+class OdDbStub;
+
+struct OdDbUndoLog
+{
+  struct Before
+  {
+    OdDbObjectId id;
+    OdDbObjectPtr pState;
+    bool erased;
+  };
+  struct Record
+  {
+    std::vector<Before> before;
+    std::set<const OdDbStub*> seen;
+    std::vector<OdDbObjectId> added;
+  };
+
+  // Write opens may come from several threads.
+  std::mutex mutex;
+  std::vector<Record> records;
+  // Set while a record is being undone, whose writes are not recorded.
+  bool undoing = false;
+
+  Record* current() { return records.empty() || undoing ? nullptr : &records.back(); }
+};

@@ -1,0 +1,173 @@
+// The DXF mappers of regions and 3D faces. A region's body is Open
+// CASCADE's BRep text in groups 1 (a line) and 3 (the rest of a line longer
+// than a group holds) behind a marker line (D-22, D-193).
+#include <sstream>
+
+#include "br/BrBodyPrivate.h"
+
+#include "db/dxf/DbDxfMapperParts.h"
+#include "db/entities/DbFace.h"
+#include "db/entities/DbRegion.h"
+
+using namespace OdDbDxfParts;
+
+struct OdDbRegionDxf
+{
+  static void read(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format);
+  static void write(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);
+};
+
+namespace
+{
+constexpr char kBodyMarker[] = "HALDEMOR-STANDIN-BREP";
+// The longest value of a group 1 or 3.
+constexpr std::size_t kChunk = 255;
+constexpr int kModelerVersion = 1;
+
+// The text lines the groups 1 and 3 make.
+std::vector<std::string> linesOf(const std::vector<std::pair<int, std::string>>& data)
+{
+  std::vector<std::string> lines;
+  for (const auto& [code, value] : data)
+    if (code == 1 || (code == 3 && lines.empty()))
+      lines.push_back(value);
+    else if (code == 3)
+      lines.back() += value;
+  return lines;
+}
+
+void putLine(Groups& groups, const std::string& line)
+{
+  put(groups, 1, line.substr(0, kChunk));
+  for (std::size_t at = kChunk; at < line.size(); at += kChunk)
+    put(groups, 3, line.substr(at, kChunk));
+}
+
+std::shared_ptr<const OdBrBody> bodyOf(const std::vector<std::string>& lines)
+{
+  std::string text;
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    text += lines[i] + '\n';
+  return OdBrBody::ofText(text);
+}
+
+void readFace(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbFace& face = static_cast<OdDbFace&>(object);
+  Triple corners[4];
+  int hidden = 0;
+  bool fourthGiven = false;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(face, group, format))
+      continue;
+    if (group.code == 70)
+      hidden = int(odDbDxfToInt(group));
+    for (int i = 0; i < 4; ++i)
+      if (corners[i].take(group, 10 + i))
+        fourthGiven = fourthGiven || i == 3;
+  }
+  // A file without the fourth corner makes a triangle.
+  if (!fourthGiven)
+    corners[3] = corners[2];
+  for (OdUInt16 i = 0; i < 4; ++i)
+  {
+    face.setVertexAt(i, corners[i].point());
+    if ((hidden & (1 << i)) != 0)
+      face.makeEdgeInvisibleAt(i);
+    else
+      face.makeEdgeVisibleAt(i);
+  }
+}
+
+void writeFace(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbFace& face = static_cast<const OdDbFace&>(object);
+  writeEntityPart(face, groups, format);
+  putMarker(groups, format, "AcDbFace");
+  int hidden = 0;
+  for (OdUInt16 i = 0; i < 4; ++i)
+  {
+    OdGePoint3d corner;
+    bool visible = true;
+    face.getVertexAt(i, corner);
+    face.isEdgeVisibleAt(i, visible);
+    putPoint(groups, format, 10 + i, corner.x, corner.y, corner.z);
+    hidden |= visible ? 0 : 1 << i;
+  }
+  if (hidden != 0)
+    put(groups, 70, std::to_string(hidden));
+}
+} // namespace
+
+void OdDbRegionDxf::read(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbRegion& region = static_cast<OdDbRegion&>(object);
+  std::vector<std::pair<int, std::string>> data;
+  for (const OdDxfGroupView& group : groups)
+    if (!readEntityGroup(region, group, format) && (group.code == 1 || group.code == 3 || group.code == 70))
+      data.emplace_back(group.code, std::string(group.value));
+  region.m_pBody.reset();
+  region.m_foreignData.clear();
+  const std::vector<std::string> lines = linesOf(data);
+  if (lines.empty())
+    return;
+  if (lines.front() == kBodyMarker)
+  {
+    region.m_pBody = bodyOf(lines);
+    if (region.m_pBody)
+      return;
+  }
+  // Kept as read, so that it is written back unchanged.
+  region.m_foreignData = std::move(data);
+  if (lines.front() == kBodyMarker)
+    throw OdError(eDxfSyntax, L"the BRep text of the region holds no shape");
+  if (format.notice)
+    format.notice(L"DXF REGION " + region.getDbHandle().ascii() +
+                  L": the body is of another modeler; it is kept but not read, the region has no body");
+}
+
+void OdDbRegionDxf::write(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbRegion& region = static_cast<const OdDbRegion&>(object);
+  writeEntityPart(region, groups, format);
+  putMarker(groups, format, "AcDbModelerGeometry");
+  if (region.hasForeignBody())
+  {
+    for (const auto& [code, value] : region.m_foreignData)
+      put(groups, code, value);
+    return;
+  }
+  put(groups, 70, std::to_string(kModelerVersion));
+  if (!region.m_pBody)
+    return;
+  putLine(groups, kBodyMarker);
+  std::istringstream text(region.m_pBody->text());
+  for (std::string line; std::getline(text, line);)
+    putLine(groups, line);
+}
+
+namespace
+{
+const OdDbDxfMapper kBodyMappers[] = {
+  {"REGION", &OdDbRegion::desc, true, {8, 62, 70, 1, 3}, &OdDbRegionDxf::read, &OdDbRegionDxf::write},
+  {"3DFACE", &OdDbFace::desc, true, {8, 62, 10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 70}, &readFace,
+   &writeFace},
+};
+} // namespace
+
+const OdDbDxfMapper* odDbDxfBodyMapperOfName(std::string_view dxfName)
+{
+  for (const OdDbDxfMapper& mapper : kBodyMappers)
+    if (dxfName == mapper.dxfName)
+      return &mapper;
+  return nullptr;
+}
+
+const OdDbDxfMapper* odDbDxfBodyMapperOfClass(const OdRxClass* pClass)
+{
+  for (const OdDbDxfMapper& mapper : kBodyMappers)
+    if (pClass == mapper.desc())
+      return &mapper;
+  return nullptr;
+}

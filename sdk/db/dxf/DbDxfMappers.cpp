@@ -1,0 +1,536 @@
+#include "db/dxf/DbDxfMappers.h"
+#include "db/dxf/DbDxfMapperParts.h"
+#include "db/dxf/DbDxfReferenceMappers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <cstdlib>
+#include <cstring>
+
+#include "db/entities/DbArc.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/entities/DbCircle.h"
+#include "db/core/DbDatabase.h"
+#include "db/entities/DbEllipse.h"
+#include "db/tables/DbLayerTableRecord.h"
+#include "db/entities/DbLine.h"
+#include "db/tables/DbLinetypeTableRecord.h"
+#include "db/entities/DbPoint.h"
+#include "db/tables/DbRegAppTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/tables/DbTextStyleTableRecord.h"
+#include "db/tables/DbUCSTableRecord.h"
+#include "db/tables/DbViewTableRecord.h"
+#include "db/tables/DbViewportTableRecord.h"
+#include "root/OdCharMapper.h"
+
+std::string odDbDxfNumber(double value, int precision)
+{
+  char text[32];
+  const auto result = precision >= 16
+                        ? std::to_chars(text, text + sizeof text, value)
+                        : std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
+  std::string number(text, result.ptr);
+  // A whole number still reads as a real elsewhere.
+  if (number.find_first_of(".eEn") == std::string::npos)
+    number += ".0";
+  return number;
+}
+
+std::string odDbDxfHandle(OdUInt64 handle)
+{
+  char text[17];
+  const auto result = std::to_chars(text, text + sizeof text, handle, 16);
+  for (char* p = text; p != result.ptr; ++p)
+    if (*p >= 'a' && *p <= 'f')
+      *p = char(*p - 'a' + 'A');
+  return std::string(text, result.ptr);
+}
+
+namespace
+{
+OdError badValue(const OdDxfGroupView& group, const char* what)
+{
+  OdString message;
+  message.format(L"DXF group %d: \"%s\" is not %s", group.code,
+                 std::string(group.value.substr(0, 40)).c_str(), what);
+  return OdError(eDxfSyntax, message);
+}
+
+std::string_view trimmed(std::string_view text)
+{
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  return text;
+}
+} // namespace
+
+double odDbDxfToDouble(const OdDxfGroupView& group)
+{
+  const std::string_view text = trimmed(group.value);
+  double value = 0.0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+    throw badValue(group, "a number");
+  return value;
+}
+
+long long odDbDxfToInt(const OdDxfGroupView& group)
+{
+  const std::string_view text = trimmed(group.value);
+  long long value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+    throw badValue(group, "a whole number");
+  return value;
+}
+
+OdUInt64 odDbDxfToHandle(std::string_view text)
+{
+  text = trimmed(text);
+  OdUInt64 value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size() ? value : 0;
+}
+
+OdString OdDbDxfFormat::decode(std::string_view text) const
+{
+  const OdCodePageId page = version >= OdDb::vAC21 ? CP_UTF_8 : codePage;
+  std::wstring wide = OdCharMapper::decode(text.data(), int(text.size()), page);
+  // \U+XXXX stands for a character the file's code page lacks.
+  for (std::size_t at = wide.find(L"\\U+"); at != std::wstring::npos; at = wide.find(L"\\U+", at + 1))
+  {
+    if (at + 7 > wide.size())
+      break;
+    wchar_t* pEnd = nullptr;
+    const std::wstring digits = wide.substr(at + 3, 4);
+    const unsigned long code = std::wcstoul(digits.c_str(), &pEnd, 16);
+    if (pEnd == digits.c_str() + 4)
+      wide.replace(at, 7, 1, wchar_t(code));
+  }
+  return OdString(wide.c_str());
+}
+
+std::string OdDbDxfFormat::number(double value) const
+{
+  return odDbDxfNumber(value, precision);
+}
+
+std::string OdDbDxfFormat::encode(const OdString& text) const
+{
+  if (version >= OdDb::vAC21)
+  {
+    OdAnsiCharArray utf8;
+    OdCharMapper::unicodeToUtf8(text.c_str(), text.getLength(), utf8);
+    return std::string(utf8.getPtr(), utf8.size() - 1);
+  }
+  return OdCharMapper::encodeEscaped(text.c_str(), text.getLength(), codePage);
+}
+
+namespace OdDbDxfParts
+{
+
+void put(Groups& groups, int code, std::string value)
+{
+  groups.push_back({code, std::move(value)});
+}
+
+void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value)
+{
+  // Shortest round-trip text is dear; a caller after the codes needs none.
+  put(groups, code, format.codesOnly ? std::string() : format.number(value));
+}
+
+void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z)
+{
+  putNumber(groups, format, code, x);
+  putNumber(groups, format, code + 10, y);
+  putNumber(groups, format, code + 20, z);
+}
+
+void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker)
+{
+  if (format.hasSubclasses())
+    put(groups, 100, marker);
+}
+
+
+OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name, const OdDbDxfFormat& format)
+{
+  const OdDbSymbolTablePtr pLayers = db.getLayerTableId().safeOpenObject(OdDb::kForWrite);
+  const OdDbObjectId id = pLayers->getAt(name);
+  if (!id.isNull())
+    return id;
+  // Entities may name layers the table lacks; the layer then exists.
+  const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+  pLayer->setName(name);
+  return format.addMadeRecord ? format.addMadeRecord(pLayer, pLayers->objectId()) : pLayers->add(pLayer);
+}
+
+// The entity part every entity has: layer, colour; the groups it takes.
+bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
+{
+  if (group.code == 8)
+  {
+    OdDbDatabase* pDb = entity.database();
+    if (!pDb)
+      return true;
+    if (format.lastLayerId.isNull() || format.lastLayerId.database() != pDb ||
+        format.lastLayerName != group.value)
+    {
+      format.lastLayerId = layerOfName(*pDb, format.decode(group.value), format);
+      format.lastLayerName = std::string(group.value);
+    }
+    entity.setLayer(format.lastLayerId);
+    return true;
+  }
+  if (group.code == 62)
+  {
+    entity.setColorIndex(OdInt16(odDbDxfToInt(group)));
+    return true;
+  }
+  return false;
+}
+
+void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format)
+{
+  putMarker(groups, format, "AcDbEntity");
+  const OdDbDatabase* pDb = entity.database();
+  if (pDb && !pDb->getPaperSpaceId().isNull() && entity.ownerId() == pDb->getPaperSpaceId())
+    put(groups, 67, "1");
+  const OdDbObjectId layerId = entity.layerId();
+  if (layerId.isNull())
+    put(groups, 8, "0");
+  else
+  {
+    if (layerId != format.writtenLayerId)
+    {
+      format.writtenLayerName = format.encode(entity.layer());
+      format.writtenLayerId = layerId;
+    }
+    put(groups, 8, format.writtenLayerName);
+  }
+  if (entity.color().colorMethod() != OdCmEntityColor::kByLayer)
+    put(groups, 62, std::to_string(entity.colorIndex()));
+}
+
+bool isZAxis(const OdGeVector3d& v)
+{
+  return v.x == 0.0 && v.y == 0.0 && v.z == 1.0;
+}
+
+void putThicknessAndNormal(Groups& groups, const OdDbDxfFormat& format, double thickness,
+                           const OdGeVector3d& normal, bool first)
+{
+  if (first && thickness != 0.0)
+    putNumber(groups, format, 39, thickness);
+  if (!first && !isZAxis(normal))
+    putPoint(groups, format, 210, normal.x, normal.y, normal.z);
+}
+
+double withoutLastBitNoise(double value)
+{
+  // A few units in the last place: wider would snap genuine digits
+  // (233.13010235415598 is no 233.130102354).
+  constexpr double kNoise = 16 * std::numeric_limits<double>::epsilon();
+  const double snapped = std::round(value * 1e9) / 1e9;
+  return std::fabs(snapped - value) <= kNoise * std::fmax(1.0, std::fabs(value)) ? snapped : value;
+}
+
+// 30 degrees read back are written as 30.0, not 29.999999999999996.
+double degreesOf(double radians)
+{
+  return withoutLastBitNoise(radians / kDegree);
+}
+
+OdGePoint3d worldPointOfOcs(const OdGeVector3d& normal, const OdGePoint3d& ocsPoint)
+{
+  return isZAxis(normal) ? ocsPoint : OdGeMatrix3d::planeToWorld(normal) * ocsPoint;
+}
+
+OdGePoint3d ocsPointOfWorld(const OdGeVector3d& normal, const OdGePoint3d& worldPoint)
+{
+  if (isZAxis(normal))
+    return worldPoint;
+  OdGePoint3d point = OdGeMatrix3d::worldToPlane(normal) * worldPoint;
+  for (unsigned int i = 0; i < 3; ++i)
+    point[i] = withoutLastBitNoise(point[i]);
+  return point;
+}
+
+} // namespace OdDbDxfParts
+
+namespace
+{
+using namespace OdDbDxfParts;
+
+void readLine(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbLine& line = static_cast<OdDbLine&>(object);
+  Triple start, end, normal;
+  normal.v[2] = 1.0;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(line, group, format) || start.take(group, 10) || end.take(group, 11) ||
+        normal.take(group, 210))
+      continue;
+    if (group.code == 39)
+      line.setThickness(odDbDxfToDouble(group));
+  }
+  line.setStartPoint(start.point());
+  line.setEndPoint(end.point());
+  line.setNormal(normal.vector());
+}
+
+void writeLine(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbLine& line = static_cast<const OdDbLine&>(object);
+  writeEntityPart(line, groups, format);
+  putMarker(groups, format, "AcDbLine");
+  putThicknessAndNormal(groups, format, line.thickness(), line.normal(), true);
+  const OdGePoint3d s = line.startPoint(), e = line.endPoint();
+  putPoint(groups, format, 10, s.x, s.y, s.z);
+  putPoint(groups, format, 11, e.x, e.y, e.z);
+  putThicknessAndNormal(groups, format, line.thickness(), line.normal(), false);
+}
+
+void readPoint(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbPoint& point = static_cast<OdDbPoint&>(object);
+  Triple position, normal;
+  normal.v[2] = 1.0;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(point, group, format) || position.take(group, 10) || normal.take(group, 210))
+      continue;
+    if (group.code == 39)
+      point.setThickness(odDbDxfToDouble(group));
+  }
+  point.setPosition(position.point());
+  point.setNormal(normal.vector());
+}
+
+void writePoint(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbPoint& point = static_cast<const OdDbPoint&>(object);
+  writeEntityPart(point, groups, format);
+  putMarker(groups, format, "AcDbPoint");
+  const OdGePoint3d p = point.position();
+  putPoint(groups, format, 10, p.x, p.y, p.z);
+  putThicknessAndNormal(groups, format, point.thickness(), point.normal(), true);
+  putThicknessAndNormal(groups, format, point.thickness(), point.normal(), false);
+}
+
+// Centre, radius, thickness and normal, which circles and arcs share.
+struct CircleGroups
+{
+  Triple center, normal;
+  double radius = 0.0;
+  CircleGroups() { normal.v[2] = 1.0; }
+
+  bool take(const OdDxfGroupView& group)
+  {
+    if (center.take(group, 10) || normal.take(group, 210))
+      return true;
+    if (group.code != 40)
+      return false;
+    radius = odDbDxfToDouble(group);
+    return true;
+  }
+};
+
+void putCircle(Groups& groups, const OdDbDxfFormat& format, const OdGePoint3d& c, double radius,
+               const OdGeVector3d& normal)
+{
+  putMarker(groups, format, "AcDbCircle");
+  // The centre is given in the normal's own plane (OCS).
+  const OdGePoint3d center = ocsPointOfWorld(normal, c);
+  putPoint(groups, format, 10, center.x, center.y, center.z);
+  putNumber(groups, format, 40, radius);
+  putThicknessAndNormal(groups, format, 0.0, normal, false);
+}
+
+void readCircle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbCircle& circle = static_cast<OdDbCircle&>(object);
+  CircleGroups values;
+  for (const OdDxfGroupView& group : groups)
+    if (!readEntityGroup(circle, group, format))
+      values.take(group);
+  circle.setNormal(values.normal.vector());
+  circle.setCenter(worldPointOfOcs(circle.normal(), values.center.point()));
+  circle.setRadius(values.radius);
+}
+
+void writeCircle(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbCircle& circle = static_cast<const OdDbCircle&>(object);
+  writeEntityPart(circle, groups, format);
+  putCircle(groups, format, circle.center(), circle.radius(), circle.normal());
+}
+
+void readArc(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbArc& arc = static_cast<OdDbArc&>(object);
+  CircleGroups values;
+  double angles[2] = {0.0, 0.0};
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(arc, group, format) || values.take(group))
+      continue;
+    if (group.code == 50 || group.code == 51)
+      angles[group.code - 50] = odDbDxfToDouble(group) * kDegree;
+  }
+  arc.setNormal(values.normal.vector());
+  arc.setCenter(worldPointOfOcs(arc.normal(), values.center.point()));
+  arc.setRadius(values.radius);
+  arc.setStartAngle(angles[0]);
+  arc.setEndAngle(angles[1]);
+}
+
+void writeArc(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbArc& arc = static_cast<const OdDbArc&>(object);
+  writeEntityPart(arc, groups, format);
+  putCircle(groups, format, arc.center(), arc.radius(), arc.normal());
+  putMarker(groups, format, "AcDbArc");
+  putNumber(groups, format, 50, degreesOf(arc.startAngle()));
+  putNumber(groups, format, 51, degreesOf(arc.endAngle()));
+}
+
+void readEllipse(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbEllipse& ellipse = static_cast<OdDbEllipse&>(object);
+  Triple center, major, normal;
+  normal.v[2] = 1.0;
+  double ratio = 1.0, params[2] = {0.0, 2.0 * 3.14159265358979323846};
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(ellipse, group, format) || center.take(group, 10) || major.take(group, 11) ||
+        normal.take(group, 210))
+      continue;
+    if (group.code == 40)
+      ratio = odDbDxfToDouble(group);
+    else if (group.code == 41 || group.code == 42)
+      params[group.code - 41] = odDbDxfToDouble(group);
+  }
+  if (ellipse.set(center.point(), normal.vector(), major.vector(), ratio) != eOk)
+    throw OdError(eDxfSyntax, L"DXF ELLIPSE: the axes, normal or ratio make no ellipse");
+  ellipse.setStartParam(params[0]);
+  ellipse.setEndParam(params[1]);
+}
+
+void writeEllipse(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbEllipse& ellipse = static_cast<const OdDbEllipse&>(object);
+  writeEntityPart(ellipse, groups, format);
+  putMarker(groups, format, "AcDbEllipse");
+  const OdGePoint3d c = ellipse.center();
+  const OdGeVector3d major = ellipse.majorAxis(), normal = ellipse.normal();
+  putPoint(groups, format, 10, c.x, c.y, c.z);
+  putPoint(groups, format, 11, major.x, major.y, major.z);
+  putThicknessAndNormal(groups, format, 0.0, normal, false);
+  putNumber(groups, format, 40, ellipse.radiusRatio());
+  double start = 0.0, end = 0.0;
+  ellipse.getStartParam(start);
+  ellipse.getEndParam(end);
+  putNumber(groups, format, 41, start);
+  putNumber(groups, format, 42, end);
+}
+
+void readRecord(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  for (const OdDxfGroupView& group : groups)
+    if (group.code == 2)
+      static_cast<OdDbSymbolTableRecord&>(object).setName(format.decode(group.value));
+}
+
+template <const char* Marker>
+void writeRecord(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  putMarker(groups, format, "AcDbSymbolTableRecord");
+  putMarker(groups, format, Marker);
+  put(groups, 2, format.encode(static_cast<const OdDbSymbolTableRecord&>(object).getName()));
+}
+
+constexpr char kVportMarker[] = "AcDbViewportTableRecord";
+constexpr char kLayerMarker[] = "AcDbLayerTableRecord";
+constexpr char kStyleMarker[] = "AcDbTextStyleTableRecord";
+constexpr char kViewMarker[] = "AcDbViewTableRecord";
+constexpr char kUcsMarker[] = "AcDbUCSTableRecord";
+constexpr char kAppidMarker[] = "AcDbRegAppTableRecord";
+constexpr char kBlockMarker[] = "AcDbBlockTableRecord";
+
+void writeBlockRecord(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  writeRecord<kBlockMarker>(object, groups, format);
+  // The link to the layout is written for records of the writer's own only.
+  const OdDbObjectId layoutId = static_cast<const OdDbBlockTableRecord&>(object).getLayoutId();
+  if (format.hasSubclasses() && !layoutId.isNull())
+    put(groups, 340, odDbDxfHandle(layoutId.getHandle()));
+}
+
+#define ODDB_DXF_RECORD(NAME, CLASS, MARKER) {NAME, &CLASS::desc, false, {2}, &readRecord, &writeRecord<MARKER>}
+
+const OdDbDxfMapper kMappers[] = {
+  {"LINE", &OdDbLine::desc, true, {8, 62, 39, 10, 20, 30, 11, 21, 31, 210, 220, 230}, &readLine, &writeLine},
+  {"POINT", &OdDbPoint::desc, true, {8, 62, 39, 10, 20, 30, 210, 220, 230}, &readPoint, &writePoint},
+  {"CIRCLE", &OdDbCircle::desc, true, {8, 62, 10, 20, 30, 40, 210, 220, 230}, &readCircle, &writeCircle},
+  {"ARC", &OdDbArc::desc, true, {8, 62, 10, 20, 30, 40, 50, 51, 210, 220, 230}, &readArc, &writeArc},
+  {"ELLIPSE", &OdDbEllipse::desc, true, {8, 62, 10, 20, 30, 11, 21, 31, 210, 220, 230, 40, 41, 42},
+   &readEllipse, &writeEllipse},
+  ODDB_DXF_RECORD("VPORT", OdDbViewportTableRecord, kVportMarker),
+  ODDB_DXF_RECORD("LAYER", OdDbLayerTableRecord, kLayerMarker),
+  ODDB_DXF_RECORD("STYLE", OdDbTextStyleTableRecord, kStyleMarker),
+  ODDB_DXF_RECORD("VIEW", OdDbViewTableRecord, kViewMarker),
+  ODDB_DXF_RECORD("UCS", OdDbUCSTableRecord, kUcsMarker),
+  ODDB_DXF_RECORD("APPID", OdDbRegAppTableRecord, kAppidMarker),
+  {"BLOCK_RECORD", &OdDbBlockTableRecord::desc, false, {2}, &readRecord, &writeBlockRecord},
+};
+#undef ODDB_DXF_RECORD
+} // namespace
+
+namespace
+{
+// The first mapper of this file's and the layout mappers' that fits.
+template <class Fits>
+const OdDbDxfMapper* findMapper(const Fits& fits)
+{
+  for (const OdDbDxfMapper& mapper : kMappers)
+    if (fits(mapper))
+      return &mapper;
+  std::size_t count = 0;
+  const OdDbDxfMapper* pLayoutMappers = odDbDxfLayoutMappers(count);
+  for (std::size_t i = 0; i < count; ++i)
+    if (fits(pLayoutMappers[i]))
+      return &pLayoutMappers[i];
+  return nullptr;
+}
+} // namespace
+
+const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
+{
+  if (const OdDbDxfMapper* pMapper =
+        findMapper([dxfName](const OdDbDxfMapper& mapper) { return dxfName == mapper.dxfName; }))
+    return pMapper;
+  if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfName(dxfName))
+    return pMapper;
+  if (const OdDbDxfMapper* pMapper = odDbDxfTextMapperOfName(dxfName))
+    return pMapper;
+  return odDbDxfReferenceMapperOfName(dxfName);
+}
+
+const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
+{
+  if (const OdDbDxfMapper* pMapper =
+        findMapper([pClass](const OdDbDxfMapper& mapper) { return pClass == mapper.desc(); }))
+    return pMapper;
+  if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfClass(pClass))
+    return pMapper;
+  if (const OdDbDxfMapper* pMapper = odDbDxfTextMapperOfClass(pClass))
+    return pMapper;
+  return odDbDxfReferenceMapperOfClass(pClass);
+}

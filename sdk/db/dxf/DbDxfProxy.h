@@ -1,0 +1,33 @@
+// Objects and entities of kinds the stand-in does not model, as read from a
+// DXF file: they keep their groups and give them back unchanged.
+#pragma once
+#include "db/dxf/DbDxfKeep.h"
+#include "db/entities/DbEntity.h"
+
+class OdDbDxfProxyEntity : public OdDbEntity
+{
+  ODDB_DECLARE_MEMBERS(OdDbDxfProxyEntity);
+
+public:
+  // Every group from the leading 0 on.
+  const OdDxfGroups& dxfGroups() const { return m_groups; }
+  void setDxfGroups(OdDxfGroups groups) { m_groups = std::move(groups); }
+
+private:
+  OdDxfGroups m_groups;
+};
+
+class OdDbDxfProxyObject : public OdDbObject
+{
+  ODDB_DECLARE_MEMBERS(OdDbDxfProxyObject);
+
+public:
+  const OdDxfGroups& dxfGroups() const { return m_groups; }
+  void setDxfGroups(OdDxfGroups groups) { m_groups = std::move(groups); }
+
+private:
+  OdDxfGroups m_groups;
+};
+
+typedef OdSmartPtr<OdDbDxfProxyEntity> OdDbDxfProxyEntityPtr;
+typedef OdSmartPtr<OdDbDxfProxyObject> OdDbDxfProxyObjectPtr;

@@ -1,0 +1,542 @@
+// The DXF mappers of block references, dimensions, multileaders, break
+// records, dictionary variables, underlays and their definitions, image
+// definitions, and of the linetype and dimension-style records (D-147).
+#include "db/dxf/DbDxfReferenceMappers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "db/entities/DbBlockReference.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbBreakData.h"
+#include "db/core/DbDatabase.h"
+#include "db/objects/DbDictionaryVar.h"
+#include "db/tables/DbDimStyleTableRecord.h"
+#include "db/entities/DbDgnReference.h"
+#include "db/entities/DbDimension.h"
+#include "db/entities/DbDwfReference.h"
+#include "db/dxf/DbDxfMapperParts.h"
+#include "db/tables/DbLinetypeTableRecord.h"
+#include "db/entities/DbMLeader.h"
+#include "db/entities/DbPdfReference.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/objects/DbUnderlayDefinition.h"
+
+using namespace OdDbDxfParts;
+
+namespace
+{
+constexpr int kXrefFlag = 4, kResolvedFlag = 32;
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+OdDbObjectId recordOfName(const OdDbObject& object, OdDbObjectId (OdDbDatabase::*table)() const,
+                          const OdDxfGroupView& group, const OdDbDxfFormat& format)
+{
+  OdDbDatabase* pDb = object.database();
+  if (!pDb)
+    return OdDbObjectId();
+  const OdDbSymbolTablePtr pTable = (pDb->*table)().safeOpenObject();
+  return pTable->getAt(format.decode(group.value));
+}
+
+std::string nameOf(const OdDbObjectId& recordId, const OdDbDxfFormat& format)
+{
+  const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(recordId.openObject());
+  return pRecord.isNull() ? std::string() : format.encode(pRecord->getName());
+}
+
+void putId(Groups& groups, int code, const OdDbObjectId& id)
+{
+  put(groups, code, odDbDxfHandle(id.getHandle()));
+}
+
+// A handle that names an object later in the file, linked at the end.
+void linkLater(OdDbObject& from, const OdDxfGroupView& group, const OdDbDxfFormat& format,
+               void (*link)(OdDbObject& from, const OdDbObjectId& to))
+{
+  if (const OdUInt64 handle = odDbDxfToHandle(group.value))
+    format.links.push_back({from.objectId(), handle, link});
+}
+
+// The groups that place a reference in the world: 10 in the plane (OCS) of
+// the normal 210, the scale factors 41 to 43 and the rotation 50 in degrees.
+struct PlacementGroups
+{
+  Triple position;
+  Triple normal{{0.0, 0.0, 1.0}};
+  Triple scale{{1.0, 1.0, 1.0}};
+  double rotation = 0.0;
+
+  bool take(const OdDxfGroupView& group)
+  {
+    if (position.take(group, 10) || normal.take(group, 210))
+      return true;
+    if (group.code >= 41 && group.code <= 43)
+      scale.v[group.code - 41] = odDbDxfToDouble(group);
+    else if (group.code == 50)
+      rotation = odDbDxfToDouble(group) * kDegree;
+    else
+      return false;
+    return true;
+  }
+  // Onto a block reference or an underlay; the position goes into the world
+  // by the normal as the entity keeps it (of unit length).
+  template <class Placed>
+  void applyTo(Placed& placed) const
+  {
+    placed.setNormal(normal.vector());
+    placed.setScaleFactors(OdGeScale3d(scale.v[0], scale.v[1], scale.v[2]));
+    placed.setRotation(rotation);
+    placed.setPosition(worldPointOfOcs(placed.normal(), position.point()));
+  }
+};
+
+// The placement groups of a reference; with bAllFactors each factor and the
+// rotation, else only the factors that are not 1 and a rotation not 0, as
+// the files of each kind have them.
+void putPlacement(Groups& groups, const OdDbDxfFormat& format, const OdGePoint3d& position,
+                  const OdGeVector3d& normal, double rotation, const OdGeScale3d& scale, bool bAllFactors)
+{
+  const OdGePoint3d ocs = ocsPointOfWorld(normal, position);
+  putPoint(groups, format, 10, ocs.x, ocs.y, ocs.z);
+  const double factors[] = {scale.sx, scale.sy, scale.sz};
+  for (int i = 0; i < 3; ++i)
+    if (bAllFactors || factors[i] != 1.0)
+      putNumber(groups, format, 41 + i, factors[i]);
+  if (bAllFactors || rotation != 0.0)
+    putNumber(groups, format, 50, degreesOf(rotation));
+  if (!isZAxis(normal))
+    putPoint(groups, format, 210, normal.x, normal.y, normal.z);
+}
+
+// ---- INSERT
+
+void readInsert(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbBlockReference& reference = static_cast<OdDbBlockReference&>(object);
+  PlacementGroups placement;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(reference, group, format) || placement.take(group))
+      continue;
+    if (group.code == 2)
+      reference.setBlockTableRecord(recordOfName(reference, &OdDbDatabase::getBlockTableId, group, format));
+  }
+  placement.applyTo(reference);
+}
+
+void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbBlockReference& reference = static_cast<const OdDbBlockReference&>(object);
+  writeEntityPart(reference, groups, format);
+  putMarker(groups, format, "AcDbBlockReference");
+  put(groups, 2, nameOf(reference.blockTableRecord(), format));
+  putPlacement(groups, format, reference.position(), reference.normal(), reference.rotation(),
+               reference.scaleFactors(), false);
+}
+
+// ---- PDFUNDERLAY, DGNUNDERLAY, DWFUNDERLAY
+
+void readUnderlay(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbUnderlayReference& underlay = static_cast<OdDbUnderlayReference&>(object);
+  PlacementGroups placement;
+  OdGePoint2dArray boundary;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(underlay, group, format) || placement.take(group))
+      continue;
+    if (group.code == 340)
+      linkLater(underlay, group, format, [](OdDbObject& from, const OdDbObjectId& to) {
+        static_cast<OdDbUnderlayReference&>(from).setDefinitionId(to);
+      });
+    else if (group.code == 280)
+      underlay.setDisplayFlags(int(odDbDxfToInt(group)));
+    else if (group.code == 11)
+      boundary.append(OdGePoint2d(odDbDxfToDouble(group), 0.0));
+    else if (group.code == 21 && !boundary.isEmpty())
+      boundary.last().y = odDbDxfToDouble(group);
+  }
+  placement.applyTo(underlay);
+  underlay.setClipBoundary(boundary);
+}
+
+void writeUnderlay(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbUnderlayReference& underlay = static_cast<const OdDbUnderlayReference&>(object);
+  writeEntityPart(underlay, groups, format);
+  putMarker(groups, format, "AcDbUnderlayReference");
+  putId(groups, 340, underlay.definitionId());
+  putPlacement(groups, format, underlay.position(), underlay.normal(), underlay.rotation(),
+               underlay.scaleFactors(), true);
+  put(groups, 280, std::to_string(underlay.displayFlags()));
+  for (const OdGePoint2d& corner : underlay.clipBoundary())
+  {
+    putNumber(groups, format, 11, corner.x);
+    putNumber(groups, format, 21, corner.y);
+  }
+}
+
+// ---- DIMENSION
+
+// The extension-line gap of a style override: ACAD xdata "DSTYLE" { 1070 42,
+// 1040 value }.
+bool dimexoOverride(const OdDbObject& object, double& dimexo)
+{
+  for (OdResBufPtr pItem = object.xData(L"ACAD"); !pItem.isNull(); pItem = pItem->next())
+    if (pItem->restype() == 1070 && pItem->getInt16() == 42 && !pItem->next().isNull() &&
+        pItem->next()->restype() == 1040)
+    {
+      dimexo = pItem->next()->getDouble();
+      return true;
+    }
+  return false;
+}
+
+void readDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbDimension& dimension = static_cast<OdDbDimension&>(object);
+  OdDbDimensionOrigins* pOrigins = dynamic_cast<OdDbDimensionOrigins*>(&dimension);
+  Triple linePoint, x1, x2;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(dimension, group, format) || linePoint.take(group, 10) || x1.take(group, 13) ||
+        x2.take(group, 14))
+      continue;
+    if (group.code == 2)
+      dimension.setDimBlockId(recordOfName(dimension, &OdDbDatabase::getBlockTableId, group, format));
+    else if (group.code == 3)
+      dimension.setDimensionStyle(recordOfName(dimension, &OdDbDatabase::getDimStyleTableId, group, format));
+    else if (group.code == 50)
+      if (OdDbRotatedDimension* pRotated = OdDbRotatedDimension::cast(&dimension).get())
+        pRotated->setRotation(odDbDxfToDouble(group) * kDegree);
+  }
+  dimension.setDimLinePoint(linePoint.point());
+  if (pOrigins)
+  {
+    pOrigins->setXLine1Point(x1.point());
+    pOrigins->setXLine2Point(x2.point());
+  }
+  double dimexo = 0.0;
+  if (dimexoOverride(dimension, dimexo))
+    dimension.setDimexo(dimexo);
+}
+
+void writeDimension(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbDimension& dimension = static_cast<const OdDbDimension&>(object);
+  const OdDbRotatedDimension* pRotated = OdDbRotatedDimension::cast(&dimension).get();
+  writeEntityPart(dimension, groups, format);
+  putMarker(groups, format, "AcDbDimension");
+  // In the order files have them, so that a record read is written back
+  // group for group.
+  put(groups, 2, nameOf(dimension.dimBlockId(), format));
+  put(groups, 3, nameOf(dimension.dimensionStyle(), format));
+  const OdGePoint3d linePoint = dimension.dimLinePoint();
+  putPoint(groups, format, 10, linePoint.x, linePoint.y, linePoint.z);
+  // 32: the block belongs to this dimension alone; 1 marks an aligned one.
+  put(groups, 70, std::to_string(pRotated ? 32 : 33));
+  putMarker(groups, format, "AcDbAlignedDimension");
+  const OdDbDimensionOrigins& origins = dynamic_cast<const OdDbDimensionOrigins&>(dimension);
+  const OdGePoint3d x1 = origins.xLine1Point(), x2 = origins.xLine2Point();
+  putPoint(groups, format, 13, x1.x, x1.y, x1.z);
+  putPoint(groups, format, 14, x2.x, x2.y, x2.z);
+  if (!pRotated)
+    return;
+  putNumber(groups, format, 50, degreesOf(pRotated->rotation()));
+  putMarker(groups, format, "AcDbRotatedDimension");
+}
+
+// ---- MULTILEADER: only the entity part is modelled.
+
+void readEntityOnly(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  for (const OdDxfGroupView& group : groups)
+    readEntityGroup(static_cast<OdDbEntity&>(object), group, format);
+}
+
+void writeEntityOnly(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  writeEntityPart(static_cast<const OdDbEntity&>(object), groups, format);
+}
+} // namespace
+
+// ---- BREAKDATA, BREAKPOINTREF
+
+struct OdDbDxfReferenceAccess
+{
+  static void addReference(OdDbObject& data, const OdDbObjectId& refId)
+  {
+    static_cast<OdDbBreakData&>(data).m_refIds.append(refId);
+  }
+};
+
+namespace
+{
+void readBreakData(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  for (const OdDxfGroupView& group : groups)
+    if (group.code == 331)
+      linkLater(object, group, format, [](OdDbObject& from, const OdDbObjectId& to) {
+        static_cast<OdDbBreakData&>(from).setDimObjId(to);
+      });
+    else if (group.code == 360)
+      linkLater(object, group, format, &OdDbDxfReferenceAccess::addReference);
+}
+
+void writeBreakData(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbBreakData& data = static_cast<const OdDbBreakData&>(object);
+  putMarker(groups, format, "AcDbBreakData");
+  putId(groups, 331, data.dimObjId());
+  OdDbObjectIdArray refIds;
+  data.getBreakPointRef(refIds);
+  put(groups, 90, std::to_string(refIds.size()));
+  for (const OdDbObjectId& id : refIds)
+    putId(groups, 360, id);
+}
+
+void addPathObject(OdDbObject& from, const OdDbObjectId& to)
+{
+  OdDbBreakPointRef& ref = static_cast<OdDbBreakPointRef&>(from);
+  OdDbXrefFullSubentPath path;
+  ref.breakPointId(path);
+  path.objectIds().append(to);
+  ref.setBreakPointId(path);
+}
+
+void readBreakPointRef(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbBreakPointRef& ref = static_cast<OdDbBreakPointRef&>(object);
+  Triple point, point2;
+  OdDbXrefFullSubentPath path;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (point.take(group, 10) || point2.take(group, 11))
+      continue;
+    switch (group.code)
+    {
+    case 90: ref.setPointType(OdDbBreakPointRef::BreakPointType(odDbDxfToInt(group))); break;
+    case 91: ref.setLineIndex(OdInt32(odDbDxfToInt(group))); break;
+    case 93: path.subentId().setType(OdDb::SubentType(odDbDxfToInt(group))); break;
+    case 94: path.subentId().setIndex(odDbDxfToInt(group)); break;
+    case 331: linkLater(object, group, format, &addPathObject); break;
+    default: break;
+    }
+  }
+  ref.setBreakPoint(point.point());
+  ref.setBreakPoint2(point2.point());
+  ref.setBreakPointId(path);
+}
+
+void writeBreakPointRef(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbBreakPointRef& ref = static_cast<const OdDbBreakPointRef&>(object);
+  putMarker(groups, format, "AcDbBreakPointRef");
+  put(groups, 90, std::to_string(int(ref.pointType())));
+  put(groups, 91, std::to_string(ref.lineIndex()));
+  const OdGePoint3d point = ref.breakPoint(), point2 = ref.breakPoint2();
+  putPoint(groups, format, 10, point.x, point.y, point.z);
+  putPoint(groups, format, 11, point2.x, point2.y, point2.z);
+  OdDbXrefFullSubentPath path;
+  ref.breakPointId(path);
+  put(groups, 92, std::to_string(path.objectIds().size()));
+  for (const OdDbObjectId& id : path.objectIds())
+    putId(groups, 331, id);
+  put(groups, 93, std::to_string(int(path.subentId().type())));
+  put(groups, 94, std::to_string(path.subentId().index()));
+}
+
+// ---- DICTIONARYVAR
+
+void readDictionaryVar(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbDictionaryVar& variable = static_cast<OdDbDictionaryVar&>(object);
+  for (const OdDxfGroupView& group : groups)
+    if (group.code == 280)
+      variable.setSchema(OdInt16(odDbDxfToInt(group)));
+    else if (group.code == 1)
+      variable.setValue(format.decode(group.value));
+}
+
+void writeDictionaryVar(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbDictionaryVar& variable = static_cast<const OdDbDictionaryVar&>(object);
+  putMarker(groups, format, "DictionaryVariables");
+  put(groups, 280, std::to_string(variable.schema()));
+  put(groups, 1, format.encode(variable.value()));
+}
+
+// ---- PDFDEFINITION, DGNDEFINITION, IMAGEDEF
+
+void readUnderlayDefinition(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbUnderlayDefinition& definition = static_cast<OdDbUnderlayDefinition&>(object);
+  for (const OdDxfGroupView& group : groups)
+    if (group.code == 1)
+      definition.setSourceFileName(format.decode(group.value));
+    else if (group.code == 2)
+      definition.setItemName(format.decode(group.value));
+}
+
+void writeUnderlayDefinition(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbUnderlayDefinition& definition = static_cast<const OdDbUnderlayDefinition&>(object);
+  putMarker(groups, format, "AcDbUnderlayDefinition");
+  put(groups, 1, format.encode(definition.getSourceFileName()));
+  put(groups, 2, format.encode(definition.getItemName()));
+}
+
+void readImageDef(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  for (const OdDxfGroupView& group : groups)
+    if (group.code == 1)
+      static_cast<OdDbRasterImageDef&>(object).setSourceFileName(format.decode(group.value));
+}
+
+void writeImageDef(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  putMarker(groups, format, "AcDbRasterImageDef");
+  put(groups, 1, format.encode(static_cast<const OdDbRasterImageDef&>(object).sourceFileName()));
+}
+
+// ---- LTYPE, DIMSTYLE
+
+void readLinetype(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbLinetypeTableRecord& linetype = static_cast<OdDbLinetypeTableRecord&>(object);
+  int dash = 0;
+  for (const OdDxfGroupView& group : groups)
+    switch (group.code)
+    {
+    case 2: linetype.setName(format.decode(group.value)); break;
+    case 3: linetype.setComments(format.decode(group.value)); break;
+    case 40: linetype.setPatternLength(odDbDxfToDouble(group)); break;
+    case 73: linetype.setNumDashes(int(odDbDxfToInt(group))); break;
+    case 49:
+      if (dash < linetype.numDashes())
+        linetype.setDashLengthAt(dash++, odDbDxfToDouble(group));
+      break;
+    default: break;
+    }
+}
+
+void writeLinetype(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbLinetypeTableRecord& linetype = static_cast<const OdDbLinetypeTableRecord&>(object);
+  putMarker(groups, format, "AcDbSymbolTableRecord");
+  putMarker(groups, format, "AcDbLinetypeTableRecord");
+  put(groups, 2, format.encode(linetype.getName()));
+  put(groups, 70, "0");
+  put(groups, 3, format.encode(linetype.comments()));
+  put(groups, 72, "65");
+  put(groups, 73, std::to_string(linetype.numDashes()));
+  putNumber(groups, format, 40, linetype.patternLength());
+  for (int i = 0; i < linetype.numDashes(); ++i)
+  {
+    putNumber(groups, format, 49, linetype.dashLengthAt(i));
+    if (format.hasSubclasses())
+      put(groups, 74, "0");
+  }
+}
+
+void readDimStyle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbDimStyleTableRecord& style = static_cast<OdDbDimStyleTableRecord&>(object);
+  for (const OdDxfGroupView& group : groups)
+    switch (group.code)
+    {
+    case 2: style.setName(format.decode(group.value)); break;
+    case 42: style.setDimexo(odDbDxfToDouble(group)); break;
+    case 44: style.setDimexe(odDbDxfToDouble(group)); break;
+    default: break;
+    }
+}
+
+void writeDimStyle(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbDimStyleTableRecord& style = static_cast<const OdDbDimStyleTableRecord&>(object);
+  putMarker(groups, format, "AcDbSymbolTableRecord");
+  putMarker(groups, format, "AcDbDimStyleTableRecord");
+  put(groups, 2, format.encode(style.getName()));
+  putNumber(groups, format, 42, style.dimexo());
+  putNumber(groups, format, 44, style.dimexe());
+}
+
+const std::initializer_list<int> kUnderlayCodes = {8,   62,  340, 10,  20,  30,  41, 42,
+                                                  43,  50,  210, 220, 230, 280, 11, 21};
+const OdDbDxfMapper kMappers[] = {
+  {"INSERT", &OdDbBlockReference::desc, true, {8, 62, 2, 10, 20, 30, 41, 42, 43, 50, 210, 220, 230}, &readInsert, &writeInsert},
+  {"PDFUNDERLAY", &OdDbPdfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
+  {"DGNUNDERLAY", &OdDbDgnReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
+  {"DWFUNDERLAY", &OdDbDwfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
+  {"DIMENSION", &OdDbRotatedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34, 50},
+   &readDimension, &writeDimension},
+  {"DIMENSION", &OdDbAlignedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34},
+   &readDimension, &writeDimension},
+  {"MULTILEADER", &OdDbMLeader::desc, true, {8, 62}, &readEntityOnly, &writeEntityOnly},
+  {"BREAKDATA", &OdDbBreakData::desc, false, {331, 90, 360}, &readBreakData, &writeBreakData},
+  {"BREAKPOINTREF", &OdDbBreakPointRef::desc, false, {90, 91, 10, 20, 30, 11, 21, 31, 92, 331, 93, 94},
+   &readBreakPointRef, &writeBreakPointRef},
+  {"DICTIONARYVAR", &OdDbDictionaryVar::desc, false, {280, 1}, &readDictionaryVar, &writeDictionaryVar},
+  {"PDFDEFINITION", &OdDbPdfDefinition::desc, false, {1, 2}, &readUnderlayDefinition, &writeUnderlayDefinition},
+  {"DGNDEFINITION", &OdDbDgnDefinition::desc, false, {1, 2}, &readUnderlayDefinition, &writeUnderlayDefinition},
+  {"DWFDEFINITION", &OdDbDwfDefinition::desc, false, {1, 2}, &readUnderlayDefinition, &writeUnderlayDefinition},
+  {"IMAGEDEF", &OdDbRasterImageDef::desc, false, {1}, &readImageDef, &writeImageDef},
+  {"LTYPE", &OdDbLinetypeTableRecord::desc, false, {2, 70, 3, 72, 73, 40, 49, 74}, &readLinetype, &writeLinetype},
+  {"DIMSTYLE", &OdDbDimStyleTableRecord::desc, false, {2, 42, 44}, &readDimStyle, &writeDimStyle},
+};
+} // namespace
+
+const OdDbDxfMapper* odDbDxfReferenceMapperOfName(std::string_view dxfName)
+{
+  for (const OdDbDxfMapper& mapper : kMappers)
+    if (dxfName == mapper.dxfName)
+      return &mapper;
+  return nullptr;
+}
+
+const OdDbDxfMapper* odDbDxfReferenceMapperOfClass(const OdRxClass* pClass)
+{
+  for (const OdDbDxfMapper& mapper : kMappers)
+    if (pClass == mapper.desc())
+      return &mapper;
+  return nullptr;
+}
+
+OdDbObjectPtr odDbDxfCreateObject(const OdDbDxfMapper& mapper, const OdDxfRecord& record)
+{
+  if (mapper.desc() == OdDbRotatedDimension::desc())
+  {
+    const bool rotated = std::any_of(record.begin(), record.end(), [](const OdDxfGroupView& group) {
+      return group.code == 100 && group.value == "AcDbRotatedDimension";
+    });
+    if (!rotated)
+      return OdDbAlignedDimension::createObject();
+  }
+  return mapper.desc()->create();
+}
+
+void odDbDxfReadBlockBegin(OdDbBlockTableRecord& block, const OdDxfRecord& begin, const OdDbDxfFormat& format)
+{
+  int flags = 0;
+  OdString path;
+  Triple origin;
+  for (const OdDxfGroupView& group : begin)
+    if (group.code == 70)
+      flags = int(odDbDxfToInt(group));
+    else if (group.code == 1)
+      path = format.decode(group.value);
+    else
+      origin.take(group, 10);
+  block.setOrigin(origin.point());
+  if ((flags & kXrefFlag) && !path.isEmpty())
+    block.setPathName(path);
+}
+
+int odDbDxfBlockFlags(const OdDbBlockTableRecord& block)
+{
+  if (!block.isFromExternalReference())
+    return 0;
+  return kXrefFlag | (block.xrefStatus() == OdDb::kXrfResolved ? kResolvedFlag : 0);
+}

@@ -1,0 +1,10 @@
+// $ACADVER names of the drawing versions.
+#pragma once
+#include <string_view>
+
+#include "db/core/OdDb.h"
+
+// kDHL_Unknown for a name of no version.
+OdDb::DwgVersion odDbDxfVersionOfName(std::string_view name);
+// Empty for kDHL_Unknown.
+std::string_view odDbDxfVersionName(OdDb::DwgVersion version);

@@ -1,0 +1,785 @@
+// Writes a database as DXF. Objects read from a file give back the groups
+// their model leaves out: the writer walks the kept record and puts the
+// object's present values in the places of the groups it models.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <type_traits>
+#include <cstring>
+#include <memory>
+#include <unordered_set>
+
+#include "db/entities/Db2dPolyline.h"
+#include "db/entities/Db3dPolyline.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/objects/DbDictionary.h"
+#include "db/dxf/DbDxfExtras.h"
+#include "db/dxf/DbDxfIo.h"
+#include "db/dxf/DbDxfKeep.h"
+#include "db/dxf/DbDxfMapperParts.h"
+#include "db/dxf/DbDxfMappers.h"
+#include "db/dxf/DbDxfProxy.h"
+#include "db/dxf/DbDxfReferenceMappers.h"
+#include "db/dxf/DbDxfVersion.h"
+#include "db/tables/DbDimStyleTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
+#include "db/tables/DbSymbolTableRecord.h"
+#include "root/OdCharMapper.h"
+
+namespace
+{
+struct TableKind
+{
+  const char* name;
+  OdDbObjectId (OdDbDatabase::*tableId)() const;
+};
+
+// The order ezdxf and most programs write.
+const TableKind kTables[] = {
+  {"VPORT", &OdDbDatabase::getViewportTableId},   {"LTYPE", &OdDbDatabase::getLinetypeTableId},
+  {"LAYER", &OdDbDatabase::getLayerTableId},      {"STYLE", &OdDbDatabase::getTextStyleTableId},
+  {"VIEW", &OdDbDatabase::getViewTableId},        {"UCS", &OdDbDatabase::getUCSTableId},
+  {"APPID", &OdDbDatabase::getRegAppTableId},     {"DIMSTYLE", &OdDbDatabase::getDimStyleTableId},
+  {"BLOCK_RECORD", &OdDbDatabase::getBlockTableId}};
+
+const char* const kStandardSections[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+
+using OdDbDxfParts::sameValue;
+
+// Dictionary entries may be soft (350) or hard (360) owned; one slot.
+int slotOf(int code)
+{
+  return code == 360 ? 350 : code;
+}
+
+bool isModelled(const std::initializer_list<int>& modelled, int code)
+{
+  for (const int known : modelled)
+    if (slotOf(known) == slotOf(code))
+      return true;
+  return false;
+}
+
+// Where the merge puts a kept group: in the head (0, handle, owner), as it
+// was, or as the place of a modelled group.
+enum class KeptPlace
+{
+  kType,
+  kHandle,
+  kAsRead,
+  kOwner,
+  kModelled
+};
+
+std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_list<int>& modelled,
+                                bool handleGiven)
+{
+  std::vector<KeptPlace> places;
+  places.reserve(kept.size());
+  const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
+  const std::size_t ownerAt = odDbDxfOwnerAt(kept);
+  // The extended data is the run of groups of code 1000 or more that ends the
+  // record, as the reader takes it.
+  const std::size_t xdataAt = odDbDxfXDataStart(kept);
+  bool handleDone = false;
+  for (const OdDxfGroup& group : kept)
+  {
+    // The handle is one of the two groups after the 0, as the reader takes it.
+    const bool handlePlace = places.size() < 3;
+    const bool inBlock = inside[places.size()];
+    const bool xdata = places.size() >= xdataAt;
+    KeptPlace place = KeptPlace::kAsRead;
+    if (group.code == 0)
+      place = KeptPlace::kType;
+    else if ((group.code == 5 || group.code == 105) && handlePlace && !handleDone && handleGiven)
+      handleDone = true, place = KeptPlace::kHandle;
+    else if (group.code == 102 || inBlock || xdata || group.code == 5 || group.code == 105 ||
+             group.code == 100)
+      place = KeptPlace::kAsRead;
+    else if (places.size() == ownerAt)
+      place = KeptPlace::kOwner;
+    else if (isModelled(modelled, group.code))
+      place = KeptPlace::kModelled;
+    places.push_back(place);
+  }
+  return places;
+}
+
+// The run of groups between subclass markers each group is in.
+template <class Pick>
+std::vector<int> runsOf(const OdDxfGroups& groups, Pick isPicked, std::vector<std::vector<int>>& codes)
+{
+  std::vector<int> runs;
+  int run = 0;
+  codes.assign(1, {});
+  for (std::size_t i = 0; i < groups.size(); ++i)
+  {
+    if (groups[i].code == 100)
+      codes.resize(std::size_t(++run) + 1);
+    runs.push_back(run);
+    if (isPicked(i))
+      codes[std::size_t(run)].push_back(slotOf(groups[i].code));
+  }
+  return runs;
+}
+
+// The kept record with the present values of the modelled groups; present
+// groups without a kept place go before the xdata. Within a subclass whose
+// modelled codes come in another order or number than the kept ones (a
+// vertex added to a polyline), the present groups are written as one block
+// at the first kept place, so that no value lands beside another vertex.
+OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
+                   const std::initializer_list<int>& modelled, const char* type, const std::string& handle,
+                   const std::string& owner)
+{
+  const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty());
+  std::vector<std::vector<int>> keptCodes, presentCodes;
+  const std::vector<int> keptRuns =
+    runsOf(kept, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
+  const std::vector<int> presentRuns =
+    runsOf(present, [&](std::size_t i) { return isModelled(modelled, present[i].code); }, presentCodes);
+  // Codes in the same order overall put each value in its own place.
+  const auto flat = [](const std::vector<std::vector<int>>& runs) {
+    std::vector<int> all;
+    for (const std::vector<int>& run : runs)
+      all.insert(all.end(), run.begin(), run.end());
+    return all;
+  };
+  const bool sameOrder = flat(keptCodes) == flat(presentCodes);
+  const auto reordered = [&](int run) {
+    const std::size_t r = std::size_t(run);
+    return !sameOrder && (r >= presentCodes.size() || keptCodes[r] != presentCodes[r]);
+  };
+  std::vector<bool> taken(present.size(), false);
+  OdDxfGroups out;
+  out.reserve(kept.size() + 4);
+  // A code two subclasses use (a layout's 1 and 70) takes the present group
+  // of the same subclass; one of a subclass the kept record lacks takes any.
+  std::vector<const std::string*> presentMarkers(present.size(), nullptr);
+  const std::string* pMarker = nullptr;
+  for (std::size_t i = 0; i < present.size(); ++i)
+    presentMarkers[i] = pMarker = present[i].code == 100 ? &present[i].value : pMarker;
+  std::vector<bool> markerKept(present.size(), false);
+  for (std::size_t i = 0; i < present.size(); ++i)
+    markerKept[i] = i > 0 && presentMarkers[i] == presentMarkers[i - 1]
+                      ? markerKept[i - 1]
+                      : presentMarkers[i] && std::any_of(kept.begin(), kept.end(), [&](const OdDxfGroup& group) {
+                          return group.code == 100 && group.value == *presentMarkers[i];
+                        });
+  const std::string* pKeptMarker = nullptr;
+  const auto fits = [&](std::size_t i) {
+    const std::string* pPresentMarker = presentMarkers[i];
+    if (!markerKept[i])
+      return true;
+    return pPresentMarker && pKeptMarker ? *pPresentMarker == *pKeptMarker : pPresentMarker == pKeptMarker;
+  };
+  const auto takePresent = [&](int code) -> const OdDxfGroup* {
+    for (std::size_t i = 0; i < present.size(); ++i)
+      if (!taken[i] && slotOf(present[i].code) == slotOf(code) && fits(i))
+      {
+        taken[i] = true;
+        return &present[i];
+      }
+    return nullptr;
+  };
+  const auto takeRun = [&](int run) {
+    for (std::size_t i = 0; i < present.size(); ++i)
+      if (!taken[i] && presentRuns[i] == run && isModelled(modelled, present[i].code))
+      {
+        taken[i] = true;
+        out.push_back(present[i]);
+      }
+  };
+  bool flushed = false;
+  const auto flush = [&] {
+    for (std::size_t i = 0; i < present.size(); ++i)
+      if (!taken[i] && isModelled(modelled, present[i].code))
+        out.push_back(present[i]);
+    flushed = true;
+  };
+  int blockRun = -1;
+  for (std::size_t i = 0; i < kept.size(); ++i)
+  {
+    const OdDxfGroup& group = kept[i];
+    if (group.code >= 1000 && !flushed)
+      flush();
+    if (group.code == 100)
+      pKeptMarker = &group.value;
+    switch (places[i])
+    {
+    case KeptPlace::kType: out.push_back(type ? OdDxfGroup{0, type} : group); break;
+    case KeptPlace::kHandle:
+      if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
+        out.push_back({group.code, handle});
+      break;
+    case KeptPlace::kAsRead: out.push_back(group); break;
+    case KeptPlace::kOwner: out.push_back({330, owner.empty() ? group.value : owner}); break;
+    case KeptPlace::kModelled:
+      if (reordered(keptRuns[i]))
+      {
+        if (blockRun != keptRuns[i])
+          takeRun(blockRun = keptRuns[i]);
+      }
+      else if (const OdDxfGroup* pPresent = takePresent(group.code))
+        out.push_back({group.code, sameValue(group, *pPresent) ? group.value : pPresent->value});
+      break;
+    }
+  }
+  if (!flushed)
+    flush();
+  return out;
+}
+} // namespace
+
+class OdDbDxfWriter
+{
+public:
+  OdDbDxfWriter(const OdDbDatabase& db, OdDb::DwgVersion version, int precision)
+    : m_db(db), m_source(formatOf(db, db.originalFileVersion(), 16)), m_format(formatOf(db, version, precision)),
+      m_transcode(db.dxfKeep().fromFile && !sameEncoding(m_source, m_format)),
+      m_pConverted(m_transcode ? new OdDbDxfKeep(transcoded(db.dxfKeep())) : nullptr),
+      m_keep(m_pConverted ? *m_pConverted : db.dxfKeep()), m_seed(db.handseed())
+  {
+  }
+
+  std::string write();
+
+private:
+  void put(int code, std::string_view value);
+  void put(const OdDxfGroups& groups);
+  void beginSection(std::string_view name);
+  void endSection() { put(0, "ENDSEC"); }
+
+  std::string headerText();
+  void writeTables();
+  void writeTable(const TableKind& kind);
+  void writeBlocks();
+  void writeEntitiesOf(const OdDbObjectId& blockId);
+  void writeEntities();
+  void writeObjects();
+  void writeObject(const OdDbObject& object);
+  // A record of the object with the given handle and owner texts: those of
+  // a vertex outside the database are made up.
+  void writeObjectAs(const OdDbObject& object, const std::string& handle, const std::string& owner);
+  // The vertices and the SEQEND that follow a 2D or 3D polyline.
+  void writeSequence(const OdDbEntity& polyline);
+  // Of the OBJECTS section: dictionaries, mapped objects and proxies.
+  static bool isObjectsRecord(const OdDbObject& object);
+  void putProxy(const OdDbObject& object, const OdDxfGroups& groups);
+  // A record written without a handle whose own data leads with a handle
+  // group (a dropped reactor block stood before it) would be read as having
+  // that handle: such a record is written with a handle of its own.
+  void giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle);
+  // What replaces the owner of a kept record: nothing where it names an
+  // object, else the object's owner.
+  std::string ownerText(const OdDbObject& object, const OdDxfGroups& kept) const;
+
+  std::string handleText(const OdDbObjectId& id) const { return odDbDxfHandleOf(id); }
+  OdDxfGroups headOf(const OdDbObject& object, const char* dxfName, const std::string& handle,
+                     const std::string& owner) const;
+  OdDxfGroups blockEnd(const OdDbBlockTableRecord& block, bool begin);
+  OdDxfGroups renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const;
+  // Whether the record's owner (odDbDxfOwnerAt) is none or an object of the
+  // database.
+  bool namesObject(const OdDxfGroups& kept) const;
+  bool isSpace(const OdDbObjectId& id) const
+  {
+    return id == m_db.getModelSpaceId() || id == m_db.getPaperSpaceId();
+  }
+
+  static OdDbDxfFormat formatOf(const OdDbDatabase& db, OdDb::DwgVersion version, int precision)
+  {
+    OdDbDxfFormat format;
+    format.version = version;
+    format.codePage = db.getDWGCODEPAGE();
+    format.precision = precision;
+    return format;
+  }
+  // Text is in the code page before R2007, in UTF-8 from it on.
+  static bool sameEncoding(const OdDbDxfFormat& a, const OdDbDxfFormat& b)
+  {
+    return (a.version >= OdDb::vAC21) == (b.version >= OdDb::vAC21);
+  }
+  // The groups as read, in the encoding of the version written.
+  void transcode(OdDxfGroups& groups) const;
+  OdDbDxfKeep transcoded(const OdDbDxfKeep& keep) const;
+
+  const OdDbDatabase& m_db;
+  // How the file read looked, and how the file written looks.
+  const OdDbDxfFormat m_source;
+  OdDbDxfFormat m_format;
+  const bool m_transcode;
+  const std::unique_ptr<const OdDbDxfKeep> m_pConverted;
+  const OdDbDxfKeep& m_keep;
+  OdUInt64 m_seed;
+  std::string m_out;
+};
+
+void OdDbDxfWriter::transcode(OdDxfGroups& groups) const
+{
+  // ASCII text is the same in both but for the \U+XXXX escapes of code
+  // pages.
+  const bool escapes = m_source.version < OdDb::vAC21;
+  for (OdDxfGroup& group : groups)
+    if (std::any_of(group.value.begin(), group.value.end(), [](char c) { return (c & 0x80) != 0; }) ||
+        (escapes && group.value.find("\\U+") != std::string::npos))
+      group.value = m_format.encode(m_source.decode(group.value));
+}
+
+OdDbDxfKeep OdDbDxfWriter::transcoded(const OdDbDxfKeep& keep) const
+{
+  OdDbDxfKeep copy = keep;
+  for (OdDbDxfKeep::Section& section : copy.sections)
+    transcode(section.groups);
+  for (OdDbDxfKeep::HeaderVariable& variable : copy.header)
+    transcode(variable.groups);
+  for (auto& table : copy.foreignTables)
+    transcode(table.second);
+  for (auto& original : copy.originals)
+    transcode(original.second);
+  for (auto& ends : copy.blockEnds)
+  {
+    transcode(ends.second.begin);
+    transcode(ends.second.end);
+  }
+  return copy;
+}
+
+void OdDbDxfWriter::put(int code, std::string_view value)
+{
+  // Codes right-aligned in three columns, as every program writes them.
+  char text[8];
+  const auto result = std::to_chars(text, text + sizeof text, code);
+  for (std::ptrdiff_t width = result.ptr - text; width < 3; ++width)
+    m_out += ' ';
+  m_out.append(text, result.ptr);
+  m_out += '\n';
+  m_out.append(value);
+  m_out += '\n';
+}
+
+void OdDbDxfWriter::put(const OdDxfGroups& groups)
+{
+  for (const OdDxfGroup& group : groups)
+    put(group.code, group.value);
+}
+
+void OdDbDxfWriter::beginSection(std::string_view name)
+{
+  put(0, "SECTION");
+  put(2, name);
+}
+
+OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName, const std::string& handle,
+                                  const std::string& owner) const
+{
+  OdDxfGroups head{{0, dxfName}};
+  const bool dimStyle = object.isKindOf(OdDbDimStyleTableRecord::desc());
+  if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
+    head.push_back({dimStyle ? 105 : 5, handle});
+  if (!m_format.hasSubclasses())
+    return head;
+  odDbDxfPutHeadExtras(object, head, m_format);
+  head.push_back({330, owner});
+  return head;
+}
+
+void OdDbDxfWriter::writeObject(const OdDbObject& object)
+{
+  writeObjectAs(object, odDbDxfHandle(object.getDbHandle()), handleText(object.ownerId()));
+}
+
+void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& handle, const std::string& owner)
+{
+  if (object.isErased())
+    return;
+  if (object.isKindOf(OdDbDxfProxyEntity::desc()))
+    return putProxy(object, static_cast<const OdDbDxfProxyEntity&>(object).dxfGroups());
+  if (object.isKindOf(OdDbDxfProxyObject::desc()))
+    return putProxy(object, static_cast<const OdDbDxfProxyObject&>(object).dxfGroups());
+  OdDxfGroups present;
+  std::initializer_list<int> modelled;
+  const char* dxfName = nullptr;
+  static const std::initializer_list<int> kDictionaryCodes = {3, 350, 360};
+  if (object.isKindOf(OdDbDictionary::desc()))
+  {
+    dxfName = "DICTIONARY";
+    modelled = kDictionaryCodes;
+    present.push_back({100, "AcDbDictionary"});
+    const OdDbDictionaryIteratorPtr pEntries =
+      static_cast<const OdDbDictionary&>(object).newIterator(OdRx::kDictCollated);
+    for (; !pEntries->done(); pEntries->next())
+    {
+      present.push_back({3, m_format.encode(pEntries->name())});
+      present.push_back({350, handleText(pEntries->objectId())});
+    }
+  }
+  else if (const OdDbDxfMapper* pMapper = odDbDxfMapperOfClass(object.isA()))
+  {
+    dxfName = pMapper->dxfName;
+    modelled = pMapper->modelled;
+    pMapper->write(object, present, m_format);
+  }
+  else
+    return;
+  const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(object.objectId()));
+  if (kept == m_keep.originals.end())
+  {
+    put(headOf(object, dxfName, handle, owner));
+    put(present);
+    present.clear();
+    odDbDxfPutXData(object, present, m_format);
+    return put(present);
+  }
+  // R12 records keep an owner they named, unless it is missing.
+  const bool ownerAsRead = !m_format.hasSubclasses() && namesObject(kept->second);
+  OdDxfGroups groups = merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner);
+  odDbDxfReplaceExtras(object, groups, m_format);
+  giveHandleIfOneLeads(groups, handle);
+  put(groups);
+}
+
+void OdDbDxfWriter::giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle)
+{
+  if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
+    return;
+  for (std::size_t i = 1; i < groups.size() && i < 3; ++i)
+    if (groups[i].code == 5 || groups[i].code == 105)
+    {
+      groups.insert(groups.begin() + 1, {5, odDbDxfHandle(m_seed++)});
+      return;
+    }
+}
+
+bool OdDbDxfWriter::namesObject(const OdDxfGroups& kept) const
+{
+  const std::size_t at = odDbDxfOwnerAt(kept);
+  const OdUInt64 owner = at < kept.size() ? odDbDxfToHandle(kept[at].value) : 0;
+  return !owner || !m_db.getOdDbObjectId(owner).isNull();
+}
+
+std::string OdDbDxfWriter::ownerText(const OdDbObject& object, const OdDxfGroups& kept) const
+{
+  return namesObject(kept) ? std::string() : handleText(object.ownerId());
+}
+
+void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)
+{
+  OdDbObjectIteratorPtr pVertices;
+  if (const OdDb2dPolylinePtr p2d = OdDb2dPolyline::cast(&polyline); !p2d.isNull())
+    pVertices = p2d->vertexIterator();
+  else if (const OdDb3dPolylinePtr p3d = OdDb3dPolyline::cast(&polyline); !p3d.isNull())
+    pVertices = p3d->vertexIterator();
+  else
+    return;
+  const std::string owner = handleText(polyline.objectId());
+  for (; !pVertices->done(); pVertices->step())
+  {
+    const OdDbEntityPtr pVertex = pVertices->entity();
+    const bool resident = !pVertex->objectId().isNull();
+    // A file's vertices keep an owner they named that exists (ezdxf names
+    // the block); the loader keeps the records of those that name another.
+    const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(pVertex->objectId()));
+    const bool ownerAsRead = resident && kept != m_keep.originals.end() && namesObject(kept->second);
+    writeObjectAs(*pVertex, resident ? odDbDxfHandle(pVertex->getDbHandle()) : odDbDxfHandle(m_seed++),
+                  ownerAsRead ? std::string() : owner);
+  }
+  const auto kept = m_keep.sequenceEnds.find(static_cast<OdDbStub*>(polyline.objectId()));
+  if (kept != m_keep.sequenceEnds.end())
+    return writeObject(*kept->second.safeOpenObject());
+  OdDxfGroups end{{0, "SEQEND"}, {5, odDbDxfHandle(m_seed++)}};
+  if (m_format.hasSubclasses())
+    end.insert(end.end(), {{330, owner}, {100, "AcDbEntity"}});
+  end.push_back({8, m_format.encode(polyline.layer())});
+  put(end);
+}
+
+void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups)
+{
+  // The groups as read, but for a handle a lenient read had to change and
+  // an owner it could not find.
+  const std::string handle = odDbDxfHandle(object.getDbHandle());
+  OdDxfGroups written = merged(groups, {}, {}, nullptr, handle, ownerText(object, groups));
+  if (m_transcode)
+    transcode(written);
+  odDbDxfReplaceExtras(object, written, m_format);
+  giveHandleIfOneLeads(written, handle);
+  put(written);
+}
+
+std::string OdDbDxfWriter::write()
+{
+  if (m_keep.fromFile && m_format.hasSubclasses() != m_source.hasSubclasses())
+    throw OdError(eNotSupported, L"DXF: a drawing read from R12 is written as R12 only, and one read from a "
+                                 L"later version in a later version only");
+  if (odDbDxfVersionName(m_format.version).empty())
+    throw OdError(eNotSupported, L"DXF: no such version");
+  std::vector<std::string> order;
+  if (m_keep.fromFile)
+    for (const OdDbDxfKeep::Section& section : m_keep.sections)
+      order.push_back(section.name);
+  else
+    for (const char* name : kStandardSections)
+      if (m_format.hasSubclasses() || std::strcmp(name, "OBJECTS") != 0)
+        order.push_back(name);
+  std::size_t headerAt = std::string::npos;
+  for (const std::string& name : order)
+  {
+    if (name == "HEADER")
+    {
+      headerAt = m_out.size();
+      continue;
+    }
+    // The whole name: a kept section's may hold any byte.
+    beginSection(name);
+    if (name == "TABLES")
+      writeTables();
+    else if (name == "BLOCKS")
+      writeBlocks();
+    else if (name == "ENTITIES")
+      writeEntities();
+    else if (name == "OBJECTS")
+      writeObjects();
+    else
+      for (const OdDbDxfKeep::Section& section : m_keep.sections)
+        if (section.name == name)
+          put(section.groups);
+    endSection();
+  }
+  put(0, "EOF");
+  // The header last: it tells the seed, which blocks written new raise.
+  if (headerAt != std::string::npos)
+    m_out.insert(headerAt, headerText());
+  return std::move(m_out);
+}
+
+namespace
+{
+struct ModelledVariable
+{
+  const char* name;
+  int code;
+  std::string (*value)(const OdDbDatabase& db);
+  bool (*isDefault)(const OdDbDatabase& db);
+};
+
+template <class T>
+std::string variableText(T value)
+{
+  return std::is_floating_point<T>::value ? odDbDxfNumber(double(value)) : std::to_string(int(value));
+}
+
+#define ODDB_DXF_HEADER_VAR(NAME, TYPE, DEFAULT, CHECK)                                    \
+  {"$" #NAME, std::is_floating_point<TYPE>::value ? (std::strcmp(#NAME, "ANGBASE") ? 40 : 50) : 70, \
+   [](const OdDbDatabase& db) { return variableText(db.get##NAME()); },                       \
+   [](const OdDbDatabase& db) { return db.get##NAME() == TYPE(DEFAULT); }},
+const ModelledVariable kVariables[] = {ODDB_SYSVARS(ODDB_DXF_HEADER_VAR)};
+#undef ODDB_DXF_HEADER_VAR
+} // namespace
+
+std::string OdDbDxfWriter::headerText()
+{
+  const std::string version(odDbDxfVersionName(m_format.version));
+  const unsigned int ansi = OdCharMapper::acadCpToAnsiCp(m_format.codePage);
+  const std::string codePage = "ANSI_" + std::to_string(ansi ? ansi : 1252);
+  const std::string seed = odDbDxfHandle(m_seed);
+  std::vector<OdDbDxfKeep::HeaderVariable> variables = m_keep.header;
+  // A file's own variables get their present values; variables it lacks are
+  // added when they are not at their defaults.
+  // A variable a file repeats gets the value in every place.
+  const auto setVariable = [&variables](const char* name, int code, const std::string& value,
+                                        bool needed) {
+    bool found = false;
+    for (OdDbDxfKeep::HeaderVariable& variable : variables)
+      if (variable.name == name)
+      {
+        found = true;
+        if (variable.groups.empty() || !sameValue(variable.groups.front(), {code, value}))
+          variable.groups = {{code, value}};
+      }
+    if (!found && needed)
+      variables.push_back({name, {{code, value}}});
+  };
+  setVariable("$ACADVER", 1, version, true);
+  setVariable("$DWGCODEPAGE", 3, codePage, !m_keep.fromFile);
+  for (const ModelledVariable& variable : kVariables)
+    setVariable(variable.name, variable.code, variable.value(m_db), !m_keep.fromFile || !variable.isDefault(m_db));
+  setVariable("$HANDSEED", 5, seed, !m_keep.fromFile);
+  std::string text;
+  std::swap(text, m_out);
+  beginSection("HEADER");
+  for (const OdDbDxfKeep::HeaderVariable& variable : variables)
+  {
+    put(9, variable.name);
+    put(variable.groups);
+  }
+  endSection();
+  std::swap(text, m_out);
+  return text;
+}
+
+void OdDbDxfWriter::writeTables()
+{
+  // The file's tables, then those it lacked: all for a new drawing, those
+  // that have records (layers its entities named) for a file's.
+  std::vector<std::string> order = m_keep.tableOrder;
+  for (const TableKind& kind : kTables)
+    if (std::find(order.begin(), order.end(), kind.name) == order.end() &&
+        (m_format.hasSubclasses() || std::strcmp(kind.name, "BLOCK_RECORD") != 0) &&
+        (!m_keep.fromFile || !OdDbSymbolTablePtr((m_db.*(kind.tableId))().safeOpenObject())->newIterator()->done()))
+      order.push_back(kind.name);
+  for (const std::string& name : order)
+  {
+    const auto foreign = m_keep.foreignTables.find(name);
+    if (foreign != m_keep.foreignTables.end())
+    {
+      put(foreign->second);
+      put(0, "ENDTAB");
+      continue;
+    }
+    for (const TableKind& kind : kTables)
+      if (name == kind.name)
+        writeTable(kind);
+  }
+}
+
+void OdDbDxfWriter::writeTable(const TableKind& kind)
+{
+  const OdDbObjectId tableId = (m_db.*(kind.tableId))();
+  const OdDbSymbolTablePtr pTable = tableId.safeOpenObject();
+  OdDxfGroups present;
+  int count = 0;
+  for (OdDbSymbolTableIteratorPtr pIt = pTable->newIterator(); !pIt->done(); pIt->step())
+    ++count;
+  present.push_back({70, std::to_string(count)});
+  const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(tableId));
+  if (kept != m_keep.originals.end())
+    put(merged(kept->second, present, {70}, "TABLE", odDbDxfHandle(tableId.getHandle()), ""));
+  else
+  {
+    put(0, "TABLE");
+    put(2, kind.name);
+    if (!odDbDxfIsUnwrittenHandle(tableId.getHandle()))
+      put(5, odDbDxfHandle(tableId.getHandle()));
+    if (m_format.hasSubclasses())
+    {
+      put(330, "0");
+      put(100, "AcDbSymbolTable");
+    }
+    put(present);
+  }
+  for (OdDbSymbolTableIteratorPtr pIt = pTable->newIterator(); !pIt->done(); pIt->step())
+    writeObject(*pIt->getRecord());
+  put(0, "ENDTAB");
+}
+
+OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begin)
+{
+  OdDxfGroups groups{{0, begin ? "BLOCK" : "ENDBLK"}, {5, odDbDxfHandle(m_seed++)}};
+  if (m_format.hasSubclasses())
+    groups.insert(groups.end(), {{330, handleText(block.objectId())}, {100, "AcDbEntity"}});
+  groups.push_back({8, "0"});
+  if (m_format.hasSubclasses())
+    groups.push_back({100, begin ? "AcDbBlockBegin" : "AcDbBlockEnd"});
+  if (begin)
+  {
+    const std::string name = m_format.encode(block.getName());
+    const OdGePoint3d origin = block.origin();
+    groups.insert(groups.end(), {{2, name}, {70, std::to_string(odDbDxfBlockFlags(block))},
+                                 {10, odDbDxfNumber(origin.x)}, {20, odDbDxfNumber(origin.y)},
+                                 {30, odDbDxfNumber(origin.z)}, {3, name}, {1, m_format.encode(block.pathName())}});
+  }
+  return groups;
+}
+
+OdDxfGroups OdDbDxfWriter::renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const
+{
+  // A block renamed since (a paper space that traded names) gets its name.
+  OdDxfGroups groups = begin;
+  const OdString name = block.getName();
+  for (OdDxfGroup& group : groups)
+    if ((group.code == 2 || group.code == 3) && m_format.decode(group.value) != name)
+      group.value = m_format.encode(name);
+  return groups;
+}
+
+void OdDbDxfWriter::writeBlocks()
+{
+  const OdDbSymbolTablePtr pBlocks = m_db.getBlockTableId().safeOpenObject();
+  for (OdDbSymbolTableIteratorPtr pIt = pBlocks->newIterator(); !pIt->done(); pIt->step())
+  {
+    const OdDbBlockTableRecordPtr pBlock = pIt->getRecord();
+    const auto kept = m_keep.blockEnds.find(static_cast<OdDbStub*>(pBlock->objectId()));
+    if (kept != m_keep.blockEnds.end())
+      put(renamed(kept->second.begin, *pBlock));
+    else
+      put(blockEnd(*pBlock, true));
+    if (!isSpace(pBlock->objectId()))
+      writeEntitiesOf(pBlock->objectId());
+    if (kept != m_keep.blockEnds.end())
+      put(kept->second.end);
+    else
+      put(blockEnd(*pBlock, false));
+  }
+}
+
+void OdDbDxfWriter::writeEntitiesOf(const OdDbObjectId& blockId)
+{
+  if (blockId.isNull())
+    return;
+  const OdDbBlockTableRecordPtr pBlock = blockId.safeOpenObject();
+  for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done(); pIt->step())
+  {
+    const OdDbEntityPtr pEntity = pIt->entity();
+    writeObject(*pEntity);
+    if (!pEntity->isErased())
+      writeSequence(*pEntity);
+  }
+}
+
+void OdDbDxfWriter::writeEntities()
+{
+  writeEntitiesOf(m_db.getModelSpaceId());
+  writeEntitiesOf(m_db.getPaperSpaceId());
+}
+
+void OdDbDxfWriter::writeObjects()
+{
+  std::vector<OdDbObjectId> order = m_keep.objectOrder;
+  const OdDbObjectId namedObjects = m_db.getNamedObjectsDictionaryId();
+  if (std::find(order.begin(), order.end(), namedObjects) == order.end())
+    order.insert(order.begin(), namedObjects);
+  std::unordered_set<const OdDbStub*> written(order.begin(), order.end());
+  for (const OdDbObjectId& id : m_db.allObjectIds())
+  {
+    const OdDbObjectPtr pObject = id.openObject();
+    if (!pObject.isNull() && !written.count(id) && isObjectsRecord(*pObject))
+      order.push_back(id);
+  }
+  for (const OdDbObjectId& id : order)
+  {
+    const OdDbObjectPtr pObject = id.openObject();
+    if (!pObject.isNull())
+      writeObject(*pObject);
+  }
+}
+
+bool OdDbDxfWriter::isObjectsRecord(const OdDbObject& object)
+{
+  // Most objects are entities, told apart first.
+  if (object.isKindOf(OdDbEntity::desc()))
+    return false;
+  if (object.isKindOf(OdDbDictionary::desc()) || object.isKindOf(OdDbDxfProxyObject::desc()))
+    return true;
+  const OdDbDxfMapper* pMapper = odDbDxfMapperOfClass(object.isA());
+  return pMapper && !pMapper->isEntity && !object.isKindOf(OdDbSymbolTableRecord::desc());
+}
+
+std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version, int precision)
+{
+  if (precision < 1)
+    throw OdError(eInvalidInput, L"DXF: reals need at least one digit");
+  return OdDbDxfWriter(db, version, precision).write();
+}

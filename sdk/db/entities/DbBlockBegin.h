@@ -1,0 +1,18 @@
+// The records that open and close a block's entities. Only the kinds exist
+// so far: the DXF reader keeps BLOCK and ENDBLK records with the block.
+#pragma once
+#include "db/entities/DbEntity.h"
+
+class OdDbBlockBegin : public OdDbEntity
+{
+  ODDB_DECLARE_MEMBERS(OdDbBlockBegin);
+};
+
+typedef OdSmartPtr<OdDbBlockBegin> OdDbBlockBeginPtr;
+
+class OdDbBlockEnd : public OdDbEntity
+{
+  ODDB_DECLARE_MEMBERS(OdDbBlockEnd);
+};
+
+typedef OdSmartPtr<OdDbBlockEnd> OdDbBlockEndPtr;

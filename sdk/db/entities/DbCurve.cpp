@@ -1,0 +1,328 @@
+#include "db/entities/DbCurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "db/entities/DbCurveMath.h"
+
+ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbCurve, OdDbEntity)
+
+namespace
+{
+// Parameters a rounding error outside the range still count as inside it.
+constexpr double kParamTol = 1e-10;
+constexpr int kSamplesPerSpan = 16;
+
+double rangeTol(double start, double end)
+{
+  const double scale = std::max({1.0, std::isfinite(start) ? std::fabs(start) : 1.0,
+                                 std::isfinite(end) ? std::fabs(end) : 1.0});
+  return kParamTol * scale;
+}
+
+OdGeVector3d flattened(const OdGeVector3d& v, const OdGeVector3d& direction)
+{
+  return v - direction * v.dotProduct(direction);
+}
+
+// Five-point Gauss-Legendre over [a, b].
+double gauss5(const std::function<double(double)>& f, double a, double b)
+{
+  static const double x[5] = {0.0, 0.5384693101056831, -0.5384693101056831, 0.9061798459386640,
+                              -0.9061798459386640};
+  static const double w[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
+                              0.2369268850561891, 0.2369268850561891};
+  const double half = 0.5 * (b - a), mid = 0.5 * (a + b);
+  double sum = 0.0;
+  for (int i = 0; i < 5; ++i)
+    sum += w[i] * f(mid + half * x[i]);
+  return sum * half;
+}
+
+double adaptive(const std::function<double(double)>& f, double a, double b, double whole, int depth)
+{
+  const double mid = 0.5 * (a + b);
+  const double left = gauss5(f, a, mid), right = gauss5(f, mid, b);
+  if (depth == 0 || std::fabs(left + right - whole) <= 1e-14 * std::max(1.0, std::fabs(left + right)))
+    return left + right;
+  return adaptive(f, a, mid, left, depth - 1) + adaptive(f, mid, b, right, depth - 1);
+}
+
+double integrate(const std::function<double(double)>& f, double a, double b)
+{
+  return adaptive(f, a, b, gauss5(f, a, b), 24);
+}
+} // namespace
+
+bool OdDbCurve::isPeriodic() const
+{
+  return false;
+}
+
+bool OdDbCurve::isPlanar() const
+{
+  OdGePoint3d origin;
+  OdGeVector3d normal;
+  return planeOf(origin, normal);
+}
+
+OdResult OdDbCurve::getStartPoint(OdGePoint3d& point) const
+{
+  double param = 0.0;
+  const OdResult res = getStartParam(param);
+  return res == eOk ? getPointAtParam(param, point) : res;
+}
+
+OdResult OdDbCurve::getEndPoint(OdGePoint3d& point) const
+{
+  double param = 0.0;
+  const OdResult res = getEndParam(param);
+  return res == eOk ? getPointAtParam(param, point) : res;
+}
+
+OdResult OdDbCurve::getPointAtParam(double param, OdGePoint3d& point) const
+{
+  double start = 0.0, end = 0.0;
+  getStartParam(start);
+  getEndParam(end);
+  const double tol = rangeTol(start, end);
+  if (!std::isfinite(param) || param < start - tol || param > end + tol)
+    return eInvalidInput;
+  point = evalPoint(std::clamp(param, start, end));
+  return eOk;
+}
+
+OdResult OdDbCurve::getParamAtPoint(const OdGePoint3d& point, double& param) const
+{
+  const double t = nearestParam(point, OdGeVector3d(), false);
+  if (!std::isfinite(t) || !OdDbCurveMath::isNear(evalPoint(t), point))
+    return eInvalidInput;
+  param = t;
+  return eOk;
+}
+
+OdResult OdDbCurve::getDistAtParam(double param, double& dist) const
+{
+  OdGePoint3d point;
+  if (getPointAtParam(param, point) != eOk)
+    return eInvalidInput;
+  double start = 0.0, end = 0.0;
+  getStartParam(start);
+  getEndParam(end);
+  // A curve without a start measures from parameter 0 (D-110).
+  const double from = std::isfinite(start) ? start : 0.0;
+  param = std::clamp(param, start, end);
+  dist = param >= from ? lengthBetween(from, param) : -lengthBetween(param, from);
+  return eOk;
+}
+
+OdResult OdDbCurve::getParamAtDist(double dist, double& param) const
+{
+  double start = 0.0, end = 0.0;
+  getStartParam(start);
+  getEndParam(end);
+  const double length = lengthBetween(std::isfinite(start) ? start : 0.0, end);
+  const double least = std::isfinite(start) ? 0.0 : -length;
+  const double tol = kParamTol * std::max(1.0, std::isfinite(length) ? length : std::fabs(dist));
+  if (!std::isfinite(dist) || dist < least - tol || dist > length + tol)
+    return eInvalidInput;
+  param = paramAtLength(std::clamp(dist, least, length));
+  return eOk;
+}
+
+OdResult OdDbCurve::derivsAt(double param, OdGeVector3d& first, OdGeVector3d& second) const
+{
+  OdGePoint3d point;
+  if (getPointAtParam(param, point) != eOk)
+    return eInvalidInput;
+  evalDerivs(param, first, second);
+  return eOk;
+}
+
+OdResult OdDbCurve::derivsAt(const OdGePoint3d& point, OdGeVector3d& first, OdGeVector3d& second) const
+{
+  double param = 0.0;
+  const OdResult res = getParamAtPoint(point, param);
+  return res == eOk ? derivsAt(param, first, second) : res;
+}
+
+OdResult OdDbCurve::getFirstDeriv(double param, OdGeVector3d& deriv) const
+{
+  OdGeVector3d second;
+  return derivsAt(param, deriv, second);
+}
+
+OdResult OdDbCurve::getFirstDeriv(const OdGePoint3d& point, OdGeVector3d& deriv) const
+{
+  OdGeVector3d second;
+  return derivsAt(point, deriv, second);
+}
+
+OdResult OdDbCurve::getSecondDeriv(double param, OdGeVector3d& deriv) const
+{
+  OdGeVector3d first;
+  return derivsAt(param, first, deriv);
+}
+
+OdResult OdDbCurve::getSecondDeriv(const OdGePoint3d& point, OdGeVector3d& deriv) const
+{
+  OdGeVector3d first;
+  return derivsAt(point, first, deriv);
+}
+
+OdResult OdDbCurve::getClosestPointTo(const OdGePoint3d& point, OdGePoint3d& closest, bool extend) const
+{
+  closest = evalPoint(nearestParam(point, OdGeVector3d(), extend));
+  return eOk;
+}
+
+OdResult OdDbCurve::getClosestPointTo(const OdGePoint3d& point, const OdGeVector3d& direction,
+                                      OdGePoint3d& closest, bool extend) const
+{
+  if (direction.isZeroLength())
+    return eInvalidInput;
+  closest = evalPoint(nearestParam(point, direction.normal(), extend));
+  return eOk;
+}
+
+OdResult OdDbCurve::getArea(double& area) const
+{
+  OdGePoint3d origin;
+  OdGeVector3d normal;
+  if (!planeOf(origin, normal))
+    return eInvalidInput;
+  double start = 0.0, end = 0.0;
+  getStartParam(start);
+  getEndParam(end);
+  area = 0.5 * std::fabs(sweptArea2(start, end, evalPoint(start), normal));
+  return eOk;
+}
+
+OdResult OdDbCurve::extend(bool, const OdGePoint3d&)
+{
+  return eNotApplicable;
+}
+
+OdResult OdDbCurve::reverseCurve()
+{
+  return eNotApplicable;
+}
+
+double OdDbCurve::nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool) const
+{
+  double start = 0.0, end = 0.0;
+  getStartParam(start);
+  getEndParam(end);
+  return numericNearest(point, direction, start, end);
+}
+
+void OdDbCurve::searchParams(double start, double end, std::vector<double>& params) const
+{
+  params = {start, end};
+}
+
+double OdDbCurve::lengthBetween(double a, double b) const
+{
+  std::vector<double> spans;
+  searchParams(a, b, spans);
+  const auto speed = [this](double t) {
+    OdGeVector3d first, second;
+    evalDerivs(t, first, second);
+    return first.length();
+  };
+  double length = 0.0;
+  for (std::size_t i = 1; i < spans.size(); ++i)
+    length += integrate(speed, spans[i - 1], spans[i]);
+  return length;
+}
+
+double OdDbCurve::paramAtLength(double dist) const
+{
+  double lo = 0.0, hi = 0.0;
+  getStartParam(lo);
+  getEndParam(hi);
+  const double start = lo;
+  double t = lo + (hi - lo) * dist / std::max(lengthBetween(lo, hi), 1e-300);
+  // Newton on the length, kept inside a shrinking bracket.
+  for (int i = 0; i < 60; ++i)
+  {
+    const double error = lengthBetween(start, t) - dist;
+    if (std::fabs(error) <= 1e-13 * std::max(1.0, dist))
+      break;
+    (error > 0.0 ? hi : lo) = t;
+    OdGeVector3d first, second;
+    evalDerivs(t, first, second);
+    const double speed = first.length();
+    double next = speed > 0.0 ? t - error / speed : 0.5 * (lo + hi);
+    if (!(next > lo && next < hi))
+      next = 0.5 * (lo + hi);
+    t = next;
+  }
+  return t;
+}
+
+bool OdDbCurve::planeOf(OdGePoint3d&, OdGeVector3d&) const
+{
+  return false;
+}
+
+double OdDbCurve::numericNearest(const OdGePoint3d& point, const OdGeVector3d& direction, double start,
+                                 double end) const
+{
+  const auto distance2 = [&](double t) { return flattened(evalPoint(t) - point, direction).lengthSqrd(); };
+  std::vector<double> spans;
+  searchParams(start, end, spans);
+  double best = start, bestDist = distance2(start);
+  for (std::size_t span = 1; span < spans.size(); ++span)
+  {
+    const double a = spans[span - 1], b = spans[span];
+    double t = a, tDist = distance2(a);
+    for (int i = 1; i <= kSamplesPerSpan; ++i)
+    {
+      const double s = a + (b - a) * i / kSamplesPerSpan;
+      const double d = distance2(s);
+      if (d < tDist)
+        t = s, tDist = d;
+    }
+    // Newton on the derivative of the squared distance.
+    const double step = (b - a) / kSamplesPerSpan;
+    const double lo = std::max(a, t - step), hi = std::min(b, t + step);
+    for (int i = 0; i < 30; ++i)
+    {
+      OdGeVector3d first, second;
+      evalDerivs(t, first, second);
+      const OdGeVector3d offset = flattened(evalPoint(t) - point, direction);
+      const OdGeVector3d d1 = flattened(first, direction), d2 = flattened(second, direction);
+      const double g = offset.dotProduct(d1), h = d1.lengthSqrd() + offset.dotProduct(d2);
+      if (h <= 0.0)
+        break;
+      const double next = std::clamp(t - g / h, lo, hi);
+      const bool done = std::fabs(next - t) <= 1e-15 * std::max(1.0, std::fabs(t));
+      t = next;
+      if (done)
+        break;
+    }
+    if (distance2(t) < bestDist)
+      best = t, bestDist = distance2(t);
+    if (distance2(b) < bestDist)
+      best = b, bestDist = distance2(b);
+  }
+  return best;
+}
+
+double OdDbCurve::sweptArea2(double a, double b, const OdGePoint3d& origin, const OdGeVector3d& normal) const
+{
+  std::vector<double> spans;
+  searchParams(a, b, spans);
+  const auto rate = [&](double t) {
+    OdGeVector3d first, second;
+    evalDerivs(t, first, second);
+    return normal.dotProduct((evalPoint(t) - origin).crossProduct(first));
+  };
+  double sum = 0.0;
+  for (std::size_t i = 1; i < spans.size(); ++i)
+    sum += integrate(rate, spans[i - 1], spans[i]);
+  return sum;
+}

@@ -1,0 +1,3 @@
+#include "db/entities/DbDgnReference.h"
+
+ODDB_DEFINE_MEMBERS(OdDbDgnReference, OdDbUnderlayReference, L"DGNUNDERLAY")

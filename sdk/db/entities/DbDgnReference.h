@@ -1,0 +1,10 @@
+// A DGN underlay: the base's data under its own DXF name.
+#pragma once
+#include "db/entities/DbUnderlayReference.h"
+
+class OdDbDgnReference : public OdDbUnderlayReference
+{
+  ODDB_DECLARE_MEMBERS(OdDbDgnReference);
+};
+
+typedef OdSmartPtr<OdDbDgnReference> OdDbDgnReferencePtr;

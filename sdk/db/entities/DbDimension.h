@@ -1,0 +1,109 @@
+// Dimensions as far as the library's dimension breaks read them: the block
+// that draws a dimension, its style's extension-line gaps and the origin
+// points of the linear kinds.
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "db/entities/DbEntity.h"
+#include "ge/GePoint3d.h"
+
+class OdDbBlockTableRecord;
+
+class OdDbDimension : public OdDbEntity
+{
+  ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbDimension);
+
+public:
+  // The block that draws the dimension; null when it has none.
+  OdDbObjectId dimBlockId() const;
+  void setDimBlockId(const OdDbObjectId& blockId);
+  OdSmartPtr<OdDbBlockTableRecord> dimBlock(OdDb::OpenMode openMode = OdDb::kForRead) const;
+  // D-143: draws the block when the dimension has none, a new anonymous
+  // block "*D<n>"; a block it has is kept as it is. Gaps of breaks are not
+  // drawn. Outside a database nothing happens.
+  void recomputeDimBlock(bool forceUpdate = true);
+
+  OdDbObjectId dimensionStyle() const;
+  void setDimensionStyle(const OdDbObjectId& styleId);
+  // The dimension's own value once set (a style override), else its
+  // style's, else the default of D-143.
+  double dimexo() const;
+  void setDimexo(double dimexo);
+  bool hasDimexoOverride() const { return m_hasDimexo; }
+  double dimexe() const;
+
+  // Set on dimensions that stand for dynamic constraints; kept in memory.
+  bool isConstraintDynamic() const;
+  void setConstraintDynamic(bool dynamic);
+
+  // The point the dimension line passes through.
+  OdGePoint3d dimLinePoint() const;
+  void setDimLinePoint(const OdGePoint3d& point);
+
+protected:
+  OdDbDimension() = default;
+  // The lines of a new block, as start and end pairs.
+  virtual void blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const = 0;
+
+private:
+  OdDbObjectId m_blockId;
+  OdDbObjectId m_styleId;
+  double m_dimexo = 0.0;
+  bool m_hasDimexo = false;
+  bool m_constraintDynamic = false;
+  OdGePoint3d m_dimLinePoint;
+};
+
+typedef OdSmartPtr<OdDbDimension> OdDbDimensionPtr;
+
+// The origin points of the extension lines, which the linear kinds share.
+class OdDbDimensionOrigins
+{
+public:
+  OdGePoint3d xLine1Point() const { return m_xLine1; }
+  void setXLine1Point(const OdGePoint3d& point) { m_xLine1 = point; }
+  OdGePoint3d xLine2Point() const { return m_xLine2; }
+  void setXLine2Point(const OdGePoint3d& point) { m_xLine2 = point; }
+
+protected:
+  // The dimension line through the point along the unit direction and the
+  // extension lines from the origins' gaps to the extension past it.
+  void linearLines(const OdDbDimension& dimension, const OdGeVector3d& direction,
+                   std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const;
+
+private:
+  OdGePoint3d m_xLine1;
+  OdGePoint3d m_xLine2;
+};
+
+// Measured from the first origin to the second.
+class OdDbAlignedDimension : public OdDbDimension, public OdDbDimensionOrigins
+{
+  ODDB_DECLARE_MEMBERS(OdDbAlignedDimension);
+
+protected:
+  void blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const override;
+};
+
+typedef OdSmartPtr<OdDbAlignedDimension> OdDbAlignedDimensionPtr;
+
+// Measured along its rotation; no aligned dimension to the class tests, as
+// in the SDK's tree.
+class OdDbRotatedDimension : public OdDbDimension, public OdDbDimensionOrigins
+{
+  ODDB_DECLARE_MEMBERS(OdDbRotatedDimension);
+
+public:
+  // Radians from the X axis.
+  double rotation() const { return m_rotation; }
+  void setRotation(double rotation) { m_rotation = rotation; }
+
+protected:
+  void blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const override;
+
+private:
+  double m_rotation = 0.0;
+};
+
+typedef OdSmartPtr<OdDbRotatedDimension> OdDbRotatedDimensionPtr;

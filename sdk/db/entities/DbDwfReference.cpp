@@ -1,0 +1,3 @@
+#include "db/entities/DbDwfReference.h"
+
+ODDB_DEFINE_MEMBERS(OdDbDwfReference, OdDbUnderlayReference, L"DWFUNDERLAY")

@@ -1,0 +1,10 @@
+// A DWF underlay: the base's data under its own DXF name.
+#pragma once
+#include "db/entities/DbUnderlayReference.h"
+
+class OdDbDwfReference : public OdDbUnderlayReference
+{
+  ODDB_DECLARE_MEMBERS(OdDbDwfReference);
+};
+
+typedef OdSmartPtr<OdDbDwfReference> OdDbDwfReferencePtr;

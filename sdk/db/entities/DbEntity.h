@@ -1,0 +1,84 @@
+// The base of everything a block holds: a layer, a colour and a placement
+// that a matrix can change.
+#pragma once
+#include "cm/CmColor.h"
+#include "db/core/DbObject.h"
+#include "db/core/OdDb.h"
+#include "ge/GeArrays.h"
+#include "root/OdString.h"
+
+class OdGeMatrix3d;
+class OdGePlane;
+class OdDbEntity;
+typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
+
+class OdDbEntity : public OdDbObject
+{
+  ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbEntity);
+
+public:
+  // Null until set; appending to a block gives layer "0" to an entity
+  // without a layer (D-65).
+  OdDbObjectId layerId() const;
+  // The layer's name; empty without a layer.
+  OdString layer() const;
+  void setLayer(OdDbObjectId layerId);
+  // Throws eNoDatabase outside a database, eKeyNotFound for a name that is
+  // no layer of it.
+  void setLayer(const OdString& layerName);
+
+  // By layer until set.
+  OdCmColor color() const;
+  void setColor(const OdCmColor& color);
+  OdInt16 colorIndex() const;
+  void setColorIndex(OdInt16 colorIndex);
+  // Visible until set (D-204: DXF group 60 is kept in the file, not read).
+  OdDb::Visibility visibility() const;
+  void setVisibility(OdDb::Visibility visibility);
+
+  // Layer and colour of another entity, for a new entity that replaces it;
+  // the stand-in's entities have no sub-entities for doSubents to reach.
+  void setPropertiesFrom(const OdDbEntity* pEntity, bool doSubents = true);
+
+  // eNotApplicable for kinds that a matrix cannot move.
+  virtual OdResult transformBy(const OdGeMatrix3d& xform);
+  // A new entity outside the database: this one with its properties,
+  // transformed. A kind the matrix turns into another (a circle under a
+  // non-uniform scale) answers the other kind. On failure pCopy is null.
+  virtual OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const;
+  // The plane the entity lies in and how: kLinear when a line holds it
+  // (the plane is then one of those through the line). eNotApplicable,
+  // kNonPlanar and the plane unchanged for kinds that do not say.
+  virtual OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const;
+
+  // The transform under which a compound object (setAttributes answers
+  // kDrawableIsCompoundObject) draws its contents; eNotApplicable and the
+  // matrix untouched for other entities.
+  virtual OdResult getCompoundObjectTransform(OdGeMatrix3d& xform) const;
+
+  // The simpler entities this one is made of, appended as new entities
+  // outside the database; eNotApplicable for kinds that are not composites
+  // (D-172).
+  virtual OdResult explode(OdRxObjectPtrArray& entitySet) const;
+
+  // Appends the points where this entity meets the other, each once and on
+  // this entity (D-170, D-171). Curves meet as their geometry, composites
+  // through their explosion; kinds that are neither answer eOk without
+  // points. eInvalidInput for a null entity or a request above 3.
+  virtual OdResult intersectWith(const OdDbEntity* pEnt, OdDb::Intersect intType, OdGePoint3dArray& points,
+                                 OdGsMarker thisGsMarker = 0, OdGsMarker otherGsMarker = 0) const;
+  // The apparent meetings seen along the plane's normal: both are projected
+  // onto the plane, and each meeting of the images is lifted back along the
+  // normal onto this entity.
+  virtual OdResult intersectWith(const OdDbEntity* pEnt, OdDb::Intersect intType, const OdGePlane& projPlane,
+                                 OdGePoint3dArray& points, OdGsMarker thisGsMarker = 0,
+                                 OdGsMarker otherGsMarker = 0) const;
+
+protected:
+  OdDbEntity() = default;
+
+private:
+  OdDbObjectId m_layerId;
+  OdCmColor m_color;
+  OdDb::Visibility m_visibility = OdDb::kVisible;
+};

@@ -1,0 +1,3 @@
+#include "db/entities/DbHatch.h"
+
+ODDB_DEFINE_MEMBERS(OdDbHatch, OdDbEntity, L"HATCH")

@@ -1,0 +1,3 @@
+#include "db/entities/DbPdfReference.h"
+
+ODDB_DEFINE_MEMBERS(OdDbPdfReference, OdDbUnderlayReference, L"PDFUNDERLAY")

@@ -1,0 +1,162 @@
+#include "db/entities/DbRegion.h"
+
+#include "br/BrBodyPrivate.h"
+
+#include <cmath>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepGProp.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_Plane.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <gp_Trsf.hxx>
+
+#include "br/BrBrep.h"
+#include "db/entities/DbRegionBuilderPrivate.h"
+#include "ge/GeExtents3d.h"
+#include "ge/GeMatrix3d.h"
+#include "ge/GePlane.h"
+
+ODDB_DEFINE_MEMBERS(OdDbRegion, OdDbEntity, L"REGION")
+
+namespace
+{
+// The matrix as a similarity: equal, perpendicular images of the axes.
+bool similarityOf(const OdGeMatrix3d& m, gp_Trsf& trsf)
+{
+  OdGeVector3d axes[3];
+  for (int c = 0; c < 3; ++c)
+    axes[c] = OdGeVector3d(m(0, c), m(1, c), m(2, c));
+  const double scale = axes[0].length();
+  const double tol = 1e-9 * scale;
+  for (int c = 0; c < 3; ++c)
+    if (std::fabs(axes[c].length() - scale) > tol || std::fabs(axes[c].dotProduct(axes[(c + 1) % 3])) > tol * scale)
+      return false;
+  if (scale == 0.0 || m(3, 0) != 0.0 || m(3, 1) != 0.0 || m(3, 2) != 0.0 || m(3, 3) != 1.0)
+    return false;
+  try
+  {
+    trsf.SetValues(m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3), m(2, 0), m(2, 1), m(2, 2),
+                   m(2, 3));
+  }
+  catch (const Standard_Failure&)
+  {
+    return false;
+  }
+  return true;
+}
+} // namespace
+
+OdResult OdDbRegion::createFromCurves(const OdRxObjectPtrArray& curveSegments, OdRxObjectPtrArray& regions)
+{
+  OdDbRegionBuilder builder;
+  for (const OdRxObjectPtr& pObject : curveSegments)
+    if (!builder.add(pObject.get()))
+      return eInvalidInput;
+  for (const TopoDS_Face& face : builder.faces())
+  {
+    OdDbRegionPtr pRegion = OdDbRegion::createObject();
+    pRegion->m_pBody = std::make_shared<const OdBrBody>(face);
+    regions.append(OdRxObjectPtr(pRegion));
+  }
+  return eOk;
+}
+
+bool OdDbRegion::isNull() const
+{
+  return !m_pBody;
+}
+
+bool OdDbRegion::hasForeignBody() const
+{
+  return !m_foreignData.empty();
+}
+
+OdResult OdDbRegion::brep(OdBrBrep& brep) const
+{
+  brep = OdBrAccess::make<OdBrBrep>(m_pBody, 0);
+  return m_pBody ? eOk : eNotApplicable;
+}
+
+OdResult OdDbRegion::getArea(double& area) const
+{
+  if (!m_pBody)
+    return eNotApplicable;
+  area = 0.0;
+  for (TopExp_Explorer it(m_pBody->shape(), TopAbs_FACE); it.More(); it.Next())
+  {
+    // The adaptive integration: the fixed rule is off by 1e-4 for splines.
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(it.Current(), props, 1e-12);
+    area += std::fabs(props.Mass());
+  }
+  return eOk;
+}
+
+OdResult OdDbRegion::getGeomExtents(OdGeExtents3d& extents) const
+{
+  if (!m_pBody)
+    return eInvalidExtents;
+  // The optimal box, not enlarged by the shape's tolerances.
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(m_pBody->shape(), box, false, false);
+  if (box.IsVoid())
+    return eInvalidExtents;
+  double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  extents.set(OdGePoint3d(x0, y0, z0), OdGePoint3d(x1, y1, z1));
+  return eOk;
+}
+
+OdResult OdDbRegion::getPerimeter(double& perimeter) const
+{
+  if (!m_pBody)
+    return eNotApplicable;
+  // Adaptive lengths: the fixed rule of BRepGProp is off by 1e-3 for
+  // elongated ellipses.
+  perimeter = 0.0;
+  for (TopExp_Explorer it(m_pBody->shape(), TopAbs_EDGE); it.More(); it.Next())
+  {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(it.Current()));
+    perimeter += GCPnts_AbscissaPoint::Length(curve, 1e-12);
+  }
+  return eOk;
+}
+
+OdResult OdDbRegion::getNormal(OdGeVector3d& normal) const
+{
+  gp_Dir direction;
+  if (!m_pBody || m_pBody->count(TopAbs_FACE) == 0 || !odBrFaceNormal(m_pBody->face(1), direction))
+    return eNotApplicable;
+  normal = odBrVectorOf(direction);
+  return eOk;
+}
+
+OdResult OdDbRegion::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const
+{
+  OdGeVector3d normal;
+  planarity = OdDb::kNonPlanar;
+  if (getNormal(normal) != eOk)
+    return eNotApplicable;
+  const Handle(Geom_Plane) surface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(m_pBody->face(1)));
+  plane.set(odBrPointOf(surface->Location()), normal);
+  planarity = OdDb::kPlanar;
+  return eOk;
+}
+
+OdResult OdDbRegion::transformBy(const OdGeMatrix3d& xform)
+{
+  if (!m_pBody)
+    return eNotApplicable;
+  gp_Trsf trsf;
+  if (!similarityOf(xform, trsf))
+    return eCannotScaleNonUniformly;
+  BRepBuilderAPI_Transform transform(m_pBody->shape(), trsf, true);
+  m_pBody = std::make_shared<const OdBrBody>(transform.Shape());
+  return eOk;
+}

@@ -1,0 +1,56 @@
+// A region: bounded planar faces, their body kept by the stand-in's modeler
+// (Open CASCADE, behind the B-rep classes). A region read from a file of
+// another modeler keeps that modeler's data as read, has no body and writes
+// the data back unchanged.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/entities/DbEntity.h"
+#include "ge/GeVector3d.h"
+#include "root/OdArray.h"
+
+class OdBrBody;
+class OdBrBrep;
+
+class OdDbRegion : public OdDbEntity
+{
+  ODDB_DECLARE_MEMBERS(OdDbRegion);
+
+public:
+  // One region per closed planar loop that the curves make (D-190): lines,
+  // arcs, circles, ellipses, splines and polylines, joined end to end
+  // within gTol.equalPoint(). eInvalidInput for an entry that is none of
+  // these; eOk, also when no loop closes. The curves stay as they are.
+  static OdResult createFromCurves(const OdRxObjectPtrArray& curveSegments, OdRxObjectPtrArray& regions);
+
+  // Without a body: new, or of another modeler.
+  bool isNull() const;
+  // The data of another modeler, kept as read.
+  bool hasForeignBody() const;
+  // The region's B-rep; eNotApplicable and a null B-rep without a body.
+  OdResult brep(OdBrBrep& brep) const;
+  // Sum over the faces; eNotApplicable without a body.
+  OdResult getArea(double& area) const;
+  OdResult getPerimeter(double& perimeter) const;
+  // The unit normal of the faces' plane (D-191).
+  OdResult getNormal(OdGeVector3d& normal) const;
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+  // The tight box of the faces (D-253); eInvalidExtents without a body.
+  OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  // Moves, turns, mirrors and scales evenly; eCannotScaleNonUniformly for
+  // other matrices, eNotApplicable without a body (D-191).
+  OdResult transformBy(const OdGeMatrix3d& xform) override;
+
+private:
+  friend struct OdDbRegionDxf;
+  friend class OdDbRegionBuilder;
+  // Shared by copies: a body never changes, an edit makes a new one.
+  std::shared_ptr<const OdBrBody> m_pBody;
+  // Another modeler's data: the values of its groups 1 (a line) and 3 (the
+  // rest of a long line).
+  std::vector<std::pair<int, std::string>> m_foreignData;
+};
+
+typedef OdSmartPtr<OdDbRegion> OdDbRegionPtr;

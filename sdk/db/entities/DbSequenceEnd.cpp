@@ -1,0 +1,3 @@
+#include "db/entities/DbSequenceEnd.h"
+
+ODDB_DEFINE_MEMBERS(OdDbSequenceEnd, OdDbEntity, L"SEQEND")

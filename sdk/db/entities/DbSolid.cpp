@@ -1,0 +1,3 @@
+#include "db/entities/DbSolid.h"
+
+ODDB_DEFINE_MEMBERS(OdDbSolid, OdDbEntity, L"SOLID")

@@ -1,0 +1,3 @@
+#include "db/entities/DbTable.h"
+
+ODDB_DEFINE_MEMBERS(OdDbTable, OdDbBlockReference, L"ACAD_TABLE")

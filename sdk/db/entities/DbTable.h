@@ -1,0 +1,10 @@
+// A table, a block reference of its own kind (D-19). Only the kind so far.
+#pragma once
+#include "db/entities/DbBlockReference.h"
+
+class OdDbTable : public OdDbBlockReference
+{
+  ODDB_DECLARE_MEMBERS(OdDbTable);
+};
+
+typedef OdSmartPtr<OdDbTable> OdDbTablePtr;

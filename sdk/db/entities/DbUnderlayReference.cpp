@@ -1,0 +1,23 @@
+#include "db/entities/DbUnderlayReference.h"
+
+#include "db/entities/DbPlacement.h"
+
+ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbUnderlayReference, OdDbEntity)
+
+OdResult OdDbUnderlayReference::setScaleFactors(const OdGeScale3d& scale)
+{
+  if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0)
+    return eInvalidInput;
+  m_scale = scale;
+  return eOk;
+}
+
+void OdDbUnderlayReference::setNormal(const OdGeVector3d& normal)
+{
+  m_normal = normal.normal();
+}
+
+OdGeMatrix3d OdDbUnderlayReference::transform() const
+{
+  return odDbPlacement(m_position, m_normal, m_rotation, m_scale);
+}

@@ -1,0 +1,10 @@
+// A wipeout, the masking image of a polygon. Only the kind exists so far.
+#pragma once
+#include "db/entities/DbEntity.h"
+
+class OdDbWipeout : public OdDbEntity
+{
+  ODDB_DECLARE_MEMBERS(OdDbWipeout);
+};
+
+typedef OdSmartPtr<OdDbWipeout> OdDbWipeoutPtr;

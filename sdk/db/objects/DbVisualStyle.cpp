@@ -1,0 +1,3 @@
+#include "db/objects/DbVisualStyle.h"
+
+ODDB_DEFINE_MEMBERS(OdDbVisualStyle, OdDbObject, L"VISUALSTYLE")

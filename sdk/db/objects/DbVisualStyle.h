@@ -1,0 +1,18 @@
+// A named visual style of a drawing. The stand-in keeps only its type: the
+// number of the preset it follows, 0 until set.
+#pragma once
+#include "db/core/DbObject.h"
+
+class OdDbVisualStyle : public OdDbObject
+{
+  ODDB_DECLARE_MEMBERS(OdDbVisualStyle);
+
+public:
+  OdInt32 type() const { return m_nType; }
+  void setType(OdInt32 type) { m_nType = type; }
+
+private:
+  OdInt32 m_nType = 0;
+};
+
+typedef OdSmartPtr<OdDbVisualStyle> OdDbVisualStylePtr;

@@ -1,0 +1,26 @@
+// A dimension style: its name and the variables the dimensions read of it.
+#pragma once
+#include "db/tables/DbSymbolTableRecord.h"
+
+class OdDbDimStyleTableRecord : public OdDbSymbolTableRecord
+{
+  ODDB_DECLARE_MEMBERS(OdDbDimStyleTableRecord);
+
+public:
+  static constexpr double kDefaultDimexo = 0.0625;
+  static constexpr double kDefaultDimexe = 0.18;
+
+  // The gap between a dimension's origin points and its extension lines;
+  // 0.0625 until set, the DXF default (D-143).
+  double dimexo() const { return m_dimexo; }
+  void setDimexo(double dimexo) { m_dimexo = dimexo; }
+  // How far extension lines run past the dimension line; 0.18 until set.
+  double dimexe() const { return m_dimexe; }
+  void setDimexe(double dimexe) { m_dimexe = dimexe; }
+
+private:
+  double m_dimexo = kDefaultDimexo;
+  double m_dimexe = kDefaultDimexe;
+};
+
+typedef OdSmartPtr<OdDbDimStyleTableRecord> OdDbDimStyleTableRecordPtr;

@@ -1,0 +1,53 @@
+// One of the nine symbol tables: records in the order they were added, found
+// by name without regard to case (D-64).
+#pragma once
+#include "db/ids/DbIdIterator.h"
+#include "db/tables/DbSymbolTableRecord.h"
+
+class OdDbSymbolTableIterator : public OdDbIdIterator
+{
+  OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbSymbolTableIterator);
+
+public:
+  // Null when done.
+  OdDbObjectId getRecordId() const;
+  OdDbSymbolTableRecordPtr getRecord(OdDb::OpenMode openMode = OdDb::kForRead,
+                                     bool openErasedRecord = false) const;
+
+protected:
+  explicit OdDbSymbolTableIterator(const OdDbObjectIdArray& ids) : OdDbIdIterator(ids) {}
+};
+
+typedef OdSmartPtr<OdDbSymbolTableIterator> OdDbSymbolTableIteratorPtr;
+
+class OdDbSymbolTable : public OdDbObject
+{
+  ODDB_DECLARE_MEMBERS(OdDbSymbolTable);
+
+public:
+  // The null id, or null, when no record has the name.
+  OdDbObjectId getAt(const OdString& recordName, bool getErasedRecord = false) const;
+  OdDbSymbolTableRecordPtr getAt(const OdString& recordName, OdDb::OpenMode openMode,
+                                 bool getErasedRecord = false) const;
+  // Erased records do not count.
+  bool has(const OdString& recordName) const;
+  bool has(const OdDbObjectId& recordId) const;
+  // Makes the record resident, owned by the table. Throws eNoDatabase for a
+  // table outside a database, eWrongObjectType for a record of another
+  // table's kind (D-74), eInvalidInput for an empty name and eDuplicateKey
+  // for a name in use.
+  OdDbObjectId add(OdDbSymbolTableRecord* pRecord);
+  OdDbSymbolTableIteratorPtr newIterator(bool atBeginning = true, bool skipDeleted = true) const;
+  // The kind of record the table holds; null for a table that takes any.
+  const OdRxClass* recordClass() const;
+
+private:
+  friend class OdDbDxfLoader;
+  OdDbObjectIdArray m_records;
+  const OdRxClass* m_pRecordClass = nullptr;
+
+  // The database makes its nine tables each for one kind of record.
+  friend class OdDbDatabase;
+};
+
+typedef OdSmartPtr<OdDbSymbolTable> OdDbSymbolTablePtr;

@@ -1,0 +1,22 @@
+// A named record of one of the nine symbol tables.
+#pragma once
+#include "db/core/DbObject.h"
+#include "root/OdString.h"
+
+class OdDbSymbolTableRecord : public OdDbObject
+{
+  ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbSymbolTableRecord);
+
+public:
+  OdString getName() const;
+  // The table does not check a new name against its other records.
+  void setName(const OdString& name);
+
+protected:
+  OdDbSymbolTableRecord() = default;
+
+private:
+  OdString m_name;
+};
+
+typedef OdSmartPtr<OdDbSymbolTableRecord> OdDbSymbolTableRecordPtr;
