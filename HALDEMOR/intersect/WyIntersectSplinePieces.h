@@ -24,7 +24,7 @@ struct Meeting
 enum class SearchEnd
 {
   kDone,
-  kFailed,  // the library reported a failure
+  kFailed,  // the library reported a failure, or memory ran out
   kAborted, // the calling thread's abort hook asked to stop
 };
 

@@ -124,25 +124,21 @@ private:
 
 // Two distinct curves. Only evaluated points are counted: a point
 // counted but not stored would put the count out of step with the arrays.
-// A failed or abandoned search adds nothing.
+// A failed or abandoned search adds nothing and answers -1, else the pass
+// answers how many points it added.
 template <int Dim>
-bool distinctPass(SISLCurve* c1, SISLCurve* c2, int& n, const Outputs<Dim>& out, const OdGeTol& tol,
-                  bool abortable)
+int distinctPass(SISLCurve* c1, SISLCurve* c2, int& n, const Outputs<Dim>& out, const OdGeTol& tol,
+                 bool abortable)
 {
   std::vector<Spline::Meeting> meetings;
-  try
   {
     const AbortHook hook(abortable);
     // The point tolerance is the spline library's one distance tolerance.
     if (Spline::FindMeetings(c1, c2, tol, abortable, meetings) != Spline::SearchEnd::kDone)
-      return false;
-  }
-  catch (...)
-  {
-    return false;
+      return -1;
   }
   if (meetings.empty())
-    return false;
+    return 0;
   reserveMore(out, static_cast<unsigned>(meetings.size()));
   int hint = 0, added = 0;
   for (const Spline::Meeting& m : meetings)
@@ -161,7 +157,7 @@ bool distinctPass(SISLCurve* c1, SISLCurve* c2, int& n, const Outputs<Dim>& out,
     ++added;
   }
   n += added;
-  return added > 0;
+  return added;
 }
 
 // The search of one curve for its self-intersections: pieces halved down
@@ -278,14 +274,15 @@ private:
     return siblings(h1, near.get(), tol, false, level + 1);
   }
 
+  // A pass that fails fails the search, as a failure of the filter does.
   int filteredPass(SISLCurve* h1, SISLCurve* h2, const OdGeTol& tol, bool closed)
   {
     Points points;
     OdGeDoubleArray paramsA, paramsB;
     Outputs<Dim> local{&points, m_out.params1 ? &paramsA : nullptr, m_out.params2 ? &paramsB : nullptr, nullptr};
     int found = 0;
-    if (!distinctPass<Dim>(h1, h2, found, local, tol, false))
-      return 0;
+    if (const int added = distinctPass<Dim>(h1, h2, found, local, tol, false); added <= 0)
+      return added;
     return _FilterPoints(h1, h2, points, paramsA, paramsB, tol, closed);
   }
 
@@ -358,7 +355,7 @@ bool basePass(SISLCurve* c1, SISLCurve* c2, int* count, const Outputs<Dim>& out,
       addBox<Dim>(c1, *out.extents);
       addBox<Dim>(c2, *out.extents);
     }
-    return distinctPass<Dim>(c1, c2, n, out, tol, abortable);
+    return distinctPass<Dim>(c1, c2, n, out, tol, abortable) > 0;
   }
   // Points of the self path do not grow the extents. The path is true
   // exactly when it added a point, whether or not the caller's
