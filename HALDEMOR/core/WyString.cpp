@@ -288,6 +288,11 @@ CWyString::CWyString() : m_pData(new CWyStringPrivate) {}
 // from another costs a call through the PLT on every copy.
 CWyString::CWyString(CWyString const& other) : m_pData(new CWyStringPrivate(*other.m_pData)) {}
 
+// The text and its caches change hands; the source gets a fresh private
+// object, mostly from the thread's free list. Only an exhausted heap can
+// fail that, and then the program ends.
+CWyString::CWyString(CWyString&& other) noexcept : m_pData(std::exchange(other.m_pData, new CWyStringPrivate)) {}
+
 CWyString::CWyString(QString const& text) : CWyString(text, 0u) {}
 
 CWyString::CWyString(QString const& text, unsigned int codePage) : CWyString()
@@ -386,6 +391,19 @@ CWyString& CWyString::operator=(CWyString const& other)
 {
   if (this != &other)
     m_pData->set(*other.m_pData);
+  return *this;
+}
+
+// Takes the other's private object and leaves it this one, emptied: no
+// allocation.
+CWyString& CWyString::operator=(CWyString&& other) noexcept
+{
+  if (this != &other)
+  {
+    std::swap(m_pData, other.m_pData);
+    other.m_pData->clear();
+    other.m_pData->m_nCodePage = 0;
+  }
   return *this;
 }
 

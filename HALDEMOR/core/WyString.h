@@ -24,6 +24,8 @@ class CWyString
 public:
   CWyString();
   CWyString(CWyString const& other);
+  // The moved-from string is left null and empty, with code page 0.
+  CWyString(CWyString&& other) noexcept;
   CWyString(QString const& text);
   CWyString(QString const& text, unsigned int codePage);
   CWyString(OdString const& text);
@@ -50,6 +52,7 @@ public:
   static CWyString from_utf8_str(std::string const& text);
 
   CWyString& operator=(CWyString const& other);
+  CWyString& operator=(CWyString&& other) noexcept;
   CWyString& operator=(OdString const& text);
   CWyString& operator=(char const* text);
   CWyString& operator=(OdAnsiString const& text);

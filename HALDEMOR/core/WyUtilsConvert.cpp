@@ -76,7 +76,7 @@ CWyString stringText(const OdString& value, CWyUtilsCore::StringFormat format)
   return text;
 }
 
-// The selection set's own number, as the stand-in's buffer carries it.
+// The selection set's own number, as the SDK's buffer carries it.
 CWyString pickSetText(const OdResBuf& item)
 {
   CWyString text;

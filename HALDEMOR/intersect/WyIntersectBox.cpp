@@ -224,8 +224,8 @@ int clipRay(const Extents& box, const Ray& ray, Segment& chord, const OdGeTol& t
 
 // The plane forms: the entity projected along the normal against the
 // circle of the box's circumscribed sphere about the projected centre.
-// D-221: an entity the projection collapses to a point (seen end-on) is a
-// failure of the projection, -1.
+// An entity the projection collapses to a point (seen end-on) is a failure
+// of the projection, -1.
 int nearBox(const OdGeExtents3d& box, const OdGeLinearEnt3d& curve, const OdGePlane& plane, const OdGeTol& tol,
             int mode, bool isSegment)
 {

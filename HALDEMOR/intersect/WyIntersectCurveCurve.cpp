@@ -106,7 +106,7 @@ bool analytic(const Curve& c1, Kind k1, const Curve& c2, Kind k2, const Args<Poi
 typedef PairArgs2d Args2d;
 
 // The leaf for the operand and its analytic extension of the spline, both
-// run; the leaf leaves the spline's rays to the analytic routine (D-287),
+// run; the leaf leaves the spline's rays to the analytic routine,
 // which would otherwise meet the operand a second time on the same rays.
 template <class Curve, class Extend>
 bool withExtension(const Curve& c, SISLCurve* spline, const Args2d& x, Extend&& extend)

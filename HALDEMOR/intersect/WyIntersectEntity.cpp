@@ -256,8 +256,8 @@ void forEachExploded(const OdDbEntity* pEntity, F&& f)
 }
 
 // The decomposed pair walked into the points: the answer when the walk
-// ends the query (4 with nothing to walk, 0 with status 2 when aborted),
-// else kWalkOn.
+// ends the query (kNothingAdded with nothing to walk, 0 with status 2 when
+// aborted), else kWalkOn.
 constexpr int kWalkOn = -1;
 int walkDecomposed(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, ExtendPoint e1, ExtendPoint e2,
                    OdGePoint3dArray& points, const OdGeTol& tol, bool abortable, StatusOut& status)
@@ -267,7 +267,7 @@ int walkDecomposed(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flag
   status.set(s);
   if (walk == kWalkAborted)
     return status.set(2), 0;
-  return walk == kWalkEmpty ? 4 : kWalkOn;
+  return walk == kWalkEmpty ? kNothingAdded : kWalkOn;
 }
 } // namespace Entity
 
@@ -304,7 +304,7 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
                   bool decompose, int* pStatus)
 {
   if (!pFirst || !pSecond)
-    return 4;
+    return kNothingAdded;
   if (!WyCurvesHelper::IsIntersectionSupported(pFirst))
     return pFirst->intersectWith(pSecond, extension, points, 0, 0);
   if (!WyCurvesHelper::IsIntersectionSupported(pSecond))
@@ -312,14 +312,14 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
   StatusOut status(pStatus);
   ExtendPoint e1 = kExtendNone, e2 = kExtendNone;
   if (!convertToExtendPoint(extension, e1, e2))
-    return 5;
+    return kUnknownRequest;
   const unsigned int entryLength = points.size();
   const bool same = pFirst == pSecond;
   const WyCurvesHelper::DbObjectType k1 = WyCurvesHelper::GetDbObjectType(pFirst);
   const WyCurvesHelper::DbObjectType k2 = same ? k1 : WyCurvesHelper::GetDbObjectType(pSecond);
   if (!same && extension == OdDb::kOnBothOperands && GetIntersectionComplexity(k1, k2) >= 4 &&
       boxesApart(pFirst, pSecond, tol))
-    return 4;
+    return kNothingAdded;
   const bool simple = k1 <= WyCurvesHelper::kDbObjectTypeCircle && k2 <= WyCurvesHelper::kDbObjectTypeCircle;
   if (!decompose || simple)
   {
@@ -350,7 +350,7 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
            answer != kWalkOn)
     return answer;
   keepNewPoints(points, entryLength, tol);
-  return points.size() == entryLength ? 4 : 0;
+  return points.size() == entryLength ? kNothingAdded : 0;
 }
 
 int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompositionFlags,
@@ -359,10 +359,10 @@ int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompo
 {
   StatusOut status(pStatus);
   if (!pFirst || !pSecond)
-    return 4;
+    return kNothingAdded;
   ExtendPoint e1 = kExtendNone, e2 = kExtendNone;
   if (!convertToExtendPoint(extension, e1, e2))
-    return 5;
+    return kUnknownRequest;
   const unsigned int entryLength = points.size();
   if (!decompose)
   {
@@ -375,6 +375,6 @@ int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompo
            answer != kWalkOn)
     return answer;
   keepNewPoints(points, entryLength, tol);
-  return points.size() == entryLength ? 4 : 0;
+  return points.size() == entryLength ? kNothingAdded : 0;
 }
 } // namespace WyIntersect

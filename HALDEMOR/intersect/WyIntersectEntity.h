@@ -4,19 +4,24 @@
 // appended to the caller's array, those equal to a point already there
 // left out; the caller's own points are never touched.
 //
-// Result: 0 when points were added (and on an abort), 4 for a null operand,
-// boxes apart or nothing added, 5 for a request above 3; an entity kind the
-// engine does not handle gets the SDK's own answer. Status, when given: 0
-// nothing added, 1 points added, 2 aborted.
+// Result: 0 when points were added (and on an abort), kNothingAdded for a
+// null operand, boxes apart or nothing added, kUnknownRequest for a request
+// above 3; an entity kind the engine does not handle gets the SDK's own
+// answer. Status, when given: 0 nothing added, 1 points added, 2 aborted.
 #pragma once
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GeArrays.h"
 #include "ge/GePlane.h"
 #include "ge/GeTol.h"
+#include "root/OdResult.h"
 
 namespace WyIntersect
 {
+// The engine's own results besides 0, numbered as the SDK's answers are.
+constexpr int kNothingAdded = eInvalidInput;    // 4
+constexpr int kUnknownRequest = eNotApplicable; // 5
+
 int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decompositionFlags,
                   OdDb::Intersect extension, OdGePoint3dArray& points, const OdGeTol& tol, bool abortable,
                   bool decompose, int* pStatus);

@@ -82,7 +82,7 @@ int liftSdkPoints(const OdDbEntity* pFirst, const OdDbEntity* pSecond, OdDb::Int
     return 0;
   ExtendPoint e1 = kExtendNone, e2 = kExtendNone;
   if (!convertToExtendPoint(extension, e1, e2))
-    return 5;
+    return kUnknownRequest;
   OdGePoint3dArray found;
   for (unsigned int i = entryLength; i < points.size(); ++i)
     found.append(points[i]);
@@ -169,7 +169,7 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
                   bool abortable, bool decompose, int* pStatus)
 {
   if (!pFirst || !pSecond)
-    return 4;
+    return kNothingAdded;
   if (!WyCurvesHelper::IsIntersectionSupported(pFirst))
     return pFirst->intersectWith(pSecond, extension, plane, points, 0, 0);
   if (!WyCurvesHelper::IsIntersectionSupported(pSecond))
@@ -177,14 +177,14 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
   StatusOut status(pStatus);
   ExtendPoint e1 = kExtendNone, e2 = kExtendNone;
   if (!convertToExtendPoint(extension, e1, e2))
-    return 5;
+    return kUnknownRequest;
   const unsigned int entryLength = points.size();
   const bool same = pFirst == pSecond;
   const WyCurvesHelper::DbObjectType k1 = WyCurvesHelper::GetDbObjectType(pFirst);
   const WyCurvesHelper::DbObjectType k2 = same ? k1 : WyCurvesHelper::GetDbObjectType(pSecond);
   if (!same && extension == OdDb::kOnBothOperands && GetIntersectionComplexity(k1, k2) >= 4 &&
       projectedBoxesApart(pFirst, pSecond, plane, tol))
-    return 4;
+    return kNothingAdded;
   const bool simple = k1 <= WyCurvesHelper::kDbObjectTypeCircle && k2 <= WyCurvesHelper::kDbObjectTypeCircle;
   int s = 0;
   const int walk = !decompose || simple
@@ -194,8 +194,8 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
   if (walk == kWalkAborted)
     return status.set(2), 0;
   if (walk == kWalkEmpty)
-    return status.set(0), 4;
+    return status.set(0), kNothingAdded;
   keepNewPoints(points, entryLength, tol);
-  return points.size() == entryLength ? 4 : 0;
+  return points.size() == entryLength ? kNothingAdded : 0;
 }
 } // namespace WyIntersect

@@ -100,8 +100,8 @@ int spheres(const OdGeExtents3d& a, const OdGeExtents3d& b, double la, double lb
   if (d >= std::max(ra, rb))
     return d < ra + rb - t ? 1 : 2;
   if (ra >= rb)
-    return ra - rb - d > t ? 4 : 3;
-  return rb - ra - d > t ? 5 : 3;
+    return ra - rb - d > t ? kSecondInside : 3;
+  return rb - ra - d > t ? kFirstInside : 3;
 }
 
 OdGeExtents3d overlapOf(const OdGeExtents3d& a, const OdGeExtents3d& b)
@@ -137,9 +137,9 @@ int boxes(OdGeExtents3d a, OdGeExtents3d b, const OdGeTol& tol, int mode)
     touching = touching || gap >= -t;
   }
   if (bothCornersInside(a, overlap, t))
-    return 4;
+    return kSecondInside;
   if (bothCornersInside(b, overlap, t))
-    return 5;
+    return kFirstInside;
   return touching ? 2 : 1;
 }
 } // namespace
@@ -177,9 +177,9 @@ int intersectExtentsExtents(const OdGeExtents3d& a, const OdGeExtents3d& b, OdGe
   if (la == 0.0 && lb == 0.0)
     return a.minPoint().isEqualTo(b.minPoint(), tol) ? 1 : 0;
   if (lb == 0.0)
-    return pointAgainstBox(a, b.minPoint(), tol, mode, 4);
+    return pointAgainstBox(a, b.minPoint(), tol, mode, kSecondInside);
   if (la == 0.0)
-    return pointAgainstBox(b, a.minPoint(), tol, mode, 5);
+    return pointAgainstBox(b, a.minPoint(), tol, mode, kFirstInside);
   return mode == 0 ? spheres(a, b, la, lb, tol) : boxes(a, b, tol, mode);
 }
 

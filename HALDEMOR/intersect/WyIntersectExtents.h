@@ -6,9 +6,10 @@
 // be grown, or the plane form in a mode other than 0), 0 apart, 1
 // overlapping (points: coincident; a point against a box: on its band), 2
 // touching from outside within the tolerance, 3 touching from inside
-// (spheres only), 4 B inside A, 5 A inside B. Mode 0 compares the boxes'
-// circumscribed spheres, mode 2 grows both boxes by 15 % of their half
-// diagonal first, any other mode takes the boxes as they are.
+// (spheres only), kSecondInside (4) B inside A, kFirstInside (5) A inside
+// B. Mode 0 compares the boxes' circumscribed spheres, mode 2 grows both
+// boxes by 15 % of their half diagonal first, any other mode takes the
+// boxes as they are.
 #pragma once
 #include "ge/GeEllipArc2d.h"
 #include "ge/GeExtents2d.h"
@@ -20,6 +21,9 @@ struct SISLCurve;
 
 namespace WyIntersect
 {
+constexpr int kSecondInside = 4;
+constexpr int kFirstInside = 5;
+
 // The corner, when given, is written for result 1 only: on each axis the
 // box's bound on the point's side of the centre (the maximum at the centre).
 int intersectExtentsPoint(const OdGeExtents2d& box, const OdGePoint2d& point, OdGePoint2d* pCorner,

@@ -51,7 +51,8 @@ inline Linear3d linear(const OdGeLine3d& line)
 
 inline Arc2d arc(const OdGeCircArc2d& arc)
 {
-  // D-12: the stand-in measures 2D angles in the arc's own sense.
+  // The SDK's 2D arc measures its angles in its own sense, clockwise for a
+  // clockwise arc.
   const OdGeVector2d x = arc.refVec();
   const OdGeVector2d left(-x.y, x.x);
   return {arc.center(), x, arc.isClockWise() ? -left : left, arc.radius(), arc.startAng(), arc.endAng()};

@@ -42,7 +42,7 @@ bool splinePasses(SISLCurve* form, SISLCurve* spline, ExtendPoint e2, const Out<
 }
 
 // A segment or a chord. A degenerate one is its midpoint on the spline; it
-// is given the parameter 0 (D-288), which names that same point, so that
+// is given the parameter 0, which names that same point, so that
 // the parameters on the first operand stay in step with the points.
 template <class Segment, class Points, class Extents>
 bool boundedPiece(const Segment& piece, SISLCurve* spline, ExtendPoint e2, const Out<Points, Extents>& o)
@@ -88,9 +88,9 @@ struct Unbounded<OdGeRay3d> : Unbounded<OdGeLine3d>
 };
 
 // The chord of the prepared curve in the spline's box. Parameters on the
-// first operand are those of the prepared curve, mapped from the chord's
-// (D-289), so that a point beyond a segment's end has a parameter above 1
-// here as in the straight leaves.
+// first operand are those of the prepared curve, mapped from the chord's,
+// so that a point beyond a segment's end has a parameter above 1 here as in
+// the straight leaves.
 template <class Prepared, class Points, class Extents>
 bool clipped(const Prepared& prepared, SISLCurve* spline, ExtendPoint e2, const Out<Points, Extents>& o)
 {

@@ -73,7 +73,7 @@ private:
 
   static bool boxOf(const OdGeLineSeg2d& c, Extents& box, bool) { return WyCurvesHelper::GetGeObjectExtents(c, box); }
   static bool boxOf(const OdGeLineSeg3d& c, Extents& box, bool) { return WyCurvesHelper::GetGeObjectExtents(c, box); }
-  // D-220: an unbounded tested curve has no box; the point alone grows the
+  // An unbounded tested curve has no box; the point alone grows the
   // extents, so that a point on a line or a ray is not reported as a failure.
   template <class Unbounded>
   static bool unboundedBox(const Unbounded& c, Extents& box)

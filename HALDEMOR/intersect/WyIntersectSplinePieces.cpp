@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <sisl.h>
 
 #include "core/WySislAutoPtr.h"
@@ -391,17 +392,27 @@ private:
 };
 } // namespace
 
+// Memory that runs out fails the search as the library's own allocations
+// do when they fail; the meetings stay as they were.
 SearchEnd FindMeetings(SISLCurve* c1, SISLCurve* c2, const OdGeTol& tol, bool abortable,
                        std::vector<Meeting>& meetings)
 {
-  std::vector<Meeting> found;
-  const SearchEnd end = Search(tol, abortable, found).run(c1, c2);
-  if (end != SearchEnd::kDone)
+  try
+  {
+    std::vector<Meeting> found;
+    const SearchEnd end = Search(tol, abortable, found).run(c1, c2);
+    if (end != SearchEnd::kDone)
+      return end;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Meeting& x, const Meeting& y) { return x.param1 < y.param1; });
+    meetings.reserve(meetings.size() + found.size());
+    meetings.insert(meetings.end(), found.begin(), found.end());
     return end;
-  std::stable_sort(found.begin(), found.end(),
-                   [](const Meeting& x, const Meeting& y) { return x.param1 < y.param1; });
-  meetings.insert(meetings.end(), found.begin(), found.end());
-  return end;
+  }
+  catch (const std::bad_alloc&)
+  {
+    return SearchEnd::kFailed;
+  }
 }
 } // namespace Spline
 } // namespace WyIntersect

@@ -2,7 +2,7 @@
 // piece. The library's curve-curve intersection of this machine misses
 // crossings, mostly where two of them lie close together on nearly parallel
 // stretches (about one random pair of Bezier cubics in twenty); on pieces
-// that can cross at most once it finds them (D-330). Internal to the engine.
+// that can cross at most once it finds them. Internal to the engine.
 #pragma once
 #include <vector>
 
@@ -24,7 +24,7 @@ struct Meeting
 enum class SearchEnd
 {
   kDone,
-  kFailed,  // the library reported a failure
+  kFailed,  // the library reported a failure, or memory ran out
   kAborted, // the calling thread's abort hook asked to stop
 };
 

@@ -85,7 +85,7 @@ inline int endsOf(ExtendPoint e, ExtendPoint (&ends)[2])
 // new point that keep rejects, with its parameters. The new points are
 // those past the point array's length at entry, not past the count, which
 // need not index the array; without a point array the pass runs into
-// local arrays, so that the filter still decides the result (D-286).
+// local arrays, so that the filter still decides the result.
 template <class Points, class Pass, class Keep>
 void filtered(int& n, Points* pPoints, OdGeDoubleArray* pParams1, OdGeDoubleArray* pParams2, Pass&& pass,
               Keep&& keep)

@@ -17,7 +17,7 @@
 
 // The spline core. The spline library of this machine cannot be stopped
 // inside its curve-curve intersection, so an abortable pass asks the abort
-// hook between the pieces of its search (D-331).
+// hook between the pieces of its search.
 
 namespace WyIntersect
 {
@@ -122,27 +122,23 @@ private:
   const bool m_set;
 };
 
-// Two distinct curves. Only evaluated points are counted (D-281): a point
+// Two distinct curves. Only evaluated points are counted: a point
 // counted but not stored would put the count out of step with the arrays.
-// A failed or abandoned search adds nothing.
+// A failed or abandoned search adds nothing and answers -1, else the pass
+// answers how many points it added.
 template <int Dim>
-bool distinctPass(SISLCurve* c1, SISLCurve* c2, int& n, const Outputs<Dim>& out, const OdGeTol& tol,
-                  bool abortable)
+int distinctPass(SISLCurve* c1, SISLCurve* c2, int& n, const Outputs<Dim>& out, const OdGeTol& tol,
+                 bool abortable)
 {
   std::vector<Spline::Meeting> meetings;
-  try
   {
     const AbortHook hook(abortable);
-    // The point tolerance is the library's distance tolerance (D-282).
+    // The point tolerance is the spline library's one distance tolerance.
     if (Spline::FindMeetings(c1, c2, tol, abortable, meetings) != Spline::SearchEnd::kDone)
-      return false;
-  }
-  catch (...)
-  {
-    return false;
+      return -1;
   }
   if (meetings.empty())
-    return false;
+    return 0;
   reserveMore(out, static_cast<unsigned>(meetings.size()));
   int hint = 0, added = 0;
   for (const Spline::Meeting& m : meetings)
@@ -161,7 +157,7 @@ bool distinctPass(SISLCurve* c1, SISLCurve* c2, int& n, const Outputs<Dim>& out,
     ++added;
   }
   n += added;
-  return added > 0;
+  return added;
 }
 
 // The search of one curve for its self-intersections: pieces halved down
@@ -265,7 +261,7 @@ private:
   // Nested passes on two sibling pieces into local arrays, then the filter.
   // The library reports only the junction of two pieces that share an end
   // and misses their other crossings, so the piece after the junction is
-  // halved a few times and its far half met on its own (D-283).
+  // halved a few times and its far half met on its own.
   int siblings(SISLCurve* h1, SISLCurve* h2, const OdGeTol& tol, bool closed, int level = 0)
   {
     CWySislCurveAutoPtr near, far;
@@ -278,14 +274,15 @@ private:
     return siblings(h1, near.get(), tol, false, level + 1);
   }
 
+  // A pass that fails fails the search, as a failure of the filter does.
   int filteredPass(SISLCurve* h1, SISLCurve* h2, const OdGeTol& tol, bool closed)
   {
     Points points;
     OdGeDoubleArray paramsA, paramsB;
     Outputs<Dim> local{&points, m_out.params1 ? &paramsA : nullptr, m_out.params2 ? &paramsB : nullptr, nullptr};
     int found = 0;
-    if (!distinctPass<Dim>(h1, h2, found, local, tol, false))
-      return 0;
+    if (const int added = distinctPass<Dim>(h1, h2, found, local, tol, false); added <= 0)
+      return added;
     return _FilterPoints(h1, h2, points, paramsA, paramsB, tol, closed);
   }
 
@@ -304,7 +301,7 @@ private:
 
   // False when the library fails, which drops the point. The library's
   // parameter of an end may miss the knot by a few units in the last place,
-  // so an end is taken within a parameter tolerance (D-283).
+  // so an end is taken within a parameter tolerance.
   static bool searchEnd(const Point& x, SISLCurve* c, double t0, double t1, double end, const OdGeTol& tol,
                         bool& onEnd)
   {
@@ -358,10 +355,10 @@ bool basePass(SISLCurve* c1, SISLCurve* c2, int* count, const Outputs<Dim>& out,
       addBox<Dim>(c1, *out.extents);
       addBox<Dim>(c2, *out.extents);
     }
-    return distinctPass<Dim>(c1, c2, n, out, tol, abortable);
+    return distinctPass<Dim>(c1, c2, n, out, tol, abortable) > 0;
   }
   // Points of the self path do not grow the extents. The path is true
-  // exactly when it added a point (D-284), whether or not the caller's
+  // exactly when it added a point, whether or not the caller's
   // arrays held points before or were given at all.
   if (out.extents && !addBox<Dim>(c1, *out.extents))
     return false;
@@ -507,7 +504,7 @@ bool extendPass(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, in
   bool added = false;
   if (n1 > 0 && n2 > 0)
   {
-    // D-285: every end that a mask names takes part, also with mask 3 on
+    // Every end that a mask names takes part, also with mask 3 on
     // both operands; each pair of ends adds at most one point.
     for (int i = 0; i < n1; ++i)
       for (int j = 0; j < n2; ++j)

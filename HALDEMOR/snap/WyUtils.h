@@ -1,6 +1,6 @@
 // CWyUtils: the library's static helpers over drawings, names, geometry, the
 // user interface and the application, every family of the chain in
-// documents/WyUtilsDocuments.h and those that the snap layer defines.
+// documents/utils/WyUtilsDocuments.h and those that the snap layer defines.
 #pragma once
 
 #include "views/ui/WyUtilsViews.h"

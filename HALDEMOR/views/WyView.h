@@ -3,6 +3,7 @@
 // by the application; the library only calls it. The application registers
 // the class with rxInit.
 #pragma once
+#include "core/WyResultCodes.h"
 #include "db/ids/DbObjectId.h"
 #include "ge/GeArrays.h"
 #include "ge/GeExtents2d.h"
@@ -16,9 +17,6 @@ class CWyVectorizeDevice;
 class OdDbPlotSettings;
 class OdGePlane;
 class QPointF;
-
-// DeviceToWorld's answer for a point found.
-constexpr int kWyDeviceToWorldOk = 5100;
 
 class CWyView : public OdGsView
 {
@@ -38,7 +36,7 @@ class CWyView : public OdGsView
   virtual bool IsPaperSpaceView() const = 0;
   // True for the document's active view.
   virtual bool IsActiveView() const = 0;
-  // The ray through the pixel met with the plane; kWyDeviceToWorldOk when
+  // The ray through the pixel met with the plane; WyResult::kOk when
   // found, any other value when not.
   virtual int DeviceToWorld(const OdGsDCPoint& point, const OdGePlane& plane,
                             OdGePoint3d& worldPoint) const = 0;

@@ -244,7 +244,7 @@ bool CWyViewDrawInfo::InitializeFromWyView(const CWyView* pView)
   m_dFieldHeight = pView->fieldHeight();
   m_dLensLength = pView->lensLength();
   m_visibleArea = pView->GetVisibleArea();
-  // The stand-in's databases have no raster variables.
+  // This build's SDK keeps no raster variables in a database.
   m_nImageFrame = 0;
   m_nPdfFrame = m_pDatabase ? m_pDatabase->getPDFFRAME() : 1;
   m_nHostFlags = hostFlags();

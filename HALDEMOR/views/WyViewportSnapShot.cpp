@@ -123,7 +123,7 @@ bool CWyViewportSnapShot::IsViewSettingsValid(const OdGsView* pView)
 
 bool CWyViewportSnapShot::IsViewSettingsValid(const OdDbViewport*)
 {
-  // The stand-in's viewport entity keeps no size yet: nothing to measure.
+  // This build's SDK keeps no size on a viewport entity: nothing to measure.
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include <cstdarg>
 #include <cwchar>
+#include <type_traits>
+#include <utility>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -156,6 +158,49 @@ TEST(WyStringStorage, CopiesShareTheQtTextAndNotTheCaches)
   EXPECT_EQ(s.getLength(), 4096);
   EXPECT_EQ(copy.getLength(), 4097);
   EXPECT_EQ(std::wcslen(s.wide_strU()), 4096u);
+}
+
+static_assert(std::is_nothrow_move_constructible_v<CWyString> && std::is_nothrow_move_assignable_v<CWyString>);
+
+TEST(WyStringStorage, MovesHandOverTextCachesAndCodePageAndLeaveTheSourceEmpty)
+{
+  // The UTF-32 cache changes hands: the moved-to string shows the very form
+  // the source had made, which no copy would.
+  CWyString source(L"moved", 1252u);
+  wchar_t const* wide = source.wide_strU();
+  CWyString constructed(std::move(source));
+  EXPECT_EQ(constructed.wide_strU(), wide);
+  EXPECT_EQ(constructed.GetCodePage(), 1252u);
+
+  CWyString assigned(L"old", 1251u);
+  assigned.ansi_str();
+  assigned = std::move(constructed);
+  EXPECT_EQ(assigned.wide_strU(), wide);
+  EXPECT_STREQ(assigned.ansi_str(), "moved");
+  EXPECT_EQ(assigned.GetCodePage(), 1252u);
+
+  // Both sources are left as a default string is, and stay usable.
+  for (CWyString* moved : {&source, &constructed})
+  {
+    EXPECT_TRUE(moved->isNull());
+    EXPECT_TRUE(moved->isEmpty());
+    EXPECT_EQ(moved->GetCodePage(), 0u);
+    EXPECT_STREQ(moved->wide_strU(), L"");
+    EXPECT_STREQ(moved->ansi_str(), "");
+    *moved += L"again";
+    EXPECT_STREQ(moved->wide_strU(), L"again");
+  }
+}
+
+TEST(WyStringStorage, SelfMoveKeepsTheString)
+{
+  CWyString s(L"self", 1252u);
+  s.wide_strU();
+  CWyString& alias = s;
+  s = std::move(alias);
+  EXPECT_STREQ(s.wide_strU(), L"self");
+  EXPECT_STREQ(s.ansi_str(), "self");
+  EXPECT_EQ(s.GetCodePage(), 1252u);
 }
 
 TEST(WyStringStorage, ChangesDropTheCaches)

@@ -133,13 +133,13 @@ void CWyFakeView::PixelToWorld(const QPointF& pixel, const OdGePlane& plane,
 int CWyFakeView::DeviceToWorld(const OdGsDCPoint& point, const OdGePlane& plane,
                                OdGePoint3d& worldPoint) const
 {
-  return PixelOnPlane(double(point.x), double(point.y), plane, worldPoint) ? kWyDeviceToWorldOk : 0;
+  return PixelOnPlane(double(point.x), double(point.y), plane, worldPoint) ? WyResult::kOk : 0;
 }
 
 int CWyFakeView::DeviceToWorld(const OdGePoint2d& point, const OdGePlane& plane,
                                OdGePoint3d& worldPoint) const
 {
-  return PixelOnPlane(point.x, point.y, plane, worldPoint) ? kWyDeviceToWorldOk : 0;
+  return PixelOnPlane(point.x, point.y, plane, worldPoint) ? WyResult::kOk : 0;
 }
 
 double CWyFakeView::GetFocalRatio() const

@@ -362,7 +362,7 @@ TEST(WyIntersectCurvedPairs, MeetWhereOpenCascadeFindsThem)
       OdGePoint3dArray points;
       int status = -1;
       const int result = ourMeetings(pair, entities[2 * k].get(), entities[2 * k + 1].get(), call, points, status);
-      EXPECT_EQ(result, theirs.empty() ? 4 : 0);
+      EXPECT_EQ(result, theirs.empty() ? WyIntersect::kNothingAdded : 0);
       EXPECT_EQ(status, theirs.empty() ? 0 : 1);
       expectSamePoints(points, theirs, pair.touch ? kTouching : kCrossing);
     }

@@ -191,16 +191,18 @@ TEST(WyIntersectDbCurves, OtherEntitiesOnlyGrowTheExtents)
 
 TEST(WyIntersectEntity, ResultCodesAndStatus)
 {
+  // The values that the application and its add-ins test for.
+  static_assert(kNothingAdded == 4 && kUnknownRequest == 5);
   OdDbLinePtr a = line(0, 0, 2, 2), b = line(0, 2, 2, 0), far = line(10, 0, 12, 0);
   OdGePoint3dArray points;
   int status = 7;
   EXPECT_EQ(intersectWith(a.get(), static_cast<const OdDbEntity*>(nullptr), 0, OdDb::kOnBothOperands, points, kTol,
                           false, false, &status),
-            4);
+            kNothingAdded);
   EXPECT_EQ(status, 7);
   EXPECT_EQ(intersectWith(static_cast<const OdDbEntity*>(a.get()), b.get(), 0, static_cast<OdDb::Intersect>(4),
                           points, kTol, false, false, &status),
-            5);
+            kUnknownRequest);
   EXPECT_EQ(status, 0);
   // The caller's own points stay, duplicates among them included.
   points.append(OdGePoint3d(5, 5, 5));
@@ -214,11 +216,11 @@ TEST(WyIntersectEntity, ResultCodesAndStatus)
   // Found again: nothing new.
   EXPECT_EQ(intersectWith(static_cast<const OdDbEntity*>(a.get()), b.get(), 0, OdDb::kOnBothOperands, points, kTol,
                           false, true, &status),
-            4);
+            kNothingAdded);
   EXPECT_EQ(points.size(), 3u);
   EXPECT_EQ(intersectWith(static_cast<const OdDbEntity*>(a.get()), far.get(), 0, OdDb::kOnBothOperands, points, kTol,
                           false, false, &status),
-            4);
+            kNothingAdded);
   EXPECT_EQ(status, 0);
   // Extended, the far line y = 0 meets y = x at the origin.
   OdGePoint3dArray extended;

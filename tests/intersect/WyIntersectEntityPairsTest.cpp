@@ -37,7 +37,7 @@ TEST(WyIntersectEntityPairs, StraightEdgedPairsMeetWhereGeosFindsThem)
     int status = -1;
     const int result = WyIntersect::intersectWith(entities[2 * k].get(), entities[2 * k + 1].get(), 0,
                                                   OdDb::kOnBothOperands, points, kTol, false, true, &status);
-    EXPECT_EQ(result, n ? 0 : 4);
+    EXPECT_EQ(result, n ? 0 : WyIntersect::kNothingAdded);
     ASSERT_EQ(int(points.size()), n);
     for (int i = 0; i < n; ++i)
     {

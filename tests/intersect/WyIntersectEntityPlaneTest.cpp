@@ -80,12 +80,12 @@ TEST(WyIntersectEntityPlane, ResultCodes)
   const OdDbLinePtr a = line({0, 0, 0}, {2, 2, 0}), b = line({0, 2, 5}, {2, 0, 5}), far = line({3, 0, 0}, {4, -1, 0});
   OdGePoint3dArray points;
   int status = 7;
-  EXPECT_EQ(apparent(a.get(), nullptr, points, &status), 4);
+  EXPECT_EQ(apparent(a.get(), nullptr, points, &status), kNothingAdded);
   EXPECT_EQ(status, 7);
-  EXPECT_EQ(apparent(a.get(), b.get(), points, &status, static_cast<OdDb::Intersect>(4)), 5);
+  EXPECT_EQ(apparent(a.get(), b.get(), points, &status, static_cast<OdDb::Intersect>(4)), kUnknownRequest);
   EXPECT_EQ(status, 0);
   status = 7;
-  EXPECT_EQ(apparent(a.get(), far.get(), points, &status), 4);
+  EXPECT_EQ(apparent(a.get(), far.get(), points, &status), kNothingAdded);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(points.isEmpty());
   // Extending the second to its carrying line reaches the first.
@@ -101,7 +101,7 @@ TEST(WyIntersectEntityPlane, CallersPointsStay)
   points.append(OdGePoint3d(1, 1, 0));
   int status = -1;
   // The one meeting is already there: nothing new.
-  EXPECT_EQ(apparent(a.get(), b.get(), points, &status), 4);
+  EXPECT_EQ(apparent(a.get(), b.get(), points, &status), kNothingAdded);
   ASSERT_EQ(points.size(), 2u);
   EXPECT_EQ(points[0], OdGePoint3d(-1, -1, -1));
   // Two equal points of the caller's are not the call's to merge.
@@ -109,7 +109,7 @@ TEST(WyIntersectEntityPlane, CallersPointsStay)
   twice.append(OdGePoint3d(9, 9, 9));
   twice.append(OdGePoint3d(9, 9, 9));
   const OdDbLinePtr far = line({3, 0, 0}, {4, -1, 0});
-  EXPECT_EQ(apparent(a.get(), far.get(), twice, &status), 4);
+  EXPECT_EQ(apparent(a.get(), far.get(), twice, &status), kNothingAdded);
   EXPECT_EQ(twice.size(), 2u);
 }
 

@@ -64,22 +64,22 @@ TEST(WyIntersectExtents, BoxAgainstBoxCodes)
     int mode, code;
   };
   const Case cases[] = {
-    {"nested", cube(0, 10), cube(2, 4), 1, 4},
-    {"nested, exchanged", cube(2, 4), cube(0, 10), 1, 5},
+    {"nested", cube(0, 10), cube(2, 4), 1, kSecondInside},
+    {"nested, exchanged", cube(2, 4), cube(0, 10), 1, kFirstInside},
     {"shared face", cube(0, 1), box(1, 0, 0, 2, 1, 1), 1, 2},
     {"gap within tolerance", cube(0, 1), box(1 + 1e-11, 0, 0, 2, 1, 1), 1, 2},
     {"apart on x, aligned on y", cube(0, 1), box(5, 1, 0, 6, 2, 1), 1, 0},
     {"overlapping corners", cube(0, 2), cube(1, 3), 1, 1},
     {"equal boxes", cube(0, 2), cube(0, 2), 1, 1},
     {"spheres apart", cube(0, 2), cube(10, 12), 0, 0},
-    {"sphere inside", cube(0, 2), cube(1, 1.2), 0, 4},
+    {"sphere inside", cube(0, 2), cube(1, 1.2), 0, kSecondInside},
     {"spheres crossing", cube(0, 2), cube(1.5, 3.5), 0, 1},
     {"same point, mode 0", point(1, 2, 3), point(1, 2, 3), 0, 1},
     {"same point, mode 2", point(1, 2, 3), point(1, 2, 3), 2, 1},
     {"different points", point(1, 2, 3), point(1, 2, 4), 1, 0},
-    {"point second at the centre", cube(0, 10), point(5, 5, 5), 1, 4},
-    {"point first at the centre", point(5, 5, 5), cube(0, 10), 1, 5},
-    {"point outside, grown box", cube(0, 10), point(10.5, 5, 5), 2, 4},
+    {"point second at the centre", cube(0, 10), point(5, 5, 5), 1, kSecondInside},
+    {"point first at the centre", point(5, 5, 5), cube(0, 10), 1, kFirstInside},
+    {"point outside, grown box", cube(0, 10), point(10.5, 5, 5), 2, kSecondInside},
     {"point outside", cube(0, 10), point(10.5, 5, 5), 1, 0},
     // The grown boxes overlap: 0.15 of the half diagonal reaches past the gap.
     {"near boxes, grown", cube(0, 10), box(10.5, 0, 0, 20.5, 10, 10), 2, 1},

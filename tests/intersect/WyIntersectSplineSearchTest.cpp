@@ -2,12 +2,14 @@
 // spline library's own curve-curve intersection reports too few points
 // (close crossings on nearly parallel stretches, a crossing near an end),
 // with their exact points from tests/intersect/oracles/spline_pairs_oracle.py's
-// resultant; and the user's abort, asked between pieces when allowed.
+// resultant; the user's abort, asked between pieces when allowed; and
+// memory that runs out.
 #include <gtest/gtest.h>
 #include <sisl.h>
 
 #include <vector>
 
+#include "FailingAllocations.h"
 #include "core/WySislAutoPtr.h"
 #include "curves/sisl/WyCurvesSisl.h"
 #include "ge/GeEllipArc2d.h"
@@ -15,6 +17,7 @@
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
 #include "intersect/WyIntersectSpline.h"
+#include "intersect/WyIntersectSplinePieces.h"
 #include "snap/WyInputPointManager.h"
 
 using namespace WyIntersect;
@@ -142,6 +145,37 @@ TEST(WyIntersectSplineSearch, AbortsBetweenPiecesOnlyWhenAllowed)
     // The hook is the call's: cleared afterwards, whatever the user said.
     EXPECT_FALSE(odStandinRegenAborted()) << c.what;
   }
+}
+
+TEST(WyIntersectSplineSearch, MemoryThatRunsOutFailsTheSearch)
+{
+  if (!FailingAllocations::available())
+    GTEST_SKIP() << "the sanitizer's runtime owns operator new";
+  const HardPair& pair = kHardPairs[1];
+  CWySislCurveAutoPtr a(bezier(pair.a)), b(bezier(pair.b));
+  const Spline::Meeting before{0.25, 0.75};
+  std::vector<Spline::Meeting> meetings{before};
+  Spline::SearchEnd end = Spline::SearchEnd::kDone;
+  int count = 7;
+  OdGePoint2dArray points;
+  bool found = true;
+  {
+    const FailingAllocations failing;
+    end = Spline::FindMeetings(a.get(), b.get(), kTol, false, meetings);
+    found = intersectSplineSpline(a.get(), b.get(), kExtendNone, kExtendNone, &count, &points, nullptr, nullptr,
+                                  nullptr, kTol, false, false, true);
+  }
+  EXPECT_EQ(end, Spline::SearchEnd::kFailed);
+  ASSERT_EQ(meetings.size(), 1u);
+  EXPECT_EQ(meetings[0].param1, before.param1);
+  EXPECT_EQ(meetings[0].param2, before.param2);
+  EXPECT_FALSE(found);
+  EXPECT_TRUE(points.isEmpty());
+  EXPECT_EQ(count, 0);
+  // With memory the same search finds the pair's four crossings after the
+  // meeting that was there.
+  EXPECT_EQ(Spline::FindMeetings(a.get(), b.get(), kTol, false, meetings), Spline::SearchEnd::kDone);
+  EXPECT_EQ(meetings.size(), 1u + pair.expected.size());
 }
 
 TEST(WyIntersectSplineSearch, SelfIntersectionSearchIsNeverAborted)

@@ -3,7 +3,7 @@
 // a new entity of no database when the target is empty; with
 // copyProperties the target also gets the source's entity properties (and
 // the values the kind keeps besides). No source is modified.
-// Convert2dPolylineToPolyline is in documents/WyCurvesPolylineConvert.h.
+// Convert2dPolylineToPolyline is in documents/utils/WyCurvesPolylineConvert.h.
 #pragma once
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/Db3dPolyline.h"

@@ -199,8 +199,8 @@ bool HasDbObjectCenter(const OdDbObject* pObject, double* pLength, bool curvesOn
     length = pEllipse->majorAxis().length();
   else
   {
-    // Radial dimensions would answer here when curvesOnly is false; the
-    // stand-in has no radial dimension class yet.
+    // Radial dimensions would answer here when curvesOnly is false; this
+    // build's SDK has no radial dimension class yet.
     static_cast<void>(curvesOnly);
     return false;
   }

@@ -298,7 +298,7 @@ bool ConvertToDbObject(SISLCurve* pCurve, OdSmartPtr<OdDbSpline>& pSpline, bool 
   OdGeDoubleArray weights, knots;
   sislNurbs(pSource, reverse, rational, points, weights, knots);
   // The open form's clamped knots are no periodic data: the spline is
-  // closed, and periodic only where its data says so (D-231).
+  // closed, and periodic only where its data says so.
   pSpline->setNurbsData(pSource->ik - 1, rational, pCurve->cuopen != 1, false, points, knots, weights,
                         controlPtTol, 1e-9);
   return true;

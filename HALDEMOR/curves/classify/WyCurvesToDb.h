@@ -78,7 +78,7 @@ bool ConvertToDbObject(const OdDbCircle* pCircle, OdDbEllipse* pEllipse);
 // the spline untouched, for another dimension or a periodic curve whose
 // range cannot be picked as an open curve. Reversed, the spline is the same
 // point set run backwards over the same range. A periodic curve is stored
-// in its open form as a closed spline, not marked periodic (D-231).
+// in its open form as a closed spline, not marked periodic.
 bool ConvertToDbObject(SISLCurve* pCurve, OdSmartPtr<OdDbSpline>& pSpline, bool reverse, double controlPtTol);
 // Fit data when the curve has it, else its definition data. Always true.
 bool ConvertToDbObject(const OdGeNurbCurve2d& curve, OdDbSpline* pSpline);

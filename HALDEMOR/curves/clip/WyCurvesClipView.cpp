@@ -22,7 +22,7 @@ void cornersOnViewPlane(const CWyView& view, double width, double height, const 
   {
     corners[k] = origin;
     OdGePoint3d world;
-    if (view.DeviceToWorld(device[k], plane, world) == kWyDeviceToWorldOk)
+    if (view.DeviceToWorld(device[k], plane, world) == WyResult::kOk)
       corners[k] = world;
   }
 }

@@ -60,7 +60,7 @@ Point segmentClosest(const Point& s, const Point& e, ExtendPoint mask, const Poi
   return hasBit(mask, WyIntersect::kExtendStart) || t >= 0.0 ? s + d * t : s;
 }
 
-// The stand-in keeps directions as given (D-150), so the foot divides by
+// The SDK keeps a line's direction as given, so the foot divides by
 // the squared length rather than taking the direction as unit.
 template <class Line, class Point>
 Point lineClosest(const Line& line, const Point& p)
@@ -116,7 +116,7 @@ double angleOf(const OdGeCircArc3d& arc, const OdGeVector3d& v, OdGeX::ArcRangeO
   return geGetAngleTo(arc.refVec(), v, arc.normal(), kTwoPiRange, order);
 }
 
-// A 2D arc measures its angles in its own sense (D-12); a 3D one about its
+// A 2D arc measures its angles in its own sense; a 3D one about its
 // normal, counter-clockwise.
 OdGeX::ArcRangeOrder orderOf(const OdGeCircArc2d& arc)
 {
@@ -207,7 +207,7 @@ OdGeVector3d inPlaneOf(const OdGeEllipArc3d& arc, const OdGeVector3d& w)
 
 // The nearest point of the arc itself, not of a span test on the query
 // point's direction from the centre, which does not tell an eccentric arc's
-// inside from its outside (D-230). Where the nearest point of the full
+// inside from its outside. Where the nearest point of the full
 // ellipse lies in the range it is the answer; otherwise, and for axes that
 // are not perpendicular, the SDK's search compares the stationary points in
 // the range with the two ends. 3D points are taken in the ellipse's plane:

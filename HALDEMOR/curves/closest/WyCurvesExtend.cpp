@@ -149,7 +149,7 @@ bool ExtendGeObject(const OdGeCircArc2d& arc, OdGeCircArc2d& full, OdGeCircArc2d
       pAdded->set(arc.center(), arc.radius(), e, s + kTwoPi, arc.refVec(), cw);
     return true;
   }
-  // The stand-in measures 2D angles in the arc's own sense (D-12): with the
+  // The SDK's 2D arc measures its angles in its own sense: with the
   // sense turned, the start point sits at the mirrored angle, as in 3D.
   const double start = reversedStart(s);
   full.set(arc.center(), arc.radius(), start, start + kTwoPi, arc.refVec(), !cw);

@@ -21,10 +21,10 @@ unsigned int nextVertex(unsigned int index, unsigned int count)
   return index + 1 < count ? index + 1 : 0;
 }
 
-// The squares of the tolerances that a piece's chord is tested against
-// (D-390), taken once per explosion: coincident ends for segType within
-// gTol's point tolerance, a direction for geIsNormalizable beyond the
-// caller's.
+// The squares of the tolerances that a piece's chord is tested against,
+// which spare the root of lines, taken once per explosion: coincident ends
+// for segType within gTol's point tolerance, a direction for
+// geIsNormalizable beyond the caller's.
 struct ChordBounds
 {
   explicit ChordBounds(const OdGeTol& tol)
@@ -74,7 +74,7 @@ bool isRebuildDegenerate(double chord, double bulge)
 }
 
 // The planar form: the pieces in the coordinates of the polyline's plane,
-// which are the polyline's own 2D vertex coordinates (D-365).
+// which are the polyline's own 2D vertex coordinates.
 class PlanarPieces
 {
 public:
@@ -188,7 +188,7 @@ private:
 
   // The polyline's toWorld: the frame's product with the point at the
   // elevation, term by term as the matrix product has it. The frame of the
-  // normal Z is the identity, which leaves the point as it is (D-393).
+  // normal Z is the identity, which leaves the point as it is.
   OdGePoint3d toWorld(const OdGePoint2d& p) const
   {
     if (m_isIdentity)

@@ -29,7 +29,7 @@ bool QueryExplodeObjectToDbCurves(const OdDbObject* pObject, CWyObjectCtx* pPare
                                   const OdDb::Planarity** ppPlanarity = nullptr);
 // Made from the spline's cached explosion in space (default flags), which
 // stays stored too; the flags argument is neither read nor written. The
-// record reports no plane: its planarity stays kNonPlanar (D-302).
+// record reports no plane: its planarity stays kNonPlanar.
 bool QueryExplodeSplineToDbCurves(const OdDbSpline* pSpline, CWyObjectCtx* pParent,
                                   const DbPolylineSegmentArray** ppSegments, const OdGeTol& tol, double deviation,
                                   double angleDeviation, const DbExplodeCtx** ppCtx = nullptr, int* pFlags = nullptr,

@@ -73,7 +73,7 @@ double quarterTangent(double start, double end)
 }
 
 // Records in space. The bulge is signed against +Z, the way a polyline's
-// bulges turn about its normal, so that it tells the arc's sense (D-301).
+// bulges turn about its normal, so that it tells the arc's sense.
 struct SpaceForm
 {
   void Emit(int index, const Piece& piece, const OdGeTol& tol)

@@ -130,7 +130,7 @@ OdGeTol GetEffectiveTolerance(const OdGeTol& a, const OdGeTol& b)
 
 bool IsDimensionAssociated(OdSmartPtr<OdDbEntity> pEntity)
 {
-  // The stand-in's dimensions are never constraint objects, so only the
+  // This build's SDK makes no dimension a constraint object, so only the
   // dictionary entry and the reactors decide.
   if (pEntity.isNull())
     return false;

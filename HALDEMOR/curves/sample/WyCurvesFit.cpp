@@ -218,8 +218,8 @@ bool CreateDbSplineByFitPoints(const OdGePoint3dArray& points, OdDbSplinePtr& pS
   }
   catch (const OdError&)
   {
-    // Too few distinct points for the stand-in's interpolation: the spline
-    // stays without data, as made (D-300).
+    // Too few distinct points for the SDK's interpolation: the spline
+    // stays without data, as made.
   }
   return true;
 }

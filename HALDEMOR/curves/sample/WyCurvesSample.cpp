@@ -125,7 +125,7 @@ bool samplePolyline(const OdDbCurve* pPolyline, OdGePoint3dArray& points, double
 
 // The box of the control points, which holds the curve: it sizes the room
 // as well as the curve's own box and costs a pass over the points, where
-// the curve's box searches every span for turning points (D-303). Invalid
+// the curve's box searches every span for turning points. Invalid
 // for a spline without data. Kept in plain numbers, point by point, as a
 // long spline's box is read before each sampling.
 OdGeExtents3d controlBox(const OdGeNurbCurve3d& nurbs)

@@ -1,7 +1,7 @@
 // Drawing-standards checking: the records that standards plug-ins and the
 // application's standards manager exchange (a violation, CWyStdsError, and a
 // way to repair it, CWyStdsFix), the plug-in interface and the manager
-// interface. The library supplies the records (documents/WyStdsImpl.h makes
+// interface. The library supplies the records (documents/standards/WyStdsImpl.h makes
 // them through their run-time classes); plug-ins and manager are the
 // application's, and the library calls none of their operations.
 //

@@ -1,5 +1,5 @@
 // The library's standards records, made by the pseudo-constructors of
-// CWyStdsError and CWyStdsFix (documents/WyStds.h) with one reference.
+// CWyStdsError and CWyStdsFix (documents/standards/WyStds.h) with one reference.
 #pragma once
 #include "documents/standards/WyStds.h"
 

@@ -94,7 +94,7 @@ bool mapWholeCorners(const CWyView* pView, const CWyViewFrame& frame, const OdGe
   {
     const OdGePoint2d& corner = corners[which[i]];
     const OdGsDCPoint device(wholePixel(corner.x), wholePixel(corner.y));
-    if (pView->DeviceToWorld(device, frame.m_plane, world[i]) != kWyDeviceToWorldOk)
+    if (pView->DeviceToWorld(device, frame.m_plane, world[i]) != WyResult::kOk)
       return false;
   }
   return true;
@@ -149,8 +149,8 @@ bool apertureStatus(const CWyView* pView, const CWyViewFrame& frame, const OdGeP
   squareCorners(center.x(), center.y(), aperture, square);
   OdGePoint3d first;
   OdGePoint3d second;
-  if (pView->DeviceToWorld(square[0], frame.m_plane, first) != kWyDeviceToWorldOk ||
-      pView->DeviceToWorld(square[2], frame.m_plane, second) != kWyDeviceToWorldOk)
+  if (pView->DeviceToWorld(square[0], frame.m_plane, first) != WyResult::kOk ||
+      pView->DeviceToWorld(square[2], frame.m_plane, second) != WyResult::kOk)
     return false;
   const OdGePoint2d corner = frame.ToPlane(first);
   const OdGePoint2d opposite = frame.ToPlane(second);

@@ -1,7 +1,7 @@
 // CWyUtilsDocuments: the families of CWyUtils (snap/WyUtils.h) that the
 // documents layer defines, over drawings, names, geometry and the
 // application. Each family is defined in a source file named after it
-// (documents/WyUtilsAngles.cpp, ...). The classes of the chain CWyUtilsCore
+// (documents/utils/WyUtilsAngles.cpp, ...). The classes of the chain CWyUtilsCore
 // (core), CWyUtilsServices (services), CWyUtilsDocuments (documents),
 // CWyUtilsViews (views) and CWyUtils (snap) each declare the families their
 // layer defines, so that a family's header lives in the layer of its bodies
@@ -79,7 +79,7 @@ class CWyUtilsDocuments : public CWyUtilsServices
 public:
   virtual ~CWyUtilsDocuments();
 
-  // ---- Angle conventions (documents/WyUtilsAngles.cpp)
+  // ---- Angle conventions (documents/utils/WyUtilsAngles.cpp)
   //
   // The conventions themselves are CWyUtilsCore's; the database forms read
   // sense and base from the drawing and give 0.0 for a null database.
@@ -100,7 +100,7 @@ public:
   static double getRevAngleOf(double angle, const CWyDatabase* pDb);
   static double getRemAngleOf(double angle, const CWyDatabase* pDb);
 
-  // ---- Fonts (documents/WyUtilsFonts.cpp)
+  // ---- Fonts (documents/utils/WyUtilsFonts.cpp)
 
   // A font name of a text style (trimmed) as an installed TrueType style,
   // tried as a file, a full font name and with ".ttf" and ".ttc" appended; or,
@@ -134,7 +134,7 @@ public:
   // unsuited.
   static int ValidateFontType(OdFontType type, const CWyString& path);
 
-  // ---- The application as a whole (documents/WyUtilsApplication.cpp)
+  // ---- The application as a whole (documents/utils/WyUtilsApplication.cpp)
 
   // How a restricted command runs; 0 for a command outside the table, the
   // meanings of 1 to 3 are the application's.
@@ -187,7 +187,7 @@ public:
   static void unsetPlotContext();
   static bool isPlotContext();
 
-  // ---- Text of result buffers and colours (documents/WyUtilsText.cpp)
+  // ---- Text of result buffers and colours (documents/utils/WyUtilsText.cpp)
   //
   // ConvertToString and StringFormat are CWyUtilsCore's.
 
@@ -214,7 +214,7 @@ public:
   // is written only when the value is printed.
   static int GetEvaluatedLispExpressionResult(CWyString expression, CWyString& result);
 
-  // ---- Display names (documents/WyUtilsNames.cpp)
+  // ---- Display names (documents/utils/WyUtilsNames.cpp)
 
   // Millimetres per drawing unit (1.0 for unitless and unknown codes).
   static double GetUnitScalingFactor(OdDb::UnitsValue units);
@@ -236,7 +236,7 @@ public:
   // "Standard$0" as "Standard : Linear", "$SF"/"$SH" as the shafts.
   static CWyString DimStyleDisplayName(const CWyString& name);
 
-  // ---- Name validators (documents/WyUtilsValidators.cpp)
+  // ---- Name validators (documents/utils/WyUtilsValidators.cpp)
   //
   // Lengths count UTF-16 units. Block, layer, style and linetype names are
   // trimmed first and may escape characters as \U+XXXX or \M+NXXXX.
@@ -252,7 +252,7 @@ public:
   static QValidator* GetMLStyleNameValidator(QWidget* parent);
   static QValidator* GetFileNameValidator(QWidget* parent);
 
-  // ---- Versions, file filters and encodings (documents/WyUtilsVersions.cpp)
+  // ---- Versions, file filters and encodings (documents/utils/WyUtilsVersions.cpp)
 
   // "R2018", or "R32 (2018) release [33]"; "Unknown" outside the table.
   static CWyString getDWGVersion(OdDb::DwgVersion version, bool shortForm);
@@ -266,7 +266,7 @@ public:
   static QByteArray ConvertToByteArray(const OdBinaryData& data);
   static OdBinaryData ConvertToBinaryData(const QByteArray& bytes);
 
-  // ---- Interface preferences and natural order (documents/WyUtilsPreferences.cpp)
+  // ---- Interface preferences and natural order (documents/utils/WyUtilsPreferences.cpp)
 
   // "#rrggbb" of the host's keyword colours; "#F89828" and "#056CB6"
   // without host services.
@@ -287,7 +287,7 @@ public:
   // is ignored) give 0: a strict weak order that std::sort may use.
   static int LogicalStringCompare(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity);
 
-  // ---- Extents, units and display strings (documents/WyUtilsDisplay.cpp)
+  // ---- Extents, units and display strings (documents/utils/WyUtilsDisplay.cpp)
 
   struct BaseString
   {
@@ -333,8 +333,8 @@ public:
   static CWyString cvtByNameFromDisplayName(CWyString name);
 
   // ---- Display state, raster images and text frames
-  //      (documents/WyUtilsImages.cpp, documents/WyUtilsTextFrame.cpp,
-  //      documents/WyUtilsAnnotative.cpp)
+  //      (documents/utils/WyUtilsImages.cpp, documents/utils/WyUtilsTextFrame.cpp,
+  //      documents/utils/WyUtilsAnnotative.cpp)
 
   // The source scaled to size (each side at least 1) into result; true.
   // RGB32 and RGB888 scale smoothly; one-bit images are painted when they
@@ -380,7 +380,7 @@ public:
   static QMap<CWyString, CommandMode> m_RestrictedCommands;
 
   // ---- View plane and pick aperture
-  //      (documents/WyUtilsViewPlane.cpp, documents/WyUtilsAperture.cpp)
+  //      (documents/utils/WyUtilsViewPlane.cpp, documents/utils/WyUtilsAperture.cpp)
   //
   // The view plane runs through the camera position, spanned by the view's
   // right and up axes; plane coordinates are taken along those axes from the
@@ -458,7 +458,7 @@ public:
   static bool IsArcInsidePointViewAperture(const CWyView* pView, const OdGeEllipArc3d& arc,
                                            const OdGePoint3d& pickPoint, double aperture);
 
-  // ---- Object-snap mode bits (documents/WyUtilsOsnap.cpp)
+  // ---- Object-snap mode bits (documents/utils/WyUtilsOsnap.cpp)
 
   // The mode word holds mode m (1 to 14) in bit m - 1 and the custom mode 16
   // in bit 15; bit 14 (0x4000) switches running snaps off but for the custom
@@ -483,7 +483,7 @@ public:
   static short GetAllOsnapModes();
 
   // ---- References, blocks, dimension breaks, hyperlinks and linetypes
-  //      (documents/WyUtilsXRefs.cpp, WyUtilsBlocks.cpp, WyUtilsDimBreaks.cpp,
+  //      (documents/utils/WyUtilsXRefs.cpp, WyUtilsBlocks.cpp, WyUtilsDimBreaks.cpp,
   //      WyUtilsHyperlinks.cpp, WyUtilsLinetypes.cpp)
 
   // The found paths of references, per open drawing, for the process.

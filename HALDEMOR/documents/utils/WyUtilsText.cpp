@@ -62,7 +62,7 @@ QString plainText(const OdResBufPtr& pChain)
 OdCmColor indexColour(int index)
 {
   // An index colour of its own also for 0, which setColorIndex would turn
-  // into by block (D-14 packing).
+  // into by block: the method in the top byte, the index below.
   OdCmColor colour;
   colour.setColor((OdUInt32(OdCmEntityColor::kByACI) << 24) | OdUInt32(index));
   return colour;

@@ -114,7 +114,7 @@ bool CWyUtilsDocuments::GetPixelModelSizeOnPlane(const CWyView* pView, const OdG
   const OdGsDCPoint devicePoints[4] = {pixel, OdGsDCPoint(pixel.x + 1, pixel.y),
                                        OdGsDCPoint(pixel.x + 1, pixel.y + 1), OdGsDCPoint(pixel.x, pixel.y + 1)};
   for (int i = 0; i < 4; ++i)
-    if (pView->DeviceToWorld(devicePoints[i], plane, corners[i]) != kWyDeviceToWorldOk)
+    if (pView->DeviceToWorld(devicePoints[i], plane, corners[i]) != WyResult::kOk)
       return false;
   return true;
 }

@@ -1,6 +1,6 @@
 // CWyUtilsViews: the families of CWyUtils that the views layer defines, the
 // pictures and sizes of the shared user interface; see
-// documents/WyUtilsDocuments.h for the chain of families.
+// documents/utils/WyUtilsDocuments.h for the chain of families.
 #pragma once
 
 #include <QtCore/QMap>

@@ -91,7 +91,7 @@ public:
   OdGePoint3d OnPlane(double x, double y) const
   {
     OdGePoint3d world;
-    EXPECT_EQ(m_view.DeviceToWorld(OdGePoint2d(x, y), Plane(), world), kWyDeviceToWorldOk);
+    EXPECT_EQ(m_view.DeviceToWorld(OdGePoint2d(x, y), Plane(), world), WyResult::kOk);
     return world;
   }
 

@@ -6,6 +6,7 @@
 
 #include "cm/CmColor.h"
 #include "commands/WyUserIO.h"
+#include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "db/tables/DbLayerTableRecord.h"
 #include "db/tables/DbLinetypeTableRecord.h"
@@ -24,7 +25,7 @@ public:
   int Write(const CWyString& text) override
   {
     m_written.push_back(text.utf8_str());
-    return 5100;
+    return WyResult::kOk;
   }
   std::vector<std::string> m_written;
 };

@@ -58,8 +58,8 @@ TEST(WyUtilsViewPlane, FocusOnlyWithPerspective)
   OdGePoint3d near;
   OdGePoint3d far;
   ASSERT_EQ(view.DeviceToWorld(OdGsDCPoint(10, 40), OdGePlane(OdGePoint3d(0, 0, 10), OdGeVector3d::kZAxis), near),
-            kWyDeviceToWorldOk);
-  ASSERT_EQ(view.DeviceToWorld(OdGsDCPoint(10, 40), OdGePlane::kXYPlane, far), kWyDeviceToWorldOk);
+            WyResult::kOk);
+  ASSERT_EQ(view.DeviceToWorld(OdGsDCPoint(10, 40), OdGePlane::kXYPlane, far), WyResult::kOk);
   EXPECT_NEAR((near - focus).crossProduct(far - focus).length(), 0.0, 1e-9);
 }
 
