@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "db/DbDictionary.h"
+#include "db/DbDimension.h"
 #include "db/DbEntity.h"
 #include "db/DbPolyline.h"
 #include "db/DbRegion.h"
@@ -130,9 +131,10 @@ OdGeTol GetEffectiveTolerance(const OdGeTol& a, const OdGeTol& b)
 
 bool IsDimensionAssociated(OdSmartPtr<OdDbEntity> pEntity)
 {
-  // The stand-in's dimensions are never constraint objects, so only the
-  // dictionary entry and the reactors decide.
   if (pEntity.isNull())
+    return false;
+  const OdDbDimension* pDimension = OdDbDimension::cast(pEntity.get()).get();
+  if (pDimension && pDimension->isConstraintObject())
     return false;
   const OdDbObjectPtr pDictionary = pEntity->extensionDictionary().openObject(OdDb::kForRead);
   if (pDictionary.isNull() || !pDictionary->isKindOf(OdDbDictionary::desc()))

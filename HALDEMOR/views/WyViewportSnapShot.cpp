@@ -121,10 +121,9 @@ bool CWyViewportSnapShot::IsViewSettingsValid(const OdGsView* pView)
   return std::fabs(det) >= 1e-15 && std::fabs(det) <= 1e100;
 }
 
-bool CWyViewportSnapShot::IsViewSettingsValid(const OdDbViewport*)
+bool CWyViewportSnapShot::IsViewSettingsValid(const OdDbViewport* pViewport)
 {
-  // The stand-in's viewport entity keeps no size yet: nothing to measure.
-  return false;
+  return pViewport->width() > 1e-10 && pViewport->height() > 1e-10 && pViewport->viewHeight() > 1e-10;
 }
 
 bool CWyViewportSnapShot::IsViewExtentsValid(const OdGeExtents3d& extents)
