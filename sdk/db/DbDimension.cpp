@@ -159,15 +159,15 @@ void OdDbRotatedDimension::blockLines(std::vector<std::pair<OdGePoint3d, OdGePoi
 
 void OdDbRadialDimension::blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const
 {
-  const OdGeVector3d radius = m_chordPoint - m_center;
+  const OdGeVector3d radius = chordPoint() - center();
   const double length = radius.length();
   const OdGeVector3d leader =
     length > OdGeContext::gTol.equalPoint() ? radius * (m_leaderLength / length) : OdGeVector3d();
-  lines.emplace_back(m_center, m_chordPoint + leader);
+  lines.emplace_back(center(), chordPoint() + leader);
 }
 
 void OdDbRadialDimensionLarge::blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const
 {
   lines.emplace_back(m_overrideCenter, m_jogPoint);
-  lines.emplace_back(m_jogPoint, m_chordPoint);
+  lines.emplace_back(m_jogPoint, chordPoint());
 }

@@ -113,17 +113,27 @@ private:
 
 typedef OdSmartPtr<OdDbRotatedDimension> OdDbRotatedDimensionPtr;
 
-// D-395: the radius of a circle or arc, from the centre (DXF 10) to the
-// chord point on the curve (15); the leader (40) runs on past the chord point.
-class OdDbRadialDimension : public OdDbDimension
+// The centre and the chord point on the curve, which the radial kinds share.
+class OdDbDimensionRadius
 {
-  ODDB_DECLARE_MEMBERS(OdDbRadialDimension);
-
 public:
   OdGePoint3d center() const { return m_center; }
   void setCenter(const OdGePoint3d& center) { m_center = center; }
   OdGePoint3d chordPoint() const { return m_chordPoint; }
   void setChordPoint(const OdGePoint3d& point) { m_chordPoint = point; }
+
+private:
+  OdGePoint3d m_center;
+  OdGePoint3d m_chordPoint;
+};
+
+// D-395: the radius of a circle or arc, from the centre (DXF 10) to the
+// chord point on the curve (15); the leader (40) runs on past the chord point.
+class OdDbRadialDimension : public OdDbDimension, public OdDbDimensionRadius
+{
+  ODDB_DECLARE_MEMBERS(OdDbRadialDimension);
+
+public:
   double leaderLength() const { return m_leaderLength; }
   void setLeaderLength(double length) { m_leaderLength = length; }
 
@@ -131,8 +141,6 @@ protected:
   void blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const override;
 
 private:
-  OdGePoint3d m_center;
-  OdGePoint3d m_chordPoint;
   double m_leaderLength = 0.0;
 };
 
@@ -141,15 +149,11 @@ typedef OdSmartPtr<OdDbRadialDimension> OdDbRadialDimensionPtr;
 // D-395: a jogged radius of a large arc, its own DXF record
 // LARGE_RADIAL_DIMENSION: the true centre (10), the chord point (13), the
 // centre shown instead (14), the jog point (15) and the jog angle (40).
-class OdDbRadialDimensionLarge : public OdDbDimension
+class OdDbRadialDimensionLarge : public OdDbDimension, public OdDbDimensionRadius
 {
   ODDB_DECLARE_MEMBERS(OdDbRadialDimensionLarge);
 
 public:
-  OdGePoint3d center() const { return m_center; }
-  void setCenter(const OdGePoint3d& center) { m_center = center; }
-  OdGePoint3d chordPoint() const { return m_chordPoint; }
-  void setChordPoint(const OdGePoint3d& point) { m_chordPoint = point; }
   OdGePoint3d overrideCenter() const { return m_overrideCenter; }
   void setOverrideCenter(const OdGePoint3d& point) { m_overrideCenter = point; }
   OdGePoint3d jogPoint() const { return m_jogPoint; }
@@ -162,8 +166,6 @@ protected:
   void blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const override;
 
 private:
-  OdGePoint3d m_center;
-  OdGePoint3d m_chordPoint;
   OdGePoint3d m_overrideCenter;
   OdGePoint3d m_jogPoint;
   double m_jogAngle = 0.7853981633974483;

@@ -280,14 +280,16 @@ void putPoint3d(Groups& groups, const OdDbDxfFormat& format, int code, const OdG
 }
 
 // The entity part and the AcDbDimension groups in the order files have them,
-// so that a record read is written back group for group. The flags (70): 32,
-// the block belongs to this dimension alone, with the kind.
+// so that a record read is written back group for group; the block (2) only
+// when there is one, as ezdxf writes it. The flags (70): 32, the block
+// belongs to this dimension alone, with the kind.
 void writeDimensionHead(const OdDbDimension& dimension, Groups& groups, const OdDbDxfFormat& format,
                         const OdGePoint3d& point10, int kind)
 {
   writeEntityPart(dimension, groups, format);
   putMarker(groups, format, "AcDbDimension");
-  put(groups, 2, nameOf(dimension.dimBlockId(), format));
+  if (!dimension.dimBlockId().isNull())
+    put(groups, 2, nameOf(dimension.dimBlockId(), format));
   put(groups, 3, nameOf(dimension.dimensionStyle(), format));
   putPoint3d(groups, format, 10, point10);
   put(groups, 70, std::to_string(32 | kind));
