@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "db/views/DbAbstractViewportData.h"
+#include "db/objects/DbDictionary.h"
 #include "db/tables/DbLayerTableRecord.h"
 #include "db/objects/DbPlotSettings.h"
+#include "db/objects/DbRasterVariables.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/entities/DbViewport.h"
 #include "db/tables/DbViewportTableRecord.h"
@@ -35,6 +37,20 @@ OdUInt32 hostFlags()
 {
   const CWyHostAppServices* pHost = hostAppServices();
   return pHost ? OdUInt32(pHost->GetRuntimeFlags()) : 0;
+}
+
+// The frame setting of the drawing's raster variables, 0 when it has none.
+// Looked up among the named objects: opening them would make them.
+OdInt32 imageFrameOf(const OdDbDatabase* pDatabase)
+{
+  if (!pDatabase)
+    return 0;
+  const OdDbDictionaryPtr pNamed = OdDbDictionary::cast(pDatabase->getNamedObjectsDictionaryId().openObject());
+  if (pNamed.isNull())
+    return 0;
+  const OdDbRasterVariablesPtr pVariables =
+    OdDbRasterVariables::cast(pNamed->getAt(L"ACAD_IMAGE_VARS", OdDb::kForRead));
+  return pVariables.isNull() ? 0 : pVariables->imageFrame();
 }
 
 // The background the standard palette is made for: the current profile's
@@ -244,8 +260,7 @@ bool CWyViewDrawInfo::InitializeFromWyView(const CWyView* pView)
   m_dFieldHeight = pView->fieldHeight();
   m_dLensLength = pView->lensLength();
   m_visibleArea = pView->GetVisibleArea();
-  // This build's SDK keeps no raster variables in a database.
-  m_nImageFrame = 0;
+  m_nImageFrame = imageFrameOf(m_pDatabase);
   m_nPdfFrame = m_pDatabase ? m_pDatabase->getPDFFRAME() : 1;
   m_nHostFlags = hostFlags();
   const OdGiContextForDbDatabase* pContext =
@@ -340,7 +355,7 @@ bool CWyViewDrawInfo::InitializeFromDbViewport(const OdDbObjectId& viewportId, i
     SetClip(front, frontDistance, back, backDistance);
     m_dLensLength = lensLength;
     SetCamera(target + direction, target, direction, up, fieldWidth, fieldHeight);
-    m_nImageFrame = 0;
+    m_nImageFrame = imageFrameOf(pDatabase);
     m_nPdfFrame = pDatabase->getPDFFRAME();
     m_bPlotGeneration = plotGeneration;
     m_nCircleZoomPercent = plotGeneration ? 10000 : circleSides;

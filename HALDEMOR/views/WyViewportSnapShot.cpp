@@ -121,10 +121,9 @@ bool CWyViewportSnapShot::IsViewSettingsValid(const OdGsView* pView)
   return std::fabs(det) >= 1e-15 && std::fabs(det) <= 1e100;
 }
 
-bool CWyViewportSnapShot::IsViewSettingsValid(const OdDbViewport*)
+bool CWyViewportSnapShot::IsViewSettingsValid(const OdDbViewport* pViewport)
 {
-  // This build's SDK keeps no size on a viewport entity: nothing to measure.
-  return false;
+  return pViewport->width() > 1e-10 && pViewport->height() > 1e-10 && pViewport->viewHeight() > 1e-10;
 }
 
 bool CWyViewportSnapShot::IsViewExtentsValid(const OdGeExtents3d& extents)

@@ -25,6 +25,19 @@ class OdGiRasterImage : public OdRxObject
     kTransparencyOff = 0,
     kTransparency1Bit = 1
   };
+  // The drawing units an image is scaled in, as DXF numbers them.
+  enum Units
+  {
+    kNone = 0,
+    kMillimeter,
+    kCentimeter,
+    kMeter,
+    kKilometer,
+    kInch,
+    kFoot,
+    kYard,
+    kMile
+  };
 
   // How the bits of a pixel hold its colour: per channel the offset of its
   // lowest bit and its number of bits, and the bits of the whole pixel.

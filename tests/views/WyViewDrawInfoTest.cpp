@@ -2,6 +2,8 @@
 
 #include <QtGui/QMatrix4x4>
 
+#include "db/objects/DbDictionary.h"
+#include "db/objects/DbRasterVariables.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/tables/DbViewportTableRecord.h"
 #include "host/FakeDatabase.h"
@@ -190,6 +192,37 @@ TEST(WyViewDrawInfo, WindowNumbersOfActiveViewportRecords)
   EXPECT_EQ(CWyViewDrawInfo::GetCadWindowId(ids[3]), 4);
   EXPECT_EQ(CWyViewDrawInfo::GetCadWindowId(pDb->getLayerZeroId()), -1);
   EXPECT_EQ(CWyViewDrawInfo::GetCadWindowId(OdDbObjectId()), -1);
+}
+
+// The image frame is the drawing's raster variables' setting, 0 for a
+// drawing that has none, which reading it does not make; the view takes it
+// from the database set before.
+TEST(WyViewDrawInfo, TheImageFrameOfTheRasterVariables)
+{
+  CWyFakeHost host;
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  const OdDbObjectId id = OdDbSymbolTablePtr(pDb->getViewportTableId().safeOpenObject())->getAt(L"*Active");
+  CWyViewDrawInfo info;
+  ASSERT_TRUE(info.InitializeFromDbViewport(id, 640, 480, false));
+  EXPECT_EQ(info.m_nImageFrame, 0);
+  const OdDbDictionaryPtr pNamed = pDb->getNamedObjectsDictionaryId().safeOpenObject();
+  EXPECT_FALSE(pNamed->has(L"ACAD_IMAGE_VARS"));
+  CWyFakeView view;
+  info.InitializeDatabase(pDb.get());
+  info.InitializeFromWyView(&view);
+  EXPECT_EQ(info.m_nImageFrame, 0);
+  for (const OdDbRasterVariables::FrameSettings frame :
+       {OdDbRasterVariables::kImageFrameBelow, OdDbRasterVariables::kImageFrameOff,
+        OdDbRasterVariables::kImageFrameAbove})
+  {
+    OdDbRasterVariables::openRasterVariables(pDb.get(), OdDb::kForWrite)->setImageFrame(frame);
+    ASSERT_TRUE(info.InitializeFromDbViewport(id, 640, 480, false));
+    EXPECT_EQ(info.m_nImageFrame, frame);
+    info.m_nImageFrame = -1;
+    info.InitializeDatabase(pDb.get());
+    info.InitializeFromWyView(&view);
+    EXPECT_EQ(info.m_nImageFrame, frame);
+  }
 }
 
 TEST(WyViewDrawInfo, TakenFromAViewportRecord)

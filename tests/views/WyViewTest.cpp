@@ -169,6 +169,28 @@ TEST(WyViewportSnapShot, ADegenerateFieldShowsTheLimits)
   }
 }
 
+// A viewport's settings are valid when its paper width and height and its
+// view height each exceed 1e-10.
+TEST(WyViewportSnapShot, ViewportSettingsNeedASizeOnPaperAndInTheModel)
+{
+  struct Case
+  {
+    double width, height, viewHeight;
+    bool valid;
+  };
+  for (const Case& c : {Case{420, 297, 50, true}, Case{2e-10, 2e-10, 2e-10, true}, Case{1e-10, 297, 50, false},
+                        Case{420, 1e-10, 50, false}, Case{420, 297, 1e-10, false}, Case{0, 0, 0, false},
+                        Case{-420, 297, 50, false}})
+  {
+    const OdDbViewportPtr pViewport = OdDbViewport::createObject();
+    pViewport->setWidth(c.width);
+    pViewport->setHeight(c.height);
+    pViewport->setViewHeight(c.viewHeight);
+    EXPECT_EQ(CWyViewportSnapShot::IsViewSettingsValid(pViewport.get()), c.valid)
+      << c.width << " " << c.height << " " << c.viewHeight;
+  }
+}
+
 // A view that takes a snapshot of itself whenever its camera is set, as an
 // application's change notification would.
 class SnapshottingView : public CWyFakeView

@@ -197,13 +197,14 @@ bool HasDbObjectCenter(const OdDbObject* pObject, double* pLength, bool curvesOn
     length = pCircle->radius();
   else if (const OdDbEllipse* pEllipse = as<OdDbEllipse>(pObject))
     length = pEllipse->majorAxis().length();
-  else
-  {
-    // Radial dimensions would answer here when curvesOnly is false; this
-    // build's SDK has no radial dimension class yet.
-    static_cast<void>(curvesOnly);
+  else if (curvesOnly)
     return false;
-  }
+  else if (const OdDbRadialDimension* pRadial = as<OdDbRadialDimension>(pObject))
+    length = pRadial->leaderLength();
+  else if (const OdDbRadialDimensionLarge* pJogged = as<OdDbRadialDimensionLarge>(pObject))
+    length = pJogged->center().distanceTo(pJogged->jogPoint()) + pJogged->jogPoint().distanceTo(pJogged->chordPoint());
+  else
+    return false;
   if (pLength)
     *pLength = length;
   return true;

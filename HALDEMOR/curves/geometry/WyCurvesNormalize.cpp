@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "db/objects/DbDictionary.h"
+#include "db/entities/DbDimension.h"
 #include "db/entities/DbEntity.h"
 #include "db/entities/DbPolyline.h"
 #include "db/entities/DbRegion.h"
@@ -130,9 +131,10 @@ OdGeTol GetEffectiveTolerance(const OdGeTol& a, const OdGeTol& b)
 
 bool IsDimensionAssociated(OdSmartPtr<OdDbEntity> pEntity)
 {
-  // This build's SDK makes no dimension a constraint object, so only the
-  // dictionary entry and the reactors decide.
   if (pEntity.isNull())
+    return false;
+  const OdDbDimension* pDimension = OdDbDimension::cast(pEntity.get()).get();
+  if (pDimension && pDimension->isConstraintObject())
     return false;
   const OdDbObjectPtr pDictionary = pEntity->extensionDictionary().openObject(OdDb::kForRead);
   if (pDictionary.isNull() || !pDictionary->isKindOf(OdDbDictionary::desc()))

@@ -719,6 +719,9 @@ void OdDbDxfLoader::readEntity(OdDbObjectId container)
   }
   const OdDbObjectPtr pEntity = odDbDxfCreateObject(*pMapper, record);
   const OdDbObjectId id = addObject(pEntity.get(), record, blockId);
+  // A record of several classes is read by the mapper of the one it made.
+  if (pEntity->isA() != pMapper->desc())
+    pMapper = odDbDxfMapperOfClass(pEntity->isA());
   mapObject(*pEntity, *pMapper, record);
   // The mapper is an entity's, so the object is one.
   OdDbEntity& entity = static_cast<OdDbEntity&>(*pEntity);

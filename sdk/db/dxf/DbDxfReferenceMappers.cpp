@@ -1,6 +1,7 @@
 // The DXF mappers of block references, dimensions, multileaders, break
 // records, dictionary variables, underlays and their definitions, image
-// definitions, and of the linetype and dimension-style records (D-147).
+// definitions and raster variables, and of the linetype and dimension-style
+// records (D-147).
 #include "db/dxf/DbDxfReferenceMappers.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "db/tables/DbLinetypeTableRecord.h"
 #include "db/entities/DbMLeader.h"
 #include "db/entities/DbPdfReference.h"
+#include "db/objects/DbRasterVariables.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/objects/DbUnderlayDefinition.h"
 
@@ -193,6 +195,27 @@ bool dimexoOverride(const OdDbObject& object, double& dimexo)
   return false;
 }
 
+// The groups every kind has: the entity part, the block (2) and the style (3).
+bool readDimensionGroup(OdDbDimension& dimension, const OdDxfGroupView& group, const OdDbDxfFormat& format)
+{
+  if (readEntityGroup(dimension, group, format))
+    return true;
+  if (group.code == 2)
+    dimension.setDimBlockId(recordOfName(dimension, &OdDbDatabase::getBlockTableId, group, format));
+  else if (group.code == 3)
+    dimension.setDimensionStyle(recordOfName(dimension, &OdDbDatabase::getDimStyleTableId, group, format));
+  else
+    return false;
+  return true;
+}
+
+void readDimexoOverride(OdDbDimension& dimension)
+{
+  double dimexo = 0.0;
+  if (dimexoOverride(dimension, dimexo))
+    dimension.setDimexo(dimexo);
+}
+
 void readDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbDimension& dimension = static_cast<OdDbDimension&>(object);
@@ -200,14 +223,10 @@ void readDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfF
   Triple linePoint, x1, x2;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readEntityGroup(dimension, group, format) || linePoint.take(group, 10) || x1.take(group, 13) ||
+    if (readDimensionGroup(dimension, group, format) || linePoint.take(group, 10) || x1.take(group, 13) ||
         x2.take(group, 14))
       continue;
-    if (group.code == 2)
-      dimension.setDimBlockId(recordOfName(dimension, &OdDbDatabase::getBlockTableId, group, format));
-    else if (group.code == 3)
-      dimension.setDimensionStyle(recordOfName(dimension, &OdDbDatabase::getDimStyleTableId, group, format));
-    else if (group.code == 50)
+    if (group.code == 50)
       if (OdDbRotatedDimension* pRotated = OdDbRotatedDimension::cast(&dimension).get())
         pRotated->setRotation(odDbDxfToDouble(group) * kDegree);
   }
@@ -217,34 +236,99 @@ void readDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfF
     pOrigins->setXLine1Point(x1.point());
     pOrigins->setXLine2Point(x2.point());
   }
-  double dimexo = 0.0;
-  if (dimexoOverride(dimension, dimexo))
-    dimension.setDimexo(dimexo);
+  readDimexoOverride(dimension);
+}
+
+void readRadialDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbRadialDimension& dimension = static_cast<OdDbRadialDimension&>(object);
+  Triple center, chord;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readDimensionGroup(dimension, group, format) || center.take(group, 10) || chord.take(group, 15))
+      continue;
+    if (group.code == 40)
+      dimension.setLeaderLength(odDbDxfToDouble(group));
+  }
+  dimension.setCenter(center.point());
+  dimension.setChordPoint(chord.point());
+  readDimexoOverride(dimension);
+}
+
+void readLargeRadialDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbRadialDimensionLarge& dimension = static_cast<OdDbRadialDimensionLarge&>(object);
+  Triple center, chord, overrideCenter, jog;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readDimensionGroup(dimension, group, format) || center.take(group, 10) || chord.take(group, 13) ||
+        overrideCenter.take(group, 14) || jog.take(group, 15))
+      continue;
+    if (group.code == 40)
+      dimension.setJogAngle(odDbDxfToDouble(group));
+  }
+  dimension.setCenter(center.point());
+  dimension.setChordPoint(chord.point());
+  dimension.setOverrideCenter(overrideCenter.point());
+  dimension.setJogPoint(jog.point());
+  readDimexoOverride(dimension);
+}
+
+void putPoint3d(Groups& groups, const OdDbDxfFormat& format, int code, const OdGePoint3d& point)
+{
+  putPoint(groups, format, code, point.x, point.y, point.z);
+}
+
+// The entity part and the AcDbDimension groups in the order files have them,
+// so that a record read is written back group for group; the block (2) only
+// when there is one, as ezdxf writes it. The flags (70): 32, the block
+// belongs to this dimension alone, with the kind.
+void writeDimensionHead(const OdDbDimension& dimension, Groups& groups, const OdDbDxfFormat& format,
+                        const OdGePoint3d& point10, int kind)
+{
+  writeEntityPart(dimension, groups, format);
+  putMarker(groups, format, "AcDbDimension");
+  if (!dimension.dimBlockId().isNull())
+    put(groups, 2, nameOf(dimension.dimBlockId(), format));
+  put(groups, 3, nameOf(dimension.dimensionStyle(), format));
+  putPoint3d(groups, format, 10, point10);
+  put(groups, 70, std::to_string(32 | kind));
 }
 
 void writeDimension(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
 {
   const OdDbDimension& dimension = static_cast<const OdDbDimension&>(object);
   const OdDbRotatedDimension* pRotated = OdDbRotatedDimension::cast(&dimension).get();
-  writeEntityPart(dimension, groups, format);
-  putMarker(groups, format, "AcDbDimension");
-  // In the order files have them, so that a record read is written back
-  // group for group.
-  put(groups, 2, nameOf(dimension.dimBlockId(), format));
-  put(groups, 3, nameOf(dimension.dimensionStyle(), format));
-  const OdGePoint3d linePoint = dimension.dimLinePoint();
-  putPoint(groups, format, 10, linePoint.x, linePoint.y, linePoint.z);
-  // 32: the block belongs to this dimension alone; 1 marks an aligned one.
-  put(groups, 70, std::to_string(pRotated ? 32 : 33));
+  // Kind 1 marks an aligned one.
+  writeDimensionHead(dimension, groups, format, dimension.dimLinePoint(), pRotated ? 0 : 1);
   putMarker(groups, format, "AcDbAlignedDimension");
   const OdDbDimensionOrigins& origins = dynamic_cast<const OdDbDimensionOrigins&>(dimension);
-  const OdGePoint3d x1 = origins.xLine1Point(), x2 = origins.xLine2Point();
-  putPoint(groups, format, 13, x1.x, x1.y, x1.z);
-  putPoint(groups, format, 14, x2.x, x2.y, x2.z);
+  putPoint3d(groups, format, 13, origins.xLine1Point());
+  putPoint3d(groups, format, 14, origins.xLine2Point());
   if (!pRotated)
     return;
   putNumber(groups, format, 50, degreesOf(pRotated->rotation()));
   putMarker(groups, format, "AcDbRotatedDimension");
+}
+
+void writeRadialDimension(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbRadialDimension& dimension = static_cast<const OdDbRadialDimension&>(object);
+  writeDimensionHead(dimension, groups, format, dimension.center(), 4);
+  putMarker(groups, format, "AcDbRadialDimension");
+  putPoint3d(groups, format, 15, dimension.chordPoint());
+  putNumber(groups, format, 40, dimension.leaderLength());
+}
+
+void writeLargeRadialDimension(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbRadialDimensionLarge& dimension = static_cast<const OdDbRadialDimensionLarge&>(object);
+  writeDimensionHead(dimension, groups, format, dimension.center(), 9);
+  putMarker(groups, format, "AcDbRadialDimensionLarge");
+  putPoint3d(groups, format, 13, dimension.chordPoint());
+  putPoint3d(groups, format, 14, dimension.overrideCenter());
+  putPoint3d(groups, format, 15, dimension.jogPoint());
+  putNumber(groups, format, 40, dimension.jogAngle());
 }
 
 // ---- MULTILEADER: only the entity part is modelled.
@@ -440,6 +524,32 @@ void writeLinetype(const OdDbObject& object, Groups& groups, const OdDbDxfFormat
   }
 }
 
+// ---- RASTERVARIABLES: class version (90, 0), frame (70), quality (71),
+// units (72).
+
+void readRasterVariables(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat&)
+{
+  OdDbRasterVariables& variables = static_cast<OdDbRasterVariables&>(object);
+  for (const OdDxfGroupView& group : groups)
+    switch (group.code)
+    {
+    case 70: variables.setImageFrame(OdDbRasterVariables::FrameSettings(odDbDxfToInt(group))); break;
+    case 71: variables.setImageQuality(OdDbRasterVariables::ImageQuality(odDbDxfToInt(group))); break;
+    case 72: variables.setUserScale(OdGiRasterImage::Units(odDbDxfToInt(group))); break;
+    default: break;
+    }
+}
+
+void writeRasterVariables(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbRasterVariables& variables = static_cast<const OdDbRasterVariables&>(object);
+  putMarker(groups, format, "AcDbRasterVariables");
+  put(groups, 90, "0");
+  put(groups, 70, std::to_string(variables.imageFrame()));
+  put(groups, 71, std::to_string(variables.imageQuality()));
+  put(groups, 72, std::to_string(variables.userScale()));
+}
+
 void readDimStyle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbDimStyleTableRecord& style = static_cast<OdDbDimStyleTableRecord&>(object);
@@ -474,6 +584,11 @@ const OdDbDxfMapper kMappers[] = {
    &readDimension, &writeDimension},
   {"DIMENSION", &OdDbAlignedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34},
    &readDimension, &writeDimension},
+  {"DIMENSION", &OdDbRadialDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 15, 25, 35, 40},
+   &readRadialDimension, &writeRadialDimension},
+  {"LARGE_RADIAL_DIMENSION", &OdDbRadialDimensionLarge::desc, true,
+   {8, 62, 2, 10, 20, 30, 3, 13, 23, 33, 14, 24, 34, 15, 25, 35, 40}, &readLargeRadialDimension,
+   &writeLargeRadialDimension},
   {"MULTILEADER", &OdDbMLeader::desc, true, {8, 62}, &readEntityOnly, &writeEntityOnly},
   {"BREAKDATA", &OdDbBreakData::desc, false, {331, 90, 360}, &readBreakData, &writeBreakData},
   {"BREAKPOINTREF", &OdDbBreakPointRef::desc, false, {90, 91, 10, 20, 30, 11, 21, 31, 92, 331, 93, 94},
@@ -483,6 +598,8 @@ const OdDbDxfMapper kMappers[] = {
   {"DGNDEFINITION", &OdDbDgnDefinition::desc, false, {1, 2}, &readUnderlayDefinition, &writeUnderlayDefinition},
   {"DWFDEFINITION", &OdDbDwfDefinition::desc, false, {1, 2}, &readUnderlayDefinition, &writeUnderlayDefinition},
   {"IMAGEDEF", &OdDbRasterImageDef::desc, false, {1}, &readImageDef, &writeImageDef},
+  {"RASTERVARIABLES", &OdDbRasterVariables::desc, false, {90, 70, 71, 72}, &readRasterVariables,
+   &writeRasterVariables},
   {"LTYPE", &OdDbLinetypeTableRecord::desc, false, {2, 70, 3, 72, 73, 40, 49, 74}, &readLinetype, &writeLinetype},
   {"DIMSTYLE", &OdDbDimStyleTableRecord::desc, false, {2, 42, 44}, &readDimStyle, &writeDimStyle},
 };
@@ -506,14 +623,17 @@ const OdDbDxfMapper* odDbDxfReferenceMapperOfClass(const OdRxClass* pClass)
 
 OdDbObjectPtr odDbDxfCreateObject(const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
-  if (mapper.desc() == OdDbRotatedDimension::desc())
-  {
-    const bool rotated = std::any_of(record.begin(), record.end(), [](const OdDxfGroupView& group) {
-      return group.code == 100 && group.value == "AcDbRotatedDimension";
+  if (mapper.desc() != OdDbRotatedDimension::desc())
+    return mapper.desc()->create();
+  const auto hasMarker = [&](const char* marker) {
+    return std::any_of(record.begin(), record.end(), [&](const OdDxfGroupView& group) {
+      return group.code == 100 && group.value == marker;
     });
-    if (!rotated)
-      return OdDbAlignedDimension::createObject();
-  }
+  };
+  if (hasMarker("AcDbRadialDimension"))
+    return OdDbRadialDimension::createObject();
+  if (!hasMarker("AcDbRotatedDimension"))
+    return OdDbAlignedDimension::createObject();
   return mapper.desc()->create();
 }
 

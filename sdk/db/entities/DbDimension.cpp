@@ -11,6 +11,8 @@
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbDimension, OdDbEntity)
 ODDB_DEFINE_MEMBERS(OdDbAlignedDimension, OdDbDimension, L"DIMENSION")
 ODDB_DEFINE_MEMBERS(OdDbRotatedDimension, OdDbDimension, L"DIMENSION")
+ODDB_DEFINE_MEMBERS(OdDbRadialDimension, OdDbDimension, L"DIMENSION")
+ODDB_DEFINE_MEMBERS(OdDbRadialDimensionLarge, OdDbDimension, L"LARGE_RADIAL_DIMENSION")
 
 namespace
 {
@@ -104,6 +106,16 @@ void OdDbDimension::setConstraintDynamic(bool dynamic)
   m_constraintDynamic = dynamic;
 }
 
+bool OdDbDimension::isConstraintObject() const
+{
+  return m_constraintObject || m_constraintDynamic;
+}
+
+void OdDbDimension::setConstraintObject(bool constraint)
+{
+  m_constraintObject = constraint;
+}
+
 OdGePoint3d OdDbDimension::dimLinePoint() const
 {
   return m_dimLinePoint;
@@ -143,4 +155,19 @@ void OdDbAlignedDimension::blockLines(std::vector<std::pair<OdGePoint3d, OdGePoi
 void OdDbRotatedDimension::blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const
 {
   linearLines(*this, OdGeVector3d(std::cos(m_rotation), std::sin(m_rotation), 0.0), lines);
+}
+
+void OdDbRadialDimension::blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const
+{
+  const OdGeVector3d radius = chordPoint() - center();
+  const double length = radius.length();
+  const OdGeVector3d leader =
+    length > OdGeContext::gTol.equalPoint() ? radius * (m_leaderLength / length) : OdGeVector3d();
+  lines.emplace_back(center(), chordPoint() + leader);
+}
+
+void OdDbRadialDimensionLarge::blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const
+{
+  lines.emplace_back(m_overrideCenter, m_jogPoint);
+  lines.emplace_back(m_jogPoint, chordPoint());
 }

@@ -1,6 +1,6 @@
-// Dimensions as far as the library's dimension breaks read them: the block
-// that draws a dimension, its style's extension-line gaps and the origin
-// points of the linear kinds.
+// Dimensions as far as the library reads them: the block that draws a
+// dimension, its style's extension-line gaps, the origin points of the
+// linear kinds and the points of the radial ones.
 #pragma once
 #include <utility>
 #include <vector>
@@ -36,6 +36,10 @@ public:
   // Set on dimensions that stand for dynamic constraints; kept in memory.
   bool isConstraintDynamic() const;
   void setConstraintDynamic(bool dynamic);
+  // D-394: whether the dimension draws a dimensional constraint; a dynamic
+  // constraint is one. Kept in memory.
+  bool isConstraintObject() const;
+  void setConstraintObject(bool constraint);
 
   // The point the dimension line passes through.
   OdGePoint3d dimLinePoint() const;
@@ -52,6 +56,7 @@ private:
   double m_dimexo = 0.0;
   bool m_hasDimexo = false;
   bool m_constraintDynamic = false;
+  bool m_constraintObject = false;
   OdGePoint3d m_dimLinePoint;
 };
 
@@ -107,3 +112,63 @@ private:
 };
 
 typedef OdSmartPtr<OdDbRotatedDimension> OdDbRotatedDimensionPtr;
+
+// The centre and the chord point on the curve, which the radial kinds share.
+class OdDbDimensionRadius
+{
+public:
+  OdGePoint3d center() const { return m_center; }
+  void setCenter(const OdGePoint3d& center) { m_center = center; }
+  OdGePoint3d chordPoint() const { return m_chordPoint; }
+  void setChordPoint(const OdGePoint3d& point) { m_chordPoint = point; }
+
+private:
+  OdGePoint3d m_center;
+  OdGePoint3d m_chordPoint;
+};
+
+// D-395: the radius of a circle or arc, from the centre (DXF 10) to the
+// chord point on the curve (15); the leader (40) runs on past the chord point.
+class OdDbRadialDimension : public OdDbDimension, public OdDbDimensionRadius
+{
+  ODDB_DECLARE_MEMBERS(OdDbRadialDimension);
+
+public:
+  double leaderLength() const { return m_leaderLength; }
+  void setLeaderLength(double length) { m_leaderLength = length; }
+
+protected:
+  void blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const override;
+
+private:
+  double m_leaderLength = 0.0;
+};
+
+typedef OdSmartPtr<OdDbRadialDimension> OdDbRadialDimensionPtr;
+
+// D-395: a jogged radius of a large arc, its own DXF record
+// LARGE_RADIAL_DIMENSION: the true centre (10), the chord point (13), the
+// centre shown instead (14), the jog point (15) and the jog angle (40).
+class OdDbRadialDimensionLarge : public OdDbDimension, public OdDbDimensionRadius
+{
+  ODDB_DECLARE_MEMBERS(OdDbRadialDimensionLarge);
+
+public:
+  OdGePoint3d overrideCenter() const { return m_overrideCenter; }
+  void setOverrideCenter(const OdGePoint3d& point) { m_overrideCenter = point; }
+  OdGePoint3d jogPoint() const { return m_jogPoint; }
+  void setJogPoint(const OdGePoint3d& point) { m_jogPoint = point; }
+  // Radians.
+  double jogAngle() const { return m_jogAngle; }
+  void setJogAngle(double angle) { m_jogAngle = angle; }
+
+protected:
+  void blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const override;
+
+private:
+  OdGePoint3d m_overrideCenter;
+  OdGePoint3d m_jogPoint;
+  double m_jogAngle = 0.7853981633974483;
+};
+
+typedef OdSmartPtr<OdDbRadialDimensionLarge> OdDbRadialDimensionLargePtr;

@@ -10,6 +10,7 @@
 #include "db/entities/Db3dPolyline.h"
 #include "db/entities/DbArc.h"
 #include "db/entities/DbCircle.h"
+#include "db/entities/DbDimension.h"
 #include "db/entities/DbEllipse.h"
 #include "db/entities/DbLeader.h"
 #include "db/entities/DbLine.h"
@@ -197,6 +198,33 @@ TEST(WyCurvesPredicates, CentresAndConstructionClasses)
   length = -1.0;
   EXPECT_FALSE(HasDbObjectCenter(line(OdGePoint3d(), OdGePoint3d(1, 0, 0)), &length, false));
   EXPECT_EQ(length, -1.0);
+
+  // Radial dimensions have a centre only when more than curves are asked
+  // for: the leader length, or the jogged path 5 + 12 of the large kind.
+  const OdDbRadialDimensionPtr pRadial = OdDbRadialDimension::createObject();
+  pRadial->setCenter(OdGePoint3d(1, 1, 0));
+  pRadial->setChordPoint(OdGePoint3d(4, 5, 0));
+  pRadial->setLeaderLength(2.25);
+  const OdDbRadialDimensionLargePtr pJogged = OdDbRadialDimensionLarge::createObject();
+  pJogged->setCenter(OdGePoint3d(0, 0, 0));
+  pJogged->setJogPoint(OdGePoint3d(3, 4, 0));
+  pJogged->setChordPoint(OdGePoint3d(3, 4, 12));
+  pJogged->setOverrideCenter(OdGePoint3d(100, 100, 100)); // not on the measured path
+  const struct
+  {
+    OdDbObject* pObject;
+    double expected;
+  } dimensions[] = {{pRadial.get(), 2.25}, {pJogged.get(), 17.0}};
+  for (const auto& c : dimensions)
+  {
+    length = -1.0;
+    EXPECT_FALSE(HasDbObjectCenter(c.pObject, &length, true)) << c.pObject->isA()->name();
+    EXPECT_EQ(length, -1.0);
+    EXPECT_TRUE(HasDbObjectCenter(c.pObject, &length, false)) << c.pObject->isA()->name();
+    EXPECT_DOUBLE_EQ(length, c.expected);
+    EXPECT_TRUE(HasDbObjectCenter(c.pObject, nullptr, false));
+  }
+  EXPECT_FALSE(HasDbObjectCenter(OdDbRotatedDimension::createObject(), &length, false));
   EXPECT_TRUE(HasRxObjectCenter(OdDbEllipse::desc()));
   EXPECT_FALSE(HasRxObjectCenter(OdDbSpline::desc()));
 

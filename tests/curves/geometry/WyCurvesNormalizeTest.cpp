@@ -10,6 +10,7 @@
 #include "curves/edit/WyCurvesSimplify.h"
 #include "db/entities/DbCircle.h"
 #include "db/objects/DbDictionary.h"
+#include "db/entities/DbDimension.h"
 #include "db/entities/DbLine.h"
 #include "db/entities/DbPolyline.h"
 #include "db/entities/DbRegion.h"
@@ -187,6 +188,25 @@ TEST(WyCurvesNormalize, DimensionAssociation)
   EXPECT_FALSE(IsDimensionAssociated(pLine)) << "an entry the reactors do not name";
   pLine->addPersistentReactor(association);
   EXPECT_TRUE(IsDimensionAssociated(pLine));
+}
+
+// A dimension that draws a constraint is not taken as associated, whatever
+// its dictionary and reactors say.
+TEST(WyCurvesNormalize, ConstraintDimensionsAreNotAssociated)
+{
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  const OdDbRotatedDimensionPtr pDimension = OdDbRotatedDimension::createObject();
+  DbTest::appendToModelSpace(pDb.get(), pDimension);
+  ASSERT_EQ(pDimension->createExtensionDictionary(), eOk);
+  pDimension->addPersistentReactor(
+    OdDbDictionaryPtr(pDimension->extensionDictionary().safeOpenObject(OdDb::kForWrite))
+      ->setAt(L"ACAD_DIMASSOC", OdDbDictionary::createObject()));
+  EXPECT_TRUE(IsDimensionAssociated(pDimension));
+  pDimension->setConstraintObject(true);
+  EXPECT_FALSE(IsDimensionAssociated(pDimension));
+  pDimension->setConstraintObject(false);
+  pDimension->setConstraintDynamic(true);
+  EXPECT_FALSE(IsDimensionAssociated(pDimension)) << "a dynamic constraint";
 }
 
 TEST(WyCurvesGroup, ComponentsInTheOrderOfTheirSmallestIndex)

@@ -354,8 +354,8 @@ def audit_standin_output():
         elif "curves" in os.path.basename(path):
             # dbcurve_oracle.py checks the curves' own drawing.
             pass
-        elif "underlays" in os.path.basename(path) or "viewport_clips" in os.path.basename(path):
-            # underlay_oracle.py and viewport_clip_oracle.py check their own drawings.
+        elif any(name in os.path.basename(path) for name in ("underlays", "viewport_clips", "radial_raster")):
+            # underlay_oracle.py, viewport_clip_oracle.py and radial_raster_oracle.py check their own drawings.
             pass
         elif "layouts" in os.path.basename(path):
             # DxfLayoutTest's drawing: "Sheet 2" current, its two viewports, xdata.
