@@ -263,6 +263,15 @@ int guarded(Body&& body)
     return kFailed;
   }
 }
+
+// The text of an angle already turned to the direction and base.
+int writeAngle(CWyString& out, double angle, int unitmode, int prec, int dimzin, int aunits)
+{
+  return guarded([&] {
+    out = CWyString(CWyUnitsFormatter::formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
+    return kOk;
+  });
+}
 } // namespace
 
 bool wyIsFeetMode()
@@ -402,11 +411,7 @@ int CWyUnitsFormatter::AngleToString(CWyString& out, double value, int aunits, i
 int CWyUnitsFormatter::AngleToString(CWyString& out, double value, int unitmode, int prec, int dimzin,
                                      int aunits, int clockwise, double base) const
 {
-  return guarded([&] {
-    const double angle = CWyUtilsCore::getRevAngleOf(value, clockwise != 0, base);
-    out = CWyString(formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
-    return kOk;
-  });
+  return writeAngle(out, CWyUtilsCore::getRevAngleOf(value, clockwise != 0, base), unitmode, prec, dimzin, aunits);
 }
 
 int CWyUnitsFormatter::OrientToString(CWyString& out, double value, int aunits, int prec, int dimzin) const
@@ -424,11 +429,7 @@ int CWyUnitsFormatter::OrientToString(CWyString& out, double value, int aunits, 
 int CWyUnitsFormatter::OrientToString(CWyString& out, double value, int unitmode, int prec, int dimzin,
                                       int aunits, int clockwise, double base) const
 {
-  return guarded([&] {
-    const double angle = CWyUtilsCore::getRevOrientationOf(value, clockwise != 0, base);
-    out = CWyString(formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
-    return kOk;
-  });
+  return writeAngle(out, CWyUtilsCore::getRevOrientationOf(value, clockwise != 0, base), unitmode, prec, dimzin, aunits);
 }
 
 int CWyUnitsFormatter::ResBufToString(CWyString& out, const OdResBuf* pResBuf) const
