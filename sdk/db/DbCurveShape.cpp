@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "db/DbCurve.h"
+#include "db/DbCurveShapePrivate.h"
 #include "db/DbRay.h"
 #include "db/DbXline.h"
 #include "db/DbLine.h"
@@ -20,28 +21,19 @@ std::unique_ptr<OdGeCurve3d> geometryOf(const OdDbCurve& curve)
 }
 
 // Every exploded piece is a line on the carrier of the first.
-bool piecesOnOneLine(const OdDbCurve& curve)
+bool explodedOnOneLine(const OdDbCurve& curve)
 {
   OdRxObjectPtrArray pieces;
-  if (curve.explode(pieces) != eOk || pieces.isEmpty())
+  if (curve.explode(pieces) != eOk)
     return false;
-  OdGePoint3d origin;
-  OdGeVector3d direction;
-  for (const OdRxObjectPtr& pPiece : pieces)
-  {
+  return piecesOnOneLine(pieces, [](const OdRxObjectPtr& pPiece, OdGePoint3d& start, OdGePoint3d& end) {
     const OdDbLine* pLine = OdDbLine::cast(pPiece.get()).get();
     if (!pLine)
       return false;
-    if (direction.isZeroLength())
-    {
-      origin = pLine->startPoint();
-      direction = pLine->endPoint() - origin;
-    }
-    for (const OdGePoint3d& point : {pLine->startPoint(), pLine->endPoint()})
-      if (direction.crossProduct(point - origin).length() > OdGeContext::gTol.equalPoint() * direction.length())
-        return false;
-  }
-  return true;
+    start = pLine->startPoint();
+    end = pLine->endPoint();
+    return true;
+  });
 }
 } // namespace
 
@@ -54,7 +46,7 @@ OdResult OdDbCurve::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const
     return eNotApplicable;
   plane.set(origin, normal);
   const std::unique_ptr<OdGeCurve3d> pGeometry = geometryOf(*this);
-  const bool linear = pGeometry ? pGeometry->isKindOf(OdGe::kLinearEnt3d) : piecesOnOneLine(*this);
+  const bool linear = pGeometry ? pGeometry->isKindOf(OdGe::kLinearEnt3d) : explodedOnOneLine(*this);
   planarity = linear ? OdDb::kLinear : OdDb::kPlanar;
   return eOk;
 }
