@@ -6,17 +6,13 @@
 
 OdResult OdDbChainCurve::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const
 {
-  OdGePoint3d origin;
-  OdGeVector3d normal;
-  planarity = OdDb::kNonPlanar;
-  if (!planeOf(origin, normal))
-    return eNotApplicable;
-  plane.set(origin, normal);
-  const auto lineEnds = [](const OdDbCurvePiece& piece, OdGePoint3d& start, OdGePoint3d& end) {
-    start = piece.start;
-    end = piece.end;
-    return !piece.isArc;
-  };
-  planarity = mayBeStraight() && piecesOnOneLine(chain().pieces, lineEnds) ? OdDb::kLinear : OdDb::kPlanar;
-  return eOk;
+  const auto planeOfThis = [this](OdGePoint3d& origin, OdGeVector3d& normal) { return planeOf(origin, normal); };
+  return odDbCurvePlane(plane, planarity, planeOfThis, [this] {
+    const auto lineEnds = [](const OdDbCurvePiece& piece, OdGePoint3d& start, OdGePoint3d& end) {
+      start = piece.start;
+      end = piece.end;
+      return !piece.isArc;
+    };
+    return mayBeStraight() && piecesOnOneLine(chain().pieces, lineEnds);
+  });
 }

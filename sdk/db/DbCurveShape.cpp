@@ -39,16 +39,11 @@ bool explodedOnOneLine(const OdDbCurve& curve)
 
 OdResult OdDbCurve::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const
 {
-  OdGePoint3d origin;
-  OdGeVector3d normal;
-  planarity = OdDb::kNonPlanar;
-  if (!planeOf(origin, normal))
-    return eNotApplicable;
-  plane.set(origin, normal);
-  const std::unique_ptr<OdGeCurve3d> pGeometry = geometryOf(*this);
-  const bool linear = pGeometry ? pGeometry->isKindOf(OdGe::kLinearEnt3d) : explodedOnOneLine(*this);
-  planarity = linear ? OdDb::kLinear : OdDb::kPlanar;
-  return eOk;
+  const auto planeOfThis = [this](OdGePoint3d& origin, OdGeVector3d& normal) { return planeOf(origin, normal); };
+  return odDbCurvePlane(plane, planarity, planeOfThis, [this] {
+    const std::unique_ptr<OdGeCurve3d> pGeometry = geometryOf(*this);
+    return pGeometry ? pGeometry->isKindOf(OdGe::kLinearEnt3d) : explodedOnOneLine(*this);
+  });
 }
 
 OdResult OdDbCurve::getGeomExtents(OdGeExtents3d& extents) const

@@ -1,5 +1,7 @@
-// The plane tests that database curves of every kind share.
+// The plane and the plane tests that database curves of every kind share.
 #pragma once
+#include "db/OdDb.h"
+#include "ge/GePlane.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 #include "ge/GeVector3d.h"
@@ -30,4 +32,20 @@ bool piecesOnOneLine(const Pieces& pieces, Ends&& ends)
         return false;
   }
   return true;
+}
+
+// The plane that planeOf(origin, normal) finds, linear where linear() says
+// so and planar otherwise; eNotApplicable, the plane untouched, where it
+// finds none.
+template <class PlaneOf, class Linear>
+OdResult odDbCurvePlane(OdGePlane& plane, OdDb::Planarity& planarity, PlaneOf&& planeOf, Linear&& linear)
+{
+  OdGePoint3d origin;
+  OdGeVector3d normal;
+  planarity = OdDb::kNonPlanar;
+  if (!planeOf(origin, normal))
+    return eNotApplicable;
+  plane.set(origin, normal);
+  planarity = linear() ? OdDb::kLinear : OdDb::kPlanar;
+  return eOk;
 }
