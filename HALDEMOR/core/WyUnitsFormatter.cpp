@@ -250,24 +250,10 @@ int firstFailure(Steps&&... steps)
   return result;
 }
 
-// Runs a formatting body; an SDK error inside becomes -5001.
-template <class Body>
-int guarded(Body&& body)
-{
-  try
-  {
-    return body();
-  }
-  catch (const OdError&)
-  {
-    return kFailed;
-  }
-}
-
 // The text of an angle already turned to the direction and base.
 int writeAngle(CWyString& out, double angle, int unitmode, int prec, int dimzin, int aunits)
 {
-  return guarded([&] {
+  return wyGuarded([&] {
     out = CWyString(CWyUnitsFormatter::formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
     return kOk;
   });
@@ -324,7 +310,7 @@ int CWyUnitsFormatter::RealToString(CWyString& out, double value, int units, int
   out.empty();
   if (!m_pDatabase)
     return kFailed;
-  return guarded([&] {
+  return wyGuarded([&] {
     const int lunits = m_pDatabase->getLUNITS();
     const int luprec = m_pDatabase->getLUPREC();
     const int zeros = dimzin == -1 ? m_pDatabase->getDIMZIN() : dimzin;
@@ -399,7 +385,7 @@ int CWyUnitsFormatter::AngleToString(CWyString& out, double value, int aunits, i
 {
   if (!m_pDatabase)
     return kFailed;
-  return guarded([&] {
+  return wyGuarded([&] {
     const int clockwise = plain ? 0 : int(m_pDatabase->getANGDIR());
     const double base = plain ? 0.0 : m_pDatabase->getANGBASE();
     return AngleToString(out, value, m_pDatabase->getUNITMODE(), prec >= 0 ? prec : m_pDatabase->getAUPREC(),
@@ -418,7 +404,7 @@ int CWyUnitsFormatter::OrientToString(CWyString& out, double value, int aunits, 
 {
   if (!m_pDatabase)
     return kFailed;
-  return guarded([&] {
+  return wyGuarded([&] {
     return OrientToString(out, value, m_pDatabase->getUNITMODE(), prec >= 0 ? prec : m_pDatabase->getAUPREC(),
                           dimzin != -1 ? dimzin : m_pDatabase->getDIMZIN(),
                           aunits > 0 ? aunits : m_pDatabase->getAUNITS(), int(m_pDatabase->getANGDIR()),

@@ -152,19 +152,6 @@ bool unitLetter(int aunits, const wchar_t*& letter)
   }
 }
 
-template <class Read>
-int guarded(Read read)
-{
-  try
-  {
-    return read();
-  }
-  catch (const OdError&)
-  {
-    return kFailed;
-  }
-}
-
 CWyString trColorName(const char* name)
 {
   return CWyString(QCoreApplication::translate("CWyUnitFormatter", name));
@@ -235,7 +222,7 @@ int readInDrawing(double& out, const CWyDatabase* pDb, int aunits, Read&& read)
   out = 0.0;
   if (!pDb)
     return kFailed;
-  return guarded([&] { return read(aunits == -1 ? pDb->getAUNITS() : aunits, *pDb); });
+  return wyGuarded([&] { return read(aunits == -1 ? pDb->getAUNITS() : aunits, *pDb); });
 }
 } // namespace
 

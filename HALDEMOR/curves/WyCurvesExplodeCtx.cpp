@@ -157,32 +157,27 @@ void initContext(Ctx& ctx, int parts, const Record* pRecords, int firstSegment, 
 {
   resetFields(ctx);
   resetRays(ctx);
+  using Ray = decltype(ctx.m_startRay);
   const Record* pFirst = pRecords && firstSegment != -1 ? pRecords + firstSegment : nullptr;
   const Record* pLast = pRecords && lastSegment != -1 ? pRecords + lastSegment : nullptr;
-  // The parts found, taken into the context as an assignment takes them.
-  ExplodeCtxFields<decltype(ctx.m_startRay)> found;
+  Ray firstRay, lastRay;
+  int rayParts = 0;
   // A record of another kind leaves the ray and its position alone.
-  const auto fill = [&](const Record* pRecord, bool atStart, int bit, int& position) {
+  const auto fill = [&](const Record* pRecord, bool atStart, int bit, int& position, Ray& ray) {
     if (!(parts & bit) || !pRecord || (pRecord->m_kind != kSegmentArc && pRecord->m_kind != kSegmentLine))
       return;
-    if (endRay(*pRecord, atStart, tol, atStart ? found.m_startRay : found.m_endRay))
-      found.m_nParts |= bit;
+    if (endRay(*pRecord, atStart, tol, ray))
+      rayParts |= bit;
     else
       position = -1;
   };
-  fill(pFirst, true, kExplodeStartRay, firstSegment);
-  fill(pLast, false, kExplodeEndRay, lastSegment);
-  found.m_nParts |= kExplodeSegments | kExplodeTolerance | kExplodeVertex;
-  found.m_nFirstSegment = firstSegment;
-  found.m_nLastSegment = lastSegment;
-  found.m_nSegments = segments;
-  found.m_tol = tol;
-  found.m_dValue1 = value1;
-  found.m_dValue2 = value2;
-  found.m_dBulge = bulge;
-  found.m_dStartWidth = startWidth;
-  found.m_dEndWidth = endWidth;
-  assignParts(ctx, found, parts, copyGeRay<decltype(ctx.m_startRay)>);
+  fill(pFirst, true, kExplodeStartRay, firstSegment, firstRay);
+  fill(pLast, false, kExplodeEndRay, lastSegment, lastRay);
+  // The parts found, taken into the context as an assignment takes them.
+  const ExplodeCtxFields<Ray> found{rayParts | kExplodeSegments | kExplodeTolerance | kExplodeVertex,
+                                    firstRay, lastRay, firstSegment, lastSegment, segments, OdGeDoubleArray(),
+                                    bulge, startWidth, endWidth, tol, value1, value2};
+  assignParts(ctx, found, parts, copyGeRay<Ray>);
 }
 } // namespace
 
