@@ -246,18 +246,13 @@ int firstFailure(Steps&&... steps)
   return result;
 }
 
-// Runs a formatting body; an SDK error inside becomes -5001.
-template <class Body>
-int guarded(Body&& body)
+// The text of an angle already turned to the direction and base.
+int writeAngle(CWyString& out, double angle, int unitmode, int prec, int dimzin, int aunits)
 {
-  try
-  {
-    return body();
-  }
-  catch (const OdError&)
-  {
-    return kFailed;
-  }
+  return wyGuarded([&] {
+    out = CWyString(CWyUnitsFormatter::formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
+    return kOk;
+  });
 }
 } // namespace
 
@@ -306,7 +301,7 @@ int CWyUnitsFormatter::RealToString(CWyString& out, double value, int units, int
   out.empty();
   if (!m_pDatabase)
     return kFailed;
-  return guarded([&] {
+  return wyGuarded([&] {
     const int lunits = m_pDatabase->getLUNITS();
     const int luprec = m_pDatabase->getLUPREC();
     const int zeros = dimzin == -1 ? m_pDatabase->getDIMZIN() : dimzin;
@@ -381,7 +376,7 @@ int CWyUnitsFormatter::AngleToString(CWyString& out, double value, int aunits, i
 {
   if (!m_pDatabase)
     return kFailed;
-  return guarded([&] {
+  return wyGuarded([&] {
     const int clockwise = plain ? 0 : int(m_pDatabase->getANGDIR());
     const double base = plain ? 0.0 : m_pDatabase->getANGBASE();
     return AngleToString(out, value, m_pDatabase->getUNITMODE(), prec >= 0 ? prec : m_pDatabase->getAUPREC(),
@@ -393,18 +388,14 @@ int CWyUnitsFormatter::AngleToString(CWyString& out, double value, int aunits, i
 int CWyUnitsFormatter::AngleToString(CWyString& out, double value, int unitmode, int prec, int dimzin,
                                      int aunits, int clockwise, double base) const
 {
-  return guarded([&] {
-    const double angle = CWyUtilsCore::getRevAngleOf(value, clockwise != 0, base);
-    out = CWyString(formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
-    return kOk;
-  });
+  return writeAngle(out, CWyUtilsCore::getRevAngleOf(value, clockwise != 0, base), unitmode, prec, dimzin, aunits);
 }
 
 int CWyUnitsFormatter::OrientToString(CWyString& out, double value, int aunits, int prec, int dimzin) const
 {
   if (!m_pDatabase)
     return kFailed;
-  return guarded([&] {
+  return wyGuarded([&] {
     return OrientToString(out, value, m_pDatabase->getUNITMODE(), prec >= 0 ? prec : m_pDatabase->getAUPREC(),
                           dimzin != -1 ? dimzin : m_pDatabase->getDIMZIN(),
                           aunits > 0 ? aunits : m_pDatabase->getAUNITS(), int(m_pDatabase->getANGDIR()),
@@ -415,11 +406,7 @@ int CWyUnitsFormatter::OrientToString(CWyString& out, double value, int aunits, 
 int CWyUnitsFormatter::OrientToString(CWyString& out, double value, int unitmode, int prec, int dimzin,
                                       int aunits, int clockwise, double base) const
 {
-  return guarded([&] {
-    const double angle = CWyUtilsCore::getRevOrientationOf(value, clockwise != 0, base);
-    out = CWyString(formatA(angle, aunits, prec, dimzin, unitmode, nullptr));
-    return kOk;
-  });
+  return writeAngle(out, CWyUtilsCore::getRevOrientationOf(value, clockwise != 0, base), unitmode, prec, dimzin, aunits);
 }
 
 int CWyUnitsFormatter::ResBufToString(CWyString& out, const OdResBuf* pResBuf) const

@@ -152,19 +152,6 @@ bool unitLetter(int aunits, const wchar_t*& letter)
   }
 }
 
-template <class Read>
-int guarded(Read read)
-{
-  try
-  {
-    return read();
-  }
-  catch (const OdError&)
-  {
-    return kFailed;
-  }
-}
-
 CWyString trColorName(const char* name)
 {
   return CWyString(QCoreApplication::translate("CWyUnitFormatter", name));
@@ -205,6 +192,38 @@ int colorIndexOfName(const CWyString& text)
       return entry.index;
   return -1;
 }
+
+// Only the letter of the given unit counts as present.
+bool holdsLetter(const CWyString& text, const wchar_t* letter)
+{
+  return !*letter || text.findW(letter[0]) >= 0 || text.findW(wchar_t(std::towupper(letter[0]))) >= 0;
+}
+
+// The angle of the text, with the letter appended where one is given, turned
+// by convert for the direction and base.
+int readAngle(double& out, CWyString text, const wchar_t* letter, bool* pNegative,
+              double (*convert)(double, bool, double), int clockwise, double base)
+{
+  if (letter)
+    text += letter;
+  double value = 0.0;
+  const int result = CWyUnitsFormatter::unformatA(text, value, pNegative);
+  if (result != kOk)
+    return result;
+  out = convert(value, clockwise != 0, base);
+  return kOk;
+}
+
+// A reading in the units given, or the drawing's for -1; read(units, db)
+// takes the drawing's other settings.
+template <class Read>
+int readInDrawing(double& out, const CWyDatabase* pDb, int aunits, Read&& read)
+{
+  out = 0.0;
+  if (!pDb)
+    return kFailed;
+  return wyGuarded([&] { return read(aunits == -1 ? pDb->getAUNITS() : aunits, *pDb); });
+}
 } // namespace
 
 int CWyUnitsFormatter::unformatA(const CWyString& text, double& out, bool* pNegative)
@@ -242,33 +261,19 @@ int CWyUnitsFormatter::StringToAngle(double& out, const CWyString& text, int aun
                                      int clockwise, double base) const
 {
   out = 0.0;
-  CWyString tidy = additionalRealFormatting(text);
-  if (aunits != -1 && text.findOneOf(L"dDgGrRNSEW") < 0)
-  {
-    const wchar_t* letter = nullptr;
-    if (!unitLetter(aunits, letter))
-      return kFailed;
-    tidy += letter;
-  }
-  double value = 0.0;
-  const int result = unformatA(tidy, value, pNegative);
-  if (result != kOk)
-    return result;
-  out = CWyUtilsCore::getAngleOf(value, clockwise != 0, base);
-  return kOk;
+  const wchar_t* letter = nullptr;
+  if (aunits != -1 && text.findOneOf(L"dDgGrRNSEW") < 0 && !unitLetter(aunits, letter))
+    return kFailed;
+  return readAngle(out, additionalRealFormatting(text), letter, pNegative, CWyUtilsCore::getAngleOf, clockwise,
+                   base);
 }
 
 int CWyUnitsFormatter::StringToAngle(double& out, const CWyString& text, int aunits, bool* pNegative,
                                      bool plain) const
 {
-  out = 0.0;
-  const CWyDatabase* pDb = GetWyDatabase();
-  if (!pDb)
-    return kFailed;
-  return guarded([&] {
-    const int units = aunits == -1 ? pDb->getAUNITS() : aunits;
-    const int clockwise = plain ? 0 : int(pDb->getANGDIR());
-    const double base = plain ? 0.0 : pDb->getANGBASE();
+  return readInDrawing(out, GetWyDatabase(), aunits, [&](int units, const CWyDatabase& db) {
+    const int clockwise = plain ? 0 : int(db.getANGDIR());
+    const double base = plain ? 0.0 : db.getANGBASE();
     return StringToAngle(out, text, units, pNegative, clockwise, base);
   });
 }
@@ -277,33 +282,18 @@ int CWyUnitsFormatter::StringToOrient(double& out, const CWyString& text, int au
                                       double base) const
 {
   out = 0.0;
-  CWyString copy(text);
   const wchar_t* letter = nullptr;
-  if (aunits != -1)
-  {
-    if (!unitLetter(aunits, letter))
-      return kFailed;
-    // Only the letter of the given unit counts as present.
-    if (*letter && copy.findW(letter[0]) < 0 && copy.findW(wchar_t(std::towupper(letter[0]))) < 0)
-      copy += letter;
-  }
-  double value = 0.0;
-  const int result = unformatA(copy, value, nullptr);
-  if (result != kOk)
-    return result;
-  out = CWyUtilsCore::getOrientationOf(value, clockwise != 0, base);
-  return kOk;
+  if (aunits != -1 && !unitLetter(aunits, letter))
+    return kFailed;
+  if (letter && holdsLetter(text, letter))
+    letter = nullptr;
+  return readAngle(out, text, letter, nullptr, CWyUtilsCore::getOrientationOf, clockwise, base);
 }
 
 int CWyUnitsFormatter::StringToOrient(double& out, const CWyString& text, int aunits) const
 {
-  out = 0.0;
-  const CWyDatabase* pDb = GetWyDatabase();
-  if (!pDb)
-    return kFailed;
-  return guarded([&] {
-    const int units = aunits == -1 ? pDb->getAUNITS() : aunits;
-    return StringToOrient(out, text, units, int(pDb->getANGDIR()), pDb->getANGBASE());
+  return readInDrawing(out, GetWyDatabase(), aunits, [&](int units, const CWyDatabase& db) {
+    return StringToOrient(out, text, units, int(db.getANGDIR()), db.getANGBASE());
   });
 }
 

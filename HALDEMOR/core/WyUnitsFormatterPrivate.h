@@ -1,5 +1,7 @@
 // Internal to the units formatter's sources.
 #pragma once
+#include "core/WyResultCodes.h"
+#include "root/OdError.h"
 
 // The drawing unit counts as one foot for engineering and architectural
 // lengths: option bit 0x1000 of the host application services and INSUNITS 2
@@ -18,3 +20,17 @@ bool wyIsFeetMode();
 // is handed out as a typed value. Points are built from lengths and angles
 // and held to a range no infinity or NaN is in.
 [[nodiscard]] int wyFiniteResult(double value);
+
+// Runs a body; an SDK error inside becomes -5001.
+template <class Body>
+int wyGuarded(Body&& body)
+{
+  try
+  {
+    return body();
+  }
+  catch (const OdError&)
+  {
+    return WyResult::kFailed;
+  }
+}

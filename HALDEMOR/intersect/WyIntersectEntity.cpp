@@ -151,6 +151,12 @@ void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdG
   points.resize(kept);
 }
 
+int newPointsAnswer(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol)
+{
+  keepNewPoints(points, entryLength, tol);
+  return points.size() == entryLength ? kNothingAdded : 0;
+}
+
 bool aborted(bool abortable)
 {
   return abortable && Wy::IsCalculationAbortEvent();
@@ -310,24 +316,19 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
   if (!WyCurvesHelper::IsIntersectionSupported(pSecond))
     return pSecond->intersectWith(pFirst, swapIntTypes(extension), points, 0, 0);
   StatusOut status(pStatus);
-  ExtendPoint e1 = kExtendNone, e2 = kExtendNone;
-  if (!convertToExtendPoint(extension, e1, e2))
-    return kUnknownRequest;
+  Operands operands;
+  if (const int answer =
+        readOperands(pFirst, pSecond, extension, [&] { return boxesApart(pFirst, pSecond, tol); }, operands);
+      answer != kReadOn)
+    return answer;
   const unsigned int entryLength = points.size();
-  const bool same = pFirst == pSecond;
-  const WyCurvesHelper::DbObjectType k1 = WyCurvesHelper::GetDbObjectType(pFirst);
-  const WyCurvesHelper::DbObjectType k2 = same ? k1 : WyCurvesHelper::GetDbObjectType(pSecond);
-  if (!same && extension == OdDb::kOnBothOperands && GetIntersectionComplexity(k1, k2) >= 4 &&
-      boxesApart(pFirst, pSecond, tol))
-    return kNothingAdded;
-  const bool simple = k1 <= WyCurvesHelper::kDbObjectTypeCircle && k2 <= WyCurvesHelper::kDbObjectTypeCircle;
-  if (!decompose || simple)
+  if (!decompose || operands.simple)
   {
     OdGePoint3dArray pair;
     const OdDbCurvePtr c1(pFirst), c2(pSecond);
     if (!c1.isNull() && !c2.isNull())
     {
-      const bool found = pairInto(c1, c2, e1, e2, pair, tol, abortable);
+      const bool found = pairInto(c1, c2, operands.e1, operands.e2, pair, tol, abortable);
       if (aborted(abortable))
         return status.set(2), 0;
       if (found)
@@ -345,12 +346,11 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
         points.append(pair), status.set(1);
     }
   }
-  else if (const int answer = walkDecomposed(pFirst, pSecond, decompositionFlags, e1, e2, points, tol, abortable,
-                                             status);
+  else if (const int answer = walkDecomposed(pFirst, pSecond, decompositionFlags, operands.e1, operands.e2, points,
+                                             tol, abortable, status);
            answer != kWalkOn)
     return answer;
-  keepNewPoints(points, entryLength, tol);
-  return points.size() == entryLength ? kNothingAdded : 0;
+  return newPointsAnswer(points, entryLength, tol);
 }
 
 int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompositionFlags,
@@ -374,7 +374,6 @@ int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompo
                                              status);
            answer != kWalkOn)
     return answer;
-  keepNewPoints(points, entryLength, tol);
-  return points.size() == entryLength ? kNothingAdded : 0;
+  return newPointsAnswer(points, entryLength, tol);
 }
 } // namespace WyIntersect

@@ -175,19 +175,15 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
   if (!WyCurvesHelper::IsIntersectionSupported(pSecond))
     return liftSdkPoints(pFirst, pSecond, extension, plane, points, tol, abortable);
   StatusOut status(pStatus);
-  ExtendPoint e1 = kExtendNone, e2 = kExtendNone;
-  if (!convertToExtendPoint(extension, e1, e2))
-    return kUnknownRequest;
+  Operands operands;
+  if (const int answer = readOperands(
+        pFirst, pSecond, extension, [&] { return projectedBoxesApart(pFirst, pSecond, plane, tol); }, operands);
+      answer != kReadOn)
+    return answer;
   const unsigned int entryLength = points.size();
-  const bool same = pFirst == pSecond;
-  const WyCurvesHelper::DbObjectType k1 = WyCurvesHelper::GetDbObjectType(pFirst);
-  const WyCurvesHelper::DbObjectType k2 = same ? k1 : WyCurvesHelper::GetDbObjectType(pSecond);
-  if (!same && extension == OdDb::kOnBothOperands && GetIntersectionComplexity(k1, k2) >= 4 &&
-      projectedBoxesApart(pFirst, pSecond, plane, tol))
-    return kNothingAdded;
-  const bool simple = k1 <= WyCurvesHelper::kDbObjectTypeCircle && k2 <= WyCurvesHelper::kDbObjectTypeCircle;
+  const ExtendPoint e1 = operands.e1, e2 = operands.e2;
   int s = 0;
-  const int walk = !decompose || simple
+  const int walk = !decompose || operands.simple
                      ? direct(pFirst, pSecond, e1, e2, plane, points, tol, abortable, s)
                      : decomposedOnPlane(pFirst, pSecond, decompositionFlags, e1, e2, plane, points, tol, abortable, s);
   status.set(s);
@@ -195,7 +191,6 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
     return status.set(2), 0;
   if (walk == kWalkEmpty)
     return status.set(0), kNothingAdded;
-  keepNewPoints(points, entryLength, tol);
-  return points.size() == entryLength ? kNothingAdded : 0;
+  return newPointsAnswer(points, entryLength, tol);
 }
 } // namespace WyIntersect

@@ -9,6 +9,7 @@
 #include "ge/GeArrays.h"
 #include "ge/GeExtents3d.h"
 #include "intersect/WyIntersectContract.h"
+#include "intersect/WyIntersectEntity.h"
 
 namespace WyIntersect
 {
@@ -67,6 +68,34 @@ bool extentsApart(const OdGeExtents3d& a, const OdGeExtents3d& b, const OdGeTol&
 int collectBoth(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, const OdGeTol& tol, bool abortable,
                 Pieces& first, Pieces& second, OdGePoint3dArray& points);
 void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol);
+// The new points kept: kNothingAdded when none is left, else 0.
+int newPointsAnswer(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol);
+
+// What both forms of intersectWith read from their operands before they
+// look for points.
+struct Operands
+{
+  ExtendPoint e1 = kExtendNone, e2 = kExtendNone;
+  // Both are lines, arcs or circles.
+  bool simple = false;
+};
+constexpr int kReadOn = -1;
+// kUnknownRequest for an unknown extension, kNothingAdded when the kinds call
+// for a box test and boxesApart() says so, else kReadOn.
+template <class BoxesApart>
+int readOperands(const OdDbEntity* pFirst, const OdDbEntity* pSecond, OdDb::Intersect extension,
+                 BoxesApart&& boxesApart, Operands& operands)
+{
+  if (!convertToExtendPoint(extension, operands.e1, operands.e2))
+    return kUnknownRequest;
+  const bool same = pFirst == pSecond;
+  const WyCurvesHelper::DbObjectType k1 = WyCurvesHelper::GetDbObjectType(pFirst);
+  const WyCurvesHelper::DbObjectType k2 = same ? k1 : WyCurvesHelper::GetDbObjectType(pSecond);
+  if (!same && extension == OdDb::kOnBothOperands && GetIntersectionComplexity(k1, k2) >= 4 && boxesApart())
+    return kNothingAdded;
+  operands.simple = k1 <= WyCurvesHelper::kDbObjectTypeCircle && k2 <= WyCurvesHelper::kDbObjectTypeCircle;
+  return kReadOn;
+}
 bool aborted(bool abortable);
 bool pairInto(const OdDbCurvePtr& c1, const OdDbCurvePtr& c2, ExtendPoint e1, ExtendPoint e2,
               OdGePoint3dArray& pair, const OdGeTol& tol, bool abortable);

@@ -27,18 +27,6 @@ const OdGeLcsExtents2d OdGeLcsExtents2d::kUndefinedLcsValue(OdGePoint2d(DBL_MAX,
 const OdGeExtents2d OdGeLcsExtents2d::kUndefinedWcsValue(OdGePoint2d(DBL_MAX, DBL_MAX),
                                                          OdGePoint2d(DBL_MAX, DBL_MAX));
 
-void OdGeLcsExtents3d::set(const OdGePoint3d& center, const OdGeVector3d& halfSize)
-{
-  m_center = center;
-  m_halfSize = halfSize;
-}
-
-void OdGeLcsExtents2d::set(const OdGePoint2d& center, const OdGeVector2d& halfSize)
-{
-  m_center = center;
-  m_halfSize = halfSize;
-}
-
 OdGeVectorCross3d& OdGeVectorCross3d::normalize(double tol, OdGe::ErrorCondition& status)
 {
   OdGeVector3d::normalize(OdGeTol(tol, tol), status);
@@ -49,18 +37,6 @@ OdGeVectorCross3d& OdGeVectorCross3d::normalize(double tol)
 {
   OdGe::ErrorCondition unused;
   return normalize(tol, unused);
-}
-
-OdGePolyline3d& OdGePolyline3d::setFitPointAt(int i, const OdGePoint3d& point)
-{
-  m_points[i] = point;
-  return *this;
-}
-
-OdGePolyline2d& OdGePolyline2d::setFitPointAt(int i, const OdGePoint2d& point)
-{
-  m_points[i] = point;
-  return *this;
 }
 
 OdGeSphere& OdGeSphere::set(double radius, const OdGePoint3d& center)

@@ -2,37 +2,14 @@
 
 #include <cmath>
 
-#include "ge/GeArcSweep.h"
 #include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeLiftPrivate.h"
 
-OdGeEllipArc2d::OdGeEllipArc2d()
-  : m_majorAxis(OdGeVector2d::kXAxis), m_minorAxis(OdGeVector2d::kYAxis), m_majorRadius(1.0),
-    m_minorRadius(1.0), m_startAng(0.0), m_endAng(OdGeArcSweep::kTwoPi)
-{
-}
-
-OdGeEllipArc2d::OdGeEllipArc2d(const OdGeCircArc2d& arc) : OdGeEllipArc2d()
+OdGeEllipArc2d::OdGeEllipArc2d(const OdGeCircArc2d& arc)
 {
   set(arc);
-}
-
-OdGeEllipArc2d::OdGeEllipArc2d(const OdGePoint2d& center, const OdGeVector2d& majorAxis,
-                               const OdGeVector2d& minorAxis, double majorRadius,
-                               double minorRadius, double startAng, double endAng)
-  : OdGeEllipArc2d()
-{
-  set(center, majorAxis, minorAxis, majorRadius, minorRadius, startAng, endAng);
-}
-
-OdGeEllipArc2d& OdGeEllipArc2d::set(const OdGePoint2d& center, const OdGeVector2d& majorAxis,
-                                    const OdGeVector2d& minorAxis, double majorRadius,
-                                    double minorRadius, double startAng, double endAng)
-{
-  return OdGeArcSweep::setEllipse(*this, center, majorAxis, minorAxis, majorRadius, minorRadius,
-                                   startAng, endAng);
 }
 
 OdGeEllipArc2d& OdGeEllipArc2d::set(const OdGeCircArc2d& arc)
@@ -45,39 +22,6 @@ void OdGeEllipArc2d::assignFrom(const OdGeEllipArc3d& arc)
 {
   set(OdGeLift::down(arc.center()), OdGeLift::down(arc.majorAxis()), OdGeLift::down(arc.minorAxis()),
       arc.majorRadius(), arc.minorRadius(), arc.startAng(), arc.endAng());
-}
-
-OdGeEllipArc2d& OdGeEllipArc2d::setCenter(const OdGePoint2d& center)
-{
-  m_center = center;
-  return *this;
-}
-
-OdGeEllipArc2d& OdGeEllipArc2d::setAxes(const OdGeVector2d& majorAxis, const OdGeVector2d& minorAxis)
-{
-  const OdGeVector2d major = majorAxis.normal();
-  m_minorAxis = minorAxis.normal();
-  m_majorAxis = major;
-  return *this;
-}
-
-OdGeEllipArc2d& OdGeEllipArc2d::setMajorRadius(double rad)
-{
-  m_majorRadius = rad;
-  return *this;
-}
-
-OdGeEllipArc2d& OdGeEllipArc2d::setMinorRadius(double rad)
-{
-  m_minorRadius = rad;
-  return *this;
-}
-
-OdGeEllipArc2d& OdGeEllipArc2d::setAngles(double startAng, double endAng)
-{
-  m_startAng = startAng;
-  m_endAng = OdGeArcSweep::endAfterStart(startAng, endAng);
-  return *this;
 }
 
 bool OdGeEllipArc2d::isClockWise() const
@@ -97,20 +41,10 @@ OdGeEllipArc2d& OdGeEllipArc2d::orthogonolizeAxes(const OdGeTol& tol)
   return *this;
 }
 
-bool OdGeEllipArc2d::isClosed(const OdGeTol& tol) const
-{
-  return OdGeArcSweep::isFullTurn(m_startAng, m_endAng, m_majorRadius, tol);
-}
-
 OdGeEllipArc3d OdGeEllipArc2d::to3d() const
 {
   return OdGeEllipArc3d(OdGeLift::up(m_center), OdGeLift::up(m_majorAxis), OdGeLift::up(m_minorAxis),
                         m_majorRadius, m_minorRadius, m_startAng, m_endAng);
-}
-
-bool OdGeEllipArc2d::isKindOf(OdGe::EntityId entType) const
-{
-  return entType == OdGe::kEllipArc2d || OdGeCurve2d::isKindOf(entType);
 }
 
 bool OdGeEllipArc2d::isEqualTo(const OdGeEntity2d& other, const OdGeTol& tol) const
@@ -124,16 +58,6 @@ OdGeEntity2d& OdGeEllipArc2d::transformBy(const OdGeMatrix2d& xfm)
   lifted.transformBy(OdGeLift::up(xfm));
   assignFrom(lifted);
   return *this;
-}
-
-void OdGeEllipArc2d::getInterval(OdGeInterval& interval) const
-{
-  OdGeArcSweep::getInterval(*this, interval);
-}
-
-bool OdGeEllipArc2d::setInterval(const OdGeInterval& interval)
-{
-  return OdGeArcSweep::setInterval(*this, interval);
 }
 
 OdGePoint2d OdGeEllipArc2d::evalPoint(double param) const

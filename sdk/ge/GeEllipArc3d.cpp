@@ -2,38 +2,15 @@
 
 #include <cmath>
 
-#include "ge/GeArcSweep.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeConicPrivate.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 #include "root/OdError.h"
 
-OdGeEllipArc3d::OdGeEllipArc3d()
-  : m_majorAxis(OdGeVector3d::kXAxis), m_minorAxis(OdGeVector3d::kYAxis), m_majorRadius(1.0),
-    m_minorRadius(1.0), m_startAng(0.0), m_endAng(OdGeArcSweep::kTwoPi)
-{
-}
-
-OdGeEllipArc3d::OdGeEllipArc3d(const OdGeCircArc3d& arc) : OdGeEllipArc3d()
+OdGeEllipArc3d::OdGeEllipArc3d(const OdGeCircArc3d& arc)
 {
   set(arc);
-}
-
-OdGeEllipArc3d::OdGeEllipArc3d(const OdGePoint3d& center, const OdGeVector3d& majorAxis,
-                               const OdGeVector3d& minorAxis, double majorRadius,
-                               double minorRadius, double startAng, double endAng)
-  : OdGeEllipArc3d()
-{
-  set(center, majorAxis, minorAxis, majorRadius, minorRadius, startAng, endAng);
-}
-
-OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGePoint3d& center, const OdGeVector3d& majorAxis,
-                                    const OdGeVector3d& minorAxis, double majorRadius,
-                                    double minorRadius, double startAng, double endAng)
-{
-  return OdGeArcSweep::setEllipse(*this, center, majorAxis, minorAxis, majorRadius, minorRadius,
-                                   startAng, endAng);
 }
 
 OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGeCircArc3d& arc)
@@ -45,44 +22,6 @@ OdGeEllipArc3d& OdGeEllipArc3d::set(const OdGeCircArc3d& arc)
 OdGeVector3d OdGeEllipArc3d::normal() const
 {
   return m_majorAxis.crossProduct(m_minorAxis).normal();
-}
-
-OdGeEllipArc3d& OdGeEllipArc3d::setCenter(const OdGePoint3d& center)
-{
-  m_center = center;
-  return *this;
-}
-
-OdGeEllipArc3d& OdGeEllipArc3d::setAxes(const OdGeVector3d& majorAxis, const OdGeVector3d& minorAxis)
-{
-  const OdGeVector3d major = majorAxis.normal();
-  m_minorAxis = minorAxis.normal();
-  m_majorAxis = major;
-  return *this;
-}
-
-OdGeEllipArc3d& OdGeEllipArc3d::setMajorRadius(double rad)
-{
-  m_majorRadius = rad;
-  return *this;
-}
-
-OdGeEllipArc3d& OdGeEllipArc3d::setMinorRadius(double rad)
-{
-  m_minorRadius = rad;
-  return *this;
-}
-
-OdGeEllipArc3d& OdGeEllipArc3d::setAngles(double startAng, double endAng)
-{
-  m_startAng = startAng;
-  m_endAng = OdGeArcSweep::endAfterStart(startAng, endAng);
-  return *this;
-}
-
-bool OdGeEllipArc3d::isClosed(const OdGeTol& tol) const
-{
-  return OdGeArcSweep::isFullTurn(m_startAng, m_endAng, m_majorRadius, tol);
 }
 
 bool OdGeEllipArc3d::isCircular(const OdGeTol& tol) const
@@ -119,11 +58,6 @@ OdGeEllipArc3d& OdGeEllipArc3d::orthogonolizeAxes(const OdGeTol&)
   return *this;
 }
 
-bool OdGeEllipArc3d::isKindOf(OdGe::EntityId entType) const
-{
-  return entType == OdGe::kEllipArc3d || OdGeCurve3d::isKindOf(entType);
-}
-
 bool OdGeEllipArc3d::isEqualTo(const OdGeEntity3d& other, const OdGeTol& tol) const
 {
   if (other.type() != type())
@@ -149,16 +83,6 @@ OdGeEntity3d& OdGeEllipArc3d::transformBy(const OdGeMatrix3d& xfm)
   m_center = xfm * m_center;
   takeAxes(p.major, p.minor, p.shift);
   return *this;
-}
-
-void OdGeEllipArc3d::getInterval(OdGeInterval& interval) const
-{
-  OdGeArcSweep::getInterval(*this, interval);
-}
-
-bool OdGeEllipArc3d::setInterval(const OdGeInterval& interval)
-{
-  return OdGeArcSweep::setInterval(*this, interval);
 }
 
 OdGePoint3d OdGeEllipArc3d::evalPoint(double param) const

@@ -2,23 +2,9 @@
 
 #include "ge/GeMatrix2d.h"
 
-bool OdGeEntity2d::isKindOf(OdGe::EntityId entType) const
-{
-  return entType == OdGe::kEntity2d || entType == type();
-}
+template class OdGeEntityBase<OdGeEntity2d, OdGePoint2d, OdGeVector2d, OdGeMatrix2d, OdGe::kEntity2d>;
 
-OdGeEntity2d& OdGeEntity2d::translateBy(const OdGeVector2d& translateVec)
-{
-  return transformBy(OdGeMatrix2d::translation(translateVec));
-}
-
-OdGeEntity2d& OdGeEntity2d::rotateBy(double angle,
-                                     const OdGePoint2d& wrtPoint)
+OdGeEntity2d& OdGeEntity2d::rotateBy(double angle, const OdGePoint2d& wrtPoint)
 {
   return transformBy(OdGeMatrix2d::rotation(angle, wrtPoint));
-}
-
-OdGeEntity2d& OdGeEntity2d::scaleBy(double scaleFactor, const OdGePoint2d& wrtPoint)
-{
-  return transformBy(OdGeMatrix2d::scaling(scaleFactor, wrtPoint));
 }

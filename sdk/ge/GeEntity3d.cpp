@@ -2,23 +2,9 @@
 
 #include "ge/GeMatrix3d.h"
 
-bool OdGeEntity3d::isKindOf(OdGe::EntityId entType) const
-{
-  return entType == OdGe::kEntity3d || entType == type();
-}
+template class OdGeEntityBase<OdGeEntity3d, OdGePoint3d, OdGeVector3d, OdGeMatrix3d, OdGe::kEntity3d>;
 
-OdGeEntity3d& OdGeEntity3d::translateBy(const OdGeVector3d& translateVec)
-{
-  return transformBy(OdGeMatrix3d::translation(translateVec));
-}
-
-OdGeEntity3d& OdGeEntity3d::rotateBy(double angle, const OdGeVector3d& axis,
-                                     const OdGePoint3d& wrtPoint)
+OdGeEntity3d& OdGeEntity3d::rotateBy(double angle, const OdGeVector3d& axis, const OdGePoint3d& wrtPoint)
 {
   return transformBy(OdGeMatrix3d::rotation(angle, axis, wrtPoint));
-}
-
-OdGeEntity3d& OdGeEntity3d::scaleBy(double scaleFactor, const OdGePoint3d& wrtPoint)
-{
-  return transformBy(OdGeMatrix3d::scaling(scaleFactor, wrtPoint));
 }

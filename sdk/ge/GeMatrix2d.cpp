@@ -2,43 +2,9 @@
 
 #include <cmath>
 
-#include "ge/GeMatrixSolve.h"
-#include "root/OdError.h"
+template class OdGeMatrixBase<OdGeMatrix2d, OdGePoint2d, OdGeVector2d, 2>;
 
 const OdGeMatrix2d OdGeMatrix2d::kIdentity;
-
-OdGeMatrix2d& OdGeMatrix2d::setToIdentity()
-{
-  return *this = OdGeMatrix2d();
-}
-
-OdGeMatrix2d OdGeMatrix2d::operator*(const OdGeMatrix2d& m) const
-{
-  OdGeMatrix2d product;
-  OdGeMatrixSolve::multiply(entry, m.entry, product.entry);
-  return product;
-}
-
-OdGeMatrix2d OdGeMatrix2d::inverse() const
-{
-  OdGeMatrix2d inv;
-  if (OdGeMatrixSolve::invert(entry, inv.entry) == 0.0)
-    throw OdError(eInvalidInput);
-  return inv;
-}
-
-OdGeMatrix2d OdGeMatrix2d::translation(const OdGeVector2d& v)
-{
-  OdGeMatrix2d m;
-  m.entry[0][2] = v.x;
-  m.entry[1][2] = v.y;
-  return m;
-}
-
-OdGeMatrix2d& OdGeMatrix2d::setToTranslation(const OdGeVector2d& v)
-{
-  return *this = translation(v);
-}
 
 OdGeMatrix2d OdGeMatrix2d::rotation(double angle, const OdGePoint2d& center)
 {
@@ -58,22 +24,6 @@ OdGeMatrix2d OdGeMatrix2d::rotation(double angle, const OdGePoint2d& center)
 OdGeMatrix2d& OdGeMatrix2d::setToRotation(double angle, const OdGePoint2d& center)
 {
   return *this = rotation(angle, center);
-}
-
-OdGeMatrix2d OdGeMatrix2d::scaling(double scale, const OdGePoint2d& center)
-{
-  OdGeMatrix2d m;
-  for (unsigned int i = 0; i < 2; ++i)
-  {
-    m.entry[i][i] = scale;
-    m.entry[i][2] = center[i] - scale * center[i];
-  }
-  return m;
-}
-
-OdGeMatrix2d& OdGeMatrix2d::setToScaling(double scale, const OdGePoint2d& center)
-{
-  return *this = scaling(scale, center);
 }
 
 namespace

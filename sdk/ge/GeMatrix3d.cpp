@@ -4,21 +4,10 @@
 
 #include "ge/GeMatrixSolve.h"
 #include "ge/GePlane.h"
-#include "root/OdError.h"
+
+template class OdGeMatrixBase<OdGeMatrix3d, OdGePoint3d, OdGeVector3d, 3>;
 
 const OdGeMatrix3d OdGeMatrix3d::kIdentity;
-
-OdGeMatrix3d& OdGeMatrix3d::setToIdentity()
-{
-  return *this = OdGeMatrix3d();
-}
-
-OdGeMatrix3d OdGeMatrix3d::operator*(const OdGeMatrix3d& m) const
-{
-  OdGeMatrix3d product;
-  OdGeMatrixSolve::multiply(entry, m.entry, product.entry);
-  return product;
-}
 
 bool OdGeMatrix3d::isEqualTo(const OdGeMatrix3d& m, const OdGeTol& tol) const
 {
@@ -35,46 +24,9 @@ double OdGeMatrix3d::det() const
   return OdGeMatrixSolve::invert(entry, unused);
 }
 
-OdGeMatrix3d OdGeMatrix3d::inverse() const
-{
-  OdGeMatrix3d inv;
-  if (OdGeMatrixSolve::invert(entry, inv.entry) == 0.0)
-    throw OdError(eInvalidInput);
-  return inv;
-}
-
 OdGeVector3d OdGeMatrix3d::translation() const
 {
   return {entry[0][3], entry[1][3], entry[2][3]};
-}
-
-OdGeMatrix3d OdGeMatrix3d::translation(const OdGeVector3d& v)
-{
-  OdGeMatrix3d m;
-  for (unsigned int i = 0; i < 3; ++i)
-    m.entry[i][3] = v[i];
-  return m;
-}
-
-OdGeMatrix3d& OdGeMatrix3d::setToTranslation(const OdGeVector3d& v)
-{
-  return *this = translation(v);
-}
-
-OdGeMatrix3d OdGeMatrix3d::scaling(double scale, const OdGePoint3d& center)
-{
-  OdGeMatrix3d m;
-  for (unsigned int i = 0; i < 3; ++i)
-  {
-    m.entry[i][i] = scale;
-    m.entry[i][3] = center[i] - scale * center[i];
-  }
-  return m;
-}
-
-OdGeMatrix3d& OdGeMatrix3d::setToScaling(double scale, const OdGePoint3d& center)
-{
-  return *this = scaling(scale, center);
 }
 
 OdGeMatrix3d OdGeMatrix3d::rotation(double angle, const OdGeVector3d& axis,

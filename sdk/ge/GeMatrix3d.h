@@ -1,50 +1,29 @@
 // A 4x4 transformation of space, row-major, applied to column vectors: the
 // translation is the last column.
 #pragma once
+#include "ge/GeMatrixPrivate.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 #include "ge/GeVector3d.h"
 
 class OdGePlane;
 
-class OdGeMatrix3d
+class OdGeMatrix3d : public OdGeMatrixBase<OdGeMatrix3d, OdGePoint3d, OdGeVector3d, 3>
 {
 public:
-  // The identity; constant-initialised, so kIdentity is usable during static
-  // initialisation elsewhere.
-  constexpr OdGeMatrix3d()
-    : entry{{1.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 0.0, 0.0}, {0.0, 0.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 1.0}}
-  {
-  }
-
   // Unlike OdGeVector3d::kIdentity, this is the identity.
   static const OdGeMatrix3d kIdentity;
 
-  OdGeMatrix3d& setToIdentity();
-
-  double operator()(unsigned int row, unsigned int column) const { return entry[row][column]; }
-  double& operator()(unsigned int row, unsigned int column) { return entry[row][column]; }
-  const double* operator[](unsigned int row) const { return entry[row]; }
-  double* operator[](unsigned int row) { return entry[row]; }
-
-  OdGeMatrix3d operator*(const OdGeMatrix3d& m) const;
-  OdGeMatrix3d& operator*=(const OdGeMatrix3d& m) { return *this = *this * m; }
   // Every entry within tol.equalPoint() (D-33).
   bool isEqualTo(const OdGeMatrix3d& m, const OdGeTol& tol = OdGeContext::gTol) const;
   bool operator==(const OdGeMatrix3d& m) const { return isEqualTo(m); }
   bool operator!=(const OdGeMatrix3d& m) const { return !isEqualTo(m); }
 
   double det() const;
-  // D-34: throws OdError(eInvalidInput) for a singular matrix.
-  OdGeMatrix3d inverse() const;
 
   // The translation column.
   OdGeVector3d translation() const;
-  static OdGeMatrix3d translation(const OdGeVector3d& v);
-  OdGeMatrix3d& setToTranslation(const OdGeVector3d& v);
-  // Uniform scaling about the centre.
-  static OdGeMatrix3d scaling(double scale, const OdGePoint3d& center = OdGePoint3d::kOrigin);
-  OdGeMatrix3d& setToScaling(double scale, const OdGePoint3d& center = OdGePoint3d::kOrigin);
+  using OdGeMatrixBase::translation;
   // Right-handed rotation about the axis through the centre; the axis is
   // normalised (D-30 for a zero axis).
   static OdGeMatrix3d rotation(double angle, const OdGeVector3d& axis,
@@ -68,12 +47,11 @@ public:
   // origin, so that it undoes OdGePoint3d::convert2d(plane).
   OdGeMatrix3d& setToPlaneToWorld(const OdGePlane& plane);
 
-  // 16 entries, row by row.
-  double entry[4][4];
-
 private:
   OdGeMatrix3d transposed() const;
 };
+
+extern template class OdGeMatrixBase<OdGeMatrix3d, OdGePoint3d, OdGeVector3d, 3>;
 
 // The point with the homogeneous division (exact for an affine matrix).
 OdGePoint3d operator*(const OdGeMatrix3d& m, const OdGePoint3d& p);

@@ -1,20 +1,10 @@
 // A polyline through points in space, kept as a record of its points.
 #pragma once
-#include "ge/Ge.h"
 #include "ge/GeArrays.h"
+#include "ge/GePolylinePrivate.h"
 
-class OdGePolyline3d
+class OdGePolyline3d : public OdGePolylineBase<OdGePolyline3d, OdGePoint3d, OdGePoint3dArray, OdGe::kPolyline3d>
 {
 public:
-  OdGePolyline3d() = default;
-  explicit OdGePolyline3d(const OdGePoint3dArray& points) : m_points(points) {}
-
-  OdGe::EntityId type() const { return OdGe::kPolyline3d; }
-  int numFitPoints() const { return static_cast<int>(m_points.size()); }
-  OdGePoint3d fitPointAt(int i) const { return m_points[i]; }
-  OdGePolyline3d& setFitPointAt(int i, const OdGePoint3d& point);
-  const OdGePoint3dArray& points() const { return m_points; }
-
-private:
-  OdGePoint3dArray m_points;
+  using OdGePolylineBase::OdGePolylineBase;
 };

@@ -1,24 +1,12 @@
-// A ray in the plane: t >= 0 along the direction as given.
+// A ray in the plane: t >= 0 along the direction as given (not made unit).
 #pragma once
 #include "ge/GeLinearEnt2d.h"
 
-class OdGeRay2d : public OdGeLinearEnt2d
+class OdGeRay2d : public OdGeRayBase<OdGeRay2d, OdGeLinearEnt2d, OdGeCurve2d, OdGeEntity2d, OdGePoint2d,
+                                     OdGeVector2d, OdGe::kRay2d>
 {
 public:
-  OdGeRay2d();
-  OdGeRay2d(const OdGePoint2d& point, const OdGeVector2d& direction);
-  OdGeRay2d(const OdGePoint2d& point1, const OdGePoint2d& point2);
-
-  OdGeRay2d& set(const OdGePoint2d& point, const OdGeVector2d& direction);
-  OdGeRay2d& set(const OdGePoint2d& point1, const OdGePoint2d& point2);
-
-  OdGe::EntityId type() const override { return OdGe::kRay2d; }
-  bool isKindOf(OdGe::EntityId entType) const override;
-  OdGeEntity2d* copy() const override { return new OdGeRay2d(*this); }
-  void getInterval(OdGeInterval& interval) const override;
-  bool setInterval(const OdGeInterval& interval) override;
-  OdGeCurve2d& reverseParam() override;
-
-protected:
-  double clampParam(double param) const override { return param < 0.0 ? 0.0 : param; }
+  // From the origin along X; from a point along a direction, or from point1
+  // through point2.
+  using OdGeRayBase::OdGeRayBase;
 };

@@ -2,25 +2,11 @@
 #pragma once
 #include "ge/GeLinearEnt3d.h"
 
-class OdGeRay3d : public OdGeLinearEnt3d
+class OdGeRay3d : public OdGeRayBase<OdGeRay3d, OdGeLinearEnt3d, OdGeCurve3d, OdGeEntity3d, OdGePoint3d,
+                                     OdGeVector3d, OdGe::kRay3d>
 {
 public:
-  // From the origin along X.
-  OdGeRay3d();
-  OdGeRay3d(const OdGePoint3d& point, const OdGeVector3d& direction);
-  // From point1 through point2.
-  OdGeRay3d(const OdGePoint3d& point1, const OdGePoint3d& point2);
-
-  OdGeRay3d& set(const OdGePoint3d& point, const OdGeVector3d& direction);
-  OdGeRay3d& set(const OdGePoint3d& point1, const OdGePoint3d& point2);
-
-  OdGe::EntityId type() const override { return OdGe::kRay3d; }
-  bool isKindOf(OdGe::EntityId entType) const override;
-  OdGeEntity3d* copy() const override { return new OdGeRay3d(*this); }
-  void getInterval(OdGeInterval& interval) const override;
-  bool setInterval(const OdGeInterval& interval) override;
-  OdGeCurve3d& reverseParam() override;
-
-protected:
-  double clampParam(double param) const override { return param < 0.0 ? 0.0 : param; }
+  // From the origin along X; from a point along a direction, or from point1
+  // through point2.
+  using OdGeRayBase::OdGeRayBase;
 };

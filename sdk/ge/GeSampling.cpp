@@ -199,62 +199,45 @@ void sampleCount(const Curve& curve, int count, typename Kinds<Curve>::Points& p
 }
 } // namespace
 
-void OdGeCurve3d::getSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint3dArray& pointArray,
-                                  OdGeDoubleArray& paramArray) const
+template <class Curve, class Entity, class Point, class PointArray, class VectorArray, OdGe::EntityId kKind>
+void OdGeCurveBase<Curve, Entity, Point, PointArray, VectorArray, kKind>::getSamplePoints(
+  double fromParam, double toParam, double approxEps, PointArray& pointArray, OdGeDoubleArray& paramArray) const
 {
   const OdGeInterval range(fromParam, toParam);
-  sampleRange(*this, &range, approxEps, pointArray, &paramArray);
+  sampleRange(static_cast<const Curve&>(*this), &range, approxEps, pointArray, &paramArray);
 }
 
-void OdGeCurve3d::getSamplePoints(const OdGeInterval* range, double approxEps, OdGePoint3dArray& pointArray,
-                                  OdGeDoubleArray* pParamArray) const
+template <class Curve, class Entity, class Point, class PointArray, class VectorArray, OdGe::EntityId kKind>
+void OdGeCurveBase<Curve, Entity, Point, PointArray, VectorArray, kKind>::getSamplePoints(
+  const OdGeInterval* range, double approxEps, PointArray& pointArray, OdGeDoubleArray* pParamArray) const
 {
-  sampleRange(*this, range, approxEps, pointArray, pParamArray);
+  sampleRange(static_cast<const Curve&>(*this), range, approxEps, pointArray, pParamArray);
 }
 
-void OdGeCurve3d::getSamplePoints(const OdGeInterval& range, double approxEps, OdGePoint3dArray& pointArray,
-                                  OdGeDoubleArray* pParamArray) const
+template <class Curve, class Entity, class Point, class PointArray, class VectorArray, OdGe::EntityId kKind>
+void OdGeCurveBase<Curve, Entity, Point, PointArray, VectorArray, kKind>::getSamplePoints(
+  const OdGeInterval& range, double approxEps, PointArray& pointArray, OdGeDoubleArray* pParamArray) const
 {
-  sampleRange(*this, &range, approxEps, pointArray, pParamArray);
+  sampleRange(static_cast<const Curve&>(*this), &range, approxEps, pointArray, pParamArray);
 }
 
-void OdGeCurve3d::getSamplePoints(int numSample, OdGePoint3dArray& pointArray) const
+template <class Curve, class Entity, class Point, class PointArray, class VectorArray, OdGe::EntityId kKind>
+void OdGeCurveBase<Curve, Entity, Point, PointArray, VectorArray, kKind>::getSamplePoints(
+  int numSample, PointArray& pointArray) const
 {
-  sampleCount(*this, numSample, pointArray);
+  sampleCount(static_cast<const Curve&>(*this), numSample, pointArray);
 }
 
-void OdGeCurve3d::appendSamplePoints(double fromParam, double toParam, double approxEps,
-                                     OdGePoint3dArray& pointArray, OdGeDoubleArray* pParamArray) const
+template <class Curve, class Entity, class Point, class PointArray, class VectorArray, OdGe::EntityId kKind>
+void OdGeCurveBase<Curve, Entity, Point, PointArray, VectorArray, kKind>::appendSamplePoints(
+  double fromParam, double toParam, double approxEps, PointArray& pointArray, OdGeDoubleArray* pParamArray) const
 {
-  appendSamples(*this, fromParam, toParam, approxEps, pointArray, pParamArray);
+  appendSamples(static_cast<const Curve&>(*this), fromParam, toParam, approxEps, pointArray, pParamArray);
 }
 
-void OdGeCurve2d::getSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& pointArray,
-                                  OdGeDoubleArray& paramArray) const
-{
-  const OdGeInterval range(fromParam, toParam);
-  sampleRange(*this, &range, approxEps, pointArray, &paramArray);
-}
-
-void OdGeCurve2d::getSamplePoints(const OdGeInterval* range, double approxEps, OdGePoint2dArray& pointArray,
-                                  OdGeDoubleArray* pParamArray) const
-{
-  sampleRange(*this, range, approxEps, pointArray, pParamArray);
-}
-
-void OdGeCurve2d::getSamplePoints(const OdGeInterval& range, double approxEps, OdGePoint2dArray& pointArray,
-                                  OdGeDoubleArray* pParamArray) const
-{
-  sampleRange(*this, &range, approxEps, pointArray, pParamArray);
-}
-
-void OdGeCurve2d::getSamplePoints(int numSample, OdGePoint2dArray& pointArray) const
-{
-  sampleCount(*this, numSample, pointArray);
-}
-
-void OdGeCurve2d::appendSamplePoints(double fromParam, double toParam, double approxEps,
-                                     OdGePoint2dArray& pointArray, OdGeDoubleArray* pParamArray) const
-{
-  appendSamples(*this, fromParam, toParam, approxEps, pointArray, pParamArray);
-}
+// The curve classes are made here, beside the sampling that only this file
+// can define.
+template class OdGeCurveBase<OdGeCurve2d, OdGeEntity2d, OdGePoint2d, OdGePoint2dArray, OdGeVector2dArray,
+                             OdGe::kCurve2d>;
+template class OdGeCurveBase<OdGeCurve3d, OdGeEntity3d, OdGePoint3d, OdGePoint3dArray, OdGeVector3dArray,
+                             OdGe::kCurve3d>;

@@ -2,14 +2,10 @@
 // point, the layout and behaviour of OdGeExtents2d under its own name.
 #pragma once
 #include "ge/GeExtents2d.h"
+#include "ge/GeWcsExtentsPrivate.h"
 
-class OdGeWcsExtents2d : public OdGeExtents2d
+class OdGeWcsExtents2d : public OdGeWcsExtentsBase<OdGeExtents2d, OdGePoint2d>
 {
 public:
-  OdGeWcsExtents2d() = default;
-  OdGeWcsExtents2d(const OdGePoint2d& minPoint, const OdGePoint2d& maxPoint)
-    : OdGeExtents2d(minPoint, maxPoint)
-  {
-  }
-  OdGeWcsExtents2d(const OdGeExtents2d& extents) : OdGeExtents2d(extents) {}
+  using OdGeWcsExtentsBase::OdGeWcsExtentsBase;
 };

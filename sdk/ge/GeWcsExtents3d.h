@@ -2,14 +2,10 @@
 // point, the layout and behaviour of OdGeExtents3d under its own name.
 #pragma once
 #include "ge/GeExtents3d.h"
+#include "ge/GeWcsExtentsPrivate.h"
 
-class OdGeWcsExtents3d : public OdGeExtents3d
+class OdGeWcsExtents3d : public OdGeWcsExtentsBase<OdGeExtents3d, OdGePoint3d>
 {
 public:
-  OdGeWcsExtents3d() = default;
-  OdGeWcsExtents3d(const OdGePoint3d& minPoint, const OdGePoint3d& maxPoint)
-    : OdGeExtents3d(minPoint, maxPoint)
-  {
-  }
-  OdGeWcsExtents3d(const OdGeExtents3d& extents) : OdGeExtents3d(extents) {}
+  using OdGeWcsExtentsBase::OdGeWcsExtentsBase;
 };

@@ -313,12 +313,8 @@ int ExplodePolylineToGeCurves(const OdDbObject* pObject, GePolylineSegment3dArra
                               bool pollAbort, GeExplodeCtx3d* pCtx, int flags, OdGePlane* pPlane,
                               OdDb::Planarity* pPlanarity)
 {
-  if (const OdDbPolyline* p = AsKind<OdDbPolyline>(pObject))
+  return ForPolylineClass(pObject, int(kExplodeFailed), [&](auto p) {
     return ExplodePolylineToGeCurves(p, segments, tol, pollAbort, pCtx, flags, pPlane, pPlanarity);
-  if (const OdDb2dPolyline* p = AsKind<OdDb2dPolyline>(pObject))
-    return ExplodePolylineToGeCurves(p, segments, tol, pollAbort, pCtx, flags, pPlane, pPlanarity);
-  if (const OdDb3dPolyline* p = AsKind<OdDb3dPolyline>(pObject))
-    return ExplodePolylineToGeCurves(p, segments, tol, pollAbort, pCtx, flags, pPlane, pPlanarity);
-  return kExplodeFailed;
+  });
 }
 } // namespace WyCurvesHelper

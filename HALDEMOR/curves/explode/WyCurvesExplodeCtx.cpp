@@ -107,6 +107,13 @@ void resetRay(OdGeRay3d& ray)
   ray.set(OdGePoint3d::kOrigin, OdGeVector3d::kIdentity);
 }
 
+template <class Ctx>
+void resetRays(Ctx& ctx)
+{
+  resetRay(ctx.m_startRay);
+  resetRay(ctx.m_endRay);
+}
+
 // The tangent at the arc's end that points away from the chain.
 bool arcTangent(const OdGeCircArc2d& arc, bool atStart, const OdGeTol& tol, OdGeVector2d& tangent)
 {
@@ -149,53 +156,39 @@ void initContext(Ctx& ctx, int parts, const Record* pRecords, int firstSegment, 
                  double value1, double value2)
 {
   resetFields(ctx);
-  resetRay(ctx.m_startRay);
-  resetRay(ctx.m_endRay);
+  resetRays(ctx);
+  using Ray = decltype(ctx.m_startRay);
   const Record* pFirst = pRecords && firstSegment != -1 ? pRecords + firstSegment : nullptr;
   const Record* pLast = pRecords && lastSegment != -1 ? pRecords + lastSegment : nullptr;
+  Ray firstRay, lastRay;
+  int rayParts = 0;
   // A record of another kind leaves the ray and its position alone.
-  const auto fill = [&](const Record* pRecord, bool atStart, int bit, int& position) {
+  const auto fill = [&](const Record* pRecord, bool atStart, int bit, int& position, Ray& ray) {
     if (!(parts & bit) || !pRecord || (pRecord->m_kind != kSegmentArc && pRecord->m_kind != kSegmentLine))
       return;
-    if (endRay(*pRecord, atStart, tol, atStart ? ctx.m_startRay : ctx.m_endRay))
-      ctx.m_nParts |= bit;
+    if (endRay(*pRecord, atStart, tol, ray))
+      rayParts |= bit;
     else
       position = -1;
   };
-  fill(pFirst, true, kExplodeStartRay, firstSegment);
-  fill(pLast, false, kExplodeEndRay, lastSegment);
-  if (parts & kExplodeSegments)
-  {
-    ctx.m_nFirstSegment = firstSegment;
-    ctx.m_nLastSegment = lastSegment;
-    ctx.m_nSegments = segments;
-    ctx.m_nParts |= kExplodeSegments;
-  }
-  if (parts & kExplodeTolerance)
-  {
-    ctx.m_tol = tol;
-    ctx.m_dValue1 = value1;
-    ctx.m_dValue2 = value2;
-    ctx.m_nParts |= kExplodeTolerance;
-  }
-  if (parts & kExplodeVertex)
-  {
-    ctx.m_dBulge = bulge;
-    ctx.m_dStartWidth = startWidth;
-    ctx.m_dEndWidth = endWidth;
-    ctx.m_nParts |= kExplodeVertex;
-  }
+  fill(pFirst, true, kExplodeStartRay, firstSegment, firstRay);
+  fill(pLast, false, kExplodeEndRay, lastSegment, lastRay);
+  // The parts found, taken into the context as an assignment takes them.
+  const ExplodeCtxFields<Ray> found{rayParts | kExplodeSegments | kExplodeTolerance | kExplodeVertex,
+                                    firstRay, lastRay, firstSegment, lastSegment, segments, OdGeDoubleArray(),
+                                    bulge, startWidth, endWidth, tol, value1, value2};
+  assignParts(ctx, found, parts, copyGeRay<Ray>);
 }
 } // namespace
 
 GeExplodeCtx::GeExplodeCtx()
-  : m_startRay(OdGePoint2d::kOrigin, OdGeVector2d::kIdentity), m_endRay(OdGePoint2d::kOrigin, OdGeVector2d::kIdentity)
 {
+  resetRays(*this);
 }
 
 GeExplodeCtx3d::GeExplodeCtx3d()
-  : m_startRay(OdGePoint3d::kOrigin, OdGeVector3d::kIdentity), m_endRay(OdGePoint3d::kOrigin, OdGeVector3d::kIdentity)
 {
+  resetRays(*this);
 }
 
 void GeExplodeCtx::Assign(const GeExplodeCtx& source, int parts)

@@ -35,17 +35,13 @@ enum ExplodeFlags : int
 
 struct DbExplodeCtx;
 
-// The side results of an explosion into planar pieces.
-struct GeExplodeCtx
+// The fields every context has; Ray is the form its rays take.
+template <class Ray>
+struct ExplodeCtxFields
 {
-  GeExplodeCtx();
-
-  // Takes the parts that both the argument and the source's mask have.
-  void Assign(const GeExplodeCtx& source, int parts);
-
   int m_nParts = 0;
-  OdGeRay2d m_startRay;
-  OdGeRay2d m_endRay;
+  Ray m_startRay;
+  Ray m_endRay;
   int m_nFirstSegment = -1;
   int m_nLastSegment = -1;
   unsigned int m_nSegments = 0;
@@ -58,53 +54,34 @@ struct GeExplodeCtx
   double m_dValue2 = 0.0;
 };
 
+// The side results of an explosion into planar pieces.
+struct GeExplodeCtx : ExplodeCtxFields<OdGeRay2d>
+{
+  GeExplodeCtx();
+
+  // Takes the parts that both the argument and the source's mask have.
+  void Assign(const GeExplodeCtx& source, int parts);
+};
+
 // The side results of an explosion into pieces in space.
-struct GeExplodeCtx3d
+struct GeExplodeCtx3d : ExplodeCtxFields<OdGeRay3d>
 {
   GeExplodeCtx3d();
 
   void Assign(const GeExplodeCtx3d& source, int parts);
   // The rays from the ray entities' base points and unit directions.
   void Assign(const DbExplodeCtx& source, int parts);
-
-  int m_nParts = 0;
-  OdGeRay3d m_startRay;
-  OdGeRay3d m_endRay;
-  int m_nFirstSegment = -1;
-  int m_nLastSegment = -1;
-  unsigned int m_nSegments = 0;
-  OdGeDoubleArray m_values;
-  double m_dBulge = 0.0;
-  double m_dStartWidth = 0.0;
-  double m_dEndWidth = 0.0;
-  OdGeTol m_tol{0.0, 0.0};
-  double m_dValue1 = 0.0;
-  double m_dValue2 = 0.0;
 };
 
 // The side results of an explosion into database lines and arcs; its rays
 // are ray entities of no database, null until a ray is carried in.
-struct DbExplodeCtx
+struct DbExplodeCtx : ExplodeCtxFields<OdDbRayPtr>
 {
   // Moves the target's ray entities in place (making them when null), so
   // that a context sharing them sees the new rays too.
   void Assign(const GeExplodeCtx3d& source, int parts);
   // The target shares the source's ray entities.
   void Assign(const DbExplodeCtx& source, int parts);
-
-  int m_nParts = 0;
-  OdDbRayPtr m_startRay;
-  OdDbRayPtr m_endRay;
-  int m_nFirstSegment = -1;
-  int m_nLastSegment = -1;
-  unsigned int m_nSegments = 0;
-  OdGeDoubleArray m_values;
-  double m_dBulge = 0.0;
-  double m_dStartWidth = 0.0;
-  double m_dEndWidth = 0.0;
-  OdGeTol m_tol{0.0, 0.0};
-  double m_dValue1 = 0.0;
-  double m_dValue2 = 0.0;
 };
 
 // Resets the context and fills the parts asked for from the explosion's

@@ -3,6 +3,9 @@
 // which the uncached explosions and the caches run alike.
 #pragma once
 #include "curves/explode/WyCurvesExplode.h"
+#include "db/entities/Db2dPolyline.h"
+#include "db/entities/Db3dPolyline.h"
+#include "db/entities/DbPolyline.h"
 
 namespace WyCurvesHelper
 {
@@ -73,6 +76,20 @@ template <class T>
 const T* AsKind(const OdDbObject* pObject)
 {
   return pObject->isKindOf(T::desc()) ? static_cast<const T*>(pObject) : nullptr;
+}
+
+// f of the object as the polyline class it is of, lightweight, 2D or 3D;
+// otherwise for another class.
+template <class Result, class F>
+Result ForPolylineClass(const OdDbObject* pObject, Result otherwise, F&& f)
+{
+  if (const OdDbPolyline* p = AsKind<OdDbPolyline>(pObject))
+    return f(p);
+  if (const OdDb2dPolyline* p = AsKind<OdDb2dPolyline>(pObject))
+    return f(p);
+  if (const OdDb3dPolyline* p = AsKind<OdDb3dPolyline>(pObject))
+    return f(p);
+  return otherwise;
 }
 
 // The abort poll when asked for.

@@ -230,13 +230,9 @@ bool QueryExplodePolylineToGeCurves(const OdDbObject* pObject, CWyObjectCtx* pPa
                                     const GeExplodeCtx3d** ppCtx, int* pFlags, const OdGePlane** ppPlane,
                                     const OdDb::Planarity** ppPlanarity)
 {
-  if (const OdDbPolyline* p = AsKind<OdDbPolyline>(pObject))
+  return ForPolylineClass(pObject, false, [&](auto p) {
     return QueryExplodePolylineToGeCurves(p, pParent, ppSegments, tol, ppCtx, pFlags, ppPlane, ppPlanarity);
-  if (const OdDb2dPolyline* p = AsKind<OdDb2dPolyline>(pObject))
-    return QueryExplodePolylineToGeCurves(p, pParent, ppSegments, tol, ppCtx, pFlags, ppPlane, ppPlanarity);
-  if (const OdDb3dPolyline* p = AsKind<OdDb3dPolyline>(pObject))
-    return QueryExplodePolylineToGeCurves(p, pParent, ppSegments, tol, ppCtx, pFlags, ppPlane, ppPlanarity);
-  return false;
+  });
 }
 
 bool QueryExplodePolylineToDbCurves(const OdDbPolyline* pPolyline, CWyObjectCtx* pParent,
@@ -269,12 +265,8 @@ bool QueryExplodePolylineToDbCurves(const OdDbObject* pObject, CWyObjectCtx* pPa
                                     const DbExplodeCtx** ppCtx, int* pUnused, const OdGePlane** ppPlane,
                                     const OdDb::Planarity** ppPlanarity)
 {
-  if (const OdDbPolyline* p = AsKind<OdDbPolyline>(pObject))
+  return ForPolylineClass(pObject, false, [&](auto p) {
     return QueryExplodePolylineToDbCurves(p, pParent, ppSegments, tol, ppCtx, pUnused, ppPlane, ppPlanarity);
-  if (const OdDb2dPolyline* p = AsKind<OdDb2dPolyline>(pObject))
-    return QueryExplodePolylineToDbCurves(p, pParent, ppSegments, tol, ppCtx, pUnused, ppPlane, ppPlanarity);
-  if (const OdDb3dPolyline* p = AsKind<OdDb3dPolyline>(pObject))
-    return QueryExplodePolylineToDbCurves(p, pParent, ppSegments, tol, ppCtx, pUnused, ppPlane, ppPlanarity);
-  return false;
+  });
 }
 } // namespace WyCurvesHelper

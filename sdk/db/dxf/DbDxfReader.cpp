@@ -17,6 +17,7 @@
 #include "db/dxf/DbDxfMappers.h"
 #include "db/dxf/DbDxfProxy.h"
 #include "db/dxf/DbDxfReferenceMappers.h"
+#include "db/dxf/DbDxfTablesPrivate.h"
 #include "db/dxf/DbDxfVersion.h"
 #include "db/core/DbHostAppServices.h"
 #include "db/tables/DbLayerTableRecord.h"
@@ -27,20 +28,6 @@
 
 namespace
 {
-// The table of each TABLE name, by the database's getter.
-struct TableName
-{
-  const char* name;
-  OdDbObjectId (OdDbDatabase::*tableId)() const;
-};
-
-const TableName kTableNames[] = {
-  {"VPORT", &OdDbDatabase::getViewportTableId},   {"LTYPE", &OdDbDatabase::getLinetypeTableId},
-  {"LAYER", &OdDbDatabase::getLayerTableId},      {"STYLE", &OdDbDatabase::getTextStyleTableId},
-  {"VIEW", &OdDbDatabase::getViewTableId},        {"UCS", &OdDbDatabase::getUCSTableId},
-  {"APPID", &OdDbDatabase::getRegAppTableId},     {"DIMSTYLE", &OdDbDatabase::getDimStyleTableId},
-  {"BLOCK_RECORD", &OdDbDatabase::getBlockTableId}};
-
 // The group that gives a record's handle: 5, or 105 for dimension styles,
 // among the two that lead it (an R12 dimension style's 5 is its arrow block).
 const OdDxfGroupView* handleGroupOf(const OdDxfRecord& record)
@@ -541,10 +528,7 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
     problemAtLine("a table appears twice; its records join the first");
   else
     m_pKeep->tableOrder.push_back(name);
-  const TableName* pTable = nullptr;
-  for (const TableName& table : kTableNames)
-    if (name == table.name)
-      pTable = &table;
+  const OdDbDxfTable* pTable = odDbDxfTableNamed(name);
   if (!pTable)
   {
     OdDxfGroups& groups = m_pKeep->foreignTables[name];

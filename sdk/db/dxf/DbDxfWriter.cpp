@@ -22,6 +22,7 @@
 #include "db/dxf/DbDxfMappers.h"
 #include "db/dxf/DbDxfProxy.h"
 #include "db/dxf/DbDxfReferenceMappers.h"
+#include "db/dxf/DbDxfTablesPrivate.h"
 #include "db/dxf/DbDxfVersion.h"
 #include "db/tables/DbDimStyleTableRecord.h"
 #include "db/tables/DbSymbolTable.h"
@@ -30,20 +31,6 @@
 
 namespace
 {
-struct TableKind
-{
-  const char* name;
-  OdDbObjectId (OdDbDatabase::*tableId)() const;
-};
-
-// The order ezdxf and most programs write.
-const TableKind kTables[] = {
-  {"VPORT", &OdDbDatabase::getViewportTableId},   {"LTYPE", &OdDbDatabase::getLinetypeTableId},
-  {"LAYER", &OdDbDatabase::getLayerTableId},      {"STYLE", &OdDbDatabase::getTextStyleTableId},
-  {"VIEW", &OdDbDatabase::getViewTableId},        {"UCS", &OdDbDatabase::getUCSTableId},
-  {"APPID", &OdDbDatabase::getRegAppTableId},     {"DIMSTYLE", &OdDbDatabase::getDimStyleTableId},
-  {"BLOCK_RECORD", &OdDbDatabase::getBlockTableId}};
-
 const char* const kStandardSections[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
 
 using OdDbDxfParts::sameValue;
@@ -254,7 +241,7 @@ private:
 
   std::string headerText();
   void writeTables();
-  void writeTable(const TableKind& kind);
+  void writeTable(const OdDbDxfTable& kind);
   void writeBlocks();
   void writeEntitiesOf(const OdDbObjectId& blockId);
   void writeEntities();
@@ -625,7 +612,7 @@ void OdDbDxfWriter::writeTables()
   // The file's tables, then those it lacked: all for a new drawing, those
   // that have records (layers its entities named) for a file's.
   std::vector<std::string> order = m_keep.tableOrder;
-  for (const TableKind& kind : kTables)
+  for (const OdDbDxfTable& kind : kOdDbDxfTables)
     if (std::find(order.begin(), order.end(), kind.name) == order.end() &&
         (m_format.hasSubclasses() || std::strcmp(kind.name, "BLOCK_RECORD") != 0) &&
         (!m_keep.fromFile || !OdDbSymbolTablePtr((m_db.*(kind.tableId))().safeOpenObject())->newIterator()->done()))
@@ -639,13 +626,12 @@ void OdDbDxfWriter::writeTables()
       put(0, "ENDTAB");
       continue;
     }
-    for (const TableKind& kind : kTables)
-      if (name == kind.name)
-        writeTable(kind);
+    if (const OdDbDxfTable* pKind = odDbDxfTableNamed(name))
+      writeTable(*pKind);
   }
 }
 
-void OdDbDxfWriter::writeTable(const TableKind& kind)
+void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
 {
   const OdDbObjectId tableId = (m_db.*(kind.tableId))();
   const OdDbSymbolTablePtr pTable = tableId.safeOpenObject();

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "db/entities/DbCurve.h"
+#include "db/entities/DbCurveShapePrivate.h"
 #include "db/entities/DbRay.h"
 #include "db/entities/DbXline.h"
 #include "db/entities/DbLine.h"
@@ -20,43 +21,29 @@ std::unique_ptr<OdGeCurve3d> geometryOf(const OdDbCurve& curve)
 }
 
 // Every exploded piece is a line on the carrier of the first.
-bool piecesOnOneLine(const OdDbCurve& curve)
+bool explodedOnOneLine(const OdDbCurve& curve)
 {
   OdRxObjectPtrArray pieces;
-  if (curve.explode(pieces) != eOk || pieces.isEmpty())
+  if (curve.explode(pieces) != eOk)
     return false;
-  OdGePoint3d origin;
-  OdGeVector3d direction;
-  for (const OdRxObjectPtr& pPiece : pieces)
-  {
+  return piecesOnOneLine(pieces, [](const OdRxObjectPtr& pPiece, OdGePoint3d& start, OdGePoint3d& end) {
     const OdDbLine* pLine = OdDbLine::cast(pPiece.get()).get();
     if (!pLine)
       return false;
-    if (direction.isZeroLength())
-    {
-      origin = pLine->startPoint();
-      direction = pLine->endPoint() - origin;
-    }
-    for (const OdGePoint3d& point : {pLine->startPoint(), pLine->endPoint()})
-      if (direction.crossProduct(point - origin).length() > OdGeContext::gTol.equalPoint() * direction.length())
-        return false;
-  }
-  return true;
+    start = pLine->startPoint();
+    end = pLine->endPoint();
+    return true;
+  });
 }
 } // namespace
 
 OdResult OdDbCurve::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const
 {
-  OdGePoint3d origin;
-  OdGeVector3d normal;
-  planarity = OdDb::kNonPlanar;
-  if (!planeOf(origin, normal))
-    return eNotApplicable;
-  plane.set(origin, normal);
-  const std::unique_ptr<OdGeCurve3d> pGeometry = geometryOf(*this);
-  const bool linear = pGeometry ? pGeometry->isKindOf(OdGe::kLinearEnt3d) : piecesOnOneLine(*this);
-  planarity = linear ? OdDb::kLinear : OdDb::kPlanar;
-  return eOk;
+  const auto planeOfThis = [this](OdGePoint3d& origin, OdGeVector3d& normal) { return planeOf(origin, normal); };
+  return odDbCurvePlane(plane, planarity, planeOfThis, [this] {
+    const std::unique_ptr<OdGeCurve3d> pGeometry = geometryOf(*this);
+    return pGeometry ? pGeometry->isKindOf(OdGe::kLinearEnt3d) : explodedOnOneLine(*this);
+  });
 }
 
 OdResult OdDbCurve::getGeomExtents(OdGeExtents3d& extents) const
