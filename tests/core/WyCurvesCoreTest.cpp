@@ -9,13 +9,12 @@
 #include "db/DbLine.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdGePoint3d circlePoint(const OdGePoint3d& centre, const OdGeVector3d& normal,
                         const OdGeVector3d& reference, double radius, double t)
 {

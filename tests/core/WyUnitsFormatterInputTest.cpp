@@ -10,12 +10,12 @@
 #include "db/DbViewportTableRecord.h"
 #include "oracles/input_oracle_data.h"
 #include "root/OdError.h"
+#include "support/GeConstants.h"
 
 namespace
 {
 using WyResult::kFailed;
 using WyResult::kOk;
-const double kPi = 3.141592653589793;
 const double kUnset = -777.0;
 
 double degrees(double value)

@@ -5,10 +5,10 @@
 
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
+#include "host/FakeInputPointManager.h"
 #include "db/Db2dPolyline.h"
 #include "db/Db3dPolyline.h"
 #include "db/DbPolyline.h"
-#include "snap/WyInputPointManager.h"
 
 namespace ExplodeFixtures
 {
@@ -68,20 +68,6 @@ inline OdDb3dPolylinePtr polyline3d(std::initializer_list<OdGePoint3d> points, b
   return p;
 }
 
-// Answers "abort" from poll number allowed + 1 on.
-class AbortAfter : public CWyInputPointManager
-{
-public:
-  explicit AbortAfter(int allowed) : m_allowed(allowed) {}
-  CWyModalBoxNotifier* GetModalBoxNotifier() override { return nullptr; }
-  bool IsAbortRequested() override { return ++m_polls > m_allowed; }
-  int polls() const { return m_polls; }
-
-private:
-  int m_allowed;
-  int m_polls = 0;
-};
-
 // The active document of a fake host, with that input-point manager.
 class AbortingDocument
 {
@@ -92,11 +78,11 @@ public:
     m_host.documents.AddDocument(&m_document);
     m_host.documents.Activate(&m_document);
   }
-  int polls() const { return m_manager.polls(); }
+  int polls() const { return m_manager.polls; }
 
 private:
   // The host goes first, before the document it knows.
-  AbortAfter m_manager;
+  CWyFakeInputPointManager m_manager;
   CWyFakeDocument m_document;
   CWyFakeHost m_host;
 };

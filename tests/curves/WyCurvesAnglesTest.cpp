@@ -9,15 +9,13 @@
 #include "curves/WyCurvesAngles.h"
 #include "ge/GePlane.h"
 #include "ge/GePoint2d.h"
+#include "support/GeConstants.h"
 #include "support/OracleLines.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-
 // The difference of two angles brought into (-pi, pi].
 double angleGap(double a, double b)
 {

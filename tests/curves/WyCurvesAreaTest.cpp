@@ -24,13 +24,12 @@
 #include "db/DbSpline.h"
 #include "ge/GePlane.h"
 #include "host/ObjectManagerHost.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-
 struct Nurbs
 {
   int degree;

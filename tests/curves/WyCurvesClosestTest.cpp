@@ -38,14 +38,13 @@
 #include "ge/GeNurbCurve3d.h"
 #include "ge/GeRay2d.h"
 #include "ge/GeRay3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 using WyIntersect::ExtendPoint;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
 const ExtendPoint kMasks[] = {WyIntersect::kExtendNone, WyIntersect::kExtendStart, WyIntersect::kExtendEnd,
                               WyIntersect::kExtendBoth};
 

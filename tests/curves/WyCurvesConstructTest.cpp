@@ -13,14 +13,12 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeLcsPoint3d.h"
 #include "ge/GeMatrix3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 void expectSame(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol = 1e-12)
 {
   EXPECT_LE(actual.distanceTo(expected), tol)

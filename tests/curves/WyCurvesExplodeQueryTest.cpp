@@ -11,14 +11,13 @@
 #include "db/DbLine.h"
 #include "ge/GePlane.h"
 #include "host/ObjectManagerHost.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 using namespace ExplodeFixtures;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 CWyPolylineCtx* contextOf(CWyObjectManagerHost& host, const OdDbObject* pObject)
 {
   return dynamic_cast<CWyPolylineCtx*>(host.manager.FindObj(pObject, pObject->objectId()));

@@ -16,12 +16,12 @@
 #include "db/DbLine.h"
 #include "ge/GePlane.h"
 #include "host/ObjectManagerHost.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10);
 const OdGePoint3d kCentre(2, 1, 0);
 constexpr double kRadius = 3.0;
 

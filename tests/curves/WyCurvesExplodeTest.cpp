@@ -16,13 +16,13 @@
 #include "ext/GeExtArc.h"
 #include "ge/GeInterval.h"
 #include "ge/GePlane.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 using namespace ExplodeFixtures;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
 const OdGeTol kExact(1e-12, 1e-12);
 
 template <class Point>

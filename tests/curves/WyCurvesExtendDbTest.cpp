@@ -13,14 +13,12 @@
 #include "db/DbRay.h"
 #include "db/DbSpline.h"
 #include "db/DbXline.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 void expectSame(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol = 1e-12)
 {
   EXPECT_LE(actual.distanceTo(expected), tol)

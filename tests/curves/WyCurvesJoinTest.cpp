@@ -20,6 +20,7 @@
 #include "db/DbLine.h"
 #include "db/DbSpline.h"
 #include "db/DbVertex.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 using ExplodeFixtures::lightweight;
@@ -27,8 +28,6 @@ using ExplodeFixtures::polyline2d;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 struct Vertex
 {
   double x, y, bulge, startWidth, endWidth;

@@ -27,14 +27,12 @@
 #include "ge/GeNurbCurve2d.h"
 #include "ge/GePlane.h"
 #include "ge/GeRay3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-constexpr double kPi = 3.141592653589793;
-
 OdDbLinePtr line(const OdGePoint3d& a, const OdGePoint3d& b)
 {
   OdDbLinePtr pLine = OdDbLine::createObject();

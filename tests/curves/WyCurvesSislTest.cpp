@@ -27,6 +27,7 @@
 #include "ge/GeKnotVector.h"
 #include "ge/GeLineSeg2d.h"
 #include "ge/GeNurbCurve2d.h"
+#include "support/GeConstants.h"
 #include "support/OracleLines.h"
 #include "MallocCounter.h"
 
@@ -34,9 +35,6 @@ using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 struct OracleEval
 {
   double t;

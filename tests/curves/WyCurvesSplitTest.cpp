@@ -15,6 +15,7 @@
 #include "db/DbBlockTableRecord.h"
 #include "db/DbEllipse.h"
 #include "db/DbVertex.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 using ExplodeFixtures::lightweight;
@@ -23,9 +24,6 @@ using ExplodeFixtures::polyline3d;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdGeDoubleArray list(std::initializer_list<double> values)
 {
   OdGeDoubleArray out;

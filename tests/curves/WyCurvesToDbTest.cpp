@@ -32,15 +32,12 @@
 #include "ge/GeRay3d.h"
 #include "ge/GeWcsExtents2d.h"
 #include "ge/GeWcsExtents3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-const OdGeTol kTol(1e-10, 1e-10);
-
 void expectNear(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol = 1e-12)
 {
   EXPECT_LE(actual.distanceTo(expected), tol) << actual.x << " " << actual.y << " " << actual.z << " vs "

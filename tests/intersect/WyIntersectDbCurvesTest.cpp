@@ -16,14 +16,13 @@
 #include "intersect/WyIntersectPE.h"
 #include "intersect/WyIntersectPolyline.h"
 #include "support/AssertRecorder.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 using namespace ExplodeFixtures;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdDbLinePtr line(double x0, double y0, double x1, double y1, double z = 0.0)
 {
   OdDbLinePtr p = OdDbLine::createObject();

@@ -10,14 +10,13 @@
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectDbSpline.h"
 #include "intersect/WyIntersectSpline.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 using namespace ExplodeFixtures;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 // The hump y = 6 t (1 - t) over x = 3 t, a Bezier cubic in space.
 SISLCurve* hump()
 {

@@ -6,14 +6,13 @@
 #include "db/DbLine.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectEntity.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 using namespace ExplodeFixtures;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdDbLinePtr line(const OdGePoint3d& a, const OdGePoint3d& b)
 {
   OdDbLinePtr p = OdDbLine::createObject();

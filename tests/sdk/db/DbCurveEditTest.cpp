@@ -19,11 +19,10 @@
 #include "db/DbSpline.h"
 #include "db/DbXline.h"
 #include "ge/GePlane.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-
 double endParam(const OdDbCurve& c)
 {
   double e = 0.0;

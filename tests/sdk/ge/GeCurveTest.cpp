@@ -31,8 +31,6 @@
 #include "GeTestUtil.h"
 #include "support/ErrorOf.h"
 
-using GeTest::kPi;
-using GeTest::kTwoPi;
 using GeTest::ulpsClose;
 
 namespace

@@ -12,8 +12,6 @@
 #include "support/ErrorOf.h"
 
 using GeTest::expectExact;
-using GeTest::kPi;
-using GeTest::kTwoPi;
 using GeTest::ulpsClose;
 
 TEST(OdGeTol, StoresTheVectorValueFirst)
