@@ -29,8 +29,6 @@
 #include "ge/GeRay3d.h"
 #include "sdk/ge/GeTestUtil.h"
 
-using GeTest::kPi;
-using GeTest::kTwoPi;
 
 namespace
 {
