@@ -260,7 +260,7 @@ TEST_F(WyIconsTest, TheThemeAndTheHostFlagChooseTheSet)
   }
   EXPECT_EQ(m_handler.requests.back().size, 24);
   for (const CWyFakeIconHandler::Request& request : m_handler.requests)
-    EXPECT_FALSE(request.extra) << request.path;
+    EXPECT_FALSE(request.extra) << request.path.toStdString();
 }
 
 TEST_F(WyIconsTest, TheDarkMorePictureIsInverted)
