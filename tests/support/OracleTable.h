@@ -71,7 +71,28 @@ public:
     return out;
   }
 
+  // The fields read into T's members in order: numbers into doubles and
+  // arrays of doubles, integers into ints.
+  template <class T, class... Members>
+  T as(Members T::*... members) const
+  {
+    T value{};
+    std::size_t i = 0;
+    (read(i, value.*members), ...);
+    EXPECT_EQ(i, m_fields.size()) << "fields left over in an oracle record";
+    return value;
+  }
+
 private:
+  void read(std::size_t& i, double& out) const { out = number(i++); }
+  void read(std::size_t& i, int& out) const { out = int(integer(i++)); }
+  template <std::size_t N>
+  void read(std::size_t& i, double (&out)[N]) const
+  {
+    for (double& d : out)
+      d = number(i++);
+  }
+
   const std::string& field(std::size_t i) const
   {
     static const std::string s_missing;
@@ -110,4 +131,11 @@ std::vector<T> oracleTable(const char* name, Make make)
   for (const OracleRecord& record : oracleRecords(name))
     table.push_back(make(record));
   return table;
+}
+
+// The table's records read into the members of T in order (OracleRecord::as).
+template <class T, class... Members>
+std::vector<T> oracleTableOf(const char* name, Members T::*... members)
+{
+  return oracleTable<T>(name, [&](const OracleRecord& r) { return r.as<T>(members...); });
 }
