@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/FilerOracleData.h"
+#include "core/FilerOracle.h"
 #include "core/WyResBufVariant.h"
 #include "db/DbDwgFiler.h"
 #include "db/DbObjectContextManager.h"
@@ -343,13 +343,13 @@ TEST(WyResBufVariant, WriteFilesTheCodeAndTheValueByKind)
     CWyResBufVariant(OdDbHandle(0x2A)),
     variantOf(bufferOf(-1)),
   };
-  ASSERT_EQ(sizeof(variants) / sizeof(variants[0]), std::size(FilerOracle::kResBufImages));
+  const std::vector<FilerOracle::TextImage> images = FilerOracle::textImages("resbuf");
+  ASSERT_EQ(sizeof(variants) / sizeof(variants[0]), images.size());
   for (size_t i = 0; i < std::size(variants); ++i)
   {
     OdDbDwgFilerPtr pFiler = OdDbDwgFiler::createObject();
-    EXPECT_TRUE(variants[i].Write(pFiler)) << FilerOracle::kResBufImages[i].what;
-    EXPECT_EQ(filedBytes(*pFiler), FilerOracle::kResBufImages[i].bytes)
-      << FilerOracle::kResBufImages[i].what;
+    EXPECT_TRUE(variants[i].Write(pFiler)) << images[i].text;
+    EXPECT_EQ(filedBytes(*pFiler), images[i].bytes) << images[i].text;
   }
 }
 
