@@ -19,6 +19,7 @@
 #include "ge/GePlane.h"
 #include "root/OdError.h"
 #include "support/AssertRecorder.h"
+#include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
 
 using namespace WyCurvesHelper;
@@ -27,31 +28,8 @@ namespace
 {
 const OdGeTol kTol(1e-9, 1e-9);
 
-struct Vertex
-{
-  double x;
-  double y;
-  double bulge;
-  OdDb::Vertex2dType type;
-};
-
-OdDb2dPolylinePtr polyline2d(const std::vector<Vertex>& vertices, bool closed,
-                             OdDb::Poly2dType type = OdDb::k2dSimplePoly)
-{
-  OdDb2dPolylinePtr pPolyline = OdDb2dPolyline::createObject();
-  for (const Vertex& v : vertices)
-  {
-    OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
-    pVertex->setPosition(OdGePoint3d(v.x, v.y, 0.0));
-    pVertex->setBulge(v.bulge);
-    pVertex->setVertexType(v.type);
-    pPolyline->appendVertex(pVertex);
-  }
-  if (closed)
-    pPolyline->makeClosed();
-  pPolyline->setPolyType(type);
-  return pPolyline;
-}
+using Vertex = DbTest::Vertex2d;
+using DbTest::polyline2d;
 
 OdDb3dPolylinePtr polyline3d(const std::vector<std::pair<OdGePoint3d, OdDb::Vertex3dType>>& vertices)
 {

@@ -3,7 +3,6 @@
 // pieces as the uncached explosions give.
 #include <gtest/gtest.h>
 
-#include "ExplodeFixtures.h"
 #include "curves/WyCurvesExplodeQuery.h"
 #include "curves/WyObjectCtxCurves.h"
 #include "curves/WyObjectManager.h"
@@ -11,10 +10,13 @@
 #include "db/DbLine.h"
 #include "ge/GePlane.h"
 #include "host/ObjectManagerHost.h"
+#include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
-using namespace ExplodeFixtures;
+using DbTest::lightweight;
+using DbTest::polyline2d;
+using DbTest::polyline3d;
 
 namespace
 {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "ExplodeFixtures.h"
 #include "WyCurvesSampleFixtures.h"
 #include "curves/WyCurvesExplodeObject.h"
 #include "curves/WyCurvesSampleQuery.h"
@@ -16,6 +15,7 @@
 #include "db/DbLine.h"
 #include "ge/GePlane.h"
 #include "host/ObjectManagerHost.h"
+#include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
@@ -314,7 +314,7 @@ TEST(WyCurvesExplodeObject, SplinesAndPolylinesIntoDatabaseCurves)
   EXPECT_FALSE(ctx.m_startRay.isNull());
 
   // A polyline of two straight pieces: lines of normal Z.
-  const OdDbPolylinePtr pPolyline = ExplodeFixtures::lightweight({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+  const OdDbPolylinePtr pPolyline = DbTest::lightweight({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
   ASSERT_TRUE(ExplodeObjectToDbCurves(pPolyline.get(), curves, kTol, 0.01, 0.0));
   ASSERT_EQ(curves.size(), 2u);
   for (const DbPolylineSegment& s : curves)

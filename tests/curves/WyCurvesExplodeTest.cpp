@@ -16,10 +16,15 @@
 #include "ext/GeExtArc.h"
 #include "ge/GeInterval.h"
 #include "ge/GePlane.h"
+#include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 using namespace ExplodeFixtures;
+using DbTest::lightweight;
+using DbTest::polyline2d;
+using DbTest::polyline3d;
+using DbTest::Vertex2d;
 
 namespace
 {

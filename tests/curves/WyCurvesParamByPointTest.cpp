@@ -23,6 +23,7 @@
 #include "db/DbVertex.h"
 #include "ext/WyDbExtension.h"
 #include "host/ObjectManagerHost.h"
+#include "support/DbCurveBuilders.h"
 
 using namespace WyCurvesHelper;
 
@@ -30,21 +31,8 @@ namespace
 {
 const OdGeTol kTol(1e-9, 1e-9);
 
-struct Vertex
-{
-  double x;
-  double y;
-  double bulge;
-};
-
-OdDbPolylinePtr lwPolyline(const std::vector<Vertex>& vertices, bool closed)
-{
-  OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();
-  for (const Vertex& v : vertices)
-    pPolyline->addVertexAt(pPolyline->numVerts(), OdGePoint2d(v.x, v.y), v.bulge);
-  pPolyline->setClosed(closed);
-  return pPolyline;
-}
+using Vertex = DbTest::LwVertex;
+using DbTest::lightweight;
 
 OdDb2dPolylinePtr polyline2d(const std::vector<Vertex>& vertices, bool closed,
                              OdDb::Poly2dType type = OdDb::k2dSimplePoly)
@@ -131,7 +119,7 @@ TEST_F(ParamByPoint, PolylinePointsGiveVertexIndexPlusFraction)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    expectParams(paramsOf(lwPolyline(kFrame, c.closed), c.point), c.expected);
+    expectParams(paramsOf(lightweight(kFrame, c.closed), c.point), c.expected);
     expectParams(paramsOf(polyline2d(kFrame, c.closed), c.point), c.expected);
   }
 }
@@ -141,11 +129,11 @@ TEST_F(ParamByPoint, ClockwiseArcsAndPlanesOtherThanXY)
   // Bulge -1: the half circle runs clockwise through (5,5).
   std::vector<Vertex> vertices = kFrame;
   vertices[2].bulge = -1.0;
-  expectParams(paramsOf(lwPolyline(vertices, false), {5, 5, 0}), {2.5});
-  expectParams(paramsOf(lwPolyline(vertices, false), {5 + kRoot, 10 - kRoot, 0}), {2.25});
+  expectParams(paramsOf(lightweight(vertices, false), {5, 5, 0}), {2.5});
+  expectParams(paramsOf(lightweight(vertices, false), {5 + kRoot, 10 - kRoot, 0}), {2.25});
 
   // The same polyline seen from below (normal -Z): x flips in the world.
-  OdDbPolylinePtr pFlipped = lwPolyline(kFrame, false);
+  OdDbPolylinePtr pFlipped = lightweight(kFrame, false);
   pFlipped->setNormal(-OdGeVector3d::kZAxis);
   pFlipped->setElevation(2.0);
   expectParams(paramsOf(pFlipped, {-5, 15, -2}), {2.5});
@@ -155,13 +143,13 @@ TEST_F(ParamByPoint, ClockwiseArcsAndPlanesOtherThanXY)
 TEST_F(ParamByPoint, PointsJustOutsideAPieceAreClampedToItsEnd)
 {
   const OdGeTol loose(1e-6, 1e-6);
-  const OdDbPolylinePtr pPolyline = lwPolyline(kFrame, false);
+  const OdDbPolylinePtr pPolyline = lightweight(kFrame, false);
   expectParams(paramsOf(pPolyline, {-5e-7, 10, 0}, loose), {3.0});
   expectParams(paramsOf(pPolyline, {-5e-7, 0, 0}, loose), {0.0});
   // Just before the start of a half circle about (5,0) from (0,0) through
   // (5,-5): its angle is nearly a whole turn past the start, but the start
   // is the nearer end.
-  const OdDbPolylinePtr pArc = lwPolyline({{0, 0, 1}, {10, 0, 0}}, false);
+  const OdDbPolylinePtr pArc = lightweight({{0, 0, 1}, {10, 0, 0}}, false);
   expectParams(paramsOf(pArc, {0, 5e-7, 0}, loose), {0.0});
   expectParams(paramsOf(pArc, {10, 5e-7, 0}, loose), {1.0});
 }
@@ -198,7 +186,7 @@ TEST_F(ParamByPoint, SegmentHoldingAPoint)
 {
   // The repeated first vertex makes a piece of no length, which keeps its
   // place in the exploded array.
-  const OdDbPolylinePtr pPolyline = lwPolyline({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 0}}, false);
+  const OdDbPolylinePtr pPolyline = lightweight({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 0}}, false);
   expectParams(paramsOf(pPolyline, {4, 0, 0}), {1.4});
   GePolylineSegment3d segment;
   int index = 7;
@@ -228,7 +216,7 @@ TEST_F(ParamByPoint, PolylinesWithoutPiecesOrCacheGiveNothing)
 {
   GePolylineSegment3d segment;
   int index = 3;
-  const OdDbPolylinePtr pSingle = lwPolyline({{1, 1, 0}}, false);
+  const OdDbPolylinePtr pSingle = lightweight({{1, 1, 0}}, false);
   expectParams(paramsOf(pSingle, {1, 1, 0}), {});
   EXPECT_FALSE(GetPolylineSegmentByClosestPoint(pSingle.get(), OdGePoint3d(1, 1, 0), segment, &index, kTol));
   EXPECT_EQ(index, -1);
@@ -236,14 +224,14 @@ TEST_F(ParamByPoint, PolylinesWithoutPiecesOrCacheGiveNothing)
   EXPECT_EQ(host.manager.FindObj(pSingle, pSingle->objectId()), nullptr);
 
   host.services.m_pObjectManager = nullptr;
-  expectParams(paramsOf(lwPolyline(kFrame, false), {10, 5, 0}), {});
+  expectParams(paramsOf(lightweight(kFrame, false), {10, 5, 0}), {});
   OdGeDoubleArray params;
   EXPECT_FALSE(GetDbObjectParamsByPoint(static_cast<const OdDbPolyline*>(nullptr), OdGePoint3d(), params, kTol));
 }
 
 TEST_F(ParamByPoint, ASecondQueryReadsTheCachedPieces)
 {
-  const OdDbPolylinePtr pPolyline = lwPolyline(kFrame, false);
+  const OdDbPolylinePtr pPolyline = lightweight(kFrame, false);
   expectParams(paramsOf(pPolyline, {10, 5, 0}), {1.5});
   auto* pCtx = dynamic_cast<CWyPolylineCtx*>(host.manager.FindObj(pPolyline, pPolyline->objectId()));
   ASSERT_NE(pCtx, nullptr);

@@ -6,14 +6,16 @@
 
 #include <cmath>
 
-#include "ExplodeFixtures.h"
 #include "core/WySislAutoPtr.h"
 #include "curves/WyCurvesDerivs.h"
 #include "curves/WyCurvesPolylineType.h"
 #include "db/DbLine.h"
+#include "support/DbCurveBuilders.h"
 
 using namespace WyCurvesHelper;
-using namespace ExplodeFixtures;
+using DbTest::lightweight;
+using DbTest::polyline2d;
+using DbTest::polyline3d;
 
 namespace
 {

@@ -9,18 +9,18 @@
 #include <random>
 #include <vector>
 
-#include "ExplodeFixtures.h"
 #include "curves/WyCurvesSplit.h"
 #include "db/DbArc.h"
 #include "db/DbBlockTableRecord.h"
 #include "db/DbEllipse.h"
 #include "db/DbVertex.h"
+#include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
-using ExplodeFixtures::lightweight;
-using ExplodeFixtures::polyline2d;
-using ExplodeFixtures::polyline3d;
+using DbTest::lightweight;
+using DbTest::polyline2d;
+using DbTest::polyline3d;
 
 namespace
 {

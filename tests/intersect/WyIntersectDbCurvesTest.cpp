@@ -7,7 +7,6 @@
 
 #include <limits>
 
-#include "curves/ExplodeFixtures.h"
 #include "db/DbLine.h"
 #include "db/DbXline.h"
 #include "host/ObjectManagerHost.h"
@@ -16,10 +15,11 @@
 #include "intersect/WyIntersectPE.h"
 #include "intersect/WyIntersectPolyline.h"
 #include "support/AssertRecorder.h"
+#include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 
 using namespace WyIntersect;
-using namespace ExplodeFixtures;
+using DbTest::lightweight;
 
 namespace
 {

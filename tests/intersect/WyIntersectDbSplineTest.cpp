@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/ExplodeFixtures.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectDbSpline.h"
 #include "intersect/WyIntersectSpline.h"
+#include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 
 using namespace WyIntersect;
-using namespace ExplodeFixtures;
+using DbTest::lightweight;
 
 namespace
 {
