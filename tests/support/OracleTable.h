@@ -71,8 +71,9 @@ public:
     return out;
   }
 
-  // The fields read into T's members in order: numbers into doubles and
-  // arrays of doubles, integers into ints.
+  // The fields read into T's members in order: numbers into doubles,
+  // integers into ints and unsigned long longs, texts into strings; an
+  // array's members one field each.
   template <class T, class... Members>
   T as(Members T::*... members) const
   {
@@ -86,11 +87,13 @@ public:
 private:
   void read(std::size_t& i, double& out) const { out = number(i++); }
   void read(std::size_t& i, int& out) const { out = int(integer(i++)); }
-  template <std::size_t N>
-  void read(std::size_t& i, double (&out)[N]) const
+  void read(std::size_t& i, unsigned long long& out) const { out = static_cast<unsigned long long>(integer(i++)); }
+  void read(std::size_t& i, std::string& out) const { out = text(i++); }
+  template <class E, std::size_t N>
+  void read(std::size_t& i, E (&out)[N]) const
   {
-    for (double& d : out)
-      d = number(i++);
+    for (E& e : out)
+      read(i, e);
   }
 
   const std::string& field(std::size_t i) const
