@@ -72,8 +72,8 @@ public:
   }
 
   // The fields read into T's members in order: numbers into doubles,
-  // integers into ints and unsigned long longs, texts into strings; an
-  // array's members one field each.
+  // integers into ints, unsigned ints and unsigned long longs, 1 and 0 into
+  // bools, texts into strings; an array's members one field each.
   template <class T, class... Members>
   T as(Members T::*... members) const
   {
@@ -87,6 +87,8 @@ public:
 private:
   void read(std::size_t& i, double& out) const { out = number(i++); }
   void read(std::size_t& i, int& out) const { out = int(integer(i++)); }
+  void read(std::size_t& i, bool& out) const { out = flag(i++); }
+  void read(std::size_t& i, unsigned int& out) const { out = static_cast<unsigned int>(integer(i++)); }
   void read(std::size_t& i, unsigned long long& out) const { out = static_cast<unsigned long long>(integer(i++)); }
   void read(std::size_t& i, std::string& out) const { out = text(i++); }
   template <class E, std::size_t N>

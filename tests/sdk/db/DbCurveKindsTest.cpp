@@ -1,7 +1,7 @@
 // The curve members on every kind: parameters, lengths, derivatives,
 // nearest points and areas against closed forms, and the rays, xlines and
 // LW polylines ezdxf wrote (data/dxf/curves_r2000.dxf, made with the values
-// in DbCurveOracleData.h by tests/sdk/oracles/dbcurve_oracle.py).
+// in the tables of DbCurveOracle.h by tests/sdk/oracles/dbcurve_oracle.py).
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
@@ -19,7 +19,7 @@
 #include "db/DbRay.h"
 #include "db/DbXline.h"
 #include "ge/GeMatrix3d.h"
-#include "sdk/db/DbCurveOracleData.h"
+#include "sdk/db/DbCurveOracle.h"
 #include "support/DbTestUtil.h"
 #include "support/GeConstants.h"
 
@@ -84,7 +84,7 @@ OdDbEllipsePtr newEllipse(double start, double end)
 TEST(DbCurveKinds, LoadsThePolylinesEzdxfWrote)
 {
   const OdDbDatabasePtr pDb = loadFixture();
-  for (const DbCurveOracle::Polyline& expected : DbCurveOracle::kPolylines)
+  for (const DbCurveOracle::Polyline& expected : DbCurveOracle::polylines())
   {
     const OdDbPolylinePtr pLine = openAt<OdDbPolyline>(*pDb, expected.handle);
     ASSERT_FALSE(pLine.isNull());
@@ -121,18 +121,18 @@ TEST(DbCurveKinds, LoadsThePolylinesEzdxfWrote)
 TEST(DbCurveKinds, LoadsTheRaysAndXlinesEzdxfWrote)
 {
   const OdDbDatabasePtr pDb = loadFixture();
-  for (const DbCurveOracle::Line& expected : DbCurveOracle::kLines)
+  for (const DbCurveOracle::Line& expected : DbCurveOracle::lines())
   {
     const OdDbCurvePtr pCurve = openAt<OdDbCurve>(*pDb, expected.handle);
     ASSERT_FALSE(pCurve.isNull());
-    EXPECT_EQ(pCurve->isA()->dxfName(), OdString(expected.type));
+    EXPECT_EQ(pCurve->isA()->dxfName(), OdString(expected.type.c_str()));
     const OdGePoint3d base = point(expected.base);
     const OdGeVector3d dir = point(expected.unitDir).asVector();
     OdGePoint3d at;
     ASSERT_EQ(pCurve->getPointAtParam(2.5, at), eOk);
     expectNear(at, base + dir * 2.5, kLooseTol);
     EXPECT_EQ(pCurve->getEndPoint(at), eInvalidInput);
-    const bool isRay = std::string(expected.type) == "RAY";
+    const bool isRay = expected.type == "RAY";
     EXPECT_EQ(pCurve->getPointAtParam(-1.0, at), isRay ? eInvalidInput : eOk);
     // Behind the base point a ray is nearest at its base, an xline goes on.
     OdGePoint3d closest;
@@ -152,13 +152,13 @@ TEST(DbCurveKinds, WritesTheCurvesItReadAsItReadThem)
   const OdDbDatabasePtr pAgain = odDbReadDxf(written.data(), written.size());
   EXPECT_TRUE(odDbWriteDxf(*pAgain, pAgain->originalFileVersion()) == written);
   // A changed polyline writes its new vertices and reads back the same.
-  const OdDbPolylinePtr pLine =
-    pDb->getOdDbObjectId(OdDbHandle(DbCurveOracle::kPolylines[0].handle)).safeOpenObject(OdDb::kForWrite);
+  const unsigned long long handle = DbCurveOracle::polylines()[0].handle;
+  const OdDbPolylinePtr pLine = pDb->getOdDbObjectId(OdDbHandle(handle)).safeOpenObject(OdDb::kForWrite);
   pLine->addVertexAt(1, OdGePoint2d(2, -2), 0.25, 0.5, 0.75);
   pLine->reverseCurve();
   const std::string changed = odDbWriteDxf(*pDb, pDb->originalFileVersion());
   const OdDbDatabasePtr pRead = odDbReadDxf(changed.data(), changed.size());
-  const OdDbPolylinePtr pBack = openAt<OdDbPolyline>(*pRead, DbCurveOracle::kPolylines[0].handle);
+  const OdDbPolylinePtr pBack = openAt<OdDbPolyline>(*pRead, handle);
   ASSERT_EQ(pBack->numVerts(), pLine->numVerts());
   for (unsigned int i = 0; i < pLine->numVerts(); ++i)
   {
@@ -307,7 +307,7 @@ TEST(DbCurveKinds, ExtendsAndReverses)
 TEST(DbCurveKinds, PolylinesTransformReverseAndEdit)
 {
   const OdDbDatabasePtr pDb = loadFixture();
-  for (const DbCurveOracle::Polyline& expected : DbCurveOracle::kPolylines)
+  for (const DbCurveOracle::Polyline& expected : DbCurveOracle::polylines())
   {
     const OdDbPolylinePtr pLine = openAt<OdDbPolyline>(*pDb, expected.handle);
     const OdDbPolylinePtr pCopy = OdDbPolyline::cast(pLine->clone());

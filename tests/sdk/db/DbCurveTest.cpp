@@ -11,7 +11,7 @@
 #include "db/DbLine.h"
 #include "db/DbSymbolTable.h"
 #include "ge/GeMatrix3d.h"
-#include "DbOracleData.h"
+#include "DbOracle.h"
 #include "support/DbTestUtil.h"
 #include "support/GeConstants.h"
 
@@ -94,7 +94,7 @@ OdGePoint3d midPoint(const OdDbCurve& curve)
 
 void expectImage(const OdDbEllipse& image, const DbOracle::TransformCase& c)
 {
-  SCOPED_TRACE(c.name);
+  SCOPED_TRACE(c.name.c_str());
   const double size = c.imageMajorRadius;
   expectNear(image.center(), point(c.imageCenter), kLooseTol * size);
   EXPECT_NEAR(image.majorAxis().length(), c.imageMajorRadius, kLooseTol * size);
@@ -103,7 +103,7 @@ void expectImage(const OdDbEllipse& image, const DbOracle::TransformCase& c)
   OdGePoint3d start, end;
   ASSERT_EQ(image.getStartPoint(start), eOk);
   ASSERT_EQ(image.getEndPoint(end), eOk);
-  if (std::string(c.kind) == "circle")
+  if (c.kind == "circle")
   {
     // D-72: a closed image runs from its major axis.
     EXPECT_TRUE(image.isClosed());
@@ -121,9 +121,9 @@ void expectImage(const OdDbEllipse& image, const DbOracle::TransformCase& c)
 // its normal, so the start parameter is the start angle and not 0.
 TEST(DbCurveTest, ArcAnglesAreMeasuredInTheArbitraryAxisFrame_D21)
 {
-  for (const DbOracle::ArcOcsCase& c : DbOracle::kArcOcsCases)
+  for (const DbOracle::ArcOcsCase& c : DbOracle::arcOcsCases())
   {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.name.c_str());
     const OdDbArcPtr pArc = newArc(point(c.center), vector(c.normal), c.radius, c.startAngle,
                                    c.endAngle);
     double start = 0.0;
@@ -192,7 +192,7 @@ TEST(DbCurveTest, ParameterRangesOfArcsCirclesAndLines_D68_D21)
 // tan(angle) = ratio * tan(param), checked against ezdxf.
 TEST(DbCurveTest, EllipseAnglesAndParametersAgreeWithEzdxf_D69)
 {
-  for (const DbOracle::AngleParamCase& c : DbOracle::kAngleParamCases)
+  for (const DbOracle::AngleParamCase& c : DbOracle::angleParamCases())
   {
     const OdDbEllipsePtr pEllipse = OdDbEllipse::createObject();
     ASSERT_EQ(pEllipse->set({0, 0, 0}, OdGeVector3d::kZAxis, {2, 0, 0}, c.ratio, c.angle, c.angle),
@@ -285,7 +285,7 @@ TEST(DbCurveTest, ACircleScaledTwoOneOneBecomesAnEllipse_D72)
 // sheared and mirroring matrices, against ezdxf's ellipse transform.
 TEST(DbCurveTest, TransformedCopiesMatchEzdxf_D72)
 {
-  for (const DbOracle::TransformCase& c : DbOracle::kTransformCases)
+  for (const DbOracle::TransformCase& c : DbOracle::transformCases())
   {
     const OdDbCurvePtr pCurve = newCurve(c);
     OdDbEntityPtr pCopy;
