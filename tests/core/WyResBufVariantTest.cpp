@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "db/DxfCode.h"
 #include "host/FakeDatabase.h"
 #include "root/OdError.h"
-#include "sdk/db/DxfCodeOracleData.h"
+#include "sdk/db/DxfCodeOracle.h"
 #include "support/ErrorOf.h"
 
 namespace
@@ -520,10 +519,11 @@ TEST(WyResBufVariant, EveryDxfCodeFilesTheValueFamilyEzdxfReadsForIt)
 {
   OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
   const OdDbObjectId layerZero = pDb->getLayerZeroId();
-  ASSERT_EQ(std::strlen(kDxfOracleFamilies), size_t(kDxfOracleMaxCode + 1));
-  for (int code = 0; code <= kDxfOracleMaxCode; ++code)
+  const std::string families = dxfOracleFamilies();
+  ASSERT_FALSE(families.empty());
+  for (int code = 0; code < int(families.size()); ++code)
   {
-    const char family = kDxfOracleFamilies[code];
+    const char family = families[code];
     const OdResBufPtr pWritten = valueOfFamily(code, family, layerZero);
     OdDbDwgFilerPtr pFiler = OdDbDwgFiler::createObject(pDb);
     const bool filed = variantOf(pWritten, pDb).Write(pFiler);

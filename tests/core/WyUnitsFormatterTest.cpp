@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "ScientificOracleData.h"
+#include "ScientificOracle.h"
 #include "UnitsOracle.h"
 #include "UnitsTestHost.h"
 #include "root/OdAssert.h"
@@ -100,7 +100,7 @@ TEST_F(UnitsFormatterTest, ValuesWithoutFeetOrFractionsStillGiveText)
   for (bool feet : {false, true})
   {
     m_host.setFeetMode(feet);
-    for (const ScientificOracle::Text& c : ScientificOracle::kTexts)
+    for (const ScientificOracle::Text& c : ScientificOracle::texts())
       for (int units = 1; units <= 5; ++units)
         EXPECT_EQ(text(CWyUnitsFormatter::formatL(c.value, units, c.prec, 0, 0, 0, 0)), c.text)
           << c.value << " units " << units << " prec " << c.prec << " feet " << feet;
