@@ -34,10 +34,6 @@ inline std::vector<ItowCase> itowCases()
 // mixed, upper, lower.
 inline std::wstring caseText(const std::string& name)
 {
-  for (const OracleRecord& r : oracleRecords("stdlib_case.txt"))
-    if (r.text(0) == name)
-      return wide(r.text(1));
-  ADD_FAILURE() << "no case text " << name;
-  return std::wstring();
+  return wide(oracleNamed("stdlib_case.txt", name).text(1));
 }
 } // namespace Win32StdLibOracle

@@ -33,23 +33,7 @@ const OdGeTol kTol(1e-9, 1e-9);
 
 using Vertex = DbTest::LwVertex;
 using DbTest::lightweight;
-
-OdDb2dPolylinePtr polyline2d(const std::vector<Vertex>& vertices, bool closed,
-                             OdDb::Poly2dType type = OdDb::k2dSimplePoly)
-{
-  OdDb2dPolylinePtr pPolyline = OdDb2dPolyline::createObject();
-  for (const Vertex& v : vertices)
-  {
-    OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
-    pVertex->setPosition(OdGePoint3d(v.x, v.y, 0.0));
-    pVertex->setBulge(v.bulge);
-    pPolyline->appendVertex(pVertex);
-  }
-  if (closed)
-    pPolyline->makeClosed();
-  pPolyline->setPolyType(type);
-  return pPolyline;
-}
+using DbTest::polyline2d;
 
 OdDb3dPolylinePtr polyline3d(const std::vector<OdGePoint3d>& points, bool closed,
                              const std::vector<OdDb::Vertex3dType>& types = {})
@@ -87,6 +71,13 @@ void expectParams(const std::vector<double>& actual, const std::vector<double>& 
 // (0,0) -> (10,0) -> (10,10), then half a circle about (5,10) through
 // (5,15) (bulge 1, counter-clockwise) to (0,10).
 const std::vector<Vertex> kFrame = {{0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 0}};
+// The same frame as the vertices of a 2D polyline.
+const std::vector<DbTest::Vertex2d> kFrame2d = [] {
+  std::vector<DbTest::Vertex2d> vertices;
+  for (const Vertex& v : kFrame)
+    vertices.push_back({v.x, v.y, v.bulge});
+  return vertices;
+}();
 const double kRoot = 5.0 / std::sqrt(2.0);
 
 class ParamByPoint : public ::testing::Test
@@ -120,7 +111,7 @@ TEST_F(ParamByPoint, PolylinePointsGiveVertexIndexPlusFraction)
   {
     SCOPED_TRACE(c.name);
     expectParams(paramsOf(lightweight(kFrame, c.closed), c.point), c.expected);
-    expectParams(paramsOf(polyline2d(kFrame, c.closed), c.point), c.expected);
+    expectParams(paramsOf(polyline2d(kFrame2d, c.closed), c.point), c.expected);
   }
 }
 
@@ -171,8 +162,8 @@ TEST_F(ParamByPoint, ThreeDimensionalPolylinesSkipControlVertices)
 
 TEST_F(ParamByPoint, SplineFitPolylinesAskThemselves)
 {
-  const OdDb2dPolylinePtr pSimple = polyline2d(kFrame, false);
-  const OdDb2dPolylinePtr pCubic = polyline2d(kFrame, false, OdDb::k2dCubicSplinePoly);
+  const OdDb2dPolylinePtr pSimple = polyline2d(kFrame2d, false);
+  const OdDb2dPolylinePtr pCubic = polyline2d(kFrame2d, false, OdDb::k2dCubicSplinePoly);
   const OdGePoint3d point(10, 5, 0);
   double own = 0.0;
   if (pCubic->getParamAtPoint(point, own) == eOk)
@@ -207,7 +198,7 @@ TEST_F(ParamByPoint, SegmentHoldingAPoint)
   const OdDb3dPolylinePtr p3d = polyline3d({{0, 0, 0}, {1, 1, 1}}, false);
   ASSERT_TRUE(GetPolylineSegmentByClosestPoint(p3d.get(), OdGePoint3d(0.5, 0.5, 0.5), segment, &index, kTol));
   EXPECT_EQ(index, 0);
-  const OdDb2dPolylinePtr p2d = polyline2d(kFrame, true);
+  const OdDb2dPolylinePtr p2d = polyline2d(kFrame2d, true);
   ASSERT_TRUE(GetPolylineSegmentByClosestPoint(p2d.get(), OdGePoint3d(0, 5, 0), segment, &index, kTol));
   EXPECT_EQ(index, 3);
 }

@@ -44,10 +44,6 @@ inline std::vector<Pick> picks()
 // circle, hatch, line, lwpolyline.
 inline std::uint64_t handle(const std::string& kind)
 {
-  for (const OracleRecord& r : oracleRecords("refs_handles.txt"))
-    if (r.text(0) == kind)
-      return std::uint64_t(r.integer(1));
-  ADD_FAILURE() << "no handle of the " << kind;
-  return 0;
+  return std::uint64_t(oracleNamed("refs_handles.txt", kind).integer(1));
 }
 } // namespace RefsOracle

@@ -128,6 +128,16 @@ inline std::vector<OracleRecord> oracleRecords(const char* name)
   return records;
 }
 
+// The record of a table of named records whose first field is name.
+inline OracleRecord oracleNamed(const char* name, const std::string& recordName)
+{
+  for (const OracleRecord& r : oracleRecords(name))
+    if (r.text(0) == recordName)
+      return r;
+  ADD_FAILURE() << "no record " << recordName << " in the oracle table " << name;
+  return OracleRecord(std::vector<std::string>());
+}
+
 // The table's records made into T by make.
 template <class T, class Make>
 std::vector<T> oracleTable(const char* name, Make make)

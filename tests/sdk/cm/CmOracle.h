@@ -23,11 +23,7 @@ inline std::vector<unsigned int> cmOraclePalette(bool dark)
 // transparency_half, transparency_by_block.
 inline OdUInt32 cmOracleValue(const std::string& name)
 {
-  for (const OracleRecord& r : oracleRecords("cm_values.txt"))
-    if (r.text(0) == name)
-      return static_cast<OdUInt32>(r.integer(1));
-  ADD_FAILURE() << "no colour value " << name;
-  return 0;
+  return static_cast<OdUInt32>(oracleNamed("cm_values.txt", name).integer(1));
 }
 
 struct RawIndexColor

@@ -10,9 +10,5 @@
 
 inline QByteArray atfSwitches(const std::string& name)
 {
-  for (const OracleRecord& r : oracleRecords("atf_switches.txt"))
-    if (r.text(0) == name)
-      return QByteArray::fromStdString(r.bytes(1));
-  ADD_FAILURE() << "no switches " << name;
-  return QByteArray();
+  return QByteArray::fromStdString(oracleNamed("atf_switches.txt", name).bytes(1));
 }
