@@ -29,7 +29,7 @@ using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-9, 1e-9);
+const OdGeTol kLooseTol(1e-9, 1e-9);
 
 using Vertex = DbTest::LwVertex;
 using DbTest::lightweight;
@@ -52,7 +52,7 @@ OdDb3dPolylinePtr polyline3d(const std::vector<OdGePoint3d>& points, bool closed
   return pPolyline;
 }
 
-std::vector<double> paramsOf(const OdDbCurve* pCurve, const OdGePoint3d& point, const OdGeTol& tol = kTol)
+std::vector<double> paramsOf(const OdDbCurve* pCurve, const OdGePoint3d& point, const OdGeTol& tol = kLooseTol)
 {
   OdGeDoubleArray params;
   params.append(99.0); // cleared first
@@ -181,7 +181,7 @@ TEST_F(ParamByPoint, SegmentHoldingAPoint)
   expectParams(paramsOf(pPolyline, {4, 0, 0}), {1.4});
   GePolylineSegment3d segment;
   int index = 7;
-  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(5, 15, 0), segment, &index, kTol));
+  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(5, 15, 0), segment, &index, kLooseTol));
   EXPECT_EQ(index, 3);
   EXPECT_EQ(segment.m_index, 3);
   EXPECT_EQ(segment.m_kind, kSegmentArc);
@@ -189,17 +189,17 @@ TEST_F(ParamByPoint, SegmentHoldingAPoint)
   EXPECT_NEAR(segment.m_arc.radius(), 5.0, 1e-12);
   EXPECT_TRUE(segment.m_arc.center().isEqualTo(OdGePoint3d(5, 10, 0), OdGeTol(1e-12)));
 
-  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(10, 0, 0), segment, nullptr, kTol));
+  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(10, 0, 0), segment, nullptr, kLooseTol));
   EXPECT_EQ(segment.m_index, 1);
   EXPECT_EQ(segment.m_kind, kSegmentLine);
-  EXPECT_FALSE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(5, 5, 0), segment, &index, kTol));
+  EXPECT_FALSE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(5, 5, 0), segment, &index, kLooseTol));
   EXPECT_EQ(index, -1);
 
   const OdDb3dPolylinePtr p3d = polyline3d({{0, 0, 0}, {1, 1, 1}}, false);
-  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(p3d.get(), OdGePoint3d(0.5, 0.5, 0.5), segment, &index, kTol));
+  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(p3d.get(), OdGePoint3d(0.5, 0.5, 0.5), segment, &index, kLooseTol));
   EXPECT_EQ(index, 0);
   const OdDb2dPolylinePtr p2d = polyline2d(kFrame2d, true);
-  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(p2d.get(), OdGePoint3d(0, 5, 0), segment, &index, kTol));
+  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(p2d.get(), OdGePoint3d(0, 5, 0), segment, &index, kLooseTol));
   EXPECT_EQ(index, 3);
 }
 
@@ -209,7 +209,7 @@ TEST_F(ParamByPoint, PolylinesWithoutPiecesOrCacheGiveNothing)
   int index = 3;
   const OdDbPolylinePtr pSingle = lightweight({{1, 1, 0}}, false);
   expectParams(paramsOf(pSingle, {1, 1, 0}), {});
-  EXPECT_FALSE(GetPolylineSegmentByClosestPoint(pSingle.get(), OdGePoint3d(1, 1, 0), segment, &index, kTol));
+  EXPECT_FALSE(GetPolylineSegmentByClosestPoint(pSingle.get(), OdGePoint3d(1, 1, 0), segment, &index, kLooseTol));
   EXPECT_EQ(index, -1);
   // The failed explosion leaves no context behind.
   EXPECT_EQ(host.manager.FindObj(pSingle, pSingle->objectId()), nullptr);
@@ -217,7 +217,7 @@ TEST_F(ParamByPoint, PolylinesWithoutPiecesOrCacheGiveNothing)
   host.services.m_pObjectManager = nullptr;
   expectParams(paramsOf(lightweight(kFrame, false), {10, 5, 0}), {});
   OdGeDoubleArray params;
-  EXPECT_FALSE(GetDbObjectParamsByPoint(static_cast<const OdDbPolyline*>(nullptr), OdGePoint3d(), params, kTol));
+  EXPECT_FALSE(GetDbObjectParamsByPoint(static_cast<const OdDbPolyline*>(nullptr), OdGePoint3d(), params, kLooseTol));
 }
 
 TEST_F(ParamByPoint, ASecondQueryReadsTheCachedPieces)
@@ -290,19 +290,19 @@ TEST_F(ParamByPoint, SplineLibraryCurvesOfTheirOwnDimension)
   ASSERT_TRUE(CreateSislObjectFromGeObject(OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(4, 0)), pLine.slot()));
   OdGeDoubleArray params;
   params.append(1.0);
-  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint3d(2, 0, 0), params, kTol));
+  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint3d(2, 0, 0), params, kLooseTol));
   EXPECT_TRUE(params.isEmpty());
-  ASSERT_TRUE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint2d(1, 0), params, kTol));
+  ASSERT_TRUE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint2d(1, 0), params, kLooseTol));
   ASSERT_EQ(params.size(), 1u);
   EXPECT_NEAR(params[0], 0.25, 1e-12);
-  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint2d(1, 1), params, kTol));
-  EXPECT_FALSE(GetSislObjectParamsByPoint(nullptr, OdGePoint2d(1, 0), params, kTol));
+  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint2d(1, 1), params, kLooseTol));
+  EXPECT_FALSE(GetSislObjectParamsByPoint(nullptr, OdGePoint2d(1, 0), params, kLooseTol));
 
   CWySislCurveAutoPtr pLine3d;
   ASSERT_TRUE(CreateSislObjectFromGeObject(OdGeLineSeg3d(OdGePoint3d(0, 0, 0), OdGePoint3d(0, 0, 8)),
                                            pLine3d.slot()));
-  ASSERT_TRUE(GetSislObjectParamsByPoint(pLine3d.get(), OdGePoint3d(0, 0, 6), params, kTol));
+  ASSERT_TRUE(GetSislObjectParamsByPoint(pLine3d.get(), OdGePoint3d(0, 0, 6), params, kLooseTol));
   EXPECT_NEAR(params[0], 0.75, 1e-12);
-  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine3d.get(), OdGePoint2d(0, 0), params, kTol));
+  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine3d.get(), OdGePoint2d(0, 0), params, kLooseTol));
 }
 } // namespace
