@@ -13,11 +13,10 @@
 #include "curves/edit/WyCurvesOffset.h"
 #include "ge/GeEllipArc3d.h"
 #include "root/RxObject.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-constexpr double kTwoPi = 6.283185307179586;
-
 struct Samples
 {
   OdGeEllipArc3d ellipse{OdGePoint3d(0, 0, 0), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, 4.0, 1.0};

@@ -16,11 +16,11 @@
 
 #include "BenchUtil.h"
 #include "intersect/WyIntersectCurves.h"
+#include "support/GeConstants.h"
 
 namespace
 {
 const int kPairs = 1000000;
-const double kPi = 3.141592653589793;
 
 struct Pairs
 {
@@ -117,8 +117,6 @@ void run(benchmark::State& state, Ours&& ours, Theirs&& theirs)
   state.counters["ratio"] = oursTime / occtTime;
   state.counters["mismatches"] = mismatches;
 }
-
-const OdGeTol kTol(1e-10, 1e-10);
 
 void BM_LineArcWithMasks(benchmark::State& state)
 {

@@ -30,6 +30,7 @@
 #include "db/entities/DbPolyline.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectEntity.h"
+#include "support/GeConstants.h"
 
 // Heap accounting: every allocation of the process (ours, the SDK's arrays,
 // GEOS's) goes through these wrappers, which forward to glibc and keep the
@@ -116,9 +117,6 @@ extern "C" void free(void* p)
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-const double kPi = 3.141592653589793;
-
 // Vertices one unit apart along x, y random in [-1, 1]: the two polylines
 // cross about once per unit.
 std::vector<OdGePoint2d> zigzag(int n, double shift, unsigned seed)

@@ -24,7 +24,7 @@
 namespace
 {
 const int kPoles = 1000;
-const OdGeTol kTol(1e-9, 1e-9);
+const OdGeTol kLooseTol(1e-9, 1e-9);
 
 typedef std::vector<OdGePoint2d> Poles;
 
@@ -122,9 +122,9 @@ void BM_CrossingSplines(benchmark::State& state)
     state,
     [&](OdGePoint2dArray& points) {
       WyIntersect::intersectSplineSpline(s1.get(), s2.get(), WyIntersect::kExtendNone, WyIntersect::kExtendNone,
-                                         nullptr, &points, nullptr, nullptr, nullptr, kTol, false, false, true);
+                                         nullptr, &points, nullptr, nullptr, nullptr, kLooseTol, false, false, true);
     },
-    [&](Geom2dAPI_InterCurveCurve& peer) { peer.Init(o1, o2, kTol.equalPoint()); });
+    [&](Geom2dAPI_InterCurveCurve& peer) { peer.Init(o1, o2, kLooseTol.equalPoint()); });
 }
 BENCHMARK(BM_CrossingSplines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -137,9 +137,9 @@ void BM_SelfIntersection(benchmark::State& state)
     state,
     [&](OdGePoint2dArray& points) {
       WyIntersect::intersectSplineSpline(s.get(), s.get(), WyIntersect::kExtendNone, WyIntersect::kExtendNone,
-                                         nullptr, &points, nullptr, nullptr, nullptr, kTol, false, false, true);
+                                         nullptr, &points, nullptr, nullptr, nullptr, kLooseTol, false, false, true);
     },
-    [&](Geom2dAPI_InterCurveCurve& peer) { peer.Init(o, kTol.equalPoint()); });
+    [&](Geom2dAPI_InterCurveCurve& peer) { peer.Init(o, kLooseTol.equalPoint()); });
 }
 BENCHMARK(BM_SelfIntersection)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -7,13 +7,12 @@
 
 #include "core/WyString.h"
 #include "db/core/DbUnitsFormatter.h"
-#include "oracles/units_oracle_data.h"
+#include "UnitsOracle.h"
 #include "root/OdError.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-const double kPi = 3.14159265358979323846;
-
 std::string text(const OdString& s)
 {
   return CWyString(s).utf8_str();
@@ -26,7 +25,7 @@ double radians(double degrees)
 
 TEST(DbUnitsFormatter, AnglesMatchTheExactOracle)
 {
-  for (const UnitsOracleFormat& c : kOracleAngles)
+  for (const UnitsOracleFormat& c : unitsOracleFormats("units_angles.txt"))
     EXPECT_EQ(text(OdUnitsFormatter::formatA(c.value, c.units, c.prec, c.dimzin, c.unitmode)), c.text)
       << c.value << " units " << c.units << " prec " << c.prec << " mode " << c.unitmode;
 }

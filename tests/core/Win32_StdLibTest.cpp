@@ -6,7 +6,7 @@
 #include <cwchar>
 #include <string>
 
-#include "core/Win32StdLibOracleData.h"
+#include "core/Win32StdLibOracle.h"
 #include "core/Win32_StdLib.h"
 
 namespace
@@ -158,11 +158,11 @@ TEST(Win32_StdLib, CaseConversionCoversLettersBeyondLatin1)
   Utf8Locale locale;
   if (!locale.active())
     GTEST_SKIP() << "no C.UTF-8 locale";
-  std::wstring text = Win32StdLibOracle::kMixedCase;
+  std::wstring text = Win32StdLibOracle::caseText("mixed");
   EXPECT_EQ(Lib::_wcsupr_s(&text[0], unsigned(text.size() + 1)), Lib::kOk);
-  EXPECT_EQ(text, Win32StdLibOracle::kUpperCase);
+  EXPECT_EQ(text, Win32StdLibOracle::caseText("upper"));
   EXPECT_EQ(Lib::_wcslwr_s(&text[0], unsigned(text.size() + 1)), Lib::kOk);
-  EXPECT_EQ(text, Win32StdLibOracle::kLowerCase);
+  EXPECT_EQ(text, Win32StdLibOracle::caseText("lower"));
 }
 
 TEST(Win32_StdLib, CaseConversionStopsAtTheNulOrTheSize)
@@ -228,11 +228,11 @@ TEST(Win32_StdLib, TextToNumbers)
 
 TEST(Win32_StdLib, ItowWritesTheValueInItsRadix)
 {
-  for (const auto& c : Win32StdLibOracle::kItowCases)
+  for (const auto& c : Win32StdLibOracle::itowCases())
   {
     wchar_t buf[40];
     EXPECT_EQ(Lib::_itow(c.value, buf, 40, c.radix), buf);
-    EXPECT_STREQ(buf, c.text) << c.value << " radix " << c.radix;
+    EXPECT_STREQ(buf, c.text.c_str()) << c.value << " radix " << c.radix;
   }
 }
 

@@ -9,13 +9,13 @@
 #include "db/entities/DbLine.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
+#include "support/GeConstants.h"
+#include "support/GeExpect.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdGePoint3d circlePoint(const OdGePoint3d& centre, const OdGeVector3d& normal,
                         const OdGeVector3d& reference, double radius, double t)
 {
@@ -23,13 +23,6 @@ OdGePoint3d circlePoint(const OdGePoint3d& centre, const OdGeVector3d& normal,
   const OdGeVector3d u = (reference - n * reference.dotProduct(n)).normal();
   const OdGeVector3d v = n.crossProduct(u);
   return centre + (u * std::cos(t) + v * std::sin(t)) * radius;
-}
-
-void expectPointNear(const OdGePoint3d& actual, const OdGePoint3d& expected)
-{
-  EXPECT_NEAR(actual.x, expected.x, 1e-9);
-  EXPECT_NEAR(actual.y, expected.y, 1e-9);
-  EXPECT_NEAR(actual.z, expected.z, 1e-9);
 }
 
 struct ArcCase
@@ -63,14 +56,14 @@ TEST(WyCurvesConvert, OpenArcsBecomeDatabaseArcsThroughTheSamePoints)
     EXPECT_TRUE(pCircle.isNull());
     EXPECT_NEAR(pArc->radius(), c.radius, 1e-12);
     EXPECT_TRUE(pArc->normal().isCodirectionalTo(c.normal));
-    expectPointNear(pArc->center(), c.centre);
+    EXPECT_TRUE(IsNear(pArc->center(), c.centre, 1e-9));
     OdGePoint3d start;
     OdGePoint3d end;
     ASSERT_EQ(pArc->getStartPoint(start), eOk);
     ASSERT_EQ(pArc->getEndPoint(end), eOk);
     SCOPED_TRACE(c.name);
-    expectPointNear(start, circlePoint(c.centre, c.normal, c.reference, c.radius, c.start));
-    expectPointNear(end, circlePoint(c.centre, c.normal, c.reference, c.radius, c.end));
+    EXPECT_TRUE(IsNear(start, circlePoint(c.centre, c.normal, c.reference, c.radius, c.start), 1e-9));
+    EXPECT_TRUE(IsNear(end, circlePoint(c.centre, c.normal, c.reference, c.radius, c.end), 1e-9));
     EXPECT_FALSE(pArc->ownerId().isValid()); // not in a database
   }
 }
@@ -85,7 +78,7 @@ TEST(WyCurvesConvert, ClosedArcsBecomeCirclesAndLeaveTheArcPointer)
   ASSERT_EQ(ConvertToDbObject(full, pArc, pCircle, kTol), 2);
   EXPECT_EQ(pArc.get(), pKept.get());
   ASSERT_FALSE(pCircle.isNull());
-  expectPointNear(pCircle->center(), OdGePoint3d(1, 2, 3));
+  EXPECT_TRUE(IsNear(pCircle->center(), OdGePoint3d(1, 2, 3), 1e-9));
   EXPECT_NEAR(pCircle->radius(), 4.0, 1e-12);
   EXPECT_TRUE(pCircle->normal().isCodirectionalTo(OdGeVector3d(0, 1, 1)));
 
@@ -101,7 +94,7 @@ TEST(WyCurvesConvert, ArcIntoAnExistingCircleIgnoresTheAngles)
                           0.1, 0.2);
   OdSmartPtr<OdDbCircle> pCircle = OdDbCircle::createObject();
   EXPECT_TRUE(ConvertToDbObject(arc, pCircle.get()));
-  expectPointNear(pCircle->center(), OdGePoint3d(5, 0, 0));
+  EXPECT_TRUE(IsNear(pCircle->center(), OdGePoint3d(5, 0, 0), 1e-9));
   EXPECT_NEAR(pCircle->radius(), 2.5, 1e-12);
   EXPECT_TRUE(pCircle->normal().isCodirectionalTo(OdGeVector3d(1, 0, 0)));
   EXPECT_TRUE(pCircle->isClosed());
@@ -131,8 +124,8 @@ TEST(WyCurvesConvert, CircularEllipsesBecomeCircularArcsWithinTheVectorTolerance
     EXPECT_EQ(circle.endAng(), 2.0);
     EXPECT_TRUE(circle.refVec().isCodirectionalTo(OdGeVector3d(0, 1, 0)));
     EXPECT_TRUE(circle.normal().isCodirectionalTo(OdGeVector3d(0, 0, 1)));
-    expectPointNear(circle.startPoint(), circlePoint(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis,
-                                                     OdGeVector3d(0, 1, 0), 2.0, 0.5));
+    EXPECT_TRUE(IsNear(circle.startPoint(), circlePoint(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis,
+                                                     OdGeVector3d(0, 1, 0), 2.0, 0.5), 1e-9));
   }
 }
 
@@ -155,10 +148,10 @@ TEST(WyCurvesConvert, DatabaseEllipseBecomesTheSameEllipticalArc)
   EXPECT_NEAR(arc.endAng(), parameterOf(2.9), 1e-12);
   OdGePoint3d dbStart;
   ASSERT_EQ(pEllipse->getStartPoint(dbStart), eOk);
-  expectPointNear(arc.startPoint(), dbStart);
+  EXPECT_TRUE(IsNear(arc.startPoint(), dbStart, 1e-9));
   // The point at geometric angle 0.4 on x^2/9 + y^2/2.25 = 1 about (2, 3, 4).
   const double r = 1.0 / std::sqrt(std::pow(std::cos(0.4) / 3.0, 2) + std::pow(std::sin(0.4) / 1.5, 2));
-  expectPointNear(arc.startPoint(), OdGePoint3d(2 + r * std::cos(0.4), 3 + r * std::sin(0.4), 4));
+  EXPECT_TRUE(IsNear(arc.startPoint(), OdGePoint3d(2 + r * std::cos(0.4), 3 + r * std::sin(0.4), 4), 1e-9));
 
   EXPECT_FALSE(ConvertToGeObject(static_cast<const OdDbEllipse*>(nullptr), arc));
 }

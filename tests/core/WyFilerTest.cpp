@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "core/FilerOracleData.h"
+#include "core/FilerOracle.h"
 #include "core/WyFiler.h"
 #include "core/WyMemoryBuf.h"
 #include "ge/GeEllipArc3d.h"
@@ -84,7 +84,7 @@ TEST(WyFiler, IntegerDoubleAndTextMakeEighteenLittleEndianBytes)
       filer.wrDouble(2.0);
       filer.wrString(CWyString(L"ab"));
     });
-  EXPECT_EQ(image, FilerOracle::kMixedImage);
+  EXPECT_EQ(image, FilerOracle::mixedImage());
 
   CWyMemoryBufPtr pBuffer = bufferWith(image);
   CWyFiler filer(pBuffer);
@@ -96,28 +96,28 @@ TEST(WyFiler, IntegerDoubleAndTextMakeEighteenLittleEndianBytes)
 
 TEST(WyFiler, IntegersAndBoolsHaveTheirWidthInLittleEndian)
 {
-  for (const auto& image : FilerOracle::kInt8Images)
+  for (const auto& image : FilerOracle::valueImages<int8_t>("int8"))
   {
     EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrInt8(image.value); }), image.bytes)
       << int(image.value);
     EXPECT_EQ(readFrom(image.bytes, [](CWyFiler& f) { return f.rdInt8(); }), image.value);
   }
-  for (const auto& image : FilerOracle::kInt16Images)
+  for (const auto& image : FilerOracle::valueImages<int16_t>("int16"))
   {
     EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrInt16(image.value); }), image.bytes) << image.value;
     EXPECT_EQ(readFrom(image.bytes, [](CWyFiler& f) { return f.rdInt16(); }), image.value);
   }
-  for (const auto& image : FilerOracle::kInt32Images)
+  for (const auto& image : FilerOracle::valueImages<int32_t>("int32"))
   {
     EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrInt32(image.value); }), image.bytes) << image.value;
     EXPECT_EQ(readFrom(image.bytes, [](CWyFiler& f) { return f.rdInt32(); }), image.value);
   }
-  for (const auto& image : FilerOracle::kInt64Images)
+  for (const auto& image : FilerOracle::valueImages<int64_t>("int64"))
   {
     EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrInt64(image.value); }), image.bytes) << image.value;
     EXPECT_EQ(readFrom(image.bytes, [](CWyFiler& f) { return f.rdInt64(); }), image.value);
   }
-  for (const auto& image : FilerOracle::kBoolImages)
+  for (const auto& image : FilerOracle::valueImages<bool>("bool"))
   {
     EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrBool(image.value); }), image.bytes);
     EXPECT_EQ(readFrom(image.bytes, [](CWyFiler& f) { return f.rdBool(); }), image.value);
@@ -127,7 +127,7 @@ TEST(WyFiler, IntegersAndBoolsHaveTheirWidthInLittleEndian)
 
 TEST(WyFiler, DoublesAreTheirIeeeBitsInLittleEndian)
 {
-  for (const auto& image : FilerOracle::kDoubleImages)
+  for (const auto& image : FilerOracle::valueImages<double>("double"))
   {
     EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrDouble(image.value); }), image.bytes) << image.value;
     expectSameBits(readFrom(image.bytes, [](CWyFiler& f) { return f.rdDouble(); }), image.value);
@@ -136,7 +136,7 @@ TEST(WyFiler, DoublesAreTheirIeeeBitsInLittleEndian)
 
 TEST(WyFiler, AnAddressIsItsValueAsASixtyFourBitInteger)
 {
-  const auto& image = FilerOracle::kInt64Images[3];
+  const auto image = FilerOracle::valueImages<int64_t>("int64")[3];
   void* pAddress = reinterpret_cast<void*>(std::intptr_t(image.value));
   EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrAddress(pAddress); }), image.bytes);
   EXPECT_EQ(readFrom(image.bytes, [](CWyFiler& f) { return f.rdAddress(); }), pAddress);
@@ -144,33 +144,36 @@ TEST(WyFiler, AnAddressIsItsValueAsASixtyFourBitInteger)
 
 TEST(WyFiler, GeometryIsARunOfDoubles)
 {
-  const std::vector<double>& p2 = FilerOracle::kPoint2dImage.values;
+  const FilerOracle::GeometryImage point2dImage = FilerOracle::geometryImage("point2d");
+  const std::vector<double>& p2 = point2dImage.values;
   const OdGePoint2d point2d(p2[0], p2[1]);
-  EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrPoint2d(point2d); }), FilerOracle::kPoint2dImage.bytes);
+  EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrPoint2d(point2d); }), point2dImage.bytes);
   const OdGePoint2d readPoint2d =
-    readFrom(FilerOracle::kPoint2dImage.bytes, [](CWyFiler& f) { return f.rdPoint2d(); });
+    readFrom(point2dImage.bytes, [](CWyFiler& f) { return f.rdPoint2d(); });
   EXPECT_EQ(readPoint2d.x, point2d.x);
   EXPECT_EQ(readPoint2d.y, point2d.y);
 
-  const OdGePoint3d point3d = pointAt(FilerOracle::kPoint3dImage.values, 0);
-  EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrPoint3d(point3d); }), FilerOracle::kPoint3dImage.bytes);
+  const FilerOracle::GeometryImage point3dImage = FilerOracle::geometryImage("point3d");
+  const OdGePoint3d point3d = pointAt(point3dImage.values, 0);
+  EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrPoint3d(point3d); }), point3dImage.bytes);
   EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrVector3d(point3d.asVector()); }),
-            FilerOracle::kPoint3dImage.bytes);
+            point3dImage.bytes);
   const OdGePoint3d readPoint3d =
-    readFrom(FilerOracle::kPoint3dImage.bytes, [](CWyFiler& f) { return f.rdPoint3d(); });
+    readFrom(point3dImage.bytes, [](CWyFiler& f) { return f.rdPoint3d(); });
   const OdGeVector3d readVector3d =
-    readFrom(FilerOracle::kPoint3dImage.bytes, [](CWyFiler& f) { return f.rdVector3d(); });
+    readFrom(point3dImage.bytes, [](CWyFiler& f) { return f.rdVector3d(); });
   for (unsigned int i = 0; i < 3; ++i)
   {
-    EXPECT_EQ((&readPoint3d.x)[i], FilerOracle::kPoint3dImage.values[i]);
-    EXPECT_EQ((&readVector3d.x)[i], FilerOracle::kPoint3dImage.values[i]);
+    EXPECT_EQ((&readPoint3d.x)[i], point3dImage.values[i]);
+    EXPECT_EQ((&readVector3d.x)[i], point3dImage.values[i]);
   }
 
-  const OdGeExtents3d extents(pointAt(FilerOracle::kExtentsImage.values, 0),
-                              pointAt(FilerOracle::kExtentsImage.values, 3));
-  EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrExtents(extents); }), FilerOracle::kExtentsImage.bytes);
+  const FilerOracle::GeometryImage extentsImage = FilerOracle::geometryImage("extents");
+  const OdGeExtents3d extents(pointAt(extentsImage.values, 0),
+                              pointAt(extentsImage.values, 3));
+  EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrExtents(extents); }), extentsImage.bytes);
   const OdGeExtents3d readExtents =
-    readFrom(FilerOracle::kExtentsImage.bytes, [](CWyFiler& f) { return f.rdExtents(); });
+    readFrom(extentsImage.bytes, [](CWyFiler& f) { return f.rdExtents(); });
   EXPECT_EQ(readExtents.minPoint().z, extents.minPoint().z);
   EXPECT_EQ(readExtents.maxPoint().z, extents.maxPoint().z);
   EXPECT_EQ(readExtents.maxPoint().x, extents.maxPoint().x);
@@ -178,23 +181,24 @@ TEST(WyFiler, GeometryIsARunOfDoubles)
 
 TEST(WyFiler, AMatrixIsItsSixteenEntriesRowByRow)
 {
-  const OdGeMatrix3d matrix = matrixOf(FilerOracle::kMatrix3dImage.values);
-  EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrMatrix3d(matrix); }), FilerOracle::kMatrix3dImage.bytes);
+  const FilerOracle::GeometryImage matrixImage = FilerOracle::geometryImage("matrix3d");
+  const OdGeMatrix3d matrix = matrixOf(matrixImage.values);
+  EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrMatrix3d(matrix); }), matrixImage.bytes);
   const OdGeMatrix3d read =
-    readFrom(FilerOracle::kMatrix3dImage.bytes, [](CWyFiler& f) { return f.rdMatrix3d(); });
+    readFrom(matrixImage.bytes, [](CWyFiler& f) { return f.rdMatrix3d(); });
   for (unsigned int i = 0; i < 16; ++i)
-    EXPECT_EQ(read.entry[i / 4][i % 4], FilerOracle::kMatrix3dImage.values[i]) << i;
+    EXPECT_EQ(read.entry[i / 4][i % 4], matrixImage.values[i]) << i;
 }
 
 TEST(WyFiler, ATextIsAByteCountAndItsBytesWithoutANul)
 {
-  for (const auto& image : FilerOracle::kStringImages)
+  for (const auto& image : FilerOracle::textImages("string"))
   {
-    EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrString(CWyString::from_ansi_str(image.text)); }),
+    EXPECT_EQ(imageOf([&](CWyFiler& f) { f.wrString(CWyString::from_ansi_str(image.text.c_str())); }),
               image.bytes)
       << image.text;
     EXPECT_STREQ(readFrom(image.bytes, [](CWyFiler& f) { return f.rdString(); }).ansi_str(),
-                 image.text);
+                 image.text.c_str());
   }
 }
 
@@ -289,12 +293,13 @@ public:
 
 TEST(WyFiler, VectorsAreThreeDoublesWhateverThePointsAre)
 {
-  const OdGeVector3d vector = pointAt(FilerOracle::kPoint3dImage.values, 0).asVector();
+  const FilerOracle::GeometryImage point3dImage = FilerOracle::geometryImage("point3d");
+  const OdGeVector3d vector = pointAt(point3dImage.values, 0).asVector();
   CWyMemoryBufPtr pBuffer = newBuffer();
   PointFiler writer(pBuffer);
   writer.wrVector3d(vector);
   EXPECT_EQ(writer.m_doublesWritten, 3);
-  EXPECT_EQ(contentOf(*pBuffer), FilerOracle::kPoint3dImage.bytes);
+  EXPECT_EQ(contentOf(*pBuffer), point3dImage.bytes);
 
   pBuffer->rewind();
   PointFiler reader(pBuffer);

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <vector>
 
-#include "core/FilerOracleData.h"
+#include "core/FilerOracle.h"
 #include "core/WyResBufVariant.h"
 #include "db/filer/DbDwgFiler.h"
 #include "db/objects/DbObjectContextManager.h"
 #include "db/filer/DxfCode.h"
 #include "host/FakeDatabase.h"
 #include "root/OdError.h"
-#include "sdk/db/filer/DxfCodeOracleData.h"
+#include "sdk/db/filer/DxfCodeOracle.h"
 #include "support/ErrorOf.h"
 
 namespace
@@ -343,13 +342,13 @@ TEST(WyResBufVariant, WriteFilesTheCodeAndTheValueByKind)
     CWyResBufVariant(OdDbHandle(0x2A)),
     variantOf(bufferOf(-1)),
   };
-  ASSERT_EQ(sizeof(variants) / sizeof(variants[0]), std::size(FilerOracle::kResBufImages));
+  const std::vector<FilerOracle::TextImage> images = FilerOracle::textImages("resbuf");
+  ASSERT_EQ(sizeof(variants) / sizeof(variants[0]), images.size());
   for (size_t i = 0; i < std::size(variants); ++i)
   {
     OdDbDwgFilerPtr pFiler = OdDbDwgFiler::createObject();
-    EXPECT_TRUE(variants[i].Write(pFiler)) << FilerOracle::kResBufImages[i].what;
-    EXPECT_EQ(filedBytes(*pFiler), FilerOracle::kResBufImages[i].bytes)
-      << FilerOracle::kResBufImages[i].what;
+    EXPECT_TRUE(variants[i].Write(pFiler)) << images[i].text;
+    EXPECT_EQ(filedBytes(*pFiler), images[i].bytes) << images[i].text;
   }
 }
 
@@ -520,10 +519,11 @@ TEST(WyResBufVariant, EveryDxfCodeFilesTheValueFamilyEzdxfReadsForIt)
 {
   OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
   const OdDbObjectId layerZero = pDb->getLayerZeroId();
-  ASSERT_EQ(std::strlen(kDxfOracleFamilies), size_t(kDxfOracleMaxCode + 1));
-  for (int code = 0; code <= kDxfOracleMaxCode; ++code)
+  const std::string families = dxfOracleFamilies();
+  ASSERT_FALSE(families.empty());
+  for (int code = 0; code < int(families.size()); ++code)
   {
-    const char family = kDxfOracleFamilies[code];
+    const char family = families[code];
     const OdResBufPtr pWritten = valueOfFamily(code, family, layerZero);
     OdDbDwgFilerPtr pFiler = OdDbDwgFiler::createObject(pDb);
     const bool filed = variantOf(pWritten, pDb).Write(pFiler);

@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "InputOracle.h"
 #include "UnitsTestHost.h"
 #include "cm/CmColor.h"
 #include "db/views/AbstractViewPE.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/entities/DbViewport.h"
 #include "db/tables/DbViewportTableRecord.h"
-#include "oracles/input_oracle_data.h"
 #include "root/OdError.h"
+#include "support/GeConstants.h"
 
 namespace
 {
 using WyResult::kFailed;
 using WyResult::kOk;
-const double kPi = 3.141592653589793;
 const double kUnset = -777.0;
 
 double degrees(double value)
@@ -134,10 +134,10 @@ TEST_F(UnitsInputTest, RadiansAndTextAfterTheUnitLetter)
 
 TEST_F(UnitsInputTest, AnglesMatchTheOracle)
 {
-  for (const InputOracleAngle& c : kOracleAngles)
+  for (const InputOracleAngle& c : inputOracleAngles())
   {
     double value = kUnset;
-    ASSERT_EQ(CWyUnitsFormatter::unformatA(text(c.text), value, nullptr), kOk) << c.text;
+    ASSERT_EQ(CWyUnitsFormatter::unformatA(text(c.text.c_str()), value, nullptr), kOk) << c.text;
     EXPECT_NEAR(value, c.radians, 1e-12) << c.text;
   }
 }
@@ -343,14 +343,12 @@ TEST_F(UnitsInputTest, TheViewsUcsMapsBothWays)
 
 TEST_F(UnitsInputTest, PointsMatchTheOracleInTheirUcs)
 {
-  for (const InputOraclePoint& c : kOraclePoints)
+  for (const InputOraclePoint& c : inputOraclePoints())
   {
-    openWithUcs({c.origin[0], c.origin[1], c.origin[2]}, {c.xAxis[0], c.xAxis[1], c.xAxis[2]},
-                {c.yAxis[0], c.yAxis[1], c.yAxis[2]});
-    const OdGePoint3d last(c.last[0], c.last[1], c.last[2]);
+    openWithUcs(c.origin, c.xAxis, c.yAxis);
     OdGePoint3d value;
-    ASSERT_EQ(point(c.text, value, nullptr, &last), kOk) << c.text;
-    expectNear(value, {c.world[0], c.world[1], c.world[2]}, 1e-9, c.text);
+    ASSERT_EQ(point(c.text.c_str(), value, nullptr, &c.last), kOk) << c.text;
+    expectNear(value, c.world, 1e-9, c.text.c_str());
     m_host.m_host.documents.CloseDocument(&m_document);
   }
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "UnitsOracle.h"
 #include "UnitsTestHost.h"
-#include "oracles/units_oracle_data.h"
 #include "root/OdError.h"
 
 namespace
@@ -100,7 +100,7 @@ TEST_F(UnitsParseTest, OutOfRangeLengthsFailButKeepTheValue)
 
 TEST_F(UnitsParseTest, TypedLengthsMatchTheExactOracle)
 {
-  for (const UnitsOracleTyped& c : kOracleTypedLengths)
+  for (const UnitsOracleTyped& c : unitsOracleTypedLengths())
   {
     double value = kUnset;
     const int result = CWyUnitsFormatter::unformatL(CWyString::from_utf8_str(c.text), value, true);

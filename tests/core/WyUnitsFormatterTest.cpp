@@ -3,17 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "ScientificOracleData.h"
+#include "ScientificOracle.h"
+#include "UnitsOracle.h"
 #include "UnitsTestHost.h"
-#include "oracles/units_oracle_data.h"
 #include "root/OdAssert.h"
 #include "root/OdError.h"
 #include "support/AssertRecorder.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-const double kPi = 3.14159265358979323846;
-
 std::string text(const CWyString& s)
 {
   return s.utf8_str();
@@ -101,7 +100,7 @@ TEST_F(UnitsFormatterTest, ValuesWithoutFeetOrFractionsStillGiveText)
   for (bool feet : {false, true})
   {
     m_host.setFeetMode(feet);
-    for (const ScientificOracle::Text& c : ScientificOracle::kTexts)
+    for (const ScientificOracle::Text& c : ScientificOracle::texts())
       for (int units = 1; units <= 5; ++units)
         EXPECT_EQ(text(CWyUnitsFormatter::formatL(c.value, units, c.prec, 0, 0, 0, 0)), c.text)
           << c.value << " units " << units << " prec " << c.prec << " feet " << feet;
@@ -124,7 +123,7 @@ TEST_F(UnitsFormatterTest, FeetModeNeedsTheOptionBitAndFeetInTheActiveDrawing)
 
 TEST_F(UnitsFormatterTest, LengthsMatchTheExactOracle)
 {
-  for (const UnitsOracleFormat& c : kOracleLengths)
+  for (const UnitsOracleFormat& c : unitsOracleFormats("units_lengths.txt"))
     EXPECT_EQ(text(CWyUnitsFormatter::formatL(c.value, c.units, c.prec, c.dimzin, c.unitmode, 0, 0)), c.text)
       << c.value << " units " << c.units << " prec " << c.prec << " dimzin " << c.dimzin << " mode "
       << c.unitmode;
@@ -144,7 +143,7 @@ TEST(WyFormatDecimal, RoundsHalfUpAndUsesTheSeparator)
 
 TEST(WyFormatDecimal, SuppressesZerosAsEzdxfDoes)
 {
-  for (const UnitsOracleDecimal& c : kEzdxfDecimals)
+  for (const UnitsOracleDecimal& c : unitsOracleEzdxfDecimals())
     EXPECT_EQ(text(wyFormatDecimal(c.value, c.prec, c.dimzin, wchar_t(c.decsep), 0)), c.text)
       << c.value << " prec " << c.prec << " dimzin " << c.dimzin;
 }

@@ -10,12 +10,11 @@
 #include "db/filer/ResBuf.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeUnitsFormatter.h"
+#include "support/GeConstants.h"
 #include "support/ResBufChain.h"
 
 namespace
 {
-const double kPi = 3.14159265358979323846;
-
 std::string convert(const ResBufChain& chain, const CWyUnitsFormatter* pFormatter = nullptr,
                     CWyUtilsCore::StringFormat format = CWyUtilsCore::kPlain, int expected = WyResult::kOk)
 {

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "core/WyUtilsCore.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-const double kTwoPi = 2.0 * M_PI;
-
 struct AngleCase
 {
   const char* name;

@@ -10,7 +10,6 @@
 #include <QtCore/QtEndian>
 
 #include "core/WyVariant.h"
-#include "core/oracles/variant_oracle_data.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/objects/DbDictionary.h"
 #include "db/tables/DbDimStyleTableRecord.h"
@@ -25,6 +24,7 @@
 #include "db/tables/DbSymbolTable.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
+#include "support/OracleTable.h"
 
 namespace
 {
@@ -33,17 +33,19 @@ CWyVariant textVariant(wchar_t const* text)
   return CWyVariant(CWyString(text));
 }
 
-QByteArray bytesOf(std::vector<unsigned char> const& bytes)
-{
-  return QByteArray(reinterpret_cast<char const*>(bytes.data()), int(bytes.size()));
-}
-
+// The byte image of a record by case name, as tests/core/oracles/variant_oracle.py
+// wrote it into data/text/variant_records.txt.
 QByteArray oracle(char const* name)
 {
-  auto const& records = variantOracleRecords();
+  static std::map<std::string, std::string> const records = [] {
+    std::map<std::string, std::string> byName;
+    for (OracleRecord const& r : oracleRecords("variant_records.txt"))
+      byName[r.text(0)] = r.bytes(1);
+    return byName;
+  }();
   auto const found = records.find(name);
   EXPECT_NE(found, records.end()) << name;
-  return found == records.end() ? QByteArray() : bytesOf(found->second);
+  return found == records.end() ? QByteArray() : QByteArray::fromStdString(found->second);
 }
 
 CWyVariant loaded(QByteArray data, CWyDocument* pDocument = nullptr,
@@ -249,10 +251,13 @@ TEST(WyVariantStream, TransparencyIsStoredAsAPercentage)
 
 TEST(WyVariantStream, EveryTransparencyCodeLoadsAsTheOracleSays)
 {
+  // The 32-bit transparency each stored code 0-255 loads as.
+  std::vector<OracleRecord> const expected = oracleRecords("variant_transparencies.txt");
+  ASSERT_EQ(expected.size(), 256u);
   for (int code = 0; code < 256; ++code)
   {
     CWyVariant const back = loaded(record(qint32(11), qint8(code)));
-    EXPECT_EQ(back.GetTransparency().serializeOut(), kVariantOracleLoadedTransparency[code]) << code;
+    EXPECT_EQ(back.GetTransparency().serializeOut(), OdUInt32(expected[code].integer(1))) << code;
   }
   // A record that ends after the tag reads the code 0: fully opaque.
   EXPECT_EQ(loaded(record(qint32(11))).GetTransparency().alpha(), 255);

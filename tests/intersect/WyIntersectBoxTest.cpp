@@ -10,12 +10,12 @@
 #include "db/entities/DbRay.h"
 #include "db/entities/DbXline.h"
 #include "intersect/WyIntersectBox.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
 const OdGeExtents3d kBox(OdGePoint3d(0, 0, 0), OdGePoint3d(10, 10, 10));
 
 bool sameChord(const OdGeLineSeg3d& chord, const OdGePoint3d& start, const OdGePoint3d& end)

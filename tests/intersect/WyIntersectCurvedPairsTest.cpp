@@ -39,13 +39,13 @@
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectEntity.h"
 #include "support/DxfTestUtil.h"
+#include "support/GeConstants.h"
 #include "support/ModelSpaceEntities.h"
 #include "support/OracleLines.h"
 
 namespace
 {
-const OdGeTol kTol(1e-9, 1e-9);
-const double kTwoPi = 6.283185307179586;
+const OdGeTol kLooseTol(1e-9, 1e-9);
 // Crossings agree to 1e-7 of the coordinates' size. A touching point is
 // ill-conditioned along the common tangent: it lies anywhere on the stretch
 // where the curves keep within the tolerance of each other, sqrt(2 r 1e-9)
@@ -321,12 +321,12 @@ int ourMeetings(const Pair& pair, const OdDbEntity* a, const OdDbEntity* b, cons
   {
     const OdGePlane plane(OdGePoint3d(pair.origin.X(), pair.origin.Y(), pair.origin.Z()),
                           OdGeVector3d(pair.normal.X(), pair.normal.Y(), pair.normal.Z()));
-    return WyIntersect::intersectWith(a, b, 0, request, plane, points, kTol, false, call.decompose, &status);
+    return WyIntersect::intersectWith(a, b, 0, request, plane, points, kLooseTol, false, call.decompose, &status);
   }
   if (call.form == Form::kCurve)
-    return WyIntersect::intersectWith(OdDbCurvePtr(a).get(), OdDbCurvePtr(b).get(), 0, request, points, kTol, false,
+    return WyIntersect::intersectWith(OdDbCurvePtr(a).get(), OdDbCurvePtr(b).get(), 0, request, points, kLooseTol, false,
                                       call.decompose, &status);
-  return WyIntersect::intersectWith(a, b, 0, request, points, kTol, false, call.decompose, &status);
+  return WyIntersect::intersectWith(a, b, 0, request, points, kLooseTol, false, call.decompose, &status);
 }
 
 std::vector<Call> callsFor(const Pair& pair)

@@ -7,15 +7,13 @@
 #include <cmath>
 
 #include "intersect/WyIntersectCurves.h"
+#include "support/GeConstants.h"
 #include "support/OracleLines.h"
 
 using namespace WyIntersect;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-const double kPi = 3.141592653589793;
-
 ExtendPoint mask(int value)
 {
   return static_cast<ExtendPoint>(value);

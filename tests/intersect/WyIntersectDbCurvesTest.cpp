@@ -7,7 +7,6 @@
 
 #include <limits>
 
-#include "curves/ExplodeFixtures.h"
 #include "db/entities/DbLine.h"
 #include "db/entities/DbXline.h"
 #include "host/ObjectManagerHost.h"
@@ -16,14 +15,14 @@
 #include "intersect/WyIntersectPE.h"
 #include "intersect/WyIntersectPolyline.h"
 #include "support/AssertRecorder.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
-using namespace ExplodeFixtures;
+using DbTest::lightweight;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdDbLinePtr line(double x0, double y0, double x1, double y1, double z = 0.0)
 {
   OdDbLinePtr p = OdDbLine::createObject();

@@ -6,18 +6,17 @@
 #include <vector>
 
 #include "core/WySislAutoPtr.h"
-#include "curves/ExplodeFixtures.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectDbSpline.h"
 #include "intersect/WyIntersectSpline.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
-using namespace ExplodeFixtures;
+using DbTest::lightweight;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 // The hump y = 6 t (1 - t) over x = 3 t, a Bezier cubic in space.
 SISLCurve* hump()
 {

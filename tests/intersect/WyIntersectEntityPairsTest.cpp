@@ -15,7 +15,7 @@
 
 namespace
 {
-const OdGeTol kTol(1e-9, 1e-9);
+const OdGeTol kLooseTol(1e-9, 1e-9);
 } // namespace
 
 TEST(WyIntersectEntityPairs, StraightEdgedPairsMeetWhereGeosFindsThem)
@@ -36,7 +36,7 @@ TEST(WyIntersectEntityPairs, StraightEdgedPairsMeetWhereGeosFindsThem)
     OdGePoint3dArray points;
     int status = -1;
     const int result = WyIntersect::intersectWith(entities[2 * k].get(), entities[2 * k + 1].get(), 0,
-                                                  OdDb::kOnBothOperands, points, kTol, false, true, &status);
+                                                  OdDb::kOnBothOperands, points, kLooseTol, false, true, &status);
     EXPECT_EQ(result, n ? 0 : WyIntersect::kNothingAdded);
     ASSERT_EQ(int(points.size()), n);
     for (int i = 0; i < n; ++i)

@@ -2,26 +2,18 @@
 // lifted onto the first entity.
 #include <gtest/gtest.h>
 
-#include "curves/ExplodeFixtures.h"
 #include "db/entities/DbLine.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectEntity.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
-using namespace ExplodeFixtures;
+using DbTest::lightweight;
+using DbTest::line;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
-OdDbLinePtr line(const OdGePoint3d& a, const OdGePoint3d& b)
-{
-  OdDbLinePtr p = OdDbLine::createObject();
-  p->setStartPoint(a);
-  p->setEndPoint(b);
-  return p;
-}
-
 // An entity the engine does not handle, whose own apparent intersection
 // answers fixed points.
 class Marks : public OdDbEntity

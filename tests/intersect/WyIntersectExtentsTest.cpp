@@ -5,13 +5,12 @@
 
 #include "core/WySislAutoPtr.h"
 #include "intersect/WyIntersectExtents.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdGeExtents3d box(double x0, double y0, double z0, double x1, double y1, double z1)
 {
   return OdGeExtents3d(OdGePoint3d(x0, y0, z0), OdGePoint3d(x1, y1, z1));

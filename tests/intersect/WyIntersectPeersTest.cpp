@@ -18,13 +18,12 @@
 #include <vector>
 
 #include "intersect/WyIntersectCurves.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-const double kPi = 3.141592653589793;
 const double kSame = 1e-9;
 
 // Points closer than kSame are one: a peer may give a tangent twice.

@@ -9,13 +9,12 @@
 
 #include "core/WySislAutoPtr.h"
 #include "intersect/WyIntersectPlanes.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 SISLCurve* polyline(const std::vector<OdGePoint3d>& points, int dimension)
 {
   std::vector<double> knots{0.0}, coefs;

@@ -12,14 +12,12 @@
 #include "ge/GeKnotVector.h"
 #include "ge/GeNurbCurve3d.h"
 #include "intersect/WyIntersectPoint.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-const double kPi = 3.141592653589793;
-
 ExtendPoint mask(int value)
 {
   return static_cast<ExtendPoint>(value);

@@ -6,13 +6,12 @@
 
 #include "intersect/WyIntersectEntityPrivate.h"
 #include "intersect/WyIntersectPolyline.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 // Lines and arcs one unit apart along x, wandering in y.
 Segments3d wandering(int n, double shift, unsigned int seed)
 {

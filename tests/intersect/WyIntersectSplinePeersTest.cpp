@@ -29,13 +29,13 @@
 #include "core/WySislAutoPtr.h"
 #include "intersect/WyIntersectEllipse.h"
 #include "intersect/WyIntersectSpline.h"
+#include "support/GeConstants.h"
 #include "support/OracleLines.h"
 
 using namespace WyIntersect;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
 // Crossings agree to this; a touching point lies anywhere along the stretch
 // where the curves are within the tolerance of each other, some 1e-5 long.
 const double kCrossing = 1e-7;

@@ -16,16 +16,15 @@
 #include "ge/sisl/SislAbort.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
+#include "host/FakeInputPointManager.h"
 #include "intersect/WyIntersectSpline.h"
 #include "intersect/WyIntersectSplinePieces.h"
-#include "snap/WyInputPointManager.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 SISLCurve* bezier(const std::vector<double>& poles)
 {
   double knots[] = {0, 0, 0, 0, 1, 1, 1, 1};
@@ -66,19 +65,6 @@ const HardPair kHardPairs[] = {
     {6.098695768626877, 5.844206954257940},
     {5.424806565319880, 5.776079532142819},
     {5.159564857164876, 5.562397314352160}}},
-};
-
-class AbortAnswer : public CWyInputPointManager
-{
-public:
-  CWyModalBoxNotifier* GetModalBoxNotifier() override { return nullptr; }
-  bool IsAbortRequested() override
-  {
-    ++polls;
-    return abort;
-  }
-  bool abort = false;
-  int polls = 0;
 };
 } // namespace
 
@@ -127,7 +113,7 @@ TEST(WyIntersectSplineSearch, AbortsBetweenPiecesOnlyWhenAllowed)
   CWySislCurveAutoPtr a(bezier(pair.a)), b(bezier(pair.b));
   for (const Case& c : cases)
   {
-    AbortAnswer manager;
+    CWyFakeInputPointManager manager;
     manager.abort = c.abort;
     CWyFakeDocument document;
     document.m_pInputPointManager = &manager;
@@ -182,7 +168,7 @@ TEST(WyIntersectSplineSearch, SelfIntersectionSearchIsNeverAborted)
 {
   // A loop: (t^2 - 1, t^3 - t) scaled, crossing itself at the origin.
   CWySislCurveAutoPtr loop(bezier({-1, 0, 3, 4, -3, 4, 1, 0}));
-  AbortAnswer manager;
+  CWyFakeInputPointManager manager;
   manager.abort = true;
   CWyFakeDocument document;
   document.m_pInputPointManager = &manager;

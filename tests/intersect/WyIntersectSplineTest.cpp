@@ -18,13 +18,12 @@
 #include "intersect/WyIntersectCurveCurve.h"
 #include "intersect/WyIntersectEllipse.h"
 #include "intersect/WyIntersectSpline.h"
+#include "support/GeConstants.h"
 
 using namespace WyIntersect;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-const double kPi = 3.141592653589793;
 const double kMarker = std::numeric_limits<double>::max();
 
 // A Bezier cubic of the plane (order 4, knots 0 0 0 0 1 1 1 1).

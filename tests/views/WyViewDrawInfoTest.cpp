@@ -10,18 +10,12 @@
 #include "host/FakeHost.h"
 #include "host/FakeView.h"
 #include "support/AssertRecorder.h"
+#include "support/GeExpect.h"
 #include "views/WyViewDrawInfo.h"
 #include "views/WyViewportSnapShot.h"
 
 namespace
 {
-void expectPoint(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol = 1e-12)
-{
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
-
 // The same matrix, entry by entry.
 void expectSameMatrix(const OdGeMatrix3d& actual, const QMatrix4x4& expected, double tol)
 {
@@ -34,13 +28,13 @@ TEST(WyViewDrawInfo, APlanViewOfExtents)
 {
   CWyViewDrawInfo info;
   info.InitializeViewByExtents(OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(10, 4, 0)));
-  expectPoint(info.m_target, OdGePoint3d(5, 2, 0));
-  expectPoint(info.m_position, OdGePoint3d(5, 2, 1));
+  EXPECT_TRUE(IsNear(info.m_target, OdGePoint3d(5, 2, 0), 1e-12));
+  EXPECT_TRUE(IsNear(info.m_position, OdGePoint3d(5, 2, 1), 1e-12));
   EXPECT_EQ(info.m_dFieldWidth, 10);
   EXPECT_EQ(info.m_dFieldHeight, 4);
   EXPECT_EQ(info.m_visibleArea.minPoint(), OdGePoint2d(-5, -2));
-  expectPoint(info.GetInitialActiveAreaInViewCoordinates().minPoint(), OdGePoint3d(-5, -2, 0));
-  expectPoint(info.GetInitialActiveAreaInViewCoordinates().maxPoint(), OdGePoint3d(5, 2, 0));
+  EXPECT_TRUE(IsNear(info.GetInitialActiveAreaInViewCoordinates().minPoint(), OdGePoint3d(-5, -2, 0), 1e-12));
+  EXPECT_TRUE(IsNear(info.GetInitialActiveAreaInViewCoordinates().maxPoint(), OdGePoint3d(5, 2, 0), 1e-12));
   EXPECT_NEAR(info.m_dLensRatio, 50 / std::sqrt(116.0), 1e-15);
 }
 
@@ -72,10 +66,10 @@ TEST(WyViewDrawInfo, ViewportMatricesMapNormalisedCoordinatesToPixels)
   CWyViewDrawInfo info;
   info.InitializeOutputSize(800, 600);
   const OdGeMatrix3d viewport = CWyViewDrawInfo::GetViewportMatrix(&info);
-  expectPoint(viewport * OdGePoint3d(-1, -1, 0), OdGePoint3d(0, 0, 0));
-  expectPoint(viewport * OdGePoint3d(1, 1, 0), OdGePoint3d(800, 600, 0));
-  expectPoint(CWyViewDrawInfo::GetAdjustedViewportMatrix(&info) * OdGePoint3d(-1, -1, 0),
-              OdGePoint3d(-0.5, 0.5, 0));
+  EXPECT_TRUE(IsNear(viewport * OdGePoint3d(-1, -1, 0), OdGePoint3d(0, 0, 0), 1e-12));
+  EXPECT_TRUE(IsNear(viewport * OdGePoint3d(1, 1, 0), OdGePoint3d(800, 600, 0), 1e-12));
+  EXPECT_TRUE(IsNear(CWyViewDrawInfo::GetAdjustedViewportMatrix(&info) * OdGePoint3d(-1, -1, 0),
+                     OdGePoint3d(-0.5, 0.5, 0), 1e-12));
   AssertRecorder recorder;
   info.m_dPixelWidth = 0;
   CWyViewDrawInfo::GetViewportMatrix(&info);
@@ -89,8 +83,8 @@ TEST(WyViewDrawInfo, AParallelProjectionIsQtsOrtho)
   info.SetInitialActiveAreaInViewCoordinates(
     OdGeExtents3d(OdGePoint3d(-5, -2, -10), OdGePoint3d(5, 2, 10)));
   const OdGeMatrix3d projection = CWyViewDrawInfo::GetAdjustedProjectionMatrix(&info, 10, -10);
-  expectPoint(projection * OdGePoint3d(-5, -2, 10), OdGePoint3d(-1, -1, -1));
-  expectPoint(projection * OdGePoint3d(5, 2, -10), OdGePoint3d(1, 1, 1));
+  EXPECT_TRUE(IsNear(projection * OdGePoint3d(-5, -2, 10), OdGePoint3d(-1, -1, -1), 1e-12));
+  EXPECT_TRUE(IsNear(projection * OdGePoint3d(5, 2, -10), OdGePoint3d(1, 1, 1), 1e-12));
   // Qt's planes lie at z = -near and -far: near -10 is eye z = 10, the front.
   QMatrix4x4 ortho;
   ortho.ortho(-5, 5, -2, 2, -10, 10);
@@ -135,7 +129,7 @@ TEST(WyViewDrawInfo, DoPerspectiveOnlyInFrontOfTheEye)
   {
     OdGePoint3d p = c.in;
     DoPerspective(p, 10);
-    expectPoint(p, c.out);
+    EXPECT_TRUE(IsNear(p, c.out, 1e-12));
   }
 }
 
@@ -244,7 +238,7 @@ TEST(WyViewDrawInfo, TakenFromAViewportRecord)
   }
   CWyViewDrawInfo info;
   ASSERT_TRUE(info.InitializeFromDbViewport(id, 640, 480, false));
-  expectPoint(info.m_position, OdGePoint3d(1, 2, 3));
+  EXPECT_TRUE(IsNear(info.m_position, OdGePoint3d(1, 2, 3), 1e-12));
   EXPECT_EQ(info.m_dFrontClip, 7);
   EXPECT_EQ(info.m_dBackClip, -1e250);
   EXPECT_DOUBLE_EQ(info.m_dLensRatio, 1.0);

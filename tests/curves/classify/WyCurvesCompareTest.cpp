@@ -12,14 +12,12 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc2d.h"
 #include "ge/GeEllipArc3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdGeCircArc2d arc2d(double x, double y, double r, double s, double e, bool clockwise = false)
 {
   return OdGeCircArc2d(OdGePoint2d(x, y), r, s, e, OdGeVector2d::kXAxis, clockwise);

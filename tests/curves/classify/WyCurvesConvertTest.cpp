@@ -25,14 +25,12 @@
 #include "ge/GeNurbCurve3d.h"
 #include "ge/GePlane.h"
 #include "ge/GeRay3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 // An arc class of its own: converted as an arc.
 class TaggedArc : public OdDbArc
 {

@@ -6,14 +6,16 @@
 
 #include <cmath>
 
-#include "curves/ExplodeFixtures.h"
 #include "core/WySislAutoPtr.h"
 #include "curves/sisl/WyCurvesDerivs.h"
 #include "curves/classify/WyCurvesPolylineType.h"
 #include "db/entities/DbLine.h"
+#include "support/DbCurveBuilders.h"
 
 using namespace WyCurvesHelper;
-using namespace ExplodeFixtures;
+using DbTest::lightweight;
+using DbTest::polyline2d;
+using DbTest::polyline3d;
 
 namespace
 {

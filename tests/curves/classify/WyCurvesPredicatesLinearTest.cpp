@@ -13,12 +13,12 @@
 #include "ge/GeLineSeg3d.h"
 #include "ge/GePlane3d.h"
 #include "ge/GeWcsExtents3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
 // Segments shorter than the caller's tolerance but long enough to have a
 // direction of their own: the degenerate cases the tests tell apart. A
 // segment of no length has no direction at all and gives status -1.

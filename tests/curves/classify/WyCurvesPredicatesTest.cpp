@@ -28,22 +28,14 @@
 #include "ge/GeNurbCurve2d.h"
 #include "ge/GePlane.h"
 #include "ge/GeRay3d.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
+using DbTest::line;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-constexpr double kPi = 3.141592653589793;
-
-OdDbLinePtr line(const OdGePoint3d& a, const OdGePoint3d& b)
-{
-  OdDbLinePtr pLine = OdDbLine::createObject();
-  pLine->setStartPoint(a);
-  pLine->setEndPoint(b);
-  return pLine;
-}
-
 OdDbPolylinePtr polyline(std::initializer_list<OdGePoint2d> points, bool closed = false)
 {
   OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();

@@ -32,21 +32,13 @@
 #include "ge/GeRay3d.h"
 #include "ge/GeWcsExtents2d.h"
 #include "ge/GeWcsExtents3d.h"
+#include "support/GeConstants.h"
+#include "support/GeExpect.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-const OdGeTol kTol(1e-10, 1e-10);
-
-void expectNear(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol = 1e-12)
-{
-  EXPECT_LE(actual.distanceTo(expected), tol) << actual.x << " " << actual.y << " " << actual.z << " vs "
-                                              << expected.x << " " << expected.y << " " << expected.z;
-}
-
 OdGePoint3d startOf(const OdDbCurve* pCurve)
 {
   OdGePoint3d p;
@@ -99,7 +91,7 @@ TEST(ToDbArcOrCircle, FullCircleAndOpenArc)
   EXPECT_EQ(ConvertToDbObject(full, pArc, pCircle, kTol), kConvertedCircle);
   EXPECT_TRUE(pArc.isNull());
   ASSERT_FALSE(pCircle.isNull());
-  expectNear(pCircle->center(), full.center());
+  EXPECT_TRUE(IsWithin(pCircle->center(), full.center(), 1e-12));
   EXPECT_DOUBLE_EQ(pCircle->radius(), 2.0);
   const OdDbCircle* pFirst = pCircle.get();
   // An open arc whose reference is not its frame's X axis.
@@ -107,15 +99,15 @@ TEST(ToDbArcOrCircle, FullCircleAndOpenArc)
   EXPECT_EQ(ConvertToDbObject(open, pArc, pCircle, kTol), kConvertedArc);
   EXPECT_EQ(pCircle.get(), pFirst);
   ASSERT_FALSE(pArc.isNull());
-  expectNear(startOf(pArc.get()), open.startPoint());
-  expectNear(endOf(pArc.get()), open.endPoint());
+  EXPECT_TRUE(IsWithin(startOf(pArc.get()), open.startPoint(), 1e-12));
+  EXPECT_TRUE(IsWithin(endOf(pArc.get()), open.endPoint(), 1e-12));
   // A 2D arc in the plane of the normal at elevation 4.
   const OdGeCircArc2d arc2(OdGePoint2d(1, -1), 3.0, 0.5, 2.0);
   EXPECT_EQ(ConvertToDbObject(arc2, n, pArc, pCircle, kTol, 4.0), kConvertedArc);
   const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(n);
   const OdGePoint2d s = arc2.startPoint(), e = arc2.endPoint();
-  expectNear(startOf(pArc.get()), toWorld * OdGePoint3d(s.x, s.y, 4.0));
-  expectNear(endOf(pArc.get()), toWorld * OdGePoint3d(e.x, e.y, 4.0));
+  EXPECT_TRUE(IsWithin(startOf(pArc.get()), toWorld * OdGePoint3d(s.x, s.y, 4.0), 1e-12));
+  EXPECT_TRUE(IsWithin(endOf(pArc.get()), toWorld * OdGePoint3d(e.x, e.y, 4.0), 1e-12));
   EXPECT_EQ(ConvertToDbObject(arc2, OdGeVector3d(), pArc, pCircle, kTol, 4.0), kConvertedNothing);
   OdDbCirclePtr pTarget = OdDbCircle::createObject();
   EXPECT_TRUE(ConvertToDbObject(open, pTarget.get()));
@@ -126,22 +118,22 @@ TEST(ToDbLinear, LinesRaysAndXlines)
 {
   OdDbLinePtr pLine = OdDbLine::createObject();
   EXPECT_TRUE(ConvertToDbObject(OdGeLineSeg3d(OdGePoint3d(1, 2, 3), OdGePoint3d(4, 5, 9)), pLine.get()));
-  expectNear(pLine->startPoint(), OdGePoint3d(1, 2, 3));
-  expectNear(pLine->endPoint(), OdGePoint3d(4, 5, 9));
+  EXPECT_TRUE(IsWithin(pLine->startPoint(), OdGePoint3d(1, 2, 3), 1e-12));
+  EXPECT_TRUE(IsWithin(pLine->endPoint(), OdGePoint3d(4, 5, 9), 1e-12));
   EXPECT_EQ(pLine->normal(), OdGeVector3d::kZAxis);
   const OdGeVector3d n(0, -1, 0);
   EXPECT_TRUE(ConvertToDbObject(OdGeLineSeg2d(OdGePoint2d(1, 2), OdGePoint2d(3, 4)), n, pLine.get(), 5.0));
-  expectNear(pLine->startPoint(), OdGeMatrix3d::planeToWorld(n) * OdGePoint3d(1, 2, 5));
+  EXPECT_TRUE(IsWithin(pLine->startPoint(), OdGeMatrix3d::planeToWorld(n) * OdGePoint3d(1, 2, 5), 1e-12));
   EXPECT_EQ(pLine->normal(), n);
   OdDbRayPtr pRay = OdDbRay::createObject();
   EXPECT_TRUE(ConvertToDbObject(OdGeRay3d(OdGePoint3d(1, 1, 1), OdGeVector3d(0, 0, 2)), pRay.get()));
-  expectNear(pRay->basePoint(), OdGePoint3d(1, 1, 1));
+  EXPECT_TRUE(IsWithin(pRay->basePoint(), OdGePoint3d(1, 1, 1), 1e-12));
   EXPECT_TRUE(pRay->unitDir().isEqualTo(OdGeVector3d::kZAxis));
   OdDbXlinePtr pXline = OdDbXline::createObject();
   EXPECT_TRUE(ConvertToDbObject(OdGeLine3d(OdGePoint3d(2, 0, 0), OdGeVector3d(0, 3, 0)), pXline.get()));
   EXPECT_TRUE(pXline->unitDir().isEqualTo(OdGeVector3d::kYAxis));
   EXPECT_FALSE(ConvertToDbObject(OdGeLine3d(OdGePoint3d(7, 8, 9), OdGeVector3d(1e-11, 0, 0)), pXline.get()));
-  expectNear(pXline->basePoint(), OdGePoint3d(7, 8, 9));
+  EXPECT_TRUE(IsWithin(pXline->basePoint(), OdGePoint3d(7, 8, 9), 1e-12));
   const OdGeLinearEnt3d& asLinear = OdGeLineSeg3d(OdGePoint3d(0, 0, 0), OdGePoint3d(0, 0, 5));
   EXPECT_TRUE(ConvertToDbObject(asLinear, pXline.get()));
   EXPECT_TRUE(pXline->unitDir().isEqualTo(OdGeVector3d::kZAxis));
@@ -153,8 +145,8 @@ TEST(ToDbEllipse, ParametersBecomeAngles)
   const OdGeEllipArc3d arc(OdGePoint3d(1, 2, 3), x, n.crossProduct(x), 5.0, 2.0, 0.3, 2.9);
   OdDbEllipsePtr pEllipse = OdDbEllipse::createObject();
   EXPECT_TRUE(ConvertToDbObject(arc, pEllipse.get()));
-  expectNear(startOf(pEllipse.get()), arc.startPoint(), 1e-11);
-  expectNear(endOf(pEllipse.get()), arc.endPoint(), 1e-11);
+  EXPECT_TRUE(IsWithin(startOf(pEllipse.get()), arc.startPoint(), 1e-11));
+  EXPECT_TRUE(IsWithin(endOf(pEllipse.get()), arc.endPoint(), 1e-11));
   // Closed: the full ellipse whatever the stored parameters.
   const OdGeEllipArc3d closed(OdGePoint3d(1, 2, 3), x, n.crossProduct(x), 5.0, 2.0, 1.0, 1.0 + kTwoPi);
   EXPECT_TRUE(ConvertToDbObject(closed, pEllipse.get()));
@@ -163,7 +155,7 @@ TEST(ToDbEllipse, ParametersBecomeAngles)
   // A 2D arc lifted by its normal and elevation.
   const OdGeEllipArc2d arc2(OdGePoint2d(1, 1), OdGeVector2d::kXAxis, OdGeVector2d::kYAxis, 3.0, 1.0, 0.5, 4.0);
   EXPECT_TRUE(ConvertToDbObject(arc2, OdGeVector3d::kZAxis, pEllipse.get(), 2.0));
-  expectNear(startOf(pEllipse.get()), OdGePoint3d(arc2.startPoint().x, arc2.startPoint().y, 2.0), 1e-11);
+  EXPECT_TRUE(IsWithin(startOf(pEllipse.get()), OdGePoint3d(arc2.startPoint().x, arc2.startPoint().y, 2.0), 1e-11));
   // A minor radius above the major one is refused by the database.
   const OdGeEllipArc3d wide(OdGePoint3d(0, 0, 0), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, 1.0, 2.0);
   EXPECT_FALSE(ConvertToDbObject(wide, pEllipse.get()));
@@ -179,14 +171,14 @@ TEST(ToDbEllipse, FromArcsAndCircles)
   pArc->setEndAngle(2.5);
   OdDbEllipsePtr pEllipse = OdDbEllipse::createObject();
   EXPECT_TRUE(ConvertToDbObject(pArc.get(), pEllipse.get()));
-  expectNear(startOf(pEllipse.get()), startOf(pArc.get()));
-  expectNear(endOf(pEllipse.get()), endOf(pArc.get()));
+  EXPECT_TRUE(IsWithin(startOf(pEllipse.get()), startOf(pArc.get()), 1e-12));
+  EXPECT_TRUE(IsWithin(endOf(pEllipse.get()), endOf(pArc.get()), 1e-12));
   OdDbCirclePtr pCircle = OdDbCircle::createObject();
   pCircle->setCenter(OdGePoint3d(0, 0, 1));
   pCircle->setNormal(OdGeVector3d(1, 0, 0));
   pCircle->setRadius(3.0);
   EXPECT_TRUE(ConvertToDbObject(pCircle.get(), pEllipse.get()));
-  expectNear(startOf(pEllipse.get()), startOf(pCircle.get()));
+  EXPECT_TRUE(IsWithin(startOf(pEllipse.get()), startOf(pCircle.get()), 1e-12));
   EXPECT_TRUE(pEllipse->isClosed());
 }
 
@@ -207,12 +199,12 @@ TEST(ToDbSpline, RationalCurveKeepsCartesianPointsAndWeights)
   EXPECT_FALSE(periodic);
   ASSERT_EQ(points.size(), 6u);
   EXPECT_DOUBLE_EQ(weights[1], 2.0);
-  expectNear(points[1], OdGePoint3d(1, std::sin(1.3) * 2.0, 0.25));
+  EXPECT_TRUE(IsWithin(points[1], OdGePoint3d(1, std::sin(1.3) * 2.0, 0.25), 1e-12));
   for (double t = 0.0; t <= 3.0; t += 0.125)
   {
     OdGePoint3d p;
     ASSERT_EQ(pSpline->getPointAtParam(t, p), eOk);
-    expectNear(p, sislPoint(curve.get(), t), 1e-10);
+    EXPECT_TRUE(IsWithin(p, sislPoint(curve.get(), t), 1e-10));
   }
 }
 
@@ -227,7 +219,7 @@ TEST(ToDbSpline, ReversedIsTheSamePointSetBackwards)
   {
     OdGePoint3d p;
     ASSERT_EQ(pSpline->getPointAtParam(t, p), eOk);
-    expectNear(p, sislPoint(curve.get(), 3.0 - t), 1e-10);
+    EXPECT_TRUE(IsWithin(p, sislPoint(curve.get(), 3.0 - t), 1e-10));
   }
   EXPECT_DOUBLE_EQ(pSpline->weightAt(0), 3.0);
 }
@@ -260,7 +252,7 @@ TEST(ToDbSpline, PeriodicCurveStoredClosedInItsOpenForm)
     ASSERT_EQ(pSpline->getPointAtParam(start + (end - start) * i / 40, p), eOk);
     EXPECT_NEAR(p.distanceTo(OdGePoint3d(1, 2, 0)), 2.5, 1e-10);
   }
-  expectNear(startOf(pSpline.get()), endOf(pSpline.get()), 1e-10);
+  EXPECT_TRUE(IsWithin(startOf(pSpline.get()), endOf(pSpline.get()), 1e-10));
 }
 
 TEST(ToDbSpline, RefusesOtherDimensionsAndEmptyTargets)
@@ -289,7 +281,7 @@ TEST(ToDbSpline, NurbsCurvesByFitOrDefinitionData)
   {
     OdGePoint3d p;
     ASSERT_EQ(pSpline->getPointAtParam(t, p), eOk);
-    expectNear(p, curve.evalPoint(t), 1e-12);
+    EXPECT_TRUE(IsWithin(p, curve.evalPoint(t), 1e-12));
   }
   OdGePoint2dArray points2;
   for (int i = 0; i < 4; ++i)
@@ -299,7 +291,7 @@ TEST(ToDbSpline, NurbsCurvesByFitOrDefinitionData)
   OdGePoint3d p;
   ASSERT_EQ(pSpline->getPointAtParam(1.5, p), eOk);
   const OdGePoint2d q = curve2.evalPoint(1.5);
-  expectNear(p, OdGePoint3d(q.x, q.y, 0.0), 1e-12);
+  EXPECT_TRUE(IsWithin(p, OdGePoint3d(q.x, q.y, 0.0), 1e-12));
 }
 
 // Fit points that make no curve (all in one place) are refused by the
@@ -330,7 +322,7 @@ TEST(ToDbSpline, RefusedFitDataFails)
   EXPECT_EQ(pSpline->numFitPoints(), 0);
   OdGePoint3d end;
   ASSERT_EQ(pSpline->getEndPoint(end), eOk);
-  expectNear(end, OdGePoint3d(2, 1, 0), 1e-12);
+  EXPECT_TRUE(IsWithin(end, OdGePoint3d(2, 1, 0), 1e-12));
 }
 
 TEST(ToDbExtents, LocalAndSymmetric)
@@ -357,8 +349,8 @@ TEST(InverseArcRotation, KeepsTheEndsWhereTheyWere)
     OdGeCircArc3d r3 = arc3;
     EXPECT_TRUE(InverseArcRotation(r3, swap));
     EXPECT_TRUE(r3.normal().isEqualTo(-OdGeVector3d::kZAxis));
-    expectNear(r3.startPoint(), swap ? arc3.endPoint() : arc3.startPoint());
-    expectNear(r3.endPoint(), swap ? arc3.startPoint() : arc3.endPoint());
+    EXPECT_TRUE(IsWithin(r3.startPoint(), swap ? arc3.endPoint() : arc3.startPoint(), 1e-12));
+    EXPECT_TRUE(IsWithin(r3.endPoint(), swap ? arc3.startPoint() : arc3.endPoint(), 1e-12));
     OdGeCircArc2d r2(OdGePoint2d(1, 1), 2.0, 0.5, 2.0);
     const OdGeCircArc2d arc2 = r2;
     EXPECT_TRUE(InverseArcRotation(r2, swap));
@@ -397,7 +389,9 @@ TEST(ProjectArcByCenter, GrowsShrinksAndFlips)
     EXPECT_EQ(flipped, c.flipped);
     EXPECT_EQ(status, c.status);
     if (c.flipped)
-      expectNear(r3.startPoint(), OdGePoint3d(-2, 0, 0));
+    {
+      EXPECT_TRUE(IsWithin(r3.startPoint(), OdGePoint3d(-2, 0, 0), 1e-12));
+    }
     OdGeCircArc2d r2;
     EXPECT_TRUE(ProjectArcByCenter(OdGeCircArc2d(OdGePoint2d(0, 0), 2.0, 0.0, kPi / 2), c.offset, r2, kTol,
                                    nullptr, nullptr));

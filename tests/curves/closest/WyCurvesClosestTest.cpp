@@ -38,14 +38,14 @@
 #include "ge/GeNurbCurve3d.h"
 #include "ge/GeRay2d.h"
 #include "ge/GeRay3d.h"
+#include "support/GeConstants.h"
+#include "support/GeExpect.h"
 
 using namespace WyCurvesHelper;
 using WyIntersect::ExtendPoint;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
 const ExtendPoint kMasks[] = {WyIntersect::kExtendNone, WyIntersect::kExtendStart, WyIntersect::kExtendEnd,
                               WyIntersect::kExtendBoth};
 
@@ -148,18 +148,6 @@ OdGePoint3d lifted(const OdGePoint2d& p)
   return OdGePoint3d(p.x, p.y, 0.0);
 }
 
-void expectPoint(const OdGePoint2d& actual, const OdGePoint2d& expected)
-{
-  EXPECT_NEAR(actual.x, expected.x, 1e-12);
-  EXPECT_NEAR(actual.y, expected.y, 1e-12);
-}
-
-void expectPoint(const OdGePoint3d& actual, const OdGePoint3d& expected)
-{
-  EXPECT_NEAR(actual.x, expected.x, 1e-12);
-  EXPECT_NEAR(actual.y, expected.y, 1e-12);
-  EXPECT_NEAR(actual.z, expected.z, 1e-12);
-}
 } // namespace
 
 // Segment (0,0)-(10,0): the foot may leave it only at the nearer end, and
@@ -188,11 +176,11 @@ TEST(ClosestPointSegment, MaskDecidesAtTheNearerEnd)
   {
     OdGePoint2d r2;
     EXPECT_TRUE(GetClosestPointTo(seg2, c.mask, c.query, r2, kTol));
-    expectPoint(r2, c.expected);
+    EXPECT_TRUE(IsNear(r2, c.expected, 1e-12));
     const OdGePoint3d q3(0.6 * c.query.x, c.query.y, 0.8 * c.query.x);
     OdGePoint3d r3;
     EXPECT_TRUE(GetClosestPointTo(seg3, c.mask, q3, r3, kTol));
-    expectPoint(r3, OdGePoint3d(0.6 * c.expected.x, 0.0, 0.8 * c.expected.x));
+    EXPECT_TRUE(IsNear(r3, OdGePoint3d(0.6 * c.expected.x, 0.0, 0.8 * c.expected.x), 1e-12));
   }
 }
 
@@ -225,12 +213,12 @@ TEST(ClosestPointRay, OnlyTheStartBitCounts)
     const bool behind = (mask & WyIntersect::kExtendStart) != 0;
     OdGePoint2d r2;
     EXPECT_TRUE(GetClosestPointTo(ray2, mask, OdGePoint2d(-4, 3), r2, kTol));
-    expectPoint(r2, behind ? OdGePoint2d(-4, 1) : OdGePoint2d(1, 1));
+    EXPECT_TRUE(IsNear(r2, behind ? OdGePoint2d(-4, 1) : OdGePoint2d(1, 1), 1e-12));
     EXPECT_TRUE(GetClosestPointTo(ray2, mask, OdGePoint2d(7, -2), r2, kTol));
-    expectPoint(r2, OdGePoint2d(7, 1));
+    EXPECT_TRUE(IsNear(r2, OdGePoint2d(7, 1), 1e-12));
     OdGePoint3d r3;
     EXPECT_TRUE(GetClosestPointTo(ray3, mask, OdGePoint3d(5, 1, -2), r3, kTol));
-    expectPoint(r3, behind ? OdGePoint3d(1, 1, -2) : OdGePoint3d(1, 1, 0));
+    EXPECT_TRUE(IsNear(r3, behind ? OdGePoint3d(1, 1, -2) : OdGePoint3d(1, 1, 0), 1e-12));
   }
   const OdGeRay2d stuck(OdGePoint2d(2, 2), OdGeVector2d(0, 0));
   OdGePoint2d r;
@@ -247,26 +235,26 @@ TEST(ClosestPointLinear, DispatcherTakesLinesWhateverTheMask)
     OdGePoint2d r2;
     EXPECT_TRUE(GetClosestPointTo(static_cast<const OdGeLinearEnt2d&>(line2), mask, OdGePoint2d(-7, 5), r2,
                                   kTol));
-    expectPoint(r2, OdGePoint2d(-7, 1));
+    EXPECT_TRUE(IsNear(r2, OdGePoint2d(-7, 1), 1e-12));
     OdGePoint3d r3;
     EXPECT_TRUE(GetClosestPointTo(static_cast<const OdGeLinearEnt3d&>(line3), mask, OdGePoint3d(2, -9, 5), r3,
                                   kTol));
-    expectPoint(r3, OdGePoint3d(0, -9, 1));
+    EXPECT_TRUE(IsNear(r3, OdGePoint3d(0, -9, 1), 1e-12));
   }
   OdGePoint2d direct;
   EXPECT_TRUE(GetClosestPointTo(line2, OdGePoint2d(4, -3), direct));
-  expectPoint(direct, OdGePoint2d(4, 1));
+  EXPECT_TRUE(IsNear(direct, OdGePoint2d(4, 1), 1e-12));
   // Segments and rays through the dispatcher keep their masks.
   const OdGeLineSeg2d seg(OdGePoint2d(0, 0), OdGePoint2d(1, 0));
   OdGePoint2d r;
   EXPECT_TRUE(GetClosestPointTo(static_cast<const OdGeLinearEnt2d&>(seg), WyIntersect::kExtendNone,
                                 OdGePoint2d(3, 1), r, kTol));
-  expectPoint(r, OdGePoint2d(1, 0));
+  EXPECT_TRUE(IsNear(r, OdGePoint2d(1, 0), 1e-12));
   const OdGeRay3d ray(OdGePoint3d(0, 0, 0), OdGeVector3d(1, 0, 0));
   OdGePoint3d r3;
   EXPECT_TRUE(GetClosestPointTo(static_cast<const OdGeLinearEnt3d&>(ray), WyIntersect::kExtendStart,
                                 OdGePoint3d(-3, 1, 0), r3, kTol));
-  expectPoint(r3, OdGePoint3d(-3, 0, 0));
+  EXPECT_TRUE(IsNear(r3, OdGePoint3d(-3, 0, 0), 1e-12));
 }
 
 // The quarter circle of radius 2 about (1,1) from 0 to pi/2: a query at
@@ -295,13 +283,13 @@ TEST(ClosestPointCircArc, AnyBitMakesTheFullCircle)
     OdGePoint2d r2;
     EXPECT_TRUE(GetClosestPointTo(arc2, c.mask, c.query, r2, kTol, &status));
     EXPECT_EQ(status, 0);
-    expectPoint(r2, c.expected);
+    EXPECT_TRUE(IsNear(r2, c.expected, 1e-12));
     // Above the plane: the same answer as the point's projection.
     OdGePoint3d r3;
     status = 5;
     EXPECT_TRUE(GetClosestPointTo(arc3, c.mask, OdGePoint3d(c.query.x, c.query.y, 7.5), r3, kTol, &status));
     EXPECT_EQ(status, 0);
-    expectPoint(r3, lifted(c.expected));
+    EXPECT_TRUE(IsNear(r3, lifted(c.expected), 1e-12));
   }
 }
 
@@ -312,9 +300,9 @@ TEST(ClosestPointCircArc, ClockwiseArcInItsOwnSense)
   const OdGeCircArc2d arc(OdGePoint2d(0, 0), 1.0, 0.0, kPi / 2, OdGeVector2d::kXAxis, true);
   OdGePoint2d r;
   EXPECT_TRUE(GetClosestPointTo(arc, WyIntersect::kExtendNone, OdGePoint2d(3, -3), r, kTol));
-  expectPoint(r, OdGePoint2d(std::sqrt(0.5), -std::sqrt(0.5)));
+  EXPECT_TRUE(IsNear(r, OdGePoint2d(std::sqrt(0.5), -std::sqrt(0.5)), 1e-12));
   EXPECT_TRUE(GetClosestPointTo(arc, WyIntersect::kExtendNone, OdGePoint2d(0.1, 3), r, kTol));
-  expectPoint(r, OdGePoint2d(1, 0));
+  EXPECT_TRUE(IsNear(r, OdGePoint2d(1, 0), 1e-12));
 }
 
 TEST(ClosestPointCircArc, CentreAndTinyRadiusGiveNoAnswer)
@@ -377,12 +365,12 @@ TEST(ClosestPointCurve, DispatcherByType)
   EXPECT_TRUE(GetClosestPointTo(static_cast<const OdGeCurve3d&>(seg), WyIntersect::kExtendEnd,
                                 OdGePoint3d(5, 1, 0), r, kTol, &status));
   EXPECT_EQ(status, -1);
-  expectPoint(r, OdGePoint3d(5, 0, 0));
+  EXPECT_TRUE(IsNear(r, OdGePoint3d(5, 0, 0), 1e-12));
   const OdGeCircArc3d arc(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1.0, 0.0, 1.0);
   EXPECT_TRUE(GetClosestPointTo(static_cast<const OdGeCurve3d&>(arc), WyIntersect::kExtendBoth,
                                 OdGePoint3d(-2, 0, 0), r, kTol, &status));
   EXPECT_EQ(status, 0);
-  expectPoint(r, OdGePoint3d(-1, 0, 0));
+  EXPECT_TRUE(IsNear(r, OdGePoint3d(-1, 0, 0), 1e-12));
   EXPECT_FALSE(GetClosestPointTo(static_cast<const OdGeCurve3d&>(arc), WyIntersect::kExtendNone,
                                  OdGePoint3d(0, 0, 0), r, kTol, &status));
   EXPECT_EQ(status, 1);
@@ -391,7 +379,7 @@ TEST(ClosestPointCurve, DispatcherByType)
   EXPECT_TRUE(GetClosestPointTo(static_cast<const OdGeCurve2d&>(ellipse), WyIntersect::kExtendNone,
                                 OdGePoint2d(0, 3), r2, kTol, &status));
   EXPECT_EQ(status, 0);
-  expectPoint(r2, OdGePoint2d(0, 1));
+  EXPECT_TRUE(IsNear(r2, OdGePoint2d(0, 1), 1e-12));
   const double knots[] = {0, 0, 0, 0, 1, 1, 1, 1};
   OdGePoint3dArray points;
   for (int i = 0; i < 4; ++i)

@@ -19,39 +19,17 @@
 #include "ge/GePlane.h"
 #include "root/OdError.h"
 #include "support/AssertRecorder.h"
+#include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-9, 1e-9);
+const OdGeTol kLooseTol(1e-9, 1e-9);
 
-struct Vertex
-{
-  double x;
-  double y;
-  double bulge;
-  OdDb::Vertex2dType type;
-};
-
-OdDb2dPolylinePtr polyline2d(const std::vector<Vertex>& vertices, bool closed,
-                             OdDb::Poly2dType type = OdDb::k2dSimplePoly)
-{
-  OdDb2dPolylinePtr pPolyline = OdDb2dPolyline::createObject();
-  for (const Vertex& v : vertices)
-  {
-    OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
-    pVertex->setPosition(OdGePoint3d(v.x, v.y, 0.0));
-    pVertex->setBulge(v.bulge);
-    pVertex->setVertexType(v.type);
-    pPolyline->appendVertex(pVertex);
-  }
-  if (closed)
-    pPolyline->makeClosed();
-  pPolyline->setPolyType(type);
-  return pPolyline;
-}
+using Vertex = DbTest::Vertex2d;
+using DbTest::polyline2d;
 
 OdDb3dPolylinePtr polyline3d(const std::vector<std::pair<OdGePoint3d, OdDb::Vertex3dType>>& vertices)
 {
@@ -101,7 +79,7 @@ TEST(DbClosest, BulgesAreArcsOnlyForSimpleAndCurveFitPolylines)
     const OdDb2dPolylinePtr pPolyline =
         polyline2d({{0, 0, 1, OdDb::k2dVertex}, {10, 0, 0, OdDb::k2dVertex}}, false, c.type);
     OdGePoint3d closest;
-    ASSERT_TRUE(GetClosestPointTo(pPolyline.get(), OdGePoint3d(5, -8, 0), closest, kTol, false));
+    ASSERT_TRUE(GetClosestPointTo(pPolyline.get(), OdGePoint3d(5, -8, 0), closest, kLooseTol, false));
     expectPoint(closest, c.expected);
   }
 }
@@ -133,7 +111,7 @@ TEST(DbClosest, PolylineSegmentsFromTheUsableVertices)
   {
     SCOPED_TRACE(c.name);
     OdGePoint3d closest;
-    ASSERT_TRUE(GetClosestPointTo(c.pPolyline.get(), c.point, closest, kTol, true));
+    ASSERT_TRUE(GetClosestPointTo(c.pPolyline.get(), c.point, closest, kLooseTol, true));
     expectPoint(closest, c.expected);
   }
 }
@@ -142,16 +120,17 @@ TEST(DbClosest, PolylinesWithFewVertices)
 {
   const OdDb2dPolylinePtr pSingle = polyline2d({{4, 5, 0, OdDb::k2dVertex}}, false);
   OdGePoint3d closest(9, 9, 9);
-  EXPECT_TRUE(GetClosestPointTo(pSingle.get(), OdGePoint3d(0, 0, 0), closest, kTol, false));
+  EXPECT_TRUE(GetClosestPointTo(pSingle.get(), OdGePoint3d(0, 0, 0), closest, kLooseTol, false));
   expectPoint(closest, {4, 5, 0});
   // Without vertices too: the start point the polyline gives.
   const OdDb2dPolylinePtr pEmpty = OdDb2dPolyline::createObject();
   OdGePoint3d start;
   ASSERT_EQ(pEmpty->getStartPoint(start), eOk);
-  EXPECT_TRUE(GetClosestPointTo(pEmpty.get(), OdGePoint3d(5, 5, 5), closest, kTol, false));
+  EXPECT_TRUE(GetClosestPointTo(pEmpty.get(), OdGePoint3d(5, 5, 5), closest, kLooseTol, false));
   expectPoint(closest, start);
   closest.set(9, 9, 9);
-  EXPECT_FALSE(GetClosestPointTo(static_cast<const OdDb2dPolyline*>(nullptr), OdGePoint3d(), closest, kTol, false));
+  EXPECT_FALSE(
+    GetClosestPointTo(static_cast<const OdDb2dPolyline*>(nullptr), OdGePoint3d(), closest, kLooseTol, false));
 }
 
 TEST(DbClosest, ThreeDimensionalPolylinesSkipControlVertices)
@@ -162,9 +141,9 @@ TEST(DbClosest, ThreeDimensionalPolylinesSkipControlVertices)
                                                   {{10, 10, 10}, OdDb::k3dSimpleVertex}});
   OdGePoint3d closest;
   // Through the control vertex (0,0,100) the nearest point would be (0,0,5).
-  ASSERT_TRUE(GetClosestPointTo(pPolyline.get(), OdGePoint3d(2, 0, 5), closest, kTol, false));
+  ASSERT_TRUE(GetClosestPointTo(pPolyline.get(), OdGePoint3d(2, 0, 5), closest, kLooseTol, false));
   expectPoint(closest, {2, 0, 0});
-  ASSERT_TRUE(GetClosestPointTo(pPolyline.get(), OdGePoint3d(10, 10, 0), closest, kTol, false));
+  ASSERT_TRUE(GetClosestPointTo(pPolyline.get(), OdGePoint3d(10, 10, 0), closest, kLooseTol, false));
   expectPoint(closest, {10, 5, 5});
 }
 
@@ -186,7 +165,7 @@ TEST(DbClosest, SplineNearestPointAgainstDenseSampling)
     }
     double param = -1.0;
     OdGePoint3d closest;
-    ASSERT_TRUE(GetClosestPointTo(pSpline.get(), query, param, kTol, &closest));
+    ASSERT_TRUE(GetClosestPointTo(pSpline.get(), query, param, kLooseTol, &closest));
     EXPECT_NEAR(closest.distanceTo(query), best, 1e-6);
     OdGePoint3d atParam;
     pSpline->getPointAtParam(param, atParam);
@@ -196,30 +175,30 @@ TEST(DbClosest, SplineNearestPointAgainstDenseSampling)
   OdGePoint3d onIt;
   pSpline->getPointAtParam(start + 0.4 * (end - start), onIt);
   double param = 0.0;
-  ASSERT_TRUE(GetClosestPointTo(pSpline.get(), onIt, param, kTol));
+  ASSERT_TRUE(GetClosestPointTo(pSpline.get(), onIt, param, kLooseTol));
   EXPECT_NEAR(param, start + 0.4 * (end - start), 1e-7);
-  EXPECT_FALSE(GetClosestPointTo(static_cast<const OdDbSpline*>(nullptr), onIt, param, kTol));
+  EXPECT_FALSE(GetClosestPointTo(static_cast<const OdDbSpline*>(nullptr), onIt, param, kLooseTol));
 }
 
 TEST(DbClosest, AllNearestParameters)
 {
   const OdDbSplinePtr pSpline = arch();
   OdGeDoubleArray params;
-  ASSERT_TRUE(GetClosestPointsTo(pSpline.get(), OdGePoint3d(3, 1, 0), params, kTol));
+  ASSERT_TRUE(GetClosestPointsTo(pSpline.get(), OdGePoint3d(3, 1, 0), params, kLooseTol));
   ASSERT_EQ(params.size(), 1u);
   double param = 0.0;
-  ASSERT_TRUE(GetClosestPointTo(pSpline.get(), OdGePoint3d(3, 1, 0), param, kTol));
+  ASSERT_TRUE(GetClosestPointTo(pSpline.get(), OdGePoint3d(3, 1, 0), param, kLooseTol));
   EXPECT_NEAR(params[0], param, 1e-7);
 
   // A 2D curve answers 2D points only.
   CWySislCurveAutoPtr pLine;
   ASSERT_TRUE(CreateSislObjectFromGeObject(OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(4, 0)), pLine.slot()));
-  ASSERT_TRUE(GetClosestPointsTo(pLine.get(), OdGePoint2d(1, 2), params, kTol));
+  ASSERT_TRUE(GetClosestPointsTo(pLine.get(), OdGePoint2d(1, 2), params, kLooseTol));
   ASSERT_EQ(params.size(), 1u);
   EXPECT_NEAR(params[0], 0.25, 1e-9);
   params.clear();
   params.append(7.0);
-  EXPECT_FALSE(GetClosestPointsTo(pLine.get(), OdGePoint3d(1, 2, 0), params, kTol));
+  EXPECT_FALSE(GetClosestPointsTo(pLine.get(), OdGePoint3d(1, 2, 0), params, kLooseTol));
   ASSERT_EQ(params.size(), 1u);
   EXPECT_EQ(params[0], 7.0);
 }

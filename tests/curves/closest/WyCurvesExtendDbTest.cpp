@@ -13,32 +13,18 @@
 #include "db/entities/DbRay.h"
 #include "db/entities/DbSpline.h"
 #include "db/entities/DbXline.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
+#include "support/GeExpect.h"
 
 using namespace WyCurvesHelper;
+using DbTest::line;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
-void expectSame(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol = 1e-12)
-{
-  EXPECT_LE(actual.distanceTo(expected), tol)
-      << actual.x << " " << actual.y << " " << actual.z << " vs " << expected.x << " " << expected.y << " "
-      << expected.z;
-}
-
 void expectDir(const OdGeVector3d& actual, const OdGeVector3d& expected)
 {
   EXPECT_TRUE(actual.isEqualTo(expected.normal())) << actual.x << " " << actual.y << " " << actual.z;
-}
-
-OdSmartPtr<OdDbLine> line(const OdGePoint3d& s, const OdGePoint3d& e)
-{
-  OdSmartPtr<OdDbLine> p = OdDbLine::createObject();
-  p->setStartPoint(s);
-  p->setEndPoint(e);
-  return p;
 }
 
 OdSmartPtr<OdDbArc> quarterArc()
@@ -82,14 +68,14 @@ TEST(ExtendDbObject, LineIntoRayAndXline)
   const auto pLine = line(OdGePoint3d(1, 0, 0), OdGePoint3d(4, 0, 0));
   OdSmartPtr<OdDbRay> pRay = OdDbRay::createObject(), pAdded;
   EXPECT_TRUE(ExtendDbObject(pLine.get(), *pRay, kTol, &pAdded, true));
-  expectSame(pRay->basePoint(), OdGePoint3d(1, 0, 0));
+  EXPECT_TRUE(IsWithin(pRay->basePoint(), OdGePoint3d(1, 0, 0), 1e-12));
   expectDir(pRay->unitDir(), OdGeVector3d::kXAxis);
   ASSERT_FALSE(pAdded.isNull());
-  expectSame(pAdded->basePoint(), OdGePoint3d(4, 0, 0));
+  EXPECT_TRUE(IsWithin(pAdded->basePoint(), OdGePoint3d(4, 0, 0), 1e-12));
   EXPECT_TRUE(ExtendDbObject(pLine.get(), *pRay, kTol, &pAdded, false));
-  expectSame(pRay->basePoint(), OdGePoint3d(4, 0, 0));
+  EXPECT_TRUE(IsWithin(pRay->basePoint(), OdGePoint3d(4, 0, 0), 1e-12));
   expectDir(pAdded->unitDir(), -OdGeVector3d::kXAxis);
-  expectSame(pAdded->basePoint(), OdGePoint3d(1, 0, 0));
+  EXPECT_TRUE(IsWithin(pAdded->basePoint(), OdGePoint3d(1, 0, 0), 1e-12));
   struct Case
   {
     bool keep;
@@ -103,11 +89,11 @@ TEST(ExtendDbObject, LineIntoRayAndXline)
     OdSmartPtr<OdDbXline> pXline = OdDbXline::createObject();
     OdSmartPtr<OdDbRay> pAhead, pBehind;
     EXPECT_TRUE(ExtendDbObject(pLine.get(), *pXline, kTol, &pAhead, &pBehind, c.keep));
-    expectSame(pXline->basePoint(), c.base);
+    EXPECT_TRUE(IsWithin(pXline->basePoint(), c.base, 1e-12));
     expectDir(pXline->unitDir(), c.along);
-    expectSame(pAhead->basePoint(), c.ahead);
+    EXPECT_TRUE(IsWithin(pAhead->basePoint(), c.ahead, 1e-12));
     expectDir(pAhead->unitDir(), c.along);
-    expectSame(pBehind->basePoint(), c.behind);
+    EXPECT_TRUE(IsWithin(pBehind->basePoint(), c.behind, 1e-12));
     expectDir(pBehind->unitDir(), -c.along);
   }
   // A line shorter than the tolerance has no extension and no added part.
@@ -131,7 +117,7 @@ TEST(ExtendDbObject, RayIntoXline)
     OdSmartPtr<OdDbRay> pAdded;
     EXPECT_TRUE(ExtendDbObject(pRay.get(), *pXline, &pAdded, keep));
     expectDir(pXline->unitDir(), keep ? OdGeVector3d::kYAxis : -OdGeVector3d::kYAxis);
-    expectSame(pAdded->basePoint(), OdGePoint3d(1, 2, 3));
+    EXPECT_TRUE(IsWithin(pAdded->basePoint(), OdGePoint3d(1, 2, 3), 1e-12));
     expectDir(pAdded->unitDir(), -OdGeVector3d::kYAxis);
   }
 }
@@ -151,13 +137,13 @@ TEST(ExtendDbObject, ArcIntoCircle)
   EXPECT_EQ(pAdded->normal(), -OdGeVector3d::kZAxis);
   EXPECT_NEAR(pAdded->startAngle(), kPi, 1e-12);
   EXPECT_NEAR(std::fmod(pAdded->endAngle(), 2 * kPi), kPi / 2, 1e-12);
-  expectSame(pointAt(pAdded.get(), false), OdGePoint3d(3, 1, 0));
-  expectSame(pointAt(pAdded.get(), true), OdGePoint3d(1, 3, 0));
-  expectSame(thirdWay(pAdded.get()), OdGePoint3d(1, -1, 0));
+  EXPECT_TRUE(IsWithin(pointAt(pAdded.get(), false), OdGePoint3d(3, 1, 0), 1e-12));
+  EXPECT_TRUE(IsWithin(pointAt(pAdded.get(), true), OdGePoint3d(1, 3, 0), 1e-12));
+  EXPECT_TRUE(IsWithin(thirdWay(pAdded.get()), OdGePoint3d(1, -1, 0), 1e-12));
   EXPECT_TRUE(ExtendDbObject(pArc.get(), *pCircle, &pAdded, true));
   EXPECT_EQ(pCircle->normal(), OdGeVector3d::kZAxis);
-  expectSame(pointAt(pAdded.get(), false), OdGePoint3d(1, 3, 0));
-  expectSame(thirdWay(pAdded.get()), OdGePoint3d(-1, 1, 0));
+  EXPECT_TRUE(IsWithin(pointAt(pAdded.get(), false), OdGePoint3d(1, 3, 0), 1e-12));
+  EXPECT_TRUE(IsWithin(thirdWay(pAdded.get()), OdGePoint3d(-1, 1, 0), 1e-12));
 }
 
 TEST(ExtendDbObject, EllipseIntoFullEllipse)
@@ -169,9 +155,9 @@ TEST(ExtendDbObject, EllipseIntoFullEllipse)
     OdSmartPtr<OdDbEllipse> pFull = OdDbEllipse::createObject(), pAdded;
     EXPECT_TRUE(ExtendDbObject(pEllipse.get(), *pFull, &pAdded, forward));
     EXPECT_TRUE(pFull->isClosed());
-    expectSame(pointAt(pFull.get(), false), start, 1e-11);
-    expectSame(pointAt(pAdded.get(), false), forward ? end : start, 1e-11);
-    expectSame(pointAt(pAdded.get(), true), forward ? start : end, 1e-11);
+    EXPECT_TRUE(IsWithin(pointAt(pFull.get(), false), start, 1e-11));
+    EXPECT_TRUE(IsWithin(pointAt(pAdded.get(), false), forward ? end : start, 1e-11));
+    EXPECT_TRUE(IsWithin(pointAt(pAdded.get(), true), forward ? start : end, 1e-11));
     EXPECT_EQ(pAdded->normal(), forward ? OdGeVector3d::kZAxis : -OdGeVector3d::kZAxis);
   }
   OdSmartPtr<OdDbEllipse> pClosed = OdDbEllipse::createObject();
@@ -202,7 +188,7 @@ TEST(ExtendDbObject, ByMask)
     EXPECT_EQ(result->isKindOf(OdDbRay::desc()), !c.xline);
     const OdSmartPtr<OdDbRay> pRay = OdDbRay::cast(added.get());
     ASSERT_FALSE(pRay.isNull());
-    expectSame(pRay->basePoint(), c.addedBase);
+    EXPECT_TRUE(IsWithin(pRay->basePoint(), c.addedBase, 1e-12));
   }
   // Construction lines and circles come back as themselves, copied or
   // reversed.
@@ -253,7 +239,7 @@ TEST(CreateDbObjectExtensionDiff, ReusesTheHeldEntity)
   const OdDbRay* pHeld = pRay.get();
   EXPECT_TRUE(CreateDbObjectExtensionDiff(pLine.get(), pRay, kTol, false));
   EXPECT_EQ(pRay.get(), pHeld);
-  expectSame(pRay->basePoint(), OdGePoint3d(0, 0, 0));
+  EXPECT_TRUE(IsWithin(pRay->basePoint(), OdGePoint3d(0, 0, 0), 1e-12));
   expectDir(pRay->unitDir(), -OdGeVector3d::kYAxis);
   OdSmartPtr<OdDbRay> pBehind;
   EXPECT_TRUE(CreateDbObjectExtensionDiff(pRay.get(), pBehind, kTol));
@@ -261,7 +247,7 @@ TEST(CreateDbObjectExtensionDiff, ReusesTheHeldEntity)
   const auto pArc = quarterArc();
   OdSmartPtr<OdDbArc> pAdded;
   EXPECT_TRUE(CreateDbObjectExtensionDiff(pArc.get(), pAdded, true));
-  expectSame(pointAt(pAdded.get(), false), OdGePoint3d(1, 3, 0));
+  EXPECT_TRUE(IsWithin(pointAt(pAdded.get(), false), OdGePoint3d(1, 3, 0), 1e-12));
   // Any curve: always a new entity.
   OdSmartPtr<OdDbCurve> pCurve = OdDbLine::createObject();
   const OdDbCurve* pOld = pCurve.get();
@@ -291,10 +277,10 @@ TEST(CreateDbObjectExtensionDiff, SplineEndTangents)
   pSpline->setNurbsData(2, false, false, false, points, knots, OdGeDoubleArray(), 1e-10);
   OdSmartPtr<OdDbRay> pRay;
   EXPECT_TRUE(CreateDbObjectExtensionDiff(pSpline.get(), pRay, true));
-  expectSame(pRay->basePoint(), OdGePoint3d(2, 0, 0));
+  EXPECT_TRUE(IsWithin(pRay->basePoint(), OdGePoint3d(2, 0, 0), 1e-12));
   expectDir(pRay->unitDir(), OdGeVector3d(1, -1, 0));
   EXPECT_TRUE(CreateDbObjectExtensionDiff(pSpline.get(), pRay, false));
-  expectSame(pRay->basePoint(), OdGePoint3d(0, 0, 0));
+  EXPECT_TRUE(IsWithin(pRay->basePoint(), OdGePoint3d(0, 0, 0), 1e-12));
   expectDir(pRay->unitDir(), OdGeVector3d(-1, -1, 0));
   OdSmartPtr<OdDbCurve> pCurve;
   EXPECT_TRUE(CreateDbObjectExtensionDiff(pSpline.get(), pCurve, kTol, true));

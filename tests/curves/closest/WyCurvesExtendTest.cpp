@@ -9,15 +9,12 @@
 #include "ext/GeExtAngle.h"
 #include "ge/GeKnotVector.h"
 #include "ge/GeNurbCurve2d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-const OdGeTol kTol(1e-10, 1e-10);
-
 template <class Point>
 void expectSame(const Point& actual, const Point& expected)
 {

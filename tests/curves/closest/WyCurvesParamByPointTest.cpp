@@ -23,45 +23,17 @@
 #include "db/entities/DbVertex.h"
 #include "ext/WyDbExtension.h"
 #include "host/ObjectManagerHost.h"
+#include "support/DbCurveBuilders.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-9, 1e-9);
+const OdGeTol kLooseTol(1e-9, 1e-9);
 
-struct Vertex
-{
-  double x;
-  double y;
-  double bulge;
-};
-
-OdDbPolylinePtr lwPolyline(const std::vector<Vertex>& vertices, bool closed)
-{
-  OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();
-  for (const Vertex& v : vertices)
-    pPolyline->addVertexAt(pPolyline->numVerts(), OdGePoint2d(v.x, v.y), v.bulge);
-  pPolyline->setClosed(closed);
-  return pPolyline;
-}
-
-OdDb2dPolylinePtr polyline2d(const std::vector<Vertex>& vertices, bool closed,
-                             OdDb::Poly2dType type = OdDb::k2dSimplePoly)
-{
-  OdDb2dPolylinePtr pPolyline = OdDb2dPolyline::createObject();
-  for (const Vertex& v : vertices)
-  {
-    OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
-    pVertex->setPosition(OdGePoint3d(v.x, v.y, 0.0));
-    pVertex->setBulge(v.bulge);
-    pPolyline->appendVertex(pVertex);
-  }
-  if (closed)
-    pPolyline->makeClosed();
-  pPolyline->setPolyType(type);
-  return pPolyline;
-}
+using Vertex = DbTest::LwVertex;
+using DbTest::lightweight;
+using DbTest::polyline2d;
 
 OdDb3dPolylinePtr polyline3d(const std::vector<OdGePoint3d>& points, bool closed,
                              const std::vector<OdDb::Vertex3dType>& types = {})
@@ -80,7 +52,7 @@ OdDb3dPolylinePtr polyline3d(const std::vector<OdGePoint3d>& points, bool closed
   return pPolyline;
 }
 
-std::vector<double> paramsOf(const OdDbCurve* pCurve, const OdGePoint3d& point, const OdGeTol& tol = kTol)
+std::vector<double> paramsOf(const OdDbCurve* pCurve, const OdGePoint3d& point, const OdGeTol& tol = kLooseTol)
 {
   OdGeDoubleArray params;
   params.append(99.0); // cleared first
@@ -99,6 +71,13 @@ void expectParams(const std::vector<double>& actual, const std::vector<double>& 
 // (0,0) -> (10,0) -> (10,10), then half a circle about (5,10) through
 // (5,15) (bulge 1, counter-clockwise) to (0,10).
 const std::vector<Vertex> kFrame = {{0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 0}};
+// The same frame as the vertices of a 2D polyline.
+const std::vector<DbTest::Vertex2d> kFrame2d = [] {
+  std::vector<DbTest::Vertex2d> vertices;
+  for (const Vertex& v : kFrame)
+    vertices.push_back({v.x, v.y, v.bulge});
+  return vertices;
+}();
 const double kRoot = 5.0 / std::sqrt(2.0);
 
 class ParamByPoint : public ::testing::Test
@@ -131,8 +110,8 @@ TEST_F(ParamByPoint, PolylinePointsGiveVertexIndexPlusFraction)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    expectParams(paramsOf(lwPolyline(kFrame, c.closed), c.point), c.expected);
-    expectParams(paramsOf(polyline2d(kFrame, c.closed), c.point), c.expected);
+    expectParams(paramsOf(lightweight(kFrame, c.closed), c.point), c.expected);
+    expectParams(paramsOf(polyline2d(kFrame2d, c.closed), c.point), c.expected);
   }
 }
 
@@ -141,11 +120,11 @@ TEST_F(ParamByPoint, ClockwiseArcsAndPlanesOtherThanXY)
   // Bulge -1: the half circle runs clockwise through (5,5).
   std::vector<Vertex> vertices = kFrame;
   vertices[2].bulge = -1.0;
-  expectParams(paramsOf(lwPolyline(vertices, false), {5, 5, 0}), {2.5});
-  expectParams(paramsOf(lwPolyline(vertices, false), {5 + kRoot, 10 - kRoot, 0}), {2.25});
+  expectParams(paramsOf(lightweight(vertices, false), {5, 5, 0}), {2.5});
+  expectParams(paramsOf(lightweight(vertices, false), {5 + kRoot, 10 - kRoot, 0}), {2.25});
 
   // The same polyline seen from below (normal -Z): x flips in the world.
-  OdDbPolylinePtr pFlipped = lwPolyline(kFrame, false);
+  OdDbPolylinePtr pFlipped = lightweight(kFrame, false);
   pFlipped->setNormal(-OdGeVector3d::kZAxis);
   pFlipped->setElevation(2.0);
   expectParams(paramsOf(pFlipped, {-5, 15, -2}), {2.5});
@@ -155,13 +134,13 @@ TEST_F(ParamByPoint, ClockwiseArcsAndPlanesOtherThanXY)
 TEST_F(ParamByPoint, PointsJustOutsideAPieceAreClampedToItsEnd)
 {
   const OdGeTol loose(1e-6, 1e-6);
-  const OdDbPolylinePtr pPolyline = lwPolyline(kFrame, false);
+  const OdDbPolylinePtr pPolyline = lightweight(kFrame, false);
   expectParams(paramsOf(pPolyline, {-5e-7, 10, 0}, loose), {3.0});
   expectParams(paramsOf(pPolyline, {-5e-7, 0, 0}, loose), {0.0});
   // Just before the start of a half circle about (5,0) from (0,0) through
   // (5,-5): its angle is nearly a whole turn past the start, but the start
   // is the nearer end.
-  const OdDbPolylinePtr pArc = lwPolyline({{0, 0, 1}, {10, 0, 0}}, false);
+  const OdDbPolylinePtr pArc = lightweight({{0, 0, 1}, {10, 0, 0}}, false);
   expectParams(paramsOf(pArc, {0, 5e-7, 0}, loose), {0.0});
   expectParams(paramsOf(pArc, {10, 5e-7, 0}, loose), {1.0});
 }
@@ -183,8 +162,8 @@ TEST_F(ParamByPoint, ThreeDimensionalPolylinesSkipControlVertices)
 
 TEST_F(ParamByPoint, SplineFitPolylinesAskThemselves)
 {
-  const OdDb2dPolylinePtr pSimple = polyline2d(kFrame, false);
-  const OdDb2dPolylinePtr pCubic = polyline2d(kFrame, false, OdDb::k2dCubicSplinePoly);
+  const OdDb2dPolylinePtr pSimple = polyline2d(kFrame2d, false);
+  const OdDb2dPolylinePtr pCubic = polyline2d(kFrame2d, false, OdDb::k2dCubicSplinePoly);
   const OdGePoint3d point(10, 5, 0);
   double own = 0.0;
   if (pCubic->getParamAtPoint(point, own) == eOk)
@@ -198,11 +177,11 @@ TEST_F(ParamByPoint, SegmentHoldingAPoint)
 {
   // The repeated first vertex makes a piece of no length, which keeps its
   // place in the exploded array.
-  const OdDbPolylinePtr pPolyline = lwPolyline({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 0}}, false);
+  const OdDbPolylinePtr pPolyline = lightweight({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 0}}, false);
   expectParams(paramsOf(pPolyline, {4, 0, 0}), {1.4});
   GePolylineSegment3d segment;
   int index = 7;
-  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(5, 15, 0), segment, &index, kTol));
+  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(5, 15, 0), segment, &index, kLooseTol));
   EXPECT_EQ(index, 3);
   EXPECT_EQ(segment.m_index, 3);
   EXPECT_EQ(segment.m_kind, kSegmentArc);
@@ -210,17 +189,17 @@ TEST_F(ParamByPoint, SegmentHoldingAPoint)
   EXPECT_NEAR(segment.m_arc.radius(), 5.0, 1e-12);
   EXPECT_TRUE(segment.m_arc.center().isEqualTo(OdGePoint3d(5, 10, 0), OdGeTol(1e-12)));
 
-  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(10, 0, 0), segment, nullptr, kTol));
+  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(10, 0, 0), segment, nullptr, kLooseTol));
   EXPECT_EQ(segment.m_index, 1);
   EXPECT_EQ(segment.m_kind, kSegmentLine);
-  EXPECT_FALSE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(5, 5, 0), segment, &index, kTol));
+  EXPECT_FALSE(GetPolylineSegmentByClosestPoint(pPolyline.get(), OdGePoint3d(5, 5, 0), segment, &index, kLooseTol));
   EXPECT_EQ(index, -1);
 
   const OdDb3dPolylinePtr p3d = polyline3d({{0, 0, 0}, {1, 1, 1}}, false);
-  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(p3d.get(), OdGePoint3d(0.5, 0.5, 0.5), segment, &index, kTol));
+  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(p3d.get(), OdGePoint3d(0.5, 0.5, 0.5), segment, &index, kLooseTol));
   EXPECT_EQ(index, 0);
-  const OdDb2dPolylinePtr p2d = polyline2d(kFrame, true);
-  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(p2d.get(), OdGePoint3d(0, 5, 0), segment, &index, kTol));
+  const OdDb2dPolylinePtr p2d = polyline2d(kFrame2d, true);
+  ASSERT_TRUE(GetPolylineSegmentByClosestPoint(p2d.get(), OdGePoint3d(0, 5, 0), segment, &index, kLooseTol));
   EXPECT_EQ(index, 3);
 }
 
@@ -228,22 +207,22 @@ TEST_F(ParamByPoint, PolylinesWithoutPiecesOrCacheGiveNothing)
 {
   GePolylineSegment3d segment;
   int index = 3;
-  const OdDbPolylinePtr pSingle = lwPolyline({{1, 1, 0}}, false);
+  const OdDbPolylinePtr pSingle = lightweight({{1, 1, 0}}, false);
   expectParams(paramsOf(pSingle, {1, 1, 0}), {});
-  EXPECT_FALSE(GetPolylineSegmentByClosestPoint(pSingle.get(), OdGePoint3d(1, 1, 0), segment, &index, kTol));
+  EXPECT_FALSE(GetPolylineSegmentByClosestPoint(pSingle.get(), OdGePoint3d(1, 1, 0), segment, &index, kLooseTol));
   EXPECT_EQ(index, -1);
   // The failed explosion leaves no context behind.
   EXPECT_EQ(host.manager.FindObj(pSingle, pSingle->objectId()), nullptr);
 
   host.services.m_pObjectManager = nullptr;
-  expectParams(paramsOf(lwPolyline(kFrame, false), {10, 5, 0}), {});
+  expectParams(paramsOf(lightweight(kFrame, false), {10, 5, 0}), {});
   OdGeDoubleArray params;
-  EXPECT_FALSE(GetDbObjectParamsByPoint(static_cast<const OdDbPolyline*>(nullptr), OdGePoint3d(), params, kTol));
+  EXPECT_FALSE(GetDbObjectParamsByPoint(static_cast<const OdDbPolyline*>(nullptr), OdGePoint3d(), params, kLooseTol));
 }
 
 TEST_F(ParamByPoint, ASecondQueryReadsTheCachedPieces)
 {
-  const OdDbPolylinePtr pPolyline = lwPolyline(kFrame, false);
+  const OdDbPolylinePtr pPolyline = lightweight(kFrame, false);
   expectParams(paramsOf(pPolyline, {10, 5, 0}), {1.5});
   auto* pCtx = dynamic_cast<CWyPolylineCtx*>(host.manager.FindObj(pPolyline, pPolyline->objectId()));
   ASSERT_NE(pCtx, nullptr);
@@ -311,19 +290,19 @@ TEST_F(ParamByPoint, SplineLibraryCurvesOfTheirOwnDimension)
   ASSERT_TRUE(CreateSislObjectFromGeObject(OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(4, 0)), pLine.slot()));
   OdGeDoubleArray params;
   params.append(1.0);
-  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint3d(2, 0, 0), params, kTol));
+  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint3d(2, 0, 0), params, kLooseTol));
   EXPECT_TRUE(params.isEmpty());
-  ASSERT_TRUE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint2d(1, 0), params, kTol));
+  ASSERT_TRUE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint2d(1, 0), params, kLooseTol));
   ASSERT_EQ(params.size(), 1u);
   EXPECT_NEAR(params[0], 0.25, 1e-12);
-  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint2d(1, 1), params, kTol));
-  EXPECT_FALSE(GetSislObjectParamsByPoint(nullptr, OdGePoint2d(1, 0), params, kTol));
+  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine.get(), OdGePoint2d(1, 1), params, kLooseTol));
+  EXPECT_FALSE(GetSislObjectParamsByPoint(nullptr, OdGePoint2d(1, 0), params, kLooseTol));
 
   CWySislCurveAutoPtr pLine3d;
   ASSERT_TRUE(CreateSislObjectFromGeObject(OdGeLineSeg3d(OdGePoint3d(0, 0, 0), OdGePoint3d(0, 0, 8)),
                                            pLine3d.slot()));
-  ASSERT_TRUE(GetSislObjectParamsByPoint(pLine3d.get(), OdGePoint3d(0, 0, 6), params, kTol));
+  ASSERT_TRUE(GetSislObjectParamsByPoint(pLine3d.get(), OdGePoint3d(0, 0, 6), params, kLooseTol));
   EXPECT_NEAR(params[0], 0.75, 1e-12);
-  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine3d.get(), OdGePoint2d(0, 0), params, kTol));
+  EXPECT_FALSE(GetSislObjectParamsByPoint(pLine3d.get(), OdGePoint2d(0, 0), params, kLooseTol));
 }
 } // namespace

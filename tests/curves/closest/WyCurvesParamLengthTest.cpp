@@ -7,15 +7,12 @@
 
 #include "curves/closest/WyCurvesParamLength.h"
 #include "ge/GeNurbCurve3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdGePoint2d onUnitCircle(double angle)
 {
   return OdGePoint2d(std::cos(angle), std::sin(angle));

@@ -35,13 +35,12 @@
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 #include "ge/GeRay3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-constexpr double kPi = 3.141592653589793;
 const OdGePlane kGround(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis);
 
 gp_Pnt occ(const OdGePoint3d& p) { return gp_Pnt(p.x, p.y, p.z); }

@@ -14,21 +14,20 @@
 #include <initializer_list>
 #include <vector>
 
-#include "curves/ExplodeFixtures.h"
 #include "curves/edit/WyCurvesJoin.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/entities/DbLine.h"
 #include "db/entities/DbSpline.h"
 #include "db/entities/DbVertex.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
-using ExplodeFixtures::lightweight;
-using ExplodeFixtures::polyline2d;
+using DbTest::lightweight;
+using DbTest::polyline2d;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 struct Vertex
 {
   double x, y, bulge, startWidth, endWidth;
@@ -294,28 +293,8 @@ TEST(JoinList, NothingMeetsKeepsTheOrderAfterEarlierOutput)
 
 // Splines -------------------------------------------------------------------
 
-struct NurbsData
-{
-  int degree;
-  std::vector<OdGePoint3d> points;
-  std::vector<double> knots;
-  std::vector<double> weights;
-};
-
-OdDbSplinePtr splineOf(const NurbsData& d)
-{
-  OdGePoint3dArray points;
-  for (const OdGePoint3d& p : d.points)
-    points.append(p);
-  OdGeDoubleArray knots, weights;
-  for (double k : d.knots)
-    knots.append(k);
-  for (double w : d.weights)
-    weights.append(w);
-  OdDbSplinePtr s = OdDbSpline::createObject();
-  s->setNurbsData(d.degree, !d.weights.empty(), false, false, points, knots, weights, 1e-10, 1e-10);
-  return s;
-}
+using DbTest::NurbsData;
+using DbTest::splineOf;
 
 // Open CASCADE's curve of the same data, the independent evaluator.
 Handle(Geom_BSplineCurve) occtOf(const NurbsData& d)

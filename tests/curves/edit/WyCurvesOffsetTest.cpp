@@ -16,12 +16,12 @@
 #include "db/entities/DbSpline.h"
 #include "ge/GePlane.h"
 #include "host/ObjectManagerHost.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
 constexpr double kDeviation = 1e-4;
 
 // The ellipse of radii 2 and 1 about (1, 1, 0), counter-clockwise about Z.

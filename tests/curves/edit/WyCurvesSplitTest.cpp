@@ -9,23 +9,21 @@
 #include <random>
 #include <vector>
 
-#include "curves/ExplodeFixtures.h"
 #include "curves/edit/WyCurvesSplit.h"
 #include "db/entities/DbArc.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/entities/DbEllipse.h"
 #include "db/entities/DbVertex.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
-using ExplodeFixtures::lightweight;
-using ExplodeFixtures::polyline2d;
-using ExplodeFixtures::polyline3d;
+using DbTest::lightweight;
+using DbTest::polyline2d;
+using DbTest::polyline3d;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdGeDoubleArray list(std::initializer_list<double> values)
 {
   OdGeDoubleArray out;

@@ -5,14 +5,12 @@
 #include <cmath>
 
 #include "curves/explode/WyCurvesExplodeCtx.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 // A source context of every part with recognisable values.
 GeExplodeCtx3d filledSource(int parts)
 {

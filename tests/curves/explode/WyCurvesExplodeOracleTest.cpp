@@ -23,7 +23,7 @@ using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kTol = 1e-12;
+constexpr double kExactTol = 1e-12;
 
 struct OraclePiece
 {
@@ -90,7 +90,7 @@ std::vector<OraclePolyline> oracle()
 template <class Point>
 void expectNear(const Point& actual, const Point& expected, const std::string& what)
 {
-  EXPECT_TRUE(actual.isEqualTo(expected, OdGeTol(kTol, kTol)))
+  EXPECT_TRUE(actual.isEqualTo(expected, OdGeTol(kExactTol, kExactTol)))
     << what << ": " << actual.x << " " << actual.y << " against " << expected.x << " " << expected.y;
 }
 
@@ -110,7 +110,7 @@ void compare(const GePolylineSegment3dArray& segments, const OraclePolyline& pol
     if (!p.arc)
       continue;
     expectNear(s.m_arc.center(), p.centre, what + " centre");
-    EXPECT_NEAR(s.m_arc.radius(), p.radius, kTol) << what;
+    EXPECT_NEAR(s.m_arc.radius(), p.radius, kExactTol) << what;
   }
 }
 
@@ -129,7 +129,7 @@ void compare(const GePolylineSegment2dArray& segments, const std::vector<OracleP
     if (!p.arc)
       continue;
     expectNear(s.m_arc.center(), p.planarCentre, what + " centre");
-    EXPECT_NEAR(s.m_arc.radius(), p.radius, kTol) << what;
+    EXPECT_NEAR(s.m_arc.radius(), p.radius, kExactTol) << what;
   }
 }
 
@@ -148,7 +148,7 @@ void compare(const DbPolylineSegmentArray& segments, const std::vector<OraclePie
       continue;
     const OdDbArc* pArc = static_cast<const OdDbArc*>(pCurve);
     expectNear(pArc->center(), p.centre, what + " centre");
-    EXPECT_NEAR(pArc->radius(), p.radius, kTol) << what;
+    EXPECT_NEAR(pArc->radius(), p.radius, kExactTol) << what;
   }
 }
 

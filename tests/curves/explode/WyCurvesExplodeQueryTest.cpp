@@ -3,7 +3,6 @@
 // pieces as the uncached explosions give.
 #include <gtest/gtest.h>
 
-#include "curves/ExplodeFixtures.h"
 #include "curves/explode/WyCurvesExplodeQuery.h"
 #include "curves/cache/WyObjectCtxCurves.h"
 #include "curves/cache/WyObjectManager.h"
@@ -11,14 +10,16 @@
 #include "db/entities/DbLine.h"
 #include "ge/GePlane.h"
 #include "host/ObjectManagerHost.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
-using namespace ExplodeFixtures;
+using DbTest::lightweight;
+using DbTest::polyline2d;
+using DbTest::polyline3d;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 CWyPolylineCtx* contextOf(CWyObjectManagerHost& host, const OdDbObject* pObject)
 {
   return dynamic_cast<CWyPolylineCtx*>(host.manager.FindObj(pObject, pObject->objectId()));

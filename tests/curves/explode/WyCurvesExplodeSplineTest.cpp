@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "curves/ExplodeFixtures.h"
 #include "curves/WyCurvesSampleFixtures.h"
 #include "curves/explode/WyCurvesExplodeObject.h"
 #include "curves/sample/WyCurvesSampleQuery.h"
@@ -16,12 +15,13 @@
 #include "db/entities/DbLine.h"
 #include "ge/GePlane.h"
 #include "host/ObjectManagerHost.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10);
 const OdGePoint3d kCentre(2, 1, 0);
 constexpr double kRadius = 3.0;
 
@@ -314,7 +314,7 @@ TEST(WyCurvesExplodeObject, SplinesAndPolylinesIntoDatabaseCurves)
   EXPECT_FALSE(ctx.m_startRay.isNull());
 
   // A polyline of two straight pieces: lines of normal Z.
-  const OdDbPolylinePtr pPolyline = ExplodeFixtures::lightweight({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+  const OdDbPolylinePtr pPolyline = DbTest::lightweight({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
   ASSERT_TRUE(ExplodeObjectToDbCurves(pPolyline.get(), curves, kTol, 0.01, 0.0));
   ASSERT_EQ(curves.size(), 2u);
   for (const DbPolylineSegment& s : curves)

@@ -16,13 +16,18 @@
 #include "ext/GeExtArc.h"
 #include "ge/GeInterval.h"
 #include "ge/GePlane.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 using namespace ExplodeFixtures;
+using DbTest::lightweight;
+using DbTest::polyline2d;
+using DbTest::polyline3d;
+using DbTest::Vertex2d;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
 const OdGeTol kExact(1e-12, 1e-12);
 
 template <class Point>

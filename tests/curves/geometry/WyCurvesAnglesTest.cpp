@@ -9,27 +9,20 @@
 #include "curves/geometry/WyCurvesAngles.h"
 #include "ge/GePlane.h"
 #include "ge/GePoint2d.h"
+#include "support/GeConstants.h"
+#include "support/GeExpect.h"
 #include "support/OracleLines.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-
 // The difference of two angles brought into (-pi, pi].
 double angleGap(double a, double b)
 {
   return std::remainder(a - b, kTwoPi);
 }
 
-void expectPointNear(const OdGePoint3d& actual, const OdGePoint3d& expected)
-{
-  EXPECT_NEAR(actual.x, expected.x, 1e-12);
-  EXPECT_NEAR(actual.y, expected.y, 1e-12);
-  EXPECT_NEAR(actual.z, expected.z, 1e-12);
-}
 } // namespace
 
 TEST(WyCurvesAngles, EllipseTurnEndsAreExact)
@@ -154,14 +147,14 @@ TEST(WyCurvesAngles, PlaneMatricesMapThePlanesCoordinates)
     OdGeVector3d u, v;
     plane.getCoordSystem(origin, u, v);
     const OdGeMatrix3d toWorld = GetPlane2WorldMatrix(plane);
-    expectPointNear(toWorld * OdGePoint3d(0.25, -1.5, 0.0), origin + u * 0.25 - v * 1.5);
-    expectPointNear(toWorld * OdGePoint3d(0.0, 0.0, 2.0), origin + plane.normal() * 2.0);
+    EXPECT_TRUE(IsNear(toWorld * OdGePoint3d(0.25, -1.5, 0.0), origin + u * 0.25 - v * 1.5, 1e-12));
+    EXPECT_TRUE(IsNear(toWorld * OdGePoint3d(0.0, 0.0, 2.0), origin + plane.normal() * 2.0, 1e-12));
     const OdGePoint3d world(3.0, -1.0, 0.5);
     const OdGePoint3d local = GetWorld2PlaneMatrix(plane) * world;
-    expectPointNear(toWorld * local, world);
+    EXPECT_TRUE(IsNear(toWorld * local, world, 1e-12));
     // In the plane, the coordinates are those convert2d gives.
     const OdGePoint3d onPlane = plane.closestPointTo(world);
     const OdGePoint2d flat = onPlane.convert2d(plane);
-    expectPointNear(GetWorld2PlaneMatrix(plane) * onPlane, OdGePoint3d(flat.x, flat.y, 0.0));
+    EXPECT_TRUE(IsNear(GetWorld2PlaneMatrix(plane) * onPlane, OdGePoint3d(flat.x, flat.y, 0.0), 1e-12));
   }
 }

@@ -24,35 +24,15 @@
 #include "db/entities/DbSpline.h"
 #include "ge/GePlane.h"
 #include "host/ObjectManagerHost.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-
-struct Nurbs
-{
-  int degree;
-  std::vector<OdGePoint3d> points;
-  std::vector<double> knots;
-  std::vector<double> weights;
-};
-
-OdDbSplinePtr splineOf(const Nurbs& d)
-{
-  OdGePoint3dArray points;
-  for (const OdGePoint3d& p : d.points)
-    points.append(p);
-  OdGeDoubleArray knots, weights;
-  for (double k : d.knots)
-    knots.append(k);
-  for (double w : d.weights)
-    weights.append(w);
-  OdDbSplinePtr s = OdDbSpline::createObject();
-  s->setNurbsData(d.degree, !d.weights.empty(), false, false, points, knots, weights, 1e-10, 1e-10);
-  return s;
-}
+using Nurbs = DbTest::NurbsData;
+using DbTest::splineOf;
 
 // The full circle of radius r about c in the plane z = c.z, as nine
 // rational quadratic control points.

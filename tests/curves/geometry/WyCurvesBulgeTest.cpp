@@ -12,15 +12,13 @@
 #include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc2d.h"
+#include "support/GeConstants.h"
 #include "support/OracleLines.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 std::vector<std::vector<double>> oracleRecords(const char* kind)
 {
   std::vector<std::vector<double>> records;

@@ -13,21 +13,13 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeLcsPoint3d.h"
 #include "ge/GeMatrix3d.h"
+#include "support/GeConstants.h"
+#include "support/GeExpect.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
-void expectSame(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol = 1e-12)
-{
-  EXPECT_LE(actual.distanceTo(expected), tol)
-      << actual.x << " " << actual.y << " " << actual.z << " vs " << expected.x << " " << expected.y << " "
-      << expected.z;
-}
-
 void expectOn(const OdGeCircArc3d& arc, const OdGePoint3d& p)
 {
   EXPECT_TRUE(arc.isOn(p, OdGeTol(1e-9, 1e-9))) << p.x << " " << p.y << " " << p.z;
@@ -45,14 +37,14 @@ TEST(CreateGeObject, ThroughThreeLocalPoints)
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 0);
   EXPECT_NEAR(arc.radius(), 2.0, 1e-12);
-  expectSame(arc.center(), toWorld * OdGePoint3d(1, 1, 2.5));
-  expectSame(arc.startPoint(), toWorld * OdGePoint3d(3, 1, 2.5));
-  expectSame(arc.endPoint(), toWorld * OdGePoint3d(-1, 1, 2.5));
+  EXPECT_TRUE(IsWithin(arc.center(), toWorld * OdGePoint3d(1, 1, 2.5), 1e-12));
+  EXPECT_TRUE(IsWithin(arc.startPoint(), toWorld * OdGePoint3d(3, 1, 2.5), 1e-12));
+  EXPECT_TRUE(IsWithin(arc.endPoint(), toWorld * OdGePoint3d(-1, 1, 2.5), 1e-12));
   expectOn(arc, toWorld * OdGePoint3d(1, 3, 2.5));
   // The whole circle, whatever the order of the points.
   EXPECT_TRUE(CreateGeObject(p3, p1, p2, 2.5, normal, kTol, arc, true, &first, &second));
   EXPECT_TRUE(arc.isClosed());
-  expectSame(arc.center(), toWorld * OdGePoint3d(1, 1, 2.5));
+  EXPECT_TRUE(IsWithin(arc.center(), toWorld * OdGePoint3d(1, 1, 2.5), 1e-12));
   EXPECT_NEAR(arc.radius(), 2.0, 1e-12);
   EXPECT_TRUE(arc.normal().isEqualTo(normal));
 }
@@ -91,9 +83,9 @@ TEST(CreateGeObject, BulgedArcBetweenWorldPoints)
                              &first, &status));
   EXPECT_EQ(status, 0);
   EXPECT_EQ(first, 0);
-  expectSame(arc.center(), OdGePoint3d(1, 0, 5));
-  expectSame(arc.startPoint(), OdGePoint3d(0, 0, 5));
-  expectSame(arc.endPoint(), OdGePoint3d(2, 0, 5));
+  EXPECT_TRUE(IsWithin(arc.center(), OdGePoint3d(1, 0, 5), 1e-12));
+  EXPECT_TRUE(IsWithin(arc.startPoint(), OdGePoint3d(0, 0, 5), 1e-12));
+  EXPECT_TRUE(IsWithin(arc.endPoint(), OdGePoint3d(2, 0, 5), 1e-12));
   expectOn(arc, OdGePoint3d(1, -1, 5));
   // The elevation puts the points into the plane whatever their own height.
   EXPECT_TRUE(CreateGeObject(OdGePoint3d(0, 0, 0), OdGePoint3d(2, 0, 0), 5.0, normal, -1.0, kTol, arc, false, false,
@@ -123,12 +115,12 @@ TEST(CalculateArcMiddlePoint, LocalPointWrittenOnlyOnSuccess)
   int status = 9;
   EXPECT_TRUE(CalculateArcMiddlePoint(OdGeLcsPoint3d(0, 0, 3), OdGeLcsPoint3d(2, 0, 3), 3.0, 1.0, kTol, middle, false,
                                       &status));
-  expectSame(middle, OdGePoint3d(1, -1, 3));
+  EXPECT_TRUE(IsWithin(middle, OdGePoint3d(1, -1, 3), 1e-12));
   middle = OdGeLcsPoint3d(7, 7, 7);
   EXPECT_FALSE(CalculateArcMiddlePoint(OdGeLcsPoint3d(0, 0, 3), OdGeLcsPoint3d(2, 0, 3), 3.0, 0.0, kTol, middle,
                                        false, &status));
   EXPECT_EQ(status, 1);
-  expectSame(middle, OdGePoint3d(7, 7, 7));
+  EXPECT_TRUE(IsWithin(middle, OdGePoint3d(7, 7, 7), 1e-12));
 }
 
 TEST(CreateDbObject, FromPolylineSegmentRecords)
@@ -139,15 +131,15 @@ TEST(CreateDbObject, FromPolylineSegmentRecords)
   const OdSmartPtr<OdDbLine> pLine = OdDbLine::cast(pCurve.get());
   ASSERT_FALSE(pLine.isNull());
   EXPECT_EQ(pLine->normal(), OdGeVector3d::kZAxis);
-  expectSame(pLine->endPoint(), OdGePoint3d(4, 5, 6));
+  EXPECT_TRUE(IsWithin(pLine->endPoint(), OdGePoint3d(4, 5, 6), 1e-12));
   const OdGeCircArc3d geArc(OdGePoint3d(100, 0, 0), OdGeVector3d(0, 1, 0), OdGeVector3d(1, 0, 0), 50.0, 0.2, 2.0);
   EXPECT_TRUE(CreateDbObject(GePolylineSegment3d(1, geArc, 0.5, 0.0, 0.0), pCurve));
   ASSERT_TRUE(pCurve->isKindOf(OdDbArc::desc()));
   OdGePoint3d p;
   ASSERT_EQ(pCurve->getStartPoint(p), eOk);
-  expectSame(p, geArc.startPoint(), 1e-10);
+  EXPECT_TRUE(IsWithin(p, geArc.startPoint(), 1e-10));
   ASSERT_EQ(pCurve->getEndPoint(p), eOk);
-  expectSame(p, geArc.endPoint(), 1e-10);
+  EXPECT_TRUE(IsWithin(p, geArc.endPoint(), 1e-10));
   // A whole circle and an unknown kind leave the pointer as it was.
   const OdDbCurve* pBefore = pCurve.get();
   const OdGeCircArc3d circle(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1.0, 0.0, 2 * kPi);

@@ -10,14 +10,12 @@
 #include "db/entities/DbEllipse.h"
 #include "db/entities/DbLine.h"
 #include "db/entities/DbRay.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 // A line whose end points cannot be read.
 class Endless : public OdDbLine
 {

@@ -17,15 +17,13 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeLineSeg3d.h"
 #include "ge/GeMatrix3d.h"
+#include "support/GeConstants.h"
 #include "support/OracleLines.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-constexpr double kPi = 3.141592653589793;
-
 OdDbPolylinePtr polyline(const std::vector<OdGePoint2d>& points, bool closed, const std::vector<double>& bulges = {})
 {
   OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();

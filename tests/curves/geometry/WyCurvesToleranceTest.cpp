@@ -16,13 +16,12 @@
 #include "db/entities/DbSpline.h"
 #include "db/entities/DbXline.h"
 #include "host/FakeHost.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 OdDbPolylinePtr polyline(std::initializer_list<OdGePoint2d> points, bool closed)
 {
   OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();

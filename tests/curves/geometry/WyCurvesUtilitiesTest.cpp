@@ -11,14 +11,9 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeLine2d.h"
 #include "ge/GeLineSeg3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
-
-namespace
-{
-constexpr double kTwoPi = 6.283185307179586;
-const OdGeTol kTol(1e-10, 1e-10);
-} // namespace
 
 TEST(WyCurvesUtilities, CompositionsOtherThanOneAndTwoWriteNothing)
 {

@@ -12,20 +12,14 @@
 #include "db/entities/DbRegion.h"
 #include "db/entities/DbViewport.h"
 #include "ge/GePlane.h"
+#include "support/DbCurveBuilders.h"
 #include "support/DxfTestUtil.h"
 
 using namespace WyCurvesHelper;
+using DbTest::line;
 
 namespace
 {
-OdDbLinePtr line(const OdGePoint3d& a, const OdGePoint3d& b)
-{
-  OdDbLinePtr p = OdDbLine::createObject();
-  p->setStartPoint(a);
-  p->setEndPoint(b);
-  return p;
-}
-
 OdDbRegionPtr square()
 {
   const OdGePoint3d c[] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};

@@ -7,13 +7,12 @@
 #include "db/entities/DbCircle.h"
 #include "db/entities/DbEllipse.h"
 #include "host/ObjectManagerHost.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10);
-
 CWyObjectCtx* contextOf(CWyObjectManagerHost& host, const OdDbObject* pObject)
 {
   return host.manager.FindObj(pObject, pObject->objectId());

@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-#include "curves/ExplodeFixtures.h"
 #include "curves/WyCurvesSampleFixtures.h"
 #include "curves/sample/WyCurvesSample.h"
 #include "db/entities/DbArc.h"
@@ -20,6 +19,7 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeLine3d.h"
 #include "ge/GePlane.h"
+#include "support/DbCurveBuilders.h"
 
 using namespace WyCurvesHelper;
 
@@ -142,7 +142,7 @@ TEST(WyCurvesSample, ArcSamplesStayOnTheArc)
 
 TEST(WyCurvesSample, PolylinePiecesInOrder)
 {
-  using ExplodeFixtures::lightweight;
+  using DbTest::lightweight;
   // Three straight pieces: every vertex once, the last one included.
   OdGePoint3dArray points;
   ASSERT_TRUE(CalculateSamplePoints(lightweight({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}).get(), points, 0.01, 0.0,

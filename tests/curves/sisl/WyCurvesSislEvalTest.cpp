@@ -13,13 +13,12 @@
 #include "ge/GePlane.h"
 #include "ge/GePlane2d.h"
 #include "ge/GePlane3d.h"
+#include "support/GeConstants.h"
 
 using namespace WyCurvesHelper;
 
 namespace
 {
-const OdGeTol kTol(1e-10, 1e-10);
-
 // The quadratic Bezier (0,0), (1,1), (2,0): C(t) = (2t, 2t - 2t^2),
 // C' = (2, 2 - 4t), C'' = (0, -4).
 SISLCurve* parabola(int dimension)

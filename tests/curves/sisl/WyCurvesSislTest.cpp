@@ -27,6 +27,8 @@
 #include "ge/GeKnotVector.h"
 #include "ge/GeLineSeg2d.h"
 #include "ge/GeNurbCurve2d.h"
+#include "support/GeConstants.h"
+#include "support/GeExpect.h"
 #include "support/OracleLines.h"
 #include "curves/MallocCounter.h"
 
@@ -34,9 +36,6 @@ using namespace WyCurvesHelper;
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-const OdGeTol kTol(1e-10, 1e-10);
-
 struct OracleEval
 {
   double t;
@@ -83,20 +82,6 @@ SplineNurbsData viewOf(const SplineNurbsData1& data)
   SplineNurbsData view;
   view.m_pData = &data;
   return view;
-}
-
-void expectNear(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol)
-{
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
-
-void expectNear(const OdGeVector3d& actual, const OdGeVector3d& expected, double tol)
-{
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
 }
 
 double range(SISLCurve* pCurve, double& start)
@@ -170,8 +155,8 @@ TEST(WyCurvesSisl, SplinesEvaluateAsEzdxfInEveryCopyMode)
         OdGePoint3d p;
         OdGeVector3d d;
         ASSERT_TRUE(GetPointByParam(pCurve, e.t, p, &d));
-        expectNear(p, e.point, 1e-12);
-        expectNear(d, e.deriv, 1e-9);
+        EXPECT_TRUE(IsNear(p, e.point, 1e-12));
+        EXPECT_TRUE(IsNear(d, e.deriv, 1e-9));
       }
       // SISL trims a superfluous start knot by moving the arrays it is
       // given; the caller's arrays stay as they were.
@@ -204,14 +189,14 @@ TEST(WyCurvesSisl, ReversedSplinesRunBackwardsOverTheSameRange)
     OdGePoint3d first, last;
     ASSERT_TRUE(GetStartPoint(pBackward, first));
     ASSERT_TRUE(GetEndPoint(pForward, last));
-    expectNear(first, last, 1e-12);
+    EXPECT_TRUE(IsNear(first, last, 1e-12));
     for (const OracleEval& e : curve.evals)
     {
       OdGePoint3d p;
       OdGeVector3d d;
       ASSERT_TRUE(GetPointByParam(pBackward, a + b - e.t, p, &d));
-      expectNear(p, e.point, 1e-12);
-      expectNear(d, -e.deriv, 1e-9);
+      EXPECT_TRUE(IsNear(p, e.point, 1e-12));
+      EXPECT_TRUE(IsNear(d, -e.deriv, 1e-9));
     }
   }
 }
@@ -258,7 +243,7 @@ TEST(WyCurvesSisl, ExactCircleStaysOnItsRadius)
   EXPECT_EQ(pOnes->ikind, 2);
   EXPECT_EQ(pPlain->ikind, 1);
   for (int i = 0; i <= 40; ++i)
-    expectNear(pointAt(pOnes, i * 0.1), pointAt(pPlain, i * 0.1), 1e-14);
+    EXPECT_TRUE(IsNear(pointAt(pOnes, i * 0.1), pointAt(pPlain, i * 0.1), 1e-14));
 }
 
 TEST(WyCurvesSisl, CopyModeZeroBorrowsWithoutCopying)
@@ -369,7 +354,7 @@ TEST(WyCurvesSisl, RationalCoefficientRecordsAndTheirReversal)
     double a = 0.0;
     const double b = range(pCurve, a);
     for (const OracleEval& e : rational.evals)
-      expectNear(pointAt(pCurve, reverse ? a + b - e.t : e.t), e.point, 1e-12);
+      EXPECT_TRUE(IsNear(pointAt(pCurve, reverse ? a + b - e.t : e.t), e.point, 1e-12));
   }
 }
 
@@ -385,7 +370,7 @@ TEST(WyCurvesSisl, LinesRunOverTheUnitRange)
   double start = -1.0;
   EXPECT_EQ(range(pCurve, start), 1.0);
   EXPECT_EQ(start, 0.0);
-  expectNear(pointAt(pCurve, 0.5), OdGePoint3d(2.5, 4, 3), 1e-15);
+  EXPECT_TRUE(IsNear(pointAt(pCurve, 0.5), OdGePoint3d(2.5, 4, 3), 1e-15));
 
   SISLCurve* p2d = nullptr;
   ASSERT_TRUE(CreateSislObjectFromGeObject(OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(2, 2)), p2d));
@@ -424,15 +409,15 @@ TEST(WyCurvesSisl, ArcsBecomeTheirPiecesOfTheEllipse)
     pArc->getEndPoint(arcEnd);
     double a = 0.0;
     const double b = range(pCurve, a);
-    expectNear(pointAt(pCurve, a), arcStart, 1e-9);
-    expectNear(pointAt(pCurve, b), arcEnd, 1e-9);
+    EXPECT_TRUE(IsNear(pointAt(pCurve, a), arcStart, 1e-9));
+    EXPECT_TRUE(IsNear(pointAt(pCurve, b), arcEnd, 1e-9));
     EXPECT_LT(radiusError(pCurve, centre, r), 1e-12);
     // The middle of the piece is the middle of the arc.
     const double mid = 0.5 * (c.start + c.end);
     OdGePoint3d middle;
     ASSERT_TRUE(GetClosestPointTo(pCurve, centre + OdGeVector3d(std::cos(mid), std::sin(mid), 0) * r, a, kTol,
                                   true, &middle));
-    expectNear(middle, centre + OdGeVector3d(std::cos(mid), std::sin(mid), 0) * r, 1e-9);
+    EXPECT_TRUE(IsNear(middle, centre + OdGeVector3d(std::cos(mid), std::sin(mid), 0) * r, 1e-9));
   }
 }
 
@@ -494,8 +479,8 @@ TEST(WyCurvesSisl, EllipsesStayOnTheirEllipse)
     EXPECT_NEAR(x * x + y * y, 1.0, 1e-12);
     EXPECT_NEAR(v.z, 0.0, 1e-12);
   }
-  expectNear(pointAt(pCurve, a), arc.startPoint(), 1e-9);
-  expectNear(pointAt(pCurve, b), arc.endPoint(), 1e-9);
+  EXPECT_TRUE(IsNear(pointAt(pCurve, a), arc.startPoint(), 1e-9));
+  EXPECT_TRUE(IsNear(pointAt(pCurve, b), arc.endPoint(), 1e-9));
 }
 
 TEST(WyCurvesSisl, NurbCurves2dBecomeSislCurves)
@@ -542,7 +527,7 @@ TEST(WyCurvesSisl, ClosestParameters)
     OdGePoint3d closest;
     ASSERT_TRUE(GetClosestPointTo(pCurve, pointAt(pCurve, t), found, kTol, true, &closest));
     EXPECT_NEAR(found, t, 1e-9);
-    expectNear(closest, pointAt(pCurve, t), 1e-9);
+    EXPECT_TRUE(IsNear(closest, pointAt(pCurve, t), 1e-9));
   }
   // SISL's local search: status 0 for an interior minimum, 1 at an end;
   // both are results.
@@ -651,7 +636,7 @@ TEST(WyCurvesSislEnds, TangentRaysAtTheEnds)
   EXPECT_TRUE(GetStartTangentAsRay(pCusp.get()).isNull());
   const OdSmartPtr<OdDbRay> pCuspEnd = GetEndTangentAsRay(pCusp.get());
   ASSERT_FALSE(pCuspEnd.isNull());
-  expectNear(pCuspEnd->unitDir(), OdGeVector3d(1, 1, 0).normal(), 1e-15);
+  EXPECT_TRUE(IsNear(pCuspEnd->unitDir(), OdGeVector3d(1, 1, 0).normal(), 1e-15));
 }
 
 TEST(WyCurvesSislEnds, SplineDerivativeThroughSisl)

@@ -10,8 +10,8 @@
 
 #include "documents/filedialog/CommonFileFakes.h"
 #include "host/FakeHost.h"
+#include "host/FakeIconHandler.h"
 #include "services/OperationOrder.h"
-#include "services/accessors/WyIconHandler.h"
 
 using namespace CommonFileFakes;
 
@@ -322,26 +322,10 @@ TEST(WyCommonFileItem, SetDataTakesTheEntryOfTheSameIdOnly)
   EXPECT_EQ(pItem->GetAccessName().utf8_str(), "kept");
 }
 
-// Hands out an icon named after the path it was asked for.
-class NamingIconHandler : public CWyIconHandler
-{
-public:
-  QIcon GetIcon(const CWyString& path, int size, const CWyString&) override
-  {
-    asked.push_back(path.utf8_str() + " " + std::to_string(size));
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::red);
-    return QIcon(pixmap);
-  }
-  QPixmap GetPixmap(const CWyString&, int size, const CWyString&) override { return QPixmap(size, size); }
-  std::vector<std::string> asked;
-};
-
 TEST(WyCommonFileItem, ADefaultIconFollowsTypeNameAndStyle)
 {
   CWyFakeHost host;
-  NamingIconHandler handler;
-  SetWyIconHandler(&handler);
+  CWyFakeIconHandler handler;
   struct Case
   {
     int type;
@@ -359,22 +343,21 @@ TEST(WyCommonFileItem, ADefaultIconFollowsTypeNameAndStyle)
     const std::string folder = flags ? ":/cloudstorage/NortaneDarkStyle/" : ":/cloudstorage/";
     for (const Case& c : cases)
     {
-      handler.asked.clear();
+      handler.requests.clear();
       const auto pItem = makeItem(c.type, "i", "", c.prettyName);
       EXPECT_EQ(pItem->GetIcon().isNull(), !*c.icon) << c.prettyName;
-      EXPECT_EQ(handler.asked, *c.icon ? std::vector<std::string>{folder + c.icon + " 16"}
+      EXPECT_EQ(handler.asked(), *c.icon ? std::vector<std::string>{"icon " + folder + c.icon + " 16"}
                                        : std::vector<std::string>())
         << c.prettyName;
     }
   }
   // An icon given is kept.
-  handler.asked.clear();
+  handler.requests.clear();
   QPixmap own(2, 2);
   own.fill(Qt::blue);
   const TestItem item(IItem::kFolder, "i", "", "", QDateTime(), QIcon(own));
-  EXPECT_TRUE(handler.asked.empty());
+  EXPECT_TRUE(handler.requests.empty());
   EXPECT_EQ(item.GetIcon().availableSizes(), QList<QSize>({QSize(2, 2)}));
-  SetWyIconHandler(nullptr);
 }
 
 // The wait reactor on an item whose provider answers from the event loop.

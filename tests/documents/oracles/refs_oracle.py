@@ -14,7 +14,8 @@ Writes into data/dxf/refs/:
   a circle, a hatch and an LW polyline across them;
 - measure_metric.dxf (MEASUREMENT 1, AUTOSPLITDIM "0") and
   measure_imperial.dxf (MEASUREMENT 0, no switch).
-and tests/documents/RefsOracleData.h with the values ezdxf reads: the
+and data/text/refs_hyperlinks.txt, refs_picks.txt and refs_handles.txt with
+the values ezdxf reads: the
 hyperlinks by handle as the library's reading gives them (the last text
 inside the braces is the description), and for each pick point on a
 dimension the line index of the manual break, computed here from the lines
@@ -22,7 +23,7 @@ of the rendered block by the rule of the library (nearest line by closest
 point, first on ties; its start moved by dimexo away from its end compared
 with the origin points within 1e-10).
 
-The fixtures and the header are written with --write only; the library's
+The fixtures and the tables are written with --write only; the library's
 output derived from them (ours_*.dxf) is made from the checked-in fixtures.
 
 Without --write it has ezdxf read back ours_hyperlinks.dxf, ours_breaks.dxf
@@ -43,9 +44,11 @@ import ezdxf
 from ezdxf.math import Vec3
 from ezdxf.tools import standards
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from oracle_table import write_table  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 OUT = os.path.join(ROOT, "data", "dxf", "refs")
-HEADER = os.path.join(ROOT, "tests", "documents", "RefsOracleData.h")
 SUPPORT = os.path.join(ROOT, "HALDEMOR", "documents", "support")
 TOL = 1e-10
 
@@ -230,10 +233,6 @@ def check_ours():
         print("ours_linetypes.dxf: ezdxf reads the metric patterns")
 
 
-def cpp_text(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
-
-
 def main():
     check_lin_files()
     if "--write" not in sys.argv:
@@ -244,24 +243,11 @@ def main():
     xrefs()
     picks, others = dimensions()
     measures()
-    with open(HEADER, "w", encoding="utf-8", newline="\n") as out:
-        out.write("// Written by tests/documents/oracles/refs_oracle.py from what ezdxf 0.18.1\n"
-                  "// wrote into data/dxf/refs/. Do not edit.\n#pragma once\n#include <cstdint>\n\n"
-                  "namespace RefsOracle\n{\n")
-        out.write("struct Hyperlink\n{\n  std::uint64_t handle;\n  bool found;\n  const char* url;\n"
-                  "  const char* description;\n};\n")
-        out.write("// hyperlinks.dxf\nconstexpr Hyperlink kHyperlinks[] = {\n")
-        for handle, found, url, desc in hyperlink_cases:
-            out.write("  {0x%s, %s, %s, %s},\n" % (handle, "true" if found else "false", cpp_text(url), cpp_text(desc)))
-        out.write("};\n\nstruct Pick\n{\n  std::uint64_t dimension;\n  double x, y;\n  int lineIndex;\n};\n")
-        out.write("// dimensions.dxf: manual breaks from these first points\nconstexpr Pick kPicks[] = {\n")
-        for handle, x, y, index in picks:
-            out.write("  {0x%s, %r, %r, %d},\n" % (handle, x, y, index))
-        out.write("};\n// dimensions.dxf: the other entities\n")
-        for kind, handle in sorted(others.items()):
-            out.write("constexpr std::uint64_t k%sHandle = 0x%s;\n" % (kind.capitalize(), handle))
-        out.write("} // namespace RefsOracle\n")
-    print("wrote", HEADER)
+    source = "tests/documents/oracles/refs_oracle.py from what ezdxf 0.18.1 wrote into data/dxf/refs"
+    write_table("refs_hyperlinks.txt", source,
+                [("0x" + handle, found, url, desc) for handle, found, url, desc in hyperlink_cases])
+    write_table("refs_picks.txt", source, [("0x" + handle, x, y, index) for handle, x, y, index in picks])
+    write_table("refs_handles.txt", source, [(kind.lower(), "0x" + handle) for kind, handle in sorted(others.items())])
 
 
 main()

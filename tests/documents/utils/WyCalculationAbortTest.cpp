@@ -5,23 +5,7 @@
 #include "documents/utils/WyCalculationAbort.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
-#include "snap/WyInputPointManager.h"
-
-namespace
-{
-class AbortAnswer : public CWyInputPointManager
-{
-public:
-  CWyModalBoxNotifier* GetModalBoxNotifier() override { return nullptr; }
-  bool IsAbortRequested() override
-  {
-    ++polls;
-    return abort;
-  }
-  bool abort = false;
-  int polls = 0;
-};
-} // namespace
+#include "host/FakeInputPointManager.h"
 
 TEST(WyCalculationAbort, NoServicesNoAbort)
 {
@@ -31,7 +15,7 @@ TEST(WyCalculationAbort, NoServicesNoAbort)
 
 TEST(WyCalculationAbort, FollowsTheActiveDocument)
 {
-  AbortAnswer manager;
+  CWyFakeInputPointManager manager;
   CWyFakeDocument document;
   CWyFakeDocument other;
   CWyFakeHost host;

@@ -5,11 +5,7 @@
 #include "core/WyResultCodes.h"
 #include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
-
-namespace
-{
-const double kTwoPi = 2.0 * M_PI;
-} // namespace
+#include "support/GeConstants.h"
 
 TEST(WyUtilsAngles, DatabaseFormsReadSenseAndBase)
 {

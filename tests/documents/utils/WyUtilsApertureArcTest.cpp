@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "documents/utils/WyUtilsApertureArc.h"
+#include "support/GeConstants.h"
 
 namespace
 {
 using WyApertureArc::Verdict;
-
-const double kTwoPi = 6.283185307179586;
 const double kMargin = 1e-6;
 const OdGePoint2d kSquare[4] = {OdGePoint2d(0, 0), OdGePoint2d(1, 0), OdGePoint2d(1, 1), OdGePoint2d(0, 1)};
 

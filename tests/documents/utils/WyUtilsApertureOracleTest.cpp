@@ -20,10 +20,10 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
 #include "host/FakeView.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-const double kTwoPi = 6.283185307179586;
 // Nearer the border than this (in pixels) the oracle does not decide.
 const double kUnclear = 1e-7;
 

@@ -1,6 +1,6 @@
 // Dimension breaks on the dimensions ezdxf rendered in
 // data/dxf/refs/dimensions.dxf, with the line indices its oracle computed
-// from their blocks (RefsOracleData.h), and on dimensions made here.
+// from their blocks (RefsOracle.h), and on dimensions made here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +16,7 @@
 #include "db/entities/DbMLeader.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/entities/DbTable.h"
-#include "documents/RefsOracleData.h"
+#include "documents/RefsOracle.h"
 #include "snap/WyUtils.h"
 #include "support/DxfFixture.h"
 
@@ -69,10 +69,11 @@ protected:
   OdDbObjectId add(const OdDbEntityPtr& pEntity) { return appendToModelSpace(m_pDb.get(), pEntity); }
 
   OdDbDatabasePtr m_pDb = readFixture("refs/dimensions.dxf");
-  const OdDbObjectId m_rotated = idOf(RefsOracle::kPicks[0].dimension);
-  const OdDbObjectId m_second = idOf(RefsOracle::kPicks[6].dimension);
-  const OdDbObjectId m_line = idOf(RefsOracle::kLineHandle), m_circle = idOf(RefsOracle::kCircleHandle),
-                     m_hatch = idOf(RefsOracle::kHatchHandle), m_polyline = idOf(RefsOracle::kLwpolylineHandle);
+  const std::vector<RefsOracle::Pick> m_picks = RefsOracle::picks();
+  const OdDbObjectId m_rotated = idOf(m_picks.at(0).dimension);
+  const OdDbObjectId m_second = idOf(m_picks.at(6).dimension);
+  const OdDbObjectId m_line = idOf(RefsOracle::handle("line")), m_circle = idOf(RefsOracle::handle("circle")),
+                     m_hatch = idOf(RefsOracle::handle("hatch")), m_polyline = idOf(RefsOracle::handle("lwpolyline"));
 };
 } // namespace
 
@@ -81,7 +82,7 @@ TEST_F(DimBreaksTest, ManualBreaksTakeTheLineIndexOfTheNearestLine)
   EXPECT_TRUE(m_rotated.safeOpenObject()->extensionDictionary().isNull());
   int count = 0;
   std::map<std::uint64_t, unsigned> breaks;
-  for (const RefsOracle::Pick& pick : RefsOracle::kPicks)
+  for (const RefsOracle::Pick& pick : m_picks)
   {
     const OdDbObjectId dimension = idOf(pick.dimension);
     const Point first{OdGePoint3d(pick.x, pick.y, 0)}, second{OdGePoint3d(pick.x + 1, pick.y, 0)};
@@ -99,7 +100,7 @@ TEST_F(DimBreaksTest, ManualBreaksTakeTheLineIndexOfTheNearestLine)
     EXPECT_TRUE(carries(dimension, breakDataOf(dimension)));
     EXPECT_EQ(reactorCount(dimension, breakDataOf(dimension)), 1);
   }
-  EXPECT_EQ(count, int(std::size(RefsOracle::kPicks)));
+  EXPECT_EQ(count, int(m_picks.size()));
   const OdDbBreakDataPtr pData = breakDataOf(m_rotated).safeOpenObject();
   EXPECT_EQ(pData->dimObjId(), m_rotated);
 }
@@ -310,7 +311,7 @@ TEST_F(DimBreaksTest, MultileadersRecomputeTheirBreakPoints)
 TEST_F(DimBreaksTest, BreaksWrittenBackAreWhatEzdxfRead)
 {
   int count = 0;
-  const RefsOracle::Pick& pick = RefsOracle::kPicks[0];
+  const RefsOracle::Pick& pick = m_picks.at(0);
   ASSERT_TRUE(CWyUtils::writeDimBreakManual(m_rotated, {Point{OdGePoint3d(pick.x, pick.y, 0)}, Point{}}, count));
   ASSERT_TRUE(CWyUtils::writeDimBreakAuto(m_rotated, ids({m_line, m_circle, m_polyline}), count));
   ASSERT_TRUE(CWyUtils::writeDimBreakAuto(m_second, ids({m_line}), count));

@@ -18,11 +18,10 @@
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-const double kPi = 3.14159265358979323846;
-
 void expectExtents(const OdGeExtents2d& extents, double x0, double y0, double x1, double y1)
 {
   ASSERT_TRUE(extents.isValidExtents());

@@ -1,5 +1,5 @@
 // Hyperlinks in "PE_URL" extended data: those ezdxf's set_hyperlink() wrote
-// into data/dxf/refs/hyperlinks.dxf (values in RefsOracleData.h), chains
+// into data/dxf/refs/hyperlinks.dxf (values of RefsOracle.h), chains
 // made here, fields, and addresses written back for ezdxf to read.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "db/objects/DbField.h"
 #include "db/entities/DbLine.h"
 #include "db/tables/DbSymbolTable.h"
-#include "documents/RefsOracleData.h"
+#include "documents/RefsOracle.h"
 #include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "support/DxfFixture.h"
@@ -67,16 +67,16 @@ Read readOf(const OdDbObjectId& id)
 TEST(Hyperlinks, WhatEzdxfWroteReadsBack)
 {
   const OdDbDatabasePtr pDb = readFixture("refs/hyperlinks.dxf");
-  for (const RefsOracle::Hyperlink& link : RefsOracle::kHyperlinks)
+  for (const RefsOracle::Hyperlink& link : RefsOracle::hyperlinks())
   {
     SCOPED_TRACE(link.handle);
     const OdDbObjectId id = pDb->getOdDbObjectId(OdDbHandle(link.handle));
     ASSERT_FALSE(id.isNull());
     const Read read = readOf(id);
     EXPECT_EQ(read.found, link.found);
-    const bool hasData = link.found || *link.description;
-    EXPECT_EQ(read.url, hasData ? link.url : "untouched");
-    EXPECT_EQ(read.description, *link.description ? link.description : "untouched");
+    const bool hasData = link.found || !link.description.empty();
+    EXPECT_EQ(read.url, QString::fromStdString(hasData ? link.url : "untouched"));
+    EXPECT_EQ(read.description, QString::fromStdString(!link.description.empty() ? link.description : "untouched"));
     EXPECT_EQ(CWyUtils::IsHyperLink(id.safeOpenObject().get(), nullptr, nullptr), link.found);
   }
   EXPECT_FALSE(CWyUtils::IsHyperLink(OdDbObjectId(), nullptr, nullptr));
@@ -184,7 +184,7 @@ TEST(Hyperlinks, AddressesWrittenBackAreWhatEzdxfRead)
 {
   const OdDbDatabasePtr pDb = readFixture("refs/hyperlinks.dxf");
   CWyString changed(L"https://example.org/changed"), door(L"https://example.org/door2");
-  ASSERT_TRUE(CWyUtils::SetHyperLink(pDb->getOdDbObjectId(OdDbHandle(RefsOracle::kHyperlinks[0].handle)), &changed));
-  ASSERT_TRUE(CWyUtils::SetHyperLink(pDb->getOdDbObjectId(OdDbHandle(RefsOracle::kHyperlinks[5].handle)), &door));
+  ASSERT_TRUE(CWyUtils::SetHyperLink(pDb->getOdDbObjectId(OdDbHandle(RefsOracle::hyperlinks()[0].handle)), &changed));
+  ASSERT_TRUE(CWyUtils::SetHyperLink(pDb->getOdDbObjectId(OdDbHandle(RefsOracle::hyperlinks()[5].handle)), &door));
   EXPECT_TRUE(sameAsGolden("refs/ours_hyperlinks.dxf", odDbWriteDxf(*pDb, pDb->originalFileVersion())));
 }

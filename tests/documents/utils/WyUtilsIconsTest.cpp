@@ -14,42 +14,10 @@
 
 #include "snap/WyUtils.h"
 #include "host/FakeHost.h"
-#include "services/accessors/WyIconHandler.h"
+#include "host/FakeIconHandler.h"
 
 namespace
 {
-// Opaque, so that no premultiplied rounding blurs the comparison.
-const QRgb kHandlerColour = qRgba(0x20, 0x80, 0xF0, 0xFF);
-
-// Paints every picture in one colour and keeps what it was asked for.
-class PaintingIconHandler : public CWyIconHandler
-{
-public:
-  PaintingIconHandler() { SetWyIconHandler(this); }
-  ~PaintingIconHandler() { SetWyIconHandler(nullptr); }
-
-  QIcon GetIcon(const CWyString& path, int size, const CWyString& reserved) override
-  {
-    Keep("icon", path, size, reserved);
-    return QIcon(GetPixmap(path, size, reserved));
-  }
-  QPixmap GetPixmap(const CWyString& path, int size, const CWyString& reserved) override
-  {
-    Keep("pixmap", path, size, reserved);
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(kHandlerColour);
-    return QPixmap::fromImage(image);
-  }
-  std::vector<std::string> asked;
-
-private:
-  void Keep(const char* what, const CWyString& path, int size, const CWyString& reserved)
-  {
-    asked.push_back(std::string(what) + " " + path.utf8_str() + " " + std::to_string(size) +
-                    (reserved.isEmpty() ? "" : " !"));
-  }
-};
-
 QRgb firstPixel(const QIcon& icon)
 {
   const QList<QSize> sizes = icon.availableSizes();
@@ -59,23 +27,23 @@ QRgb firstPixel(const QIcon& icon)
 TEST(WyUtilsIcons, TheHandlerRendersEverythingButLightPngs)
 {
   CWyFakeHost host;
-  PaintingIconHandler handler;
+  CWyFakeIconHandler handler;
+  const QRgb kHandlerColour = CWyFakeIconHandler::kColour;
   EXPECT_EQ(firstPixel(CWyUtils::LoadIconFromResource(":/a/folder.svg", 16, false)), kHandlerColour);
   host.services.m_theme = 2;
   EXPECT_EQ(firstPixel(CWyUtils::LoadIconFromResource(":/a/missing.png", 24, false)), kHandlerColour);
-  EXPECT_EQ(handler.asked, std::vector<std::string>({"icon :/a/folder.svg 16", "pixmap :/a/folder.svg 16",
-                                                     "icon :/a/missing.png 24", "pixmap :/a/missing.png 24"}));
+  EXPECT_EQ(handler.asked(), std::vector<std::string>({"icon :/a/folder.svg 16", "icon :/a/missing.png 24"}));
   // Inverted: the colours of the handler's pixmap.
-  handler.asked.clear();
+  handler.requests.clear();
   const QIcon inverted = CWyUtils::LoadIconFromResource(":/a/more.svg", 8, true);
-  EXPECT_EQ(handler.asked, std::vector<std::string>({"pixmap :/a/more.svg 8"}));
+  EXPECT_EQ(handler.asked(), std::vector<std::string>({"pixmap :/a/more.svg 8"}));
   EXPECT_EQ(firstPixel(inverted), qRgba(0xDF, 0x7F, 0x0F, 0xFF));
 }
 
 TEST(WyUtilsIcons, ALightPngIsScaledByTheScreenResolution)
 {
   CWyFakeHost host;
-  PaintingIconHandler handler;
+  CWyFakeIconHandler handler;
   QTemporaryDir folder;
   const QString path = folder.path() + "/picture.png";
   QImage picture(6, 3, QImage::Format_ARGB32);
@@ -86,7 +54,7 @@ TEST(WyUtilsIcons, ALightPngIsScaledByTheScreenResolution)
   EXPECT_EQ(CWyUtils::defaultDpiX(), dpi);
   const QIcon icon = CWyUtils::LoadIconFromResource(path, 99, true);
   EXPECT_EQ(icon.availableSizes(), QList<QSize>({QSize(int(6 * dpi / 72.0), int(3 * dpi / 72.0))}));
-  EXPECT_TRUE(handler.asked.empty());
+  EXPECT_TRUE(handler.requests.empty());
   EXPECT_TRUE(CWyUtils::LoadIconFromResource(folder.path() + "/none.png", 16, false).isNull());
   // Without a handler a rendered picture is empty.
   SetWyIconHandler(nullptr);

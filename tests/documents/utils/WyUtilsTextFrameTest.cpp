@@ -10,11 +10,10 @@
 #include "snap/WyUtils.h"
 #include "ge/GeMatrix3d.h"
 #include "support/DbTestUtil.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-const double kPi = 3.14159265358979323846;
-
 OdDbTextPtr textOf(const char* string, double height, double rotation, const OdGePoint3d& position,
                    const OdGeVector3d& normal = OdGeVector3d::kZAxis)
 {

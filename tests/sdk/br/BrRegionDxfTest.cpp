@@ -23,10 +23,10 @@
 #include "db/entities/DbFace.h"
 #include "db/entities/DbRegion.h"
 #include "support/DbTestUtil.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-const double kPi = 3.14159265358979323846;
 constexpr char kMarker[] = "HALDEMOR-STANDIN-BREP";
 
 // A drawing with a region of the circle of radius 2 about (1, 1), as DXF.

@@ -22,11 +22,10 @@
 #include "ge/GeCurve3d.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-const double kPi = 3.14159265358979323846;
-
 OdRxObjectPtr line(const OdGePoint3d& a, const OdGePoint3d& b)
 {
   const OdDbLinePtr p = OdDbLine::createObject();

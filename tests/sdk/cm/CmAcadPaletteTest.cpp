@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "cm/CmAcadPalette.h"
-#include "sdk/cm/CmOracleData.h"
+#include "sdk/cm/CmOracle.h"
 
 namespace
 {
@@ -12,8 +12,9 @@ ODCOLORREF colorRef(unsigned int rgb)
   return ODRGB(OdUInt8(rgb >> 16), OdUInt8(rgb >> 8), OdUInt8(rgb));
 }
 
-void expectPalette(const ODCOLORREF* palette, const unsigned int (&oracle)[256])
+void expectPalette(const ODCOLORREF* palette, const std::vector<unsigned int>& oracle)
 {
+  ASSERT_EQ(oracle.size(), 256u);
   for (int i = 0; i < 256; ++i)
     EXPECT_EQ(palette[i], colorRef(oracle[i])) << i;
 }
@@ -40,8 +41,8 @@ void aciShade(int index, int rgb[3])
 // for light ones, red in the low byte.
 TEST(CmAcadPaletteTest, DarkAndLightBackgroundsGetEzdxfsTables_D41)
 {
-  expectPalette(odcmAcadPalette(ODRGB(0, 0, 0)), kOracleDarkPaletteRgb);
-  expectPalette(odcmAcadPalette(ODRGB(255, 255, 255)), kOracleLightPaletteRgb);
+  expectPalette(odcmAcadPalette(ODRGB(0, 0, 0)), cmOraclePalette(true));
+  expectPalette(odcmAcadPalette(ODRGB(255, 255, 255)), cmOraclePalette(false));
   const ODCOLORREF* dark = odcmAcadPalette(ODRGB(0, 0, 0));
   EXPECT_EQ(dark[1], 0x0000FFu);
   EXPECT_EQ(dark[5], 0xFF0000u);

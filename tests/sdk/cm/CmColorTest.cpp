@@ -3,7 +3,7 @@
 #include "cm/CmAcadPalette.h"
 #include "cm/CmColor.h"
 #include "db/filer/DbDwgFiler.h"
-#include "sdk/cm/CmOracleData.h"
+#include "sdk/cm/CmOracle.h"
 
 namespace
 {
@@ -23,9 +23,9 @@ TEST(CmColorTest, ADefaultColourIsByLayer)
   EXPECT_EQ(color.colorMethod(), OdCmEntityColor::kByLayer);
   EXPECT_EQ(color.colorMethod(), 192);
   EXPECT_EQ(color.colorIndex(), 256);
-  EXPECT_EQ(color.color(), kRawByLayer);
+  EXPECT_EQ(color.color(), cmOracleValue("raw_by_layer"));
   EXPECT_EQ(text(color.colorNameForDisplay()), L"ByLayer");
-  EXPECT_EQ(OdCmEntityColor().color(), kRawByLayer);
+  EXPECT_EQ(OdCmEntityColor().color(), cmOracleValue("raw_by_layer"));
 }
 
 // D-14 and D-40: the index setter chooses the method; the packed values are
@@ -53,10 +53,10 @@ TEST(CmColorTest, TheIndexSetterChoosesTheMethodPackingAndName_D14_D40)
   }
   OdCmColor color;
   color.setColorIndex(0);
-  EXPECT_EQ(color.color(), kRawByBlock);
+  EXPECT_EQ(color.color(), cmOracleValue("raw_by_block"));
   color.setColorIndex(257);
-  EXPECT_EQ(color.color(), kRawNone);
-  for (const RawIndexColor& c : kRawIndexColors)
+  EXPECT_EQ(color.color(), cmOracleValue("raw_none"));
+  for (const RawIndexColor& c : cmOracleIndexColors())
   {
     color.setColorIndex(OdInt16(c.index));
     EXPECT_EQ(color.color(), c.raw) << c.index;
@@ -82,7 +82,7 @@ TEST(CmColorTest, DisplayNamesAreTheParsersKeywords_D40)
 // components, and its index is the nearest standard one by brute force.
 TEST(CmColorTest, ATrueColourPacksItsComponentsAndFindsTheNearestIndex_D14_D42)
 {
-  for (const TrueColorSample& c : kTrueColors)
+  for (const TrueColorSample& c : cmOracleTrueColors())
   {
     OdCmColor color;
     color.setRGB(OdUInt8(c.r), OdUInt8(c.g), OdUInt8(c.b));
@@ -102,11 +102,13 @@ TEST(CmColorTest, ATrueColourPacksItsComponentsAndFindsTheNearestIndex_D14_D42)
 
 TEST(CmColorTest, IndexColoursShowTheirStandardPaletteComponents)
 {
+  const std::vector<unsigned int> palette = cmOraclePalette(true);
+  ASSERT_EQ(palette.size(), 256u);
   OdCmColor color;
   for (int index = 1; index < 256; ++index)
   {
     color.setColorIndex(OdInt16(index));
-    const unsigned int rgb = kOracleDarkPaletteRgb[index];
+    const unsigned int rgb = palette[index];
     EXPECT_EQ(color.red(), (rgb >> 16) & 0xFF) << index;
     EXPECT_EQ(color.green(), (rgb >> 8) & 0xFF) << index;
     EXPECT_EQ(color.blue(), rgb & 0xFF) << index;
@@ -151,7 +153,7 @@ TEST(CmColorTest, TheMethodSetterClearsDataOnlyForMethodsWithout)
   OdCmColor color;
   color.setRGB(10, 20, 30);
   color.setColorMethod(OdCmEntityColor::kByBlock);
-  EXPECT_EQ(color.color(), kRawByBlock);
+  EXPECT_EQ(color.color(), cmOracleValue("raw_by_block"));
   color.setRGB(10, 20, 30);
   color.setColorMethod(OdCmEntityColor::kByACI);
   EXPECT_EQ(color.color(), 0xC30A141Eu);

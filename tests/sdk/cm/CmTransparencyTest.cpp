@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "cm/CmTransparency.h"
-#include "sdk/cm/CmOracleData.h"
+#include "sdk/cm/CmOracle.h"
 
 // The 32-bit layout is ezdxf's: method in the top byte, alpha in the low one.
 TEST(CmTransparencyTest, TheRawValueHoldsTheMethodAndTheAlpha)
 {
   EXPECT_EQ(OdCmTransparency().serializeOut(), 0u);
   EXPECT_TRUE(OdCmTransparency().isByLayer());
-  EXPECT_EQ(OdCmTransparency(OdUInt8(255)).serializeOut(), kTransparencyOpaque);
-  EXPECT_EQ(OdCmTransparency(OdUInt8(127)).serializeOut(), kTransparencyHalf);
-  EXPECT_EQ(OdCmTransparency(OdCmTransparency::kByBlock).serializeOut(), kTransparencyByBlock);
+  EXPECT_EQ(OdCmTransparency(OdUInt8(255)).serializeOut(), cmOracleValue("transparency_opaque"));
+  EXPECT_EQ(OdCmTransparency(OdUInt8(127)).serializeOut(), cmOracleValue("transparency_half"));
+  EXPECT_EQ(OdCmTransparency(OdCmTransparency::kByBlock).serializeOut(), cmOracleValue("transparency_by_block"));
   const OdCmTransparency alpha(OdUInt8(51));
   EXPECT_TRUE(alpha.isByAlpha());
   EXPECT_EQ(alpha.method(), OdCmTransparency::kByAlpha);

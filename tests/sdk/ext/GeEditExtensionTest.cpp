@@ -8,11 +8,10 @@
 #include "ext/GeEditExtension.h"
 #include "ge/sisl/SislAbort.h"
 #include "root/OdList.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-const double kPi = 3.14159265358979323846;
-
 int stop()
 {
   return 1;

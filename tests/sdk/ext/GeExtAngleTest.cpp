@@ -16,8 +16,6 @@
 #include "ge/GeEllipArc3d.h"
 #include "sdk/ge/GeTestUtil.h"
 
-using GeTest::kPi;
-using GeTest::kTwoPi;
 
 namespace
 {

@@ -28,24 +28,12 @@
 #include "ge/GeRay2d.h"
 #include "ge/GeRay3d.h"
 #include "sdk/ge/GeTestUtil.h"
+#include "support/GeExpect.h"
 
-using GeTest::kPi;
-using GeTest::kTwoPi;
 
 namespace
 {
 const double kHalfRoot2 = std::sqrt(0.5);
-
-void expectNear(const OdGePoint3d& a, const OdGePoint3d& b, double tol)
-{
-  EXPECT_LE(a.distanceTo(b), tol) << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
-                                  << ", " << b.z << ")";
-}
-
-void expectNear(const OdGePoint2d& a, const OdGePoint2d& b, double tol)
-{
-  expectNear(OdGePoint3d(a.x, a.y, 0.0), OdGePoint3d(b.x, b.y, 0.0), tol);
-}
 
 // Two curves are the same when their points agree along the parameter.
 template <class A, class B>
@@ -54,7 +42,7 @@ void expectSamePoints(const A& a, double aStart, double aEnd, const B& b, double
   for (int i = 0; i <= 16; ++i)
   {
     const double f = i / 16.0;
-    expectNear(a.evalPoint(aStart + (aEnd - aStart) * f), b.evalPoint(bStart + (bEnd - bStart) * f), 1e-12);
+    EXPECT_TRUE(IsWithin(a.evalPoint(aStart + (aEnd - aStart) * f), b.evalPoint(bStart + (bEnd - bStart) * f), 1e-12));
   }
 }
 
@@ -79,11 +67,11 @@ TEST(GeExtArc, D167_DatabaseArcsCirclesAndEllipsesKeepTheirPoints)
     OdGePoint3d start, end;
     pArc->getStartPoint(start);
     pArc->getEndPoint(end);
-    expectNear(arc.startPoint(), start, 1e-12);
-    expectNear(arc.endPoint(), end, 1e-12);
+    EXPECT_TRUE(IsWithin(arc.startPoint(), start, 1e-12));
+    EXPECT_TRUE(IsWithin(arc.endPoint(), end, 1e-12));
     OdGePoint3d mid;
     pArc->getPointAtParam(5.0 + (1.0 + kTwoPi - 5.0) / 2, mid);
-    expectNear(arc.evalPoint((arc.startAng() + arc.endAng()) / 2), mid, 1e-12);
+    EXPECT_TRUE(IsWithin(arc.evalPoint((arc.startAng() + arc.endAng()) / 2), mid, 1e-12));
 
     const OdDbCirclePtr pCircle = OdDbCircle::createObject();
     pCircle->setCenter(OdGePoint3d(4, 5, 6));
@@ -95,7 +83,7 @@ TEST(GeExtArc, D167_DatabaseArcsCirclesAndEllipsesKeepTheirPoints)
     {
       OdGePoint3d p;
       pCircle->getPointAtParam(t, p);
-      expectNear(arc.evalPoint(t), p, 1e-12);
+      EXPECT_TRUE(IsWithin(arc.evalPoint(t), p, 1e-12));
     }
 
     // Ellipses keep their parameters as the arc's angles.
@@ -113,7 +101,7 @@ TEST(GeExtArc, D167_DatabaseArcsCirclesAndEllipsesKeepTheirPoints)
     {
       OdGePoint3d p;
       pEllipse->getPointAtParam(startParam + (endParam - startParam) * f, p);
-      expectNear(ellipse.evalPoint(startParam + (endParam - startParam) * f), p, 1e-12);
+      EXPECT_TRUE(IsWithin(ellipse.evalPoint(startParam + (endParam - startParam) * f), p, 1e-12));
     }
   }
 }
@@ -148,14 +136,15 @@ TEST(GeExtArc, D167_ArcsBetweenPlaneAndSpace)
       for (double t : {0.5, 1.0, 2.5})
       {
         const OdGePoint3d local = toPlane * lifted.evalPoint(t);
-        expectNear(local, up(arc.evalPoint(t), 7.0), 1e-12);
+        EXPECT_TRUE(IsWithin(local, up(arc.evalPoint(t), 7.0), 1e-12));
       }
       const OdGePlane plane(OdGeMatrix3d::planeToWorld(normal) * OdGePoint3d(0, 0, 7.0), normal);
       OdGeCircArc2d back;
       ASSERT_TRUE(geConvertToGeObject(lifted, &plane, back, true));
       EXPECT_EQ(back.isClockWise(), clockWise);
       for (double t : {0.5, 2.5})
-        expectNear(lifted.evalPoint(t), OdGeMatrix3d::planeToWorld(normal) * up(back.evalPoint(t), 7.0), 1e-12);
+        EXPECT_TRUE(
+          IsWithin(lifted.evalPoint(t), OdGeMatrix3d::planeToWorld(normal) * up(back.evalPoint(t), 7.0), 1e-12));
       // Off the plane only without bOnPlane; tilted never.
       const OdGePlane shifted(OdGeMatrix3d::planeToWorld(normal) * OdGePoint3d(0, 0, 8.0), normal);
       EXPECT_FALSE(geConvertToGeObject(lifted, &shifted, back, true));
@@ -169,7 +158,7 @@ TEST(GeExtArc, D167_ArcsBetweenPlaneAndSpace)
                                                 2.0, 0.0, 1.0),
                                   nullptr, flat));
   EXPECT_TRUE(flat.isClockWise());
-  expectNear(flat.endPoint(), OdGePoint2d(1 + 2 * std::cos(1.0), 2 - 2 * std::sin(1.0)), 1e-15);
+  EXPECT_TRUE(IsWithin(flat.endPoint(), OdGePoint2d(1 + 2 * std::cos(1.0), 2 - 2 * std::sin(1.0)), 1e-15));
   OdGeCircArc3d unlifted;
   EXPECT_FALSE(geConvertToGeObject(flat, OdGeVector3d::kIdentity, unlifted));
 
@@ -179,7 +168,7 @@ TEST(GeExtArc, D167_ArcsBetweenPlaneAndSpace)
   ASSERT_TRUE(geConvertToGeObject(ellipse, OdGeVector3d(1, 1, 1), ellipse3d, -2.0));
   const OdGeMatrix3d toPlane = OdGeMatrix3d::worldToPlane(OdGeVector3d(1, 1, 1));
   for (double t : {1.0, 3.0, 5.0})
-    expectNear(toPlane * ellipse3d.evalPoint(t), up(ellipse.evalPoint(t), -2.0), 1e-12);
+    EXPECT_TRUE(IsWithin(toPlane * ellipse3d.evalPoint(t), up(ellipse.evalPoint(t), -2.0), 1e-12));
   const OdGeCircArc2d circular(OdGePoint2d(3, 3), 2.0, 1.0, 4.0, OdGeVector2d::kYAxis, true);
   OdGeEllipArc2d asEllipse;
   ASSERT_TRUE(geConvertToGeObject(circular, asEllipse));
@@ -214,16 +203,16 @@ TEST(GeExtArc, D168_MiddleAndCentreOfBulgedArcs)
     int status = -9;
     ASSERT_TRUE(geCalculateArcMiddlePoint(c.start, c.end, c.bulge, OdGeTol(), middle, false, &status));
     EXPECT_EQ(status, 0);
-    expectNear(middle, c.middle, 1e-14);
+    EXPECT_TRUE(IsWithin(middle, c.middle, 1e-14));
     ASSERT_TRUE(geCalculateArcCenterPoint(c.start, c.end, c.bulge, OdGeTol(), center));
-    expectNear(center, c.center, 1e-14);
+    EXPECT_TRUE(IsWithin(center, c.center, 1e-14));
     // The same with the sweep itself: bulge = tan(sweep / 4).
     ASSERT_TRUE(geCalculateArcMiddlePoint(c.start, c.end, 4.0 * std::atan(c.bulge), OdGeTol(), middle, true));
-    expectNear(middle, c.middle, 1e-14);
+    EXPECT_TRUE(IsWithin(middle, c.middle, 1e-14));
     OdGeLcsPoint3d local;
     ASSERT_TRUE(geCalculateArcMiddlePoint(OdGeLcsPoint3d(c.start.x, c.start.y, 5.0),
                                           OdGeLcsPoint3d(c.end.x, c.end.y, 5.0), -3.0, c.bulge, OdGeTol(), local));
-    expectNear(local, up(c.middle, -3.0), 1e-14);
+    EXPECT_TRUE(IsWithin(local, up(c.middle, -3.0), 1e-14));
   }
   // No arc: a zero bulge, one within the tolerance, or ends that meet.
   struct NoArc
@@ -278,7 +267,9 @@ TEST(GeExtArc, D169_MiddlePointBetweenTwoDirections)
                                         c.clockWise, c.checkRadius, &status),
               c.ok);
     if (c.ok)
-      expectNear(middle, c.middle, 1e-15);
+    {
+      EXPECT_TRUE(IsWithin(middle, c.middle, 1e-15));
+    }
     else {
       EXPECT_EQ(middle, OdGePoint2d(-5, -5));
     }
@@ -291,12 +282,16 @@ TEST(GeExtArc, D169_MiddlePointBetweenTwoDirections)
                                         c.zeroIfEqual, c.clockWise, c.checkRadius, &status3d),
               c.ok);
     if (c.ok)
-      expectNear(middle3d, up(c.middle, 4.0), 1e-15);
+    {
+      EXPECT_TRUE(IsWithin(middle3d, up(c.middle, 4.0), 1e-15));
+    }
     EXPECT_EQ(geCalculateArcMiddlePoint(OdGePoint3d(1, 1, 4), s3, e3, OdGeVector3d(0, 0, -1), OdGeTol(), middle3d,
                                         c.zeroIfEqual, !c.clockWise, c.checkRadius),
               c.ok);
     if (c.ok)
-      expectNear(middle3d, up(c.middle, 4.0), 1e-15);
+    {
+      EXPECT_TRUE(IsWithin(middle3d, up(c.middle, 4.0), 1e-15));
+    }
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(status3d, c.status);
   }
@@ -318,11 +313,11 @@ TEST(GeExtArc, D168_ArcsThroughThreePointsMatchOpenCascade)
                                                    gp_Pnt(p3.x, p3.y, p3.z)).Value();
     const gp_Pnt o = occt->Location();
     const double scale = 1e-12 * (1.0 + occt->Radius());
-    expectNear(arc.center(), OdGePoint3d(o.X(), o.Y(), o.Z()), 1e3 * scale);
+    EXPECT_TRUE(IsWithin(arc.center(), OdGePoint3d(o.X(), o.Y(), o.Z()), 1e3 * scale));
     EXPECT_NEAR(arc.radius(), occt->Radius(), 1e3 * scale);
     // From p1 through p2 to p3.
-    expectNear(arc.startPoint(), p1, 1e3 * scale);
-    expectNear(arc.endPoint(), p3, 1e3 * scale);
+    EXPECT_TRUE(IsWithin(arc.startPoint(), p1, 1e3 * scale));
+    EXPECT_TRUE(IsWithin(arc.endPoint(), p3, 1e3 * scale));
     EXPECT_NEAR(arc.distanceTo(p2), 0.0, 1e3 * scale);
   }
 }
@@ -335,8 +330,8 @@ TEST(GeExtArc, D168_ArcsFromBulgesAndThreePlanePoints)
     OdGeCircArc2d arc;
     ASSERT_TRUE(geCreateGeObject(OdGePoint2d(1, 1), OdGePoint2d(4, -1), bulge, OdGeTol(), arc));
     EXPECT_EQ(arc.isClockWise(), bulge < 0.0);
-    expectNear(arc.startPoint(), OdGePoint2d(1, 1), 1e-14);
-    expectNear(arc.endPoint(), OdGePoint2d(4, -1), 1e-14);
+    EXPECT_TRUE(IsWithin(arc.startPoint(), OdGePoint2d(1, 1), 1e-14));
+    EXPECT_TRUE(IsWithin(arc.endPoint(), OdGePoint2d(4, -1), 1e-14));
     double sweep = 0.0;
     ASSERT_TRUE(geGetArcAngle(arc, sweep));
     EXPECT_NEAR(sweep, 4.0 * std::atan(std::fabs(bulge)), 1e-14);
@@ -374,7 +369,7 @@ TEST(GeExtArc, D168_ArcsFromBulgesAndThreePlanePoints)
   OdGeCircArc2d arc;
   ASSERT_TRUE(geCreateGeObject(OdGePoint2d(0, 0), OdGePoint2d(1, 1), OdGePoint2d(2, 0), OdGeTol(), arc));
   EXPECT_TRUE(arc.isClockWise());
-  expectNear(arc.evalPoint((arc.startAng() + arc.endAng()) / 2), OdGePoint2d(1, 1), 1e-15);
+  EXPECT_TRUE(IsWithin(arc.evalPoint((arc.startAng() + arc.endAng()) / 2), OdGePoint2d(1, 1), 1e-15));
   int result = -9;
   OdGeCircArc2d noArc;
   EXPECT_FALSE(geCreateGeObject(OdGePoint2d(), OdGePoint2d(2, 0), 0.0, OdGeTol(), noArc, false, false, &result));
@@ -534,7 +529,7 @@ TEST(GeExtArc, D171_GeometryExtensionSetsArcsLinesAndRays)
   EXPECT_EQ(status, 0);
   EXPECT_FALSE(circle.isClockWise());
   EXPECT_TRUE(circle.isClosed());
-  expectNear(circle.startPoint(), OdGePoint2d(1, 0), 1e-15);
+  EXPECT_TRUE(IsWithin(circle.startPoint(), OdGePoint2d(1, 0), 1e-15));
   EXPECT_NEAR(circle.radius(), 1.0, 1e-15);
   EXPECT_FALSE(pExt->SetCircleBy3Points(circle, OdGePoint2d(), OdGePoint2d(1, 1), OdGePoint2d(2, 2), status));
   EXPECT_EQ(status, OdGe::kDegenerateGeometry);
@@ -543,7 +538,7 @@ TEST(GeExtArc, D171_GeometryExtensionSetsArcsLinesAndRays)
   status = 0;
   ASSERT_TRUE(pExt->SetArcBy3Points(arc, OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0), OdGePoint3d(-1, 0, 0), status));
   EXPECT_EQ(status, 0);
-  expectNear(arc.center(), OdGePoint3d(), 1e-15);
+  EXPECT_TRUE(IsWithin(arc.center(), OdGePoint3d(), 1e-15));
   EXPECT_NEAR(arc.radius(), 1.0, 1e-15);
 
   // Two points and a radius: the shorter counter-clockwise arc, or the one of
@@ -574,9 +569,10 @@ TEST(GeExtArc, D171_GeometryExtensionSetsArcsLinesAndRays)
     if (!c.ok)
       continue;
     EXPECT_EQ(byRadius.isClockWise(), c.clockWise);
-    expectNear(byRadius.startPoint(), OdGePoint2d(0, 0), 1e-10);
-    expectNear(byRadius.endPoint(), OdGePoint2d(2, 0), 1e-10);
-    expectNear(byRadius.evalPoint((byRadius.startAng() + byRadius.endAng()) / 2), OdGePoint2d(1, c.middleY), 1e-5);
+    EXPECT_TRUE(IsWithin(byRadius.startPoint(), OdGePoint2d(0, 0), 1e-10));
+    EXPECT_TRUE(IsWithin(byRadius.endPoint(), OdGePoint2d(2, 0), 1e-10));
+    EXPECT_TRUE(
+      IsWithin(byRadius.evalPoint((byRadius.startAng() + byRadius.endAng()) / 2), OdGePoint2d(1, c.middleY), 1e-5));
     double sweep = 0.0;
     ASSERT_TRUE(geGetArcAngle(byRadius, sweep));
     EXPECT_NEAR(sweep, c.sweep, 1e-5);

@@ -17,12 +17,10 @@
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-const double kPi = 3.14159265358979323846;
-const double kTwoPi = 2.0 * kPi;
-
 void expectNear(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol, const std::string& what)
 {
   EXPECT_LT(actual.distanceTo(expected), tol) << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z

@@ -36,7 +36,6 @@
 #include "ge/GeSphere.h"
 #include "sdk/ge/GeTestUtil.h"
 
-using GeTest::kPi;
 
 namespace
 {

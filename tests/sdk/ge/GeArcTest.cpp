@@ -6,13 +6,11 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
 #include "root/OdError.h"
-#include "GeOracleData.h"
+#include "GeOracle.h"
 #include "GeTestUtil.h"
 #include "support/ErrorOf.h"
 
 using GeTest::expectExact;
-using GeTest::kPi;
-using GeTest::kTwoPi;
 using GeTest::ulpsClose;
 
 namespace
@@ -74,7 +72,7 @@ TEST(OdGeCircArc3d, D38_DefaultIsTheUnitCircle)
 
 TEST(OdGeCircArc3d, D38_CircleTakesTheArbitraryAxisReference)
 {
-  for (const GeFrameCase& c : kGeFrames)
+  for (const GeFrameCase& c : geFrames())
   {
     const OdGeCircArc3d circle(OdGePoint3d(1.0, 2.0, 3.0), GeTest::vector(c.normal) * 3.0, 2.5);
     EXPECT_TRUE(ulpsClose(circle.normal(), c.az));
@@ -108,7 +106,7 @@ TEST(OdGeCircArc3d, D38_SetMakesTheAxesUnitAndTheReferencePlanar)
 
 TEST(OdGeCircArc3d, EvalPointMatchesAnIndependentEllipse)
 {
-  for (const GeCircPointCase& c : kGeCircPoints)
+  for (const GeCircPointCase& c : geCircPoints())
   {
     const OdGeCircArc3d arc(GeTest::point(c.center), GeTest::vector(c.normal), GeTest::vector(c.ref),
                             c.radius, 0.0, kTwoPi);
@@ -182,7 +180,7 @@ TEST(OdGeCircArc3d, D38_ClosedWhenTheGapAlongTheArcIsWithinThePointValue)
 
 TEST(OdGeCircArc3d, D38_ThreePointsGiveTheArcThroughThem)
 {
-  for (const GeThreePointCase& c : kGeThreePoints)
+  for (const GeThreePointCase& c : geThreePoints())
   {
     const OdGePoint3d p1 = GeTest::point(c.p1);
     const OdGePoint3d p2 = GeTest::point(c.p2);
@@ -263,7 +261,7 @@ TEST(OdGeEllipArc3d, D38_DefaultAndSetKeepUnitAxes)
 
 TEST(OdGeEllipArc3d, T9_AnglesAreParameters)
 {
-  for (const GeEllipPointCase& c : kGeEllipPoints)
+  for (const GeEllipPointCase& c : geEllipPoints())
   {
     const OdGeEllipArc3d arc(GeTest::point(c.center), GeTest::vector(c.major), GeTest::vector(c.minor),
                              c.a, c.b, 0.0, kTwoPi);

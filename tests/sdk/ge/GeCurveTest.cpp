@@ -26,13 +26,11 @@
 #include "ge/GeRay3d.h"
 #include "ge/GeX.h"
 #include "root/OdError.h"
-#include "GeOracleData.h"
+#include "GeOracle.h"
 #include "GeSampling.h"
 #include "GeTestUtil.h"
 #include "support/ErrorOf.h"
 
-using GeTest::kPi;
-using GeTest::kTwoPi;
 using GeTest::ulpsClose;
 
 namespace
@@ -73,7 +71,7 @@ TEST(OdGeCurve, B6_EntityTypesHaveTheirFixedNumbers)
 
 TEST(OdGePlane, D10_PointAndNormalTakeTheArbitraryAxisFrame)
 {
-  for (const GeFrameCase& c : kGeFrames)
+  for (const GeFrameCase& c : geFrames())
   {
     const OdGePlane plane(OdGePoint3d(1, 2, 3), GeTest::vector(c.normal));
     OdGePoint3d origin;

@@ -1,7 +1,7 @@
 #include "ge/GeMatrix2d.h"
 #include "ge/GeMatrix3d.h"
 #include "root/OdError.h"
-#include "GeOracleData.h"
+#include "GeOracle.h"
 #include "GeTestUtil.h"
 
 using GeTest::ulpsClose;
@@ -82,20 +82,23 @@ TEST(OdGeMatrix3d, EntriesAreRowMajorWithTheTranslationInTheLastColumn)
 
 TEST(OdGeMatrix3d, ProductsMatchExactArithmetic)
 {
-  for (const Ge3dProductCase& c : kGe3dProducts)
-    EXPECT_TRUE(ulpsClose(matrix3d(kGe3dMatrices[c.a]) * matrix3d(kGe3dMatrices[c.b]), c.product))
+  const std::vector<Ge3dMatrixCase> matrices = ge3dMatrices();
+  const std::vector<Ge3dProductCase> products = ge3dProducts();
+  for (const Ge3dProductCase& c : products)
+    EXPECT_TRUE(ulpsClose(matrix3d(matrices[c.a].entries) * matrix3d(matrices[c.b].entries), c.product))
       << c.a << " x " << c.b;
-  OdGeMatrix3d m = matrix3d(kGe3dMatrices[0]);
-  m *= matrix3d(kGe3dMatrices[1]);
-  ASSERT_EQ(kGe3dProducts[1].b, 1);
-  EXPECT_TRUE(ulpsClose(m, kGe3dProducts[1].product));
+  OdGeMatrix3d m = matrix3d(matrices[0].entries);
+  m *= matrix3d(matrices[1].entries);
+  ASSERT_EQ(products[1].b, 1);
+  EXPECT_TRUE(ulpsClose(m, products[1].product));
 }
 
 TEST(OdGeMatrix3d, InverseAndDeterminantMatchExactArithmetic)
 {
-  for (const Ge3dInverseCase& c : kGe3dInverses)
+  const std::vector<Ge3dMatrixCase> matrices = ge3dMatrices();
+  for (const Ge3dInverseCase& c : ge3dInverses())
   {
-    const OdGeMatrix3d m = matrix3d(kGe3dMatrices[c.m]);
+    const OdGeMatrix3d m = matrix3d(matrices[c.m].entries);
     EXPECT_TRUE(ulpsClose(m.inverse(), c.inverse)) << c.m;
     EXPECT_TRUE(ulpsClose(m.det(), c.det)) << c.m;
   }
@@ -103,9 +106,10 @@ TEST(OdGeMatrix3d, InverseAndDeterminantMatchExactArithmetic)
 
 TEST(OdGeMatrix3d, AppliesToPointsAndVectors)
 {
-  for (const Ge3dApplyCase& c : kGe3dApplications)
+  const std::vector<Ge3dMatrixCase> matrices = ge3dMatrices();
+  for (const Ge3dApplyCase& c : ge3dApplications())
   {
-    const OdGeMatrix3d m = matrix3d(kGe3dMatrices[c.m]);
+    const OdGeMatrix3d m = matrix3d(matrices[c.m].entries);
     // Matrix 2 is projective: points are divided by w, vectors are not moved.
     EXPECT_TRUE(ulpsClose(m * GeTest::point(c.in), c.point)) << c.m;
     EXPECT_TRUE(ulpsClose(GeTest::point(c.in).transformBy(m), c.point)) << c.m;
@@ -136,7 +140,7 @@ TEST(OdGeMatrix3d, D34_InverseOfASingularMatrixThrows)
 
 TEST(OdGeMatrix3d, RotationsMatchAnIndependentImplementation)
 {
-  for (const GeRotationCase& c : kGeRotations)
+  for (const GeRotationCase& c : geRotations())
   {
     const OdGeMatrix3d m =
       OdGeMatrix3d::rotation(c.angle, GeTest::vector(c.axis), GeTest::point(c.center));
@@ -184,18 +188,18 @@ TEST(OdGeMatrix3d, SetCoordSystemPutsTheAxesInTheColumns)
   const double back[3] = {1.0, 2.0, 3.0};
   EXPECT_TRUE(ulpsClose(m.inverse() * world, back, 2));
 
-  // The frame of kGe3dMatrices[3] is made the same way from an OCS frame.
-  const GeFrameCase& f = kGeFrames[6];
+  // The frame of oracle matrix 3 is made the same way from an OCS frame.
+  const GeFrameCase f = geFrames()[6];
   ASSERT_EQ(f.normal[1], 2.0);
   ASSERT_EQ(f.normal[2], 3.0);
   const OdGeMatrix3d framed = OdGeMatrix3d().setCoordSystem(
     {10.5, -3.25, 7.0}, GeTest::vector(f.ax), GeTest::vector(f.ay), GeTest::vector(f.az));
-  EXPECT_TRUE(ulpsClose(framed, kGe3dMatrices[3], 0));
+  EXPECT_TRUE(ulpsClose(framed, ge3dMatrices()[3].entries, 0));
 }
 
 TEST(OdGeMatrix3d, PlaneToWorldIsTheArbitraryAxisFrame)
 {
-  for (const GeFrameCase& c : kGeFrames)
+  for (const GeFrameCase& c : geFrames())
   {
     const OdGeVector3d n = GeTest::vector(c.normal);
     const OdGeMatrix3d m = OdGeMatrix3d::planeToWorld(n);
@@ -212,7 +216,7 @@ TEST(OdGeMatrix3d, PlaneToWorldIsTheArbitraryAxisFrame)
 
 TEST(OdGeMatrix3d, WorldToPlaneMapsPointsAsTheOcsDoes)
 {
-  for (const GeOcsPointCase& c : kGeOcsPoints)
+  for (const GeOcsPointCase& c : geOcsPoints())
   {
     const OdGeVector3d n = GeTest::vector(c.normal);
     EXPECT_TRUE(ulpsClose(OdGeMatrix3d::worldToPlane(n) * GeTest::point(c.wcs), c.ocs))
@@ -253,18 +257,20 @@ TEST(OdGeMatrix3d, D33_EqualityComparesEveryEntryWithThePointValue)
 
 TEST(OdGeMatrix2d, ProductsInversesAndApplicationsMatchExactArithmetic)
 {
-  for (const Ge2dProductCase& c : kGe2dProducts)
-    EXPECT_TRUE(ulpsClose(matrix2d(kGe2dMatrices[c.a]) * matrix2d(kGe2dMatrices[c.b]), c.product))
+  const std::vector<Ge2dMatrixCase> matrices = ge2dMatrices();
+  const std::vector<Ge2dProductCase> products = ge2dProducts();
+  for (const Ge2dProductCase& c : products)
+    EXPECT_TRUE(ulpsClose(matrix2d(matrices[c.a].entries) * matrix2d(matrices[c.b].entries), c.product))
       << c.a << " x " << c.b;
-  OdGeMatrix2d m = matrix2d(kGe2dMatrices[0]);
-  m *= matrix2d(kGe2dMatrices[1]);
-  ASSERT_EQ(kGe2dProducts[1].b, 1);
-  EXPECT_TRUE(ulpsClose(m, kGe2dProducts[1].product));
-  for (const Ge2dInverseCase& c : kGe2dInverses)
-    EXPECT_TRUE(ulpsClose(matrix2d(kGe2dMatrices[c.m]).inverse(), c.inverse)) << c.m;
-  for (const Ge2dApplyCase& c : kGe2dApplications)
+  OdGeMatrix2d m = matrix2d(matrices[0].entries);
+  m *= matrix2d(matrices[1].entries);
+  ASSERT_EQ(products[1].b, 1);
+  EXPECT_TRUE(ulpsClose(m, products[1].product));
+  for (const Ge2dInverseCase& c : ge2dInverses())
+    EXPECT_TRUE(ulpsClose(matrix2d(matrices[c.m].entries).inverse(), c.inverse)) << c.m;
+  for (const Ge2dApplyCase& c : ge2dApplications())
   {
-    const OdGeMatrix2d a = matrix2d(kGe2dMatrices[c.m]);
+    const OdGeMatrix2d a = matrix2d(matrices[c.m].entries);
     EXPECT_TRUE(ulpsClose(a * GeTest::point(c.in), c.point)) << c.m;
     EXPECT_TRUE(ulpsClose(GeTest::point(c.in).transformBy(a), c.point)) << c.m;
     EXPECT_TRUE(ulpsClose(a * GeTest::vector(c.in), c.vector)) << c.m;
@@ -274,7 +280,7 @@ TEST(OdGeMatrix2d, ProductsInversesAndApplicationsMatchExactArithmetic)
 
 TEST(OdGeMatrix2d, RotationTranslationAndScaling)
 {
-  for (const GeRotation2dCase& c : kGeRotations2d)
+  for (const GeRotation2dCase& c : geRotations2d())
   {
     EXPECT_TRUE(ulpsClose(OdGeMatrix2d::rotation(c.angle, GeTest::point(c.center)), c.m)) << c.angle;
     EXPECT_TRUE(ulpsClose(OdGeMatrix2d().setToRotation(c.angle, GeTest::point(c.center)), c.m));

@@ -19,8 +19,6 @@
 #include "GeTestUtil.h"
 #include "support/ErrorOf.h"
 
-using GeTest::kPi;
-
 namespace
 {
 struct OracleCurve

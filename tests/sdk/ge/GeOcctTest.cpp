@@ -25,8 +25,6 @@
 
 using GeTest::bspline;
 using GeTest::BSpline;
-using GeTest::kPi;
-using GeTest::kTwoPi;
 using GeTest::occ;
 using GeTest::od;
 

@@ -16,9 +16,6 @@
 #include "GeTestUtil.h"
 #include "support/ErrorOf.h"
 
-using GeTest::kPi;
-using GeTest::kTwoPi;
-
 namespace
 {
 double segmentDistance(const OdGePoint3d& p, const OdGePoint3d& a, const OdGePoint3d& b)

@@ -15,12 +15,10 @@
 #include "ge/GePoint3d.h"
 #include "ge/GeVector2d.h"
 #include "ge/GeVector3d.h"
+#include "support/GeConstants.h"
 
 namespace GeTest
 {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-
 // Bit for bit, where the computation must not round.
 inline void expectExact(const OdGeVector3d& v, double x, double y, double z)
 {

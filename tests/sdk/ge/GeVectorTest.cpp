@@ -7,13 +7,11 @@
 #include "ge/GeVector2d.h"
 #include "ge/GeVector3d.h"
 #include "root/OdError.h"
-#include "GeOracleData.h"
+#include "GeOracle.h"
 #include "GeTestUtil.h"
 #include "support/ErrorOf.h"
 
 using GeTest::expectExact;
-using GeTest::kPi;
-using GeTest::kTwoPi;
 using GeTest::ulpsClose;
 
 TEST(OdGeTol, StoresTheVectorValueFirst)
@@ -200,7 +198,7 @@ TEST(OdGeVector3d, D30_NormalThrowsOnZeroLengthWhereNormalizeDoesNot)
 
 TEST(OdGeVector3d, D31_PerpVectorIsTheArbitraryAxisX)
 {
-  for (const GeFrameCase& c : kGeFrames)
+  for (const GeFrameCase& c : geFrames())
   {
     const OdGeVector3d n = GeTest::vector(c.normal);
     EXPECT_TRUE(ulpsClose(n.perpVector(), c.ax)) << testing::PrintToString(c.normal);
@@ -293,7 +291,7 @@ TEST(OdGeVector3d, D33_EqualityUsesTheMatchingToleranceValue)
 
 TEST(OdGeVector3d, AngleToMatchesIndependentAngles)
 {
-  for (const GeAngleCase& c : kGeAngles)
+  for (const GeAngleCase& c : geAngles())
   {
     const OdGeVector3d a = GeTest::vector(c.a);
     const OdGeVector3d b = GeTest::vector(c.b);
@@ -327,7 +325,7 @@ TEST(OdGeVector3d, D32_AngleAboutARefStaysBelowAFullTurn)
 
 TEST(OdGeVector2d, AngleToIsCounterClockwiseInAFullTurn)
 {
-  for (const GeAngle2dCase& c : kGeAngles2d)
+  for (const GeAngle2dCase& c : geAngles2d())
     EXPECT_TRUE(GeTest::angleClose(GeTest::vector(c.a).angleTo(GeTest::vector(c.b)), c.angle)) << c.angle;
   EXPECT_EQ(OdGeVector2d::kXAxis.angleTo(OdGeVector2d(-2.0, 0.0)), kPi);
   EXPECT_TRUE(ulpsClose(OdGeVector2d::kXAxis.angleTo(OdGeVector2d(0.0, -1.0)), 1.5 * kPi));
@@ -335,7 +333,7 @@ TEST(OdGeVector2d, AngleToIsCounterClockwiseInAFullTurn)
 
 TEST(OdGeVector3d, RotateByIsRightHanded)
 {
-  for (const GeRotationCase& c : kGeRotations)
+  for (const GeRotationCase& c : geRotations())
   {
     OdGeVector3d v = GeTest::vector(c.v);
     v.rotateBy(c.angle, GeTest::vector(c.axis));
@@ -350,7 +348,7 @@ TEST(OdGeVector2d, RotateByIsCounterClockwise)
 {
   const double quarter[2] = {0.0, 1.0};
   EXPECT_TRUE(ulpsClose(OdGeVector2d(OdGeVector2d::kXAxis).rotateBy(kPi / 2), quarter));
-  for (const GeRotation2dCase& c : kGeRotations2d)
+  for (const GeRotation2dCase& c : geRotations2d())
     EXPECT_TRUE(ulpsClose(GeTest::vector(c.v).rotateBy(c.angle), c.rotated)) << c.angle;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Expected geometry of the database curves, computed by ezdxf.
 
-Writes tests/sdk/db/entities/DbOracleData.h. Sources of truth:
+Writes data/text/db_arc_ocs.txt, db_transforms.txt and db_ellipse_angles.txt.
+Sources of truth:
 - ezdxf's OCS for the arbitrary-axis frame in which arc angles are measured;
 - ezdxf's ConstructionEllipse.transform for the images of arcs, circles and
   ellipses under affine matrices: centre, axes and the point half-way along
@@ -10,24 +11,25 @@ Writes tests/sdk/db/entities/DbOracleData.h. Sources of truth:
 - ezdxf.math.ellipse.angle_to_param for the angle/parameter relation.
 Matrices are written row-major and act on column vectors (translation in the
 last column), i.e. transposed from ezdxf's row-vector convention.
-Run: /usr/bin/python3 tests/sdk/oracles/db_oracle.py > tests/sdk/db/entities/DbOracleData.h
+Run: /usr/bin/python3 tests/sdk/oracles/db_oracle.py
 """
 import math
+import os
+import sys
 
 from ezdxf.math import OCS, ConstructionEllipse, Matrix44, Vec3
 from ezdxf.math.ellipse import angle_to_param
 
-
-def r(x):
-    return repr(float(x))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from oracle_table import write_table  # noqa: E402
 
 
 def vec(v):
-    return "{%s, %s, %s}" % (r(v[0]), r(v[1]), r(v[2]))
+    return (float(v[0]), float(v[1]), float(v[2]))
 
 
 def mat(m):
-    return "{" + ", ".join(r(x) for row in m for x in row) + "}"
+    return tuple(float(x) for row in m for x in row)
 
 
 def to_ezdxf(m):
@@ -72,18 +74,12 @@ ARCS = [
 
 
 def arc_cases():
-    out = ["struct ArcOcsCase", "{", "  const char* name;", "  double center[3];",
-           "  double normal[3];", "  double radius;", "  double startAngle;",
-           "  double endAngle;", "  double ocsX[3];", "  double ocsY[3];",
-           "  double startPoint[3];", "  double endPoint[3];", "};", "",
-           "const ArcOcsCase kArcOcsCases[] = {"]
+    rows = []
     for name, c, n, rad, s, e in ARCS:
         ocs = OCS(n)
-        out.append('  {"%s", %s, %s, %s, %s, %s, %s, %s, %s, %s},' % (
-            name, vec(c), vec(n), r(rad), r(s), r(e), vec(ocs.ux), vec(ocs.uy),
-            vec(arc_point(c, n, rad, s)), vec(arc_point(c, n, rad, e))))
-    out.append("};")
-    return out
+        rows.append((name,) + vec(c) + vec(n) + (float(rad), float(s), float(e)) + vec(ocs.ux) + vec(ocs.uy) +
+                    vec(arc_point(c, n, rad, s)) + vec(arc_point(c, n, rad, e)))
+    return rows
 
 
 TRANSFORMS = [
@@ -111,15 +107,7 @@ def construction(kind, c, n, axis, ratio, s, e):
 
 
 def transform_cases():
-    out = ["struct TransformCase", "{", "  const char* name;",
-           "  const char* kind; // circle, arc, ellipse", "  double center[3];",
-           "  double normal[3];", "  double radius;        // circle, arc",
-           "  double majorAxis[3];  // ellipse", "  double ratio;",
-           "  double start;         // angle (arc) or parameter (ellipse)", "  double end;",
-           "  double matrix[16];", "  // The image, by ezdxf:", "  double imageCenter[3];",
-           "  double imageMajorRadius;", "  double imageRatio;", "  double imageStart[3];",
-           "  double imageEnd[3];", "  double imageMid[3];", "};", "",
-           "const TransformCase kTransformCases[] = {"]
+    rows = []
     for name, kind, c, n, axis, ratio, s, e, m in TRANSFORMS:
         ell = construction(kind, c, n, axis, ratio, s, e)
         # The ends of the image are the images of the ends. ezdxf may describe
@@ -134,32 +122,27 @@ def transform_cases():
         mid = next(iter(ell.vertices([(start + end) / 2])))
         radius = axis if kind != "ellipse" else 0.0
         major = axis if kind == "ellipse" else (0.0, 0.0, 0.0)
-        out.append('  {"%s", "%s", %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s},' % (
-            name, kind, vec(c), vec(n), r(radius), vec(major), r(ratio), r(s), r(e), mat(m),
-            vec(ell.center), r(ell.major_axis.magnitude), r(ell.ratio), vec(image_start),
-            vec(image_end), vec(mid)))
-    out.append("};")
-    return out
+        rows.append((name, kind) + vec(c) + vec(n) + (float(radius),) + vec(major) +
+                    (float(ratio), float(s), float(e)) + mat(m) + vec(ell.center) +
+                    (float(ell.major_axis.magnitude), float(ell.ratio)) + vec(image_start) + vec(image_end) +
+                    vec(mid))
+    return rows
 
 
 def angle_cases():
-    out = ["struct AngleParamCase", "{", "  double ratio;", "  double angle;", "  double param;",
-           "};", "", "const AngleParamCase kAngleParamCases[] = {"]
+    rows = []
     for ratio in (0.25, 0.5, 0.9):
         for angle in (0.3, 1.2, 2.0, 3.5, 4.9, 6.0):
             param = angle_to_param(ratio, angle) % (2 * math.pi)
-            out.append("  {%s, %s, %s}," % (r(ratio), r(angle), r(param)))
-    out.append("};")
-    return out
+            rows.append((float(ratio), float(angle), float(param)))
+    return rows
 
 
 def main():
-    lines = ["// Generated by tests/sdk/oracles/db_oracle.py from ezdxf; do not edit.",
-             "#pragma once", "", "namespace DbOracle", "{"]
-    for block in (arc_cases(), transform_cases(), angle_cases()):
-        lines += block + [""]
-    lines.append("} // namespace DbOracle")
-    print("\n".join(lines))
+    source = "tests/sdk/oracles/db_oracle.py from ezdxf"
+    write_table("db_arc_ocs.txt", source, arc_cases())
+    write_table("db_transforms.txt", source, transform_cases())
+    write_table("db_ellipse_angles.txt", source, angle_cases())
 
 
 if __name__ == "__main__":

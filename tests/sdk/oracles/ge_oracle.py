@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Expected values of the geometry value types, computed outside the library.
 
-Writes tests/sdk/ge/GeOracleData.h. Sources of truth:
+Writes the tables of data/text/ge/. Sources of truth:
 - exact rational arithmetic (fractions, decimal square roots) for products,
   inverses, determinants, transformed points, circumcentres, and the cross
   and dot products that angles are taken from, rounded once to double;
@@ -11,25 +11,37 @@ Writes tests/sdk/ge/GeOracleData.h. Sources of truth:
   every table is checked against them here.
 Matrices are written row-major and act on column vectors (translation in the
 last column), i.e. transposed from ezdxf's row-vector convention.
-Run: python3 tests/sdk/oracles/ge_oracle.py > tests/sdk/ge/GeOracleData.h
+Run: python3 tests/sdk/oracles/ge_oracle.py
 """
 import math
+import os
 import random
+import sys
 from decimal import Decimal, getcontext
 from fractions import Fraction as F
 
 import numpy as np
 from ezdxf.math import OCS, ConstructionEllipse, Matrix44, Vec2, Vec3
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from oracle_table import write_table  # noqa: E402
+
 getcontext().prec = 60
+SOURCE = 'tests/sdk/oracles/ge_oracle.py (fractions, ezdxf, numpy)'
 
 
-def r(x):
-    return repr(float(x))
-
-
-def arr(values):
-    return "{" + ", ".join(r(v) for v in values) + "}"
+def row(*values):
+    """A record: ints as they are (indices), numbers and the numbers of
+    sequences as floats."""
+    fields = []
+    for v in values:
+        if isinstance(v, int):
+            fields.append(v)
+        elif isinstance(v, (float, F)):
+            fields.append(float(v))
+        else:
+            fields.extend(float(c) for c in v)
+    return fields
 
 
 def dsqrt(q):
@@ -66,26 +78,24 @@ def frame_numpy(n):
 
 
 def frames():
-    print("struct GeFrameCase { double normal[3]; double ax[3]; double ay[3]; double az[3]; };")
-    print("static const GeFrameCase kGeFrames[] = {")
+    rows = []
     for n in NORMALS:
         ocs = OCS(n)
         ax, ay, az = ocs.ux, ocs.uy, ocs.uz
         for mine, theirs in zip(frame_numpy(n), (ax, ay, az)):
             close(mine, theirs, 1e-15)
-        print("  {%s, %s, %s, %s}," % (arr(n), arr(ax), arr(ay), arr(az)))
-    print("};\n")
+        rows.append(row(n, ax, ay, az))
+    write_table("ge/frames.txt", SOURCE, rows)
 
     rng = random.Random(7)
-    print("struct GeOcsPointCase { double normal[3]; double wcs[3]; double ocs[3]; };")
-    print("static const GeOcsPointCase kGeOcsPoints[] = {")
+    rows = []
     for n in NORMALS:
         p = Vec3(rng.uniform(-100, 100), rng.uniform(-100, 100), rng.uniform(-100, 100))
         q = OCS(n).from_wcs(p)
         ax, ay, az = frame_numpy(n)
         close(q, [np.dot(ax, p), np.dot(ay, p), np.dot(az, p)])
-        print("  {%s, %s, %s}," % (arr(n), arr(p), arr(q)))
-    print("};\n")
+        rows.append(row(n, p, q))
+    write_table("ge/ocs_points.txt", SOURCE, rows)
 
 
 # Exact matrix arithmetic -----------------------------------------------------
@@ -145,33 +155,24 @@ def swapped_rows(m, n):
 
 
 def matrices(tag, n, mats, rng):
-    size = n * n
-    print("static const double kGe%sMatrices[][%d] = {" % (tag, size))
-    for m in mats:
-        print("  %s," % arr(m))
-    print("};\n")
-
-    print("struct Ge%sProductCase { int a; int b; double product[%d]; };" % (tag, size))
-    print("static const Ge%sProductCase kGe%sProducts[] = {" % (tag, tag))
+    write_table("ge/matrices_%s.txt" % tag, SOURCE, [row(m) for m in mats])
+    rows = []
     for i in range(len(mats)):
         for j in range(len(mats)):
             prod = fmul(fmat(mats[i], n), fmat(mats[j], n))
             close(flat(prod), (np.array(mats[i]).reshape(n, n) @ np.array(mats[j]).reshape(n, n)).ravel())
-            print("  {%d, %d, %s}," % (i, j, arr(flat(prod))))
-    print("};\n")
+            rows.append(row(i, j, flat(prod)))
+    write_table("ge/products_%s.txt" % tag, SOURCE, rows)
 
-    print("struct Ge%sInverseCase { int m; double inverse[%d]; double det; };" % (tag, size))
-    print("static const Ge%sInverseCase kGe%sInverses[] = {" % (tag, tag))
+    rows = []
     for i, m in enumerate(mats):
         inv, det = finv(fmat(m, n))
         close(flat(inv), np.linalg.inv(np.array(m).reshape(n, n)).ravel(), 1e-12)
         close([det], [np.linalg.det(np.array(m).reshape(n, n))], 1e-12)
-        print("  {%d, %s, %s}," % (i, arr(flat(inv)), r(det)))
-    print("};\n")
+        rows.append(row(i, flat(inv), det))
+    write_table("ge/inverses_%s.txt" % tag, SOURCE, rows)
 
-    print("struct Ge%sApplyCase { int m; double in[%d]; double point[%d]; double vector[%d]; };"
-          % (tag, n - 1, n - 1, n - 1))
-    print("static const Ge%sApplyCase kGe%sApplications[] = {" % (tag, tag))
+    rows = []
     for i, m in enumerate(mats):
         fm = fmat(m, n)
         for _ in range(3):
@@ -188,8 +189,8 @@ def matrices(tag, n, mats, rng):
             vec = fapply(fm, p, 0)
             h = np.array(m).reshape(n, n) @ np.array(p + [1.0])
             close(pt, h[:-1] / h[-1])
-            print("  {%d, %s, %s, %s}," % (i, arr(p), arr(pt), arr(vec)))
-    print("};\n")
+            rows.append(row(i, p, pt, vec))
+    write_table("ge/applications_%s.txt" % tag, SOURCE, rows)
 
 
 def matrices3d(rng):
@@ -221,8 +222,7 @@ ROTATIONS = [
 
 
 def rotations():
-    print("struct GeRotationCase { double angle; double axis[3]; double center[3]; double m[16]; double v[3]; double rotated[3]; };")
-    print("static const GeRotationCase kGeRotations[] = {")
+    rows = []
     rng = random.Random(11)
     for angle, axis, center in ROTATIONS:
         ez = Matrix44.axis_rotate(axis, angle)
@@ -237,11 +237,10 @@ def rotations():
         v = Vec3(rng.uniform(-10, 10), rng.uniform(-10, 10), rng.uniform(-10, 10))
         rotated = ez.transform_direction(v)
         close(rotated, rodrigues @ np.array(v))
-        print("  {%s, %s, %s, %s, %s, %s}," % (r(angle), arr(axis), arr(center), arr(flat(m)), arr(v), arr(rotated)))
-    print("};\n")
+        rows.append(row(angle, axis, center, flat(m), v, rotated))
+    write_table("ge/rotations_3d.txt", SOURCE, rows)
 
-    print("struct GeRotation2dCase { double angle; double center[2]; double m[9]; double v[2]; double rotated[2]; };")
-    print("static const GeRotation2dCase kGeRotations2d[] = {")
+    rows = []
     for angle, _, center in ROTATIONS:
         cs, sn = F(math.cos(angle)), F(math.sin(angle))
         cx, cy = F(center[0]), F(center[1])
@@ -252,8 +251,8 @@ def rotations():
         v = (3.0, -2.0)
         rotated = [cs * F(v[0]) - sn * F(v[1]), sn * F(v[0]) + cs * F(v[1])]
         close([float(x) for x in rotated], Vec2(v).rotate(angle), 1e-15)
-        print("  {%s, %s, %s, %s, %s}," % (r(angle), arr(center[:2]), arr(m), arr(v), arr(rotated)))
-    print("};\n")
+        rows.append(row(angle, center[:2], m, v, rotated))
+    write_table("ge/rotations_2d.txt", SOURCE, rows)
 
 
 # Angles ------------------------------------------------------------------------
@@ -284,8 +283,7 @@ def exact_angles(a, b, n):
 def angles():
     rng = random.Random(5)
     refs = [(0.0, 0.0, 1.0), (1.0, 2.0, 3.0), (0.0, -1.0, 0.0), (-0.3, 0.4, 0.5)]
-    print("struct GeAngleCase { double a[3]; double b[3]; double ref[3]; double angle; double angleAbout; double angleReverse; };")
-    print("static const GeAngleCase kGeAngles[] = {")
+    rows = []
     for ref in refs:
         n = Vec3(ref).normalize()
         x = OCS(n).ux
@@ -298,25 +296,23 @@ def angles():
             assert abs(about - n.angle_about(a, b)) < 1e-9
             assert abs(reverse - (-n).angle_about(a, b)) % math.tau < 1e-9
             assert abs(about - turn) < 1e-9
-            print("  {%s, %s, %s, %s, %s, %s}," % (arr(a), arr(b), arr(ref), r(plain), r(about), r(reverse)))
-    print("};\n")
+            rows.append(row(a, b, ref, plain, about, reverse))
+    write_table("ge/angles_3d.txt", SOURCE, rows)
 
-    print("struct GeAngle2dCase { double a[2]; double b[2]; double angle; };")
-    print("static const GeAngle2dCase kGeAngles2d[] = {")
+    rows = []
     for _ in range(12):
         a = Vec2(rng.uniform(-5, 5), rng.uniform(-5, 5))
         b = Vec2(rng.uniform(-5, 5), rng.uniform(-5, 5))
         _, angle, _ = exact_angles((a.x, a.y, 0.0), (b.x, b.y, 0.0), (0.0, 0.0, 1.0))
         assert abs(angle - (b.angle - a.angle) % math.tau) < 1e-12
-        print("  {%s, %s, %s}," % (arr(a), arr(b), r(angle)))
-    print("};\n")
+        rows.append(row(a, b, angle))
+    write_table("ge/angles_2d.txt", SOURCE, rows)
 
 
 # Arcs --------------------------------------------------------------------------
 
 def arcs():
-    print("struct GeCircPointCase { double center[3]; double normal[3]; double ref[3]; double radius; double t; double point[3]; };")
-    print("static const GeCircPointCase kGeCircPoints[] = {")
+    rows = []
     circles = [((1.0, 2.0, 3.0), (0.0, 0.0, 1.0), (1.0, 0.0, 0.0), 2.5),
                ((-4.0, 0.5, 2.0), (1.0, 2.0, 3.0), None, 0.75),
                ((0.0, 0.0, 0.0), (0.0, -1.0, 0.0), (0.6, 0.0, 0.8), 10.0)]
@@ -327,11 +323,10 @@ def arcs():
         ellipse = ConstructionEllipse(center, major, normal, 1.0)
         for t in (0.0, 0.4, 2.0, math.pi, 5.5):
             p = list(ellipse.vertices([t]))[0]
-            print("  {%s, %s, %s, %s, %s, %s}," % (arr(center), arr(normal), arr(ref), r(radius), r(t), arr(p)))
-    print("};\n")
+            rows.append(row(center, normal, ref, radius, t, p))
+    write_table("ge/circle_points.txt", SOURCE, rows)
 
-    print("struct GeEllipPointCase { double center[3]; double major[3]; double minor[3]; double a; double b; double t; double point[3]; };")
-    print("static const GeEllipPointCase kGeEllipPoints[] = {")
+    rows = []
     ellipses = [((0.5, -1.0, 2.0), (3.0, 4.0, 0.0), (-4.0, 3.0, 0.0), 5.0, 2.0),
                 ((10.0, 20.0, -5.0), (1.0, 2.0, 3.0), (3.0, 0.0, -1.0), 4.0, 1.5)]
     for center, major, minor, a, b in ellipses:
@@ -341,11 +336,10 @@ def arcs():
         close(ellipse.minor_axis.normalize(), minor_v)
         for t in (0.0, 1.0, 2.5, 4.0, 6.0):
             p = list(ellipse.vertices([t]))[0]
-            print("  {%s, %s, %s, %s, %s, %s, %s}," % (arr(center), arr(major), arr(minor), r(a), r(b), r(t), arr(p)))
-    print("};\n")
+            rows.append(row(center, major, minor, a, b, t, p))
+    write_table("ge/ellipse_points.txt", SOURCE, rows)
 
-    print("struct GeThreePointCase { double p1[3]; double p2[3]; double p3[3]; double center[3]; double normal[3]; double radius; double endAng; };")
-    print("static const GeThreePointCase kGeThreePoints[] = {")
+    rows = []
     triples = [((1.0, 0.0, 0.0), (0.0, 1.0, 0.0), (-1.0, 0.0, 0.0)),
                ((1.0, 0.0, 0.0), (0.0, -1.0, 0.0), (-1.0, 0.0, 0.0)),
                ((3.0, 1.0, 2.0), (-1.5, 4.0, 0.5), (0.25, -2.0, 6.0)),
@@ -370,13 +364,11 @@ def arcs():
         cf = Vec3(*(float(v) for v in c))
         assert abs(end - Vec3(normal).angle_about(Vec3(p1) - cf, Vec3(p3) - cf)) < 1e-12
         close([float(v) for v in c], np.array(p1) + float(s) * np.array(a, dtype=float) + float(t) * np.array(b, dtype=float))
-        print("  {%s, %s, %s, %s, %s, %s, %s}," % (arr(p1), arr(p2), arr(p3), arr(c), arr(normal), r(radius), r(end)))
-    print("};\n")
+        rows.append(row(p1, p2, p3, c, normal, radius, end))
+    write_table("ge/three_points.txt", SOURCE, rows)
 
 
 def main():
-    print("// Generated by tests/sdk/oracles/ge_oracle.py (fractions, ezdxf, numpy); do not edit.")
-    print("#pragma once\n")
     rng = random.Random(2024)
     frames()
     matrices3d(rng)

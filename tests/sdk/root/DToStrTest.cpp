@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "root/OdDToStr.h"
-#include "sdk/root/DToStrOracleData.h"
+#include "sdk/root/DToStrOracle.h"
 
 namespace
 {
@@ -14,7 +14,7 @@ std::string narrow(const OdString& text)
 // D-5: printf's forms with three exponent digits, against Python's printf.
 TEST(DToStrTest, WritesPrintfFormsWithThreeExponentDigits_D5)
 {
-  for (const DToStrCase& c : kDToStrCases)
+  for (const DToStrCase& c : dToStrCases())
     EXPECT_EQ(narrow(odDToStr(c.value, c.format, c.precision, 0)), c.text)
       << c.value << " '" << c.format << "' " << c.precision;
 }

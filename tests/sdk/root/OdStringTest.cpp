@@ -4,7 +4,7 @@
 #include "root/OdCharMapper.h"
 #include "root/OdError.h"
 #include "root/OdString.h"
-#include "CodePageOracleData.h"
+#include "CodePageOracle.h"
 
 namespace
 {
@@ -38,7 +38,7 @@ bool isIbmVariant(OdCodePageId page, unsigned char byte)
 TEST(OdCodePages, SingleBytePagesDecodeAsPythonsCodecs)
 {
   int checked = 0;
-  for (const CodePageByte& c : kCodePageBytes)
+  for (const CodePageByte& c : codePageBytes())
   {
     if (isIbmVariant(c.page, c.byte))
       continue;
@@ -54,8 +54,8 @@ TEST(OdCodePages, SingleBytePagesDecodeAsPythonsCodecs)
 
 TEST(OdCodePages, MultiBytePagesDecodePythonsEncodings)
 {
-  for (const CodePageText& c : kCodePageTexts)
-    EXPECT_EQ(decoded(c.bytes, c.length, c.page), std::wstring(c.text)) << "page " << c.page;
+  for (const CodePageText& c : codePageTexts())
+    EXPECT_EQ(decoded(c.bytes.data(), int(c.bytes.size()), c.page), c.text) << "page " << c.page;
 }
 
 TEST(OdCodePages, UndefinedUnknownAndMissingPagesDecodeAsWindows1252)

@@ -7,7 +7,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 
-#include "services/diagnostics/AtfOracleData.h"
+#include "services/diagnostics/AtfOracle.h"
 
 namespace
 {
@@ -34,11 +34,6 @@ QByteArray streamed(const CWyTestUtils::ATFSwitches& switches)
   QDataStream stream(&bytes, QIODevice::WriteOnly);
   EXPECT_TRUE(switches.write(stream));
   return bytes;
-}
-
-QByteArray bytesOf(const unsigned char* data, int size)
-{
-  return QByteArray(reinterpret_cast<const char*>(data), size);
 }
 
 void clearTestEnvironment()
@@ -117,7 +112,7 @@ TEST_F(WyTestUtilsEnv, SwitchesFromTheEnvironment)
   // environment says otherwise.
   expectInChild({{"WY_NORTANE_ATF_MP_MAX_WORKERS", "5"}, {"WY_NORTANE_ATF_MP_DEBUG", "0"}},
                 [] {
-                  const QByteArray bytes = bytesOf(kMixedSwitches, sizeof(kMixedSwitches));
+                  const QByteArray bytes = atfSwitches("mixed");
                   QDataStream in(bytes);
                   CWyTestUtils::ATFSwitches record;
                   if (!record.read(in) || !record.m_bLoaded)
@@ -142,7 +137,7 @@ TEST_F(WyTestUtilsEnv, CrashReportSilentModeNeedsEveryMaskBit)
 
 TEST(WyTestUtils, SwitchesStreamForm)
 {
-  EXPECT_EQ(streamed(CWyTestUtils::ATFSwitches()), bytesOf(kDefaultSwitches, sizeof(kDefaultSwitches)));
+  EXPECT_EQ(streamed(CWyTestUtils::ATFSwitches()), atfSwitches("default"));
 
   CWyTestUtils::ATFSwitches mixed;
   mixed.m_bDebug = true;
@@ -153,7 +148,7 @@ TEST(WyTestUtils, SwitchesStreamForm)
   mixed.m_bAwaitDebuggerOnStart = true;
   mixed.m_fPerformanceRatio = 0.5f;
   const QByteArray bytes = streamed(mixed);
-  EXPECT_EQ(bytes, bytesOf(kMixedSwitches, sizeof(kMixedSwitches)));
+  EXPECT_EQ(bytes, atfSwitches("mixed"));
 
   QDataStream in(bytes);
   CWyTestUtils::ATFSwitches back;
@@ -175,7 +170,7 @@ TEST(WyTestUtils, SwitchesStreamForm)
 
 TEST(WyTestUtils, StreamsThatAreNotOk)
 {
-  QByteArray shortBytes = bytesOf(kDefaultSwitches, 10);
+  QByteArray shortBytes = atfSwitches("default").left(10);
   QDataStream in(shortBytes);
   CWyTestUtils::ATFSwitches record;
   EXPECT_FALSE(record.read(in));

@@ -6,7 +6,7 @@
 #include "core/WyString.h"
 #include "host/FakeHost.h"
 #include "services/widgets/WySpinnerDialog.h"
-#include "SpinnerOracleData.h"
+#include "SpinnerOracle.h"
 #include "SpinnerRendering.h"
 
 using WyProgressorUtils::SpinnerDialog;
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(SpinnerDialogTest, SizedAndCentredOverTheMainWindow)
 {
-  for (const SpinnerDialogCase& c : kSpinnerDialogCases)
+  for (const SpinnerDialogCase& c : spinnerDialogCases())
   {
     showMainWindow(c.parentWidth, c.parentHeight);
     const auto pDialog = makeDialog();

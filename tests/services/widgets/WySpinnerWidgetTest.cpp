@@ -9,7 +9,7 @@
 
 #include "core/WyString.h"
 #include "services/widgets/WySpinnerWidget.h"
-#include "SpinnerOracleData.h"
+#include "SpinnerOracle.h"
 #include "SpinnerRendering.h"
 
 using WyProgressorUtils::GetCrossRect;
@@ -18,6 +18,15 @@ using namespace spinner_test;
 
 namespace
 {
+// The layout the oracle computed, read before the tests run.
+const SpinnerLayout kLayout = spinnerLayout();
+const int kSpinnerWidgetSize = kLayout.widgetSize;
+const double kRingCentreX = kLayout.ringCentreX;
+const double kRingCentreY = kLayout.ringCentreY;
+const double kRingRadius = kLayout.ringRadius;
+const int* const kTextBox = kLayout.textBox;
+const int* const kLabelBox = kLayout.labelBox;
+
 // The colour roles a light spinner uses, and the dark spinner's inversion.
 const QColor kForeground(30, 32, 35);
 const QColor kHighlight(100, 100, 100);
@@ -152,7 +161,7 @@ TEST_F(SpinnerWidgetTest, ProgressDrawsWholePercentAndClockwiseRing)
 
 TEST_F(SpinnerWidgetTest, RingSpansTruncatedSixteenths)
 {
-  for (const SpinnerArcCase& c : kSpinnerArcCases)
+  for (const SpinnerArcCase& c : spinnerArcCases())
   {
     const auto pSpinner = makeSpinner();
     pSpinner->SetProgress(c.progress);

@@ -8,7 +8,7 @@
 #include "core/WyString.h"
 #include "snap/WyUtils.h"
 #include "host/FakeHost.h"
-#include "services/accessors/WyIconHandler.h"
+#include "host/FakeIconHandler.h"
 #include "views/ui/WyScreenMetrics.h"
 
 namespace
@@ -172,57 +172,18 @@ const char* const kIconPaths[][2] = {
     {":/images/shared/svg_icons/dark/settings.svg", ":/images/shared/svg_icons/light/settings.svg"}, // 154
 };
 
-// Renders every picture as a solid square of one colour at the size asked,
-// keeping what it was asked for.
-class FakeIconHandler : public CWyIconHandler
-{
-public:
-  QIcon GetIcon(const CWyString& path, int size, const CWyString& extra) override
-  {
-    record(path, size, extra);
-    return QIcon(GetPixmapUnrecorded(size));
-  }
-  QPixmap GetPixmap(const CWyString& path, int size, const CWyString& extra) override
-  {
-    record(path, size, extra);
-    return GetPixmapUnrecorded(size);
-  }
-
-  static QPixmap GetPixmapUnrecorded(int size)
-  {
-    QPixmap pixmap(size, size);
-    pixmap.fill(QColor(10, 20, 200));
-    return pixmap;
-  }
-
-  QStringList paths;
-  std::vector<int> sizes;
-  int nonEmptyExtras = 0;
-
-private:
-  void record(const CWyString& path, int size, const CWyString& extra)
-  {
-    paths << QString(path);
-    sizes.push_back(size);
-    nonEmptyExtras += !extra.isEmpty();
-  }
-};
-
 class WyIconsTest : public ::testing::Test
 {
 protected:
-  WyIconsTest() { SetWyIconHandler(&m_handler); }
-  ~WyIconsTest() override { SetWyIconHandler(nullptr); }
-
   QString loadedPath(int id, int size = 24, bool hostFlagOnly = false)
   {
-    m_handler.paths.clear();
+    const std::size_t before = m_handler.requests.size();
     CWyUtils::GetIcon(CWyUtils::IconID(id), size, hostFlagOnly);
-    return m_handler.paths.isEmpty() ? QString() : m_handler.paths.last();
+    return m_handler.requests.size() == before ? QString() : m_handler.requests.back().path;
   }
 
   CWyFakeHost m_host;
-  FakeIconHandler m_handler;
+  CWyFakeIconHandler m_handler;
 };
 
 TEST_F(WyIconsTest, EveryNumberHasADarkAndALightPicture)
@@ -274,7 +235,7 @@ TEST_F(WyIconsTest, NumbersOutsideTheTableGiveEmptyIcons)
     EXPECT_TRUE(CWyUtils::GetIcon(CWyUtils::IconID(id), 24).isNull()) << id;
     EXPECT_TRUE(CWyUtils::GetIconPath(CWyUtils::IconID(id), true).isEmpty());
   }
-  EXPECT_TRUE(m_handler.paths.isEmpty());
+  EXPECT_TRUE(m_handler.requests.empty());
 }
 
 TEST_F(WyIconsTest, TheThemeAndTheHostFlagChooseTheSet)
@@ -297,19 +258,21 @@ TEST_F(WyIconsTest, TheThemeAndTheHostFlagChooseTheSet)
     m_host.hostAppServices.m_interfaceFlags = c.hostDark ? 0x200000 : 0;
     EXPECT_EQ(loadedPath(0, 24, c.hostFlagOnly), c.path) << c.theme << c.hostDark << c.hostFlagOnly;
   }
-  EXPECT_EQ(m_handler.sizes.back(), 24);
-  EXPECT_EQ(m_handler.nonEmptyExtras, 0);
+  EXPECT_EQ(m_handler.requests.back().size, 24);
+  for (const CWyFakeIconHandler::Request& request : m_handler.requests)
+    EXPECT_FALSE(request.extra) << request.path.toStdString();
 }
 
 TEST_F(WyIconsTest, TheDarkMorePictureIsInverted)
 {
   m_host.services.m_theme = 2;
   const QImage inverted = CWyUtils::GetIcon(CWyUtils::IconID(60), 16).pixmap(16, 16).toImage();
-  EXPECT_EQ(m_handler.paths.last(), ":/images/mtext/svg_icons/dark/more.svg");
-  EXPECT_EQ(QColor(inverted.pixel(3, 5)), QColor(255 - 10, 255 - 20, 255 - 200));
+  EXPECT_EQ(m_handler.paths().last(), ":/images/mtext/svg_icons/dark/more.svg");
+  const QColor colour(CWyFakeIconHandler::kColour);
+  EXPECT_EQ(QColor(inverted.pixel(3, 5)), QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()));
   m_host.services.m_theme = 1;
   const QImage plain = CWyUtils::GetIcon(CWyUtils::IconID(60), 16).pixmap(16, 16).toImage();
-  EXPECT_EQ(QColor(plain.pixel(3, 5)), QColor(10, 20, 200));
+  EXPECT_EQ(QColor(plain.pixel(3, 5)), colour);
 }
 
 // In a light theme a PNG loads directly, scaled by the screen's resolution
@@ -331,8 +294,8 @@ TEST_F(WyIconsTest, LightPngPicturesScaleWithTheScreen)
   ASSERT_EQ(scaled.availableSizes().size(), 1);
   EXPECT_EQ(scaled.availableSizes().first(), QSize(20, 12));
   // The dark theme asks the handler, with the size.
-  EXPECT_EQ(m_handler.paths, QStringList({png}));
-  EXPECT_EQ(m_handler.sizes, std::vector<int>({99}));
+  EXPECT_EQ(m_handler.paths(), QStringList({png}));
+  EXPECT_EQ(m_handler.sizes(), std::vector<int>({99}));
   m_host.services.m_theme = 1;
   EXPECT_TRUE(CWyUtils::LoadIconFromResource(folder.filePath("missing.png"), 16, false).isNull());
 }

@@ -1,6 +1,6 @@
 // Layouts and their viewports (D-82 to D-84), xdata, extension dictionaries
 // and reactors (D-87), and previews (D-86): on files ezdxf wrote (values in
-// DxfLayoutOracleData.h, made by tests/sdk/oracles/dxf_oracle.py) and on
+// the tables of DxfLayoutOracle.h, made by tests/sdk/oracles/dxf_oracle.py) and on
 // drawings made here.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "db/core/DbThumbnailImage.h"
 #include "db/entities/DbViewport.h"
 #include "db/tables/DbViewportTable.h"
-#include "sdk/db/dxf/DxfLayoutOracleData.h"
+#include "sdk/db/dxf/DxfLayoutOracle.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
 #include "support/MemoryStream.h"
@@ -32,9 +32,9 @@ using DxfTest::load;
 
 namespace
 {
-OdString utf8(const char* text)
+OdString utf8(const std::string& text)
 {
-  return OdString(text, CP_UTF_8);
+  return OdString(text.c_str(), CP_UTF_8);
 }
 
 OdDbObjectId idOf(const OdDbDatabase& db, unsigned long long handle)
@@ -96,10 +96,10 @@ std::vector<int> codesOf(const OdResBufPtr& pChain)
 
 TEST(DxfLayout, LoadsTheLayoutsEzdxfWrote)
 {
-  for (const DxfLayoutOracle::Layout& expected : DxfLayoutOracle::kLayouts)
+  for (const DxfLayoutOracle::Layout& expected : DxfLayoutOracle::layouts())
   {
-    const OdDbDatabasePtr pDb = load(fixtureBytes(expected.file));
-    const std::string where = std::string(expected.file) + " " + expected.name;
+    const OdDbDatabasePtr pDb = load(fixtureBytes(expected.file.c_str()));
+    const std::string where = expected.file + " " + expected.name;
     const OdDbLayoutPtr pLayout = OdDbLayout::cast(idOf(*pDb, expected.handle).openObject());
     ASSERT_FALSE(pLayout.isNull()) << where;
     EXPECT_EQ(pLayout->getLayoutName(), utf8(expected.name)) << where;
@@ -140,10 +140,10 @@ TEST(DxfLayout, LoadsTheLayoutsEzdxfWrote)
 
 TEST(DxfLayout, LoadsTheViewportsEzdxfWrote)
 {
-  for (const DxfLayoutOracle::Viewport& expected : DxfLayoutOracle::kViewports)
+  for (const DxfLayoutOracle::Viewport& expected : DxfLayoutOracle::viewports())
   {
-    const OdDbDatabasePtr pDb = load(fixtureBytes(expected.file));
-    const std::string where = std::string(expected.file) + " " + std::to_string(expected.handle);
+    const OdDbDatabasePtr pDb = load(fixtureBytes(expected.file.c_str()));
+    const std::string where = expected.file + " " + std::to_string(expected.handle);
     const OdDbViewportPtr pViewport = OdDbViewport::cast(idOf(*pDb, expected.handle).openObject());
     ASSERT_FALSE(pViewport.isNull()) << where;
     EXPECT_EQ(pViewport->ownerId(), idOf(*pDb, expected.block)) << where;
@@ -175,9 +175,9 @@ TEST(DxfLayout, LoadsTheViewportsEzdxfWrote)
 // layout of "*Paper_Space"; the active viewport follows.
 TEST(DxfLayout, TheCurrentLayoutAndViewportFollowTilemode)
 {
-  for (const DxfLayoutOracle::File& expected : DxfLayoutOracle::kFiles)
+  for (const DxfLayoutOracle::File& expected : DxfLayoutOracle::files())
   {
-    const OdDbDatabasePtr pDb = load(fixtureBytes(expected.file));
+    const OdDbDatabasePtr pDb = load(fixtureBytes(expected.file.c_str()));
     EXPECT_EQ(pDb->getTILEMODE(), expected.tilemode == 1) << expected.file;
     const OdDbObjectId current = pDb->currentLayoutId();
     EXPECT_EQ(layoutName(current), utf8(expected.tilemode ? "Model" : expected.currentLayout)) << expected.file;
@@ -497,10 +497,10 @@ TEST(DxfLayout, ExtensionDictionaries)
 
 TEST(DxfLayout, LoadsTheXdataEzdxfWrote)
 {
-  for (const DxfLayoutOracle::XData& expected : DxfLayoutOracle::kXData)
+  for (const DxfLayoutOracle::XData& expected : DxfLayoutOracle::xdata())
   {
-    const OdDbDatabasePtr pDb = load(fixtureBytes(expected.file));
-    const std::string where = std::string(expected.file) + " " + std::to_string(expected.index);
+    const OdDbDatabasePtr pDb = load(fixtureBytes(expected.file.c_str()));
+    const std::string where = expected.file + " " + std::to_string(expected.index);
     const OdDbObjectPtr pObject = idOf(*pDb, expected.handle).safeOpenObject();
     OdResBufPtr pLink = pObject->xData(L"HALDEMOR");
     ASSERT_FALSE(pLink.isNull()) << where;
@@ -524,9 +524,9 @@ TEST(DxfLayout, LoadsTheXdataEzdxfWrote)
     EXPECT_EQ(dictionaryId, idOf(*pDb, expected.extensionDictionary)) << where;
     EXPECT_EQ(dictionaryId.safeOpenObject()->ownerId(), pObject->objectId()) << where;
   }
-  for (const DxfLayoutOracle::Reactor& expected : DxfLayoutOracle::kReactors)
+  for (const DxfLayoutOracle::Reactor& expected : DxfLayoutOracle::reactors())
   {
-    const OdDbDatabasePtr pDb = load(fixtureBytes(expected.file));
+    const OdDbDatabasePtr pDb = load(fixtureBytes(expected.file.c_str()));
     const OdDbObjectIdArray reactors = idOf(*pDb, expected.handle).safeOpenObject()->getPersistentReactors();
     EXPECT_TRUE(reactors.contains(idOf(*pDb, expected.reactor))) << expected.file << " " << expected.handle;
   }
@@ -625,8 +625,9 @@ TEST(DxfLayout, BadExtendedDataAndLinksAreReported)
 TEST(DxfLayout, PreviewBitmaps)
 {
   OdThumbnailImage thumbnail;
-  odDbGetPreviewBitmap(MemoryStream::create(fixtureBytes(DxfLayoutOracle::kThumbnailFile)).get(), &thumbnail);
-  EXPECT_EQ(hexOf(thumbnail.bmp), DxfLayoutOracle::kThumbnailHex);
+  const DxfLayoutOracle::Thumbnail expected = DxfLayoutOracle::thumbnail();
+  odDbGetPreviewBitmap(MemoryStream::create(fixtureBytes(expected.file.c_str())).get(), &thumbnail);
+  EXPECT_EQ(hexOf(thumbnail.bmp), expected.hex);
   EXPECT_TRUE(thumbnail.png.isEmpty() && thumbnail.wmf.isEmpty() && thumbnail.header.isEmpty());
 
   const auto previewOf = [](const std::string& section) {

@@ -1,5 +1,5 @@
 // The DXF reader and writer (D-76 to D-79) on files ezdxf wrote (data/dxf, made by
-// tests/sdk/oracles/dxf_oracle.py with the values in DxfOracleData.h), on
+// tests/sdk/oracles/dxf_oracle.py with the values of DxfOracle.h), on
 // drawings made here, and on bad text.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include "db/entities/DbPolyline.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/dxf/DxfTokenizer.h"
-#include "sdk/db/dxf/DxfOracleData.h"
+#include "sdk/db/dxf/DxfOracle.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
 #include "support/MemoryStream.h"
@@ -36,9 +36,9 @@ using DxfTest::load;
 using DxfTest::Group;
 using DxfTest::groupsOf;
 
-OdString utf8(const char* text)
+OdString utf8(const std::string& text)
 {
-  return OdString(text, CP_UTF_8);
+  return OdString(text.c_str(), CP_UTF_8);
 }
 
 void expectEntity(OdDbDatabase& db, const DxfOracle::Entity& expected, const char* file)
@@ -47,7 +47,7 @@ void expectEntity(OdDbDatabase& db, const DxfOracle::Entity& expected, const cha
   const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject());
   ASSERT_FALSE(pEntity.isNull()) << file << " " << expected.handle;
   const std::string where = std::string(file) + " " + expected.type;
-  EXPECT_EQ(pEntity->isA()->dxfName(), OdString(expected.type)) << where;
+  EXPECT_EQ(pEntity->isA()->dxfName(), OdString(expected.type.c_str())) << where;
   EXPECT_EQ(pEntity->layer(), utf8(expected.layer)) << where;
   EXPECT_EQ(pEntity->colorIndex(), expected.color) << where;
   EXPECT_EQ(pEntity->ownerId(), db.getModelSpaceId()) << where;
@@ -98,9 +98,9 @@ int entityCount(const OdDbObjectId& blockId)
 
 TEST(DxfReader, LoadsTheValuesEzdxfWrote)
 {
-  for (const DxfOracle::Fixture& fixture : DxfOracle::kFixtures)
+  for (const DxfOracle::Fixture& fixture : DxfOracle::fixtures())
   {
-    const OdDbDatabasePtr pDb = load(fixtureBytes(fixture.file));
+    const OdDbDatabasePtr pDb = load(fixtureBytes(fixture.file.c_str()));
     EXPECT_EQ(pDb->originalFileVersion(), fixture.version) << fixture.file;
     EXPECT_EQ(pDb->getDWGCODEPAGE(), fixture.codePage) << fixture.file;
     EXPECT_EQ(OdUInt64(pDb->handseed()), fixture.handseed) << fixture.file;
@@ -115,15 +115,15 @@ TEST(DxfReader, LoadsTheValuesEzdxfWrote)
     EXPECT_EQ(layers, fixture.layerCount) << fixture.file;
     EXPECT_EQ(entityCount(pDb->getModelSpaceId()), fixture.modelSpaceCount) << fixture.file;
     EXPECT_EQ(entityCount(pDb->getPaperSpaceId()), fixture.paperSpaceCount) << fixture.file;
-    for (int i = 0; i < fixture.entityCount; ++i)
-      expectEntity(*pDb, fixture.entities[i], fixture.file);
+    for (const DxfOracle::Entity& entity : fixture.entities)
+      expectEntity(*pDb, entity, fixture.file.c_str());
   }
 }
 
 TEST(DxfReader, WritesBackEveryGroupOfTheFile)
 {
-  for (const DxfOracle::Fixture& fixture : DxfOracle::kFixtures)
-    DxfTest::expectRoundTrip(fixture.file);
+  for (const DxfOracle::Fixture& fixture : DxfOracle::fixtures())
+    DxfTest::expectRoundTrip(fixture.file.c_str());
 }
 
 namespace
@@ -211,8 +211,7 @@ TEST(DxfReader, WritesChangedValuesInTheirPlaces)
   const std::string original = fixtureBytes("r2018_utf8.dxf");
   const OdDbDatabasePtr pDb = load(original);
   // The line with xdata and an extension dictionary keeps both.
-  const DxfOracle::Fixture& fixture = DxfOracle::kFixtures[4];
-  const DxfOracle::Entity& tagged = fixture.entities[fixture.entityCount - 1];
+  const DxfOracle::Entity tagged = DxfOracle::fixtures()[4].entities.back();
   const OdDbLinePtr pLine = pDb->getOdDbObjectId(OdDbHandle(tagged.handle)).safeOpenObject(OdDb::kForWrite);
   pLine->setEndPoint(OdGePoint3d(7.5, -2.0, 0.25));
   pLine->setColorIndex(5);

@@ -10,8 +10,7 @@
 #include "db/objects/DbLayout.h"
 #include "db/entities/DbLine.h"
 #include "db/tables/DbSymbolTable.h"
-#include "sdk/db/dxf/DxfLayoutOracleData.h"
-#include "sdk/db/dxf/DxfOracleData.h"
+#include "sdk/db/dxf/DxfOracle.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
 #include "support/MemoryStream.h"
@@ -22,9 +21,9 @@ using DxfTest::load;
 
 namespace
 {
-OdString utf8(const char* text)
+OdString utf8(const std::string& text)
 {
-  return OdString(text, CP_UTF_8);
+  return OdString(text.c_str(), CP_UTF_8);
 }
 
 // The layer names of the drawing, in table order.
@@ -43,24 +42,24 @@ std::vector<OdString> layerNames(const OdDbDatabase& db)
 // drawing, and written in its own version again it gives its own groups.
 TEST(DxfVersion, LoadedDrawingsAreWrittenInOtherVersions)
 {
-  for (const DxfOracle::Fixture& fixture : DxfOracle::kFixtures)
+  for (const DxfOracle::Fixture& fixture : DxfOracle::fixtures())
   {
     if (fixture.version == OdDb::vAC09)
       continue;
-    const std::string original = fixtureBytes(fixture.file);
+    const std::string original = fixtureBytes(fixture.file.c_str());
     const OdDbDatabasePtr pDb = load(original);
     for (const OdDb::DwgVersion version : {OdDb::vAC15, OdDb::vAC18, OdDb::vAC21, OdDb::vAC24, OdDb::vAC32})
     {
-      const std::string where = std::string(fixture.file) + " as " + std::to_string(version);
+      const std::string where = fixture.file + " as " + std::to_string(version);
       const OdDbDatabasePtr pRead = load(odDbWriteDxf(*pDb, version));
       EXPECT_EQ(pRead->originalFileVersion(), version) << where;
       EXPECT_EQ(layerNames(*pRead), layerNames(*pDb)) << where;
       EXPECT_TRUE(layerNames(*pRead) == layerNames(*pDb)) << where;
       EXPECT_EQ(pRead->getLayerTableId().getHandle(), pDb->getLayerTableId().getHandle()) << where;
-      for (int i = 0; i < fixture.entityCount; ++i)
+      for (const DxfOracle::Entity& entity : fixture.entities)
       {
-        const OdDbEntityPtr pEntity = pRead->getOdDbObjectId(OdDbHandle(fixture.entities[i].handle)).safeOpenObject();
-        EXPECT_EQ(pEntity->layer(), utf8(fixture.entities[i].layer)) << where;
+        const OdDbEntityPtr pEntity = pRead->getOdDbObjectId(OdDbHandle(entity.handle)).safeOpenObject();
+        EXPECT_EQ(pEntity->layer(), utf8(entity.layer)) << where;
       }
       EXPECT_EQ(OdDbLayoutPtr(pRead->findLayoutNamed(L"Sheet A").safeOpenObject())->getTabOrder(), 3) << where;
       // Back in the file's own version, every group is the file's.

@@ -19,11 +19,10 @@
 #include "db/entities/DbSpline.h"
 #include "db/entities/DbXline.h"
 #include "ge/GePlane.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-
 double endParam(const OdDbCurve& c)
 {
   double e = 0.0;

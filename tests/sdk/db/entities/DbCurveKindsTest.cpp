@@ -1,7 +1,7 @@
 // The curve members on every kind: parameters, lengths, derivatives,
 // nearest points and areas against closed forms, and the rays, xlines and
 // LW polylines ezdxf wrote (data/dxf/curves_r2000.dxf, made with the values
-// in DbCurveOracleData.h by tests/sdk/oracles/dbcurve_oracle.py).
+// in the tables of DbCurveOracle.h by tests/sdk/oracles/dbcurve_oracle.py).
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
@@ -19,15 +19,15 @@
 #include "db/entities/DbRay.h"
 #include "db/entities/DbXline.h"
 #include "ge/GeMatrix3d.h"
-#include "sdk/db/entities/DbCurveOracleData.h"
+#include "sdk/db/entities/DbCurveOracle.h"
 #include "support/DbTestUtil.h"
+#include "support/GeConstants.h"
 
 using DbTest::expectNear;
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTol = 1e-9;
+constexpr double kLooseTol = 1e-9;
 
 OdGePoint3d point(const double (&c)[3]) { return {c[0], c[1], c[2]}; }
 
@@ -84,7 +84,7 @@ OdDbEllipsePtr newEllipse(double start, double end)
 TEST(DbCurveKinds, LoadsThePolylinesEzdxfWrote)
 {
   const OdDbDatabasePtr pDb = loadFixture();
-  for (const DbCurveOracle::Polyline& expected : DbCurveOracle::kPolylines)
+  for (const DbCurveOracle::Polyline& expected : DbCurveOracle::polylines())
   {
     const OdDbPolylinePtr pLine = openAt<OdDbPolyline>(*pDb, expected.handle);
     ASSERT_FALSE(pLine.isNull());
@@ -94,7 +94,7 @@ TEST(DbCurveKinds, LoadsThePolylinesEzdxfWrote)
     {
       OdGePoint3d world;
       pLine->getPointAt(unsigned(i), world);
-      expectNear(world, point(expected.world[i]), kTol);
+      expectNear(world, point(expected.world[i]), kLooseTol);
     }
     const int segments = expected.closed ? expected.numVerts : expected.numVerts - 1;
     EXPECT_DOUBLE_EQ(endParam(*pLine), segments);
@@ -102,42 +102,42 @@ TEST(DbCurveKinds, LoadsThePolylinesEzdxfWrote)
     {
       OdGePoint3d middle;
       ASSERT_EQ(pLine->getPointAtParam(i + 0.5, middle), eOk);
-      expectNear(middle, point(expected.middle[i]), kTol);
+      expectNear(middle, point(expected.middle[i]), kLooseTol);
       double param = 0.0;
       ASSERT_EQ(pLine->getParamAtPoint(middle, param), eOk);
-      EXPECT_NEAR(param, i + 0.5, kTol);
+      EXPECT_NEAR(param, i + 0.5, kLooseTol);
       // Off the curve along its normal the nearest point is the same.
       OdGePoint3d closest;
       pLine->getClosestPointTo(middle + pLine->normal() * 3.0, closest);
-      expectNear(closest, middle, kTol);
+      expectNear(closest, middle, kLooseTol);
     }
-    EXPECT_NEAR(lengthOf(*pLine), expected.length, kTol);
+    EXPECT_NEAR(lengthOf(*pLine), expected.length, kLooseTol);
     double area = 0.0;
     ASSERT_EQ(pLine->getArea(area), eOk);
-    EXPECT_NEAR(area, expected.area, kTol);
+    EXPECT_NEAR(area, expected.area, kLooseTol);
   }
 }
 
 TEST(DbCurveKinds, LoadsTheRaysAndXlinesEzdxfWrote)
 {
   const OdDbDatabasePtr pDb = loadFixture();
-  for (const DbCurveOracle::Line& expected : DbCurveOracle::kLines)
+  for (const DbCurveOracle::Line& expected : DbCurveOracle::lines())
   {
     const OdDbCurvePtr pCurve = openAt<OdDbCurve>(*pDb, expected.handle);
     ASSERT_FALSE(pCurve.isNull());
-    EXPECT_EQ(pCurve->isA()->dxfName(), OdString(expected.type));
+    EXPECT_EQ(pCurve->isA()->dxfName(), OdString(expected.type.c_str()));
     const OdGePoint3d base = point(expected.base);
     const OdGeVector3d dir = point(expected.unitDir).asVector();
     OdGePoint3d at;
     ASSERT_EQ(pCurve->getPointAtParam(2.5, at), eOk);
-    expectNear(at, base + dir * 2.5, kTol);
+    expectNear(at, base + dir * 2.5, kLooseTol);
     EXPECT_EQ(pCurve->getEndPoint(at), eInvalidInput);
-    const bool isRay = std::string(expected.type) == "RAY";
+    const bool isRay = expected.type == "RAY";
     EXPECT_EQ(pCurve->getPointAtParam(-1.0, at), isRay ? eInvalidInput : eOk);
     // Behind the base point a ray is nearest at its base, an xline goes on.
     OdGePoint3d closest;
     pCurve->getClosestPointTo(base - dir * 4.0 + dir.perpVector(), closest);
-    expectNear(closest, isRay ? base : base - dir * 4.0, kTol);
+    expectNear(closest, isRay ? base : base - dir * 4.0, kLooseTol);
     double dist = 0.0;
     ASSERT_EQ(pCurve->getDistAtParam(isRay ? 3.0 : -3.0, dist), eOk);
     EXPECT_DOUBLE_EQ(dist, isRay ? 3.0 : -3.0);
@@ -152,13 +152,13 @@ TEST(DbCurveKinds, WritesTheCurvesItReadAsItReadThem)
   const OdDbDatabasePtr pAgain = odDbReadDxf(written.data(), written.size());
   EXPECT_TRUE(odDbWriteDxf(*pAgain, pAgain->originalFileVersion()) == written);
   // A changed polyline writes its new vertices and reads back the same.
-  const OdDbPolylinePtr pLine =
-    pDb->getOdDbObjectId(OdDbHandle(DbCurveOracle::kPolylines[0].handle)).safeOpenObject(OdDb::kForWrite);
+  const unsigned long long handle = DbCurveOracle::polylines()[0].handle;
+  const OdDbPolylinePtr pLine = pDb->getOdDbObjectId(OdDbHandle(handle)).safeOpenObject(OdDb::kForWrite);
   pLine->addVertexAt(1, OdGePoint2d(2, -2), 0.25, 0.5, 0.75);
   pLine->reverseCurve();
   const std::string changed = odDbWriteDxf(*pDb, pDb->originalFileVersion());
   const OdDbDatabasePtr pRead = odDbReadDxf(changed.data(), changed.size());
-  const OdDbPolylinePtr pBack = openAt<OdDbPolyline>(*pRead, DbCurveOracle::kPolylines[0].handle);
+  const OdDbPolylinePtr pBack = openAt<OdDbPolyline>(*pRead, handle);
   ASSERT_EQ(pBack->numVerts(), pLine->numVerts());
   for (unsigned int i = 0; i < pLine->numVerts(); ++i)
   {
@@ -219,18 +219,18 @@ TEST(DbCurveKinds, MeasuresAsTheClosedFormsSay)
     EXPECT_NEAR(lengthOf(*pCurve), c.length, 1e-12 * std::max(1.0, c.length)) << c.name;
     double area = -1.0;
     ASSERT_EQ(pCurve->getArea(area), eOk) << c.name;
-    EXPECT_NEAR(area, c.area, kTol) << c.name;
+    EXPECT_NEAR(area, c.area, kLooseTol) << c.name;
     OdGePoint3d at;
     ASSERT_EQ(pCurve->getPointAtParam(c.param, at), eOk) << c.name;
-    expectNear(at, c.at, kTol);
+    expectNear(at, c.at, kLooseTol);
     OdGeVector3d first, second;
     ASSERT_EQ(pCurve->getFirstDeriv(c.param, first), eOk) << c.name;
     ASSERT_EQ(pCurve->getSecondDeriv(at, second), eOk) << c.name;
-    expectNear(first, c.first, kTol);
-    expectNear(second, c.second, kTol);
+    expectNear(first, c.first, kLooseTol);
+    expectNear(second, c.second, kLooseTol);
     double param = 0.0;
     ASSERT_EQ(pCurve->getParamAtPoint(at, param), eOk) << c.name;
-    EXPECT_NEAR(param, c.param, kTol) << c.name;
+    EXPECT_NEAR(param, c.param, kLooseTol) << c.name;
     // Half the length away from the start lies the parameter of half the length.
     double half = 0.0, dist = 0.0;
     ASSERT_EQ(pCurve->getParamAtDist(c.length / 2, half), eOk) << c.name;
@@ -240,7 +240,7 @@ TEST(DbCurveKinds, MeasuresAsTheClosedFormsSay)
     // A point pushed off along the normal of the curve's plane is nearest at the same place.
     OdGePoint3d closest;
     pCurve->getClosestPointTo(at + OdGeVector3d(0, 0, 5), closest);
-    expectNear(closest, c.at, kTol);
+    expectNear(closest, c.at, kLooseTol);
     // Seen along a slanted direction, the point off the plane along it.
     pCurve->getClosestPointTo(at + OdGeVector3d(1, 1, 5) * 0.3, OdGeVector3d(1, 1, 5), closest);
     expectNear(closest, c.at, 1e-8);
@@ -253,15 +253,15 @@ TEST(DbCurveKinds, FindsNearestPointsOfArcsAndEllipses)
   OdGePoint3d closest;
   // Past the end of the arc: its end; extended: the circle's point.
   pArc->getClosestPointTo(OdGePoint3d(-3, 2, 3), closest);
-  expectNear(closest, OdGePoint3d(1, 4, 3), kTol);
+  expectNear(closest, OdGePoint3d(1, 4, 3), kLooseTol);
   pArc->getClosestPointTo(OdGePoint3d(-3, 2, 3), closest, true);
-  expectNear(closest, OdGePoint3d(-1, 2, 3), kTol);
+  expectNear(closest, OdGePoint3d(-1, 2, 3), kLooseTol);
   double param = 0.0;
   EXPECT_EQ(pArc->getParamAtPoint(OdGePoint3d(-1, 2, 3), param), eInvalidInput);
   // The ellipse 2 x 1 seen from (0, 3): the end of the minor axis.
   const OdDbEllipsePtr pEllipse = newEllipse(0.0, 2 * kPi);
   pEllipse->getClosestPointTo(OdGePoint3d(0, 3, 0), closest);
-  expectNear(closest, OdGePoint3d(0, 1, 0), kTol);
+  expectNear(closest, OdGePoint3d(0, 1, 0), kLooseTol);
   // From (1, 0.5), inside: the normal through the point meets the ellipse
   // at (2 cos t, sin t) with 2 sin t (1 - 2 cos t) ... solved by the
   // stationarity condition, checked here directly.
@@ -275,7 +275,7 @@ TEST(DbCurveKinds, ExtendsAndReverses)
 {
   const OdDbArcPtr pArc = newArc(2.0, 0.0, kPi / 2);
   EXPECT_EQ(pArc->extend(false, OdGePoint3d(-1, 2, 3)), eOk);
-  EXPECT_NEAR(pArc->endAngle(), kPi, kTol);
+  EXPECT_NEAR(pArc->endAngle(), kPi, kLooseTol);
   EXPECT_EQ(pArc->extend(true, OdGePoint3d(5, 5, 5)), eInvalidInput);
   OdGePoint3d start, end;
   pArc->getStartPoint(start);
@@ -284,8 +284,8 @@ TEST(DbCurveKinds, ExtendsAndReverses)
   OdGePoint3d start2, end2;
   pArc->getStartPoint(start2);
   pArc->getEndPoint(end2);
-  expectNear(start2, end, kTol);
-  expectNear(end2, start, kTol);
+  expectNear(start2, end, kLooseTol);
+  expectNear(end2, start, kLooseTol);
   EXPECT_TRUE(pArc->normal().isEqualTo(-OdGeVector3d::kZAxis));
 
   const OdDbEllipsePtr pEllipse = newEllipse(0.5, 2.0);
@@ -294,8 +294,8 @@ TEST(DbCurveKinds, ExtendsAndReverses)
   ASSERT_EQ(pEllipse->reverseCurve(), eOk);
   pEllipse->getStartPoint(start2);
   pEllipse->getEndPoint(end2);
-  expectNear(start2, end, kTol);
-  expectNear(end2, start, kTol);
+  expectNear(start2, end, kLooseTol);
+  expectNear(end2, start, kLooseTol);
 
   const OdDbLinePtr pLine = OdDbLine::createObject();
   pLine->setEndPoint(OdGePoint3d(1, 1, 0));
@@ -307,7 +307,7 @@ TEST(DbCurveKinds, ExtendsAndReverses)
 TEST(DbCurveKinds, PolylinesTransformReverseAndEdit)
 {
   const OdDbDatabasePtr pDb = loadFixture();
-  for (const DbCurveOracle::Polyline& expected : DbCurveOracle::kPolylines)
+  for (const DbCurveOracle::Polyline& expected : DbCurveOracle::polylines())
   {
     const OdDbPolylinePtr pLine = openAt<OdDbPolyline>(*pDb, expected.handle);
     const OdDbPolylinePtr pCopy = OdDbPolyline::cast(pLine->clone());
@@ -321,7 +321,7 @@ TEST(DbCurveKinds, PolylinesTransformReverseAndEdit)
       OdGePoint3d a, b;
       pLine->getPointAtParam(i * 0.5, a);
       pCopy->getPointAtParam(i * 0.5, b);
-      expectNear(b, xform * a, kTol);
+      expectNear(b, xform * a, kLooseTol);
     }
     double area = 0.0;
     pCopy->getArea(area);
@@ -334,7 +334,7 @@ TEST(DbCurveKinds, PolylinesTransformReverseAndEdit)
       OdGePoint3d a, b;
       pLine->getPointAtParam(i * 0.5, a);
       pCopy->getPointAtParam(end - i * 0.5, b);
-      expectNear(b, xform * a, kTol);
+      expectNear(b, xform * a, kLooseTol);
     }
     double reversedArea = 0.0;
     pCopy->getArea(reversedArea);
@@ -358,7 +358,7 @@ TEST(DbCurveKinds, PolylinesTransformReverseAndEdit)
   EXPECT_TRUE(pLine->hasBulges());
   double fraction = 0.0;
   EXPECT_TRUE(pLine->onSegAt(0, OdGePoint2d(0.5, -0.5), fraction));
-  EXPECT_NEAR(fraction, 0.5, kTol);
+  EXPECT_NEAR(fraction, 0.5, kLooseTol);
   EXPECT_FALSE(pLine->onSegAt(0, OdGePoint2d(0.5, 0.5), fraction));
   pLine->removeVertexAt(0);
   EXPECT_TRUE(pLine->isOnlyLines());

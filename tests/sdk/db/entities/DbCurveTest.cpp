@@ -11,8 +11,9 @@
 #include "db/entities/DbLine.h"
 #include "db/tables/DbSymbolTable.h"
 #include "ge/GeMatrix3d.h"
-#include "DbOracleData.h"
+#include "DbOracle.h"
 #include "support/DbTestUtil.h"
+#include "support/GeConstants.h"
 
 using DbTest::appendToModelSpace;
 using DbTest::expectNear;
@@ -20,9 +21,7 @@ using DbTest::newDatabase;
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2.0 * kPi;
-constexpr double kTol = 1e-9;
+constexpr double kLooseTol = 1e-9;
 
 OdGePoint3d point(const double (&c)[3]) { return {c[0], c[1], c[2]}; }
 OdGeVector3d vector(const double (&c)[3]) { return {c[0], c[1], c[2]}; }
@@ -95,26 +94,26 @@ OdGePoint3d midPoint(const OdDbCurve& curve)
 
 void expectImage(const OdDbEllipse& image, const DbOracle::TransformCase& c)
 {
-  SCOPED_TRACE(c.name);
+  SCOPED_TRACE(c.name.c_str());
   const double size = c.imageMajorRadius;
-  expectNear(image.center(), point(c.imageCenter), kTol * size);
-  EXPECT_NEAR(image.majorAxis().length(), c.imageMajorRadius, kTol * size);
-  EXPECT_NEAR(image.radiusRatio(), c.imageRatio, kTol);
-  EXPECT_NEAR(image.majorAxis().dotProduct(image.normal()), 0.0, kTol * size);
+  expectNear(image.center(), point(c.imageCenter), kLooseTol * size);
+  EXPECT_NEAR(image.majorAxis().length(), c.imageMajorRadius, kLooseTol * size);
+  EXPECT_NEAR(image.radiusRatio(), c.imageRatio, kLooseTol);
+  EXPECT_NEAR(image.majorAxis().dotProduct(image.normal()), 0.0, kLooseTol * size);
   OdGePoint3d start, end;
   ASSERT_EQ(image.getStartPoint(start), eOk);
   ASSERT_EQ(image.getEndPoint(end), eOk);
-  if (std::string(c.kind) == "circle")
+  if (c.kind == "circle")
   {
     // D-72: a closed image runs from its major axis.
     EXPECT_TRUE(image.isClosed());
-    expectNear(start, image.center() + image.majorAxis(), kTol * size);
-    expectNear(end, start, kTol * size);
+    expectNear(start, image.center() + image.majorAxis(), kLooseTol * size);
+    expectNear(end, start, kLooseTol * size);
     return;
   }
-  expectNear(start, point(c.imageStart), kTol * size);
-  expectNear(end, point(c.imageEnd), kTol * size);
-  expectNear(midPoint(image), point(c.imageMid), kTol * size);
+  expectNear(start, point(c.imageStart), kLooseTol * size);
+  expectNear(end, point(c.imageEnd), kLooseTol * size);
+  expectNear(midPoint(image), point(c.imageMid), kLooseTol * size);
 }
 } // namespace
 
@@ -122,9 +121,9 @@ void expectImage(const OdDbEllipse& image, const DbOracle::TransformCase& c)
 // its normal, so the start parameter is the start angle and not 0.
 TEST(DbCurveTest, ArcAnglesAreMeasuredInTheArbitraryAxisFrame_D21)
 {
-  for (const DbOracle::ArcOcsCase& c : DbOracle::kArcOcsCases)
+  for (const DbOracle::ArcOcsCase& c : DbOracle::arcOcsCases())
   {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.name.c_str());
     const OdDbArcPtr pArc = newArc(point(c.center), vector(c.normal), c.radius, c.startAngle,
                                    c.endAngle);
     double start = 0.0;
@@ -132,9 +131,9 @@ TEST(DbCurveTest, ArcAnglesAreMeasuredInTheArbitraryAxisFrame_D21)
     EXPECT_EQ(start, c.startAngle);
     OdGePoint3d p;
     ASSERT_EQ(pArc->getStartPoint(p), eOk);
-    expectNear(p, point(c.startPoint), kTol);
+    expectNear(p, point(c.startPoint), kLooseTol);
     ASSERT_EQ(pArc->getEndPoint(p), eOk);
-    expectNear(p, point(c.endPoint), kTol);
+    expectNear(p, point(c.endPoint), kLooseTol);
     // A quarter turn on from the start lies along the frame's Y axis turned
     // by the start angle.
     const OdGeVector3d x = vector(c.ocsX), y = vector(c.ocsY);
@@ -143,7 +142,7 @@ TEST(DbCurveTest, ArcAnglesAreMeasuredInTheArbitraryAxisFrame_D21)
     pArc->getEndParam(end);
     if (t <= end)
       expectNear(pointAt(*pArc, t),
-                 point(c.center) + (x * std::cos(t) + y * std::sin(t)) * c.radius, kTol);
+                 point(c.center) + (x * std::cos(t) + y * std::sin(t)) * c.radius, kLooseTol);
   }
 }
 
@@ -193,7 +192,7 @@ TEST(DbCurveTest, ParameterRangesOfArcsCirclesAndLines_D68_D21)
 // tan(angle) = ratio * tan(param), checked against ezdxf.
 TEST(DbCurveTest, EllipseAnglesAndParametersAgreeWithEzdxf_D69)
 {
-  for (const DbOracle::AngleParamCase& c : DbOracle::kAngleParamCases)
+  for (const DbOracle::AngleParamCase& c : DbOracle::angleParamCases())
   {
     const OdDbEllipsePtr pEllipse = OdDbEllipse::createObject();
     ASSERT_EQ(pEllipse->set({0, 0, 0}, OdGeVector3d::kZAxis, {2, 0, 0}, c.ratio, c.angle, c.angle),
@@ -286,7 +285,7 @@ TEST(DbCurveTest, ACircleScaledTwoOneOneBecomesAnEllipse_D72)
 // sheared and mirroring matrices, against ezdxf's ellipse transform.
 TEST(DbCurveTest, TransformedCopiesMatchEzdxf_D72)
 {
-  for (const DbOracle::TransformCase& c : DbOracle::kTransformCases)
+  for (const DbOracle::TransformCase& c : DbOracle::transformCases())
   {
     const OdDbCurvePtr pCurve = newCurve(c);
     OdDbEntityPtr pCopy;

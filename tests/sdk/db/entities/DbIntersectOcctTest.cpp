@@ -26,11 +26,10 @@
 #include "db/entities/DbPolyline.h"
 #include "db/entities/DbSpline.h"
 #include "ge/GePlane.h"
+#include "support/GeConstants.h"
 
 namespace
 {
-constexpr double kPi = 3.141592653589793;
-
 // One curve in both libraries.
 struct Shape
 {

@@ -1,5 +1,5 @@
 // Splines and 2D and 3D polylines: the ones ezdxf wrote (data/dxf/curves_r2000.dxf)
-// against the geometry ezdxf states for them (DbCurveOracleData.h, made by
+// against the geometry ezdxf states for them (DbCurveOracle.h, made by
 // tests/sdk/oracles/dbcurve_oracle.py), their edits and their round trips.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "db/dxf/DbDxfIo.h"
 #include "db/entities/DbSpline.h"
 #include "ge/GeMatrix3d.h"
-#include "sdk/db/entities/DbCurveOracleData.h"
+#include "sdk/db/entities/DbCurveOracle.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
 
@@ -72,7 +72,9 @@ double lengthOf(const OdDbCurve& curve)
 TEST(DbSplines, LoadTheGeometryEzdxfStates)
 {
   const OdDbDatabasePtr pDb = loadFixture();
-  for (const DbCurveOracle::Spline& expected : DbCurveOracle::kSplines)
+  const std::vector<DbCurveOracle::SplineQuery> queries = DbCurveOracle::splineQueries();
+  ASSERT_EQ(queries.size(), 3u);
+  for (const DbCurveOracle::Spline& expected : DbCurveOracle::splines())
   {
     SCOPED_TRACE(expected.handle);
     const OdDbSplinePtr pSpline = OdDbSpline::cast(curveAt(*pDb, expected.handle));
@@ -105,7 +107,7 @@ TEST(DbSplines, LoadTheGeometryEzdxfStates)
     }
     for (int q = 0; q < 3; ++q)
     {
-      const OdGePoint3d query = point(DbCurveOracle::kSplineQueries[q]);
+      const OdGePoint3d query = point(queries[std::size_t(q)].point);
       OdGePoint3d closest;
       ASSERT_EQ(pSpline->getClosestPointTo(query, closest), eOk);
       // Dense sampling finds the same point, to the flatness of the distance.
@@ -178,7 +180,7 @@ TEST(DbSplines, KeepTheirDataThroughEditsAndRejectWhatIsNoSpline)
 TEST(DbPolylines2d3d, LoadTheGeometryEzdxfStates)
 {
   const OdDbDatabasePtr pDb = loadFixture();
-  for (const DbCurveOracle::Polyline2d3d& expected : DbCurveOracle::kPolylines2d3d)
+  for (const DbCurveOracle::Polyline2d3d& expected : DbCurveOracle::polylines2d3d())
   {
     SCOPED_TRACE(expected.handle);
     const OdDbCurvePtr pCurve = curveAt(*pDb, expected.handle);
@@ -214,7 +216,7 @@ TEST(DbPolylines2d3d, OwnTheirVerticesThroughEditsAndRoundTrips)
 {
   const OdDbDatabasePtr pDb = loadFixture();
   const OdDb2dPolylinePtr pPoly =
-    pDb->getOdDbObjectId(OdDbHandle(DbCurveOracle::kPolylines2d3d[0].handle)).safeOpenObject(OdDb::kForWrite);
+    pDb->getOdDbObjectId(OdDbHandle(DbCurveOracle::polylines2d3d()[0].handle)).safeOpenObject(OdDb::kForWrite);
   const OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
   pVertex->setPosition(OdGePoint3d(5, 1, 0));
   pVertex->setBulge(0.3);

@@ -11,12 +11,11 @@
 #include "db/entities/DbText.h"
 #include "ge/GeMatrix3d.h"
 #include "support/DbTestUtil.h"
+#include "support/GeConstants.h"
 #include "support/MemoryStream.h"
 
 namespace
 {
-const double kPi = 3.14159265358979323846;
-
 void expectBox(const OdGePoint3dArray& points, std::initializer_list<OdGePoint3d> expected)
 {
   ASSERT_EQ(points.size(), expected.size());

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
 
 #include "db/filer/DxfCode.h"
-#include "sdk/db/filer/DxfCodeOracleData.h"
+#include "sdk/db/filer/DxfCodeOracle.h"
 
 namespace
 {
@@ -46,11 +45,11 @@ struct KindCase
 // ezdxf reads for it.
 TEST(DxfCodeTest, EveryDxfCodesKindMatchesEzdxfsValueFamily_D16)
 {
-  ASSERT_EQ(std::strlen(kDxfOracleFamilies), size_t(kDxfOracleMaxCode + 1));
-  for (int code = 0; code <= kDxfOracleMaxCode; ++code)
-    EXPECT_TRUE(fitsFamily(OdDxfCode::_getType(code), kDxfOracleFamilies[code]))
-      << "code " << code << " kind " << OdDxfCode::_getType(code) << " ezdxf family "
-      << kDxfOracleFamilies[code];
+  const std::string families = dxfOracleFamilies();
+  ASSERT_FALSE(families.empty());
+  for (int code = 0; code < int(families.size()); ++code)
+    EXPECT_TRUE(fitsFamily(OdDxfCode::_getType(code), families[code]))
+      << "code " << code << " kind " << OdDxfCode::_getType(code) << " ezdxf family " << families[code];
 }
 
 // D-16: the finer kinds ezdxf does not tell apart (names, layer names,
