@@ -320,7 +320,7 @@ private:
     Answer answer;
     if (!going())
       return answer;
-    if (m_abortable && odStandinRegenAborted())
+    if (m_abortable && odRegenAborted())
     {
       m_end = SearchEnd::kAborted;
       return answer;

@@ -129,7 +129,7 @@ TEST(WyIntersectSplineSearch, AbortsBetweenPiecesOnlyWhenAllowed)
     EXPECT_EQ(static_cast<int>(points.size()), count) << c.what;
     EXPECT_EQ(c.polled, manager.polls > 0) << c.what;
     // The hook is the call's: cleared afterwards, whatever the user said.
-    EXPECT_FALSE(odStandinRegenAborted()) << c.what;
+    EXPECT_FALSE(odRegenAborted()) << c.what;
   }
 }
 

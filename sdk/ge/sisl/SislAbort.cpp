@@ -10,7 +10,7 @@ void initRegenAbort(int (*pfnAbort)())
   t_pfnAbort = pfnAbort;
 }
 
-bool odStandinRegenAborted()
+bool odRegenAborted()
 {
   return t_pfnAbort && t_pfnAbort() != 0;
 }

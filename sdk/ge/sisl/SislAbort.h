@@ -8,4 +8,4 @@
 // Sets the calling thread's hook; null removes it.
 void initRegenAbort(int (*pfnAbort)());
 // Whether the calling thread's hook asks to stop; false without a hook.
-bool odStandinRegenAborted();
+bool odRegenAborted();

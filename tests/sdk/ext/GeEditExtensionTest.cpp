@@ -61,14 +61,14 @@ TEST(GeEditExtensionTest, TheParameterToleranceIsItsSecondValue)
 
 TEST(GeEditExtensionTest, TheAbortHookBelongsToItsThread)
 {
-  EXPECT_FALSE(odStandinRegenAborted());
+  EXPECT_FALSE(odRegenAborted());
   initRegenAbort(&stop);
-  EXPECT_TRUE(odStandinRegenAborted());
+  EXPECT_TRUE(odRegenAborted());
   bool seenElsewhere = true;
-  std::thread([&seenElsewhere] { seenElsewhere = odStandinRegenAborted(); }).join();
+  std::thread([&seenElsewhere] { seenElsewhere = odRegenAborted(); }).join();
   EXPECT_FALSE(seenElsewhere);
   initRegenAbort(nullptr);
-  EXPECT_FALSE(odStandinRegenAborted());
+  EXPECT_FALSE(odRegenAborted());
 }
 
 TEST(GeEditExtensionTest, ListsEraseWhileTheyAreWalked)
