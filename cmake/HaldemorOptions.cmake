@@ -3,10 +3,18 @@
 option(HALDEMOR_BUILD_TESTS "Build the GoogleTest suites" ${PROJECT_IS_TOP_LEVEL})
 option(HALDEMOR_BUILD_BENCH "Build the Google Benchmark programs" ${PROJECT_IS_TOP_LEVEL})
 option(HALDEMOR_BUILD_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
-option(HALDEMOR_CHECK_LAYERS "Link every layer alone, so that a call upwards fails the build"
-       ${PROJECT_IS_TOP_LEVEL})
 option(HALDEMOR_WERROR "Treat compiler warnings as errors" ON)
 set(HALDEMOR_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
+# A sanitized object also names the type information of every class whose
+# members it calls, which is not a use of the layer that defines the class:
+# the plain and release builds check the layers.
+if(PROJECT_IS_TOP_LEVEL AND NOT HALDEMOR_SANITIZE)
+  set(_check_layers ON)
+else()
+  set(_check_layers OFF)
+endif()
+option(HALDEMOR_CHECK_LAYERS "Link every layer alone, so that a call upwards fails the build"
+       ${_check_layers})
 
 set(CMAKE_CXX_STANDARD 17)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
