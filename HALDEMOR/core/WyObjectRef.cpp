@@ -289,8 +289,8 @@ OdDbObject* CWyObjectPtrArrayVarRefT<IsConst>::operator[](unsigned int index) co
   }
 }
 
-template class CWyObjectPtrArrayVarRefT<false>;
-template class CWyObjectPtrArrayVarRefT<true>;
+template class HALDEMOR_EXPORT CWyObjectPtrArrayVarRefT<false>;
+template class HALDEMOR_EXPORT CWyObjectPtrArrayVarRefT<true>;
 
 // --- opening ---------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 #include "curves/WyCurvesExtents.h"
 #include "curves/WyCurvesParamByPointPrivate.h"
 #include "curves/WyCurvesProject.h"
-#include "curves/WyCurvesSampleQuery.h"
+#include "curves/WyCurvesSampleQueryPrivate.h"
 #include "curves/WyCurvesSegments.h"
 #include "curves/WyCurvesSisl.h"
 #include "ext/GeExtExtents.h"

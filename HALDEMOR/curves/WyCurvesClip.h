@@ -11,6 +11,7 @@
 // what the call adds; with append true the pieces follow the entries there,
 // and a failure leaves those as they were.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GePlane2d.h"
@@ -38,20 +39,20 @@ enum ClipResult : int
 
 // The bounding planes of the extents, normals pointing in: min with +X, +Y
 // (+Z), then max with -X, -Y (-Z). Always true.
-bool ExplodeObjectToWyPlanes(const OdGeExtents2d& extents, WyPlane2dArray& planes);
-bool ExplodeObjectToWyPlanes(const OdGeExtents3d& extents, WyPlane3dArray& planes);
+HALDEMOR_EXPORT bool ExplodeObjectToWyPlanes(const OdGeExtents2d& extents, WyPlane2dArray& planes);
+HALDEMOR_EXPORT bool ExplodeObjectToWyPlanes(const OdGeExtents3d& extents, WyPlane3dArray& planes);
 
 // A curve of dimension 3 by planes or 3D extents, of dimension 2 by lines or
 // 2D extents; another dimension fails. The pieces come in ascending
 // parameter order and are never joined, not even across a closed curve's
 // seam.
-int ClipSislObject(SISLCurve* pCurve, const WyPlane3dArray& planes, CWySislCurveAutoPtrArray& pieces, bool append);
-int ClipSislObject(SISLCurve* pCurve, const WyPlane2dArray& planes, CWySislCurveAutoPtrArray& pieces, bool append);
-int ClipSislObject(SISLCurve* pCurve, const OdGeExtents2d& extents, CWySislCurveAutoPtrArray& pieces, bool append);
-int ClipSislObject(SISLCurve* pCurve, const OdGeExtents3d& extents, CWySislCurveAutoPtrArray& pieces, bool append);
+HALDEMOR_EXPORT int ClipSislObject(SISLCurve* pCurve, const WyPlane3dArray& planes, CWySislCurveAutoPtrArray& pieces, bool append);
+HALDEMOR_EXPORT int ClipSislObject(SISLCurve* pCurve, const WyPlane2dArray& planes, CWySislCurveAutoPtrArray& pieces, bool append);
+HALDEMOR_EXPORT int ClipSislObject(SISLCurve* pCurve, const OdGeExtents2d& extents, CWySislCurveAutoPtrArray& pieces, bool append);
+HALDEMOR_EXPORT int ClipSislObject(SISLCurve* pCurve, const OdGeExtents3d& extents, CWySislCurveAutoPtrArray& pieces, bool append);
 
 // A database spline through its spline-library curve; result 2 or a failed
 // clip adds nothing.
-int ClipDbObject(const OdDbSpline* pSpline, const WyPlane3dArray& planes, WySplineArray& splines, bool append);
-int ClipDbObject(const OdDbSpline* pSpline, const OdGeExtents3d& extents, WySplineArray& splines, bool append);
+HALDEMOR_EXPORT int ClipDbObject(const OdDbSpline* pSpline, const WyPlane3dArray& planes, WySplineArray& splines, bool append);
+HALDEMOR_EXPORT int ClipDbObject(const OdDbSpline* pSpline, const OdGeExtents3d& extents, WySplineArray& splines, bool append);
 } // namespace WyCurvesHelper

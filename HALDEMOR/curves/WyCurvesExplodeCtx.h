@@ -4,6 +4,7 @@
 // next to the array of pieces. Readers look at m_nParts only; the fields of
 // a part whose bit is clear are stale.
 #pragma once
+#include "HaldemorExport.h"
 #include "curves/WyCurvesSegments.h"
 #include "db/DbRay.h"
 #include "ge/GeArrays.h"
@@ -36,7 +37,7 @@ enum ExplodeFlags : int
 struct DbExplodeCtx;
 
 // The side results of an explosion into planar pieces.
-struct GeExplodeCtx
+struct HALDEMOR_EXPORT GeExplodeCtx
 {
   GeExplodeCtx();
 
@@ -59,7 +60,7 @@ struct GeExplodeCtx
 };
 
 // The side results of an explosion into pieces in space.
-struct GeExplodeCtx3d
+struct HALDEMOR_EXPORT GeExplodeCtx3d
 {
   GeExplodeCtx3d();
 
@@ -84,7 +85,7 @@ struct GeExplodeCtx3d
 
 // The side results of an explosion into database lines and arcs; its rays
 // are ray entities of no database, null until a ray is carried in.
-struct DbExplodeCtx
+struct HALDEMOR_EXPORT DbExplodeCtx
 {
   // Moves the target's ray entities in place (making them when null), so
   // that a context sharing them sees the new rays too.
@@ -111,10 +112,10 @@ struct DbExplodeCtx
 // records (pRecords may be null; a position of -1 names no record). A ray
 // that cannot be made leaves its bit clear and turns its position into -1.
 // The list always ends empty.
-void _InitExplodeContext(GeExplodeCtx& ctx, int parts, const GePolylineSegment2d* pRecords, int firstSegment,
+HALDEMOR_EXPORT void _InitExplodeContext(GeExplodeCtx& ctx, int parts, const GePolylineSegment2d* pRecords, int firstSegment,
                          int lastSegment, unsigned int segments, double bulge, double startWidth, double endWidth,
                          const OdGeTol& tol, double value1, double value2);
-void _InitExplodeContext(GeExplodeCtx3d& ctx, int parts, const GePolylineSegment3d* pRecords, int firstSegment,
+HALDEMOR_EXPORT void _InitExplodeContext(GeExplodeCtx3d& ctx, int parts, const GePolylineSegment3d* pRecords, int firstSegment,
                          int lastSegment, unsigned int segments, double bulge, double startWidth, double endWidth,
                          const OdGeTol& tol, double value1, double value2);
 } // namespace WyCurvesHelper

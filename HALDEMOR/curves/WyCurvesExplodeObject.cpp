@@ -2,7 +2,7 @@
 
 #include "curves/WyCurvesExplodePrivate.h"
 #include "curves/WyCurvesExplodeQuery.h"
-#include "curves/WyCurvesSampleQuery.h"
+#include "curves/WyCurvesSampleQueryPrivate.h"
 #include "db/Db2dPolyline.h"
 #include "db/Db3dPolyline.h"
 #include "db/DbPolyline.h"

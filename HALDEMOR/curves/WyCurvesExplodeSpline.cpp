@@ -6,7 +6,7 @@
 #include "curves/WyCurvesConvert.h"
 #include "curves/WyCurvesExplodePrivate.h"
 #include "curves/WyCurvesSample.h"
-#include "curves/WyCurvesSampleQuery.h"
+#include "curves/WyCurvesSampleQueryPrivate.h"
 #include "db/DbSpline.h"
 #include "ext/GeExtAngle.h"
 #include "ext/GeExtArc.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "curves/WyCurvesConvert.h"
-#include "curves/WyCurvesSampleQuery.h"
+#include "curves/WyCurvesSampleQueryPrivate.h"
 #include "db/DbEllipse.h"
 #include "db/DbSpline.h"
 #include "ext/GeExtArc.h"

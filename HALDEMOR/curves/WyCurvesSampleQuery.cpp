@@ -1,4 +1,4 @@
-#include "curves/WyCurvesSampleQuery.h"
+#include "curves/WyCurvesSampleQueryPrivate.h"
 
 #include "curves/WyCurvesConvert.h"
 #include "curves/WyCurvesFit.h"

@@ -3,6 +3,7 @@
 // pixel-to-model transform, the segment of a polyline under a point and the
 // lightweight polyline of a curve. The class keeps no state.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/DbCurve.h"
 #include "db/DbEntity.h"
 #include "db/DbPolyline.h"
@@ -16,7 +17,7 @@
 
 class OdDbFullSubentPath;
 
-class CWyGeomUtils
+class HALDEMOR_EXPORT CWyGeomUtils
 {
 public:
   // The product, outermost first, of the transforms of the containers along

@@ -7,6 +7,7 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "db/DbObjectId.h"
 #include "db/DbPlotSettings.h"
 #include "db/OdDb.h"
@@ -71,7 +72,7 @@ class QString;
 class QValidator;
 class QWidget;
 
-class CWyUtils : public CWyUtilsServices
+class HALDEMOR_EXPORT CWyUtils : public CWyUtilsServices
 {
 public:
   virtual ~CWyUtils();
@@ -602,4 +603,4 @@ public:
 
 // The number of the generated block names: a process-wide generator of its
 // own, so no other user of rand() is disturbed.
-int GenerateUniqueBlockID();
+HALDEMOR_EXPORT int GenerateUniqueBlockID();

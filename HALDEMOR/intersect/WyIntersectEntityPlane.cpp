@@ -5,7 +5,7 @@
 #include "curves/WyCurvesProject.h"
 #include "db/DbXline.h"
 #include "intersect/WyIntersectContract.h"
-#include "intersect/WyIntersectDbCurves.h"
+#include "intersect/WyIntersectDbCurvesPrivate.h"
 #include "intersect/WyIntersectEntity.h"
 #include "intersect/WyIntersectEntityPrivate.h"
 

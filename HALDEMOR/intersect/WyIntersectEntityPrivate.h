@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WySubentId.h"
 #include "curves/WyCurvesClassify.h"
 #include "db/DbCurve.h"
@@ -66,7 +67,7 @@ bool extentsApart(const OdGeExtents3d& a, const OdGeExtents3d& b, const OdGeTol&
 // object), with room reserved in points for those expected; a Walk code.
 int collectBoth(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, const OdGeTol& tol, bool abortable,
                 Pieces& first, Pieces& second, OdGePoint3dArray& points);
-void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol);
+HALDEMOR_EXPORT void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol);
 bool aborted(bool abortable);
 bool pairInto(const OdDbCurvePtr& c1, const OdDbCurvePtr& c2, ExtendPoint e1, ExtendPoint e2,
               OdGePoint3dArray& pair, const OdGeTol& tol, bool abortable);

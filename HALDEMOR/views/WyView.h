@@ -3,6 +3,7 @@
 // by the application; the library only calls it. The application registers
 // the class with rxInit.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/DbObjectId.h"
 #include "ge/GeArrays.h"
 #include "ge/GeExtents2d.h"
@@ -20,7 +21,7 @@ class QPointF;
 // DeviceToWorld's answer for a point found.
 constexpr int kWyDeviceToWorldOk = 5100;
 
-class CWyView : public OdGsView
+class HALDEMOR_EXPORT CWyView : public OdGsView
 {
   OD_RX_DECLARE_MEMBERS(CWyView);
 
@@ -87,20 +88,20 @@ class CWyView : public OdGsView
 
 // The paper outline and the printable area of plot settings in drawing
 // units, each four corners from the lower left clockwise.
-void GetPaperProperties(const OdDbPlotSettings* pSettings, OdGePoint3dArray& paper,
+HALDEMOR_EXPORT void GetPaperProperties(const OdDbPlotSettings* pSettings, OdGePoint3dArray& paper,
                         OdGePoint3dArray& printable);
 // Bit 0 of flags ignores the plot origin.
-void GetPaperPropertiesImpl(const OdDbPlotSettings* pSettings, OdGePoint3dArray& paper,
+HALDEMOR_EXPORT void GetPaperPropertiesImpl(const OdDbPlotSettings* pSettings, OdGePoint3dArray& paper,
                             OdGePoint3dArray& printable, int flags);
 
-class CWyView_private
+class HALDEMOR_EXPORT CWyView_private
 {
 public:
   static CWyView* GetPrivate(CWyView* pView) { return pView; }
 };
 
 // Notifications of a view, sent by the application.
-class CWyViewReactor
+class HALDEMOR_EXPORT CWyViewReactor
 {
 public:
   virtual ~CWyViewReactor();

@@ -1,9 +1,10 @@
 // A full circle.
 #pragma once
+#include "SdkExport.h"
 #include "db/DbCircularGeometry.h"
 #include "db/DbCurve.h"
 
-class OdDbCircle : public OdDbCurve
+class SDK_EXPORT OdDbCircle : public OdDbCurve
 {
   ODDB_DECLARE_MEMBERS(OdDbCircle);
 

@@ -5,12 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/DbEntity.h"
 #include "ge/GePoint3d.h"
 
 class OdDbBlockTableRecord;
 
-class OdDbDimension : public OdDbEntity
+class SDK_EXPORT OdDbDimension : public OdDbEntity
 {
   ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbDimension);
 
@@ -58,7 +59,7 @@ private:
 typedef OdSmartPtr<OdDbDimension> OdDbDimensionPtr;
 
 // The origin points of the extension lines, which the linear kinds share.
-class OdDbDimensionOrigins
+class SDK_EXPORT OdDbDimensionOrigins
 {
 public:
   OdGePoint3d xLine1Point() const { return m_xLine1; }
@@ -78,7 +79,7 @@ private:
 };
 
 // Measured from the first origin to the second.
-class OdDbAlignedDimension : public OdDbDimension, public OdDbDimensionOrigins
+class SDK_EXPORT OdDbAlignedDimension : public OdDbDimension, public OdDbDimensionOrigins
 {
   ODDB_DECLARE_MEMBERS(OdDbAlignedDimension);
 
@@ -90,7 +91,7 @@ typedef OdSmartPtr<OdDbAlignedDimension> OdDbAlignedDimensionPtr;
 
 // Measured along its rotation; no aligned dimension to the class tests, as
 // in the SDK's tree.
-class OdDbRotatedDimension : public OdDbDimension, public OdDbDimensionOrigins
+class SDK_EXPORT OdDbRotatedDimension : public OdDbDimension, public OdDbDimensionOrigins
 {
   ODDB_DECLARE_MEMBERS(OdDbRotatedDimension);
 

@@ -3,10 +3,11 @@
 #pragma once
 #include <algorithm>
 
+#include "SdkExport.h"
 #include "db/DbObjectId.h"
 #include "db/DbSubentId.h"
 
-class OdDbFullSubentPath
+class SDK_EXPORT OdDbFullSubentPath
 {
 public:
   OdDbFullSubentPath() = default;

@@ -4,10 +4,11 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/DbBlockTableRecord.h"
 #include "db/DbVertex.h"
 
-class OdDbVertexList
+class SDK_EXPORT OdDbVertexList
 {
 public:
   OdDbVertexList() = default;

@@ -1,10 +1,11 @@
 // A parametric curve in the plane; the 2D counterpart of OdGeCurve3d.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeArrays.h"
 #include "ge/GeEntity2d.h"
 #include "ge/GeInterval.h"
 
-class OdGeCurve2d : public OdGeEntity2d
+class SDK_EXPORT OdGeCurve2d : public OdGeEntity2d
 {
 public:
   bool isKindOf(OdGe::EntityId entType) const override;

@@ -1,13 +1,14 @@
 // A parametric curve in space. Parameters, ranges and the projections of
 // each kind are listed in sdk/Decisions.md under "Ge curves".
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeArrays.h"
 #include "ge/GeEntity3d.h"
 #include "ge/GeInterval.h"
 
 class OdGePlane;
 
-class OdGeCurve3d : public OdGeEntity3d
+class SDK_EXPORT OdGeCurve3d : public OdGeEntity3d
 {
 public:
   bool isKindOf(OdGe::EntityId entType) const override;

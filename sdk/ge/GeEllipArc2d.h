@@ -1,12 +1,13 @@
 // An elliptical arc in the plane: center + majorRadius cos t majorAxis +
 // minorRadius sin t minorAxis; the angles are parameters.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve2d.h"
 
 class OdGeCircArc2d;
 class OdGeEllipArc3d;
 
-class OdGeEllipArc2d : public OdGeCurve2d
+class SDK_EXPORT OdGeEllipArc2d : public OdGeCurve2d
 {
 public:
   OdGeEllipArc2d();

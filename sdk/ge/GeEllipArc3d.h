@@ -2,11 +2,12 @@
 // minorRadius sin t minorAxis, t from startAng() to endAng(). The "angles"
 // are these parameters, not geometric angles.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve3d.h"
 
 class OdGeCircArc3d;
 
-class OdGeEllipArc3d : public OdGeCurve3d
+class SDK_EXPORT OdGeEllipArc3d : public OdGeCurve3d
 {
 public:
   // D-38: the unit circle about the origin in the XY plane, a full turn.

@@ -1,5 +1,6 @@
 // The root of the geometric entities in the plane.
 #pragma once
+#include "SdkExport.h"
 #include "ge/Ge.h"
 #include "ge/GePoint2d.h"
 #include "ge/GeTol.h"
@@ -7,7 +8,7 @@
 
 class OdGeMatrix2d;
 
-class OdGeEntity2d
+class SDK_EXPORT OdGeEntity2d
 {
 public:
   virtual ~OdGeEntity2d() = default;

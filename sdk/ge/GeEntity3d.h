@@ -1,5 +1,6 @@
 // The root of the geometric entities in space.
 #pragma once
+#include "SdkExport.h"
 #include "ge/Ge.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
@@ -7,7 +8,7 @@
 
 class OdGeMatrix3d;
 
-class OdGeEntity3d
+class SDK_EXPORT OdGeEntity3d
 {
 public:
   virtual ~OdGeEntity3d() = default;

@@ -1,6 +1,6 @@
 #include "ge/GeExtents2d.h"
 
-#include "ge/GeExtentsOps.h"
+#include "ge/GeExtentsOpsPrivate.h"
 #include "ge/GeMatrix2d.h"
 
 namespace

@@ -1,11 +1,12 @@
 // An axis-aligned box in the plane.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GePoint2d.h"
 #include "ge/GeTol.h"
 
 class OdGeMatrix2d;
 
-class OdGeExtents2d
+class SDK_EXPORT OdGeExtents2d
 {
 public:
   // How two boxes meet (D-36).

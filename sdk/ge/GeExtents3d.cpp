@@ -1,7 +1,7 @@
 #include "ge/GeExtents3d.h"
 
 #include "ge/GeExtents2d.h"
-#include "ge/GeExtentsOps.h"
+#include "ge/GeExtentsOpsPrivate.h"
 #include "ge/GeMatrix3d.h"
 
 namespace

@@ -1,12 +1,13 @@
 // An axis-aligned box in space.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 
 class OdGeExtents2d;
 class OdGeMatrix3d;
 
-class OdGeExtents3d
+class SDK_EXPORT OdGeExtents3d
 {
 public:
   // How two boxes meet (D-36).

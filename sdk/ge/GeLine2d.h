@@ -1,8 +1,9 @@
 // An unbounded line in the plane.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt2d.h"
 
-class OdGeLine2d : public OdGeLinearEnt2d
+class SDK_EXPORT OdGeLine2d : public OdGeLinearEnt2d
 {
 public:
   static const OdGeLine2d kXAxis;

@@ -1,8 +1,9 @@
 // An unbounded line in space.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt3d.h"
 
-class OdGeLine3d : public OdGeLinearEnt3d
+class SDK_EXPORT OdGeLine3d : public OdGeLinearEnt3d
 {
 public:
   static const OdGeLine3d kXAxis;

@@ -1,8 +1,9 @@
 // A line segment in the plane over [0, 1].
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt2d.h"
 
-class OdGeLineSeg2d : public OdGeLinearEnt2d
+class SDK_EXPORT OdGeLineSeg2d : public OdGeLinearEnt2d
 {
 public:
   // The constructors and setters are inline, as every polyline piece

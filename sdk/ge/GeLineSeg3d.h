@@ -1,8 +1,9 @@
 // A line segment in space over [0, 1] from startPoint() to endPoint().
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt3d.h"
 
-class OdGeLineSeg3d : public OdGeLinearEnt3d
+class SDK_EXPORT OdGeLineSeg3d : public OdGeLinearEnt3d
 {
 public:
   // From the origin to (1, 0, 0).

@@ -1,10 +1,11 @@
 // The straight curves in the plane: pointOnLine() + t direction() (D-150).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve2d.h"
 
 class OdGeLine2d;
 
-class OdGeLinearEnt2d : public OdGeCurve2d
+class SDK_EXPORT OdGeLinearEnt2d : public OdGeCurve2d
 {
 public:
   bool isKindOf(OdGe::EntityId entType) const override;

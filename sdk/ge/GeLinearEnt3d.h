@@ -1,11 +1,12 @@
 // The straight curves in space: a point and a direction, the parameter t
 // giving pointOnLine() + t direction() (D-150).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve3d.h"
 
 class OdGeLine3d;
 
-class OdGeLinearEnt3d : public OdGeCurve3d
+class SDK_EXPORT OdGeLinearEnt3d : public OdGeCurve3d
 {
 public:
   bool isKindOf(OdGe::EntityId entType) const override;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ge/GeMatrixSolve.h"
+#include "ge/GeMatrixSolvePrivate.h"
 #include "root/OdError.h"
 
 const OdGeMatrix2d OdGeMatrix2d::kIdentity;

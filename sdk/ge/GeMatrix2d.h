@@ -1,10 +1,11 @@
 // A 3x3 transformation of the plane, row-major, applied to column vectors:
 // the translation is the last column.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GePoint2d.h"
 #include "ge/GeVector2d.h"
 
-class OdGeMatrix2d
+class SDK_EXPORT OdGeMatrix2d
 {
 public:
   // The identity; constant-initialised, so kIdentity is usable during static
@@ -40,6 +41,6 @@ public:
 };
 
 // The point with the homogeneous division (exact for an affine matrix).
-OdGePoint2d operator*(const OdGeMatrix2d& m, const OdGePoint2d& p);
+SDK_EXPORT OdGePoint2d operator*(const OdGeMatrix2d& m, const OdGePoint2d& p);
 // The vector through the upper-left 2x2 block: no translation.
-OdGeVector2d operator*(const OdGeMatrix2d& m, const OdGeVector2d& v);
+SDK_EXPORT OdGeVector2d operator*(const OdGeMatrix2d& m, const OdGeVector2d& v);

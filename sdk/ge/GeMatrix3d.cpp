@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ge/GeMatrixSolve.h"
+#include "ge/GeMatrixSolvePrivate.h"
 #include "ge/GePlane.h"
 #include "root/OdError.h"
 

@@ -1,13 +1,14 @@
 // A 4x4 transformation of space, row-major, applied to column vectors: the
 // translation is the last column.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 #include "ge/GeVector3d.h"
 
 class OdGePlane;
 
-class OdGeMatrix3d
+class SDK_EXPORT OdGeMatrix3d
 {
 public:
   // The identity; constant-initialised, so kIdentity is usable during static
@@ -76,6 +77,6 @@ private:
 };
 
 // The point with the homogeneous division (exact for an affine matrix).
-OdGePoint3d operator*(const OdGeMatrix3d& m, const OdGePoint3d& p);
+SDK_EXPORT OdGePoint3d operator*(const OdGeMatrix3d& m, const OdGePoint3d& p);
 // The vector through the upper-left 3x3 block: no translation.
-OdGeVector3d operator*(const OdGeMatrix3d& m, const OdGeVector3d& v);
+SDK_EXPORT OdGeVector3d operator*(const OdGeMatrix3d& m, const OdGeVector3d& v);

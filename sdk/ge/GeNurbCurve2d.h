@@ -1,10 +1,11 @@
 // A NURBS curve in the plane over its knot range, evaluated and measured through
 // SISL (D-157).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve2d.h"
 #include "ge/GeNurbsData.h"
 
-class OdGeNurbCurve2d : public OdGeCurve2d
+class SDK_EXPORT OdGeNurbCurve2d : public OdGeCurve2d
 {
 public:
   // Empty: no control points, degree 0; evaluation throws.

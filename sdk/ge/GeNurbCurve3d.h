@@ -1,10 +1,11 @@
 // A NURBS curve in space over its knot range, evaluated and measured through
 // SISL (D-157).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve3d.h"
 #include "ge/GeNurbsData.h"
 
-class OdGeNurbCurve3d : public OdGeCurve3d
+class SDK_EXPORT OdGeNurbCurve3d : public OdGeCurve3d
 {
 public:
   // Empty: no control points, degree 0; evaluation throws.

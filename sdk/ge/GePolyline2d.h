@@ -1,9 +1,10 @@
 // A polyline through points in the plane, kept as a record of its points.
 #pragma once
+#include "SdkExport.h"
 #include "ge/Ge.h"
 #include "ge/GeArrays.h"
 
-class OdGePolyline2d
+class SDK_EXPORT OdGePolyline2d
 {
 public:
   OdGePolyline2d() = default;

@@ -1,9 +1,10 @@
 // A polyline through points in space, kept as a record of its points.
 #pragma once
+#include "SdkExport.h"
 #include "ge/Ge.h"
 #include "ge/GeArrays.h"
 
-class OdGePolyline3d
+class SDK_EXPORT OdGePolyline3d
 {
 public:
   OdGePolyline3d() = default;

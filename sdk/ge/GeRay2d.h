@@ -1,8 +1,9 @@
 // A ray in the plane: t >= 0 along the direction as given.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt2d.h"
 
-class OdGeRay2d : public OdGeLinearEnt2d
+class SDK_EXPORT OdGeRay2d : public OdGeLinearEnt2d
 {
 public:
   OdGeRay2d();

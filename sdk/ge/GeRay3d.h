@@ -1,8 +1,9 @@
 // A ray in space: t >= 0 along the direction as given (not made unit).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt3d.h"
 
-class OdGeRay3d : public OdGeLinearEnt3d
+class SDK_EXPORT OdGeRay3d : public OdGeLinearEnt3d
 {
 public:
   // From the origin along X.

@@ -1,9 +1,10 @@
 // World extents of the SDK edition: a minimum point followed by a maximum
 // point, the layout and behaviour of OdGeExtents2d under its own name.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeExtents2d.h"
 
-class OdGeWcsExtents2d : public OdGeExtents2d
+class SDK_EXPORT OdGeWcsExtents2d : public OdGeExtents2d
 {
 public:
   OdGeWcsExtents2d() = default;

@@ -1,9 +1,10 @@
 // World extents of the SDK edition: a minimum point followed by a maximum
 // point, the layout and behaviour of OdGeExtents3d under its own name.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeExtents3d.h"
 
-class OdGeWcsExtents3d : public OdGeExtents3d
+class SDK_EXPORT OdGeWcsExtents3d : public OdGeExtents3d
 {
 public:
   OdGeWcsExtents3d() = default;

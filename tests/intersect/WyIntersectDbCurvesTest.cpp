@@ -11,7 +11,7 @@
 #include "db/DbLine.h"
 #include "db/DbXline.h"
 #include "host/ObjectManagerHost.h"
-#include "intersect/WyIntersectDbCurves.h"
+#include "intersect/WyIntersectDbCurvesPrivate.h"
 #include "intersect/WyIntersectEntity.h"
 #include "intersect/WyIntersectPE.h"
 #include "intersect/WyIntersectPolyline.h"

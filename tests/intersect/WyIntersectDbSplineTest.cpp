@@ -8,7 +8,7 @@
 #include "core/WySislAutoPtr.h"
 #include "curves/ExplodeFixtures.h"
 #include "host/ObjectManagerHost.h"
-#include "intersect/WyIntersectDbSpline.h"
+#include "intersect/WyIntersectDbSplinePrivate.h"
 #include "intersect/WyIntersectSpline.h"
 
 using namespace WyIntersect;
