@@ -70,6 +70,10 @@ function(haldemor_hide_internals target base)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "SHARED_LIBRARY")
     target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${dir} FILES ${header})
+    # The compile option binds calls within one source file; the linker binds
+    # those between the library's files.
+    target_link_options(${target} PRIVATE
+      $<$<CXX_COMPILER_ID:GNU,Clang>:LINKER:-Bsymbolic-functions>)
   else()
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${dir}>)
   endif()
