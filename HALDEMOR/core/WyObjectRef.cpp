@@ -289,8 +289,8 @@ OdDbObject* CWyObjectPtrArrayVarRefT<IsConst>::operator[](unsigned int index) co
   }
 }
 
-template class HALDEMOR_EXPORT CWyObjectPtrArrayVarRefT<false>;
-template class HALDEMOR_EXPORT CWyObjectPtrArrayVarRefT<true>;
+template class CWyObjectPtrArrayVarRefT<false>;
+template class CWyObjectPtrArrayVarRefT<true>;
 
 // --- opening ---------------------------------------------------------------
 

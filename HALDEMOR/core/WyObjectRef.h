@@ -185,6 +185,9 @@ private:
   const void* m_pArray = nullptr;
 };
 
+// Instantiated in the source file, for both kinds below.
+extern template class HALDEMOR_EXPORT CWyObjectPtrArrayVarRefT<false>;
+extern template class HALDEMOR_EXPORT CWyObjectPtrArrayVarRefT<true>;
 typedef CWyObjectPtrArrayVarRefT<false> CWyObjectPtrArrayVarRef;
 typedef CWyObjectPtrArrayVarRefT<true> CWyObjectPtrArrayVarConstRef;
 
