@@ -4,7 +4,9 @@
 # that the host application implements or listens through (INTERFACES), which
 # any subsystem may include. An interface includes only the stand-in, core
 # and other interfaces, so that including one never pulls in a layer above.
-# The stand-in never includes the library.
+# The stand-in never includes the library. A header that is installed (any
+# but those named *Private.h and the cryptlib layer's) includes no *Private.h
+# one, which the installed package lacks.
 #
 # Usage: scripts/check_includes.sh [tree]   (default: the repository)
 # Prints each offending include and exits 1 when there is one.
@@ -67,9 +69,22 @@ includes() {
     sed -E 's/^([0-9]+):[^"]*"([^"]+)".*/\1\t\2/' || true
 }
 
+# An installed header that includes a private one.
+check_installed_header() {
+  local path=$1 line target
+  case $path in *.h) ;; *) return 0 ;; esac
+  case $path in *Private.h | */cryptlib/*) return 0 ;; esac
+  while IFS=$'\t' read -r line target; do
+    case $target in
+      *Private.h) fail "${path#"$root/"}:$line" "the installed header includes the private $target" ;;
+    esac
+  done < <(includes "$path")
+}
+
 check_library_file() {
   local path=$1 file=${1#"$root/HALDEMOR/"}
   local from=${file%%/*} line target to
+  check_installed_header "$path"
   [ -n "${rank[$from]:-}" ] || return 0
   while IFS=$'\t' read -r line target; do
     to=${target%%/*}
@@ -85,6 +100,7 @@ check_library_file() {
 
 check_standin_file() {
   local path=$1 line target
+  check_installed_header "$path"
   while IFS=$'\t' read -r line target; do
     [ -z "${rank[${target%%/*}]:-}" ] || fail "${path#"$root/"}:$line" "the stand-in includes the library ($target)"
   done < <(includes "$path")

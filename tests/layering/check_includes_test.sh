@@ -52,6 +52,16 @@ put sdk/db/Bad.cpp '#include "db/DbDatabase.h"' '#include "core/WyString.h"'
 expect_fault 'sdk/db/Bad.cpp:2: the stand-in includes the library (core/WyString.h)'
 rm "$tree/sdk/db/Bad.cpp"
 
+put HALDEMOR/curves/WyCurvesBad.h '#pragma once' '#include "curves/WyCurvesBadPrivate.h"'
+expect_fault 'HALDEMOR/curves/WyCurvesBad.h:2: the installed header includes the private curves/WyCurvesBadPrivate.h'
+put HALDEMOR/curves/WyCurvesBad.h '#pragma once'
+put HALDEMOR/curves/WyCurvesBad.cpp '#include "curves/WyCurvesBadPrivate.h"'
+put HALDEMOR/curves/WyCurvesBadPrivate.h '#pragma once' '#include "curves/WyCurvesOtherPrivate.h"'
+put sdk/ge/GeBad.h '#pragma once' '#include "ge/GeBadPrivate.h"'
+expect_fault 'sdk/ge/GeBad.h:2: the installed header includes the private ge/GeBadPrivate.h'
+rm "$tree/sdk/ge/GeBad.h"
+expect_clean
+
 rm "$tree/HALDEMOR/views/WyView.h"
 expect_fault 'listed interface HALDEMOR/views/WyView.h does not exist'
 echo "layering check finds planted includes"
