@@ -8,6 +8,9 @@
 # never pulls in a layer above.
 # The stand-in never includes the library, and its families include only
 # families below them (the order of FAMILIES).
+# A header that is installed (any but those named *Private.h and the
+# cryptlib layer's) includes no *Private.h one, which the installed package
+# lacks.
 #
 # Usage: scripts/check_includes.sh [tree]   (default: the repository)
 # Prints each offending include and exits 1 when there is one.
@@ -51,10 +54,23 @@ layer_of() {
   if [ "$rest" != "$1" ] && [ -n "${rank[$second]:-}" ]; then echo "$second"; else echo "$first"; fi
 }
 
+# An installed header that includes a private one.
+check_installed_header() {
+  local path=$1 line target
+  case $path in *.h) ;; *) return 0 ;; esac
+  case $path in *Private.h | */cryptlib/*) return 0 ;; esac
+  while IFS=$'\t' read -r line target; do
+    case $target in
+      *Private.h) fail "${path#"$root/"}:$line" "the installed header includes the private $target" ;;
+    esac
+  done < <(includes "$path")
+}
+
 check_library_file() {
   local path=$1 file=${1#"$root/HALDEMOR/"}
   local from line target to
   from=$(layer_of "$file")
+  check_installed_header "$path"
   [ -n "${rank[$from]:-}" ] || return 0
   while IFS=$'\t' read -r line target; do
     to=$(layer_of "$target")
@@ -71,6 +87,7 @@ check_library_file() {
 check_standin_file() {
   local path=$1 file=${1#"$root/sdk/"} line target from to
   from=${file%%/*}
+  check_installed_header "$path"
   while IFS=$'\t' read -r line target; do
     to=${target%%/*}
     if [ -n "${rank[$to]:-}" ]; then

@@ -4,9 +4,11 @@
 #pragma once
 #include <cwchar>
 
+#include "HaldemorExport.h"
+
 class OdDbObjectId;
 
-class CWyAPI
+class HALDEMOR_EXPORT CWyAPI
 {
 public:
   CWyAPI() = default;

@@ -1,10 +1,11 @@
 // CWyCommandContext: the context a command runs in, as the views and
 // dialogs ask for it.
 #pragma once
+#include "HaldemorExport.h"
 
 class CWyDocument;
 
-class CWyCommandContext
+class HALDEMOR_EXPORT CWyCommandContext
 {
 public:
   virtual ~CWyCommandContext();

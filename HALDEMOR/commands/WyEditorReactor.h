@@ -11,6 +11,7 @@
 #pragma once
 #include <string>
 
+#include "HaldemorExport.h"
 #include "documents/WyFileData.h"
 #include "ed/EdCommandStackReactor.h"
 #include "ed/EdLispEngineReactor.h"
@@ -24,7 +25,7 @@ class CWyString;
 class OdGeMatrix3d;
 class QWidget;
 
-class CWyEditorReactor : public OdEditorReactor,
+class HALDEMOR_EXPORT CWyEditorReactor : public OdEditorReactor,
                          public OdEdCommandStackReactor,
                          public OdEdLispEngineReactor
 {
@@ -80,7 +81,7 @@ private:
   static OdRxClass* g_pDesc;
 };
 
-class CWyEditorReactor_private : public CWyEditorReactor
+class HALDEMOR_EXPORT CWyEditorReactor_private : public CWyEditorReactor
 {
 public:
   static OdRxClass* desc();

@@ -4,13 +4,14 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "ed/DbUserIO.h"
 #include "root/OdCodePage.h"
 #include "services/accessors/WyFileNamePrompt.h"
 
 class CWyString;
 
-class CWyUserIO : public OdDbUserIO
+class HALDEMOR_EXPORT CWyUserIO : public OdDbUserIO
 {
 public:
   using _FileNameRetVal = CWyFileNamePrompt::_FileNameRetVal;

@@ -2,8 +2,9 @@
 // written for Windows expects, on the C library and Qt. Wide characters are
 // wchar_t (UTF-32). Sizes count characters and include the terminating NUL.
 #pragma once
+#include "HaldemorExport.h"
 
-class CWin32_StdLib
+class HALDEMOR_EXPORT CWin32_StdLib
 {
 public:
   // The codes of the bounded functions.

@@ -4,6 +4,7 @@
 // toolkit builds on these; they live here so that the value types do not
 // reach up to it.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/entities/DbCurve.h"
 #include "ge/GeTol.h"
 #include "root/SmartPtr.h"
@@ -19,7 +20,7 @@ namespace WyCurvesHelper
 // One piece of an exploded polyline or curve as a database curve (a line or
 // an arc when it comes from a polyline), with the polyline data of the piece.
 // The record holds one reference to the curve.
-struct DbCurveSegment
+struct HALDEMOR_EXPORT DbCurveSegment
 {
   DbCurveSegment() = default;
   DbCurveSegment(int index, OdDbCurve* pCurve, double bulge, double startWidth, double endWidth);
@@ -36,7 +37,7 @@ struct DbCurveSegment
 };
 
 // The element of the arrays that polyline and spline explosion produce.
-struct DbPolylineSegment : DbCurveSegment
+struct HALDEMOR_EXPORT DbPolylineSegment : DbCurveSegment
 {
   using DbCurveSegment::DbCurveSegment;
 
@@ -50,22 +51,22 @@ struct DbPolylineSegment : DbCurveSegment
 // The elliptical arc of a database ellipse: centre, unit axes, radii and the
 // start and end parameters. False for a null ellipse or one whose parameters
 // cannot be read.
-[[nodiscard]] bool ConvertToGeObject(const OdDbEllipse* pEllipse, OdGeEllipArc3d& arc);
+[[nodiscard]] HALDEMOR_EXPORT bool ConvertToGeObject(const OdDbEllipse* pEllipse, OdGeEllipArc3d& arc);
 
 // An elliptical arc whose radii differ by no more than the tolerance's vector
 // value (bounds included) becomes the circular arc with the same centre,
 // normal and angles, measured from the major axis, and the major radius: 1.
 // Otherwise 0, and the circle is left alone.
-[[nodiscard]] int ConvertToGeObject(const OdGeEllipArc3d& ellipse, OdGeCircArc3d& circle, const OdGeTol& tol);
+[[nodiscard]] HALDEMOR_EXPORT int ConvertToGeObject(const OdGeEllipArc3d& ellipse, OdGeCircArc3d& circle, const OdGeTol& tol);
 
 // A new database circle (2) for an arc closed within the tolerance, else a
 // new database arc (1) with the same points: its angles are measured in the
 // arbitrary-axis frame of the normal, not from the arc's reference vector.
 // The new entity replaces the pointer of its kind; the other is untouched.
-[[nodiscard]] int ConvertToDbObject(const OdGeCircArc3d& arc, OdSmartPtr<OdDbArc>& pDbArc,
+[[nodiscard]] HALDEMOR_EXPORT int ConvertToDbObject(const OdGeCircArc3d& arc, OdSmartPtr<OdDbArc>& pDbArc,
                                     OdSmartPtr<OdDbCircle>& pDbCircle, const OdGeTol& tol);
 
 // Centre, normal and radius of the arc; its angles are ignored. The circle
 // must not be null.
-bool ConvertToDbObject(const OdGeCircArc3d& arc, OdDbCircle* pCircle);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdGeCircArc3d& arc, OdDbCircle* pCircle);
 } // namespace WyCurvesHelper

@@ -3,6 +3,7 @@
 // operations go through the virtual simple ones, so a derived filer that
 // overrides wrDouble or wrBytes changes the composite layouts too.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
@@ -18,7 +19,7 @@ class OdGiVertexData;
 class OdGiTextStyle;
 class OdGiSubEntityTraits;
 
-class CWyFiler
+class HALDEMOR_EXPORT CWyFiler
 {
 public:
   // A filer without a stream throws eNullObjectPointer from every read and

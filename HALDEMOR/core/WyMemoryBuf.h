@@ -1,9 +1,10 @@
 // CWyMemoryBuf: a growable in-memory byte stream. Reference counting comes
 // from the SDK's object wrappers (OdRxObjectImpl<CWyMemoryBuf>).
 #pragma once
+#include "HaldemorExport.h"
 #include "root/OdStreamBuf.h"
 
-class CWyMemoryBuf : public OdStreamBuf
+class HALDEMOR_EXPORT CWyMemoryBuf : public OdStreamBuf
 {
 public:
   CWyMemoryBuf() = default;

@@ -2,7 +2,9 @@
 #pragma once
 #include <QtCore/QMutex>
 
-class CWyMutex : public QMutex
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyMutex : public QMutex
 {
 public:
   // Locks a mutex for a scope and unlocks it at the end, if it still holds

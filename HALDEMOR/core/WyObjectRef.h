@@ -4,6 +4,7 @@
 #pragma once
 #include <utility>
 
+#include "HaldemorExport.h"
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbEntity.h"
 #include "db/core/DbObject.h"
@@ -16,7 +17,7 @@ namespace WyCurvesHelper
 struct DbPolylineSegment;
 }
 
-class CWyObjectRef
+class HALDEMOR_EXPORT CWyObjectRef
 {
 public:
   CWyObjectRef() = default;
@@ -55,7 +56,7 @@ private:
 };
 
 // A reference used as a key: ordered by identity, stable within a run.
-class CWyObjectKey
+class HALDEMOR_EXPORT CWyObjectKey
 {
 public:
   CWyObjectKey() = default;
@@ -84,16 +85,16 @@ private:
 };
 
 // 0x7FFFFFFF when a comes first, 0x80000000 when b does, 0 for one object.
-int Compare(const CWyObjectKey& a, const CWyObjectKey& b);
-bool operator<(const CWyObjectKey& a, const CWyObjectKey& b);
-bool operator==(const CWyObjectKey& a, const CWyObjectKey& b);
-bool operator!=(const CWyObjectKey& a, const CWyObjectKey& b);
+HALDEMOR_EXPORT int Compare(const CWyObjectKey& a, const CWyObjectKey& b);
+HALDEMOR_EXPORT bool operator<(const CWyObjectKey& a, const CWyObjectKey& b);
+HALDEMOR_EXPORT bool operator==(const CWyObjectKey& a, const CWyObjectKey& b);
+HALDEMOR_EXPORT bool operator!=(const CWyObjectKey& a, const CWyObjectKey& b);
 
 class CWyObjectKeyRefPair;
 
 // An unordered pair of objects: (a, b) and (b, a) are one value, the later
 // key in the order first.
-class CWyObjectKeyPair
+class HALDEMOR_EXPORT CWyObjectKeyPair
 {
 public:
   CWyObjectKeyPair() = default;
@@ -117,11 +118,11 @@ private:
   CWyObjectKey m_second;
 };
 
-bool operator<(const CWyObjectKeyPair& p, const CWyObjectKeyPair& q);
-bool operator==(const CWyObjectKeyPair& p, const CWyObjectKeyPair& q);
+HALDEMOR_EXPORT bool operator<(const CWyObjectKeyPair& p, const CWyObjectKeyPair& q);
+HALDEMOR_EXPORT bool operator==(const CWyObjectKeyPair& p, const CWyObjectKeyPair& q);
 
 // The same pair over keys owned elsewhere, which must outlive it.
-class CWyObjectKeyRefPair
+class HALDEMOR_EXPORT CWyObjectKeyRefPair
 {
 public:
   CWyObjectKeyRefPair(const CWyObjectKey* pA = nullptr, const CWyObjectKey* pB = nullptr)
@@ -141,8 +142,8 @@ private:
   const CWyObjectKey* m_pSecond = nullptr;
 };
 
-bool operator<(const CWyObjectKeyRefPair& p, const CWyObjectKeyRefPair& q);
-bool operator==(const CWyObjectKeyRefPair& p, const CWyObjectKeyRefPair& q);
+HALDEMOR_EXPORT bool operator<(const CWyObjectKeyRefPair& p, const CWyObjectKeyRefPair& q);
+HALDEMOR_EXPORT bool operator==(const CWyObjectKeyRefPair& p, const CWyObjectKeyRefPair& q);
 
 typedef OdArray<OdDbObjectPtr> OdDbObjectPtrArray;
 typedef OdArray<OdDbCurvePtr> OdDbCurvePtrArray;
@@ -184,11 +185,14 @@ private:
   const void* m_pArray = nullptr;
 };
 
+// Instantiated in the source file, for both kinds below.
+extern template class HALDEMOR_EXPORT CWyObjectPtrArrayVarRefT<false>;
+extern template class HALDEMOR_EXPORT CWyObjectPtrArrayVarRefT<true>;
 typedef CWyObjectPtrArrayVarRefT<false> CWyObjectPtrArrayVarRef;
 typedef CWyObjectPtrArrayVarRefT<true> CWyObjectPtrArrayVarConstRef;
 
 // Opens the object and says whether it may be edited in place: 95 for an
 // entity on a locked layer, 4 for a viewport's clipping boundary, both with
 // the object open; an SDK error as its code with a null object.
-[[nodiscard]] OdResult wyOpenObject(OdDbObjectPtr& pObject, OdDbObjectId id, OdDb::OpenMode mode,
+[[nodiscard]] HALDEMOR_EXPORT OdResult wyOpenObject(OdDbObjectPtr& pObject, OdDbObjectId id, OdDb::OpenMode mode,
                                     bool openErased = false);

@@ -3,6 +3,7 @@
 // code for its type; the conversions read the buffer whatever its code.
 // Copies share the buffer.
 #pragma once
+#include "HaldemorExport.h"
 #include "cm/CmColor.h"
 #include "cm/CmTransparency.h"
 #include "db/objects/DbAnnotationScale.h"
@@ -15,7 +16,7 @@
 class CWyDatabase;
 class OdDbDwgFiler;
 
-class CWyResBufVariant
+class HALDEMOR_EXPORT CWyResBufVariant
 {
 public:
   CWyResBufVariant(OdString const& value);                // 5005

@@ -3,10 +3,11 @@
 // CWyRxClassOverride presents the wrapped class under a name of its own, as a
 // class derived from it.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "root/RxClass.h"
 
-class CWyRxClassWrapper : public OdRxClass
+class HALDEMOR_EXPORT CWyRxClassWrapper : public OdRxClass
 {
   OD_RX_DECLARE_MEMBERS(CWyRxClassWrapper);
 
@@ -40,7 +41,7 @@ private:
   OdRxClass* m_pClass = nullptr;
 };
 
-class CWyRxClassOverride : public CWyRxClassWrapper
+class HALDEMOR_EXPORT CWyRxClassOverride : public CWyRxClassWrapper
 {
 public:
   CWyRxClassOverride() = default;

@@ -2,6 +2,7 @@
 // the library's own function (freeCurve, freeSurf, freeIntcrvlist, or the C
 // library's free for parameter arrays) exactly once.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/OdArray.h"
 
 struct SISLCurve;
@@ -48,6 +49,11 @@ private:
   T* m_pObject;
 };
 
+// Instantiated in the source file, for the three kinds below.
+extern template class HALDEMOR_EXPORT CWySislAutoPtr<SISLCurve>;
+extern template class HALDEMOR_EXPORT CWySislAutoPtr<SISLSurf>;
+extern template class HALDEMOR_EXPORT CWySislAutoPtr<double>;
+
 class CWySislCurveAutoPtr : public CWySislAutoPtr<SISLCurve>
 {
 public:
@@ -71,7 +77,7 @@ public:
 };
 
 // An intersection-curve list: the count and the array, freed together.
-class CWySislIntcurveAutoPtr
+class HALDEMOR_EXPORT CWySislIntcurveAutoPtr
 {
 public:
   CWySislIntcurveAutoPtr() = default;
@@ -101,7 +107,7 @@ private:
 // A growing array of curve owners. Its elements live in one OdArray buffer
 // that this class never shares: the array cannot be copied, so the buffer is
 // never copied on write and every curve keeps exactly one owner.
-class CWySislCurveAutoPtrArray
+class HALDEMOR_EXPORT CWySislCurveAutoPtrArray
 {
 public:
   // One element. Copying or assigning an element moves its curve: the source

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "root/OdCodePage.h"
 
 class QString;
@@ -19,7 +20,7 @@ class WString;
 
 class CWyStringPrivate;
 
-class CWyString
+class HALDEMOR_EXPORT CWyString
 {
 public:
   CWyString();
@@ -183,13 +184,13 @@ private:
   CWyStringPrivate* m_pData;
 };
 
-CWyString operator+(CWyString const& a, CWyString const& b);
-CWyString operator+(CWyString const& a, char b);
-CWyString operator+(CWyString const& a, wchar_t b);
-CWyString operator+(wchar_t a, CWyString const& b);
-CWyString operator+(CWyString const& a, char const* b);
-CWyString operator+(CWyString const& a, wchar_t const* b);
-CWyString operator+(wchar_t const* a, CWyString const& b);
+HALDEMOR_EXPORT CWyString operator+(CWyString const& a, CWyString const& b);
+HALDEMOR_EXPORT CWyString operator+(CWyString const& a, char b);
+HALDEMOR_EXPORT CWyString operator+(CWyString const& a, wchar_t b);
+HALDEMOR_EXPORT CWyString operator+(wchar_t a, CWyString const& b);
+HALDEMOR_EXPORT CWyString operator+(CWyString const& a, char const* b);
+HALDEMOR_EXPORT CWyString operator+(CWyString const& a, wchar_t const* b);
+HALDEMOR_EXPORT CWyString operator+(wchar_t const* a, CWyString const& b);
 
 // The order of CWyString keys in maps: a before b when a.compare(b) < 0.
-bool operator<(CWyString const& a, CWyString const& b);
+HALDEMOR_EXPORT bool operator<(CWyString const& a, CWyString const& b);

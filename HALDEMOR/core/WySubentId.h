@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "db/entities/DbEntity.h"
 #include "db/ids/DbFullSubentPath.h"
 #include "ge/GeMatrix3d.h"
@@ -12,7 +13,7 @@
 #include "root/RxObject.h"
 
 // A path of database object ids, outermost container first, the entity last.
-class CWySubentPath : public OdRxObject
+class HALDEMOR_EXPORT CWySubentPath : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWySubentPath);
 
@@ -72,7 +73,7 @@ typedef OdSmartPtr<CWySubentPath> CWySubentPathPtr;
 
 // A path of run-time objects, for pieces that live only in memory; the piece
 // itself is last.
-class CWySubentRxPath : public OdRxObject
+class HALDEMOR_EXPORT CWySubentRxPath : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWySubentRxPath);
 
@@ -102,7 +103,7 @@ private:
 typedef OdSmartPtr<CWySubentRxPath> CWySubentRxPathPtr;
 
 // An object path plus the detail inside the object; either may be null.
-class CWyDetailedSubentPath
+class HALDEMOR_EXPORT CWyDetailedSubentPath
 {
 public:
   enum SubentityType
@@ -133,7 +134,7 @@ private:
 
 // What selection found: per object path the pieces inside it, in the order
 // they were found, and the number of pieces in all.
-class CWySubentPaths
+class HALDEMOR_EXPORT CWySubentPaths
 {
 public:
   typedef OdArray<CWySubentRxPathPtr> Value;
@@ -158,4 +159,4 @@ private:
 };
 
 // Ids element by element, a prefix first; then the piece's type and index.
-bool operator<(const OdDbFullSubentPath& a, const OdDbFullSubentPath& b);
+HALDEMOR_EXPORT bool operator<(const OdDbFullSubentPath& a, const OdDbFullSubentPath& b);

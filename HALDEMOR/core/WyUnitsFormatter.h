@@ -8,6 +8,7 @@
 // whose value is not finite fails to parse. A units, precision or
 // zero-suppression argument of -1 takes the drawing's variable.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "db/core/DbUnitsFormatter.h"
@@ -19,7 +20,7 @@ class CWyDatabase;
 class OdCmColor;
 class OdResBuf;
 
-class CWyUnitsFormatter : public OdDbUnitsFormatter
+class HALDEMOR_EXPORT CWyUnitsFormatter : public OdDbUnitsFormatter
 {
 public:
   // Filled by point parsing: bit 0 is set for a point relative to the last
@@ -121,4 +122,4 @@ private:
 
 // A decimal rounded half up to prec digits (the text as printf's %.*f);
 // DIMZIN bit 4 drops a leading zero, bit 8 trailing zeros. thsep is not used.
-CWyString wyFormatDecimal(double value, int prec, int dimzin, wchar_t decsep, wchar_t thsep);
+HALDEMOR_EXPORT CWyString wyFormatDecimal(double value, int prec, int dimzin, wchar_t decsep, wchar_t thsep);

@@ -1,9 +1,10 @@
 // Environment variables, the login name and the processor-time tick count.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "root/OdTypes.h"
 
-class CWyUtilsBase
+class HALDEMOR_EXPORT CWyUtilsBase
 {
 public:
   // The variable's value (decoded from the local 8-bit encoding), or an
@@ -19,4 +20,4 @@ public:
 
 // Milliseconds of processor time used by the process. It does not advance
 // while the process waits, so intervals measured with it count work done.
-OdInt64 wyGetTickCount();
+HALDEMOR_EXPORT OdInt64 wyGetTickCount();

@@ -3,13 +3,14 @@
 // units formatter uses them without reaching up to the documents subsystem;
 // CWyUtils inherits them, so every caller still writes CWyUtils::....
 #pragma once
+#include "HaldemorExport.h"
 #include "root/SmartPtr.h"
 
 class CWyString;
 class CWyUnitsFormatter;
 class OdResBuf;
 
-class CWyUtilsCore
+class HALDEMOR_EXPORT CWyUtilsCore
 {
 public:
   // ---- Angle conventions (core/WyUtilsCore.cpp)

@@ -3,7 +3,9 @@
 #pragma once
 #include <QtCore/QString>
 
-class CWyUtilsResources
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyUtilsResources
 {
 public:
   // Lower case, every character other than a-z and 0-9 a separator, runs of

@@ -3,6 +3,7 @@
 // kind; the tag says which one is meaningful, the others keep their initial
 // values and are carried along by copies.
 #pragma once
+#include "HaldemorExport.h"
 #include "cm/CmColor.h"
 #include "cm/CmTransparency.h"
 #include "core/WyString.h"
@@ -34,7 +35,7 @@ struct WY_VARIANT
   OdCmTransparency m_Transparency;
 };
 
-class CWyVariant : private WY_VARIANT
+class HALDEMOR_EXPORT CWyVariant : private WY_VARIANT
 {
 public:
   enum Type
@@ -150,5 +151,5 @@ private:
 
 // Same tag and equal values: numbers and point coordinates within 1e-10,
 // collections by their active items, elements by their tags.
-bool operator==(CWyVariant const& a, CWyVariant const& b);
-bool operator!=(CWyVariant const& a, CWyVariant const& b);
+HALDEMOR_EXPORT bool operator==(CWyVariant const& a, CWyVariant const& b);
+HALDEMOR_EXPORT bool operator!=(CWyVariant const& a, CWyVariant const& b);

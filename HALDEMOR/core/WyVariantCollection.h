@@ -4,9 +4,10 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WyVariantCollectionElement.h"
 
-class CWyVariantCollection
+class HALDEMOR_EXPORT CWyVariantCollection
 {
 public:
   CWyVariantCollection();

@@ -2,10 +2,11 @@
 // choice stands for) and a value (what is shown or applied). Both parts are
 // variants on the heap, owned by the element and absent when null.
 #pragma once
+#include "HaldemorExport.h"
 
 class CWyVariant;
 
-class CWyVariantCollectionElement
+class HALDEMOR_EXPORT CWyVariantCollectionElement
 {
 public:
   CWyVariantCollectionElement();

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 
+#include "HaldemorExport.h"
+
 namespace WyDescriptor
 {
 enum class Kind
@@ -15,5 +17,5 @@ enum class Kind
 
 // False when a call fails with anything but EINTR (errno tells why) or
 // accepts no byte.
-bool WriteAll(int descriptor, const char* data, std::size_t size, Kind kind = Kind::kFile);
+HALDEMOR_EXPORT bool WriteAll(int descriptor, const char* data, std::size_t size, Kind kind = Kind::kFile);
 } // namespace WyDescriptor

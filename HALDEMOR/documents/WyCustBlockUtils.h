@@ -7,6 +7,7 @@
 // The application is built against the order of the operations (one list
 // each); ReservedNN keeps place NN of an operation only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyOperationTable.h"
 #include "db/ids/DbObjectId.h"
 
@@ -31,7 +32,7 @@
 #define WY_CUST_BLOCK_CONVERTER_UTILS_OPERATIONS(OP, SLOT, DECADE, CENTURY)        \
   SLOT(1) SLOT(2) SLOT(3) SLOT(4) SLOT(5) SLOT(6)
 
-class CWyCustBlockUtils
+class HALDEMOR_EXPORT CWyCustBlockUtils
 {
 public:
   CWyCustBlockUtils();
@@ -45,7 +46,7 @@ public:
   WY_DECLARE_OPERATIONS(WY_CUST_BLOCK_UTILS_OPERATIONS)
 };
 
-class CWyBlockEditorUtils
+class HALDEMOR_EXPORT CWyBlockEditorUtils
 {
 public:
   CWyBlockEditorUtils();
@@ -58,7 +59,7 @@ public:
   WY_DECLARE_OPERATIONS(WY_BLOCK_EDITOR_UTILS_OPERATIONS)
 };
 
-class CWyCustBlockConverterUtils
+class HALDEMOR_EXPORT CWyCustBlockConverterUtils
 {
 public:
   CWyCustBlockConverterUtils();
@@ -72,9 +73,9 @@ public:
 };
 
 // The installed instances, null at start.
-extern CWyCustBlockUtils* g_pCustBlockUtils;
-extern CWyBlockEditorUtils* g_pBlockEditorUtils;
-extern CWyCustBlockConverterUtils* g_pBlockConverterUtils;
+HALDEMOR_EXPORT extern CWyCustBlockUtils* g_pCustBlockUtils;
+HALDEMOR_EXPORT extern CWyBlockEditorUtils* g_pBlockEditorUtils;
+HALDEMOR_EXPORT extern CWyCustBlockConverterUtils* g_pBlockConverterUtils;
 
 WY_CHECK_OPERATIONS(CWyCustBlockUtils, WY_CUST_BLOCK_UTILS_OPERATIONS, 39)
 WY_CHECK_OPERATIONS(CWyBlockEditorUtils, WY_BLOCK_EDITOR_UTILS_OPERATIONS, 3)

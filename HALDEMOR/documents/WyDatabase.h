@@ -8,6 +8,7 @@
 // below, counted after the SDK's); ReservedNN keeps place NN of an operation
 // only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyOperationTable.h"
 #include "core/WyString.h"
 #include "db/core/DbDatabase.h"
@@ -79,7 +80,7 @@ class OdStreamBuf;
 #define WY_DATABASE_VARIABLES_SPAN(position)                                       \
   WyOperationSpan{position, 2 * (0 WY_DOCUMENT_VARIABLES(WY_DOCUMENT_VARIABLE_COUNT))},
 
-class CWyDatabase : public OdDbDatabase
+class HALDEMOR_EXPORT CWyDatabase : public OdDbDatabase
 {
   OD_RX_DECLARE_MEMBERS(CWyDatabase);
 
@@ -126,7 +127,7 @@ class CWyDatabase : public OdDbDatabase
 typedef OdSmartPtr<CWyDatabase> CWyDatabasePtr;
 
 // Set only while LoadFile or RecoverFile runs with a forced code page.
-extern OdCodePageId* g_pCodepageOverride;
+HALDEMOR_EXPORT extern OdCodePageId* g_pCodepageOverride;
 
 namespace WyOperationTables
 {

@@ -4,10 +4,11 @@
 // pair stays the SDK's. Registering with a database is the subclass's
 // business.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/core/DbDatabaseReactor.h"
 #include "root/RxClass.h"
 
-class CWyDatabaseReactor : public OdDbDatabaseReactor
+class HALDEMOR_EXPORT CWyDatabaseReactor : public OdDbDatabaseReactor
 {
   OD_RX_DECLARE_MEMBERS(CWyDatabaseReactor);
 

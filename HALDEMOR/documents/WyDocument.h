@@ -6,6 +6,7 @@
 // The application is built against the order of its operations (one list
 // below); ReservedNN keeps place NN of an operation only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/RxObject.h"
 #include "core/WyOperationTable.h"
 
@@ -61,7 +62,7 @@ class QWidget;
   OP(31, virtual bool GetDrawInfoFlag() = 0;)                                      \
   SLOT(32)
 
-class CWyDocument : public OdRxObject
+class HALDEMOR_EXPORT CWyDocument : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyDocument);
 
@@ -78,8 +79,8 @@ typedef OdSmartPtr<CWyDocument> CWyDocumentPtr;
 // The document the user works in: the active document of the system
 // services' document manager; null without services, manager or active
 // document. Nothing is cached, so it follows the application at once.
-CWyDocument* ACTIVE_DOCUMENT();
+HALDEMOR_EXPORT CWyDocument* ACTIVE_DOCUMENT();
 // The add-in programming interface of the active document: the system
 // services' GetAPI with the active document, or with null when there is
 // none; null without system services.
-CWyAPI* WYAPI();
+HALDEMOR_EXPORT CWyAPI* WYAPI();

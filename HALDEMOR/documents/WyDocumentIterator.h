@@ -2,13 +2,14 @@
 // application and its plug-ins; the library itself never walks with it. The
 // application is built against this order of operations.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/RxObject.h"
 #include "core/WyOperationTable.h"
 
 #define WY_DOCUMENT_ITERATOR_OPERATIONS(OP, SLOT, DECADE, CENTURY)                 \
   SLOT(1) SLOT(2) SLOT(3) SLOT(4) SLOT(5)
 
-class CWyDocumentIterator : public OdRxObject
+class HALDEMOR_EXPORT CWyDocumentIterator : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyDocumentIterator);
 

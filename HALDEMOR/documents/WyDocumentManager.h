@@ -3,6 +3,7 @@
 // of its operations (one list below); ReservedNN keeps place NN of an
 // operation only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/OdTypes.h"
 #include "core/WyOperationTable.h"
 
@@ -50,7 +51,7 @@ struct CWyOpenDocumentOptions
   bool m_bArg4 = false;
 };
 
-class CWyDocumentManager
+class HALDEMOR_EXPORT CWyDocumentManager
 {
 public:
   CWyDocumentManager() = default;

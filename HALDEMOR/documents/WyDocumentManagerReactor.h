@@ -4,6 +4,7 @@
 // The destructor unregisters the reactor from the manager of the system
 // services, when there are both.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyOperationTable.h"
 #include "root/RxObject.h"
 
@@ -27,7 +28,7 @@ class CWyString;
   OP(13, virtual void DocumentPreOpen(CWyDocument* pDocument, const CWyString& fileName, int arg3, \
                                       int arg4);)
 
-class CWyDocumentManagerReactor : public OdRxObject
+class HALDEMOR_EXPORT CWyDocumentManagerReactor : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyDocumentManagerReactor);
 

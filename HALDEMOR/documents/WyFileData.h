@@ -8,12 +8,13 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "db/core/OdDb.h"
 
 class CWyFile;
 
-class CWyFileData
+class HALDEMOR_EXPORT CWyFileData
 {
 public:
   // By the upper-case suffix of the file name. 2, 5 and 6 are the
@@ -86,7 +87,7 @@ protected:
   CWyFileData(const CWyFileData&) = default;
 };
 
-class CWyFileDataImpl : public CWyFileData
+class HALDEMOR_EXPORT CWyFileDataImpl : public CWyFileData
 {
 public:
   CWyFileDataImpl() = default;

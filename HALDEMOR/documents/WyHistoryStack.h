@@ -2,12 +2,13 @@
 // the library only defines the interface. The application is built against
 // the order of the operations.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyOperationTable.h"
 
 #define WY_HISTORY_STACK_OPERATIONS(OP, SLOT, DECADE, CENTURY)                     \
   SLOT(1) SLOT(2) SLOT(3) SLOT(4) SLOT(5)
 
-class CWyHistoryStack
+class HALDEMOR_EXPORT CWyHistoryStack
 {
 public:
   CWyHistoryStack() = default;

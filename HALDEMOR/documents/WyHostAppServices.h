@@ -7,6 +7,7 @@
 // below, counted after the SDK's); ReservedNN keeps place NN of an operation
 // only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyMutex.h"
 #include "core/WyOperationTable.h"
 #include "db/core/DbHostAppServices.h"
@@ -90,7 +91,7 @@
   OP(711, virtual void GetVariableLocalCommand(const OdString& name, OdString& command) const = 0;) \
   SLOT(712) SLOT(713) SLOT(714)
 
-class CWyHostAppServices : public OdDbHostAppServices2
+class HALDEMOR_EXPORT CWyHostAppServices : public OdDbHostAppServices2
 {
 public:
   CWyHostAppServices();

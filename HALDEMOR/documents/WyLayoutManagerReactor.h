@@ -2,10 +2,11 @@
 // with the two notifications around a switch of the active layout that the
 // SDK's reactor lacks. The application's layout handling raises them.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/core/DbLayoutManagerReactor.h"
 #include "root/RxClass.h"
 
-class CWyLayoutManagerReactor : public OdDbLayoutManagerReactor
+class HALDEMOR_EXPORT CWyLayoutManagerReactor : public OdDbLayoutManagerReactor
 {
   OD_RX_DECLARE_MEMBERS(CWyLayoutManagerReactor);
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 class CWyDatabase;
@@ -11,7 +12,7 @@ class OdDbDatabase;
 class OdDbXrefGraph;
 class OdDbXrefGraphNode;
 
-class CWyXRefPathDictionary
+class HALDEMOR_EXPORT CWyXRefPathDictionary
 {
 public:
   // Ordered by CWyString::compare, with case.
@@ -29,7 +30,7 @@ private:
   std::map<CWyDatabase*, FoundPathMap> m_maps;
 };
 
-class CWyXRef
+class HALDEMOR_EXPORT CWyXRef
 {
 public:
   // False when the node's only referrer is the graph's root.

@@ -11,7 +11,7 @@
 // what the call adds; with append true the pieces follow the entries there,
 // and a failure leaves those as they were.
 #pragma once
-
+#include "HaldemorExport.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GePlane2d.h"
@@ -34,11 +34,11 @@ enum ClipResult : int
   kClipOutside = 2
 };
 
-bool ExplodeObjectToWyPlanes(const OdGeExtents2d& extents, WyPlane2dArray& planes);
-bool ExplodeObjectToWyPlanes(const OdGeExtents3d& extents, WyPlane3dArray& planes);
+HALDEMOR_EXPORT bool ExplodeObjectToWyPlanes(const OdGeExtents2d& extents, WyPlane2dArray& planes);
+HALDEMOR_EXPORT bool ExplodeObjectToWyPlanes(const OdGeExtents3d& extents, WyPlane3dArray& planes);
 
-int ClipSislObject(SISLCurve* pCurve, const WyPlane3dArray& planes, CWySislCurveAutoPtrArray& pieces, bool append);
-int ClipSislObject(SISLCurve* pCurve, const WyPlane2dArray& planes, CWySislCurveAutoPtrArray& pieces, bool append);
-int ClipSislObject(SISLCurve* pCurve, const OdGeExtents2d& extents, CWySislCurveAutoPtrArray& pieces, bool append);
-int ClipSislObject(SISLCurve* pCurve, const OdGeExtents3d& extents, CWySislCurveAutoPtrArray& pieces, bool append);
+HALDEMOR_EXPORT int ClipSislObject(SISLCurve* pCurve, const WyPlane3dArray& planes, CWySislCurveAutoPtrArray& pieces, bool append);
+HALDEMOR_EXPORT int ClipSislObject(SISLCurve* pCurve, const WyPlane2dArray& planes, CWySislCurveAutoPtrArray& pieces, bool append);
+HALDEMOR_EXPORT int ClipSislObject(SISLCurve* pCurve, const OdGeExtents2d& extents, CWySislCurveAutoPtrArray& pieces, bool append);
+HALDEMOR_EXPORT int ClipSislObject(SISLCurve* pCurve, const OdGeExtents3d& extents, CWySislCurveAutoPtrArray& pieces, bool append);
 } // namespace WyCurvesHelper

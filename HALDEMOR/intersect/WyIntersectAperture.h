@@ -2,13 +2,14 @@
 // walks: an entity's path decomposed into the paths of its pieces. Selection
 // proper, above the engine, narrows them by the aperture around a point.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WySubentId.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 
 class CWyView;
 
-class WySelectionSetHelper
+class HALDEMOR_EXPORT WySelectionSetHelper
 {
 public:
   // A negative level adds the path itself. Otherwise a polyline gives one

@@ -1,4 +1,4 @@
-#include "intersect/WyIntersectDbCurves.h"
+#include "intersect/WyIntersectDbCurvesPrivate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@
 #include "ge/GeEllipArc3d.h"
 #include "intersect/WyIntersectArgsPrivate.h"
 #include "intersect/WyIntersectCurveCurve.h"
-#include "intersect/WyIntersectDbSpline.h"
+#include "intersect/WyIntersectDbSplinePrivate.h"
 #include "intersect/WyIntersectEllipse.h"
 #include "intersect/WyIntersectPolyline.h"
 #include "intersect/WyIntersectSplinePrivate.h"

@@ -13,7 +13,7 @@
 #include "documents/utils/WyCalculationAbort.h"
 #include "intersect/WyIntersectAperture.h"
 #include "intersect/WyIntersectContract.h"
-#include "intersect/WyIntersectDbCurves.h"
+#include "intersect/WyIntersectDbCurvesPrivate.h"
 #include "intersect/WyIntersectEntityPrivate.h"
 
 namespace WyIntersect

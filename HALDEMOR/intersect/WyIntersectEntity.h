@@ -9,6 +9,7 @@
 // above 3; an entity kind the engine does not handle gets the SDK's own
 // answer. Status, when given: 0 nothing added, 1 points added, 2 aborted.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GeArrays.h"
@@ -22,25 +23,25 @@ namespace WyIntersect
 constexpr int kNothingAdded = eInvalidInput;    // 4
 constexpr int kUnknownRequest = eNotApplicable; // 5
 
-int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decompositionFlags,
+HALDEMOR_EXPORT int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decompositionFlags,
                   OdDb::Intersect extension, OdGePoint3dArray& points, const OdGeTol& tol, bool abortable,
                   bool decompose, int* pStatus);
-int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompositionFlags,
+HALDEMOR_EXPORT int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompositionFlags,
                   OdDb::Intersect extension, OdGePoint3dArray& points, const OdGeTol& tol, bool abortable,
                   bool decompose, int* pStatus);
 
 // Apparent intersection: both operands seen along the plane's normal, each
 // meeting lifted along it onto the first operand, so the points lie on the
 // first. Same codes and status; without decomposition only two curves meet.
-int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decompositionFlags,
+HALDEMOR_EXPORT int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decompositionFlags,
                   OdDb::Intersect extension, const OdGePlane& plane, OdGePoint3dArray& points, const OdGeTol& tol,
                   bool abortable, bool decompose, int* pStatus);
 
 // The points where the exploded segments of a multiline meet the other
 // entity (each segment of another multiline when it is one); the segment is
 // the calling operand of the SDK's intersection.
-void intersectWithMlineSegments(const OdDbEntity* pMline, const OdDbEntity* pOther, OdDb::Intersect extension,
+HALDEMOR_EXPORT void intersectWithMlineSegments(const OdDbEntity* pMline, const OdDbEntity* pOther, OdDb::Intersect extension,
                                 OdGePoint3dArray& points);
-void intersectWithBothMlineSegments(OdSmartPtr<OdDbEntity> pSegment, const OdDbEntity* pMline,
+HALDEMOR_EXPORT void intersectWithBothMlineSegments(OdSmartPtr<OdDbEntity> pSegment, const OdDbEntity* pMline,
                                     OdDb::Intersect extension, OdGePoint3dArray& points);
 } // namespace WyIntersect

@@ -5,7 +5,7 @@
 #include "curves/closest/WyCurvesProject.h"
 #include "db/entities/DbXline.h"
 #include "intersect/WyIntersectContract.h"
-#include "intersect/WyIntersectDbCurves.h"
+#include "intersect/WyIntersectDbCurvesPrivate.h"
 #include "intersect/WyIntersectEntity.h"
 #include "intersect/WyIntersectEntityPrivate.h"
 

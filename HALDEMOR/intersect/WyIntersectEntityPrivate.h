@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WySubentId.h"
 #include "curves/classify/WyCurvesClassify.h"
 #include "db/entities/DbCurve.h"
@@ -67,7 +68,7 @@ bool extentsApart(const OdGeExtents3d& a, const OdGeExtents3d& b, const OdGeTol&
 // object), with room reserved in points for those expected; a Walk code.
 int collectBoth(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int flags, const OdGeTol& tol, bool abortable,
                 Pieces& first, Pieces& second, OdGePoint3dArray& points);
-void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol);
+HALDEMOR_EXPORT void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol);
 // The new points kept: kNothingAdded when none is left, else 0.
 int newPointsAnswer(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol);
 

@@ -11,6 +11,7 @@
 // boxes by 15 % of their half diagonal first, any other mode takes the
 // boxes as they are.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeEllipArc2d.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
@@ -26,31 +27,31 @@ constexpr int kFirstInside = 5;
 
 // The corner, when given, is written for result 1 only: on each axis the
 // box's bound on the point's side of the centre (the maximum at the centre).
-int intersectExtentsPoint(const OdGeExtents2d& box, const OdGePoint2d& point, OdGePoint2d* pCorner,
+HALDEMOR_EXPORT int intersectExtentsPoint(const OdGeExtents2d& box, const OdGePoint2d& point, OdGePoint2d* pCorner,
                           const OdGeTol& tol, int mode);
-int intersectExtentsPoint(const OdGeExtents3d& box, const OdGePoint3d& point, OdGePoint3d* pCorner,
+HALDEMOR_EXPORT int intersectExtentsPoint(const OdGeExtents3d& box, const OdGePoint3d& point, OdGePoint3d* pCorner,
                           const OdGeTol& tol, int mode);
-int intersectPointExtents(const OdGePoint2d& point, const OdGeExtents2d& box, OdGePoint2d* pCorner,
+HALDEMOR_EXPORT int intersectPointExtents(const OdGePoint2d& point, const OdGeExtents2d& box, OdGePoint2d* pCorner,
                           const OdGeTol& tol, int mode);
-int intersectPointExtents(const OdGePoint3d& point, const OdGeExtents3d& box, OdGePoint3d* pCorner,
+HALDEMOR_EXPORT int intersectPointExtents(const OdGePoint3d& point, const OdGeExtents3d& box, OdGePoint3d* pCorner,
                           const OdGeTol& tol, int mode);
 
 // The overlap of the boxes as passed is written first, inverted on an axis
 // where they are apart.
-int intersectExtentsExtents(const OdGeExtents3d& a, const OdGeExtents3d& b, OdGeExtents3d* pOverlap,
+HALDEMOR_EXPORT int intersectExtentsExtents(const OdGeExtents3d& a, const OdGeExtents3d& b, OdGeExtents3d* pOverlap,
                             const OdGeTol& tol, int mode);
 // The boxes' spheres seen along the plane's normal; the 2D output and the
 // flag are not used.
-int intersectExtentsExtents(const OdGeExtents3d& a, const OdGeExtents3d& b, const OdGePlane& plane,
+HALDEMOR_EXPORT int intersectExtentsExtents(const OdGeExtents3d& a, const OdGeExtents3d& b, const OdGePlane& plane,
                             OdGeExtents2d* pOverlap, const OdGeTol& tol, int mode, bool flag);
 
 // Whether the arc meets the box region: it crosses or touches an edge, or
 // lies inside.
-bool intersectExtentsArc(const OdGeExtents2d& box, const OdGeEllipArc2d& arc, const OdGeTol& tol);
+HALDEMOR_EXPORT bool intersectExtentsArc(const OdGeExtents2d& box, const OdGeEllipArc2d& arc, const OdGeTol& tol);
 
 // Whether a spline-library curve of the box's dimension lies in the box, in
 // whole or in part (1), or wholly outside it (0); -1 when it cannot be
 // clipped (a curve of the other dimension). The tolerance is not used.
-int intersectExtentsSpline(const OdGeExtents2d& box, SISLCurve* pCurve, const OdGeTol& tol);
-int intersectExtentsSpline(const OdGeExtents3d& box, SISLCurve* pCurve, const OdGeTol& tol);
+HALDEMOR_EXPORT int intersectExtentsSpline(const OdGeExtents2d& box, SISLCurve* pCurve, const OdGeTol& tol);
+HALDEMOR_EXPORT int intersectExtentsSpline(const OdGeExtents3d& box, SISLCurve* pCurve, const OdGeTol& tol);
 } // namespace WyIntersect

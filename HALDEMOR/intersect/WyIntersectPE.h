@@ -5,10 +5,11 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "db/entities/DbEntityIntersectionExtPE.h"
 #include "db/entities/DbUnderlayReference.h"
 
-class CWyIntersectPE : public OdDbEntityIntersectionExtPE
+class HALDEMOR_EXPORT CWyIntersectPE : public OdDbEntityIntersectionExtPE
 {
   OD_RX_DECLARE_MEMBERS(CWyIntersectPE);
 
@@ -21,7 +22,7 @@ class CWyIntersectPE : public OdDbEntityIntersectionExtPE
                              OdGePoint3dArray& points);
 };
 
-class CWyUnderlayPE : public OdRxObject
+class HALDEMOR_EXPORT CWyUnderlayPE : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyUnderlayPE);
 

@@ -3,6 +3,7 @@
 // two planes meet, and how two spheres lie to each other seen along a
 // plane's normal.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/Ge.h"
 #include "ge/GeArrays.h"
 #include "ge/GeNormal3d.h"
@@ -20,16 +21,16 @@ namespace WyIntersect
 // library's order, under the pair call contract without extents; stretches
 // lying in the plane are not reported. The mask and abortable are accepted
 // and play no part. A failure appends nothing.
-bool intersectSplinePlane(SISLCurve* curve, const OdGePlane2d& plane, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectSplinePlane(SISLCurve* curve, const OdGePlane2d& plane, ExtendPoint e, int* count,
                           OdGePoint2dArray* points, OdGeDoubleArray* params, const OdGeTol& tol, bool abortable,
                           bool append);
-bool intersectSplinePlane(SISLCurve* curve, const OdGePlane3d& plane, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectSplinePlane(SISLCurve* curve, const OdGePlane3d& plane, ExtendPoint e, int* count,
                           OdGePoint3dArray* points, OdGeDoubleArray* params, const OdGeTol& tol, bool abortable,
                           bool append);
-bool intersectPlaneSpline(const OdGePlane2d& plane, SISLCurve* curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPlaneSpline(const OdGePlane2d& plane, SISLCurve* curve, ExtendPoint e, int* count,
                           OdGePoint2dArray* points, OdGeDoubleArray* params, const OdGeTol& tol, bool abortable,
                           bool append);
-bool intersectPlaneSpline(const OdGePlane3d& plane, SISLCurve* curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPlaneSpline(const OdGePlane3d& plane, SISLCurve* curve, ExtendPoint e, int* count,
                           OdGePoint3dArray* points, OdGeDoubleArray* params, const OdGeTol& tol, bool abortable,
                           bool append);
 
@@ -37,7 +38,7 @@ bool intersectPlaneSpline(const OdGePlane3d& plane, SISLCurve* curve, ExtendPoin
 // reached from the first plane's point within the first plane and, when
 // asked, from the second's within the second, and the unit normals in each
 // plane across the line. False for parallel planes (vector tolerance).
-bool intersectPlanePlane(const OdGePlane3d& first, const OdGePlane3d& second, OdGePoint3d& point,
+HALDEMOR_EXPORT bool intersectPlanePlane(const OdGePlane3d& first, const OdGePlane3d& second, OdGePoint3d& point,
                          OdGePoint3d* pSecondPoint, OdGeNormal3d* pFirstNormal, OdGeNormal3d* pSecondNormal,
                          OdGeNormal3d& direction, const OdGeTol& tol, OdGe::ErrorCondition* pError);
 
@@ -45,6 +46,6 @@ bool intersectPlanePlane(const OdGePlane3d& first, const OdGePlane3d& second, Od
 // 0 apart, 1 crossing in two points (two points: the same), 2 touching from
 // outside, 3 touching from inside, 4 the second inside the first, 5 the
 // first inside the second.
-int intersectSphereSphere(const OdGePoint3d& c1, double r1, const OdGePoint3d& c2, double r2, const OdGePlane& plane,
+HALDEMOR_EXPORT int intersectSphereSphere(const OdGePoint3d& c1, double r1, const OdGePoint3d& c2, double r2, const OdGePlane& plane,
                           const OdGeTol& tol);
 } // namespace WyIntersect

@@ -5,6 +5,7 @@
 // pair call contract with the point as the first operand; abortable is
 // accepted and never polled. Each form has a twin taking the curve first.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeArrays.h"
 #include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
@@ -26,114 +27,114 @@ namespace WyIntersect
 {
 // In the plane: segments, lines (e not looked at) and rays; the linear-entity forms
 // go by the SDK type, false with no output touched for another type.
-bool intersectPointLine(const OdGePoint2d& point, const OdGeLineSeg2d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointLine(const OdGePoint2d& point, const OdGeLineSeg2d& curve, ExtendPoint e, int* count,
                         OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectLinePoint(const OdGeLineSeg2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectLinePoint(const OdGeLineSeg2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
                         OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectPointLine(const OdGePoint2d& point, const OdGeLine2d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointLine(const OdGePoint2d& point, const OdGeLine2d& curve, ExtendPoint e, int* count,
                         OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectLinePoint(const OdGeLine2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectLinePoint(const OdGeLine2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
                         OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectPointLine(const OdGePoint2d& point, const OdGeRay2d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointLine(const OdGePoint2d& point, const OdGeRay2d& curve, ExtendPoint e, int* count,
                         OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectLinePoint(const OdGeRay2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectLinePoint(const OdGeRay2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
                         OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectPointLine(const OdGePoint2d& point, const OdGeLinearEnt2d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointLine(const OdGePoint2d& point, const OdGeLinearEnt2d& curve, ExtendPoint e, int* count,
                         OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectLinePoint(const OdGeLinearEnt2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectLinePoint(const OdGeLinearEnt2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
                         OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
 // Circular and elliptic arcs; every extending mask tests the full curve.
-bool intersectPointArc(const OdGePoint2d& point, const OdGeCircArc2d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointArc(const OdGePoint2d& point, const OdGeCircArc2d& curve, ExtendPoint e, int* count,
                        OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents, const OdGeTol& tol,
                        bool abortable, bool append, bool extentsFlag);
-bool intersectArcPoint(const OdGeCircArc2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectArcPoint(const OdGeCircArc2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
                        OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents, const OdGeTol& tol,
                        bool abortable, bool append, bool extentsFlag);
-bool intersectPointArc(const OdGePoint2d& point, const OdGeEllipArc2d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointArc(const OdGePoint2d& point, const OdGeEllipArc2d& curve, ExtendPoint e, int* count,
                        OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents, const OdGeTol& tol,
                        bool abortable, bool append, bool extentsFlag);
-bool intersectArcPoint(const OdGeEllipArc2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectArcPoint(const OdGeEllipArc2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
                        OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents, const OdGeTol& tol,
                        bool abortable, bool append, bool extentsFlag);
 // By the SDK type: straight curves, circular and elliptic arcs; false with
 // no output touched, the count included, for another type.
-bool intersectPointCurve(const OdGePoint2d& point, const OdGeCurve2d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointCurve(const OdGePoint2d& point, const OdGeCurve2d& curve, ExtendPoint e, int* count,
                          OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                          const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectCurvePoint(const OdGeCurve2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectCurvePoint(const OdGeCurve2d& curve, const OdGePoint2d& point, ExtendPoint e, int* count,
                          OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                          const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
 // Every parameter at which a spline of dimension 2 passes through the point
 // (never extended); the box of its control polygon and the point grow the
 // extents before the test.
-bool intersectPointSpline(const OdGePoint2d& point, SISLCurve* curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointSpline(const OdGePoint2d& point, SISLCurve* curve, ExtendPoint e, int* count,
                           OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                           const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectSplinePoint(SISLCurve* curve, const OdGePoint2d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectSplinePoint(SISLCurve* curve, const OdGePoint2d& point, ExtendPoint e, int* count,
                           OdGePoint2dArray* points, OdGeDoubleArray* params, OdGeWcsExtents2d* extents,
                           const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
 // In space: segments, lines (e not looked at) and rays; the linear-entity forms
 // go by the SDK type, false with no output touched for another type.
-bool intersectPointLine(const OdGePoint3d& point, const OdGeLineSeg3d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointLine(const OdGePoint3d& point, const OdGeLineSeg3d& curve, ExtendPoint e, int* count,
                         OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectLinePoint(const OdGeLineSeg3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectLinePoint(const OdGeLineSeg3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
                         OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectPointLine(const OdGePoint3d& point, const OdGeLine3d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointLine(const OdGePoint3d& point, const OdGeLine3d& curve, ExtendPoint e, int* count,
                         OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectLinePoint(const OdGeLine3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectLinePoint(const OdGeLine3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
                         OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectPointLine(const OdGePoint3d& point, const OdGeRay3d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointLine(const OdGePoint3d& point, const OdGeRay3d& curve, ExtendPoint e, int* count,
                         OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectLinePoint(const OdGeRay3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectLinePoint(const OdGeRay3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
                         OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectPointLine(const OdGePoint3d& point, const OdGeLinearEnt3d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointLine(const OdGePoint3d& point, const OdGeLinearEnt3d& curve, ExtendPoint e, int* count,
                         OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
-bool intersectLinePoint(const OdGeLinearEnt3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectLinePoint(const OdGeLinearEnt3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
                         OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                         const OdGeTol& tol, bool abortable, bool append);
 // Circular and elliptic arcs; every extending mask tests the full curve.
-bool intersectPointArc(const OdGePoint3d& point, const OdGeCircArc3d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointArc(const OdGePoint3d& point, const OdGeCircArc3d& curve, ExtendPoint e, int* count,
                        OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents, const OdGeTol& tol,
                        bool abortable, bool append, bool extentsFlag);
-bool intersectArcPoint(const OdGeCircArc3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectArcPoint(const OdGeCircArc3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
                        OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents, const OdGeTol& tol,
                        bool abortable, bool append, bool extentsFlag);
-bool intersectPointArc(const OdGePoint3d& point, const OdGeEllipArc3d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointArc(const OdGePoint3d& point, const OdGeEllipArc3d& curve, ExtendPoint e, int* count,
                        OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents, const OdGeTol& tol,
                        bool abortable, bool append, bool extentsFlag);
-bool intersectArcPoint(const OdGeEllipArc3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectArcPoint(const OdGeEllipArc3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
                        OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents, const OdGeTol& tol,
                        bool abortable, bool append, bool extentsFlag);
 // By the SDK type: straight curves, circular and elliptic arcs; false with
 // no output touched, the count included, for another type.
-bool intersectPointCurve(const OdGePoint3d& point, const OdGeCurve3d& curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointCurve(const OdGePoint3d& point, const OdGeCurve3d& curve, ExtendPoint e, int* count,
                          OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                          const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectCurvePoint(const OdGeCurve3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectCurvePoint(const OdGeCurve3d& curve, const OdGePoint3d& point, ExtendPoint e, int* count,
                          OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                          const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
 // Every parameter at which a spline of dimension 3 passes through the point
 // (never extended); the box of its control polygon and the point grow the
 // extents before the test.
-bool intersectPointSpline(const OdGePoint3d& point, SISLCurve* curve, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectPointSpline(const OdGePoint3d& point, SISLCurve* curve, ExtendPoint e, int* count,
                           OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                           const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectSplinePoint(SISLCurve* curve, const OdGePoint3d& point, ExtendPoint e, int* count,
+HALDEMOR_EXPORT bool intersectSplinePoint(SISLCurve* curve, const OdGePoint3d& point, ExtendPoint e, int* count,
                           OdGePoint3dArray* points, OdGeDoubleArray* params, OdGeWcsExtents3d* extents,
                           const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
 } // namespace WyIntersect

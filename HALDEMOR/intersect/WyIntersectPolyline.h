@@ -6,6 +6,7 @@
 // record that met the other operand. Every function follows the pair call
 // contract; the swapped forms give the first operand's parameters first.
 #pragma once
+#include "HaldemorExport.h"
 #include "curves/explode/WyCurvesExplode.h"
 #include "ge/GeCurve2d.h"
 #include "ge/GeCurve3d.h"
@@ -22,63 +23,63 @@ typedef WyCurvesHelper::GePolylineSegment3dArray Segments3d;
 
 // One record against another; false, nothing touched, for a record that is
 // neither a line nor an arc. The leaves never poll for an abort.
-bool intersectSegmentSegment(const Segment2d& c1, const Segment2d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectSegmentSegment(const Segment2d& c1, const Segment2d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                              OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                              OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append,
                              bool extentsFlag);
-bool intersectSegmentSegment(const Segment3d& c1, const Segment3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectSegmentSegment(const Segment3d& c1, const Segment3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                              OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                              OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                              bool extentsFlag);
 // One record against a geometry curve or a spline-library curve.
-bool intersectSegmentCurve(const Segment2d& c1, const OdGeCurve2d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectSegmentCurve(const Segment2d& c1, const OdGeCurve2d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                            OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                            OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append,
                            bool extentsFlag);
-bool intersectSegmentCurve(const Segment3d& c1, const OdGeCurve3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectSegmentCurve(const Segment3d& c1, const OdGeCurve3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                            OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                            OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                            bool extentsFlag);
-bool intersectCurveSegment(const OdGeCurve2d& c1, const Segment2d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectCurveSegment(const OdGeCurve2d& c1, const Segment2d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                            OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                            OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append,
                            bool extentsFlag);
-bool intersectCurveSegment(const OdGeCurve3d& c1, const Segment3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectCurveSegment(const OdGeCurve3d& c1, const Segment3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                            OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                            OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                            bool extentsFlag);
-bool intersectSegmentSpline(const Segment3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectSegmentSpline(const Segment3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count,
                             OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                             OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                             bool extentsFlag);
-bool intersectSplineSegment(SISLCurve* c1, const Segment3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectSplineSegment(SISLCurve* c1, const Segment3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                             OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                             OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                             bool extentsFlag);
 
 // An array against one curve: the first record's points, then the last
 // record's, then those of the records between, in order.
-bool intersectSegmentsCurve(const Segments2d& c1, const OdGeCurve2d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectSegmentsCurve(const Segments2d& c1, const OdGeCurve2d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                             OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                             OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append,
                             bool extentsFlag, bool closed);
-bool intersectSegmentsCurve(const Segments3d& c1, const OdGeCurve3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectSegmentsCurve(const Segments3d& c1, const OdGeCurve3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                             OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                             OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                             bool extentsFlag, bool closed);
-bool intersectSegmentsSpline(const Segments3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectSegmentsSpline(const Segments3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2, int* count,
                              OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                              OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                              bool extentsFlag, bool closed);
-bool intersectCurveSegments(const OdGeCurve2d& c1, const Segments2d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectCurveSegments(const OdGeCurve2d& c1, const Segments2d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                             OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                             OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append,
                             bool extentsFlag, bool closed);
-bool intersectCurveSegments(const OdGeCurve3d& c1, const Segments3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectCurveSegments(const OdGeCurve3d& c1, const Segments3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                             OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                             OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                             bool extentsFlag, bool closed);
-bool intersectSplineSegments(SISLCurve* c1, const Segments3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
+HALDEMOR_EXPORT bool intersectSplineSegments(SISLCurve* c1, const Segments3d& c2, ExtendPoint e1, ExtendPoint e2, int* count,
                              OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                              OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append,
                              bool extentsFlag, bool closed);
@@ -88,11 +89,11 @@ bool intersectSplineSegments(SISLCurve* c1, const Segments3d& c2, ExtendPoint e1
 // an abort is asked for before a row. With self set both arrays are one
 // polyline: each pair of records is met once, and the vertex two
 // neighbouring records share is no crossing.
-bool intersectSegmentsSegments(const Segments2d& c1, const Segments2d& c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSegmentsSegments(const Segments2d& c1, const Segments2d& c2, ExtendPoint e1, ExtendPoint e2,
                                int* count, OdGePoint2dArray* points, OdGeDoubleArray* params1,
                                OdGeDoubleArray* params2, OdGeWcsExtents2d* extents, const OdGeTol& tol,
                                bool abortable, bool append, bool extentsFlag, bool self, bool closed1, bool closed2);
-bool intersectSegmentsSegments(const Segments3d& c1, const Segments3d& c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSegmentsSegments(const Segments3d& c1, const Segments3d& c2, ExtendPoint e1, ExtendPoint e2,
                                int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1,
                                OdGeDoubleArray* params2, OdGeWcsExtents3d* extents, const OdGeTol& tol,
                                bool abortable, bool append, bool extentsFlag, bool self, bool closed1, bool closed2);

@@ -8,6 +8,7 @@
 // of its working curve (the segment, ray or line the mask makes of it); on
 // an arc, those of its spline form.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeArrays.h"
 #include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
@@ -27,62 +28,62 @@ namespace WyIntersect
 {
 // In the plane: curves of dimension 2. The same curve object as both operands is
 // searched for its self-intersections.
-bool intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectLineSpline(const OdGeLineSeg2d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectLineSpline(const OdGeLineSeg2d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectLineSpline(const OdGeLine2d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectLineSpline(const OdGeLine2d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectLineSpline(const OdGeRay2d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectLineSpline(const OdGeRay2d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectArcSpline(const OdGeCircArc2d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectArcSpline(const OdGeCircArc2d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
 // The spline first.
-bool intersectSplineLine(SISLCurve* c1, const OdGeLineSeg2d& c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSplineLine(SISLCurve* c1, const OdGeLineSeg2d& c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectSplineLine(SISLCurve* c1, const OdGeLine2d& c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSplineLine(SISLCurve* c1, const OdGeLine2d& c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectSplineLine(SISLCurve* c1, const OdGeRay2d& c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSplineLine(SISLCurve* c1, const OdGeRay2d& c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectSplineArc(SISLCurve* c1, const OdGeCircArc2d& c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSplineArc(SISLCurve* c1, const OdGeCircArc2d& c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint2dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents2d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
 // In space: curves of dimension 3. The same curve object as both operands is
 // searched for its self-intersections.
-bool intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSplineSpline(SISLCurve* c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectLineSpline(const OdGeLineSeg3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectLineSpline(const OdGeLineSeg3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectLineSpline(const OdGeLine3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectLineSpline(const OdGeLine3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectLineSpline(const OdGeRay3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectLineSpline(const OdGeRay3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectArcSpline(const OdGeCircArc3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectArcSpline(const OdGeCircArc3d& c1, SISLCurve* c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
 // The spline first.
-bool intersectSplineLine(SISLCurve* c1, const OdGeLineSeg3d& c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSplineLine(SISLCurve* c1, const OdGeLineSeg3d& c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectSplineLine(SISLCurve* c1, const OdGeLine3d& c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSplineLine(SISLCurve* c1, const OdGeLine3d& c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectSplineLine(SISLCurve* c1, const OdGeRay3d& c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSplineLine(SISLCurve* c1, const OdGeRay3d& c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
-bool intersectSplineArc(SISLCurve* c1, const OdGeCircArc3d& c2, ExtendPoint e1, ExtendPoint e2,
+HALDEMOR_EXPORT bool intersectSplineArc(SISLCurve* c1, const OdGeCircArc3d& c2, ExtendPoint e1, ExtendPoint e2,
                     int* count, OdGePoint3dArray* points, OdGeDoubleArray* params1, OdGeDoubleArray* params2,
                     OdGeWcsExtents3d* extents, const OdGeTol& tol, bool abortable, bool append, bool extentsFlag);
 } // namespace WyIntersect

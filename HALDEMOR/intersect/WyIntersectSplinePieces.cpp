@@ -1,4 +1,4 @@
-#include "intersect/WyIntersectSplinePieces.h"
+#include "intersect/WyIntersectSplinePiecesPrivate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "ge/sisl/SislAbort.h"
 #include "intersect/WyIntersectCurves.h"
 #include "intersect/WyIntersectSpline.h"
-#include "intersect/WyIntersectSplinePieces.h"
+#include "intersect/WyIntersectSplinePiecesPrivate.h"
 #include "intersect/WyIntersectSplinePrivate.h"
 
 // The spline core. The spline library of this machine cannot be stopped

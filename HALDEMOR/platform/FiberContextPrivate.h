@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "HaldemorExport.h"
 #include "platform/fiber.h"
 
 // Makes the first swap to the context call entry(hi, lo) at the top of the
@@ -10,17 +11,17 @@
 // is the stack's end brought down to 8 bytes, lowered by one word per
 // argument, aligned down to 16 bytes, with a zero return address pushed:
 // entry must never return.
-void FiberContextMake(fiber_context_t* context, void (*entry)(uint32_t hi, uint32_t lo),
+HALDEMOR_EXPORT void FiberContextMake(fiber_context_t* context, void (*entry)(uint32_t hi, uint32_t lo),
                       uint32_t hi, uint32_t lo);
 
 // Saves the running context into from and continues to; returns when some
 // later swap continues from. from and to may be the same record. A caller
 // that ends with the swap lets it return straight into its own caller.
-void FiberContextSwap(fiber_context_t* from, fiber_context_t* to);
+HALDEMOR_EXPORT void FiberContextSwap(fiber_context_t* from, fiber_context_t* to);
 
 // The same, for a context that ends here and is never continued: the
 // sanitizers drop what they kept for its stack.
-void FiberContextLeave(fiber_context_t* from, fiber_context_t* to);
+HALDEMOR_EXPORT void FiberContextLeave(fiber_context_t* from, fiber_context_t* to);
 
 // Work that a swap runs right after it lands in a context that has run
 // before, ahead of returning there, while set; null for none. Set and cleared

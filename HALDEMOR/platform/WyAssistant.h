@@ -5,9 +5,11 @@
 #pragma once
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
+
 class QProcess;
 
-class CWyAssistant
+class HALDEMOR_EXPORT CWyAssistant
 {
 public:
   // The single viewer of the process, made on first use and never destroyed.

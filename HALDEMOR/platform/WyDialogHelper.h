@@ -7,9 +7,11 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
+#include "HaldemorExport.h"
+
 class QWindow;
 
-class WyDialogHelper : public QObject
+class HALDEMOR_EXPORT WyDialogHelper : public QObject
 {
   Q_OBJECT
 

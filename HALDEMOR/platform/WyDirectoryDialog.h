@@ -2,7 +2,9 @@
 #pragma once
 #include <QtWidgets/QFileDialog>
 
-class CWyDirectoryDialog
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyDirectoryDialog
 {
 public:
   // A modal chooser of folders titled with the caption, which can make new

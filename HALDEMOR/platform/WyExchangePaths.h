@@ -3,8 +3,10 @@
 #pragma once
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
+
 // Both must exist. Atomic where the file system can (renameat2 with
 // RENAME_EXCHANGE on Linux, as renamex_np swaps on macOS); elsewhere by
 // three renames through a third name beside the second path, undone as far
 // as they went when one fails. False when the two could not be swapped.
-bool WyExchangePaths(const QString& first, const QString& second);
+HALDEMOR_EXPORT bool WyExchangePaths(const QString& first, const QString& second);

@@ -14,9 +14,11 @@
 #pragma once
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
+
 class QSharedMemory;
 
-class CWyFileLockManager
+class HALDEMOR_EXPORT CWyFileLockManager
 {
 public:
   struct LockRecord

@@ -13,9 +13,11 @@
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QStringList>
 
+#include "HaldemorExport.h"
+
 class CWyDocument;
 
-class CWyFileSystemWatcher : public QFileSystemWatcher
+class HALDEMOR_EXPORT CWyFileSystemWatcher : public QFileSystemWatcher
 {
   Q_OBJECT
 

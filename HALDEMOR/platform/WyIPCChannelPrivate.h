@@ -9,6 +9,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
+
 class CWyIPCServer;
 class CWyIPCListener;
 class QThread;
@@ -23,21 +25,21 @@ const int kMaxTextBytes = 1 << 20;
 // The per-user folder of the sockets, made with mode 0700 when missing;
 // empty when it exists but is not ours alone. Below $XDG_RUNTIME_DIR, or the
 // temporary folder when that is not set.
-QString SocketFolder();
+HALDEMOR_EXPORT QString SocketFolder();
 // The socket path of a service name; empty for a name that is not a plain
 // file name or when there is no folder.
-QString SocketPath(const QString& name);
+HALDEMOR_EXPORT QString SocketPath(const QString& name);
 
 // The frame of one message: each text as a 32-bit big-endian length and its
 // UTF-8 bytes, in the order message, protocol, sender.
-QByteArray EncodeFrame(const QString& message, const QString& protocol, const QString& sender);
+HALDEMOR_EXPORT QByteArray EncodeFrame(const QString& message, const QString& protocol, const QString& sender);
 struct Frame
 {
   QString message, protocol, sender;
 };
 // Takes one frame from the front of buffer: 1 when one was taken, 0 when it
 // is still incomplete, -1 when it is malformed.
-int DecodeFrame(QByteArray& buffer, Frame& frame);
+HALDEMOR_EXPORT int DecodeFrame(QByteArray& buffer, Frame& frame);
 // The sender the connecting process may claim: empty, or a peer name made
 // from its own process id.
 bool IsSenderOf(const QString& sender, qint64 pid);

@@ -17,13 +17,15 @@
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
+
 class CWyIPCChannel;
 class CWyIPCPeer;
 class CWyIPCService;
 
 // The application's handler of one protocol's messages. HandleMessage runs on
 // a message thread, not on the GUI thread.
-class CWyIPCProtocol
+class HALDEMOR_EXPORT CWyIPCProtocol
 {
 public:
   virtual ~CWyIPCProtocol();
@@ -34,7 +36,7 @@ public:
   virtual QString GetName() = 0;
 };
 
-class CWyIPCServer : public QObject
+class HALDEMOR_EXPORT CWyIPCServer : public QObject
 {
   Q_OBJECT
 
@@ -91,7 +93,7 @@ private:
   static CWyIPCServer* m_pSingleton;
 };
 
-class CWyIPCPeer : public CWyIPCServer
+class HALDEMOR_EXPORT CWyIPCPeer : public CWyIPCServer
 {
   Q_OBJECT
 

@@ -1,10 +1,11 @@
 // What the dialog base class makes for a dialog that becomes a native sheet.
 // Linux has no sheets to set up: it only holds the dialog.
 #pragma once
+#include "HaldemorExport.h"
 
 class QDialog;
 
-class CWyMacNativeDialog
+class HALDEMOR_EXPORT CWyMacNativeDialog
 {
 public:
   // Keeps the dialog without owning it.

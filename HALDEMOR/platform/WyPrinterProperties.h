@@ -7,9 +7,11 @@
 #include <QtCore/QSize>
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
+
 class QWidget;
 
-class CWyPrinterProperties
+class HALDEMOR_EXPORT CWyPrinterProperties
 {
 public:
   // Made on the first call and kept while the process lives; the first call

@@ -2,11 +2,12 @@
 // and default paper. Every function answers 0; an identifier or name that no
 // printer has leaves the outputs as they were.
 #pragma once
+#include "HaldemorExport.h"
 
 class QString;
 class QStringList;
 
-class CWySystemMacPrinter
+class HALDEMOR_EXPORT CWySystemMacPrinter
 {
 public:
   // Appends the name of every printer in the server's order.

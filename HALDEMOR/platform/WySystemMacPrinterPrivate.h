@@ -4,6 +4,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
+
 namespace WySystemPrinters
 {
 struct Printer
@@ -19,6 +21,6 @@ QList<Printer> List();
 // The name of the last printer with the identifier, and the identifier of
 // the last printer with the name (exact comparison); the output stays as it
 // was when no printer matches.
-void NameFromId(const QList<Printer>& printers, const QString& id, QString& name);
-void IdFromName(const QList<Printer>& printers, const QString& name, QString& id);
+HALDEMOR_EXPORT void NameFromId(const QList<Printer>& printers, const QString& id, QString& name);
+HALDEMOR_EXPORT void IdFromName(const QList<Printer>& printers, const QString& name, QString& id);
 } // namespace WySystemPrinters

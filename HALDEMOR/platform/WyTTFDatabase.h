@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 struct CWyFontInfo;
@@ -20,25 +21,25 @@ class QTextStream;
 // The character set that TrueType styles take when they are written into a
 // drawing without one: 177 (Hebrew) while bit 0x20 of the host's option
 // flags is set and the system code page is ANSI 1255, else 0.
-int GetLegacyCharsetForTTFs();
+HALDEMOR_EXPORT int GetLegacyCharsetForTTFs();
 
 namespace CWyTTF
 {
 // The text style names a typeface, or a font file ending in ".ttf" or ".ttc".
-bool isTtfStyle(const OdGiTextStyle& style);
+HALDEMOR_EXPORT bool isTtfStyle(const OdGiTextStyle& style);
 } // namespace CWyTTF
 
 // While set, initialize enumerates in full-dump mode and appends the
 // platform's description of every font to this stream.
-extern QTextStream* g_dbg_FullDump;
+HALDEMOR_EXPORT extern QTextStream* g_dbg_FullDump;
 
 // CWyString::compareNoCase's order, on the UTF-16 texts directly.
-struct CWyStringLessNoCase
+struct HALDEMOR_EXPORT CWyStringLessNoCase
 {
   bool operator()(const CWyString& a, const CWyString& b) const;
 };
 
-class CWyTTFAttributes
+class HALDEMOR_EXPORT CWyTTFAttributes
 {
 public:
   void set(bool bold, bool italic, std::uint8_t charset, std::uint8_t pitchAndFamily,
@@ -72,7 +73,7 @@ private:
   std::uint16_t m_nWeight = 0;
 };
 
-class CWyTTFStyle
+class HALDEMOR_EXPORT CWyTTFStyle
 {
 public:
   CWyTTFStyle(const CWyString& styleName, const CWyString& family,
@@ -113,7 +114,7 @@ private:
   int m_nFaceIndex = 0;
 };
 
-class CWyTTFFamily
+class HALDEMOR_EXPORT CWyTTFFamily
 {
 public:
   explicit CWyTTFFamily(const CWyString& name = CWyString());
@@ -142,7 +143,7 @@ private:
   std::vector<std::unique_ptr<CWyTTFStyle>> m_styles;
 };
 
-class CWyTTFDatabase
+class HALDEMOR_EXPORT CWyTTFDatabase
 {
 public:
   using Families = std::map<CWyString, CWyTTFFamily, CWyStringLessNoCase>;

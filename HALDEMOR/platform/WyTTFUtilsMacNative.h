@@ -6,6 +6,7 @@
 #pragma once
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 // One enumerated font face.
@@ -27,7 +28,7 @@ struct CWyFontInfo
   int nWeight = 0;
 };
 
-class CWyTTFUtilsMacNative
+class HALDEMOR_EXPORT CWyTTFUtilsMacNative
 {
 public:
   using Callback = void (*)(const void* context, CWyFontInfo* info);

@@ -8,13 +8,14 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "HaldemorExport.h"
 #include "platform/WyUtilsMacNativeThreads.h"
 #include "platform/WyUtilsMacNativeWindows.h"
 
 class QWidget;
 
 // Names the operating system.
-class CWyEnvironmentUnix
+class HALDEMOR_EXPORT CWyEnvironmentUnix
 {
 public:
   // 0: no Unix desktop.
@@ -25,7 +26,7 @@ public:
 };
 
 // The dialog-window and thread-suspension members come from their families.
-class CWyUtilsMacNative : public CWyUtilsMacNativeWindows, public CWyUtilsMacNativeThreads
+class HALDEMOR_EXPORT CWyUtilsMacNative : public CWyUtilsMacNativeWindows, public CWyUtilsMacNativeThreads
 {
 public:
   // The user's preferred user-interface language ("de-DE"); empty when the

@@ -6,7 +6,9 @@
 #pragma once
 #include <pthread.h>
 
-class CWyUtilsMacNativeThreads
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyUtilsMacNativeThreads
 {
 public:
   // Sends the suspend signal to the thread and returns without waiting for

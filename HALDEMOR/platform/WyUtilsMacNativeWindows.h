@@ -5,13 +5,14 @@
 // CWyUtilsMacNative takes these functions from this family, as CWyUtils
 // takes its own from CWyUtilsCore.
 #pragma once
+#include "HaldemorExport.h"
 
 class QImage;
 class QPixmap;
 class QString;
 class QWidget;
 
-class CWyUtilsMacNativeWindows
+class HALDEMOR_EXPORT CWyUtilsMacNativeWindows
 {
 public:
   // Lists the widget's window with the registry (twice when added twice) and

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "HaldemorExport.h"
+
 // The execution-context record of the context-switch layer.
 struct fiber_context_t
 {
@@ -30,7 +32,7 @@ struct fiber_context_t
   unsigned valgrindStackId;
 };
 
-struct fiber_t
+struct HALDEMOR_EXPORT fiber_t
 {
   char* name;
   fiber_context_t context;
@@ -42,14 +44,14 @@ extern "C"
 {
   // Stack size 0 means 8 MiB. The stack is reserved, not committed: only the
   // pages the fiber touches become resident. Null when no stack can be mapped.
-  fiber_t* CreateFiber(uint32_t stackSize, void (*start)(void*), void* parameter);
-  fiber_t* ConvertThreadToFiber(void* parameter);
-  fiber_t* GetCurrentFiber();
-  void SwitchToFiber(fiber_t* fiber);
-  void DeleteFiber(fiber_t* fiber);
+  HALDEMOR_EXPORT fiber_t* CreateFiber(uint32_t stackSize, void (*start)(void*), void* parameter);
+  HALDEMOR_EXPORT fiber_t* ConvertThreadToFiber(void* parameter);
+  HALDEMOR_EXPORT fiber_t* GetCurrentFiber();
+  HALDEMOR_EXPORT void SwitchToFiber(fiber_t* fiber);
+  HALDEMOR_EXPORT void DeleteFiber(fiber_t* fiber);
   // A null name gives the fiber its default name again.
-  char* SetFiberName(fiber_t* fiber, const char* name);
-  char* GetFiberName(fiber_t* fiber);
+  HALDEMOR_EXPORT char* SetFiberName(fiber_t* fiber, const char* name);
+  HALDEMOR_EXPORT char* GetFiberName(fiber_t* fiber);
 }
 
 // The stack size of a fiber created with size 0.

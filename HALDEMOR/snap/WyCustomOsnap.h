@@ -7,6 +7,7 @@
 #pragma once
 #include <map>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "ge/GeArrays.h"
 #include "ge/GeCurve3d.h"
@@ -23,7 +24,7 @@ class OdGeMatrix3d;
 class QIcon;
 
 // Implemented by plug-ins; neither counted nor owned by the registry.
-class CWyCustomOsnapMode
+class HALDEMOR_EXPORT CWyCustomOsnapMode
 {
 public:
   virtual ~CWyCustomOsnapMode() = default;
@@ -44,7 +45,7 @@ public:
 typedef OdArray<OdSharedPtr<OdGeCurve3d>> OdGeCurve3dPtrArray;
 
 // What an entity class delivers for a custom mode.
-class CWyCustomOsnapInfo : public OdRxObject
+class HALDEMOR_EXPORT CWyCustomOsnapInfo : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyCustomOsnapInfo);
 
@@ -58,7 +59,7 @@ class CWyCustomOsnapInfo : public OdRxObject
 
 // The marker of a custom mode: transient, drawn in the snap-marker colour,
 // all of it in the viewport draw.
-class CWyGiGlyph : public OdGiDrawableImpl<OdGiDrawable>
+class HALDEMOR_EXPORT CWyGiGlyph : public OdGiDrawableImpl<OdGiDrawable>
 {
 public:
   // Where the marker stands, in world coordinates.
@@ -70,7 +71,7 @@ protected:
   void subViewportDraw(OdGiViewportDraw* pViewportDraw) const override = 0;
 };
 
-class CWyCustomOsnapManager
+class HALDEMOR_EXPORT CWyCustomOsnapManager
 {
 public:
   virtual ~CWyCustomOsnapManager();
@@ -86,7 +87,7 @@ public:
 // registered name is its local name, else its global name, as it is. Names
 // given to the operations are first looked up among the registered names
 // exactly, else taken as keys in any letter case.
-class CWyCustomOsnapManagerImpl : public CWyCustomOsnapManager
+class HALDEMOR_EXPORT CWyCustomOsnapManagerImpl : public CWyCustomOsnapManager
 {
 public:
   // The one registry, made on first use.
@@ -126,6 +127,6 @@ private:
   std::map<OdString, OdString> m_keysOfNames;
 };
 
-CWyCustomOsnapManager* GetWyCustomOsnapManager();
+HALDEMOR_EXPORT CWyCustomOsnapManager* GetWyCustomOsnapManager();
 // The registry as its own class; null if it is of another one.
-CWyCustomOsnapManagerImpl* GetWyCustomOsnapManagerImpl();
+HALDEMOR_EXPORT CWyCustomOsnapManagerImpl* GetWyCustomOsnapManagerImpl();

@@ -2,9 +2,10 @@
 // as point entities on a layer of their own and tagged with extended data.
 // The library knows them by these names only.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/OdString.h"
 
-class CWyInferencePointManager
+class HALDEMOR_EXPORT CWyInferencePointManager
 {
 public:
   // "WY_INFERENCE_POINTS" and "WY_ENTITIES": names the application files its

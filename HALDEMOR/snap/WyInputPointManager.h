@@ -3,8 +3,9 @@
 // boxes tell it when a modal box opens and closes; long computations ask it
 // whether the user wants them stopped.
 #pragma once
+#include "HaldemorExport.h"
 
-class CWyModalBoxNotifier
+class HALDEMOR_EXPORT CWyModalBoxNotifier
 {
 public:
   virtual void OnModalBoxShown() = 0;
@@ -14,7 +15,7 @@ protected:
   ~CWyModalBoxNotifier() = default;
 };
 
-class CWyInputPointManager
+class HALDEMOR_EXPORT CWyInputPointManager
 {
 public:
   // Null when the application wants no word of modal boxes.

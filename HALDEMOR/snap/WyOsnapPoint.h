@@ -13,6 +13,7 @@
 // place of the NN-th of them where only the application calls it.
 // Colours are 32-bit words with red in the low byte, then green and blue.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "core/WyString.h"
 #include "db/ids/DbObjectId.h"
@@ -21,7 +22,7 @@
 
 class CWyTrackerContext;
 
-class CWyOsnapPoint
+class HALDEMOR_EXPORT CWyOsnapPoint
 {
 public:
   // A fixed type: modes from callers and tables may lie outside the names.
@@ -90,7 +91,7 @@ public:
   static OdUInt32 GetCenterColor(CWyTrackerContext* pContext);
 };
 
-class CWyOrthoPoint
+class HALDEMOR_EXPORT CWyOrthoPoint
 {
 public:
   CWyOrthoPoint() = default;
@@ -101,7 +102,7 @@ public:
   WY_RESERVED_SLOT(01)
 };
 
-class CWyOtrackCurve
+class HALDEMOR_EXPORT CWyOtrackCurve
 {
 public:
   CWyOtrackCurve() = default;
@@ -116,7 +117,7 @@ public:
   static OdUInt32 GetLineColor();
 };
 
-class CWyOtrackPoint
+class HALDEMOR_EXPORT CWyOtrackPoint
 {
 public:
   CWyOtrackPoint() = default;

@@ -2,6 +2,7 @@
 // application for the duration of the calls that receive it. ReservedNN
 // keeps slot NN of an operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/OdTypes.h"
 #include "core/WyReservedSlots.h"
 
@@ -9,7 +10,7 @@ class CWyDocument;
 class CWyView;
 class QPainter;
 
-class CWyTrackerContext
+class HALDEMOR_EXPORT CWyTrackerContext
 {
 public:
   CWyTrackerContext() = default;

@@ -3,12 +3,13 @@
 // documents/utils/WyUtilsDocuments.h and those that the snap layer defines.
 #pragma once
 
+#include "HaldemorExport.h"
 #include "views/ui/WyUtilsViews.h"
 
 class CWyOsnapPoint;
 class CWyString;
 
-class CWyUtils : public CWyUtilsViews
+class HALDEMOR_EXPORT CWyUtils : public CWyUtilsViews
 {
 public:
   // ---- Snap-mark display names (snap/WyUtilsModeName.cpp, beside the

@@ -4,6 +4,7 @@
 #include <QtCore/QLineF>
 #include <QtCore/QPointF>
 
+#include "HaldemorExport.h"
 #include "ge/GePoint3d.h"
 #include "root/OdArray.h"
 #include "root/SmartPtr.h"
@@ -11,7 +12,7 @@
 class CWyView;
 class OdDbSpline;
 
-class CWyClip
+class HALDEMOR_EXPORT CWyClip
 {
 public:
   // The part of p1-p2 inside the rectangle (Cohen-Sutherland); the line

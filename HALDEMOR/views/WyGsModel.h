@@ -3,13 +3,14 @@
 // drawable and a checked extents query. ReservedNN keeps the place of an
 // operation only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "gs/GsNode.h"
 #include "root/OdTypes.h"
 
 class OdDbObject;
 
-class CWyGsModel : public OdGsBaseModel
+class HALDEMOR_EXPORT CWyGsModel : public OdGsBaseModel
 {
 public:
   // Opens drawables with openDrawable.
@@ -41,7 +42,7 @@ public:
   WY_RESERVED_SLOT(21)
 };
 
-class CWyGsNode : public OdGsNode
+class HALDEMOR_EXPORT CWyGsNode : public OdGsNode
 {
 public:
   CWyGsNode(CWyGsModel* pModel, const OdGiDrawable* pUnderlyingDrawable);
@@ -65,6 +66,6 @@ public:
 class CWyGsDataSerializer;
 
 // The application's graphics-data serializer; the library never uses it.
-extern CWyGsDataSerializer* gl_pGsDataSerializer;
-void SetGsDataSerializer(CWyGsDataSerializer* pSerializer);
-CWyGsDataSerializer* GetGsDataSerializer();
+HALDEMOR_EXPORT extern CWyGsDataSerializer* gl_pGsDataSerializer;
+HALDEMOR_EXPORT void SetGsDataSerializer(CWyGsDataSerializer* pSerializer);
+HALDEMOR_EXPORT CWyGsDataSerializer* GetGsDataSerializer();

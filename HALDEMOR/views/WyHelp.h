@@ -2,12 +2,13 @@
 // or the web help in the desktop browser. One instance per process, through
 // GetWyHelp().
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 class QUrl;
 class QWidget;
 
-class CWyHelp
+class HALDEMOR_EXPORT CWyHelp
 {
 public:
   // Help ids with either bit open the web page with the context parameter;
@@ -40,4 +41,4 @@ public:
 };
 
 // Never null.
-CWyHelp* GetWyHelp();
+HALDEMOR_EXPORT CWyHelp* GetWyHelp();

@@ -1,9 +1,10 @@
 // CWyHelpSystem: the help entry points of the programming interface, over
 // the process-wide help object.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
-class CWyHelpSystem
+class HALDEMOR_EXPORT CWyHelpSystem
 {
 public:
   bool IsWebHelpEnabled() const;

@@ -1,8 +1,9 @@
 // CWyScene: the scene a view draws, implemented by the application. While
 // its update lock is set the view shows the scene as it was.
 #pragma once
+#include "HaldemorExport.h"
 
-class CWyScene
+class HALDEMOR_EXPORT CWyScene
 {
 public:
   CWyScene() = default;

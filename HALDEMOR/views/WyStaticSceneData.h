@@ -4,6 +4,7 @@
 // the scoped switch of that cache. The application owns the objects and
 // decides what each slot holds.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeBoundBlock3d.h"
 #include "ge/GeExtents3d.h"
 #include "root/OdTypes.h"
@@ -12,7 +13,7 @@ class CWyCommandContext;
 class CWyGsModel;
 class CWyView;
 
-class CWyStaticSceneData
+class HALDEMOR_EXPORT CWyStaticSceneData
 {
 public:
   struct State

@@ -5,6 +5,7 @@
 // few concrete operations. ReservedNN keeps the place of an operation only
 // the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "cm/CmAcadPalette.h"
 #include "core/WyReservedSlots.h"
 #include "db/ids/DbObjectId.h"
@@ -17,7 +18,7 @@ class CWyDatabase;
 class CWyViewDrawContext;
 class OdDbDatabase;
 
-class CWyVectorizeDevice : public OdGsDevice
+class HALDEMOR_EXPORT CWyVectorizeDevice : public OdGsDevice
 {
   OD_RX_DECLARE_MEMBERS(CWyVectorizeDevice);
 
@@ -47,7 +48,7 @@ class CWyVectorizeDevice : public OdGsDevice
   static void GetModelLineWeights(OdArray<OdUInt8>& weights, double scale);
 };
 
-class CWyBitmapDevice : public CWyVectorizeDevice
+class HALDEMOR_EXPORT CWyBitmapDevice : public CWyVectorizeDevice
 {
   OD_RX_DECLARE_MEMBERS(CWyBitmapDevice);
 
@@ -59,7 +60,7 @@ class CWyBitmapDevice : public CWyVectorizeDevice
 };
 
 // Reports the run-time class of CWyVectorizeDevice.
-class CWyDisplayDevice : public CWyVectorizeDevice
+class HALDEMOR_EXPORT CWyDisplayDevice : public CWyVectorizeDevice
 {
 public:
   CWyDisplayDevice();
@@ -83,7 +84,7 @@ public:
   WY_RESERVED_SLOT(D16)
 };
 
-class CWyDisplayContext
+class HALDEMOR_EXPORT CWyDisplayContext
 {
 public:
   CWyDisplayContext();
@@ -104,7 +105,7 @@ public:
   WY_RESERVED_SLOT(13)
 };
 
-class CWyViewDrawContext
+class HALDEMOR_EXPORT CWyViewDrawContext
 {
 public:
   CWyViewDrawContext();
@@ -124,5 +125,5 @@ public:
 // The application's version-manager utilities; the library only stores them.
 class CWyVersionManagerUtils;
 
-CWyVersionManagerUtils* GetVersionManagerUtils();
-void SetVersionManagerUtils(CWyVersionManagerUtils* pUtils);
+HALDEMOR_EXPORT CWyVersionManagerUtils* GetVersionManagerUtils();
+HALDEMOR_EXPORT void SetVersionManagerUtils(CWyVersionManagerUtils* pUtils);

@@ -3,7 +3,7 @@
 // by the application; the library only calls it. The application registers
 // the class with rxInit.
 #pragma once
-#include "core/WyResultCodes.h"
+#include "HaldemorExport.h"
 #include "db/ids/DbObjectId.h"
 #include "ge/GeArrays.h"
 #include "ge/GeExtents2d.h"
@@ -11,6 +11,7 @@
 #include "gi/GiDrawable.h"
 #include "gs/GsView.h"
 #include "root/OdTypes.h"
+#include "core/WyResultCodes.h"
 
 class CWyScene;
 class CWyVectorizeDevice;
@@ -18,7 +19,7 @@ class OdDbPlotSettings;
 class OdGePlane;
 class QPointF;
 
-class CWyView : public OdGsView
+class HALDEMOR_EXPORT CWyView : public OdGsView
 {
   OD_RX_DECLARE_MEMBERS(CWyView);
 
@@ -85,20 +86,20 @@ class CWyView : public OdGsView
 
 // The paper outline and the printable area of plot settings in drawing
 // units, each four corners from the lower left clockwise.
-void GetPaperProperties(const OdDbPlotSettings* pSettings, OdGePoint3dArray& paper,
+HALDEMOR_EXPORT void GetPaperProperties(const OdDbPlotSettings* pSettings, OdGePoint3dArray& paper,
                         OdGePoint3dArray& printable);
 // Bit 0 of flags ignores the plot origin.
-void GetPaperPropertiesImpl(const OdDbPlotSettings* pSettings, OdGePoint3dArray& paper,
+HALDEMOR_EXPORT void GetPaperPropertiesImpl(const OdDbPlotSettings* pSettings, OdGePoint3dArray& paper,
                             OdGePoint3dArray& printable, int flags);
 
-class CWyView_private
+class HALDEMOR_EXPORT CWyView_private
 {
 public:
   static CWyView* GetPrivate(CWyView* pView) { return pView; }
 };
 
 // Notifications of a view, sent by the application.
-class CWyViewReactor
+class HALDEMOR_EXPORT CWyViewReactor
 {
 public:
   virtual ~CWyViewReactor();

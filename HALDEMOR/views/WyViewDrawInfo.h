@@ -3,6 +3,7 @@
 // a thumbnail), with the transforms and the active area the projection
 // encloses. The application reads the fields directly.
 #pragma once
+#include "HaldemorExport.h"
 #include "cm/CmAcadPalette.h"
 #include "db/ids/DbObjectId.h"
 #include "ge/GeExtents2d.h"
@@ -18,7 +19,7 @@ class CWyView;
 class OdDbStub;
 struct OdGiClipBoundary;
 
-class CWyViewDrawInfo
+class HALDEMOR_EXPORT CWyViewDrawInfo
 {
 public:
   CWyViewDrawInfo();
@@ -134,4 +135,4 @@ private:
 
 // The point seen with perspective from the distance d along z, when it lies
 // in front of the eye (z < d); else unchanged.
-void DoPerspective(OdGePoint3d& point, double distance);
+HALDEMOR_EXPORT void DoPerspective(OdGePoint3d& point, double distance);

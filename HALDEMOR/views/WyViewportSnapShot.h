@@ -4,6 +4,7 @@
 // applied, taking one is refused, so that the view's notifications cannot
 // overwrite the state being restored.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
@@ -14,7 +15,7 @@ class CWyViewDrawInfo;
 class OdDbViewport;
 class OdGsView;
 
-class CWyViewportSnapShot
+class HALDEMOR_EXPORT CWyViewportSnapShot
 {
 public:
   CWyViewportSnapShot();

@@ -1,10 +1,11 @@
 // A whole boundary representation, as a region hands it out.
 #pragma once
+#include "SdkExport.h"
 #include "br/BrEntity.h"
 
 class OdGeMatrix3d;
 
-class OdBrBrep : public OdBrEntity
+class SDK_EXPORT OdBrBrep : public OdBrEntity
 {
 public:
   OdBrBrep() = default;

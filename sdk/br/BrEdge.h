@@ -1,11 +1,12 @@
 // An edge of a B-rep: a bounded piece of one curve between two vertices.
 #pragma once
+#include "SdkExport.h"
 #include "br/BrEntity.h"
 
 class OdBrVertex;
 class OdGeCurve3d;
 
-class OdBrEdge : public OdBrEntity
+class SDK_EXPORT OdBrEdge : public OdBrEntity
 {
 public:
   OdBrEdge() = default;

@@ -4,6 +4,8 @@
 #pragma once
 #include <memory>
 
+#include "SdkExport.h"
+
 class OdBrBody;
 class OdBrBrep;
 
@@ -16,7 +18,7 @@ enum OdBrErrorStatus
   odbrUnsuitableTopology = 2
 };
 
-class OdBrEntity
+class SDK_EXPORT OdBrEntity
 {
 public:
   virtual ~OdBrEntity();

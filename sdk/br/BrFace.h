@@ -1,10 +1,11 @@
 // A face of a B-rep: a bounded piece of one surface.
 #pragma once
+#include "SdkExport.h"
 #include "br/BrEntity.h"
 
 class OdGeSurface;
 
-class OdBrFace : public OdBrEntity
+class SDK_EXPORT OdBrFace : public OdBrEntity
 {
 public:
   OdBrFace() = default;

@@ -1,10 +1,11 @@
 // A loop of a face: a closed chain of edges that bounds it.
 #pragma once
+#include "SdkExport.h"
 #include "br/BrEntity.h"
 
 class OdBrFace;
 
-class OdBrLoop : public OdBrEntity
+class SDK_EXPORT OdBrLoop : public OdBrEntity
 {
 public:
   OdBrLoop() = default;

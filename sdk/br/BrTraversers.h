@@ -5,13 +5,14 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "br/BrBrep.h"
 #include "br/BrEdge.h"
 #include "br/BrFace.h"
 #include "br/BrLoop.h"
 #include "br/BrVertex.h"
 
-class OdBrTraverser
+class SDK_EXPORT OdBrTraverser
 {
 public:
   virtual ~OdBrTraverser();
@@ -35,21 +36,21 @@ private:
   std::size_t m_position = 0;
 };
 
-class OdBrBrepFaceTraverser : public OdBrTraverser
+class SDK_EXPORT OdBrBrepFaceTraverser : public OdBrTraverser
 {
 public:
   OdBrErrorStatus setBrep(const OdBrBrep& brep);
   OdBrFace getFace() const;
 };
 
-class OdBrBrepEdgeTraverser : public OdBrTraverser
+class SDK_EXPORT OdBrBrepEdgeTraverser : public OdBrTraverser
 {
 public:
   OdBrErrorStatus setBrep(const OdBrBrep& brep);
   OdBrEdge getEdge() const;
 };
 
-class OdBrBrepVertexTraverser : public OdBrTraverser
+class SDK_EXPORT OdBrBrepVertexTraverser : public OdBrTraverser
 {
 public:
   OdBrErrorStatus setBrep(const OdBrBrep& brep);
@@ -57,7 +58,7 @@ public:
 };
 
 // The loops of a face, the outer one first.
-class OdBrFaceLoopTraverser : public OdBrTraverser
+class SDK_EXPORT OdBrFaceLoopTraverser : public OdBrTraverser
 {
 public:
   OdBrErrorStatus setFace(const OdBrFace& face);
@@ -65,7 +66,7 @@ public:
 };
 
 // The edges of a loop, each once, in the order the loop runs.
-class OdBrLoopEdgeTraverser : public OdBrTraverser
+class SDK_EXPORT OdBrLoopEdgeTraverser : public OdBrTraverser
 {
 public:
   OdBrErrorStatus setLoop(const OdBrLoop& loop);
@@ -73,7 +74,7 @@ public:
 };
 
 // The loops that use an edge.
-class OdBrEdgeLoopTraverser : public OdBrTraverser
+class SDK_EXPORT OdBrEdgeLoopTraverser : public OdBrTraverser
 {
 public:
   OdBrErrorStatus setEdge(const OdBrEdge& edge);
@@ -81,7 +82,7 @@ public:
 };
 
 // The edges that end at a vertex, each once.
-class OdBrVertexEdgeTraverser : public OdBrTraverser
+class SDK_EXPORT OdBrVertexEdgeTraverser : public OdBrTraverser
 {
 public:
   OdBrErrorStatus setVertex(const OdBrVertex& vertex);

@@ -1,9 +1,10 @@
 // A vertex of a B-rep.
 #pragma once
+#include "SdkExport.h"
 #include "br/BrEntity.h"
 #include "ge/GePoint3d.h"
 
-class OdBrVertex : public OdBrEntity
+class SDK_EXPORT OdBrVertex : public OdBrEntity
 {
 public:
   OdBrVertex() = default;

@@ -1,5 +1,6 @@
 // The standard palette of the 256 colour indices.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdTypes.h"
 
 // A display colour with red in the low byte, then green, then blue (D-41).
@@ -17,4 +18,4 @@ constexpr OdUInt8 ODGETBLUE(ODCOLORREF c) { return OdUInt8(c >> 16); }
 // light-background palette (index 7 black) when the background's perceived
 // luminance is above one half, else the dark-background one (index 7 white)
 // (D-41). The array is static and never changes.
-const ODCOLORREF* odcmAcadPalette(ODCOLORREF background);
+SDK_EXPORT const ODCOLORREF* odcmAcadPalette(ODCOLORREF background);

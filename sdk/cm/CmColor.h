@@ -1,12 +1,13 @@
 // The colour of objects and properties: an entity colour behind the colour
 // interface, with a display name and a filed form.
 #pragma once
+#include "SdkExport.h"
 #include "cm/CmColorBase.h"
 #include "root/OdString.h"
 
 class OdDbDwgFiler;
 
-class OdCmColor : public OdCmColorBase
+class SDK_EXPORT OdCmColor : public OdCmColorBase
 {
 public:
   // By layer.

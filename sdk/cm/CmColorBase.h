@@ -1,9 +1,10 @@
 // The colour interface that formatters and property code take, whatever the
 // colour class behind it.
 #pragma once
+#include "SdkExport.h"
 #include "cm/CmEntityColor.h"
 
-class OdCmColorBase
+class SDK_EXPORT OdCmColorBase
 {
 public:
   virtual ~OdCmColorBase() = default;

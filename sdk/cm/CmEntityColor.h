@@ -1,9 +1,10 @@
 // A colour as entities carry it: one 32-bit value, the colour method in the
 // top byte and the method's data below it (D-14).
 #pragma once
+#include "SdkExport.h"
 #include "root/OdTypes.h"
 
-class OdCmEntityColor
+class SDK_EXPORT OdCmEntityColor
 {
 public:
   enum ColorMethod

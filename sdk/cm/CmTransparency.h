@@ -1,9 +1,10 @@
 // Transparency as one 32-bit value: the method in bits 24-31, the alpha in
 // bits 0-7, where alpha 255 is opaque and 0 fully transparent.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdTypes.h"
 
-class OdCmTransparency
+class SDK_EXPORT OdCmTransparency
 {
 public:
   enum transparencyMethod

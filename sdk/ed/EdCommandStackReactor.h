@@ -1,12 +1,13 @@
 // Notifications of the SDK's command stack around each command it executes;
 // every one has an empty default.
 #pragma once
+#include "SdkExport.h"
 #include "root/RxObject.h"
 
 class OdEdCommand;
 class OdEdCommandContext;
 
-class OdEdCommandStackReactor : public OdRxObject
+class SDK_EXPORT OdEdCommandStackReactor : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdEdCommandStackReactor);
 

@@ -1,10 +1,11 @@
 // Notifications of the SDK's LISP engine around each evaluation; every one
 // has an empty default.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
-class OdEdLispEngineReactor : public OdRxObject
+class SDK_EXPORT OdEdLispEngineReactor : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdEdLispEngineReactor);
 

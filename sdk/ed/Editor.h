@@ -3,10 +3,11 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "ed/EditorReactor.h"
 #include "root/RxObject.h"
 
-class OdEditor : public OdRxObject
+class SDK_EXPORT OdEditor : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdEditor);
 
@@ -26,4 +27,4 @@ private:
 };
 
 // The process-wide editor; it lives until the image unloads.
-OdEditor* odedEditor();
+SDK_EXPORT OdEditor* odedEditor();

@@ -1,12 +1,13 @@
 // Notifications of the SDK's editor. Every notification has an empty default,
 // so a reactor overrides only what it needs.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
 class OdDbDatabase;
 
-class OdEditorReactor : public OdRxObject
+class SDK_EXPORT OdEditorReactor : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdEditorReactor);
 

@@ -2,6 +2,7 @@
 // angles between directions, sweeps of arcs, and offsets along a circle
 // (D-162 to D-164).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeX.h"
 
 class OdGeCircArc2d;
@@ -12,11 +13,11 @@ class OdGeVector2d;
 class OdGeVector3d;
 
 // The largest double below 2pi: the upper end of the half-open turn [0, 2pi).
-double geGetOda2PIUnincluded();
+SDK_EXPORT double geGetOda2PIUnincluded();
 
 // One angle moved by whole turns into [0, 2pi) (type 1; a value within tol
 // below 2pi becomes 0); type 0 leaves it. The amount added goes to pShift.
-double geNormalizeArcBound(double angle, OdGeX::ArcRangeType type, OdGeX::ArcRangeOrder order, double tol = 0.0,
+SDK_EXPORT double geNormalizeArcBound(double angle, OdGeX::ArcRangeType type, OdGeX::ArcRangeOrder order, double tol = 0.0,
                            double* pShift = nullptr);
 // Both bounds of an arc whose angles are measured in the given order, moved
 // together: start into [0, 2pi), end into (start + tol, start + 2pi + tol], so
@@ -24,41 +25,41 @@ double geNormalizeArcBound(double angle, OdGeX::ArcRangeType type, OdGeX::ArcRan
 // moves the start into the turn, 0 keeps the start and moves only the end, 1
 // keeps the end and moves only the start. Returns the sweep; the amounts
 // added go to pStartShift and pEndShift.
-double geNormalizeArcBounds(double& start, double& end, OdGeX::ArcRangeType type, OdGeX::ArcRangeOrder order,
+SDK_EXPORT double geNormalizeArcBounds(double& start, double& end, OdGeX::ArcRangeType type, OdGeX::ArcRangeOrder order,
                             double tol = 0.0, double* pStartShift = nullptr, double* pEndShift = nullptr,
                             int anchor = -1);
 // An angle moved by whole turns into [s - tol, s + 2pi - tol), s the start
 // as geNormalizeArcBounds gives it: inside the arc exactly when it is at most
 // the normalised end. The form without a type takes type 1.
-double geNormalizeArcBoundTo(double start, double end, double angle, OdGeX::ArcRangeOrder order,
+SDK_EXPORT double geNormalizeArcBoundTo(double start, double end, double angle, OdGeX::ArcRangeOrder order,
                              double tol = 0.0, double* pShift = nullptr);
-double geNormalizeArcBoundTo(double start, double end, double angle, OdGeX::ArcRangeType type,
+SDK_EXPORT double geNormalizeArcBoundTo(double start, double end, double angle, OdGeX::ArcRangeType type,
                              OdGeX::ArcRangeOrder order, double tol = 0.0, double* pShift = nullptr);
 // The inverse: an angle of the normalised turn moved back into the turn of
 // the bounds as given, undoing the shift that normalisation gave the start.
-double geDenormalizeArcBoundTo(double start, double end, double angle, OdGeX::ArcRangeOrder order,
+SDK_EXPORT double geDenormalizeArcBoundTo(double start, double end, double angle, OdGeX::ArcRangeOrder order,
                                double tol = 0.0, double* pShift = nullptr);
 
 // The angle from one direction to another, counter-clockwise for order 1
 // and clockwise for order 2 (in 3D seen from the tip of the normal): in
 // [0, 2pi) for type 1, in (-pi, pi] for type 0; 0 for a zero vector (D-163).
-double geGetAngleTo(const OdGeVector2d& from, const OdGeVector2d& to,
+SDK_EXPORT double geGetAngleTo(const OdGeVector2d& from, const OdGeVector2d& to,
                     OdGeX::ArcRangeType type = OdGeX::kArcRangeTypeTwoPi,
                     OdGeX::ArcRangeOrder order = OdGeX::kArcRangeOrderCounterClockwise);
-double geGetAngleTo(const OdGeVector3d& from, const OdGeVector3d& to, const OdGeVector3d& normal,
+SDK_EXPORT double geGetAngleTo(const OdGeVector3d& from, const OdGeVector3d& to, const OdGeVector3d& normal,
                     OdGeX::ArcRangeType type = OdGeX::kArcRangeTypeTwoPi,
                     OdGeX::ArcRangeOrder order = OdGeX::kArcRangeOrderCounterClockwise);
 
 // The sweep of an arc in (0, 2pi], its angles (parameters for elliptical
 // arcs) normalised as by geNormalizeArcBounds; false and the sweep untouched
 // for an arc without extent (a radius not above zero).
-bool geGetArcAngle(const OdGeCircArc2d& arc, double& sweep);
-bool geGetArcAngle(const OdGeCircArc3d& arc, double& sweep);
-bool geGetArcAngle(const OdGeEllipArc2d& arc, double& sweep);
-bool geGetArcAngle(const OdGeEllipArc3d& arc, double& sweep);
+SDK_EXPORT bool geGetArcAngle(const OdGeCircArc2d& arc, double& sweep);
+SDK_EXPORT bool geGetArcAngle(const OdGeCircArc3d& arc, double& sweep);
+SDK_EXPORT bool geGetArcAngle(const OdGeEllipArc2d& arc, double& sweep);
+SDK_EXPORT bool geGetArcAngle(const OdGeEllipArc3d& arc, double& sweep);
 
 // Arc length along a circle of the radius and the angle it subtends, into
 // each other; the angle is capped at a full turn, which a radius not above
 // zero gives for any offset (D-164).
-double geConvertPointOffsetOnArcToArcAngle(double offset, double radius);
-double geConvertArcAngleToPointOffsetOnArc(double angle, double radius);
+SDK_EXPORT double geConvertPointOffsetOnArcToArcAngle(double offset, double radius);
+SDK_EXPORT double geConvertArcAngleToPointOffsetOnArc(double angle, double radius);

@@ -3,6 +3,7 @@
 // points of arcs, tangents, segments of linear entities and the comparison of
 // arcs (D-167 to D-180).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLcsPoint3d.h"
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
@@ -29,46 +30,46 @@ class OdGePlane;
 // normal, reference frame and angles (an ellipse's parameters), the end
 // raised by a turn when it is not above the start; with bAllowDegenerate
 // false a radius not above gTol.equalPoint() is refused. Null gives false.
-bool geConvertToGeObject(const OdDbArc* pArc, OdGeCircArc3d& arc, bool bAllowDegenerate = true);
-bool geConvertToGeObject(const OdDbCircle* pCircle, OdGeCircArc3d& arc);
-bool geConvertToGeObject(const OdDbEllipse* pEllipse, OdGeEllipArc3d& arc, bool bAllowDegenerate = true);
+SDK_EXPORT bool geConvertToGeObject(const OdDbArc* pArc, OdGeCircArc3d& arc, bool bAllowDegenerate = true);
+SDK_EXPORT bool geConvertToGeObject(const OdDbCircle* pCircle, OdGeCircArc3d& arc);
+SDK_EXPORT bool geConvertToGeObject(const OdDbEllipse* pEllipse, OdGeEllipArc3d& arc, bool bAllowDegenerate = true);
 // A 3D arc into the coordinates of the plane (null: the XY plane); false
 // when its normal is not parallel to the plane's, or, with bOnPlane, when its
 // centre lies off the plane by more than gTol.equalPoint(). An arc about the
 // opposite normal becomes a clockwise 2D arc with the same angles.
-bool geConvertToGeObject(const OdGeCircArc3d& arc, const OdGePlane* pPlane, OdGeCircArc2d& arc2d,
+SDK_EXPORT bool geConvertToGeObject(const OdGeCircArc3d& arc, const OdGePlane* pPlane, OdGeCircArc2d& arc2d,
                          bool bOnPlane = false);
 // A 2D arc lifted into the plane z = elevation of the arbitrary-axis frame of
 // the normal; a clockwise arc runs about the opposite normal. False for a
 // zero normal.
-bool geConvertToGeObject(const OdGeCircArc2d& arc, const OdGeVector3d& normal, OdGeCircArc3d& arc3d,
+SDK_EXPORT bool geConvertToGeObject(const OdGeCircArc2d& arc, const OdGeVector3d& normal, OdGeCircArc3d& arc3d,
                          double elevation = 0.0);
-bool geConvertToGeObject(const OdGeEllipArc2d& arc, const OdGeVector3d& normal, OdGeEllipArc3d& arc3d,
+SDK_EXPORT bool geConvertToGeObject(const OdGeEllipArc2d& arc, const OdGeVector3d& normal, OdGeEllipArc3d& arc3d,
                          double elevation = 0.0);
 // A circular arc as the elliptical arc of equal radii.
-bool geConvertToGeObject(const OdGeCircArc2d& arc, OdGeEllipArc2d& ellipse);
-bool geConvertToGeObject(const OdGeCircArc3d& arc, OdGeEllipArc3d& ellipse);
+SDK_EXPORT bool geConvertToGeObject(const OdGeCircArc2d& arc, OdGeEllipArc2d& ellipse);
+SDK_EXPORT bool geConvertToGeObject(const OdGeCircArc3d& arc, OdGeEllipArc3d& ellipse);
 
 // Arcs from a bulge or three points (D-168). pResult gets 2 when no arc can
 // be built, 1 when it is degenerate (diameter not above tol.equalVector()),
 // else 0; pStatus -1, 1 or 0 in the same cases. bFullCircle makes the whole
 // circle. bBulgeIsAngle takes the value as the signed sweep itself instead of
 // the tangent of its quarter.
-bool geCreateGeObject(const OdGePoint2d& start, const OdGePoint2d& end, double bulge, const OdGeTol& tol,
+SDK_EXPORT bool geCreateGeObject(const OdGePoint2d& start, const OdGePoint2d& end, double bulge, const OdGeTol& tol,
                       OdGeCircArc2d& arc, bool bBulgeIsAngle = false, bool bFullCircle = false,
                       int* pResult = nullptr, int* pStatus = nullptr);
-bool geCreateGeObject(const OdGePoint2d& p1, const OdGePoint2d& p2, const OdGePoint2d& p3, const OdGeTol& tol,
+SDK_EXPORT bool geCreateGeObject(const OdGePoint2d& p1, const OdGePoint2d& p2, const OdGePoint2d& p3, const OdGeTol& tol,
                       OdGeCircArc2d& arc, bool bFullCircle = false, int* pResult = nullptr, int* pStatus = nullptr);
-bool geCreateGeObject(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3, const OdGeTol& tol,
+SDK_EXPORT bool geCreateGeObject(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3, const OdGeTol& tol,
                       OdGeCircArc3d& arc, bool bFullCircle = false, int* pResult = nullptr, int* pStatus = nullptr);
 
 // The middle point of the arc from start to end of that bulge (positive
 // counter-clockwise); false with status 1 when the bulge makes no arc (zero,
 // or start and end within tol.equalPoint()). The local form works in the
 // plane z = elevation and gives the middle there.
-bool geCalculateArcMiddlePoint(const OdGePoint2d& start, const OdGePoint2d& end, double bulge, const OdGeTol& tol,
+SDK_EXPORT bool geCalculateArcMiddlePoint(const OdGePoint2d& start, const OdGePoint2d& end, double bulge, const OdGeTol& tol,
                                OdGePoint2d& middle, bool bBulgeIsAngle = false, int* pStatus = nullptr);
-bool geCalculateArcMiddlePoint(const OdGeLcsPoint3d& start, const OdGeLcsPoint3d& end, double elevation,
+SDK_EXPORT bool geCalculateArcMiddlePoint(const OdGeLcsPoint3d& start, const OdGeLcsPoint3d& end, double elevation,
                                double bulge, const OdGeTol& tol, OdGeLcsPoint3d& middle,
                                bool bBulgeIsAngle = false, int* pStatus = nullptr);
 // The middle point of the arc about the centre from the start direction to
@@ -78,15 +79,15 @@ bool geCalculateArcMiddlePoint(const OdGeLcsPoint3d& start, const OdGeLcsPoint3d
 // full turn; bCheckRadius refuses vectors whose lengths differ by more than
 // tol.equalVector() (status -1). A direction not longer than tol.equalVector()
 // gives status 1 (D-169).
-bool geCalculateArcMiddlePoint(const OdGePoint2d& center, const OdGeVector2d& startDir,
+SDK_EXPORT bool geCalculateArcMiddlePoint(const OdGePoint2d& center, const OdGeVector2d& startDir,
                                const OdGeVector2d& endDir, const OdGeTol& tol, OdGePoint2d& middle,
                                bool bZeroIfEqual, bool bClockwise, bool bCheckRadius, int* pStatus = nullptr);
-bool geCalculateArcMiddlePoint(const OdGePoint3d& center, const OdGeVector3d& startDir,
+SDK_EXPORT bool geCalculateArcMiddlePoint(const OdGePoint3d& center, const OdGeVector3d& startDir,
                                const OdGeVector3d& endDir, const OdGeVector3d& normal, const OdGeTol& tol,
                                OdGePoint3d& middle, bool bZeroIfEqual, bool bClockwise, bool bCheckRadius,
                                int* pStatus = nullptr);
 // The centre of the arc from start to end of that bulge; as the middle point.
-bool geCalculateArcCenterPoint(const OdGePoint2d& start, const OdGePoint2d& end, double bulge, const OdGeTol& tol,
+SDK_EXPORT bool geCalculateArcCenterPoint(const OdGePoint2d& start, const OdGePoint2d& end, double bulge, const OdGeTol& tol,
                                OdGePoint2d& center, bool bBulgeIsAngle = false, int* pStatus = nullptr);
 
 // Unit tangents, against the curve's sense when bReverse; the output is
@@ -94,27 +95,27 @@ bool geCalculateArcCenterPoint(const OdGePoint2d& start, const OdGePoint2d& end,
 // gTol.equalVector(). An arc takes the tangent at the point's angle: status 1
 // and false for a point at the centre, 2 for a point farther than tol from
 // the circle (a negative tol accepts any distance), else 0.
-bool geGetTangent(const OdGeLinearEnt2d& line, OdGeVector2d& tangent, bool bReverse = false);
-bool geGetTangent(const OdGeLinearEnt3d& line, OdGeVector3d& tangent, bool bReverse = false);
-bool geGetTangent(const OdGeCircArc2d& arc, const OdGePoint2d& point, OdGeVector2d& tangent, bool bReverse = false,
+SDK_EXPORT bool geGetTangent(const OdGeLinearEnt2d& line, OdGeVector2d& tangent, bool bReverse = false);
+SDK_EXPORT bool geGetTangent(const OdGeLinearEnt3d& line, OdGeVector3d& tangent, bool bReverse = false);
+SDK_EXPORT bool geGetTangent(const OdGeCircArc2d& arc, const OdGePoint2d& point, OdGeVector2d& tangent, bool bReverse = false,
                   double tol = -1.0, int* pStatus = nullptr);
-bool geGetTangent(const OdGeCircArc3d& arc, const OdGePoint3d& point, OdGeVector3d& tangent, bool bReverse = false,
+SDK_EXPORT bool geGetTangent(const OdGeCircArc3d& arc, const OdGePoint3d& point, OdGeVector3d& tangent, bool bReverse = false,
                   double tol = -1.0, int* pStatus = nullptr);
 
 // Two distinct points of a linear entity as a segment: a segment's ends, or
 // the base point and the base point plus the direction (D-180). bUnit makes
 // the second point lie at unit distance, bReverse swaps the two. False and
 // the segment untouched for a direction of zero length.
-bool geExtractLineSegmentFromLinearObject(const OdGeLinearEnt2d& line, OdGeLineSeg2d& segment, bool bUnit = false,
+SDK_EXPORT bool geExtractLineSegmentFromLinearObject(const OdGeLinearEnt2d& line, OdGeLineSeg2d& segment, bool bUnit = false,
                                           bool bReverse = false);
-bool geExtractLineSegmentFromLinearObject(const OdGeLinearEnt3d& line, OdGeLineSeg3d& segment, bool bUnit = false,
+SDK_EXPORT bool geExtractLineSegmentFromLinearObject(const OdGeLinearEnt3d& line, OdGeLineSeg3d& segment, bool bUnit = false,
                                           bool bReverse = false);
 
 // A database arc or ellipse against a geometry arc: the relation of the type
 // between the database curve (first) and the geometry arc (second), tested on
 // the vectors from each curve's own centre to its start, end and middle
 // points; false for a null entity or another type.
-bool geCompareArcs(const OdDbArc* pArc, const OdGeCircArc3d& arc, OdGeX::ArcComparisonType type,
+SDK_EXPORT bool geCompareArcs(const OdDbArc* pArc, const OdGeCircArc3d& arc, OdGeX::ArcComparisonType type,
                    const OdGeTol& tol = OdGeContext::gTol);
-bool geCompareArcs(const OdDbEllipse* pEllipse, const OdGeEllipArc3d& arc, OdGeX::ArcComparisonType type,
+SDK_EXPORT bool geCompareArcs(const OdDbEllipse* pEllipse, const OdGeEllipArc3d& arc, OdGeX::ArcComparisonType type,
                    const OdGeTol& tol = OdGeContext::gTol);

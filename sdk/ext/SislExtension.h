@@ -1,8 +1,9 @@
 // What this system's build of the spline library adds to it.
 #pragma once
+#include "SdkExport.h"
 
 extern "C" {
 // The tolerance for geometry of that size (D-28): max(tol, |size * factor| *
 // 1e-12), so coordinates far from zero are not compared below their rounding.
-double sislNormalizeTolerance(double tol, double size, double factor);
+SDK_EXPORT double sislNormalizeTolerance(double tol, double size, double factor);
 }

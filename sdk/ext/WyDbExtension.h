@@ -3,13 +3,14 @@
 // undo and redo controllers of a database, which the controllers' module (or
 // a test) supplies through a factory.
 #pragma once
+#include "SdkExport.h"
 
 class OdDbDatabase;
 class OdDbObject;
 class OdDbUndoController;
 
 // Makes or finds the controllers of a database; they stay the factory's.
-class CWyUndoControllerFactory
+class SDK_EXPORT CWyUndoControllerFactory
 {
 public:
   virtual ~CWyUndoControllerFactory() = default;
@@ -17,7 +18,7 @@ public:
   virtual OdDbUndoController* redoController(OdDbDatabase* pDatabase) = 0;
 };
 
-class CWyDbExtension
+class SDK_EXPORT CWyDbExtension
 {
 public:
   // Frees a cache pointer whose object goes away.
@@ -47,7 +48,7 @@ private:
 };
 
 // The process's one extension object, null while it is switched off.
-CWyDbExtension* GetWyDbExtension();
+SDK_EXPORT CWyDbExtension* GetWyDbExtension();
 // For tests of callers that must cope without the extension: false makes
 // GetWyDbExtension() null until true again; the stored pointers stay.
-void odStandinSetWyDbExtensionAvailable(bool available);
+SDK_EXPORT void odStandinSetWyDbExtensionAvailable(bool available);

@@ -3,6 +3,7 @@
 // as it was on success; on failure it answers false, writes
 // kDegenerateGeometry (13) to the status and leaves the target untouched.
 #pragma once
+#include "SdkExport.h"
 #include "ge/Ge.h"
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
@@ -13,7 +14,7 @@ class OdGeCircArc3d;
 class OdGeLine3d;
 class OdGeRay3d;
 
-class CWyGeExtension
+class SDK_EXPORT CWyGeExtension
 {
 public:
   // The full counter-clockwise circle through three points, starting at p1;
@@ -39,4 +40,4 @@ public:
 };
 
 // The process's one extension object; never null in the stand-in.
-CWyGeExtension* GetWyGeExtension();
+SDK_EXPORT CWyGeExtension* GetWyGeExtension();

@@ -4,12 +4,13 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "fm/FMGeometry.h"
 #include "ge/GePoint2d.h"
 
 namespace FacetModeler
 {
-class Contour2D
+class SDK_EXPORT Contour2D
 {
 public:
   // No vertices, open.

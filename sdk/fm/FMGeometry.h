@@ -1,5 +1,6 @@
 // FacetModeler's shared values: its result codes and global tolerances.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeTol.h"
 #include "root/OdTypes.h"
 
@@ -13,7 +14,7 @@ enum Result
   erParamBounds = 4099
 };
 
-struct FMGeGbl
+struct SDK_EXPORT FMGeGbl
 {
   // The tolerance of FacetModeler's own tests, 1e-10 for both values;
   // writable like OdGeContext::gTol.

@@ -2,11 +2,12 @@
 // points and its bulge (tan of a quarter of the sweep, positive
 // counter-clockwise; 0 for a line).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GePoint2d.h"
 
 namespace FacetModeler
 {
-class Segment2D
+class SDK_EXPORT Segment2D
 {
 public:
   // A line from the origin to the origin.

@@ -1,8 +1,9 @@
 // A bounding block in space, kept here as an axis-aligned box.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GePoint3d.h"
 
-class OdGeBoundBlock3d
+class SDK_EXPORT OdGeBoundBlock3d
 {
 public:
   // D-92: a box of no extent at the origin.

@@ -3,13 +3,14 @@
 // ref' the reference turned a quarter counter-clockwise and s = +1 for a
 // counter-clockwise arc, -1 for a clockwise one.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeArcSweep.h"
 #include "ge/GeCurve2d.h"
 
 class OdGeCircArc3d;
 class OdGeLinearEnt2d;
 
-class OdGeCircArc2d : public OdGeCurve2d
+class SDK_EXPORT OdGeCircArc2d : public OdGeCurve2d
 {
 public:
   // The unit circle about the origin, counter-clockwise, a full turn; inline,

@@ -1,12 +1,13 @@
 // A circular arc in space: the parameter is the angle from the reference
 // vector, counter-clockwise about the normal, from startAng() to endAng().
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeArcSweep.h"
 #include "ge/GeCurve3d.h"
 
 class OdGeLinearEnt3d;
 
-class OdGeCircArc3d : public OdGeCurve3d
+class SDK_EXPORT OdGeCircArc3d : public OdGeCurve3d
 {
 public:
   // D-38: the unit circle about the origin in the XY plane, a full turn;

@@ -1,14 +1,19 @@
 // A parametric curve in space. Parameters, ranges and the projections of
 // each kind are listed in sdk/Decisions.md under "Ge curves".
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeArrays.h"
-#include "ge/GeCurvePrivate.h"
+#include "ge/GeCurveBase.h"
 #include "ge/GeEntity3d.h"
 #include "ge/GeInterval.h"
 
 class OdGePlane;
 
-class OdGeCurve3d
+class OdGeCurve3d;
+extern template class SDK_EXPORT OdGeCurveBase<OdGeCurve3d, OdGeEntity3d, OdGePoint3d, OdGePoint3dArray, OdGeVector3dArray,
+                                    OdGe::kCurve3d>;
+
+class SDK_EXPORT OdGeCurve3d
   : public OdGeCurveBase<OdGeCurve3d, OdGeEntity3d, OdGePoint3d, OdGePoint3dArray, OdGeVector3dArray, OdGe::kCurve3d>
 {
 public:
@@ -25,5 +30,3 @@ protected:
   OdGeCurve3d() = default;
 };
 
-extern template class OdGeCurveBase<OdGeCurve3d, OdGeEntity3d, OdGePoint3d, OdGePoint3dArray, OdGeVector3dArray,
-                                    OdGe::kCurve3d>;

@@ -4,14 +4,15 @@
 // tol.equalPoint() of both curves; ends of either curve on the other count.
 // A tangency is one point, and each meeting is reported once.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeArrays.h"
 #include "ge/GeCurve3d.h"
 
 // Appends the points where the curves meet, each on the first curve; the
 // number appended.
-unsigned int odGeIntersectCurves(const OdGeCurve3d& first, const OdGeCurve3d& second, OdGePoint3dArray& points,
+SDK_EXPORT unsigned int odGeIntersectCurves(const OdGeCurve3d& first, const OdGeCurve3d& second, OdGePoint3dArray& points,
                                  const OdGeTol& tol = OdGeContext::gTol);
 
 // Removes the points from index start on that lie within the merge distance
 // of an earlier point from start on (D-171).
-void odGeRemoveDuplicatePoints(OdGePoint3dArray& points, unsigned int start, double mergeDistance);
+SDK_EXPORT void odGeRemoveDuplicatePoints(OdGePoint3dArray& points, unsigned int start, double mergeDistance);

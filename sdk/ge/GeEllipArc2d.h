@@ -1,13 +1,14 @@
 // An elliptical arc in the plane: center + majorRadius cos t majorAxis +
 // minorRadius sin t minorAxis; the angles are parameters.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve2d.h"
-#include "ge/GeEllipArcPrivate.h"
+#include "ge/GeEllipArcBase.h"
 
 class OdGeCircArc2d;
 class OdGeEllipArc3d;
 
-class OdGeEllipArc2d
+class SDK_EXPORT OdGeEllipArc2d
   : public OdGeEllipArcBase<OdGeEllipArc2d, OdGeCurve2d, OdGeEntity2d, OdGePoint2d, OdGeVector2d, OdGe::kEllipArc2d>
 {
 public:

@@ -2,12 +2,13 @@
 // minorRadius sin t minorAxis, t from startAng() to endAng(). The "angles"
 // are these parameters, not geometric angles.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve3d.h"
-#include "ge/GeEllipArcPrivate.h"
+#include "ge/GeEllipArcBase.h"
 
 class OdGeCircArc3d;
 
-class OdGeEllipArc3d
+class SDK_EXPORT OdGeEllipArc3d
   : public OdGeEllipArcBase<OdGeEllipArc3d, OdGeCurve3d, OdGeEntity3d, OdGePoint3d, OdGeVector3d, OdGe::kEllipArc3d>
 {
 public:

@@ -1,12 +1,13 @@
 // An axis-aligned box in space.
 #pragma once
-#include "ge/GeExtentsPrivate.h"
+#include "SdkExport.h"
 #include "ge/GePoint3d.h"
+#include "ge/GeExtentsBase.h"
 
 class OdGeExtents2d;
 class OdGeMatrix3d;
 
-class OdGeExtents3d : public OdGeExtentsBase<OdGeExtents3d, OdGePoint3d, OdGeMatrix3d, 3>
+class SDK_EXPORT OdGeExtents3d : public OdGeExtentsBase<OdGeExtents3d, OdGePoint3d, OdGeMatrix3d, 3>
 {
 public:
   // Empty: minimum (1e20, 1e20, 1e20), maximum (-1e20, -1e20, -1e20).

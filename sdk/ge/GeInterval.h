@@ -1,7 +1,8 @@
 // A parameter interval with a tolerance (D-35).
 #pragma once
+#include "SdkExport.h"
 
-class OdGeInterval
+class SDK_EXPORT OdGeInterval
 {
 public:
   // Unbounded on both sides: the bounds read -infinity and +infinity.

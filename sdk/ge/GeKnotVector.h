@@ -1,9 +1,10 @@
 // A non-decreasing sequence of knots with the tolerance under which two knots
 // count as one.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeArrays.h"
 
-class OdGeKnotVector
+class SDK_EXPORT OdGeKnotVector
 {
 public:
   explicit OdGeKnotVector(double tol = 1e-9);

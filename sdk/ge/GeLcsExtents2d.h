@@ -1,11 +1,12 @@
 // Extents in a local frame of the plane: a centre and a half-size vector.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeExtents2d.h"
-#include "ge/GeLcsExtentsPrivate.h"
+#include "ge/GeLcsExtentsBase.h"
 #include "ge/GePoint2d.h"
 #include "ge/GeVector2d.h"
 
-class OdGeLcsExtents2d : public OdGeLcsExtentsBase<OdGePoint2d, OdGeVector2d>
+class SDK_EXPORT OdGeLcsExtents2d : public OdGeLcsExtentsBase<OdGePoint2d, OdGeVector2d>
 {
 public:
   // Every component the largest finite double: "not known yet".

@@ -1,8 +1,9 @@
 // An unbounded line in the plane.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt2d.h"
 
-class OdGeLine2d
+class SDK_EXPORT OdGeLine2d
   : public OdGeLineBase<OdGeLine2d, OdGeLinearEnt2d, OdGeEntity2d, OdGePoint2d, OdGeVector2d, OdGe::kLine2d>
 {
 public:

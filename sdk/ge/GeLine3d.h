@@ -1,8 +1,9 @@
 // An unbounded line in space.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt3d.h"
 
-class OdGeLine3d
+class SDK_EXPORT OdGeLine3d
   : public OdGeLineBase<OdGeLine3d, OdGeLinearEnt3d, OdGeEntity3d, OdGePoint3d, OdGeVector3d, OdGe::kLine3d>
 {
 public:

@@ -1,8 +1,9 @@
 // A line segment in the plane over [0, 1] from startPoint() to endPoint().
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt2d.h"
 
-class OdGeLineSeg2d : public OdGeLineSegBase<OdGeLineSeg2d, OdGeLinearEnt2d, OdGeEntity2d, OdGePoint2d,
+class SDK_EXPORT OdGeLineSeg2d : public OdGeLineSegBase<OdGeLineSeg2d, OdGeLinearEnt2d, OdGeEntity2d, OdGePoint2d,
                                              OdGeVector2d, OdGe::kLineSeg2d>
 {
 public:

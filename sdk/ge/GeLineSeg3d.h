@@ -1,8 +1,9 @@
 // A line segment in space over [0, 1] from startPoint() to endPoint().
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt3d.h"
 
-class OdGeLineSeg3d : public OdGeLineSegBase<OdGeLineSeg3d, OdGeLinearEnt3d, OdGeEntity3d, OdGePoint3d,
+class SDK_EXPORT OdGeLineSeg3d : public OdGeLineSegBase<OdGeLineSeg3d, OdGeLinearEnt3d, OdGeEntity3d, OdGePoint3d,
                                              OdGeVector3d, OdGe::kLineSeg3d>
 {
 public:

@@ -1,7 +1,7 @@
 #include "ge/GeLinearEnt2d.h"
 
 #include "ge/GeLine2d.h"
-#include "ge/GeLinearPrivate.h"
+#include "ge/GeLinearBase.h"
 #include "ge/GeMatrix2d.h"
 
 template class OdGeLinearEntBase<OdGeLinearEnt2d, OdGeCurve2d, OdGeEntity2d, OdGeLine2d, OdGePoint2d, OdGeVector2d,

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ge/GeLine3d.h"
-#include "ge/GeLinearPrivate.h"
+#include "ge/GeLinearBase.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 

@@ -1,12 +1,17 @@
 // The straight curves in space: a point and a direction, the parameter t
 // giving pointOnLine() + t direction() (D-150).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve3d.h"
-#include "ge/GeLinearPrivate.h"
+#include "ge/GeLinearBase.h"
 
 class OdGeLine3d;
 
-class OdGeLinearEnt3d : public OdGeLinearEntBase<OdGeLinearEnt3d, OdGeCurve3d, OdGeEntity3d, OdGeLine3d, OdGePoint3d,
+class OdGeLinearEnt3d;
+extern template class SDK_EXPORT OdGeLinearEntBase<OdGeLinearEnt3d, OdGeCurve3d, OdGeEntity3d, OdGeLine3d, OdGePoint3d,
+                                        OdGeVector3d, OdGeVector3dArray, OdGeMatrix3d, OdGe::kLinearEnt3d>;
+
+class SDK_EXPORT OdGeLinearEnt3d : public OdGeLinearEntBase<OdGeLinearEnt3d, OdGeCurve3d, OdGeEntity3d, OdGeLine3d, OdGePoint3d,
                                                  OdGeVector3d, OdGeVector3dArray, OdGeMatrix3d, OdGe::kLinearEnt3d>
 {
 public:
@@ -24,5 +29,3 @@ protected:
   using OdGeLinearEntBase::OdGeLinearEntBase;
 };
 
-extern template class OdGeLinearEntBase<OdGeLinearEnt3d, OdGeCurve3d, OdGeEntity3d, OdGeLine3d, OdGePoint3d,
-                                        OdGeVector3d, OdGeVector3dArray, OdGeMatrix3d, OdGe::kLinearEnt3d>;

@@ -1,14 +1,18 @@
 // A 4x4 transformation of space, row-major, applied to column vectors: the
 // translation is the last column.
 #pragma once
-#include "ge/GeMatrixPrivate.h"
+#include "SdkExport.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 #include "ge/GeVector3d.h"
+#include "ge/GeMatrixBase.h"
 
 class OdGePlane;
 
-class OdGeMatrix3d : public OdGeMatrixBase<OdGeMatrix3d, OdGePoint3d, OdGeVector3d, 3>
+class OdGeMatrix3d;
+extern template class SDK_EXPORT OdGeMatrixBase<OdGeMatrix3d, OdGePoint3d, OdGeVector3d, 3>;
+
+class SDK_EXPORT OdGeMatrix3d : public OdGeMatrixBase<OdGeMatrix3d, OdGePoint3d, OdGeVector3d, 3>
 {
 public:
   // Unlike OdGeVector3d::kIdentity, this is the identity.
@@ -51,9 +55,7 @@ private:
   OdGeMatrix3d transposed() const;
 };
 
-extern template class OdGeMatrixBase<OdGeMatrix3d, OdGePoint3d, OdGeVector3d, 3>;
-
 // The point with the homogeneous division (exact for an affine matrix).
-OdGePoint3d operator*(const OdGeMatrix3d& m, const OdGePoint3d& p);
+SDK_EXPORT OdGePoint3d operator*(const OdGeMatrix3d& m, const OdGePoint3d& p);
 // The vector through the upper-left 3x3 block: no translation.
-OdGeVector3d operator*(const OdGeMatrix3d& m, const OdGeVector3d& v);
+SDK_EXPORT OdGeVector3d operator*(const OdGeMatrix3d& m, const OdGeVector3d& v);

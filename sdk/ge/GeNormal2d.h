@@ -1,9 +1,10 @@
 // A unit direction in the plane as the SDK edition passes it; kIdentity is
 // the zero vector.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeVector2d.h"
 
-class OdGeNormal2d : public OdGeVector2d
+class SDK_EXPORT OdGeNormal2d : public OdGeVector2d
 {
 public:
   static const OdGeNormal2d kIdentity;

@@ -1,9 +1,10 @@
 // A unit direction in space as the SDK edition passes it; kIdentity is the
 // zero vector ("no direction"), like OdGeVector3d's.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeVector3d.h"
 
-class OdGeNormal3d : public OdGeVector3d
+class SDK_EXPORT OdGeNormal3d : public OdGeVector3d
 {
 public:
   static const OdGeNormal3d kIdentity;

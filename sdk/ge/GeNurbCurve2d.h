@@ -1,15 +1,18 @@
 // A NURBS curve in the plane over its knot range, evaluated and measured through
 // SISL (D-157).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve2d.h"
-#include "ge/GeNurbCurvePrivate.h"
+#include "ge/GeNurbCurveBase.h"
 
-class OdGeNurbCurve2d
+class OdGeNurbCurve2d;
+extern template class SDK_EXPORT OdGeNurbCurveBase<OdGeNurbCurve2d, OdGeCurve2d, OdGeEntity2d, OdGeMatrix2d, 2,
+                                        OdGe::kNurbCurve2d>;
+
+class SDK_EXPORT OdGeNurbCurve2d
   : public OdGeNurbCurveBase<OdGeNurbCurve2d, OdGeCurve2d, OdGeEntity2d, OdGeMatrix2d, 2, OdGe::kNurbCurve2d>
 {
 public:
   using OdGeNurbCurveBase::OdGeNurbCurveBase;
 };
 
-extern template class OdGeNurbCurveBase<OdGeNurbCurve2d, OdGeCurve2d, OdGeEntity2d, OdGeMatrix2d, 2,
-                                        OdGe::kNurbCurve2d>;

@@ -1,10 +1,15 @@
 // A NURBS curve in space over its knot range, evaluated and measured through
 // SISL (D-157).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeCurve3d.h"
-#include "ge/GeNurbCurvePrivate.h"
+#include "ge/GeNurbCurveBase.h"
 
-class OdGeNurbCurve3d
+class OdGeNurbCurve3d;
+extern template class SDK_EXPORT OdGeNurbCurveBase<OdGeNurbCurve3d, OdGeCurve3d, OdGeEntity3d, OdGeMatrix3d, 3,
+                                        OdGe::kNurbCurve3d>;
+
+class SDK_EXPORT OdGeNurbCurve3d
   : public OdGeNurbCurveBase<OdGeNurbCurve3d, OdGeCurve3d, OdGeEntity3d, OdGeMatrix3d, 3, OdGe::kNurbCurve3d>
 {
 public:
@@ -16,5 +21,3 @@ public:
                         const OdGeTol& tol = OdGeContext::gTol) const override;
 };
 
-extern template class OdGeNurbCurveBase<OdGeNurbCurve3d, OdGeCurve3d, OdGeEntity3d, OdGeMatrix3d, 3,
-                                        OdGe::kNurbCurve3d>;

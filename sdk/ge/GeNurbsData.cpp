@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "ge/GeCurvePrivate.h"
+#include "ge/GeCurveBase.h"
 #include "ge/GeInterval.h"
 #include "ge/GeNurbsPrivate.h"
 #include "root/OdError.h"

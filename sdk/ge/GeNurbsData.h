@@ -3,6 +3,7 @@
 // from the definition. The members are written once in GeNurbsData.cpp, for
 // both kinds of point.
 #pragma once
+#include "SdkExport.h"
 #include <memory>
 
 #include "ge/GeArrays.h"
@@ -112,5 +113,5 @@ private:
   std::unique_ptr<OdGeNurbsCore> m_core;
 };
 
-extern template class OdGeNurbsData<2>;
-extern template class OdGeNurbsData<3>;
+extern template class SDK_EXPORT OdGeNurbsData<2>;
+extern template class SDK_EXPORT OdGeNurbsData<3>;

@@ -1,11 +1,12 @@
 // A planar surface: an origin and two axes (u, v) that span it; the normal is
 // the unit u x v.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeSurface.h"
 
 class OdGeLinearEnt3d;
 
-class OdGePlanarEnt : public OdGeSurface
+class SDK_EXPORT OdGePlanarEnt : public OdGeSurface
 {
 public:
   bool isKindOf(OdGe::EntityId entType) const override;

@@ -1,8 +1,9 @@
 // An unbounded plane.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GePlanarEnt.h"
 
-class OdGePlane : public OdGePlanarEnt
+class SDK_EXPORT OdGePlane : public OdGePlanarEnt
 {
 public:
   static const OdGePlane kXYPlane;

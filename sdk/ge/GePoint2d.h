@@ -1,11 +1,12 @@
 // A point in the plane.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeTol.h"
 #include "ge/GeVector2d.h"
 
 class OdGeMatrix2d;
 
-class OdGePoint2d
+class SDK_EXPORT OdGePoint2d
 {
 public:
   constexpr OdGePoint2d() : x(0.0), y(0.0) {}

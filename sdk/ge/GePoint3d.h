@@ -1,5 +1,6 @@
 // A point in space.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeTol.h"
 #include "ge/GeVector3d.h"
 
@@ -8,7 +9,7 @@ class OdGePlanarEnt;
 class OdGePlane;
 class OdGePoint2d;
 
-class OdGePoint3d
+class SDK_EXPORT OdGePoint3d
 {
 public:
   constexpr OdGePoint3d() : x(0.0), y(0.0), z(0.0) {}

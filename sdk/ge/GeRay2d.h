@@ -1,8 +1,9 @@
 // A ray in the plane: t >= 0 along the direction as given (not made unit).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt2d.h"
 
-class OdGeRay2d : public OdGeRayBase<OdGeRay2d, OdGeLinearEnt2d, OdGeCurve2d, OdGeEntity2d, OdGePoint2d,
+class SDK_EXPORT OdGeRay2d : public OdGeRayBase<OdGeRay2d, OdGeLinearEnt2d, OdGeCurve2d, OdGeEntity2d, OdGePoint2d,
                                      OdGeVector2d, OdGe::kRay2d>
 {
 public:

@@ -1,8 +1,9 @@
 // A ray in space: t >= 0 along the direction as given (not made unit).
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeLinearEnt3d.h"
 
-class OdGeRay3d : public OdGeRayBase<OdGeRay3d, OdGeLinearEnt3d, OdGeCurve3d, OdGeEntity3d, OdGePoint3d,
+class SDK_EXPORT OdGeRay3d : public OdGeRayBase<OdGeRay3d, OdGeLinearEnt3d, OdGeCurve3d, OdGeEntity3d, OdGePoint3d,
                                      OdGeVector3d, OdGe::kRay3d>
 {
 public:

@@ -1,7 +1,8 @@
 // Scale factors along the three axes.
 #pragma once
+#include "SdkExport.h"
 
-class OdGeScale3d
+class SDK_EXPORT OdGeScale3d
 {
 public:
   constexpr OdGeScale3d() : sx(1.0), sy(1.0), sz(1.0) {}

@@ -1,10 +1,11 @@
 // A sphere, kept as a record of its centre and radius.
 #pragma once
+#include "SdkExport.h"
 #include "ge/Ge.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GePoint3d.h"
 
-class OdGeSphere
+class SDK_EXPORT OdGeSphere
 {
 public:
   // The unit sphere about the origin.

@@ -1,10 +1,11 @@
 // Tolerances of geometric comparisons.
 #pragma once
+#include "SdkExport.h"
 
 // The vector value comes first and the point value second, in storage and in
 // the two-value constructor; callers that read the record as two doubles rely
 // on that order.
-class OdGeTol
+class SDK_EXPORT OdGeTol
 {
 public:
   constexpr OdGeTol(double t = 1e-10) : m_equalVector(t), m_equalPoint(t) {}
@@ -23,7 +24,7 @@ private:
   double m_equalPoint;
 };
 
-struct OdGeContext
+struct SDK_EXPORT OdGeContext
 {
   // Process-wide and writable: callers change it around single calls, so
   // everything that defaults to it reads it at each use.

@@ -2,13 +2,14 @@
 #pragma once
 #include <cmath>
 
+#include "SdkExport.h"
 #include "ge/Ge.h"
 #include "ge/GeTol.h"
 
 class OdGeMatrix2d;
 class OdGeVector3d;
 
-class OdGeVector2d
+class SDK_EXPORT OdGeVector2d
 {
 public:
   constexpr OdGeVector2d() : x(0.0), y(0.0) {}

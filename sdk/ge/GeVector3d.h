@@ -2,12 +2,13 @@
 #pragma once
 #include <cmath>
 
+#include "SdkExport.h"
 #include "ge/Ge.h"
 #include "ge/GeTol.h"
 
 class OdGeMatrix3d;
 
-class OdGeVector3d
+class SDK_EXPORT OdGeVector3d
 {
 public:
   constexpr OdGeVector3d() : x(0.0), y(0.0), z(0.0) {}

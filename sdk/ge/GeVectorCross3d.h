@@ -1,10 +1,11 @@
 // The cross product of two vectors, kept as a vector, whose normalisation
 // takes one plain tolerance for the length.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeVector2d.h"
 #include "ge/GeVector3d.h"
 
-class OdGeVectorCross3d : public OdGeVector3d
+class SDK_EXPORT OdGeVectorCross3d : public OdGeVector3d
 {
 public:
   constexpr OdGeVectorCross3d() = default;

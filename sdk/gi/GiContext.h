@@ -1,11 +1,12 @@
 // What a device tells the drawables it draws: the database they come from and
 // whether the drawing is made for a plot.
 #pragma once
+#include "SdkExport.h"
 #include "root/RxObject.h"
 
 class OdDbDatabase;
 
-class OdGiContext : public OdRxObject
+class SDK_EXPORT OdGiContext : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiContext);
 
@@ -17,7 +18,7 @@ protected:
 };
 
 // The context of a device that draws one database.
-class OdGiContextForDbDatabase : public OdGiContext
+class SDK_EXPORT OdGiContextForDbDatabase : public OdGiContext
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiContextForDbDatabase);
 

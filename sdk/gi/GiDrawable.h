@@ -2,6 +2,7 @@
 // drawables. A drawable may carry the node of the graphics model that caches
 // its graphics.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdResult.h"
 #include "root/OdTypes.h"
 #include "root/RxObject.h"
@@ -13,7 +14,7 @@ class OdGiViewportDraw;
 class OdGiWorldDraw;
 class OdGsCache;
 
-class OdGiDrawable : public OdRxObject
+class SDK_EXPORT OdGiDrawable : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiDrawable);
 

@@ -2,10 +2,11 @@
 // the drawable as a whole and of each of its sub-entities. The device
 // implements them; only the members that callers use exist so far.
 #pragma once
+#include "SdkExport.h"
 #include "cm/CmEntityColor.h"
 #include "root/RxObject.h"
 
-class OdGiDrawableTraits : public OdRxObject
+class SDK_EXPORT OdGiDrawableTraits : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiDrawableTraits);
 
@@ -13,7 +14,7 @@ protected:
   OdGiDrawableTraits() = default;
 };
 
-class OdGiSubEntityTraits : public OdGiDrawableTraits
+class SDK_EXPORT OdGiSubEntityTraits : public OdGiDrawableTraits
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiSubEntityTraits);
 

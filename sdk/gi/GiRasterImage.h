@@ -3,13 +3,14 @@
 // stand-in gives the interfaces and the defaults the library keeps; images
 // and drawables are the application's.
 #pragma once
+#include "SdkExport.h"
 #include "cm/CmAcadPalette.h"
 #include "root/OdString.h"
 #include "root/OdTypes.h"
 #include "root/RxClass.h"
 #include "root/RxObject.h"
 
-class OdGiRasterImage : public OdRxObject
+class SDK_EXPORT OdGiRasterImage : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiRasterImage);
 
@@ -81,7 +82,7 @@ class OdGiRasterImage : public OdRxObject
 };
 
 // A raster image whose source, file name and transparency can be set.
-class OdGiRasterImageParam : public OdGiRasterImage
+class SDK_EXPORT OdGiRasterImageParam : public OdGiRasterImage
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiRasterImageParam);
 
@@ -92,7 +93,7 @@ class OdGiRasterImageParam : public OdGiRasterImage
 
 // A drawable that paints itself with the platform's drawing into a
 // rectangle; the library only takes its address.
-class OdGiSelfGdiDrawable : public OdRxObject
+class SDK_EXPORT OdGiSelfGdiDrawable : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGiSelfGdiDrawable);
 };

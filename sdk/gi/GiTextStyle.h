@@ -1,9 +1,10 @@
 // A text style as the drawing pipeline sees it: its TrueType descriptor
 // (whose file name is the style's font file) and its big-font file.
 #pragma once
+#include "SdkExport.h"
 #include "gi/TtfDescriptor.h"
 
-class OdGiTextStyle
+class SDK_EXPORT OdGiTextStyle
 {
 public:
   void setFont(const OdString& typeface, bool bold, bool italic, int charset, int pitchAndFamily)

@@ -6,6 +6,7 @@
 // is the NUL-ended text right after the signature, none when the file ends
 // there.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdStreamBuf.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
@@ -21,7 +22,7 @@ enum OdFontType
   kFontTypeBig = 4
 };
 
-class OdShxFont : public OdRxObject
+class SDK_EXPORT OdShxFont : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdShxFont);
 

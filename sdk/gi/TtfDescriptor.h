@@ -2,10 +2,11 @@
 // (bit 25 bold, bit 24 italic, bits 8-15 character set, bits 0-7 pitch and
 // family).
 #pragma once
+#include "SdkExport.h"
 #include "root/OdString.h"
 #include "root/OdTypes.h"
 
-class OdTtfDescriptor
+class SDK_EXPORT OdTtfDescriptor
 {
 public:
   OdTtfDescriptor() = default;

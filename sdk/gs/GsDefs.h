@@ -1,10 +1,11 @@
 // Device coordinates of the graphics system: pixels, origin at the top-left
 // corner.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GePoint2d.h"
 #include "root/OdTypes.h"
 
-struct OdGsDCPoint
+struct SDK_EXPORT OdGsDCPoint
 {
   OdGsDCPoint() = default;
   OdGsDCPoint(long xx, long yy) : x(xx), y(yy) {}
@@ -15,7 +16,7 @@ struct OdGsDCPoint
 };
 
 // A device rectangle with fractional corners.
-struct OdGsDCRectDouble
+struct SDK_EXPORT OdGsDCRectDouble
 {
   OdGsDCRectDouble() = default;
   OdGsDCRectDouble(const OdGePoint2d& minPoint, const OdGePoint2d& maxPoint)

@@ -1,11 +1,12 @@
 // A device of the graphics system, drawing its views into a window or an
 // image. The host implements it.
 #pragma once
+#include "SdkExport.h"
 #include "root/RxObject.h"
 
 class OdGiContext;
 
-class OdGsDevice : public OdRxObject
+class SDK_EXPORT OdGsDevice : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGsDevice);
 

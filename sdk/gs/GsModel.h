@@ -2,6 +2,7 @@
 // host completes it; the stand-in keeps the nodes' list and opens drawables
 // by id.
 #pragma once
+#include "SdkExport.h"
 #include "gi/GiDrawable.h"
 #include "root/RxObject.h"
 
@@ -10,7 +11,7 @@ class OdGsNode;
 
 typedef OdGiDrawablePtr (*OdGiOpenDrawableFn)(OdDbStub* id);
 
-class OdGsModel : public OdRxObject
+class SDK_EXPORT OdGsModel : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGsModel);
 
@@ -22,7 +23,7 @@ protected:
   OdGsModel() = default;
 };
 
-class OdGsBaseModel : public OdGsModel
+class SDK_EXPORT OdGsBaseModel : public OdGsModel
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGsBaseModel);
 

@@ -1,5 +1,6 @@
 // Nodes of the graphics model: the cached graphics of one drawable.
 #pragma once
+#include "SdkExport.h"
 #include "gs/GsModel.h"
 #include "root/OdTypes.h"
 
@@ -7,7 +8,7 @@ class OdGeExtents3d;
 class OdGsView;
 
 // What a drawable's gsNode() answers.
-class OdGsCache : public OdRxObject
+class SDK_EXPORT OdGsCache : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGsCache);
 
@@ -20,7 +21,7 @@ protected:
   OdGsCache() = default;
 };
 
-class OdGsNode : public OdGsCache
+class SDK_EXPORT OdGsNode : public OdGsCache
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGsNode);
 
@@ -77,4 +78,4 @@ private:
 // The SDK edition's way to the drawable behind a node: a persistent drawable
 // opened through the node's model, a transient one as stored. Null for a
 // null node or a drawable that does not open.
-OdGiDrawablePtr wyUnderlyingDrawable(const OdGsNode* pNode);
+SDK_EXPORT OdGiDrawablePtr wyUnderlyingDrawable(const OdGsNode* pNode);

@@ -1,6 +1,7 @@
 // A view of the graphics system: a camera looking at what a device draws.
 // The host implements it; the stand-in only declares what callers ask.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
@@ -10,7 +11,7 @@
 
 class OdGsDevice;
 
-class OdGsView : public OdRxObject
+class SDK_EXPORT OdGsView : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdGsView);
 

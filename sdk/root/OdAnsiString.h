@@ -3,7 +3,9 @@
 #include <cstdarg>
 #include <string>
 
-class OdAnsiString
+#include "SdkExport.h"
+
+class SDK_EXPORT OdAnsiString
 {
 public:
   OdAnsiString() = default;

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "SdkExport.h"
 #include "root/OdAlloc.h"
 #include "root/OdString.h"
 #include "root/OdTypes.h"
@@ -75,9 +76,11 @@ public:
 };
 
 // Header in front of an array's elements.
-struct alignas(std::max_align_t) OdArrayBuffer
+struct SDK_EXPORT OdArrayBuffer
 {
-  std::atomic<int> m_nRefCounter;
+  // Aligns the buffer, and so the elements behind it, for any type (the
+  // attribute of the export macro cannot follow alignas on the struct).
+  alignas(std::max_align_t) std::atomic<int> m_nRefCounter;
   unsigned int m_nAllocated;
   unsigned int m_nLength;
 

@@ -2,12 +2,13 @@
 #pragma once
 #include <string>
 
+#include "SdkExport.h"
 #include "root/OdArray.h"
 #include "root/OdString.h"
 #include "root/OdCodePage.h"
 #include "root/OdTypes.h"
 
-class OdCharMapper
+class SDK_EXPORT OdCharMapper
 {
 public:
   // The SDK identifier of a Windows ANSI code page; CP_UNDEFINED when unknown.

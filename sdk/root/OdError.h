@@ -1,11 +1,12 @@
 // The SDK's exception: a result code and a readable description.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdResult.h"
 #include "root/OdString.h"
 
 class OdRxClass;
 
-class OdError
+class SDK_EXPORT OdError
 {
 public:
   explicit OdError(OdResult code);
@@ -20,13 +21,13 @@ private:
   OdString m_description;
 };
 
-class OdError_InvalidIndex : public OdError
+class SDK_EXPORT OdError_InvalidIndex : public OdError
 {
 public:
   OdError_InvalidIndex();
 };
 
-class OdError_NotThatKindOfClass : public OdError
+class SDK_EXPORT OdError_NotThatKindOfClass : public OdError
 {
 public:
   OdError_NotThatKindOfClass(const OdRxClass* from, const OdRxClass* to);
@@ -38,20 +39,20 @@ private:
   const OdRxClass* m_to;
 };
 
-class OdError_CantOpenFile : public OdError
+class SDK_EXPORT OdError_CantOpenFile : public OdError
 {
 public:
   explicit OdError_CantOpenFile(const OdString& fileName);
 };
 
-class OdError_FileWriteError : public OdError
+class SDK_EXPORT OdError_FileWriteError : public OdError
 {
 public:
   explicit OdError_FileWriteError(const OdString& fileName);
 };
 
 // Thrown when the user cancels an interactive SDK operation.
-class OdEdCancel : public OdError
+class SDK_EXPORT OdEdCancel : public OdError
 {
 public:
   OdEdCancel();

@@ -1,6 +1,7 @@
 // Result codes of the SDK. The numbers below 1000 are the values callers rely
 // on; codes from 1000 up exist only in this stand-in and no caller reads them.
 #pragma once
+#include "SdkExport.h"
 
 enum OdResult
 {
@@ -40,4 +41,4 @@ enum OdResult
 };
 
 // The SDK's description of a result code ("" for codes it does not know).
-const char* odResultDescription(OdResult res);
+SDK_EXPORT const char* odResultDescription(OdResult res);

@@ -3,12 +3,13 @@
 // copyDataTo on those. Callers reach the virtuals by slot, so their order is
 // fixed.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdDbFilerTypes.h"
 #include "root/OdString.h"
 #include "root/OdTypes.h"
 #include "root/RxObject.h"
 
-class OdStreamBuf : public OdRxObject
+class SDK_EXPORT OdStreamBuf : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdStreamBuf);
 

@@ -3,12 +3,13 @@
 #include <cstdarg>
 #include <string>
 
+#include "SdkExport.h"
 #include "root/OdCodePage.h"
 #include "root/OdTypes.h"
 
 class OdAnsiString;
 
-class OdString
+class SDK_EXPORT OdString
 {
 public:
   OdString() = default;
@@ -85,6 +86,6 @@ private:
   std::wstring m_data;
 };
 
-OdString operator+(const OdString& a, const OdString& b);
-OdString operator+(const OdString& a, const OdChar* b);
-OdString operator+(const OdChar* a, const OdString& b);
+SDK_EXPORT OdString operator+(const OdString& a, const OdString& b);
+SDK_EXPORT OdString operator+(const OdString& a, const OdChar* b);
+SDK_EXPORT OdString operator+(const OdChar* a, const OdString& b);

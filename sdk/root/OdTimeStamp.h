@@ -1,8 +1,9 @@
 // A point in time as a Julian date: the day number plus the fraction of the
 // day since midnight.
 #pragma once
+#include "SdkExport.h"
 
-class OdTimeStamp
+class SDK_EXPORT OdTimeStamp
 {
 public:
   // The Julian date 0.0.

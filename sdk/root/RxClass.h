@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "SdkExport.h"
 #include "root/OdError.h"
 #include "root/OdString.h"
 #include "root/OdTypes.h"
@@ -17,14 +18,14 @@ typedef void (*AppNameChangeFuncPtr)(const OdRxClass* classObj, OdString& newApp
 // Makes a class and registers it in odrxClassDictionary() under its name; the
 // dictionary owns it. A name that is registered already asserts
 // `Class [""<name>""] is already initialized.` and throws eAlreadyInitialized.
-OdRxClass* newOdRxClass(const OdString& name, OdRxClass* pParent, OdPseudoConstructorType pConstr,
+SDK_EXPORT OdRxClass* newOdRxClass(const OdString& name, OdRxClass* pParent, OdPseudoConstructorType pConstr,
                         int dwgVer = 0, int maintVer = 0, int proxyFlags = 0,
                         const OdString& dxfName = OdString::kEmpty,
                         const OdString& appName = OdString::kEmpty,
                         AppNameChangeFuncPtr pAppNameFunc = nullptr, int customFlags = 0);
 // Removes the class from the dictionary, which deletes it unless somebody
 // still holds a reference. A class the dictionary does not hold is left alone.
-void deleteOdRxClass(OdRxClass* pClass);
+SDK_EXPORT void deleteOdRxClass(OdRxClass* pClass);
 
 // Members of a class that is part of the SDK itself. Its descriptor is made on
 // the first desc() call; it has no rxInit/rxUninit.
@@ -98,7 +99,7 @@ private:                                                                        
 // subclass; the defaults answer from what newOdRxClass stored (empty texts,
 // null and 0 for a class made otherwise). Callers reach the virtuals by slot,
 // so their order is fixed.
-class OdRxClass : public OdRxObject
+class SDK_EXPORT OdRxClass : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdRxClass);
 
@@ -162,6 +163,6 @@ OdSmartPtr<T> odrxCreateObject()
 
 // The work of rxInit and rxUninit behind the macros above, on the class's
 // descriptor pointer.
-void odrxInitClassSlot(OdRxClass*& pSlot, const OdChar* name, OdRxClass* pParent,
+SDK_EXPORT void odrxInitClassSlot(OdRxClass*& pSlot, const OdChar* name, OdRxClass* pParent,
                        OdPseudoConstructorType pConstr, AppNameChangeFuncPtr pAppNameFunc);
-void odrxUninitClassSlot(OdRxClass*& pSlot, const OdChar* name);
+SDK_EXPORT void odrxUninitClassSlot(OdRxClass*& pSlot, const OdChar* name);

@@ -1,10 +1,11 @@
 // A thread-safe map from names to SDK objects; the class dictionary is one.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 #include "root/RxObjectMap.h"
 
-class OdRxDictionary : public OdRxObject
+class SDK_EXPORT OdRxDictionary : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdRxDictionary);
 
@@ -23,4 +24,4 @@ typedef OdSmartPtr<OdRxDictionary> OdRxDictionaryPtr;
 
 // The run-time classes by name. It is never destroyed, so classes stay valid
 // for static objects that still ask for them while the process exits.
-OdRxDictionaryPtr odrxClassDictionary();
+SDK_EXPORT OdRxDictionaryPtr odrxClassDictionary();

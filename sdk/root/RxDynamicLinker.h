@@ -1,6 +1,7 @@
 // The dynamic linker: modules by name. The stand-in keeps a registry of
 // in-process module factories instead of loading code from files (D-80).
 #pragma once
+#include "SdkExport.h"
 #include "root/OdString.h"
 #include "root/RxModule.h"
 
@@ -8,7 +9,7 @@
 typedef OdRxModulePtr (*OdRxModuleFactory)();
 
 // Callers reach these virtuals by slot, so their order is fixed.
-class OdRxDynamicLinker : public OdRxObject
+class SDK_EXPORT OdRxDynamicLinker : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdRxDynamicLinker);
 
@@ -33,16 +34,16 @@ public:
 typedef OdSmartPtr<OdRxDynamicLinker> OdRxDynamicLinkerPtr;
 
 // The process-wide linker; it lives until the image unloads.
-OdRxDynamicLinker* odrxDynamicLinker();
+SDK_EXPORT OdRxDynamicLinker* odrxDynamicLinker();
 
 // Stand-in only: registers (or, with null, removes) the factory of a module.
 // A loaded module stays as it is; the factory makes the module's next life.
-void odrxRegisterModuleFactory(const OdString& moduleName, OdRxModuleFactory factory);
+SDK_EXPORT void odrxRegisterModuleFactory(const OdString& moduleName, OdRxModuleFactory factory);
 
 // Stand-in only, for tests: an unavailable module cannot be loaded, and a
 // loaded one is let go of at once (its holders keep their references). It is
 // made anew once it is available again.
-void odStandinSetModuleAvailable(const OdString& moduleName, bool available);
+SDK_EXPORT void odStandinSetModuleAvailable(const OdString& moduleName, bool available);
 
 // Stand-in only: how many loads of the module have succeeded so far.
-int odStandinModuleLoadCount(const OdString& moduleName);
+SDK_EXPORT int odStandinModuleLoadCount(const OdString& moduleName);

@@ -1,9 +1,10 @@
 // A run-time module: a unit of code that the dynamic linker makes by name,
 // keeps loaded and hands out to everybody who loads it.
 #pragma once
+#include "SdkExport.h"
 #include "root/RxObject.h"
 
-class OdRxModule : public OdRxObject
+class SDK_EXPORT OdRxModule : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdRxModule);
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <utility>
 
+#include "SdkExport.h"
 #include "root/SmartPtr.h"
 
 class OdRxClass;
@@ -23,7 +24,7 @@ enum Ordering
 typedef OdSmartPtr<OdRxObject> OdRxObjectPtr;
 
 // Callers reach these virtuals by slot, so their order is fixed.
-class OdRxObject
+class SDK_EXPORT OdRxObject
 {
 public:
   virtual ~OdRxObject();

@@ -4,13 +4,14 @@
 // installs its object. Callers reach the virtuals by slot, so their order is
 // fixed.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdCodePage.h"
 #include "root/OdFileModes.h"
 #include "root/OdStreamBuf.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
-class OdRxSystemServices : public OdRxObject
+class SDK_EXPORT OdRxSystemServices : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdRxSystemServices);
 

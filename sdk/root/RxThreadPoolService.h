@@ -1,10 +1,11 @@
 // The thread-pool service of the "ThreadPool" module: work items (atoms) run
 // on a fixed set of pool threads, gathered in queues that can be waited for.
 #pragma once
+#include "SdkExport.h"
 #include "root/RxModule.h"
 
 // A work item. The queue calls apcEntryPoint once per time it was added.
-class OdApcAtom : public OdRxObject
+class SDK_EXPORT OdApcAtom : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdApcAtom);
 
@@ -18,7 +19,7 @@ typedef OdSmartPtr<OdApcAtom> OdApcAtomPtr;
 // the order added (several at once), and wait() returns once all have run.
 // Atoms and messages are referenced until they have run. Releasing the queue
 // waits for what is still pending, so atoms on the caller's stack are safe.
-class OdApcQueue : public OdRxObject
+class SDK_EXPORT OdApcQueue : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdApcQueue);
 
@@ -32,7 +33,7 @@ public:
 typedef OdSmartPtr<OdApcQueue> OdApcQueuePtr;
 
 // The service is the module object itself.
-class OdRxThreadPoolService : public OdRxModule
+class SDK_EXPORT OdRxThreadPoolService : public OdRxModule
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdRxThreadPoolService);
 
@@ -47,10 +48,10 @@ public:
 typedef OdSmartPtr<OdRxThreadPoolService> OdRxThreadPoolServicePtr;
 
 // The module name under which the linker offers the service.
-extern const OdChar* const kOdThreadPoolModuleName;
+SDK_EXPORT extern const OdChar* const kOdThreadPoolModuleName;
 
 // Stand-in only, for tests: the number of threads of the pool made by the next
 // load of "ThreadPool" (initially the machine's hardware threads). A pool of 0
 // threads runs every atom on the thread that waits for its queue (D-8).
 // Answers the size it replaces.
-int odStandinSetThreadPoolSize(int numThreads);
+SDK_EXPORT int odStandinSetThreadPoolSize(int numThreads);

@@ -10,7 +10,7 @@
 #include "db/entities/DbLine.h"
 #include "db/entities/DbXline.h"
 #include "host/ObjectManagerHost.h"
-#include "intersect/WyIntersectDbCurves.h"
+#include "intersect/WyIntersectDbCurvesPrivate.h"
 #include "intersect/WyIntersectEntity.h"
 #include "intersect/WyIntersectPE.h"
 #include "intersect/WyIntersectPolyline.h"

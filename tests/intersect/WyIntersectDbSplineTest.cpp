@@ -7,7 +7,7 @@
 
 #include "core/WySislAutoPtr.h"
 #include "host/ObjectManagerHost.h"
-#include "intersect/WyIntersectDbSpline.h"
+#include "intersect/WyIntersectDbSplinePrivate.h"
 #include "intersect/WyIntersectSpline.h"
 #include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"

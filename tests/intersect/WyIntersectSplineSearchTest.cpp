@@ -18,7 +18,7 @@
 #include "host/FakeHost.h"
 #include "host/FakeInputPointManager.h"
 #include "intersect/WyIntersectSpline.h"
-#include "intersect/WyIntersectSplinePieces.h"
+#include "intersect/WyIntersectSplinePiecesPrivate.h"
 #include "support/GeConstants.h"
 
 using namespace WyIntersect;
@@ -139,29 +139,21 @@ TEST(WyIntersectSplineSearch, MemoryThatRunsOutFailsTheSearch)
     GTEST_SKIP() << "the sanitizer's runtime owns operator new";
   const HardPair& pair = kHardPairs[1];
   CWySislCurveAutoPtr a(bezier(pair.a)), b(bezier(pair.b));
-  const Spline::Meeting before{0.25, 0.75};
-  std::vector<Spline::Meeting> meetings{before};
-  Spline::SearchEnd end = Spline::SearchEnd::kDone;
   int count = 7;
   OdGePoint2dArray points;
   bool found = true;
   {
     const FailingAllocations failing;
-    end = Spline::FindMeetings(a.get(), b.get(), kTol, false, meetings);
     found = intersectSplineSpline(a.get(), b.get(), kExtendNone, kExtendNone, &count, &points, nullptr, nullptr,
                                   nullptr, kTol, false, false, true);
   }
-  EXPECT_EQ(end, Spline::SearchEnd::kFailed);
-  ASSERT_EQ(meetings.size(), 1u);
-  EXPECT_EQ(meetings[0].param1, before.param1);
-  EXPECT_EQ(meetings[0].param2, before.param2);
   EXPECT_FALSE(found);
   EXPECT_TRUE(points.isEmpty());
   EXPECT_EQ(count, 0);
-  // With memory the same search finds the pair's four crossings after the
-  // meeting that was there.
-  EXPECT_EQ(Spline::FindMeetings(a.get(), b.get(), kTol, false, meetings), Spline::SearchEnd::kDone);
-  EXPECT_EQ(meetings.size(), 1u + pair.expected.size());
+  // With memory the same call finds the pair's crossings.
+  EXPECT_TRUE(intersectSplineSpline(a.get(), b.get(), kExtendNone, kExtendNone, &count, &points, nullptr, nullptr,
+                                    nullptr, kTol, false, false, true));
+  EXPECT_EQ(std::size_t(count), pair.expected.size());
 }
 
 TEST(WyIntersectSplineSearch, SelfIntersectionSearchIsNeverAborted)

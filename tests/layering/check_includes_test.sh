@@ -79,6 +79,15 @@ rm "$tree/sdk/db/entities/Bad.cpp"
 put sdk/xx/Unordered.h '#pragma once'
 expect_fault 'sdk/xx: the family is not in the order of FAMILIES'
 rm -r "$tree/sdk/xx"
+
+put HALDEMOR/curves/WyCurvesBad.h '#pragma once' '#include "curves/WyCurvesBadPrivate.h"'
+expect_fault 'HALDEMOR/curves/WyCurvesBad.h:2: the installed header includes the private curves/WyCurvesBadPrivate.h'
+put HALDEMOR/curves/WyCurvesBad.h '#pragma once'
+put HALDEMOR/curves/WyCurvesBad.cpp '#include "curves/WyCurvesBadPrivate.h"'
+put HALDEMOR/curves/WyCurvesBadPrivate.h '#pragma once' '#include "curves/WyCurvesOtherPrivate.h"'
+put sdk/ge/GeBad.h '#pragma once' '#include "ge/GeBadPrivate.h"'
+expect_fault 'sdk/ge/GeBad.h:2: the installed header includes the private ge/GeBadPrivate.h'
+rm "$tree/sdk/ge/GeBad.h"
 expect_clean
 
 rm "$tree/HALDEMOR/views/WyView.h"

@@ -4,6 +4,7 @@
 // context has and the contexts of arcs and circles; those of ellipses,
 // polylines and splines are in curves/cache/WyObjectCtxCurves.h.
 #pragma once
+#include "HaldemorExport.h"
 #include "fm/FMContour2D.h"
 #include "fm/FMSegment2D.h"
 #include "ge/GeArrays.h"
@@ -16,7 +17,7 @@
 class CWyObjectManager;
 class OdDbObject;
 
-class CWyObjectCtx
+class HALDEMOR_EXPORT CWyObjectCtx
 {
 public:
   enum ObjType : int
@@ -115,7 +116,7 @@ public:
 };
 
 // The data that every context has, and the accessors over it.
-class CWyObjectCtxCommon : public CWyObjectCtx
+class HALDEMOR_EXPORT CWyObjectCtxCommon : public CWyObjectCtx
 {
 public:
   bool IsEmpty() const override { return m_ctxFlags == 0; }
@@ -142,7 +143,7 @@ private:
   AecGeometry m_aecGeometry;
 };
 
-class CWyArcCtx : public CWyObjectCtxCommon
+class HALDEMOR_EXPORT CWyArcCtx : public CWyObjectCtxCommon
 {
 public:
   explicit CWyArcCtx(OdUInt64 nestLevel) : CWyObjectCtxCommon(nestLevel) {}
@@ -150,7 +151,7 @@ public:
   ObjType GetObjType() const override { return kObjArc; }
 };
 
-class CWyCircleCtx : public CWyObjectCtxCommon
+class HALDEMOR_EXPORT CWyCircleCtx : public CWyObjectCtxCommon
 {
 public:
   explicit CWyCircleCtx(OdUInt64 nestLevel) : CWyObjectCtxCommon(nestLevel) {}

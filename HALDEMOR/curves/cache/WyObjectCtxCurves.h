@@ -2,6 +2,7 @@
 // records they keep explosions into database curves and into geometry
 // pieces, converted geometry curves and a flag word of their own for them.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyCurvesCore.h"
 #include "curves/explode/WyCurvesExplodeCtx.h"
 #include "curves/geometry/WyCurvesSegments.h"
@@ -18,7 +19,7 @@
 
 // What the three classes share: the object flags, the sub-objects and the
 // two explosions into geometry pieces.
-class CWyCurveCtxCommon : public CWyObjectCtxCommon
+class HALDEMOR_EXPORT CWyCurveCtxCommon : public CWyObjectCtxCommon
 {
 public:
   // The explosion into database curves. Each entry holds a reference to its
@@ -120,7 +121,7 @@ private:
   bool m_convertedFlag = false;
 };
 
-class CWyEllipseCtx : public TWyConvertedCurveCtx<OdGeEllipArc2d, OdGeEllipArc3d>
+class HALDEMOR_EXPORT CWyEllipseCtx : public TWyConvertedCurveCtx<OdGeEllipArc2d, OdGeEllipArc3d>
 {
 public:
   explicit CWyEllipseCtx(OdUInt64 nestLevel) : TWyConvertedCurveCtx(nestLevel) {}
@@ -131,7 +132,7 @@ protected:
   bool ResetOwn(int, int*) override { return false; }
 };
 
-class CWyPolylineCtx : public TWyConvertedCurveCtx<OdGePolyline2d, OdGePolyline3d>
+class HALDEMOR_EXPORT CWyPolylineCtx : public TWyConvertedCurveCtx<OdGePolyline2d, OdGePolyline3d>
 {
 public:
   // The database spline made from the polyline, with four values of its
@@ -158,7 +159,7 @@ private:
   ConvertedDbSpline m_convertedDbSpline;
 };
 
-class CWySplineCtx : public TWyConvertedCurveCtx<OdGeNurbCurve2d, OdGeNurbCurve3d>
+class HALDEMOR_EXPORT CWySplineCtx : public TWyConvertedCurveCtx<OdGeNurbCurve2d, OdGeNurbCurve3d>
 {
 public:
   explicit CWySplineCtx(OdUInt64 nestLevel) : TWyConvertedCurveCtx(nestLevel) {}

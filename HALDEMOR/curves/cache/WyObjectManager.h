@@ -4,6 +4,7 @@
 // manager through which contexts are found, made and reset. The contexts
 // themselves are in curves/cache/WyObjectCtx.h.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/core/DbObject.h"
 #include "db/ids/DbObjectId.h"
 #include "root/SmartPtr.h"
@@ -11,7 +12,7 @@
 class CWyObjectCtx;
 
 // One item of an object's chain. Deleting an item deletes its whole tail.
-class CWyObjectCacheItem
+class HALDEMOR_EXPORT CWyObjectCacheItem
 {
 public:
   CWyObjectCacheItem() = default;
@@ -35,7 +36,7 @@ private:
 };
 
 // The head of an object's chain; its address is the object's cache pointer.
-class CWyObjectCache
+class HALDEMOR_EXPORT CWyObjectCache
 {
 public:
   CWyObjectCache() = default;
@@ -62,7 +63,7 @@ private:
   CWyObjectCacheItem* m_pFirst = nullptr;
 };
 
-class CWyObjectManager
+class HALDEMOR_EXPORT CWyObjectManager
 {
 public:
   // Ties an object to its context, which the record owns; the parent is
@@ -104,7 +105,7 @@ public:
 // The item that keeps an object's context record. It owns the record: a
 // chain dropped without a reset (an object not open for reading, or one
 // destroyed with its cache) frees the context all the same.
-class CWyZombieCache : public CWyObjectCacheItem
+class HALDEMOR_EXPORT CWyZombieCache : public CWyObjectCacheItem
 {
 public:
   ~CWyZombieCache() override;

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "HaldemorExport.h"
 #include "root/OdArray.h"
 
 class OdDbObject;
@@ -55,7 +56,7 @@ enum DbObjectTypeGroup : int
 };
 
 // Run-time classes with their kinds, ordered by the class's address.
-class OdRxClassMapToObjectType
+class HALDEMOR_EXPORT OdRxClassMapToObjectType
 {
 public:
   typedef std::pair<OdRxClass*, DbObjectType> Entry;
@@ -77,11 +78,11 @@ private:
 // the first listed class it derives from (0 or 1 when none, -1 for no
 // entity); in exact mode only the listed classes themselves have a kind.
 // Safe on any thread.
-DbObjectType GetDbObjectType(const OdDbObject* pObject, bool exact = false);
+HALDEMOR_EXPORT DbObjectType GetDbObjectType(const OdDbObject* pObject, bool exact = false);
 // The same, filtered by the group. In exact mode a kind that the caller's map
 // gives the object's own class wins, without the filter.
-DbObjectType GetDbObjectType(const OdDbObject* pObject, DbObjectTypeGroup group,
+HALDEMOR_EXPORT DbObjectType GetDbObjectType(const OdDbObject* pObject, DbObjectTypeGroup group,
                              const OdRxClassMapToObjectType* pMap, bool exact = false);
 // Line to hatch (2 to 26), the multileader included.
-bool IsIntersectionSupported(const OdDbObject* pObject);
+HALDEMOR_EXPORT bool IsIntersectionSupported(const OdDbObject* pObject);
 } // namespace WyCurvesHelper

@@ -4,6 +4,7 @@
 // arc (type 3). Any other type relates nothing. The arcs must share their
 // centre in every relation.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeTol.h"
 #include "ge/GeX.h"
 
@@ -17,23 +18,23 @@ class OdGeEllipArc3d;
 
 namespace WyCurvesHelper
 {
-bool CompareArcs(const OdDbArc* pFirst, const OdDbArc* pSecond, OdGeX::ArcComparisonType type, const OdGeTol& tol);
-bool CompareArcs(const OdDbEllipse* pFirst, const OdDbEllipse* pSecond, OdGeX::ArcComparisonType type,
+HALDEMOR_EXPORT bool CompareArcs(const OdDbArc* pFirst, const OdDbArc* pSecond, OdGeX::ArcComparisonType type, const OdGeTol& tol);
+HALDEMOR_EXPORT bool CompareArcs(const OdDbEllipse* pFirst, const OdDbEllipse* pSecond, OdGeX::ArcComparisonType type,
                  const OdGeTol& tol);
-bool CompareArcs(const OdDbArc* pFirst, const OdDbEllipse* pSecond, OdGeX::ArcComparisonType type,
+HALDEMOR_EXPORT bool CompareArcs(const OdDbArc* pFirst, const OdDbEllipse* pSecond, OdGeX::ArcComparisonType type,
                  const OdGeTol& tol);
-bool CompareArcs(const OdDbCircle* pFirst, const OdDbEllipse* pSecond, OdGeX::ArcComparisonType type,
+HALDEMOR_EXPORT bool CompareArcs(const OdDbCircle* pFirst, const OdDbEllipse* pSecond, OdGeX::ArcComparisonType type,
                  const OdGeTol& tol);
-bool CompareArcs(const OdGeCircArc2d& first, const OdGeCircArc2d& second, OdGeX::ArcComparisonType type,
+HALDEMOR_EXPORT bool CompareArcs(const OdGeCircArc2d& first, const OdGeCircArc2d& second, OdGeX::ArcComparisonType type,
                  const OdGeTol& tol);
-bool CompareArcs(const OdGeCircArc3d& first, const OdGeCircArc3d& second, OdGeX::ArcComparisonType type,
+HALDEMOR_EXPORT bool CompareArcs(const OdGeCircArc3d& first, const OdGeCircArc3d& second, OdGeX::ArcComparisonType type,
                  const OdGeTol& tol);
-bool CompareArcs(const OdGeEllipArc2d& first, const OdGeEllipArc2d& second, OdGeX::ArcComparisonType type,
+HALDEMOR_EXPORT bool CompareArcs(const OdGeEllipArc2d& first, const OdGeEllipArc2d& second, OdGeX::ArcComparisonType type,
                  const OdGeTol& tol);
-bool CompareArcs(const OdGeEllipArc3d& first, const OdGeEllipArc3d& second, OdGeX::ArcComparisonType type,
+HALDEMOR_EXPORT bool CompareArcs(const OdGeEllipArc3d& first, const OdGeEllipArc3d& second, OdGeX::ArcComparisonType type,
                  const OdGeTol& tol);
-bool CompareArcs(const OdDbArc* pFirst, const OdGeCircArc3d& second, OdGeX::ArcComparisonType type,
+HALDEMOR_EXPORT bool CompareArcs(const OdDbArc* pFirst, const OdGeCircArc3d& second, OdGeX::ArcComparisonType type,
                  const OdGeTol& tol);
-bool CompareArcs(const OdDbEllipse* pFirst, const OdGeEllipArc3d& second, OdGeX::ArcComparisonType type,
+HALDEMOR_EXPORT bool CompareArcs(const OdDbEllipse* pFirst, const OdGeEllipArc3d& second, OdGeX::ArcComparisonType type,
                  const OdGeTol& tol);
 } // namespace WyCurvesHelper

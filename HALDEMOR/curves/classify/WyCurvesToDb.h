@@ -9,6 +9,7 @@
 // frame (worldToPlane of its normal), geometry arc angles from their
 // reference vector.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyCurvesCore.h"
 #include "ge/GeTol.h"
 #include "root/SmartPtr.h"
@@ -50,60 +51,60 @@ enum ArcOrCircle
   kConvertedCircle = 2
 };
 
-bool ConvertToDbObject(const OdGeRay3d& ray, OdDbRay* pRay);
-bool ConvertToDbObject(const OdGeLineSeg2d& segment, const OdGeVector3d& normal, OdDbLine* pLine, double elevation);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdGeRay3d& ray, OdDbRay* pRay);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdGeLineSeg2d& segment, const OdGeVector3d& normal, OdDbLine* pLine, double elevation);
 // The line's normal becomes the Z axis.
-bool ConvertToDbObject(const OdGeLineSeg3d& segment, OdDbLine* pLine);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdGeLineSeg3d& segment, OdDbLine* pLine);
 // The base point is set first; false, with it set, for a direction of zero
 // length within 1e-10.
-bool ConvertToDbObject(const OdGeLine3d& line, OdDbXline* pXline);
-bool ConvertToDbObject(const OdGeLinearEnt3d& line, OdDbXline* pXline);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdGeLine3d& line, OdDbXline* pXline);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdGeLinearEnt3d& line, OdDbXline* pXline);
 
 // The 2D arc lifted, then as the 3D form of core/WyCurvesCore.h: a new
 // circle (closed within tol, 2) or arc (1); 0 when it cannot be lifted.
-[[nodiscard]] int ConvertToDbObject(const OdGeCircArc2d& arc, const OdGeVector3d& normal,
+[[nodiscard]] HALDEMOR_EXPORT int ConvertToDbObject(const OdGeCircArc2d& arc, const OdGeVector3d& normal,
                                     OdSmartPtr<OdDbArc>& pArc, OdSmartPtr<OdDbCircle>& pCircle,
                                     const OdGeTol& tol, double elevation);
 
 // Elliptical arcs: the parameters become the database ellipse's geometric
 // angles; a closed arc becomes the full ellipse.
-bool ConvertToDbObject(const OdGeEllipArc2d& arc, const OdGeVector3d& normal, OdDbEllipse* pEllipse,
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdGeEllipArc2d& arc, const OdGeVector3d& normal, OdDbEllipse* pEllipse,
                        double elevation);
-bool ConvertToDbObject(const OdGeEllipArc3d& arc, OdDbEllipse* pEllipse);
-bool ConvertToDbObject(const OdDbArc* pArc, OdDbEllipse* pEllipse);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdGeEllipArc3d& arc, OdDbEllipse* pEllipse);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdDbArc* pArc, OdDbEllipse* pEllipse);
 // False when the circle cannot give its parameters.
-bool ConvertToDbObject(const OdDbCircle* pCircle, OdDbEllipse* pEllipse);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdDbCircle* pCircle, OdDbEllipse* pEllipse);
 
 // A 3D spline-library curve into the spline the smart pointer holds; false,
 // the spline untouched, for another dimension or a periodic curve whose
 // range cannot be picked as an open curve. Reversed, the spline is the same
 // point set run backwards over the same range. A periodic curve is stored
 // in its open form as a closed spline, not marked periodic.
-bool ConvertToDbObject(SISLCurve* pCurve, OdSmartPtr<OdDbSpline>& pSpline, bool reverse, double controlPtTol);
+HALDEMOR_EXPORT bool ConvertToDbObject(SISLCurve* pCurve, OdSmartPtr<OdDbSpline>& pSpline, bool reverse, double controlPtTol);
 // Fit data when the curve has it, else its definition data. Always true.
-bool ConvertToDbObject(const OdGeNurbCurve2d& curve, OdDbSpline* pSpline);
-bool ConvertToDbObject(const OdGeNurbCurve3d& curve, OdDbSpline* pSpline);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdGeNurbCurve2d& curve, OdDbSpline* pSpline);
+HALDEMOR_EXPORT bool ConvertToDbObject(const OdGeNurbCurve3d& curve, OdDbSpline* pSpline);
 
 // Minimum = centre - half-size and maximum = centre + half-size.
-void ConvertToWcsExtents(const OdGeLcsExtents2d& local, OdGeWcsExtents2d& world);
-void ConvertToWcsExtents(const OdGeLcsExtents3d& local, OdGeWcsExtents3d& world);
-bool ConvertToSymmetricWcsExtents(const OdGeExtents2d& extents, OdGeWcsExtents2d& symmetric);
-bool ConvertToSymmetricWcsExtents(const OdGeExtents3d& extents, OdGeWcsExtents3d& symmetric);
+HALDEMOR_EXPORT void ConvertToWcsExtents(const OdGeLcsExtents2d& local, OdGeWcsExtents2d& world);
+HALDEMOR_EXPORT void ConvertToWcsExtents(const OdGeLcsExtents3d& local, OdGeWcsExtents3d& world);
+HALDEMOR_EXPORT bool ConvertToSymmetricWcsExtents(const OdGeExtents2d& extents, OdGeWcsExtents2d& symmetric);
+HALDEMOR_EXPORT bool ConvertToSymmetricWcsExtents(const OdGeExtents3d& extents, OdGeWcsExtents3d& symmetric);
 
 // The arc's sense reversed in place, each angle a becoming 2pi - a (swapped
 // when asked): a 2D arc turns its clockwise flag, a 3D arc its normal. A
 // database arc keeps its normal and only normalises (and swaps) its angles.
 // Always true.
-bool InverseArcRotation(OdGeCircArc2d& arc, bool swap);
-bool InverseArcRotation(OdGeCircArc3d& arc, bool swap);
-bool InverseArcRotation(OdDbArc* pArc, bool swap);
+HALDEMOR_EXPORT bool InverseArcRotation(OdGeCircArc2d& arc, bool swap);
+HALDEMOR_EXPORT bool InverseArcRotation(OdGeCircArc3d& arc, bool swap);
+HALDEMOR_EXPORT bool InverseArcRotation(OdDbArc* pArc, bool swap);
 
 // The arc with its radius grown by the offset; a radius that comes out
 // negative carries the arc through the centre (the reference reversed,
 // flipped true). The status gets the result's degeneracy kind (0, 1 the
 // diameter within the vector tolerance, 2 a zero-length arc). Always true.
-bool ProjectArcByCenter(const OdGeCircArc2d& arc, double offset, OdGeCircArc2d& result, const OdGeTol& tol,
+HALDEMOR_EXPORT bool ProjectArcByCenter(const OdGeCircArc2d& arc, double offset, OdGeCircArc2d& result, const OdGeTol& tol,
                         bool* pFlipped, int* pStatus);
-bool ProjectArcByCenter(const OdGeCircArc3d& arc, double offset, OdGeCircArc3d& result, const OdGeTol& tol,
+HALDEMOR_EXPORT bool ProjectArcByCenter(const OdGeCircArc3d& arc, double offset, OdGeCircArc3d& result, const OdGeTol& tol,
                         bool* pFlipped, int* pStatus);
 } // namespace WyCurvesHelper

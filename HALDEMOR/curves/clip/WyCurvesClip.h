@@ -2,6 +2,7 @@
 // the regions and the result codes.
 #pragma once
 
+#include "HaldemorExport.h"
 #include "intersect/WyCurvesClipSisl.h"
 #include "root/SmartPtr.h"
 
@@ -11,6 +12,6 @@ namespace WyCurvesHelper
 {
 typedef OdArray<OdSmartPtr<OdDbSpline>, OdObjectsAllocator<OdSmartPtr<OdDbSpline>>> WySplineArray;
 
-int ClipDbObject(const OdDbSpline* pSpline, const WyPlane3dArray& planes, WySplineArray& splines, bool append);
-int ClipDbObject(const OdDbSpline* pSpline, const OdGeExtents3d& extents, WySplineArray& splines, bool append);
+HALDEMOR_EXPORT int ClipDbObject(const OdDbSpline* pSpline, const WyPlane3dArray& planes, WySplineArray& splines, bool append);
+HALDEMOR_EXPORT int ClipDbObject(const OdDbSpline* pSpline, const OdGeExtents3d& extents, WySplineArray& splines, bool append);
 } // namespace WyCurvesHelper

@@ -7,6 +7,7 @@
 // of the arc or ellipse (every point of the full curve equally near) and -1
 // failure; a false result leaves the caller's point as it was.
 #pragma once
+#include "HaldemorExport.h"
 #include "curves/closest/WyCurvesExtendMask.h"
 #include "ge/GeTol.h"
 
@@ -31,41 +32,41 @@ namespace WyCurvesHelper
 {
 // Measured from the nearer end, so that one clamp suffices; a segment of zero
 // length answers its nearer end (the start on a tie). Always true.
-bool GetClosestPointTo(const OdGeLineSeg2d& segment, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeLineSeg2d& segment, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
                        OdGePoint2d& closest, const OdGeTol& tol = OdGeContext::gTol);
-bool GetClosestPointTo(const OdGeLineSeg3d& segment, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeLineSeg3d& segment, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
                        OdGePoint3d& closest, const OdGeTol& tol = OdGeContext::gTol);
 // The foot of the perpendicular. Always true.
-bool GetClosestPointTo(const OdGeLine2d& line, const OdGePoint2d& point, OdGePoint2d& closest);
-bool GetClosestPointTo(const OdGeLine3d& line, const OdGePoint3d& point, OdGePoint3d& closest);
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeLine2d& line, const OdGePoint2d& point, OdGePoint2d& closest);
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeLine3d& line, const OdGePoint3d& point, OdGePoint3d& closest);
 // Only the start bit counts: a ray has no end to run past. A direction that
 // cannot be normalised answers the base point. Always true.
-bool GetClosestPointTo(const OdGeRay2d& ray, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeRay2d& ray, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
                        OdGePoint2d& closest, const OdGeTol& tol = OdGeContext::gTol);
-bool GetClosestPointTo(const OdGeRay3d& ray, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeRay3d& ray, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
                        OdGePoint3d& closest, const OdGeTol& tol = OdGeContext::gTol);
 // Lines and plain linear entities ignore the mask; segments and rays take
 // it. False, the point untouched, for any other type.
-bool GetClosestPointTo(const OdGeLinearEnt2d& line, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeLinearEnt2d& line, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
                        OdGePoint2d& closest, const OdGeTol& tol = OdGeContext::gTol);
-bool GetClosestPointTo(const OdGeLinearEnt3d& line, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeLinearEnt3d& line, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
                        OdGePoint3d& closest, const OdGeTol& tol = OdGeContext::gTol);
 // Any mask bit makes the arc its full circle. A 3D query point is taken in
 // the arc's plane (its orthogonal projection).
-bool GetClosestPointTo(const OdGeCircArc2d& arc, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeCircArc2d& arc, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
                        OdGePoint2d& closest, const OdGeTol& tol = OdGeContext::gTol, int* pStatus = nullptr);
-bool GetClosestPointTo(const OdGeCircArc3d& arc, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeCircArc3d& arc, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
                        OdGePoint3d& closest, const OdGeTol& tol = OdGeContext::gTol, int* pStatus = nullptr);
 // An ellipse is never extended here: the mask is not looked at.
-bool GetClosestPointTo(const OdGeEllipArc2d& arc, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeEllipArc2d& arc, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
                        OdGePoint2d& closest, const OdGeTol& tol = OdGeContext::gTol, int* pStatus = nullptr);
-bool GetClosestPointTo(const OdGeEllipArc3d& arc, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeEllipArc3d& arc, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
                        OdGePoint3d& closest, const OdGeTol& tol = OdGeContext::gTol, int* pStatus = nullptr);
 // By entity type; false for splines, composites and other kinds. The status
 // starts at -1 and only the arc kinds set it, so after a linear kind it
 // still holds -1: go by the result.
-bool GetClosestPointTo(const OdGeCurve2d& curve, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeCurve2d& curve, WyIntersect::ExtendPoint mask, const OdGePoint2d& point,
                        OdGePoint2d& closest, const OdGeTol& tol = OdGeContext::gTol, int* pStatus = nullptr);
-bool GetClosestPointTo(const OdGeCurve3d& curve, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
+HALDEMOR_EXPORT bool GetClosestPointTo(const OdGeCurve3d& curve, WyIntersect::ExtendPoint mask, const OdGePoint3d& point,
                        OdGePoint3d& closest, const OdGeTol& tol = OdGeContext::gTol, int* pStatus = nullptr);
 } // namespace WyCurvesHelper

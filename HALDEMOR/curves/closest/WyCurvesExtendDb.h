@@ -8,6 +8,7 @@
 // For the construction lines the flag says whether they keep the curve's
 // direction. An added-part pointer, where given, drops what it held.
 #pragma once
+#include "HaldemorExport.h"
 #include "curves/closest/WyCurvesExtendMask.h"
 #include "ge/GeTol.h"
 #include "root/SmartPtr.h"
@@ -25,17 +26,17 @@ class OdDbXline;
 namespace WyCurvesHelper
 {
 // False for a line of zero length within tol.
-bool ExtendDbObject(const OdDbLine* pLine, OdDbRay& ray, const OdGeTol& tol, OdSmartPtr<OdDbRay>* pAdded,
+HALDEMOR_EXPORT bool ExtendDbObject(const OdDbLine* pLine, OdDbRay& ray, const OdGeTol& tol, OdSmartPtr<OdDbRay>* pAdded,
                     bool forward);
-bool ExtendDbObject(const OdDbLine* pLine, OdDbXline& xline, const OdGeTol& tol, OdSmartPtr<OdDbRay>* pAhead,
+HALDEMOR_EXPORT bool ExtendDbObject(const OdDbLine* pLine, OdDbXline& xline, const OdGeTol& tol, OdSmartPtr<OdDbRay>* pAhead,
                     OdSmartPtr<OdDbRay>* pBehind, bool keepDirection);
 // The added part is the ray behind the base point whatever the flag.
-bool ExtendDbObject(const OdDbRay* pRay, OdDbXline& xline, OdSmartPtr<OdDbRay>* pAdded, bool keepDirection);
+HALDEMOR_EXPORT bool ExtendDbObject(const OdDbRay* pRay, OdDbXline& xline, OdSmartPtr<OdDbRay>* pAdded, bool keepDirection);
 // Backward, the circle and the added arc run about the reversed normal, the
 // added arc from the arc's start point back to its end point. False for a
 // closed arc or ellipse.
-bool ExtendDbObject(const OdDbArc* pArc, OdDbCircle& circle, OdSmartPtr<OdDbArc>* pAdded, bool forward);
-bool ExtendDbObject(const OdDbEllipse* pEllipse, OdDbEllipse& full, OdSmartPtr<OdDbEllipse>* pAdded,
+HALDEMOR_EXPORT bool ExtendDbObject(const OdDbArc* pArc, OdDbCircle& circle, OdSmartPtr<OdDbArc>* pAdded, bool forward);
+HALDEMOR_EXPORT bool ExtendDbObject(const OdDbEllipse* pEllipse, OdDbEllipse& full, OdSmartPtr<OdDbEllipse>* pAdded,
                     bool forward);
 // By class, under the mask's end bit (both bits turn a line into a
 // construction line whose added part is only the ray past the end). A
@@ -43,21 +44,21 @@ bool ExtendDbObject(const OdDbEllipse* pEllipse, OdDbEllipse& full, OdSmartPtr<O
 // itself unless copy is set, without it reversed. The result is replaced
 // only on success, the added part always (empty after a failure). False for
 // other classes.
-bool ExtendDbObject(const OdDbObject* pObject, OdSmartPtr<OdDbObject>& result, const OdGeTol& tol,
+HALDEMOR_EXPORT bool ExtendDbObject(const OdDbObject* pObject, OdSmartPtr<OdDbObject>& result, const OdGeTol& tol,
                     OdSmartPtr<OdDbObject>* pAdded, WyIntersect::ExtendPoint mask, bool copy);
 
 // The added part alone, into the entity the pointer holds (a new one when it
 // is empty).
-bool CreateDbObjectExtensionDiff(const OdDbLine* pLine, OdSmartPtr<OdDbRay>& ray, const OdGeTol& tol, bool forward);
-bool CreateDbObjectExtensionDiff(const OdDbRay* pRay, OdSmartPtr<OdDbRay>& ray, const OdGeTol& tol);
-bool CreateDbObjectExtensionDiff(const OdDbArc* pArc, OdSmartPtr<OdDbArc>& arc, bool forward);
-bool CreateDbObjectExtensionDiff(const OdDbEllipse* pEllipse, OdSmartPtr<OdDbEllipse>& ellipse, bool forward);
+HALDEMOR_EXPORT bool CreateDbObjectExtensionDiff(const OdDbLine* pLine, OdSmartPtr<OdDbRay>& ray, const OdGeTol& tol, bool forward);
+HALDEMOR_EXPORT bool CreateDbObjectExtensionDiff(const OdDbRay* pRay, OdSmartPtr<OdDbRay>& ray, const OdGeTol& tol);
+HALDEMOR_EXPORT bool CreateDbObjectExtensionDiff(const OdDbArc* pArc, OdSmartPtr<OdDbArc>& arc, bool forward);
+HALDEMOR_EXPORT bool CreateDbObjectExtensionDiff(const OdDbEllipse* pEllipse, OdSmartPtr<OdDbEllipse>& ellipse, bool forward);
 // The ray from the end (or start) along the tangent, pointing away from the
 // curve; false when the spline cannot give its end data or its tangent
 // there vanishes.
-bool CreateDbObjectExtensionDiff(const OdDbSpline* pSpline, OdSmartPtr<OdDbRay>& ray, bool atEnd);
+HALDEMOR_EXPORT bool CreateDbObjectExtensionDiff(const OdDbSpline* pSpline, OdSmartPtr<OdDbRay>& ray, bool atEnd);
 // By class (lines, rays, arcs, ellipses, splines), always into a new entity;
 // the caller's pointer is replaced only on success.
-bool CreateDbObjectExtensionDiff(const OdDbCurve* pCurve, OdSmartPtr<OdDbCurve>& added, const OdGeTol& tol,
+HALDEMOR_EXPORT bool CreateDbObjectExtensionDiff(const OdDbCurve* pCurve, OdSmartPtr<OdDbCurve>& added, const OdGeTol& tol,
                                  bool forward);
 } // namespace WyCurvesHelper

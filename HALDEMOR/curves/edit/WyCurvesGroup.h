@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "root/OdArray.h"
 #include "root/RxObject.h"
 
@@ -13,5 +14,5 @@ namespace WyCurvesHelper
 // hold their elements in depth-first preorder from it, neighbours in
 // increasing index; elements that are no curves are groups of their own.
 // The groups are cleared first; always true.
-bool groupCurvesByConnectivity(const OdArray<OdRxObjectPtr>& curves, std::vector<OdArray<OdRxObjectPtr>>& groups);
+HALDEMOR_EXPORT bool groupCurvesByConnectivity(const OdArray<OdRxObjectPtr>& curves, std::vector<OdArray<OdRxObjectPtr>>& groups);
 } // namespace WyCurvesHelper

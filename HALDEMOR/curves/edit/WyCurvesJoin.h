@@ -3,6 +3,7 @@
 // those kinds, and a list that joins as many as it can. The operands are
 // only read; a polyline join makes a new entity of no database.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeTol.h"
 #include "root/OdList.h"
 #include "root/SmartPtr.h"
@@ -29,24 +30,24 @@ enum JoinOption : int
 // width on its own segment, and the joint vertex carries the segment that
 // leaves it. The result gets the first operand's plane, properties and
 // thickness and is never closed. The option and tolerance are not used.
-bool JoinDbObjects(const OdSmartPtr<OdDbPolyline>& first, const OdSmartPtr<OdDbPolyline>& second,
+HALDEMOR_EXPORT bool JoinDbObjects(const OdSmartPtr<OdDbPolyline>& first, const OdSmartPtr<OdDbPolyline>& second,
                    OdSmartPtr<OdDbPolyline>& result, int option, const OdGeTol& tol);
 // Copies of the operands' vertices, of every kind; the joint appears once.
-bool JoinDbObjects(const OdSmartPtr<OdDb2dPolyline>& first, const OdSmartPtr<OdDb2dPolyline>& second,
+HALDEMOR_EXPORT bool JoinDbObjects(const OdSmartPtr<OdDb2dPolyline>& first, const OdSmartPtr<OdDb2dPolyline>& second,
                    OdSmartPtr<OdDb2dPolyline>& result, int option, const OdGeTol& tol);
 // Splines of one degree of which one ends where the other starts (closer
 // than the point tolerance): the second piece's knots follow the first's,
 // so that the result runs through the first piece and then the second, each
 // over its own parameter length. Written into the spline that result holds,
 // or a new one.
-bool JoinDbObjects(const OdSmartPtr<OdDbSpline>& first, const OdSmartPtr<OdDbSpline>& second,
+HALDEMOR_EXPORT bool JoinDbObjects(const OdSmartPtr<OdDbSpline>& first, const OdSmartPtr<OdDbSpline>& second,
                    OdSmartPtr<OdDbSpline>& result, int option, const OdGeTol& tol);
 // Like kinds only; false with result untouched for unlike ones, else result
 // is the typed join's result (empty when it failed).
-bool JoinDbObjects(const OdSmartPtr<OdDbObject>& first, const OdSmartPtr<OdDbObject>& second,
+HALDEMOR_EXPORT bool JoinDbObjects(const OdSmartPtr<OdDbObject>& first, const OdSmartPtr<OdDbObject>& second,
                    OdSmartPtr<OdDbObject>& result, int option, const OdGeTol& tol);
 // Joins greedily until nothing more meets, with the tolerance 1e-10: every
 // final curve is appended to output, input ends empty.
-void JoinDbObjects(OdList<OdSmartPtr<OdDbObject>>& input, OdList<OdSmartPtr<OdDbObject>>& output, int option,
+HALDEMOR_EXPORT void JoinDbObjects(OdList<OdSmartPtr<OdDbObject>>& input, OdList<OdSmartPtr<OdDbObject>>& output, int option,
                    const OdGeTol& tol);
 } // namespace WyCurvesHelper

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "curves/classify/WyCurvesConvert.h"
-#include "curves/sample/WyCurvesSampleQuery.h"
+#include "curves/sample/WyCurvesSampleQueryPrivate.h"
 #include "db/entities/DbEllipse.h"
 #include "db/entities/DbSpline.h"
 #include "ext/GeExtArc.h"
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeNurbCurve3d.h"
 #include "ge/GePlane.h"
+#include "curves/sample/WyCurvesSampleQuery.h"
 
 namespace WyCurvesHelper
 {

@@ -7,6 +7,7 @@
 // point found by bisection where the offset leaves the curve's reach.
 // Besides, the plane and ratio arithmetic that the bisection uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeArrays.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
@@ -27,31 +28,31 @@ namespace WyCurvesHelper
 // and angleDeviation choose; the deviation also widens the distance test
 // by twice its value. Without samples (no object manager, a deviation that
 // is not positive for a curve not sampled yet) the result is false.
-bool DoOffset(const OdDbEllipse* pEllipse, double distance, OdRxObjectPtrArray& output, const OdGeTol& tol,
+HALDEMOR_EXPORT bool DoOffset(const OdDbEllipse* pEllipse, double distance, OdRxObjectPtrArray& output, const OdGeTol& tol,
               double deviation, double angleDeviation);
 // In the spline's plane; false when it has none. An SDK error gives false
 // with what was appended kept.
-bool DoOffset(const OdDbSpline* pSpline, double distance, OdRxObjectPtrArray& output, const OdGeTol& tol,
+HALDEMOR_EXPORT bool DoOffset(const OdDbSpline* pSpline, double distance, OdRxObjectPtrArray& output, const OdGeTol& tol,
               double deviation, double angleDeviation);
 // Ellipses and splines only; pNormal must not be null.
-bool QueryCurveOffsetSplines(const OdDbCurve* pCurve, const OdGeVector3d* pNormal, double distance,
+HALDEMOR_EXPORT bool QueryCurveOffsetSplines(const OdDbCurve* pCurve, const OdGeVector3d* pNormal, double distance,
                              OdRxObjectPtrArray& output, const OdGeTol& tol, double deviation,
                              double angleDeviation);
 
 // The plane's signed distance from the world origin along its normal.
-double GetPlaneElevation(const OdGePlane& plane);
+HALDEMOR_EXPORT double GetPlaneElevation(const OdGePlane& plane);
 // The point's distance from the plane.
-double DistanceTo(const OdGePoint3d& point, const OdGePlane& plane);
+HALDEMOR_EXPORT double DistanceTo(const OdGePoint3d& point, const OdGePlane& plane);
 // (c - a) / (b - a); 0 when b and a are closer than gTol's point tolerance.
-double GetRatio(double a, double b, double c);
+HALDEMOR_EXPORT double GetRatio(double a, double b, double c);
 // r p1 + (1 - r) p0.
-OdGePoint3d GetPointByRatio(const OdGePoint3d& p0, const OdGePoint3d& p1, double r);
+HALDEMOR_EXPORT OdGePoint3d GetPointByRatio(const OdGePoint3d& p0, const OdGePoint3d& p1, double r);
 
 namespace Privates
 {
 // The offset of sampled points of the geometry (points at the parameters,
 // rising): what QueryCurveOffsetSplines does once the samples are there.
-void _OffsetSamples(const OdGeCurve3d& geometry, const OdGePoint3dArray& points, const OdGeDoubleArray& params,
+HALDEMOR_EXPORT void _OffsetSamples(const OdGeCurve3d& geometry, const OdGePoint3dArray& points, const OdGeDoubleArray& params,
                     const OdGeVector3d& normal, double distance, double deviation, OdRxObjectPtrArray& output);
 } // namespace Privates
 } // namespace WyCurvesHelper

@@ -1,6 +1,7 @@
 // Splines that are straight lines or polylines in disguise, made into the
 // simpler database curve.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/SmartPtr.h"
 
 class OdDbCurve;
@@ -16,5 +17,5 @@ namespace WyCurvesHelper
 // degree long, so that no piece of the spline reaches past its two corners:
 // the new curve is the spline's own point set, run the same way. The spline
 // is not changed; the new curve is in no database.
-bool SimplifySpline(OdSmartPtr<OdDbSpline> pSpline, OdSmartPtr<OdDbCurve>& result);
+HALDEMOR_EXPORT bool SimplifySpline(OdSmartPtr<OdDbSpline> pSpline, OdSmartPtr<OdDbCurve>& result);
 } // namespace WyCurvesHelper

@@ -9,6 +9,7 @@
 // abort polling was asked for), -1 failed or nothing produced. The output is
 // emptied first; a context is filled only when one is given.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyCurvesCore.h"
 #include "curves/explode/WyCurvesExplodeCtx.h"
 #include "db/core/OdDb.h"
@@ -37,10 +38,10 @@ enum ExplodeResult : int
 // count of the context is the number of pieces, and bit 4 is added to the
 // flags once a usable piece is found. The plane and planarity are written
 // as soon as the polyline has two vertices.
-int ExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, GePolylineSegment2dArray& segments, const OdGeTol& tol,
+HALDEMOR_EXPORT int ExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, GePolylineSegment2dArray& segments, const OdGeTol& tol,
                               bool pollAbort = false, GeExplodeCtx* pCtx = nullptr, int flags = 0,
                               OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
-int ExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, GePolylineSegment3dArray& segments, const OdGeTol& tol,
+HALDEMOR_EXPORT int ExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, GePolylineSegment3dArray& segments, const OdGeTol& tol,
                               bool pollAbort = false, GeExplodeCtx3d* pCtx = nullptr, int flags = 0,
                               OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
 
@@ -51,19 +52,19 @@ int ExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, GePolylineSegment3d
 // polyline, as the lightweight explosion does. The 2D polyline's plane and
 // planarity are written on success only; the 3D polyline's whenever either
 // is asked for.
-int ExplodePolylineToGeCurves(const OdDb2dPolyline* pPolyline, GePolylineSegment2dArray& segments,
+HALDEMOR_EXPORT int ExplodePolylineToGeCurves(const OdDb2dPolyline* pPolyline, GePolylineSegment2dArray& segments,
                               const OdGeTol& tol, bool pollAbort = false, GeExplodeCtx* pCtx = nullptr,
                               int flags = 0, OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
-int ExplodePolylineToGeCurves(const OdDb2dPolyline* pPolyline, GePolylineSegment3dArray& segments,
+HALDEMOR_EXPORT int ExplodePolylineToGeCurves(const OdDb2dPolyline* pPolyline, GePolylineSegment3dArray& segments,
                               const OdGeTol& tol, bool pollAbort = false, GeExplodeCtx3d* pCtx = nullptr,
                               int flags = 0, OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
 // Lines only, with bulge and widths 0.
-int ExplodePolylineToGeCurves(const OdDb3dPolyline* pPolyline, GePolylineSegment3dArray& segments,
+HALDEMOR_EXPORT int ExplodePolylineToGeCurves(const OdDb3dPolyline* pPolyline, GePolylineSegment3dArray& segments,
                               const OdGeTol& tol, bool pollAbort = false, GeExplodeCtx3d* pCtx = nullptr,
                               int flags = 0, OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
 // Any of the three polyline classes, into records in space; -1 for another
 // class, with the array and the out-parameters untouched.
-int ExplodePolylineToGeCurves(const OdDbObject* pObject, GePolylineSegment3dArray& segments, const OdGeTol& tol,
+HALDEMOR_EXPORT int ExplodePolylineToGeCurves(const OdDbObject* pObject, GePolylineSegment3dArray& segments, const OdGeTol& tol,
                               bool pollAbort = false, GeExplodeCtx3d* pCtx = nullptr, int flags = 0,
                               OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
 
@@ -72,7 +73,7 @@ int ExplodePolylineToGeCurves(const OdDbObject* pObject, GePolylineSegment3dArra
 // with a context: without one, degenerate pieces are converted too. The
 // context's rays become ray entities. Abort polling covers the explosion and
 // each conversion; an abort while converting keeps the pieces made so far.
-int ExplodePolylineToDbCurves(const OdDbObject* pObject, DbPolylineSegmentArray& segments, const OdGeTol& tol,
+HALDEMOR_EXPORT int ExplodePolylineToDbCurves(const OdDbObject* pObject, DbPolylineSegmentArray& segments, const OdGeTol& tol,
                               bool pollAbort = false, DbExplodeCtx* pCtx = nullptr, int flags = 0,
                               OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
 } // namespace WyCurvesHelper

@@ -4,6 +4,7 @@
 // next to the array of pieces. Readers look at m_nParts only; the fields of
 // a part whose bit is clear are stale.
 #pragma once
+#include "HaldemorExport.h"
 #include "curves/geometry/WyCurvesSegments.h"
 #include "db/entities/DbRay.h"
 #include "ge/GeArrays.h"
@@ -55,7 +56,7 @@ struct ExplodeCtxFields
 };
 
 // The side results of an explosion into planar pieces.
-struct GeExplodeCtx : ExplodeCtxFields<OdGeRay2d>
+struct HALDEMOR_EXPORT GeExplodeCtx : ExplodeCtxFields<OdGeRay2d>
 {
   GeExplodeCtx();
 
@@ -64,7 +65,7 @@ struct GeExplodeCtx : ExplodeCtxFields<OdGeRay2d>
 };
 
 // The side results of an explosion into pieces in space.
-struct GeExplodeCtx3d : ExplodeCtxFields<OdGeRay3d>
+struct HALDEMOR_EXPORT GeExplodeCtx3d : ExplodeCtxFields<OdGeRay3d>
 {
   GeExplodeCtx3d();
 
@@ -75,7 +76,7 @@ struct GeExplodeCtx3d : ExplodeCtxFields<OdGeRay3d>
 
 // The side results of an explosion into database lines and arcs; its rays
 // are ray entities of no database, null until a ray is carried in.
-struct DbExplodeCtx : ExplodeCtxFields<OdDbRayPtr>
+struct HALDEMOR_EXPORT DbExplodeCtx : ExplodeCtxFields<OdDbRayPtr>
 {
   // Moves the target's ray entities in place (making them when null), so
   // that a context sharing them sees the new rays too.
@@ -88,10 +89,10 @@ struct DbExplodeCtx : ExplodeCtxFields<OdDbRayPtr>
 // records (pRecords may be null; a position of -1 names no record). A ray
 // that cannot be made leaves its bit clear and turns its position into -1.
 // The list always ends empty.
-void _InitExplodeContext(GeExplodeCtx& ctx, int parts, const GePolylineSegment2d* pRecords, int firstSegment,
+HALDEMOR_EXPORT void _InitExplodeContext(GeExplodeCtx& ctx, int parts, const GePolylineSegment2d* pRecords, int firstSegment,
                          int lastSegment, unsigned int segments, double bulge, double startWidth, double endWidth,
                          const OdGeTol& tol, double value1, double value2);
-void _InitExplodeContext(GeExplodeCtx3d& ctx, int parts, const GePolylineSegment3d* pRecords, int firstSegment,
+HALDEMOR_EXPORT void _InitExplodeContext(GeExplodeCtx3d& ctx, int parts, const GePolylineSegment3d* pRecords, int firstSegment,
                          int lastSegment, unsigned int segments, double bulge, double startWidth, double endWidth,
                          const OdGeTol& tol, double value1, double value2);
 } // namespace WyCurvesHelper

@@ -2,11 +2,12 @@
 
 #include "curves/explode/WyCurvesExplodePrivate.h"
 #include "curves/explode/WyCurvesExplodeQuery.h"
-#include "curves/sample/WyCurvesSampleQuery.h"
+#include "curves/sample/WyCurvesSampleQueryPrivate.h"
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/Db3dPolyline.h"
 #include "db/entities/DbPolyline.h"
 #include "db/entities/DbSpline.h"
+#include "curves/sample/WyCurvesSampleQuery.h"
 
 namespace WyCurvesHelper
 {

@@ -5,24 +5,25 @@
 // (false, nothing written, no cache context made). The two doubles count
 // for splines only.
 #pragma once
+#include "HaldemorExport.h"
 #include "curves/explode/WyCurvesExplodeSpline.h"
 
 namespace WyCurvesHelper
 {
-bool ExplodeObjectToGeCurves(const OdDbObject* pObject, GePolylineSegment3dArray& segments, const OdGeTol& tol,
+HALDEMOR_EXPORT bool ExplodeObjectToGeCurves(const OdDbObject* pObject, GePolylineSegment3dArray& segments, const OdGeTol& tol,
                              double deviation, double angleDeviation, GeExplodeCtx3d* pCtx = nullptr, int flags = 0,
                              OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
-bool QueryExplodeObjectToGeCurves(const OdDbObject* pObject, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodeObjectToGeCurves(const OdDbObject* pObject, CWyObjectCtx* pParent,
                                   const GePolylineSegment3dArray** ppSegments, const OdGeTol& tol, double deviation,
                                   double angleDeviation, const GeExplodeCtx3d** ppCtx = nullptr,
                                   int* pFlags = nullptr, const OdGePlane** ppPlane = nullptr,
                                   const OdDb::Planarity** ppPlanarity = nullptr);
 // Without a context the geometry explosion gets no flags, so degenerate
 // pieces are always kept; the new curves belong to the caller's array.
-bool ExplodeObjectToDbCurves(const OdDbObject* pObject, DbPolylineSegmentArray& segments, const OdGeTol& tol,
+HALDEMOR_EXPORT bool ExplodeObjectToDbCurves(const OdDbObject* pObject, DbPolylineSegmentArray& segments, const OdGeTol& tol,
                              double deviation, double angleDeviation, DbExplodeCtx* pCtx = nullptr, int flags = 0,
                              OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
-bool QueryExplodeObjectToDbCurves(const OdDbObject* pObject, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodeObjectToDbCurves(const OdDbObject* pObject, CWyObjectCtx* pParent,
                                   const DbPolylineSegmentArray** ppSegments, const OdGeTol& tol, double deviation,
                                   double angleDeviation, const DbExplodeCtx** ppCtx = nullptr, int* pFlags = nullptr,
                                   const OdGePlane** ppPlane = nullptr,
@@ -30,7 +31,7 @@ bool QueryExplodeObjectToDbCurves(const OdDbObject* pObject, CWyObjectCtx* pPare
 // Made from the spline's cached explosion in space (default flags), which
 // stays stored too; the flags argument is neither read nor written. The
 // record reports no plane: its planarity stays kNonPlanar.
-bool QueryExplodeSplineToDbCurves(const OdDbSpline* pSpline, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodeSplineToDbCurves(const OdDbSpline* pSpline, CWyObjectCtx* pParent,
                                   const DbPolylineSegmentArray** ppSegments, const OdGeTol& tol, double deviation,
                                   double angleDeviation, const DbExplodeCtx** ppCtx = nullptr, int* pFlags = nullptr,
                                   const OdGePlane** ppPlane = nullptr,

@@ -11,42 +11,43 @@
 // nothing written, without an object manager or a context, and when the
 // explosion fails; a context the query made is then removed again.
 #pragma once
+#include "HaldemorExport.h"
 #include "curves/explode/WyCurvesExplode.h"
 
 class CWyObjectCtx;
 
 namespace WyCurvesHelper
 {
-bool QueryExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, CWyObjectCtx* pParent,
                                     const GePolylineSegment3dArray** ppSegments, const OdGeTol& tol,
                                     const GeExplodeCtx3d** ppCtx = nullptr, int* pFlags = nullptr,
                                     const OdGePlane** ppPlane = nullptr,
                                     const OdDb::Planarity** ppPlanarity = nullptr);
-bool QueryExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, CWyObjectCtx* pParent,
                                     const GePolylineSegment2dArray** ppSegments, const OdGeTol& tol,
                                     const GeExplodeCtx** ppCtx = nullptr, int* pFlags = nullptr,
                                     const OdGePlane** ppPlane = nullptr,
                                     const OdDb::Planarity** ppPlanarity = nullptr);
-bool QueryExplodePolylineToGeCurves(const OdDb2dPolyline* pPolyline, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodePolylineToGeCurves(const OdDb2dPolyline* pPolyline, CWyObjectCtx* pParent,
                                     const GePolylineSegment3dArray** ppSegments, const OdGeTol& tol,
                                     const GeExplodeCtx3d** ppCtx = nullptr, int* pFlags = nullptr,
                                     const OdGePlane** ppPlane = nullptr,
                                     const OdDb::Planarity** ppPlanarity = nullptr);
-bool QueryExplodePolylineToGeCurves(const OdDb2dPolyline* pPolyline, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodePolylineToGeCurves(const OdDb2dPolyline* pPolyline, CWyObjectCtx* pParent,
                                     const GePolylineSegment2dArray** ppSegments, const OdGeTol& tol,
                                     const GeExplodeCtx** ppCtx = nullptr, int* pFlags = nullptr,
                                     const OdGePlane** ppPlane = nullptr,
                                     const OdDb::Planarity** ppPlanarity = nullptr);
 // The plane and planarity of a 3D polyline are found the first time a query
 // asks for either, so that they are always the polyline's own.
-bool QueryExplodePolylineToGeCurves(const OdDb3dPolyline* pPolyline, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodePolylineToGeCurves(const OdDb3dPolyline* pPolyline, CWyObjectCtx* pParent,
                                     const GePolylineSegment3dArray** ppSegments, const OdGeTol& tol,
                                     const GeExplodeCtx3d** ppCtx = nullptr, int* pFlags = nullptr,
                                     const OdGePlane** ppPlane = nullptr,
                                     const OdDb::Planarity** ppPlanarity = nullptr);
 // Any of the three classes, in space; false for another class, which gets
 // no context.
-bool QueryExplodePolylineToGeCurves(const OdDbObject* pObject, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodePolylineToGeCurves(const OdDbObject* pObject, CWyObjectCtx* pParent,
                                     const GePolylineSegment3dArray** ppSegments, const OdGeTol& tol,
                                     const GeExplodeCtx3d** ppCtx = nullptr, int* pFlags = nullptr,
                                     const OdGePlane** ppPlane = nullptr,
@@ -55,22 +56,22 @@ bool QueryExplodePolylineToGeCurves(const OdDbObject* pObject, CWyObjectCtx* pPa
 // The pieces as database lines and arcs, kept as the context's sub-objects;
 // they are made from the cached explosion in space (default flags), which
 // stays stored too. The int argument is neither read nor written.
-bool QueryExplodePolylineToDbCurves(const OdDbPolyline* pPolyline, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodePolylineToDbCurves(const OdDbPolyline* pPolyline, CWyObjectCtx* pParent,
                                     const DbPolylineSegmentArray** ppSegments, const OdGeTol& tol,
                                     const DbExplodeCtx** ppCtx = nullptr, int* pUnused = nullptr,
                                     const OdGePlane** ppPlane = nullptr,
                                     const OdDb::Planarity** ppPlanarity = nullptr);
-bool QueryExplodePolylineToDbCurves(const OdDb2dPolyline* pPolyline, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodePolylineToDbCurves(const OdDb2dPolyline* pPolyline, CWyObjectCtx* pParent,
                                     const DbPolylineSegmentArray** ppSegments, const OdGeTol& tol,
                                     const DbExplodeCtx** ppCtx = nullptr, int* pUnused = nullptr,
                                     const OdGePlane** ppPlane = nullptr,
                                     const OdDb::Planarity** ppPlanarity = nullptr);
-bool QueryExplodePolylineToDbCurves(const OdDb3dPolyline* pPolyline, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodePolylineToDbCurves(const OdDb3dPolyline* pPolyline, CWyObjectCtx* pParent,
                                     const DbPolylineSegmentArray** ppSegments, const OdGeTol& tol,
                                     const DbExplodeCtx** ppCtx = nullptr, int* pUnused = nullptr,
                                     const OdGePlane** ppPlane = nullptr,
                                     const OdDb::Planarity** ppPlanarity = nullptr);
-bool QueryExplodePolylineToDbCurves(const OdDbObject* pObject, CWyObjectCtx* pParent,
+HALDEMOR_EXPORT bool QueryExplodePolylineToDbCurves(const OdDbObject* pObject, CWyObjectCtx* pParent,
                                     const DbPolylineSegmentArray** ppSegments, const OdGeTol& tol,
                                     const DbExplodeCtx** ppCtx = nullptr, int* pUnused = nullptr,
                                     const OdGePlane** ppPlane = nullptr,

@@ -6,7 +6,7 @@
 #include "curves/classify/WyCurvesConvert.h"
 #include "curves/explode/WyCurvesExplodePrivate.h"
 #include "curves/sample/WyCurvesSample.h"
-#include "curves/sample/WyCurvesSampleQuery.h"
+#include "curves/sample/WyCurvesSampleQueryPrivate.h"
 #include "db/entities/DbSpline.h"
 #include "ext/GeExtAngle.h"
 #include "ext/GeExtArc.h"
@@ -15,6 +15,7 @@
 #include "ge/GeMatrix3d.h"
 #include "ge/GeNurbCurve3d.h"
 #include "ge/GePlane.h"
+#include "curves/sample/WyCurvesSampleQuery.h"
 
 namespace WyCurvesHelper
 {

@@ -9,10 +9,11 @@
 #include "curves/geometry/WyCurvesExtents.h"
 #include "curves/closest/WyCurvesParamByPointPrivate.h"
 #include "curves/closest/WyCurvesProject.h"
-#include "curves/sample/WyCurvesSampleQuery.h"
+#include "curves/sample/WyCurvesSampleQueryPrivate.h"
 #include "curves/geometry/WyCurvesSegments.h"
 #include "curves/sisl/WyCurvesSisl.h"
 #include "ext/GeExtExtents.h"
+#include "curves/sample/WyCurvesSampleQuery.h"
 
 namespace WyCurvesHelper
 {

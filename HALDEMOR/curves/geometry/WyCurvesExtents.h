@@ -2,6 +2,7 @@
 // and spline-library curves. Most forward to the SDK edition's
 // geGetObjectExtents, whose flags the callers pass through.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeExtents3d.h"
 
@@ -40,48 +41,48 @@ namespace WyCurvesHelper
 struct GePolylineSegment2d;
 struct GePolylineSegment3d;
 
-bool GetDbObjectExtents(const OdDbXline* pXline, OdGeExtents3d& extents, bool bAppend = false);
-bool GetDbObjectExtents(const OdDbRay* pRay, OdGeExtents3d& extents, bool bAppend = false);
-bool GetDbObjectExtents(const OdDbCircle* pCircle, OdGeExtents3d& extents, bool bAppend = false);
-bool GetDbObjectExtents(const OdDbPolyline* pPolyline, OdGeExtents3d& extents, bool bAppend = false);
-bool GetDbObjectExtents(const OdDb2dPolyline* pPolyline, OdGeExtents3d& extents, bool bAppend = false);
-bool GetDbObjectExtents(const OdDb3dPolyline* pPolyline, OdGeExtents3d& extents, bool bAppend = false);
-bool GetDbObjectExtents(const OdDbArc* pArc, OdGeExtents3d& extents, bool bAppend = false, bool bExact = true);
-bool GetDbObjectExtents(const OdDbEllipse* pEllipse, OdGeExtents3d& extents, bool bAppend = false,
+HALDEMOR_EXPORT bool GetDbObjectExtents(const OdDbXline* pXline, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetDbObjectExtents(const OdDbRay* pRay, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetDbObjectExtents(const OdDbCircle* pCircle, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetDbObjectExtents(const OdDbPolyline* pPolyline, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetDbObjectExtents(const OdDb2dPolyline* pPolyline, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetDbObjectExtents(const OdDb3dPolyline* pPolyline, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetDbObjectExtents(const OdDbArc* pArc, OdGeExtents3d& extents, bool bAppend = false, bool bExact = true);
+HALDEMOR_EXPORT bool GetDbObjectExtents(const OdDbEllipse* pEllipse, OdGeExtents3d& extents, bool bAppend = false,
                         bool bExact = true);
-bool GetDbObjectExtents(const OdDbSpline* pSpline, OdGeExtents3d& extents, bool bAppend = false,
+HALDEMOR_EXPORT bool GetDbObjectExtents(const OdDbSpline* pSpline, OdGeExtents3d& extents, bool bAppend = false,
                         bool bExact = true);
-bool GetDbObjectExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents, bool bAppend = false,
+HALDEMOR_EXPORT bool GetDbObjectExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents, bool bAppend = false,
                         bool bExact = true);
 
-bool GetGeObjectExtents(const OdGeLineSeg2d& line, OdGeExtents2d& extents);
-bool GetGeObjectExtents(const OdGeLineSeg3d& line, OdGeExtents3d& extents);
-bool GetGeObjectExtents(const OdGeLine2d& line, OdGeExtents2d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeLine3d& line, OdGeExtents3d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeRay2d& ray, OdGeExtents2d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeRay3d& ray, OdGeExtents3d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeLinearEnt2d& line, OdGeExtents2d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeLinearEnt3d& line, OdGeExtents3d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeCircArc2d& arc, OdGeExtents2d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeCircArc3d& arc, OdGeExtents3d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeEllipArc2d& arc, OdGeExtents2d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeEllipArc3d& arc, OdGeExtents3d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeCurve2d& curve, OdGeExtents2d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeCurve3d& curve, OdGeExtents3d& extents, bool bAppend = false);
-bool GetGeObjectExtents(const OdGeSphere& sphere, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeLineSeg2d& line, OdGeExtents2d& extents);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeLineSeg3d& line, OdGeExtents3d& extents);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeLine2d& line, OdGeExtents2d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeLine3d& line, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeRay2d& ray, OdGeExtents2d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeRay3d& ray, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeLinearEnt2d& line, OdGeExtents2d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeLinearEnt3d& line, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeCircArc2d& arc, OdGeExtents2d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeCircArc3d& arc, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeEllipArc2d& arc, OdGeExtents2d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeEllipArc3d& arc, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeCurve2d& curve, OdGeExtents2d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeCurve3d& curve, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGeSphere& sphere, OdGeExtents3d& extents, bool bAppend = false);
 
 // The box of the origin and of the tip of the normal; always true.
-bool GetGeObjectExtents(const OdGePlane2d& plane, OdGeExtents2d& extents);
-bool GetGeObjectExtents(const OdGePlane3d& plane, OdGeExtents3d& extents);
-bool GetGeObjectExtents(const OdGePlane& plane, OdGeExtents3d& extents);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGePlane2d& plane, OdGeExtents2d& extents);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGePlane3d& plane, OdGeExtents3d& extents);
+HALDEMOR_EXPORT bool GetGeObjectExtents(const OdGePlane& plane, OdGeExtents3d& extents);
 
 // The arc or the line by the record's kind; false, extents untouched, for
 // any other kind.
-bool GetSegmentObjectExtents(const GePolylineSegment2d& segment, OdGeExtents2d& extents, bool bAppend = false);
-bool GetSegmentObjectExtents(const GePolylineSegment3d& segment, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetSegmentObjectExtents(const GePolylineSegment2d& segment, OdGeExtents2d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetSegmentObjectExtents(const GePolylineSegment3d& segment, OdGeExtents3d& extents, bool bAppend = false);
 
 // The box of the control polygon (Cartesian also for rational curves),
 // which holds the curve; it replaces the extents. The flag is not used.
-bool GetSislObjectExtents(SISLCurve* pCurve, OdGeExtents2d& extents, bool bAppend = false);
-bool GetSislObjectExtents(SISLCurve* pCurve, OdGeExtents3d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetSislObjectExtents(SISLCurve* pCurve, OdGeExtents2d& extents, bool bAppend = false);
+HALDEMOR_EXPORT bool GetSislObjectExtents(SISLCurve* pCurve, OdGeExtents3d& extents, bool bAppend = false);
 } // namespace WyCurvesHelper

@@ -2,6 +2,7 @@
 // constructions share: the kind of a curve's type and the parameter of a
 // point on a curve.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc2d.h"
@@ -38,33 +39,33 @@ inline bool IsLinearType(OdGe::EntityId type)
 // False unless the point is on the curve within tol; then its parameter.
 // The linear-entity forms take lines, plain linear entities, segments and
 // rays; the curve forms those and circular and elliptic arcs.
-bool GetGeObjectParamByPoint(const OdGeLinearEnt2d& curve, const OdGePoint2d& point, double& param,
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeLinearEnt2d& curve, const OdGePoint2d& point, double& param,
                              const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeLinearEnt3d& curve, const OdGePoint3d& point, double& param,
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeLinearEnt3d& curve, const OdGePoint3d& point, double& param,
                              const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeLine2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeLine3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeLineSeg2d& curve, const OdGePoint2d& point, double& param,
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeLine2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol);
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeLine3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol);
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeLineSeg2d& curve, const OdGePoint2d& point, double& param,
                              const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeLineSeg3d& curve, const OdGePoint3d& point, double& param,
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeLineSeg3d& curve, const OdGePoint3d& point, double& param,
                              const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeRay2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeRay3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeCircArc2d& curve, const OdGePoint2d& point, double& param,
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeRay2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol);
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeRay3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol);
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeCircArc2d& curve, const OdGePoint2d& point, double& param,
                              const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeCircArc3d& curve, const OdGePoint3d& point, double& param,
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeCircArc3d& curve, const OdGePoint3d& point, double& param,
                              const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeEllipArc2d& curve, const OdGePoint2d& point, double& param,
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeEllipArc2d& curve, const OdGePoint2d& point, double& param,
                              const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeEllipArc3d& curve, const OdGePoint3d& point, double& param,
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeEllipArc3d& curve, const OdGePoint3d& point, double& param,
                              const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeCurve2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol);
-bool GetGeObjectParamByPoint(const OdGeCurve3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol);
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeCurve2d& curve, const OdGePoint2d& point, double& param, const OdGeTol& tol);
+HALDEMOR_EXPORT bool GetGeObjectParamByPoint(const OdGeCurve3d& curve, const OdGePoint3d& point, double& param, const OdGeTol& tol);
 
 // The point's parameter on the segment minus the upper (fromEnd) or lower
 // bound of its interval, negated when negate is set. Always true.
-bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg2d& segment, const OdGePoint2d& point, double& offset,
+HALDEMOR_EXPORT bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg2d& segment, const OdGePoint2d& point, double& offset,
                                    bool negate, bool fromEnd, const OdGeTol& tol);
-bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg3d& segment, const OdGePoint3d& point, double& offset,
+HALDEMOR_EXPORT bool GetGeObjectParamOffsetByPoint(const OdGeLineSeg3d& segment, const OdGePoint3d& point, double& offset,
                                    bool negate, bool fromEnd, const OdGeTol& tol);
 } // namespace WyCurvesHelper

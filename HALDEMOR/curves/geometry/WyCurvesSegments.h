@@ -4,6 +4,7 @@
 // data of database splines, coefficient records, Frenet frames, and the
 // degeneracy tests of pieces and curves.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyCurvesCore.h"
 #include "ge/GeArrays.h"
 #include "ge/GeCircArc2d.h"
@@ -33,7 +34,7 @@ enum
 // One line or circular-arc piece of a planar polyline or curve. Only the
 // geometry that the kind selects is used; any kind other than arc and line
 // is a piece without geometry.
-struct GePolylineSegment2d
+struct HALDEMOR_EXPORT GePolylineSegment2d
 {
   // Provided rather than defaulted: a value-initialised record is then not
   // zeroed first, before its members are set again.
@@ -58,7 +59,7 @@ struct GePolylineSegment2d
   double m_endWidth = 0.0;
 };
 
-struct GePolylineSegment3d
+struct HALDEMOR_EXPORT GePolylineSegment3d
 {
   GePolylineSegment3d() {}
   GePolylineSegment3d(int index, const OdGeLineSeg3d& line, double bulge, double startWidth, double endWidth);
@@ -113,7 +114,7 @@ struct SislRationalCoef3d
 
 // The NURBS data of a database spline, in the order of getNurbsData's
 // arguments. The weights are empty for a polynomial spline.
-struct SplineNurbsData1
+struct HALDEMOR_EXPORT SplineNurbsData1
 {
   int m_degree = 0;
   bool m_rational = false;
@@ -132,7 +133,7 @@ struct SplineNurbsData1
 };
 
 // The spline's NURBS data as getNurbsData reports it.
-SplineNurbsData1 GetSplineNurbsData(const OdDbSpline& spline);
+HALDEMOR_EXPORT SplineNurbsData1 GetSplineNurbsData(const OdDbSpline& spline);
 
 // NURBS data with the control points already in the spline library's form;
 // of the flags only the periodic one is read.
@@ -185,13 +186,13 @@ enum VectorComposition : int
 // Reasons of the arc test: 0 not degenerate, 1 the radius is within half the
 // vector tolerance, 2 an arc of less than half a turn whose ends meet, -1 an
 // exception left the test.
-bool IsGeObjectDegenerated(const OdGeLineSeg2d& line, const OdGeTol& tol);
-bool IsGeObjectDegenerated(const OdGeLineSeg3d& line, const OdGeTol& tol);
-bool IsGeObjectDegenerated(const OdGeCircArc2d& arc, const OdGeTol& tol, int* pReason = nullptr);
-bool IsGeObjectDegenerated(const OdGeCircArc3d& arc, const OdGeTol& tol, int* pReason = nullptr);
+HALDEMOR_EXPORT bool IsGeObjectDegenerated(const OdGeLineSeg2d& line, const OdGeTol& tol);
+HALDEMOR_EXPORT bool IsGeObjectDegenerated(const OdGeLineSeg3d& line, const OdGeTol& tol);
+HALDEMOR_EXPORT bool IsGeObjectDegenerated(const OdGeCircArc2d& arc, const OdGeTol& tol, int* pReason = nullptr);
+HALDEMOR_EXPORT bool IsGeObjectDegenerated(const OdGeCircArc3d& arc, const OdGeTol& tol, int* pReason = nullptr);
 
 // Lines whose ends meet and arcs and circles that fail the arc test; every
 // other class is not degenerate.
-bool IsDbObjectDegenerated(const OdDbLine* pLine, const OdGeTol& tol);
-bool IsDbObjectDegenerated(const OdDbCurve* pCurve, const OdGeTol& tol);
+HALDEMOR_EXPORT bool IsDbObjectDegenerated(const OdDbLine* pLine, const OdGeTol& tol);
+HALDEMOR_EXPORT bool IsDbObjectDegenerated(const OdDbCurve* pCurve, const OdGeTol& tol);
 } // namespace WyCurvesHelper

@@ -4,6 +4,7 @@
 // as Bezier pieces whose joints are the fit points), and the points, first
 // derivatives and parameters at equal steps of each Bezier segment.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/entities/DbSpline.h"
 #include "ge/GeArrays.h"
 #include "ge/GeTol.h"
@@ -24,7 +25,7 @@ enum SplineInterpolationType : int
 // A new spline of no database, cubic, through the points, its end tangents
 // the first and the last chord (zero with fewer than two points). False only
 // when no spline could be made.
-bool CreateDbSplineByFitPoints(const OdGePoint3dArray& points, OdDbSplinePtr& pSpline, const OdGeTol& tol);
+HALDEMOR_EXPORT bool CreateDbSplineByFitPoints(const OdGePoint3dArray& points, OdDbSplinePtr& pSpline, const OdGeTol& tol);
 
 // The curve of the given order through the n points, with tangents[k] as
 // the first derivative and params[k] as the parameter at point k; a closed
@@ -32,12 +33,12 @@ bool CreateDbSplineByFitPoints(const OdGePoint3dArray& points, OdDbSplinePtr& pS
 // repeated start. The interpolant must have n − 1 spans of its own, n − 1
 // a multiple of groupSize and groupSize a multiple of the order (at least
 // 3). On true the caller owns pCurve (freeCurve); otherwise it is untouched.
-bool CreateSplineByFitPoints(const OdGePoint3dArray& points, const OdGeVector3dArray& tangents,
+HALDEMOR_EXPORT bool CreateSplineByFitPoints(const OdGePoint3dArray& points, const OdGeVector3dArray& tangents,
                              OdGeDoubleArray* params, int order, bool open, bool periodic,
                              SplineInterpolationType type, int groupSize, const OdGeTol& tol, SISLCurve*& pCurve);
 // The same curve written as NURBS data into the spline pSpline holds (made
 // when empty); its control-point tolerance is at least tol's point tolerance.
-bool CreateDbSplineByFitPoints(const OdGePoint3dArray& points, const OdGeVector3dArray& tangents,
+HALDEMOR_EXPORT bool CreateDbSplineByFitPoints(const OdGePoint3dArray& points, const OdGeVector3dArray& tangents,
                                OdGeDoubleArray* params, int order, bool open, bool periodic,
                                SplineInterpolationType type, int groupSize, const OdGeTol& tol,
                                OdDbSplinePtr& pSpline);
@@ -47,9 +48,9 @@ bool CreateDbSplineByFitPoints(const OdGePoint3dArray& points, const OdGeVector3
 // each output given, which are sized first and then written by index. The
 // curve must be three-dimensional (else nothing is written). pollAbort asks
 // for a user abort before each segment and each point: false then.
-bool CalculateSplineFitPoints(SISLCurve* pCurve, int pointsPerSegment, OdGePoint3dArray& points, bool pollAbort,
+HALDEMOR_EXPORT bool CalculateSplineFitPoints(SISLCurve* pCurve, int pointsPerSegment, OdGePoint3dArray& points, bool pollAbort,
                               OdGeVector3dArray* pTangents = nullptr, OdGeDoubleArray* pParams = nullptr);
-bool CalculateSplineFitPoints(const OdDbSplinePtr& pSpline, int pointsPerSegment, OdGePoint3dArray& points,
+HALDEMOR_EXPORT bool CalculateSplineFitPoints(const OdDbSplinePtr& pSpline, int pointsPerSegment, OdGePoint3dArray& points,
                               bool pollAbort, OdGeVector3dArray* pTangents = nullptr,
                               OdGeDoubleArray* pParams = nullptr);
 } // namespace WyCurvesHelper

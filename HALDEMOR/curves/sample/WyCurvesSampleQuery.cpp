@@ -1,10 +1,11 @@
-#include "curves/sample/WyCurvesSampleQuery.h"
+#include "curves/sample/WyCurvesSampleQueryPrivate.h"
 
 #include "curves/classify/WyCurvesConvert.h"
 #include "curves/sample/WyCurvesFit.h"
 #include "curves/sample/WyCurvesSample.h"
 #include "db/entities/DbEllipse.h"
 #include "ext/GeExtArc.h"
+#include "curves/sample/WyCurvesSampleQuery.h"
 
 namespace WyCurvesHelper
 {

@@ -17,6 +17,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "core/WyString.h"
 
@@ -30,7 +31,7 @@ class IItemReactor;
 
 typedef std::vector<std::shared_ptr<IItem>> Items;
 
-class IItem : public std::enable_shared_from_this<IItem>
+class HALDEMOR_EXPORT IItem : public std::enable_shared_from_this<IItem>
 {
 public:
   // Other values are the application's.
@@ -131,7 +132,7 @@ private:
 
 // Receives the results of the requests it was passed to. It may be destroyed
 // while requests are pending: it then leaves every item it waits on.
-class IItemReactor
+class HALDEMOR_EXPORT IItemReactor
 {
 public:
   IItemReactor();
@@ -154,7 +155,7 @@ private:
 };
 
 // A reactor to wait on for an access name, a preview or the versions.
-class IWaitItemReactor : public IItemReactor
+class HALDEMOR_EXPORT IWaitItemReactor : public IItemReactor
 {
 public:
   // How a wait ended.

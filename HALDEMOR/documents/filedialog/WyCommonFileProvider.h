@@ -11,6 +11,7 @@
 
 #include <QtGui/QImage>
 
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "core/WyString.h"
 #include "documents/filedialog/WyCommonFileItem.h"
@@ -22,7 +23,7 @@ namespace WyCommonFile
 class IProvider;
 class IProviderReactor;
 
-class IFactory
+class HALDEMOR_EXPORT IFactory
 {
 public:
   IFactory();
@@ -48,7 +49,7 @@ private:
   std::shared_ptr<IProvider> m_pProvider;
 };
 
-class IProvider
+class HALDEMOR_EXPORT IProvider
 {
 public:
   // The application's.
@@ -108,7 +109,7 @@ private:
 };
 
 // Keeps its provider alive and hears of its lists for as long as it exists.
-class IProviderReactor
+class HALDEMOR_EXPORT IProviderReactor
 {
 public:
   // The provider must not be null.
@@ -130,7 +131,7 @@ private:
 
 namespace UI
 {
-class IDialog
+class HALDEMOR_EXPORT IDialog
 {
 public:
   virtual ~IDialog();
@@ -142,7 +143,7 @@ public:
   static void SetEnabled(bool enabled);
 };
 
-class IPreview
+class HALDEMOR_EXPORT IPreview
 {
 public:
   virtual ~IPreview();
@@ -152,7 +153,7 @@ public:
   WY_RESERVED_SLOT(04)
 };
 
-class IDialogFactory
+class HALDEMOR_EXPORT IDialogFactory
 {
 public:
   IDialogFactory();
@@ -165,7 +166,7 @@ public:
   static std::shared_ptr<IDialog> Create();
 };
 
-class IPreviewFactory
+class HALDEMOR_EXPORT IPreviewFactory
 {
 public:
   IPreviewFactory();

@@ -13,10 +13,11 @@
 #pragma once
 #include <cstdio>
 
+#include "HaldemorExport.h"
 #include "root/OdFileModes.h"
 #include "root/OdStreamBuf.h"
 
-class OdBaseFileBuf : public OdStreamBuf
+class HALDEMOR_EXPORT OdBaseFileBuf : public OdStreamBuf
 {
 public:
   // Length and positions of a closed buffer: all ones.
@@ -56,7 +57,7 @@ protected:
 };
 
 // A sequential writer; open empties an existing file.
-class OdWrFileBuf : public OdBaseFileBuf
+class HALDEMOR_EXPORT OdWrFileBuf : public OdBaseFileBuf
 {
 public:
   OdWrFileBuf() = default;
@@ -89,7 +90,7 @@ private:
 // is read from, so it is always the most recently used one: it takes its
 // use stamp when it stops being current, which orders the blocks as a stamp
 // at every read would, without a store per byte.
-class OdRdFileBuf : public OdBaseFileBuf
+class HALDEMOR_EXPORT OdRdFileBuf : public OdBaseFileBuf
 {
 public:
   static constexpr OdUInt32 kBlockSize = 8192;

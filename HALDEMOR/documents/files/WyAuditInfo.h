@@ -2,12 +2,13 @@
 // line to the command line; CWyAuditInfoToFile also appends the lines to a
 // report file.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "db/core/DbAuditInfo.h"
 
 class QFile;
 
-class CWyAuditInfo : public OdDbAuditInfo
+class HALDEMOR_EXPORT CWyAuditInfo : public OdDbAuditInfo
 {
 public:
   CWyAuditInfo() = default;
@@ -32,7 +33,7 @@ private:
   int m_nErrors = 0;
 };
 
-class CWyAuditInfoToFile : public CWyAuditInfo
+class HALDEMOR_EXPORT CWyAuditInfoToFile : public CWyAuditInfo
 {
 public:
   // The lines go into the open file as well; null writes no report. The file

@@ -9,7 +9,9 @@
 #pragma once
 #include <QtCore/QString>
 
-class CWyDwlFileManager
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyDwlFileManager
 {
 public:
   // Writes both files (replacing any) and keeps them open; true when the

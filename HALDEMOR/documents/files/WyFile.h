@@ -22,12 +22,13 @@
 #include <QtCore/QFileDevice>
 #include <QtCore/QObject>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 class CWyFilePrivate;
 class QFile;
 
-class CWyFile : public QObject
+class HALDEMOR_EXPORT CWyFile : public QObject
 {
 public:
   CWyFile();
@@ -93,9 +94,9 @@ private:
 
 // Reads 4 bytes from the descriptor; when all 4 came, moves back to offset 0
 // and answers true.
-bool tryRead(int descriptor);
+HALDEMOR_EXPORT bool tryRead(int descriptor);
 // Opens the path with the C library, in the stdio mode of the Qt flags:
 // "rb", "rb+", "wb", "wb+", or with Append "ab" ("ab+" with ReadOnly). Flags
 // that name no such mode (Truncate without WriteOnly, nothing to read or
 // write) give null, as does a failed open.
-FILE* wy_open(const CWyString& path, QIODevice::OpenMode mode);
+HALDEMOR_EXPORT FILE* wy_open(const CWyString& path, QIODevice::OpenMode mode);

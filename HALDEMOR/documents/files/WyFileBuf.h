@@ -6,6 +6,7 @@
 // object. Errors: eEndOfFile (46) for a mapped seek past the end, eReadError
 // (54) for a short or failed read, eFileWriteError (50) for a short write.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "root/OdArray.h"
 #include "root/OdFileModes.h"
@@ -13,7 +14,7 @@
 
 class CWyFile;
 
-class CWyFileBuf : public OdStreamBuf
+class HALDEMOR_EXPORT CWyFileBuf : public OdStreamBuf
 {
   OD_RX_DECLARE_MEMBERS(CWyFileBuf);
 

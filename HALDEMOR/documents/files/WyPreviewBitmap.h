@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 
+#include "HaldemorExport.h"
 #include "db/core/DbThumbnailImage.h"
 #include "root/OdStreamBuf.h"
 
@@ -12,7 +13,7 @@ class CWyString;
 class QIODevice;
 class QImage;
 
-class CWyPreviewBitmap
+class HALDEMOR_EXPORT CWyPreviewBitmap
 {
 public:
   virtual ~CWyPreviewBitmap();
@@ -30,7 +31,7 @@ public:
   static CWyPreviewBitmap* Create();
 };
 
-class CWyPreviewBitmapImpl : public CWyPreviewBitmap
+class HALDEMOR_EXPORT CWyPreviewBitmapImpl : public CWyPreviewBitmap
 {
 public:
   // Kinds of files, by the suffix of their path.

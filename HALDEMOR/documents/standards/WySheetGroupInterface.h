@@ -9,13 +9,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "db/filer/ResBuf.h"
 #include "root/SmartPtr.h"
 
 class OdDbViewport;
 
-class CWySheetGroupInterface
+class HALDEMOR_EXPORT CWySheetGroupInterface
 {
 public:
   virtual ~CWySheetGroupInterface();
@@ -69,17 +70,17 @@ public:
   static QString m_sheetGroupStartup;
 };
 
-CWySheetGroupInterface* GetWySheetSetInterface();
-void SetWySheetGroupInterface(CWySheetGroupInterface* pInterface);
+HALDEMOR_EXPORT CWySheetGroupInterface* GetWySheetSetInterface();
+HALDEMOR_EXPORT void SetWySheetGroupInterface(CWySheetGroupInterface* pInterface);
 
 namespace ssm
 {
 // The first buffer of the chain, from pStart on, of the code; null when the
 // chain ends first.
-OdResBufPtr findViewsResBufGC(OdResBuf* pStart, int code);
+HALDEMOR_EXPORT OdResBufPtr findViewsResBufGC(OdResBuf* pStart, int code);
 // Erases the view a sheet set attached to the viewport: the view named by
 // the first 330 buffer of the xrecord "ASDK_XREC_VIEWS" in the viewport's
 // extension dictionary. Nothing happens when a link is missing or of
 // another class.
-void removeAttachedVTR(OdSmartPtr<OdDbViewport> viewport);
+HALDEMOR_EXPORT void removeAttachedVTR(OdSmartPtr<OdDbViewport> viewport);
 } // namespace ssm

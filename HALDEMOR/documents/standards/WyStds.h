@@ -9,6 +9,7 @@
 #pragma once
 #include <map>
 
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "core/WyString.h"
 #include "db/ids/DbObjectId.h"
@@ -22,7 +23,7 @@ class CWyStdsPlugins;
 // Properties by name, in case-sensitive order of the names.
 typedef std::map<CWyString, OdResBufPtr> CWyStdsProperties;
 
-class CWyStdsError : public OdRxObject
+class HALDEMOR_EXPORT CWyStdsError : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyStdsError);
 
@@ -51,7 +52,7 @@ class CWyStdsError : public OdRxObject
   virtual CWyStdsProperties getErrorMap() = 0;
 };
 
-class CWyStdsFix : public OdRxObject
+class HALDEMOR_EXPORT CWyStdsFix : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyStdsFix);
 
@@ -70,7 +71,7 @@ class CWyStdsFix : public OdRxObject
 };
 
 // A standards plug-in of the application; registered without a constructor.
-class CWyStdsPlugins : public OdRxObject
+class HALDEMOR_EXPORT CWyStdsPlugins : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyStdsPlugins);
 
@@ -84,7 +85,7 @@ class CWyStdsPlugins : public OdRxObject
 };
 
 // The application's standards manager.
-class CWyStdsManager
+class HALDEMOR_EXPORT CWyStdsManager
 {
 public:
   virtual ~CWyStdsManager();
@@ -100,5 +101,5 @@ public:
 };
 
 // Null until the application installs one; not owned.
-CWyStdsManager* GetWyStandardManager();
-void SetWyStandardManager(CWyStdsManager* pManager);
+HALDEMOR_EXPORT CWyStdsManager* GetWyStandardManager();
+HALDEMOR_EXPORT void SetWyStandardManager(CWyStdsManager* pManager);

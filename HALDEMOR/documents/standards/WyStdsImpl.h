@@ -1,10 +1,11 @@
 // The library's standards records, made by the pseudo-constructors of
 // CWyStdsError and CWyStdsFix (documents/standards/WyStds.h) with one reference.
 #pragma once
+#include "HaldemorExport.h"
 #include "documents/standards/WyStds.h"
 
 // The named values both records carry.
-class CWyStdsPropertyMap
+class HALDEMOR_EXPORT CWyStdsPropertyMap
 {
 public:
   int Count() const;
@@ -17,7 +18,7 @@ private:
   CWyStdsProperties m_properties;
 };
 
-class CWyStdsErrorImpl : public CWyStdsError
+class HALDEMOR_EXPORT CWyStdsErrorImpl : public CWyStdsError
 {
 public:
   CWyString ApplyFix(CWyStdsFix* pFix) override;
@@ -54,7 +55,7 @@ private:
   CWyStdsPropertyMap m_properties;
 };
 
-class CWyStdsFixImpl : public CWyStdsFix
+class HALDEMOR_EXPORT CWyStdsFixImpl : public CWyStdsFix
 {
 public:
   void SetDescription(CWyString description) override;

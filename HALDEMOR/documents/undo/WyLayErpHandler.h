@@ -3,12 +3,13 @@
 // the command restores and deletes the newest one. Saved files hold none of
 // these states, and closing the document removes them.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 class CWyDocument;
 class OdDbDatabase;
 
-class CWyLayErpHandler
+class HALDEMOR_EXPORT CWyLayErpHandler
 {
 public:
   // Entries of the drawing's layer-states dictionary, of any name.

@@ -4,9 +4,10 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "db/ids/DbObjectId.h"
 
-class CWyDbModificationFilter
+class HALDEMOR_EXPORT CWyDbModificationFilter
 {
 public:
   virtual ~CWyDbModificationFilter() = default;
@@ -15,7 +16,7 @@ public:
   virtual OdArray<OdDbObjectId> FilterObjects(const OdArray<OdDbObjectId>& ids) = 0;
 };
 
-class CWyModificationFilterManager
+class HALDEMOR_EXPORT CWyModificationFilterManager
 {
 public:
   virtual ~CWyModificationFilterManager();

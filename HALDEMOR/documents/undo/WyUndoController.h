@@ -10,6 +10,7 @@
 // else than those entries is not a permanent-undo folder and is never
 // replaced, nor is a relative or empty path.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "core/WyString.h"
 #include "db/core/DbUndoController.h"
@@ -17,7 +18,7 @@
 
 class OdDbDatabase;
 
-class CWyUndoController : public OdDbUndoController
+class HALDEMOR_EXPORT CWyUndoController : public OdDbUndoController
 {
   OD_RX_DECLARE_MEMBERS(CWyUndoController);
 

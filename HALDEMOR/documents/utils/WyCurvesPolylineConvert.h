@@ -2,6 +2,7 @@
 // lives here, below the curve toolkit, because the geometry utilities of the
 // database need it; the toolkit's other polyline conversions build on it.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/entities/DbPolyline.h"
 
 class OdDb2dPolyline;
@@ -16,6 +17,6 @@ namespace WyCurvesHelper
 // closed flag, normal and elevation, and with copyProperties also the entity
 // properties, linetype generation and thickness. True when at least one
 // vertex was appended; the flags are set either way.
-bool Convert2dPolylineToPolyline(const OdDb2dPolyline* pSource, OdSmartPtr<OdDbPolyline>& pTarget,
+HALDEMOR_EXPORT bool Convert2dPolylineToPolyline(const OdDb2dPolyline* pSource, OdSmartPtr<OdDbPolyline>& pTarget,
                                  bool copyProperties);
 } // namespace WyCurvesHelper

@@ -7,11 +7,12 @@
 #include <map>
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 class QIcon;
 
-class CWyDmUtils
+class HALDEMOR_EXPORT CWyDmUtils
 {
 public:
   virtual ~CWyDmUtils();

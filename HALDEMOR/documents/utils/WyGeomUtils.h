@@ -3,6 +3,7 @@
 // pixel-to-model transform, the segment of a polyline under a point and the
 // lightweight polyline of a curve. The class keeps no state.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbEntity.h"
 #include "db/entities/DbPolyline.h"
@@ -16,7 +17,7 @@
 
 class OdDbFullSubentPath;
 
-class CWyGeomUtils
+class HALDEMOR_EXPORT CWyGeomUtils
 {
 public:
   // The product, outermost first, of the transforms of the containers along

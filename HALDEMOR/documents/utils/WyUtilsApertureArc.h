@@ -5,6 +5,7 @@
 // calls (an arc that grazes an edge, crosses near a corner or ends near an
 // edge, or an image too thin to measure) to the toolkit.
 #pragma once
+#include "HaldemorExport.h"
 #include "ge/GePoint2d.h"
 #include "ge/GeVector2d.h"
 
@@ -33,5 +34,5 @@ enum class Verdict
 // Whether the arc meets one of the edges corner 0 to 1, 1 to 2, 2 to 3 and
 // 3 to 0, decided only when moving the arc or the corners by up to margin
 // could not change the answer.
-Verdict MeetsEdges(const CWyPlaneArc& arc, const OdGePoint2d (&corners)[4], double margin);
+HALDEMOR_EXPORT Verdict MeetsEdges(const CWyPlaneArc& arc, const OdGePoint2d (&corners)[4], double margin);
 } // namespace WyApertureArc

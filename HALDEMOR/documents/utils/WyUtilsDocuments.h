@@ -11,6 +11,7 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "db/ids/DbObjectId.h"
 #include "db/objects/DbPlotSettings.h"
 #include "db/core/OdDb.h"
@@ -74,7 +75,7 @@ class QString;
 class QValidator;
 class QWidget;
 
-class CWyUtilsDocuments : public CWyUtilsServices
+class HALDEMOR_EXPORT CWyUtilsDocuments : public CWyUtilsServices
 {
 public:
   virtual ~CWyUtilsDocuments();
@@ -550,4 +551,4 @@ public:
 
 // The number of the generated block names: a process-wide generator of its
 // own, so no other user of rand() is disturbed.
-int GenerateUniqueBlockID();
+HALDEMOR_EXPORT int GenerateUniqueBlockID();

@@ -4,8 +4,10 @@
 #pragma once
 #include <QtGui/QValidator>
 
+#include "HaldemorExport.h"
+
 // Names of symbol-table records: at most 255 units, by the block-name rules.
-class CWyUtilsValidator : public QValidator
+class HALDEMOR_EXPORT CWyUtilsValidator : public QValidator
 {
   Q_OBJECT
 
@@ -15,7 +17,7 @@ public:
 };
 
 // Multiline-style names.
-class CWyUtilsMLStyleNameValidator : public QValidator
+class HALDEMOR_EXPORT CWyUtilsMLStyleNameValidator : public QValidator
 {
   Q_OBJECT
 
@@ -25,7 +27,7 @@ public:
 };
 
 // Names of files that the application's file search finds.
-class CWyUtilsFileNameValidator : public QValidator
+class HALDEMOR_EXPORT CWyUtilsFileNameValidator : public QValidator
 {
   Q_OBJECT
 

@@ -2,12 +2,13 @@
 // accessor pair. ReservedNN keeps slot NN of an operation that only the
 // application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "services/accessors/WyAccessor.h"
 
 class CWyDocument;
 
-class CWyARXEngine
+class HALDEMOR_EXPORT CWyARXEngine
 {
 public:
   CWyARXEngine() = default;

@@ -15,11 +15,12 @@
 // out: WY_DECLARE_ACCESSOR_NAMED(CWyAlloc, g_pWyAlloc, GetWyAlloc, SetWyAlloc)
 // and WY_DEFINE_ACCESSOR_NAMED with the same arguments.
 #pragma once
+#include "HaldemorExport.h"
 
 #define WY_DECLARE_ACCESSOR_NAMED(Interface, Pointer, Getter, Setter)              \
-  extern Interface* Pointer;                                                       \
-  Interface* Getter();                                                             \
-  void Setter(Interface* pInterface)
+  HALDEMOR_EXPORT extern Interface* Pointer;                                       \
+  HALDEMOR_EXPORT Interface* Getter();                                             \
+  HALDEMOR_EXPORT void Setter(Interface* pInterface)
 
 #define WY_DEFINE_ACCESSOR_NAMED(Interface, Pointer, Getter, Setter)               \
   Interface* Pointer = nullptr;                                                    \

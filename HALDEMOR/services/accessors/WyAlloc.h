@@ -4,9 +4,10 @@
 #pragma once
 #include <cstddef>
 
+#include "HaldemorExport.h"
 #include "services/accessors/WyAccessor.h"
 
-class CWyAlloc
+class HALDEMOR_EXPORT CWyAlloc
 {
 public:
   virtual int ShrinkAllPools() = 0;
@@ -25,10 +26,10 @@ WY_DECLARE_ACCESSOR_NAMED(CWyAlloc, g_pWyAlloc, GetWyAlloc, SetWyAlloc);
 extern "C"
 {
   // 0 without an allocator.
-  int wyShrinkAllPools();
-  void wyInit();
-  void wyUninit();
+  HALDEMOR_EXPORT int wyShrinkAllPools();
+  HALDEMOR_EXPORT void wyInit();
+  HALDEMOR_EXPORT void wyUninit();
   // Null without an allocator.
-  void* wyAllocFixed(size_t size);
-  void wyFreeFixed(void* pBlock);
+  HALDEMOR_EXPORT void* wyAllocFixed(size_t size);
+  HALDEMOR_EXPORT void wyFreeFixed(void* pBlock);
 }

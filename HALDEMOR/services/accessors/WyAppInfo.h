@@ -2,9 +2,10 @@
 // registers the class with rxInit and removes it with rxUninit; nothing is
 // made by name.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/RxClass.h"
 
-class CWyAppInfo : public OdRxObject
+class HALDEMOR_EXPORT CWyAppInfo : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyAppInfo);
 

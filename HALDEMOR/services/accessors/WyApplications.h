@@ -3,9 +3,10 @@
 // operations. ReservedNN keeps slot NN of an operation that only the
 // application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
-class CWyApplications
+class HALDEMOR_EXPORT CWyApplications
 {
 public:
   CWyApplications() = default;

@@ -3,9 +3,10 @@
 // destroyed, whatever it holds then. ReservedNN keeps slot NN of an
 // operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
-class CWyAssocPatternUtils
+class HALDEMOR_EXPORT CWyAssocPatternUtils
 {
 public:
   CWyAssocPatternUtils();

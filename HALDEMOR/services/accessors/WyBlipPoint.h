@@ -2,11 +2,12 @@
 // distance and colour the application's settings give it.
 #pragma once
 
+#include "HaldemorExport.h"
 #include "root/OdTypes.h"
 
 class CWyTrackerContext;
 
-class CWyBlipPoint
+class HALDEMOR_EXPORT CWyBlipPoint
 {
 public:
   CWyBlipPoint() = default;

@@ -1,10 +1,11 @@
 // Boundary utilities that the application registers, one per integer slot.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/entities/DbEntity.h"
 #include "db/ids/DbObjectId.h"
 #include "root/OdArray.h"
 
-class CWyBoundaryUtils
+class HALDEMOR_EXPORT CWyBoundaryUtils
 {
 public:
   virtual ~CWyBoundaryUtils() = default;
@@ -15,5 +16,5 @@ public:
 };
 
 // The utilities of a slot, or null. Storing null keeps the slot, empty.
-CWyBoundaryUtils* GetWyBoundaryUtils(int index);
-void SetWyBoundaryUtils(CWyBoundaryUtils* pUtils, int index);
+HALDEMOR_EXPORT CWyBoundaryUtils* GetWyBoundaryUtils(int index);
+HALDEMOR_EXPORT void SetWyBoundaryUtils(CWyBoundaryUtils* pUtils, int index);

@@ -3,9 +3,11 @@
 #pragma once
 #include <QtCore/QEvent>
 
+#include "HaldemorExport.h"
+
 class CWyDocument;
 
-class CWyCustomEvent : public QEvent
+class HALDEMOR_EXPORT CWyCustomEvent : public QEvent
 {
 public:
   // Remote commenting data changed.

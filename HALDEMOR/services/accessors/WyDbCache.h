@@ -3,11 +3,12 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "db/core/DbDatabase.h"
 #include "root/OdStreamBuf.h"
 #include "root/OdString.h"
 
-class CWyDbCache
+class HALDEMOR_EXPORT CWyDbCache
 {
 public:
   struct CacheData
@@ -33,4 +34,4 @@ private:
 };
 
 // The process-wide cache.
-CWyDbCache* GetDbCache();
+HALDEMOR_EXPORT CWyDbCache* GetDbCache();

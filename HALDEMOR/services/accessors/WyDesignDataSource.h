@@ -2,11 +2,12 @@
 // model, implemented by the application. ReservedNN keeps slot NN of an
 // operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
 class CWyDesignResourceModel;
 
-class CWyDesignDataSource
+class HALDEMOR_EXPORT CWyDesignDataSource
 {
 public:
   CWyDesignDataSource() = default;

@@ -2,10 +2,11 @@
 // through its accessor pair. ReservedNN keeps slot NN of an operation that
 // only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "services/accessors/WyAccessor.h"
 
-class CWyDesignResources
+class HALDEMOR_EXPORT CWyDesignResources
 {
 public:
   CWyDesignResources() = default;

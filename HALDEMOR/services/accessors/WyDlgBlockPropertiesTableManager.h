@@ -2,8 +2,9 @@
 // table dialog. Managers nest: the one made last is current, and when it
 // goes the one before it is current again.
 #pragma once
+#include "HaldemorExport.h"
 
-class CWyDlgBlockPropertiesTableManager
+class HALDEMOR_EXPORT CWyDlgBlockPropertiesTableManager
 {
 public:
   CWyDlgBlockPropertiesTableManager();

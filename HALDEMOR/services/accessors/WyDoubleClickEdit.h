@@ -2,9 +2,10 @@
 // the user double-clicks. The application derives the editing operations,
 // registers the class with rxInit and attaches its implementations.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/RxObject.h"
 
-class CWyDoubleClickEdit : public OdRxObject
+class HALDEMOR_EXPORT CWyDoubleClickEdit : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyDoubleClickEdit);
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 namespace WyCommonFile
@@ -12,7 +13,7 @@ namespace WyCommonFile
 class IItem;
 }
 
-class IWyDrawingCompare
+class HALDEMOR_EXPORT IWyDrawingCompare
 {
 public:
   typedef std::vector<std::shared_ptr<WyCommonFile::IItem>> Items;

@@ -1,4 +1,5 @@
 // An exported function that does nothing, kept for the application's build.
 #pragma once
+#include "HaldemorExport.h"
 
-void dummy();
+HALDEMOR_EXPORT void dummy();

@@ -2,9 +2,10 @@
 // of an entity. The application registers the class with rxInit and removes it
 // with rxUninit; nothing is made by name.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/RxClass.h"
 
-class CWyEntityDimensionInfoPE : public OdRxObject
+class HALDEMOR_EXPORT CWyEntityDimensionInfoPE : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyEntityDimensionInfoPE);
 

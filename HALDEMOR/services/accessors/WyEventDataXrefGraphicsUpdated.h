@@ -1,9 +1,10 @@
 // CWyEventDataXrefGraphicsUpdated: what the notification that the graphics
 // of an external reference were updated carries.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/OdString.h"
 
-class CWyEventDataXrefGraphicsUpdated
+class HALDEMOR_EXPORT CWyEventDataXrefGraphicsUpdated
 {
 public:
   CWyEventDataXrefGraphicsUpdated(const OdString& first, const OdString& second)

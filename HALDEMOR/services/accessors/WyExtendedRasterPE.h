@@ -2,9 +2,10 @@
 // SDK's. The application registers the class with rxInit and removes it with
 // rxUninit; nothing is made by name.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/RxClass.h"
 
-class CWyExtendedRasterPE : public OdRxObject
+class HALDEMOR_EXPORT CWyExtendedRasterPE : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyExtendedRasterPE);
 

@@ -2,6 +2,7 @@
 // accessor pair; icon loading asks its first two operations. ReservedNN keeps
 // slot NN of an operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "services/accessors/WyAccessor.h"
 
@@ -9,7 +10,7 @@ class CWyString;
 class QIcon;
 class QPixmap;
 
-class CWyIconHandler
+class HALDEMOR_EXPORT CWyIconHandler
 {
 public:
   CWyIconHandler() = default;

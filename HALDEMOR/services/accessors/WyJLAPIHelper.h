@@ -2,8 +2,9 @@
 // interface. The library uses one operation of it; the others, and their
 // order after it, are the application's.
 #pragma once
+#include "HaldemorExport.h"
 
-class CWyJLAPIHelper
+class HALDEMOR_EXPORT CWyJLAPIHelper
 {
 public:
   // Told true when the helper is installed.
@@ -13,6 +14,6 @@ protected:
   virtual ~CWyJLAPIHelper();
 };
 
-CWyJLAPIHelper* GetJLAPIHelper();
+HALDEMOR_EXPORT CWyJLAPIHelper* GetJLAPIHelper();
 // Stores the helper and tells a non-null one that it is installed.
-void SetJLAPIHelper(CWyJLAPIHelper* pHelper);
+HALDEMOR_EXPORT void SetJLAPIHelper(CWyJLAPIHelper* pHelper);

@@ -1,13 +1,14 @@
 // CWyMainFrame: the application's main window as the library sees it.
 // ReservedNN keeps slot NN of an operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
 class CWyStatusBar;
 class CWyToolBars;
 class QWidget;
 
-class CWyMainFrame
+class HALDEMOR_EXPORT CWyMainFrame
 {
 public:
   CWyMainFrame() = default;
@@ -36,4 +37,4 @@ public:
 
 // The toolbars of the application's main frame; null without system services
 // or without a main frame.
-CWyToolBars* wyToolBars();
+HALDEMOR_EXPORT CWyToolBars* wyToolBars();

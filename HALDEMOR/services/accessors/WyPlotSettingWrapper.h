@@ -2,9 +2,10 @@
 // the application; the library fixes the order of its operations. ReservedNN
 // keeps slot NN of an operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
-class CWyPlotSettingWrapper
+class HALDEMOR_EXPORT CWyPlotSettingWrapper
 {
 public:
   CWyPlotSettingWrapper() = default;

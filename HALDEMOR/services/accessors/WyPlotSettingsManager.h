@@ -3,9 +3,10 @@
 // pointer when destroyed only while it is still the installed one.
 // ReservedNN keeps slot NN of an operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
-class CWyPlotSettingsManager
+class HALDEMOR_EXPORT CWyPlotSettingsManager
 {
 public:
   CWyPlotSettingsManager() = default;

@@ -6,6 +6,7 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "root/OdTypes.h"
 #include "root/SmartPtr.h"
@@ -13,7 +14,7 @@
 class OdResBuf;
 
 // Values by group and key, carried in result buffers.
-class CWySettingsStore
+class HALDEMOR_EXPORT CWySettingsStore
 {
 public:
   virtual ~CWySettingsStore();
@@ -27,7 +28,7 @@ public:
 };
 
 // How opened drawings get their code page.
-class CWyOpenSaveOptions
+class HALDEMOR_EXPORT CWyOpenSaveOptions
 {
 public:
   enum CodePageMode : OdUInt16
@@ -39,7 +40,7 @@ public:
   [[nodiscard]] virtual OdUInt16 GetCodePageMode() = 0;
 };
 
-class CWyReferenceOptions
+class HALDEMOR_EXPORT CWyReferenceOptions
 {
 public:
   virtual ~CWyReferenceOptions();
@@ -47,7 +48,7 @@ public:
   [[nodiscard]] virtual bool IsMissingReferenceCheckOn() = 0;
 };
 
-class CWyProfileOptions
+class HALDEMOR_EXPORT CWyProfileOptions
 {
 public:
   virtual ~CWyProfileOptions();
@@ -55,7 +56,7 @@ public:
   [[nodiscard]] virtual CWyReferenceOptions* GetReferenceOptions() = 0;
 };
 
-class CWyFileLocations
+class HALDEMOR_EXPORT CWyFileLocations
 {
 public:
   virtual ~CWyFileLocations();
@@ -66,14 +67,14 @@ public:
 };
 
 // Colours are 32-bit words with red in the low byte, then green and blue.
-class CWySnapMarkerOptions
+class HALDEMOR_EXPORT CWySnapMarkerOptions
 {
 public:
   virtual ~CWySnapMarkerOptions();
   [[nodiscard]] virtual OdUInt32 GetMarkerColor() = 0;
 };
 
-class CWyColorOptions
+class HALDEMOR_EXPORT CWyColorOptions
 {
 public:
   virtual ~CWyColorOptions();
@@ -81,7 +82,7 @@ public:
   [[nodiscard]] virtual OdUInt32 GetLayoutTrackingColor() = 0;
 };
 
-class CWyDisplayOptions
+class HALDEMOR_EXPORT CWyDisplayOptions
 {
 public:
   virtual ~CWyDisplayOptions();
@@ -92,7 +93,7 @@ public:
 };
 
 // Pixel sizes of the interface, one value for each state of the size switch.
-class CWyInterfaceSizeOptions
+class HALDEMOR_EXPORT CWyInterfaceSizeOptions
 {
 public:
   virtual ~CWyInterfaceSizeOptions();
@@ -104,14 +105,14 @@ public:
   [[nodiscard]] virtual bool IsStandardSpinnerSizeOn() = 0;
 };
 
-class CWyHelpOptions
+class HALDEMOR_EXPORT CWyHelpOptions
 {
 public:
   virtual ~CWyHelpOptions();
   [[nodiscard]] virtual CWyString GetDefaultHelpFile() = 0;
 };
 
-class CWyUserProfile
+class HALDEMOR_EXPORT CWyUserProfile
 {
 public:
   virtual ~CWyUserProfile();
@@ -123,7 +124,7 @@ public:
   [[nodiscard]] virtual CWyHelpOptions* GetHelpOptions() = 0;
 };
 
-class CWyProfileManager
+class HALDEMOR_EXPORT CWyProfileManager
 {
 public:
   virtual ~CWyProfileManager();
@@ -133,12 +134,12 @@ public:
 };
 
 // The current profile of the installed system services, or null.
-[[nodiscard]] CWyUserProfile* WyCurrentProfile();
+[[nodiscard]] HALDEMOR_EXPORT CWyUserProfile* WyCurrentProfile();
 // The current profile's settings store, or null.
-[[nodiscard]] CWySettingsStore* WyCurrentSettingsStore();
+[[nodiscard]] HALDEMOR_EXPORT CWySettingsStore* WyCurrentSettingsStore();
 
 // Settings kept as 32-bit integers (result-buffer type 5010). A missing value
 // reads as the fallback.
-void WySetInt32Setting(CWySettingsStore& store, const CWyString& group, const CWyString& key, OdInt32 value);
-[[nodiscard]] OdInt32 WyInt32Setting(CWySettingsStore& store, const CWyString& group, const CWyString& key,
+HALDEMOR_EXPORT void WySetInt32Setting(CWySettingsStore& store, const CWyString& group, const CWyString& key, OdInt32 value);
+[[nodiscard]] HALDEMOR_EXPORT OdInt32 WyInt32Setting(CWySettingsStore& store, const CWyString& group, const CWyString& key,
                                      OdInt32 fallback);

@@ -2,9 +2,10 @@
 // application; the library fixes the order of its operations. ReservedNN keeps
 // slot NN of an operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
-class CWyRecentlyErased
+class HALDEMOR_EXPORT CWyRecentlyErased
 {
 public:
   CWyRecentlyErased() = default;

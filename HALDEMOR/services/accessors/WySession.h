@@ -1,12 +1,13 @@
 // The application's session object and the session log.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "services/accessors/WyAccessor.h"
 
 class QTextStream;
 
 // Implemented by the application.
-class CWySession
+class HALDEMOR_EXPORT CWySession
 {
 public:
   virtual ~CWySession() = default;
@@ -19,4 +20,4 @@ WY_DECLARE_ACCESSOR_NAMED(CWySession, g_pWySession, wySession, wySetSession);
 
 // Appends "\r\n" and the text to the session log and flushes it; without a
 // session or a writable log nothing happens.
-void wyLog(const CWyString& text);
+HALDEMOR_EXPORT void wyLog(const CWyString& text);

@@ -3,11 +3,12 @@
 // its operations. ReservedNN keeps slot NN of an operation that only the
 // application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
 class CWyString;
 
-class CWyStatusBar
+class HALDEMOR_EXPORT CWyStatusBar
 {
 public:
   CWyStatusBar() = default;

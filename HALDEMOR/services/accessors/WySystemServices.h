@@ -8,6 +8,7 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "root/OdCodePage.h"
 #include "root/SmartPtr.h"
@@ -31,7 +32,7 @@ class OdDbDatabase;
 class OdDbSystemServices;
 class OdResBuf;
 
-class CWySystemServices
+class HALDEMOR_EXPORT CWySystemServices
 {
 public:
   // The options of an expression evaluation: an integer of the

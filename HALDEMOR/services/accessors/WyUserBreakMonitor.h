@@ -1,8 +1,9 @@
 // CWyUserBreakMonitor: the application's watch for the user's request to stop
 // a running computation (Escape, Ctrl+C). Reached through the system services.
 #pragma once
+#include "HaldemorExport.h"
 
-class CWyUserBreakMonitor
+class HALDEMOR_EXPORT CWyUserBreakMonitor
 {
 public:
   virtual ~CWyUserBreakMonitor();

@@ -1,8 +1,9 @@
 // A hook around interactive input: the application derives from it to act
 // before and after the input is processed.
 #pragma once
+#include "HaldemorExport.h"
 
-class CWyUserIOInteraction
+class HALDEMOR_EXPORT CWyUserIOInteraction
 {
 public:
   virtual ~CWyUserIOInteraction();

@@ -7,11 +7,12 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "commands/WyEditorReactor.h"
 #include "documents/WyDocumentManagerReactor.h"
 #include "root/OdString.h"
 
-class CWyApplicationWatcher
+class HALDEMOR_EXPORT CWyApplicationWatcher
 {
 public:
   CWyApplicationWatcher();
@@ -29,7 +30,7 @@ public:
 
 // The reactor of one watcher; reference counting does nothing, the watcher
 // registry owns it.
-class CWyCommentingGeneralReactor : public OdStaticRxObject<CWyDocumentManagerReactor>,
+class HALDEMOR_EXPORT CWyCommentingGeneralReactor : public OdStaticRxObject<CWyDocumentManagerReactor>,
                                     public OdStaticRxObject<CWyEditorReactor>
 {
 public:
@@ -47,4 +48,4 @@ private:
 };
 
 // The registered watchers, in the registry's order (by address).
-std::vector<CWyApplicationWatcher*> GetApplicationWatchers();
+HALDEMOR_EXPORT std::vector<CWyApplicationWatcher*> GetApplicationWatchers();

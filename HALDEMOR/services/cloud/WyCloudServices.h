@@ -2,25 +2,26 @@
 // plug-ins implement the services and install them here. The library calls
 // none of their operations; it holds the pointers and owns nothing.
 #pragma once
+#include "HaldemorExport.h"
 #include "services/accessors/WyAccessor.h"
 
 namespace cloud
 {
 namespace commenting
 {
-class IWyServices
+class HALDEMOR_EXPORT IWyServices
 {
 public:
   virtual ~IWyServices();
 };
 
-class IWyService
+class HALDEMOR_EXPORT IWyService
 {
 public:
   virtual ~IWyService();
 };
 
-class IWyCommentBrowser
+class HALDEMOR_EXPORT IWyCommentBrowser
 {
 public:
   virtual ~IWyCommentBrowser();
@@ -29,19 +30,19 @@ public:
 
 namespace storage
 {
-class IServices
+class HALDEMOR_EXPORT IServices
 {
 public:
   virtual ~IServices();
 };
 
-class IService
+class HALDEMOR_EXPORT IService
 {
 public:
   virtual ~IService();
 };
 
-class IBrowser
+class HALDEMOR_EXPORT IBrowser
 {
 public:
   virtual ~IBrowser();
@@ -49,7 +50,7 @@ public:
 } // namespace storage
 } // namespace cloud
 
-class CWyCloudStorageProtocolHandler
+class HALDEMOR_EXPORT CWyCloudStorageProtocolHandler
 {
 public:
   virtual ~CWyCloudStorageProtocolHandler();
@@ -75,4 +76,4 @@ WY_DECLARE_ACCESSOR(WyCloudStorageProtocolHandler);
 // Tells the main window, by a posted CWyCustomEvent of type 1306 naming the
 // active document, that remote commenting data changed. Without a main
 // window nothing is posted.
-void OnRemoteDataChanged();
+HALDEMOR_EXPORT void OnRemoteDataChanged();

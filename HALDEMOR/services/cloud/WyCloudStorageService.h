@@ -3,8 +3,10 @@
 #pragma once
 #include <QtCore/QList>
 
+#include "HaldemorExport.h"
+
 // Implemented by the application.
-class CWyCloudStorageReactor
+class HALDEMOR_EXPORT CWyCloudStorageReactor
 {
 public:
   virtual void OnFileUploaded() = 0;
@@ -14,7 +16,7 @@ protected:
   virtual ~CWyCloudStorageReactor();
 };
 
-class CWyCloudStorageService
+class HALDEMOR_EXPORT CWyCloudStorageService
 {
 public:
   virtual ~CWyCloudStorageService();
@@ -36,4 +38,4 @@ private:
   QList<CWyCloudStorageReactor*> m_reactors;
 };
 
-CWyCloudStorageService& GetWyCloudStorageService();
+HALDEMOR_EXPORT CWyCloudStorageService& GetWyCloudStorageService();

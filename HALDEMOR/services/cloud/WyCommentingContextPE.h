@@ -2,10 +2,11 @@
 // The application implements its operations and calls them; the class
 // registers through rxInit like the others.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "root/RxObject.h"
 
-class CWyCommentingContextPE : public OdRxObject
+class HALDEMOR_EXPORT CWyCommentingContextPE : public OdRxObject
 {
   OD_RX_DECLARE_MEMBERS(CWyCommentingContextPE);
 

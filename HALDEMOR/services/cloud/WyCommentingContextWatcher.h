@@ -2,10 +2,11 @@
 // commenting context; every notification is empty, so the application
 // overrides only what it needs.
 #pragma once
+#include "HaldemorExport.h"
 
 class OdRxObject;
 
-class CWyCommentingContextWatcher
+class HALDEMOR_EXPORT CWyCommentingContextWatcher
 {
 public:
   virtual ~CWyCommentingContextWatcher();

@@ -10,6 +10,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
+
 namespace AuthResult
 {
 enum RootCertificateType
@@ -22,7 +24,7 @@ enum RootCertificateType
 };
 }
 
-class CWyAuthentication
+class HALDEMOR_EXPORT CWyAuthentication
 {
 public:
   explicit CWyAuthentication(AuthResult::RootCertificateType type);

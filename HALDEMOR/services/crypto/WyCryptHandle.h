@@ -2,10 +2,11 @@
 // owner goes, so that no early return leaks an envelope, context, keyset or
 // certificate.
 #pragma once
+#include "HaldemorExport.h"
 
 class QByteArray;
 
-class CWyCryptHandle
+class HALDEMOR_EXPORT CWyCryptHandle
 {
 public:
   using Destroy = int (*)(int);

@@ -5,11 +5,12 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
 #include "services/crypto/WyAuthentication.h"
 
 class CWyDataEncryptor;
 
-class CWyCryptLib
+class HALDEMOR_EXPORT CWyCryptLib
 {
 public:
   enum class Digest
@@ -59,6 +60,6 @@ protected:
 };
 
 // The process-wide wrapper, made on first use.
-CWyCryptLib* GetCWyCryptLib();
+HALDEMOR_EXPORT CWyCryptLib* GetCWyCryptLib();
 // The system provides no data encryptor: always null.
-CWyDataEncryptor* GetCWyDataEncryptor();
+HALDEMOR_EXPORT CWyDataEncryptor* GetCWyDataEncryptor();

@@ -1,11 +1,12 @@
 // CWyCryptLibImpl: the cryptography wrapper over the cryptlib layer. Its
 // object initialises the layer while it lives.
 #pragma once
+#include "HaldemorExport.h"
 #include "services/crypto/WyCryptLib.h"
 
 class CWyCryptHandle;
 
-class CWyCryptLibImpl : public CWyCryptLib
+class HALDEMOR_EXPORT CWyCryptLibImpl : public CWyCryptLib
 {
 public:
   CWyCryptLibImpl();

@@ -11,34 +11,36 @@
 #pragma once
 #include <atomic>
 
+#include "HaldemorExport.h"
+
 class CWyCIPAssertionRecorder;
 
-void UseCustomAssert(bool on);
-bool IsCustomAssertUsed();
+HALDEMOR_EXPORT void UseCustomAssert(bool on);
+HALDEMOR_EXPORT bool IsCustomAssertUsed();
 
 // No assertion dialog at all while set.
-extern std::atomic<bool> g_bIgnoreAll;
-void SetIgnoreAll(bool on);
-bool IsAllIgnored();
+HALDEMOR_EXPORT extern std::atomic<bool> g_bIgnoreAll;
+HALDEMOR_EXPORT void SetIgnoreAll(bool on);
+HALDEMOR_EXPORT bool IsAllIgnored();
 
-void OstrelAssertFuncA(const char* file, int line, const char* expression, const char* message,
+HALDEMOR_EXPORT void OstrelAssertFuncA(const char* file, int line, const char* expression, const char* message,
                        bool* ignoreOnce);
-void OstrelAssertFuncW(const wchar_t* file, int line, const wchar_t* expression,
+HALDEMOR_EXPORT void OstrelAssertFuncW(const wchar_t* file, int line, const wchar_t* expression,
                        const wchar_t* message, bool* ignoreOnce);
-void OstrelAssertFuncW(const char16_t* file, int line, const char16_t* expression,
+HALDEMOR_EXPORT void OstrelAssertFuncW(const char16_t* file, int line, const char16_t* expression,
                        const char16_t* message, bool* ignoreOnce);
-void OstrelAssertFuncWInternal(const wchar_t* file, int line, const wchar_t* expression,
+HALDEMOR_EXPORT void OstrelAssertFuncWInternal(const wchar_t* file, int line, const wchar_t* expression,
                                const wchar_t* message, bool* ignoreOnce);
 
 // Return the condition; they report nothing.
-bool OstrelVerifyFuncA(bool condition, const char* file, int line, const char* expression,
+HALDEMOR_EXPORT bool OstrelVerifyFuncA(bool condition, const char* file, int line, const char* expression,
                        const char* message);
-bool OstrelVerifyFuncW(bool condition, const wchar_t* file, int line, const wchar_t* expression,
+HALDEMOR_EXPORT bool OstrelVerifyFuncW(bool condition, const wchar_t* file, int line, const wchar_t* expression,
                        const wchar_t* message);
-bool OstrelVerifyFuncW(bool condition, const char16_t* file, int line,
+HALDEMOR_EXPORT bool OstrelVerifyFuncW(bool condition, const char16_t* file, int line,
                        const char16_t* expression, const char16_t* message);
 
 // The usage-data assertion recorder, registered once with the installed
 // usage-data service; null while none is installed.
-CWyCIPAssertionRecorder* GetWyCIPAssertionRecorder();
-void WyCIPRecordAssertion(const char* file, int line, const char* expression);
+HALDEMOR_EXPORT CWyCIPAssertionRecorder* GetWyCIPAssertionRecorder();
+HALDEMOR_EXPORT void WyCIPRecordAssertion(const char* file, int line, const char* expression);

@@ -5,6 +5,7 @@
 // The application is built against this order of operations. ReservedNN
 // keeps slot NN of an operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "services/accessors/WyAccessor.h"
 
@@ -13,7 +14,7 @@ class CWyString;
 
 // One usage-data record in the making: values are stored one by one, then
 // the record is completed.
-class CWyCIPEventSink
+class HALDEMOR_EXPORT CWyCIPEventSink
 {
 public:
   virtual void StoreValue(const CWyString& category, const CWyString& name, int index,
@@ -24,7 +25,7 @@ protected:
   ~CWyCIPEventSink() = default;
 };
 
-class CWyCIP
+class HALDEMOR_EXPORT CWyCIP
 {
 public:
   WY_RESERVED_SLOT(01)

@@ -3,9 +3,10 @@
 // recorders with one class-wide current instance.
 #pragma once
 #include <atomic>
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
-class CWyCIPRecorder
+class HALDEMOR_EXPORT CWyCIPRecorder
 {
 public:
   virtual void StartRecording() = 0;
@@ -15,7 +16,7 @@ protected:
   ~CWyCIPRecorder() = default;
 };
 
-class CWyCIPAssertionRecorder : public CWyCIPRecorder
+class HALDEMOR_EXPORT CWyCIPAssertionRecorder : public CWyCIPRecorder
 {
 public:
   void StartRecording() override;
@@ -30,7 +31,7 @@ private:
   std::atomic<bool> m_bRecording{false};
 };
 
-class CWyCIPVariableRecorder : public CWyCIPRecorder
+class HALDEMOR_EXPORT CWyCIPVariableRecorder : public CWyCIPRecorder
 {
 public:
   virtual ~CWyCIPVariableRecorder();

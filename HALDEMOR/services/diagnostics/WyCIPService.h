@@ -1,9 +1,10 @@
 // CWyCIPService: the usage-data service of the application. ReservedNN keeps
 // slot NN of an operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
-class CWyCIPService
+class HALDEMOR_EXPORT CWyCIPService
 {
 public:
   CWyCIPService() = default;

@@ -14,6 +14,7 @@
 
 #include <QtCore/QMutex>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 struct CWyIncrementalTimerInfo
@@ -27,7 +28,7 @@ struct CWyIncrementalTimerInfo
   std::int64_t m_nLargestHeapKiB = 0;
 };
 
-class CWyIncrementalTimer
+class HALDEMOR_EXPORT CWyIncrementalTimer
 {
 public:
   struct incrementalTimeData_s
@@ -87,7 +88,7 @@ private:
   std::int64_t m_nHeapLargest = 0;
 };
 
-class CWyIncrementalTimerManager
+class HALDEMOR_EXPORT CWyIncrementalTimerManager
 {
 public:
   using Timers = std::map<CWyString, CWyIncrementalTimer*>;
@@ -132,7 +133,7 @@ private:
 // the pieces count as one run when the helper goes out of scope. Inert when
 // not used, while timing is off, or when the timer is disabled or running
 // already, so that nested measurements of one name do not count twice.
-class CWyIncrementalTimerHelper
+class HALDEMOR_EXPORT CWyIncrementalTimerHelper
 {
 public:
   CWyIncrementalTimerHelper(const CWyString& name, bool use, bool startNow, bool recordMemory);
@@ -154,18 +155,18 @@ private:
 };
 
 // Starts the named timer, making it if needed.
-class CWyIncrementalTimerStartHelper
+class HALDEMOR_EXPORT CWyIncrementalTimerStartHelper
 {
 public:
   CWyIncrementalTimerStartHelper(const CWyString& name, bool use, bool recordMemory);
 };
 
 // Pauses the named timer if it exists; never makes one.
-class CWyIncrementalTimerPauseHelper
+class HALDEMOR_EXPORT CWyIncrementalTimerPauseHelper
 {
 public:
   CWyIncrementalTimerPauseHelper(const CWyString& name, bool use);
 };
 
 // The bytes in use on the process heap; the argument is not used.
-long GetAllocatedMemory(unsigned int);
+HALDEMOR_EXPORT long GetAllocatedMemory(unsigned int);

@@ -20,6 +20,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 class QNetworkReply;
@@ -34,7 +35,7 @@ struct LogFile
   bool m_bAutoLogging = true;
 };
 
-class CWyLogging
+class HALDEMOR_EXPORT CWyLogging
 {
 public:
   static CWyLogging& instance();

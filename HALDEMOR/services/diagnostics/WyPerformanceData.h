@@ -4,7 +4,9 @@
 #pragma once
 #include <cstdint>
 
-class CWyPerformanceData
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyPerformanceData
 {
 public:
   constexpr CWyPerformanceData() = default;
@@ -21,6 +23,6 @@ public:
 
 // Made at load without running a constructor: it may be used by other
 // initialisers before this library's own have run.
-extern CWyPerformanceData g_PerformanceData;
+HALDEMOR_EXPORT extern CWyPerformanceData g_PerformanceData;
 
-CWyPerformanceData* GetPerformanceData();
+HALDEMOR_EXPORT CWyPerformanceData* GetPerformanceData();

@@ -17,7 +17,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-class CWyPerformanceLog
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyPerformanceLog
 {
 public:
   CWyPerformanceLog();
@@ -71,4 +73,4 @@ public:
 
 // Copies the folder tree source into the existing folder target, within the
 // allowed roots and limits; existing files are kept, copies made writable.
-void CopyFiles(const QString& source, const QString& target);
+HALDEMOR_EXPORT void CopyFiles(const QString& source, const QString& target);

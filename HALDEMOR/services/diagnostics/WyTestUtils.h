@@ -5,12 +5,13 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
+#include "HaldemorExport.h"
 #include "root/OdTypes.h"
 #include "services/accessors/WyAccessor.h"
 
 class QDataStream;
 
-class CWyTestUtils
+class HALDEMOR_EXPORT CWyTestUtils
 {
 public:
   virtual ~CWyTestUtils() = default;
@@ -64,7 +65,7 @@ WY_DECLARE_ACCESSOR_NAMED(CWyTestUtils, g_WyTestUtils, GetWyTestUtils, SetWyTest
 
 // The parameters of the harness's perceptive image comparison; their meaning
 // belongs to the harness.
-struct CWyPerceptiveComparisonMethodInput
+struct HALDEMOR_EXPORT CWyPerceptiveComparisonMethodInput
 {
   CWyPerceptiveComparisonMethodInput(double p1, double p2, double p3, double p4, int p5, int p6,
                                      double p7, double p8);
@@ -75,7 +76,7 @@ struct CWyPerceptiveComparisonMethodInput
   bool m_bFlags[3] = {false, true, true};
 };
 
-struct CWyPerceptiveComparisonInput
+struct HALDEMOR_EXPORT CWyPerceptiveComparisonInput
 {
   CWyPerceptiveComparisonInput(const QImage* pSubject, const QImage* pReference,
                                const CWyPerceptiveComparisonMethodInput& method);
@@ -84,7 +85,7 @@ struct CWyPerceptiveComparisonInput
   const QImage* m_pImages[2];
 };
 
-struct CWyPerceptiveComparisonOutput
+struct HALDEMOR_EXPORT CWyPerceptiveComparisonOutput
 {
   struct Rgba
   {
@@ -115,4 +116,4 @@ struct CWyPerceptiveComparisonOutput
 };
 
 // "(r g b a)", each channel with two decimals.
-QString rgbaToString(const CWyPerceptiveComparisonOutput::Rgba& rgba);
+HALDEMOR_EXPORT QString rgbaToString(const CWyPerceptiveComparisonOutput::Rgba& rgba);

@@ -2,10 +2,11 @@
 // the place that traced as the message context. Built on the stack where the
 // trace is made and used at once; silent until UseCustomAssert(true).
 #pragma once
+#include "HaldemorExport.h"
 
 class CWyString;
 
-class CWyTrace
+class HALDEMOR_EXPORT CWyTrace
 {
 public:
   CWyTrace(const wchar_t* file, int line);

@@ -2,11 +2,12 @@
 // of editions without solids. CWyUtils::LoadModeler installs the extension it
 // offers.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/RxModule.h"
 
 class CWyOstrelModelerExtension;
 
-class CWyDummyModelerModule : public OdRxModule
+class HALDEMOR_EXPORT CWyDummyModelerModule : public OdRxModule
 {
   OD_RX_DECLARE_MEMBERS(CWyDummyModelerModule);
 

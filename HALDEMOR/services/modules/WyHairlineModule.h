@@ -1,10 +1,11 @@
 // CWyHairlineModule: the class of the module "WyHairline", reached through
 // GetHairline. The application calls its own operation.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "services/modules/WyModule.h"
 
-class CWyHairlineModule : public CWyModule
+class HALDEMOR_EXPORT CWyHairlineModule : public CWyModule
 {
   OD_RX_DECLARE_MEMBERS(CWyHairlineModule);
 
@@ -24,4 +25,4 @@ typedef OdSmartPtr<CWyHairlineModule> CWyHairlineModulePtr;
 
 // The module "WyHairline", loaded on every call (the linker hands back the
 // one already loaded); empty when it cannot be loaded or is of another class.
-OdSmartPtr<CWyHairlineModule> GetHairline();
+HALDEMOR_EXPORT OdSmartPtr<CWyHairlineModule> GetHairline();

@@ -6,8 +6,9 @@
 // or declaring entities is skipped like one that does not parse. Calls must
 // not overlap.
 #pragma once
+#include "HaldemorExport.h"
 
-class CWyJLAPILoader
+class HALDEMOR_EXPORT CWyJLAPILoader
 {
 public:
   // The process-wide loader, made on first use.

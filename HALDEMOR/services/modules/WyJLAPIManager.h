@@ -5,10 +5,11 @@
 // The module is built against this order of operations. ReservedNN keeps
 // slot NN of an operation that only the module and the application use.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 #include "services/accessors/WyAccessor.h"
 
-class CWyJLAPIManager
+class HALDEMOR_EXPORT CWyJLAPIManager
 {
 public:
   // Starts the add-in manager: its add-ins become available.

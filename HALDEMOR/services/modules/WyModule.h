@@ -2,12 +2,13 @@
 // about application-wide happenings. The host raises them through
 // CWyModuleEvents; the library itself raises none.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/OdArray.h"
 #include "root/RxModule.h"
 
 class CWyDatabase;
 
-class CWyModule : public OdRxModule
+class HALDEMOR_EXPORT CWyModule : public OdRxModule
 {
   OD_RX_DECLARE_MEMBERS(CWyModule);
 
@@ -40,7 +41,7 @@ class CWyModule : public OdRxModule
 
 typedef OdSmartPtr<CWyModule> CWyModulePtr;
 
-class CWyModuleEvents
+class HALDEMOR_EXPORT CWyModuleEvents
 {
 public:
   // Each answers 5100 or -5001. A handler's exception passes to the caller

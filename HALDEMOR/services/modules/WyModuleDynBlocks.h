@@ -2,13 +2,14 @@
 // on first use, and its 64 factories of wrapper objects. The database
 // utilities reach dynamic blocks through it.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/dynblocks/DbDynBlocksModule.h"
 
 #define WY_DYNBLOCKS_DECLARE_FACTORY(Position, Wrapper) OdSmartPtr<Od##Wrapper> Wrapper();
 #define WY_DYNBLOCKS_DECLARE_FACTORY1(Position, Wrapper, Argument)                 \
   OdSmartPtr<Od##Wrapper> Wrapper(Argument argument);
 
-class CWyModuleDynBlocks
+class HALDEMOR_EXPORT CWyModuleDynBlocks
 {
 public:
   // The process-wide object; the first call loads the module. Safe to call

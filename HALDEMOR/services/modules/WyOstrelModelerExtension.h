@@ -3,9 +3,10 @@
 // "WyDummy3DSolid"). The module owns the object; it stays valid while the
 // module is loaded. Its operations join with the solid subsystem.
 #pragma once
+#include "HaldemorExport.h"
 #include "services/accessors/WyAccessor.h"
 
-class CWyOstrelModelerExtension
+class HALDEMOR_EXPORT CWyOstrelModelerExtension
 {
 public:
   virtual ~CWyOstrelModelerExtension();

@@ -1,11 +1,12 @@
 // CWySpaModelerModule: the class of the module "Wy3DSolid", the solid
 // modeler. CWyUtils::LoadModeler installs the extension it offers.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/RxModule.h"
 
 class CWyOstrelModelerExtension;
 
-class CWySpaModelerModule : public OdRxModule
+class HALDEMOR_EXPORT CWySpaModelerModule : public OdRxModule
 {
   OD_RX_DECLARE_MEMBERS(CWySpaModelerModule);
 

@@ -4,13 +4,14 @@
 // built against this order of operations: ReservedNN keeps slot NN of an
 // operation that only the application uses.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
 class CWyString;
 class CWyWebWidgetManager;
 class QString;
 
-class CWyWebView
+class HALDEMOR_EXPORT CWyWebView
 {
 public:
   explicit CWyWebView(CWyWebWidgetManager* manager);

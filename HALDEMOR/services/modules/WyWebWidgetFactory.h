@@ -1,11 +1,12 @@
 // CWyWebWidgetFactory: makes the web views; the "WyWebWidget" module installs
 // one with CWyWebWidgetManager::SetFactory when it starts.
 #pragma once
+#include "HaldemorExport.h"
 
 class CWyWebView;
 class CWyWebWidgetManager;
 
-class CWyWebWidgetFactory
+class HALDEMOR_EXPORT CWyWebWidgetFactory
 {
 public:
   virtual ~CWyWebWidgetFactory();

@@ -6,10 +6,12 @@
 
 #include <QtCore/QObject>
 
+#include "HaldemorExport.h"
+
 class CWyWebView;
 class CWyWebWidgetFactory;
 
-class CWyWebWidgetManager : public QObject
+class HALDEMOR_EXPORT CWyWebWidgetManager : public QObject
 {
   Q_OBJECT
 

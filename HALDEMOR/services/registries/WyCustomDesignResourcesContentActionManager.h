@@ -3,17 +3,18 @@
 #pragma once
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
 #include "services/registries/WyNamedRegistry.h"
 
 // Implemented by the application; the registry only asks for the name.
-class CWyCustomDesignResourcesContentAction
+class HALDEMOR_EXPORT CWyCustomDesignResourcesContentAction
 {
 public:
   virtual QString GetName() const = 0;
   virtual ~CWyCustomDesignResourcesContentAction() = default;
 };
 
-class CWyCustomDesignResourcesContentActionManager
+class HALDEMOR_EXPORT CWyCustomDesignResourcesContentActionManager
 {
 public:
   // The process-wide registry.

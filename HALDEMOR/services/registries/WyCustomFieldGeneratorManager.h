@@ -4,11 +4,12 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
 #include "services/registries/WyNamedRegistry.h"
 
 // Implemented by the application; the registry asks for the category and
 // passes the end notification on.
-class CWyCustomFieldGenerator
+class HALDEMOR_EXPORT CWyCustomFieldGenerator
 {
 public:
   virtual QString GetCategory() const = 0;
@@ -16,7 +17,7 @@ public:
   virtual ~CWyCustomFieldGenerator() = default;
 };
 
-class CWyCustomFieldGeneratorManager
+class HALDEMOR_EXPORT CWyCustomFieldGeneratorManager
 {
 public:
   static CWyCustomFieldGeneratorManager& instance();

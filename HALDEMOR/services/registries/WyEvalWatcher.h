@@ -3,13 +3,14 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 class CWyDocument;
 class OdDbDatabase;
 class OdDbObjectId;
 
-class CWyEvalWatcher
+class HALDEMOR_EXPORT CWyEvalWatcher
 {
 public:
   // 0 while no operation runs; kind 3 meeting another kind triggers an
@@ -53,7 +54,7 @@ private:
 
 // Managers of watchers, implemented by the application; the most recently
 // made one still alive is current.
-class CWyEvalWatcherManager
+class HALDEMOR_EXPORT CWyEvalWatcherManager
 {
 public:
   CWyEvalWatcherManager();

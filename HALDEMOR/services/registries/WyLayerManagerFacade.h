@@ -3,12 +3,13 @@
 #pragma once
 #include <list>
 
+#include "HaldemorExport.h"
 #include "services/accessors/WyAccessor.h"
 
 class OdDbDatabase;
 class OdDbObjectId;
 
-class CWyCustomLayerViewController
+class HALDEMOR_EXPORT CWyCustomLayerViewController
 {
 public:
   virtual void populate(OdDbDatabase* pDatabase) = 0;
@@ -21,7 +22,7 @@ protected:
   ~CWyCustomLayerViewController() = default;
 };
 
-class CWyLayerManagerFacade
+class HALDEMOR_EXPORT CWyLayerManagerFacade
 {
 public:
   // Null and controllers already present are ignored.

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 class CWyPropertiesContainer;
@@ -10,7 +11,7 @@ class OdDbObject;
 class OdRxClass;
 
 // Implemented by the application.
-class CWyPropertyExtension
+class HALDEMOR_EXPORT CWyPropertyExtension
 {
 public:
   virtual ~CWyPropertyExtension() = default;
@@ -23,7 +24,7 @@ public:
                                 const OdRxClass* pClass, bool flag) = 0;
 };
 
-class CWyPropertyExtensionManager
+class HALDEMOR_EXPORT CWyPropertyExtensionManager
 {
 public:
   virtual ~CWyPropertyExtensionManager() = default;
@@ -40,7 +41,7 @@ public:
   virtual CWyString GetClassName(const OdDbObject* pObject) const = 0;
 };
 
-class CWyPropertyExtensionManagerImpl : public CWyPropertyExtensionManager
+class HALDEMOR_EXPORT CWyPropertyExtensionManagerImpl : public CWyPropertyExtensionManager
 {
 public:
   bool Add(CWyPropertyExtension* pExtension) override;
@@ -58,4 +59,4 @@ private:
 };
 
 // The process-wide manager.
-CWyPropertyExtensionManager* GetPropertyExtensionManager();
+HALDEMOR_EXPORT CWyPropertyExtensionManager* GetPropertyExtensionManager();

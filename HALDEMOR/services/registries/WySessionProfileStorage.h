@@ -4,8 +4,10 @@
 
 #include <QtCore/QMutex>
 
+#include "HaldemorExport.h"
+
 // Registers itself with the process-wide storage while it lives.
-class CWySessionProfileItem
+class HALDEMOR_EXPORT CWySessionProfileItem
 {
 public:
   CWySessionProfileItem();
@@ -15,7 +17,7 @@ public:
   virtual void ResetProfile() = 0;
 };
 
-class CWySessionProfileStorage
+class HALDEMOR_EXPORT CWySessionProfileStorage
 {
 public:
   static CWySessionProfileStorage& Get();

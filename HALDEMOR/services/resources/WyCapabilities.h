@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "HaldemorExport.h"
 #include "root/OdTypes.h"
 #include "services/accessors/WyAccessor.h"
 
@@ -16,7 +17,7 @@ class CWyString;
 
 // Implemented by the application; told when the application announces a
 // batch of changes.
-class CWyCapabilitiesReactor
+class HALDEMOR_EXPORT CWyCapabilitiesReactor
 {
 public:
   virtual void OnCapabilitiesChanged() = 0;
@@ -25,7 +26,7 @@ protected:
   virtual ~CWyCapabilitiesReactor();
 };
 
-struct CWyCapabilityDescription
+struct HALDEMOR_EXPORT CWyCapabilityDescription
 {
   // Empty for a capability known only by number.
   QString m_capabilityName;
@@ -37,7 +38,7 @@ struct CWyCapabilityDescription
   bool IsAvailable() const { return !m_sources.empty(); }
 };
 
-class CWyCapabilities
+class HALDEMOR_EXPORT CWyCapabilities
 {
 public:
   virtual ~CWyCapabilities();

@@ -10,11 +10,12 @@
 #pragma once
 #include <memory>
 
+#include "HaldemorExport.h"
 #include "services/resources/WyCapabilities.h"
 
 class CWyCapabilitiesImplPrivate;
 
-class CWyCapabilitiesImpl : public CWyCapabilities
+class HALDEMOR_EXPORT CWyCapabilitiesImpl : public CWyCapabilities
 {
 public:
   // Restores the stored names and installs this object with SetWyCapabilities.

@@ -5,9 +5,10 @@
 #include <QtCore/QMap>
 #include <QtCore/QSharedPointer>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
-class CWyLanguageInfo
+class HALDEMOR_EXPORT CWyLanguageInfo
 {
 public:
   CWyLanguageInfo(int id, const CWyString& name, const QLocale::Language& language,
@@ -25,7 +26,7 @@ public:
   CWyString m_sLicensePath;
 };
 
-class CWyLanguageManager
+class HALDEMOR_EXPORT CWyLanguageManager
 {
 public:
   enum
@@ -66,4 +67,4 @@ private:
 
 // The user's preferred languages, most preferred first ("de-CH", "pt-BR");
 // on Linux the LANGUAGE list, else the message locale.
-QStringList wyPreferredLanguages();
+HALDEMOR_EXPORT QStringList wyPreferredLanguages();

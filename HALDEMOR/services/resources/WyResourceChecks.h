@@ -5,6 +5,8 @@
 #pragma once
 #include <QtCore/QByteArray>
 
+#include "HaldemorExport.h"
+
 namespace WyResourceChecks
 {
 // The most bytes one file of a package may unpack to: the largest file of a
@@ -15,11 +17,11 @@ constexpr qint64 kMaxUnpackedBytes = qint64(64) << 20;
 // data all lie inside the bytes, whose tree reaches every node at most once
 // from a folder at its root, and whose compressed files declare at most
 // kMaxUnpackedBytes.
-bool IsWholeRcc(const QByteArray& rcc);
+HALDEMOR_EXPORT bool IsWholeRcc(const QByteArray& rcc);
 
 // True when the archive's central directory lists `entries` entries (as many
 // as Qt's ZIP reader found), each declaring at most kMaxUnpackedBytes with its
 // packed bytes inside the archive, and all of them together no more than
 // deflate can make of an archive of this size.
-bool EntrySizesFit(const QByteArray& archive, int entries);
+HALDEMOR_EXPORT bool EntrySizesFit(const QByteArray& archive, int entries);
 } // namespace WyResourceChecks

@@ -14,12 +14,13 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "services/crypto/WyAuthentication.h"
 
 class QDomElement;
 
-class CWyResourceData
+class HALDEMOR_EXPORT CWyResourceData
 {
 public:
   // The type of an item by its "type" attribute. Code 2 is not used.

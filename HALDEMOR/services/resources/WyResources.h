@@ -7,10 +7,11 @@
 #pragma once
 #include <QtCore/QStringList>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "services/accessors/WyAccessor.h"
 
-class CWyResources
+class HALDEMOR_EXPORT CWyResources
 {
 public:
   virtual ~CWyResources() {}

@@ -4,9 +4,10 @@
 #pragma once
 #include <QtCore/QSettings>
 
+#include "HaldemorExport.h"
 #include "services/resources/WyResources.h"
 
-class CWyResourcesImpl : public CWyResources
+class HALDEMOR_EXPORT CWyResourcesImpl : public CWyResources
 {
 public:
   CWyResourcesImpl();

@@ -6,7 +6,9 @@
 
 #include <QtCore/QString>
 
-class CWyUserInfo
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyUserInfo
 {
 public:
   virtual ~CWyUserInfo();
@@ -38,7 +40,7 @@ public:
 
 // The record behind CWyUserInfo: a getter and a setter per field, values
 // kept as given.
-class CWyUserInfoImpl : public CWyUserInfo
+class HALDEMOR_EXPORT CWyUserInfoImpl : public CWyUserInfo
 {
 public:
   const QString& GetAppId() const override { return m_appId; }
@@ -82,8 +84,8 @@ private:
 };
 
 // The process-wide instance, null until the first GetWyUserInfo.
-extern CWyUserInfo* g_wyUserInfo;
+HALDEMOR_EXPORT extern CWyUserInfo* g_wyUserInfo;
 // Makes a new, empty instance when there is none. Not locked: GUI thread.
-CWyUserInfo* GetWyUserInfo();
+HALDEMOR_EXPORT CWyUserInfo* GetWyUserInfo();
 // Destroys the instance, if any; the next GetWyUserInfo starts empty.
-void ResetWyUserInfo();
+HALDEMOR_EXPORT void ResetWyUserInfo();

@@ -5,9 +5,10 @@
 // nobody can start new work during the wait. On other threads the helpers
 // wait as CWyWorkerThread's do.
 #pragma once
+#include "HaldemorExport.h"
 #include "services/threads/WyWorkerThread.h"
 
-class CWyCooperativeWorkerThread : public CWyWorkerThread
+class HALDEMOR_EXPORT CWyCooperativeWorkerThread : public CWyWorkerThread
 {
 public:
   // The caller holds the lock for writing: the GUI thread unlocks it while it

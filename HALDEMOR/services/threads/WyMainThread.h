@@ -9,4 +9,6 @@
 #pragma once
 #include <functional>
 
-void DispatchToMainThread(std::function<void()> function);
+#include "HaldemorExport.h"
+
+HALDEMOR_EXPORT void DispatchToMainThread(std::function<void()> function);

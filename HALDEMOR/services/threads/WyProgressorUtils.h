@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "HaldemorExport.h"
+
 class CWyString;
 
 namespace WyProgressorUtils
@@ -12,7 +14,7 @@ namespace WyProgressorUtils
 // otherwise); -1 means no progress can be given. Each open level holds its
 // item count and the items done, and divides its parent's current part into
 // equal parts.
-class Progressor
+class HALDEMOR_EXPORT Progressor
 {
 public:
   // How a task shows its progress: 0 not at all, any other value on.
@@ -69,7 +71,7 @@ private:
 };
 
 // An object that reports to a progressor it does not own.
-class Progressible
+class HALDEMOR_EXPORT Progressible
 {
 public:
   void SetProgressor(Progressor* pProgressor) { m_pProgressor = pProgressor; }

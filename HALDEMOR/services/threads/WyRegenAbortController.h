@@ -5,8 +5,9 @@
 // 0x40) switches it off for good. The controller belongs to the thread that
 // regenerates and takes no lock.
 #pragma once
+#include "HaldemorExport.h"
 
-class CWyRegenAbortController
+class HALDEMOR_EXPORT CWyRegenAbortController
 {
 public:
   CWyRegenAbortController();

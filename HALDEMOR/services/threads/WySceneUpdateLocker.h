@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 
+#include "HaldemorExport.h"
 #include "documents/WyDocumentManagerReactor.h"
 
 class CWyScene;
@@ -13,7 +14,7 @@ namespace WyProgressorUtils
 {
 // The locker's state; it listens to the document manager while it holds a
 // document. Not reference-counted.
-class SceneUpdateLockerImpl : public OdStaticRxObject<CWyDocumentManagerReactor>
+class HALDEMOR_EXPORT SceneUpdateLockerImpl : public OdStaticRxObject<CWyDocumentManagerReactor>
 {
 public:
   SceneUpdateLockerImpl() = default;
@@ -31,7 +32,7 @@ private:
   CWyScene* m_pScene = nullptr;
 };
 
-class SceneUpdateLocker
+class HALDEMOR_EXPORT SceneUpdateLocker
 {
 public:
   // Locks the active document.

@@ -2,10 +2,11 @@
 // handed to the application's task processor, or done on the calling thread
 // when there is none.
 #pragma once
+#include "HaldemorExport.h"
 
 namespace WyThreadUtils
 {
-class SimpleTask
+class HALDEMOR_EXPORT SimpleTask
 {
 public:
   virtual ~SimpleTask();

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <functional>
 
+#include "HaldemorExport.h"
+
 class CWyString;
 
 namespace WyThreadUtils
@@ -18,7 +20,7 @@ class Task;
 
 namespace WyThreadUtilsImpl
 {
-class TaskProcessor
+class HALDEMOR_EXPORT TaskProcessor
 {
 public:
   TaskProcessor();
@@ -49,5 +51,5 @@ public:
   static TaskProcessor* Get();
 };
 
-extern std::atomic<TaskProcessor*> g_pTaskProcessor;
+HALDEMOR_EXPORT extern std::atomic<TaskProcessor*> g_pTaskProcessor;
 } // namespace WyThreadUtilsImpl

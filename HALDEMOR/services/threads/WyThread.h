@@ -2,10 +2,11 @@
 // application's implementation object; the facade forwards to it and offers
 // the one process-wide critical section of the library.
 #pragma once
+#include "HaldemorExport.h"
 
 // The application's thread behind a CWyThread. Callers reach the operations
 // by slot, so their order is fixed.
-class CWyThreadImpl
+class HALDEMOR_EXPORT CWyThreadImpl
 {
 public:
   virtual ~CWyThreadImpl();
@@ -15,7 +16,7 @@ public:
   virtual void Resume() = 0;
 };
 
-class CWyThread
+class HALDEMOR_EXPORT CWyThread
 {
 public:
   CWyThread() = default;

@@ -1,17 +1,18 @@
 // Parallel work on the SDK's thread pool ("ThreadPool" module), fork-join.
 #pragma once
+#include "HaldemorExport.h"
 #include "root/RxThreadPoolService.h"
 
 namespace WyThreadUtils
 {
 // How many workers the pool offers: its thread count, and 1 when the module
 // is missing or reports no threads.
-int GetMaxThreadCount();
+HALDEMOR_EXPORT int GetMaxThreadCount();
 
 // One work function run by several numbered workers at once. The derived
 // class divides the work among the worker numbers and guards its own shared
 // data.
-class Apc
+class HALDEMOR_EXPORT Apc
 {
 public:
   virtual ~Apc();
@@ -26,7 +27,7 @@ public:
 };
 
 // The pool's work item for one worker of an Apc.
-class ApcNumberedWrapper : public OdApcAtom
+class HALDEMOR_EXPORT ApcNumberedWrapper : public OdApcAtom
 {
 public:
   ApcNumberedWrapper(Apc* pApc, int worker) : m_pApc(pApc), m_nWorker(worker) {}

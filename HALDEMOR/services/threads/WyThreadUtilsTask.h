@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 
+#include "HaldemorExport.h"
 #include "services/threads/WyProgressorUtils.h"
 
 class CWyString;
@@ -19,7 +20,7 @@ class SpinnerDialog;
 
 namespace WyThreadUtils
 {
-class Task : public WyProgressorUtils::Progressible
+class HALDEMOR_EXPORT Task : public WyProgressorUtils::Progressible
 {
 public:
   class TaskImpl;
@@ -83,7 +84,7 @@ private:
 };
 
 // The private state of a task, for task processors.
-class Task::TaskImpl
+class HALDEMOR_EXPORT Task::TaskImpl
 {
 public:
   // Null for a null task.
@@ -108,7 +109,7 @@ public:
   std::recursive_mutex dialogMutex;
 };
 
-void RunInlineTask(std::function<void(Task*)> body, const CWyString& statusLabel, const CWyString& modalLabel,
+HALDEMOR_EXPORT void RunInlineTask(std::function<void(Task*)> body, const CWyString& statusLabel, const CWyString& modalLabel,
                    WyProgressorUtils::Progressor::Mode modalMode, const CWyString& defaultLabel,
                    WyProgressorUtils::Progressor::Mode defaultMode, bool allowUserInteractions, bool abortable);
 } // namespace WyThreadUtils

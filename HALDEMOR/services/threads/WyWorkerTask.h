@@ -2,9 +2,10 @@
 #pragma once
 #include <QtCore/QObject>
 
+#include "HaldemorExport.h"
 #include "services/threads/WyWorkerTelemetry.h"
 
-class CWyWorkerTask : public QObject, public CWyWorkerTelemetry
+class HALDEMOR_EXPORT CWyWorkerTask : public QObject, public CWyWorkerTelemetry
 {
 public:
   CWyWorkerTask();

@@ -3,7 +3,9 @@
 #pragma once
 #include <atomic>
 
-class CWyWorkerTelemetry
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyWorkerTelemetry
 {
 public:
   enum State

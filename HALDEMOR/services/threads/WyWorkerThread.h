@@ -6,6 +6,7 @@
 
 #include <QtCore/QThread>
 
+#include "HaldemorExport.h"
 #include "services/threads/WyWorkerTelemetry.h"
 
 class IWyWorkerThreads;
@@ -13,7 +14,7 @@ class QReadWriteLock;
 class QSemaphore;
 class QWaitCondition;
 
-class CWyWorkerThread : public QThread, public CWyWorkerTelemetry
+class HALDEMOR_EXPORT CWyWorkerThread : public QThread, public CWyWorkerTelemetry
 {
 public:
   CWyWorkerThread();

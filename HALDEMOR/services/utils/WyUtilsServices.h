@@ -4,6 +4,7 @@
 // reaching up to the documents subsystem; CWyUtils inherits them, so every
 // caller still writes CWyUtils::....
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyUtilsCore.h"
 #include "root/OdArray.h"
 #include "root/OdTypes.h"
@@ -16,7 +17,7 @@ class QPoint;
 class QString;
 class QWidget;
 
-class CWyUtilsServices : public CWyUtilsCore
+class HALDEMOR_EXPORT CWyUtilsServices : public CWyUtilsCore
 {
 public:
   // ---- Folder paths (services/utils/WyUtilsPaths.cpp)
@@ -82,10 +83,10 @@ public:
   static void LoadModeler();
 };
 
-extern CWyString g_WorkingDirPath;
-extern CWyString g_ApplicationDirPath;
-extern CWyString g_ApplicationFilePath;
+HALDEMOR_EXPORT extern CWyString g_WorkingDirPath;
+HALDEMOR_EXPORT extern CWyString g_ApplicationDirPath;
+HALDEMOR_EXPORT extern CWyString g_ApplicationFilePath;
 
-void SetWorkingDirPath(const CWyString& path);
-void SetApplicationDirPath(const CWyString& path);
-void SetApplicationFilePath(const CWyString& path);
+HALDEMOR_EXPORT void SetWorkingDirPath(const CWyString& path);
+HALDEMOR_EXPORT void SetApplicationDirPath(const CWyString& path);
+HALDEMOR_EXPORT void SetApplicationFilePath(const CWyString& path);

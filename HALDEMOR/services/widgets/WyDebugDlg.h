@@ -6,9 +6,11 @@
 
 #include <QtWidgets/QDialog>
 
+#include "HaldemorExport.h"
+
 class Ui_CWyDebugDlg;
 
-class CWyDebugDlg : public QDialog
+class HALDEMOR_EXPORT CWyDebugDlg : public QDialog
 {
   Q_OBJECT
 

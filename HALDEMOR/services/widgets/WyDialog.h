@@ -14,11 +14,12 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QInputDialog>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 class CWyDocument;
 
-class CWyDialog : public QDialog
+class HALDEMOR_EXPORT CWyDialog : public QDialog
 {
   Q_OBJECT
 
@@ -89,7 +90,7 @@ private:
   QCursor m_savedCursor;
 };
 
-class CWyInputDialog : public QInputDialog
+class HALDEMOR_EXPORT CWyInputDialog : public QInputDialog
 {
   Q_OBJECT
 
@@ -100,7 +101,7 @@ public:
 
 // Blocks the input of every window of the application while it lives, as a
 // modal window would, without showing anything.
-class CWyAppModalLock
+class HALDEMOR_EXPORT CWyAppModalLock
 {
 public:
   explicit CWyAppModalLock(QWidget* pParent = nullptr);
@@ -121,30 +122,30 @@ private:
 // when the library loads; until then they do nothing. Each returns the opener
 // it replaces.
 typedef void (*WyDialogHelpOpener)(int helpId, QWidget* pDialog);
-WyDialogHelpOpener SetWyDialogHelpOpener(WyDialogHelpOpener opener);
+HALDEMOR_EXPORT WyDialogHelpOpener SetWyDialogHelpOpener(WyDialogHelpOpener opener);
 typedef void (*WyDialogWelcomeOpener)();
-WyDialogWelcomeOpener SetWyDialogWelcomeOpener(WyDialogWelcomeOpener opener);
+HALDEMOR_EXPORT WyDialogWelcomeOpener SetWyDialogWelcomeOpener(WyDialogWelcomeOpener opener);
 
 // The platform's bookkeeping of dialog windows, which also sits above the
 // widgets and is installed by the platform layer when the library loads.
-struct WyDialogPlatform
+struct HALDEMOR_EXPORT WyDialogPlatform
 {
   void (*addDialogWindow)(QWidget* pWidget) = nullptr;
   void (*removeDialogWindow)(QWidget* pWidget) = nullptr;
   void (*enableDockMenuQuitItem)(bool enable) = nullptr;
   void (*initNativeDialog)(QDialog* pDialog, bool staticDialog) = nullptr;
 };
-void SetWyDialogPlatform(const WyDialogPlatform& platform);
-const WyDialogPlatform& GetWyDialogPlatform();
+HALDEMOR_EXPORT void SetWyDialogPlatform(const WyDialogPlatform& platform);
+HALDEMOR_EXPORT const WyDialogPlatform& GetWyDialogPlatform();
 
 // The main frame's main window; null without system services or main frame.
-QWidget* WyMainWindow();
+HALDEMOR_EXPORT QWidget* WyMainWindow();
 // The parent itself, or the main window for null.
-QWidget* WyParentOrMainWindow(QWidget* pParent);
+HALDEMOR_EXPORT QWidget* WyParentOrMainWindow(QWidget* pParent);
 
 // For the library's modal boxes: while one is shown the document's drawing
 // area shows the arrow (its own cursor kept in savedCursor) and the
 // document's input-point manager hears of the box. A null document, drawing
 // area or notifier skips its step.
-void WyTakeDrawingAreaForModalBox(CWyDocument* pDocument, QCursor& savedCursor);
-void WyNotifyModalBoxHidden(CWyDocument* pDocument);
+HALDEMOR_EXPORT void WyTakeDrawingAreaForModalBox(CWyDocument* pDocument, QCursor& savedCursor);
+HALDEMOR_EXPORT void WyNotifyModalBoxHidden(CWyDocument* pDocument);

@@ -5,11 +5,12 @@
 #pragma once
 #include <memory>
 
+#include "HaldemorExport.h"
 #include "services/widgets/WyDialog.h"
 
 class Ui_CWyDlgEncoding;
 
-class CWyDlgEncoding : public CWyDialog
+class HALDEMOR_EXPORT CWyDlgEncoding : public CWyDialog
 {
   Q_OBJECT
 

@@ -2,8 +2,9 @@
 // about the event it is handling. It lives down here because the dialog base
 // asks it before running modally.
 #pragma once
+#include "HaldemorExport.h"
 
-class CWyEventHelperInfo
+class HALDEMOR_EXPORT CWyEventHelperInfo
 {
 public:
   // The process-wide record, made on first use.

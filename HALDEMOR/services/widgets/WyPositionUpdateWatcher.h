@@ -5,11 +5,13 @@
 
 #include <QtCore/QObject>
 
+#include "HaldemorExport.h"
+
 class QWidget;
 
 namespace WyProgressorUtils
 {
-class PositionUpdateWatcher : public QObject
+class HALDEMOR_EXPORT PositionUpdateWatcher : public QObject
 {
 public:
   // Watches from now on; the watched widget must outlive the watcher.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "HaldemorExport.h"
 #include "services/widgets/WyDialog.h"
 
 class CWyString;
@@ -13,7 +14,7 @@ namespace WyProgressorUtils
 {
 class SpinnerWidget;
 
-class SpinnerDialog : public CWyDialog
+class HALDEMOR_EXPORT SpinnerDialog : public CWyDialog
 {
 public:
   // The dialog is sized over its parent, 150 x 150 without one.

@@ -9,11 +9,13 @@
 #include <QtCore/QRectF>
 #include <QtWidgets/QWidget>
 
+#include "HaldemorExport.h"
+
 class CWyString;
 
 namespace WyProgressorUtils
 {
-class SpinnerWidget : public QWidget
+class HALDEMOR_EXPORT SpinnerWidget : public QWidget
 {
 public:
   // With a parent the spinner covers the parent's whole area and follows it;
@@ -49,5 +51,5 @@ private:
 };
 
 // The cross, or its larger hover area.
-QRectF GetCrossRect(const SpinnerWidget* pSpinner, bool hover);
+HALDEMOR_EXPORT QRectF GetCrossRect(const SpinnerWidget* pSpinner, bool hover);
 } // namespace WyProgressorUtils

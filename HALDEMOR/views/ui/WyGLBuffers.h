@@ -3,9 +3,11 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
+
 class CWyString;
 
-class CWyGLBuffer
+class HALDEMOR_EXPORT CWyGLBuffer
 {
 public:
   enum BufferType
@@ -39,7 +41,7 @@ protected:
   int m_height = 0;
 };
 
-class CWyGLPlatformContext
+class HALDEMOR_EXPORT CWyGLPlatformContext
 {
 public:
   virtual ~CWyGLPlatformContext();
@@ -57,7 +59,7 @@ public:
   static int GetGLBufferFormat();
 };
 
-class CWyGLTiledTexture
+class HALDEMOR_EXPORT CWyGLTiledTexture
 {
 public:
   virtual ~CWyGLTiledTexture();

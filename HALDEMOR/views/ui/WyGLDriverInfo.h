@@ -3,6 +3,7 @@
 // core-profile desktop context, or an OpenGL ES context, each kept in a
 // GLInfoBase record that the devices' questions are answered from.
 #pragma once
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 
 class QString;
@@ -40,7 +41,7 @@ struct GLInfoBase
   int m_glslMinorVersion = 0;
 };
 
-class CWyGLDriverInfo
+class HALDEMOR_EXPORT CWyGLDriverInfo
 {
 public:
   // Probes the profiles of the current mode on the first call; true when
@@ -87,7 +88,7 @@ public:
 };
 
 // Device information that other platforms fill; nothing does here.
-struct GPUDeviceInfo
+struct HALDEMOR_EXPORT GPUDeviceInfo
 {
   static GPUDeviceInfo* get();
   static void init();

@@ -5,12 +5,14 @@
 #include <QtWidgets/QItemDelegate>
 #include <QtWidgets/QStyle>
 
-// The icon mode of an item state: disabled, selected or normal.
-QIcon::Mode wyIconMode(QStyle::State state);
-// On for an open item, else off.
-QIcon::State wyIconState(QStyle::State state);
+#include "HaldemorExport.h"
 
-class CWyItemDelegate : public QItemDelegate
+// The icon mode of an item state: disabled, selected or normal.
+HALDEMOR_EXPORT QIcon::Mode wyIconMode(QStyle::State state);
+// On for an open item, else off.
+HALDEMOR_EXPORT QIcon::State wyIconState(QStyle::State state);
+
+class HALDEMOR_EXPORT CWyItemDelegate : public QItemDelegate
 {
   Q_OBJECT
 

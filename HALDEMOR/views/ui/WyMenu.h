@@ -4,9 +4,11 @@
 #pragma once
 #include <QtWidgets/QMenu>
 
+#include "HaldemorExport.h"
+
 class CWyString;
 
-class CWyMenu : public QMenu
+class HALDEMOR_EXPORT CWyMenu : public QMenu
 {
   Q_OBJECT
 

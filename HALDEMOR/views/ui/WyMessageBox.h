@@ -7,7 +7,9 @@
 #include <QtGui/QCursor>
 #include <QtWidgets/QMessageBox>
 
-class CWyMessageBox : public QMessageBox
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyMessageBox : public QMessageBox
 {
   Q_OBJECT
 
@@ -64,4 +66,4 @@ private:
 };
 
 // The dark picture of a standard icon; empty for no icon.
-QString getdarkIconResourcePath(QMessageBox::Icon icon);
+HALDEMOR_EXPORT QString getdarkIconResourcePath(QMessageBox::Icon icon);

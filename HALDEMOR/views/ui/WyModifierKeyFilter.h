@@ -4,9 +4,11 @@
 #pragma once
 #include <Qt>
 
+#include "HaldemorExport.h"
+
 class QEvent;
 
-class CWyModifierKeyFilter
+class HALDEMOR_EXPORT CWyModifierKeyFilter
 {
 public:
   // The Qt key code of the modifier whose click the event completes, else 0.

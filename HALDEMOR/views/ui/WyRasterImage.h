@@ -4,11 +4,12 @@
 #pragma once
 #include <vector>
 
+#include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "gi/GiRasterImage.h"
 #include "services/accessors/WyAccessor.h"
 
-class CWyRasterImage : public OdGiRasterImageParam
+class HALDEMOR_EXPORT CWyRasterImage : public OdGiRasterImageParam
 {
   OD_RX_DECLARE_MEMBERS(CWyRasterImage);
 
@@ -19,7 +20,7 @@ class CWyRasterImage : public OdGiRasterImageParam
   void setTransparencyMode(TransparencyMode mode) override;
 };
 
-class CWyRasterImageCache
+class HALDEMOR_EXPORT CWyRasterImageCache
 {
 public:
   virtual ~CWyRasterImageCache();

@@ -2,6 +2,7 @@
 // stand in for a screen of a given resolution, or for none at all, which the
 // offscreen platform cannot show.
 #pragma once
+#include "HaldemorExport.h"
 
 class QScreen;
 class QWidget;
@@ -17,16 +18,16 @@ struct WyScreenOverride
 namespace WyScreenMetrics
 {
 // Null puts the real screens back.
-void setOverride(const WyScreenOverride* pOverride);
+HALDEMOR_EXPORT void setOverride(const WyScreenOverride* pOverride);
 
 // The screen of the main frame's main window, the primary screen without
 // one; null when there is no screen.
-const QScreen* mainScreen();
-const QScreen* primaryScreen();
+HALDEMOR_EXPORT const QScreen* mainScreen();
+HALDEMOR_EXPORT const QScreen* primaryScreen();
 // The values of a non-null screen.
-double logicalDpiX(const QScreen* pScreen);
-double devicePixelRatio(const QScreen* pScreen);
+HALDEMOR_EXPORT double logicalDpiX(const QScreen* pScreen);
+HALDEMOR_EXPORT double devicePixelRatio(const QScreen* pScreen);
 // The screen of the widget's first ancestor (the widget included) with a
 // native window; null when none has one or its window has no screen.
-const QScreen* screenOf(const QWidget* pWidget);
+HALDEMOR_EXPORT const QScreen* screenOf(const QWidget* pWidget);
 } // namespace WyScreenMetrics

@@ -7,7 +7,9 @@
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyle>
 
-class CWyStyleTabButtonSmall : public QStyle
+#include "HaldemorExport.h"
+
+class HALDEMOR_EXPORT CWyStyleTabButtonSmall : public QStyle
 {
   Q_OBJECT
 
@@ -71,7 +73,7 @@ private:
   int m_mask;
 };
 
-class CWyTabBarStyle : public QProxyStyle
+class HALDEMOR_EXPORT CWyTabBarStyle : public QProxyStyle
 {
   Q_OBJECT
 

@@ -6,13 +6,14 @@
 #include <QtCore/QMap>
 #include <QtCore/QString>
 
+#include "HaldemorExport.h"
 #include "documents/utils/WyUtilsDocuments.h"
 #include "root/OdTypes.h"
 
 class QIcon;
 class QWidget;
 
-class CWyUtilsViews : public CWyUtilsDocuments
+class HALDEMOR_EXPORT CWyUtilsViews : public CWyUtilsDocuments
 {
 public:
   // ---- Icons (views/ui/WyUtilsIcons.cpp)

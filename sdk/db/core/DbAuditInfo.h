@@ -1,11 +1,12 @@
 // The record a recovery reports its problems to. Hosts derive from it to
 // print the lines; the base keeps the last line and counts the errors.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdString.h"
 
 class OdRxObject;
 
-class OdDbAuditInfo
+class SDK_EXPORT OdDbAuditInfo
 {
 public:
   struct MsgInfo

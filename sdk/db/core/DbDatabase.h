@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "SdkExport.h"
 #include "db/tables/DbLinetypeLoading.h"
 #include "db/ids/DbObjectId.h"
 #include "db/core/DbSysVars.h"
@@ -19,7 +20,7 @@ class OdDbStub;
 struct OdDbDxfKeep;
 struct OdDbUndoLog;
 
-class OdDbDatabase : public OdRxObject
+class SDK_EXPORT OdDbDatabase : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDatabase);
 
@@ -170,5 +171,5 @@ typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;
 
 // Sets the drawing's own code page, whatever an override of getDWGCODEPAGE
 // answers.
-void odDbSetDWGCODEPAGE(OdDbDatabase& db, OdCodePageId codePage);
+SDK_EXPORT void odDbSetDWGCODEPAGE(OdDbDatabase& db, OdCodePageId codePage);
 

@@ -2,6 +2,7 @@
 // variables, each listed variable with a pair of its own, then with the
 // generic pair that names it. Every notification is empty here.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
@@ -49,7 +50,7 @@ class OdDbDatabase;
   ODDB_REACTOR_DRAWING_SYSVARS(VAR)                                                \
   ODDB_REACTOR_DOCUMENT_SYSVARS(VAR)
 
-class OdDbDatabaseReactor : public OdRxObject
+class SDK_EXPORT OdDbDatabaseReactor : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDatabaseReactor);
 

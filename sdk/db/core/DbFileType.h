@@ -4,6 +4,8 @@
 #pragma once
 #include <string_view>
 
+#include "SdkExport.h"
+
 enum class OdDbFileType
 {
   kUnknown,
@@ -14,4 +16,4 @@ enum class OdDbFileType
 
 // The bytes at the start of the file; 1024 leave room for
 // leading comments.
-OdDbFileType odDbFileTypeOf(std::string_view head);
+SDK_EXPORT OdDbFileType odDbFileTypeOf(std::string_view head);

@@ -2,13 +2,14 @@
 // this class and adds its own operations after these.
 #pragma once
 class OdDbAuditInfo;
+#include "SdkExport.h"
 #include "db/core/DbDatabase.h"
 #include "db/core/OdDb.h"
 #include "root/OdStreamBuf.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
-class OdDbHostAppServices : public OdRxObject
+class SDK_EXPORT OdDbHostAppServices : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbHostAppServices);
 
@@ -66,7 +67,7 @@ protected:
 typedef OdSmartPtr<OdDbHostAppServices> OdDbHostAppServicesPtr;
 
 // The host services of this edition of the SDK; hosts derive from it.
-class OdDbHostAppServices2 : public OdDbHostAppServices
+class SDK_EXPORT OdDbHostAppServices2 : public OdDbHostAppServices
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbHostAppServices2);
 

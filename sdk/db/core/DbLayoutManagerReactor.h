@@ -2,11 +2,12 @@
 // removed, copied, renamed or made current, and when a plot-style table
 // changes. Every notification is empty here.
 #pragma once
+#include "SdkExport.h"
 #include "db/ids/DbObjectId.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
-class OdDbLayoutManagerReactor : public OdRxObject
+class SDK_EXPORT OdDbLayoutManagerReactor : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbLayoutManagerReactor);
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 
+#include "SdkExport.h"
 #include "db/core/DbClasses.h"
 #include "db/ids/DbObjectId.h"
 #include "gi/GiDrawable.h"
@@ -71,7 +72,7 @@ const T& odDbCopySource(const OdRxObject* pSource)
 // reference, and every open adds one; an object is open while references
 // beyond the database's own are held (D-60). Objects outside a database are
 // always read- and write-enabled.
-class OdDbObject : public OdGiDrawable
+class SDK_EXPORT OdDbObject : public OdGiDrawable
 {
   ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbObject);
 

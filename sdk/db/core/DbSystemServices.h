@@ -3,9 +3,10 @@
 // is installed for the process; until a host installs its own, the stand-in's
 // answers (root/RxSystemServices.h) serve.
 #pragma once
+#include "SdkExport.h"
 #include "root/RxSystemServices.h"
 
-class OdDbSystemServices : public OdRxSystemServices
+class SDK_EXPORT OdDbSystemServices : public OdRxSystemServices
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbSystemServices);
 
@@ -14,10 +15,10 @@ protected:
 };
 
 // The installed services; never null.
-OdDbSystemServices* odSystemServices();
+SDK_EXPORT OdDbSystemServices* odSystemServices();
 
 // Stand-in only, in place of the SDK's initialisation: makes pServices what
 // odSystemServices() answers (null: the stand-in's own again) and answers the
 // services it replaces. The object is not owned and must outlive its
 // installation.
-OdDbSystemServices* odStandinSetSystemServices(OdDbSystemServices* pServices);
+SDK_EXPORT OdDbSystemServices* odStandinSetSystemServices(OdDbSystemServices* pServices);

@@ -1,5 +1,6 @@
 // The preview a drawing file carries, without opening the drawing.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdArray.h"
 
 class OdStreamBuf;
@@ -21,4 +22,4 @@ struct OdThumbnailImage
 // or disagrees with its data, or whose data is no hexadecimal text,
 // eEndOfFile for a section cut short and eNotSupported for a stream that is
 // no drawing.
-void odDbGetPreviewBitmap(OdStreamBuf* pStreamBuf, OdThumbnailImage* pThumbnail);
+SDK_EXPORT void odDbGetPreviewBitmap(OdStreamBuf* pStreamBuf, OdThumbnailImage* pThumbnail);

@@ -1,9 +1,10 @@
 // The undo and redo controllers of a database record its history; the SDK
 // edition's database extension hands them out (ext/WyDbExtension.h).
 #pragma once
+#include "SdkExport.h"
 #include "root/RxObject.h"
 
-class OdDbUndoController : public OdRxObject
+class SDK_EXPORT OdDbUndoController : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbUndoController);
 

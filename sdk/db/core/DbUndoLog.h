@@ -6,11 +6,12 @@
 #include <set>
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 
 class OdDbStub;
 
-struct OdDbUndoLog
+struct SDK_EXPORT OdDbUndoLog
 {
   struct Before
   {

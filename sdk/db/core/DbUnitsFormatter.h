@@ -3,13 +3,14 @@
 // without a drawing; a drawing's formatter implements the twelve operations
 // of OdDbBaseUnitsFormatter.
 #pragma once
+#include "SdkExport.h"
 #include "cm/CmColor.h"
 #include "ge/GePoint3d.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 #include "root/SharedPtr.h"
 
-class OdUnitsFormatter : public OdRxObject
+class SDK_EXPORT OdUnitsFormatter : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdUnitsFormatter);
 
@@ -44,7 +45,7 @@ public:
                           const OdChar* decsep = nullptr);
 };
 
-class OdDbBaseUnitsFormatter : public OdUnitsFormatter
+class SDK_EXPORT OdDbBaseUnitsFormatter : public OdUnitsFormatter
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbBaseUnitsFormatter);
 
@@ -67,7 +68,7 @@ protected:
   OdDbBaseUnitsFormatter() = default;
 };
 
-class OdDbUnitsFormatter : public OdDbBaseUnitsFormatter
+class SDK_EXPORT OdDbUnitsFormatter : public OdDbBaseUnitsFormatter
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbUnitsFormatter);
 

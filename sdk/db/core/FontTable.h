@@ -1,10 +1,11 @@
 // The fonts the SDK has loaded, by file name, shared by the whole process.
 // The stand-in reads SHX fonts only (D-23), so that is what the table holds.
 #pragma once
+#include "SdkExport.h"
 #include "gi/ShxFont.h"
 #include "root/OdString.h"
 
-class OdFontTable
+class SDK_EXPORT OdFontTable
 {
 public:
   // The font of the file, loaded through odSystemServices() on the first

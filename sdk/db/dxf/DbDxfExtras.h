@@ -8,16 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/dxf/DbDxfMappers.h"
 
 // The handle text of an id as written: "0" for the null id and for objects
 // the writer writes without a handle.
-std::string odDbDxfHandleOf(const OdDbObjectId& id);
+SDK_EXPORT std::string odDbDxfHandleOf(const OdDbObjectId& id);
 
 // Bytes of hexadecimal text, appended; false for an odd count of digits or
 // a character that is no digit.
-bool odDbDxfHexToBytes(std::string_view text, OdBinaryData& bytes);
-std::string odDbDxfBytesToHex(const OdUInt8* pBytes, std::size_t size);
+SDK_EXPORT bool odDbDxfHexToBytes(std::string_view text, OdBinaryData& bytes);
+SDK_EXPORT std::string odDbDxfBytesToHex(const OdUInt8* pBytes, std::size_t size);
 
 // Which groups lie inside a {...} block of 102 groups that closes: an
 // opening without its close before the next 102 opens none.
@@ -86,15 +87,15 @@ std::size_t odDbDxfXDataStart(const std::vector<Group>& groups)
 // applications; null when there is none. Throws OdError(eDxfSyntax) for data
 // before the first application, a value that is no number where one is due,
 // bad binary text or a coordinate without its x.
-OdResBufPtr odDbDxfReadXData(const OdDxfRecord& record, std::size_t first, const OdDbDxfFormat& format);
+SDK_EXPORT OdResBufPtr odDbDxfReadXData(const OdDxfRecord& record, std::size_t first, const OdDbDxfFormat& format);
 
 // The head groups of the object's reactors and extension dictionary (R13
 // and later).
-void odDbDxfPutHeadExtras(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);
-void odDbDxfPutXData(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);
+SDK_EXPORT void odDbDxfPutHeadExtras(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);
+SDK_EXPORT void odDbDxfPutXData(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);
 
 // A record as written, with the object's reactors, extension dictionary and
 // extended data in place of those the record carries. A part that reads the
 // same as the object's stays as it is, so an unchanged record is unchanged
 // to the byte.
-void odDbDxfReplaceExtras(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);
+SDK_EXPORT void odDbDxfReplaceExtras(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "SdkExport.h"
 #include "db/core/DbDatabase.h"
 
 class OdStreamBuf;
@@ -18,7 +19,7 @@ typedef std::function<void(const OdString& problem)> OdDbDxfProblemSink;
 // the reader reports what it can pass over and goes on.
 // The drawing goes into pInto when given, a database made without the
 // default records (of the host's class, say); else into a new one.
-OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size,
+SDK_EXPORT OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size,
                             const OdDbDxfProblemSink& problems = OdDbDxfProblemSink(),
                             OdDbDatabasePtr pInto = OdDbDatabasePtr());
 
@@ -29,7 +30,7 @@ OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size,
 // the versions differ. Reals the objects hold get `precision` significant
 // digits, or from 16 on the shortest text that reads back the same double;
 // eInvalidInput for a precision below 1.
-std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version, int precision = 16);
+SDK_EXPORT std::string odDbWriteDxf(const OdDbDatabase& db, OdDb::DwgVersion version, int precision = 16);
 
 // The stream's bytes from its start to its end.
-std::string odDbStreamBytes(OdStreamBuf& stream);
+SDK_EXPORT std::string odDbStreamBytes(OdStreamBuf& stream);

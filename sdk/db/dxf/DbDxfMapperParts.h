@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "SdkExport.h"
 #include "db/dxf/DbDxfMappers.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GePoint3d.h"
@@ -14,33 +15,33 @@ namespace OdDbDxfParts
 {
 typedef OdDxfGroups Groups;
 
-void put(Groups& groups, int code, std::string value);
+SDK_EXPORT void put(Groups& groups, int code, std::string value);
 // Empty while the format is after the codes only.
-void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value);
-void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z);
-void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker);
+SDK_EXPORT void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value);
+SDK_EXPORT void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z);
+SDK_EXPORT void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker);
 // The layer and colour groups; false for any other.
-bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format);
-void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format);
-bool isZAxis(const OdGeVector3d& v);
+SDK_EXPORT bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format);
+SDK_EXPORT void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format);
+SDK_EXPORT bool isZAxis(const OdGeVector3d& v);
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 // The value on the grid of 1e-9 when it is off it only in its last bits,
 // which a change of units or frames leaves.
-double withoutLastBitNoise(double value);
+SDK_EXPORT double withoutLastBitNoise(double value);
 // Degrees of an angle in radians, without the last-bit noise of the unit change.
-double degreesOf(double radians);
+SDK_EXPORT double degreesOf(double radians);
 // A point a file gives in the plane of a normal (its OCS), in world coordinates.
-OdGePoint3d worldPointOfOcs(const OdGeVector3d& normal, const OdGePoint3d& ocsPoint);
+SDK_EXPORT OdGePoint3d worldPointOfOcs(const OdGeVector3d& normal, const OdGePoint3d& ocsPoint);
 // A world point in the plane of a normal, as a file has it; the frame change
 // leaves noise in the last bits, which would creep on every save.
-OdGePoint3d ocsPointOfWorld(const OdGeVector3d& normal, const OdGePoint3d& worldPoint);
+SDK_EXPORT OdGePoint3d ocsPointOfWorld(const OdGeVector3d& normal, const OdGePoint3d& worldPoint);
 // Values that read the same: equal text, or numbers equal but for the last
 // bits a round trip through other units (degrees) leaves.
-bool sameValue(const OdDxfGroup& kept, const OdDxfGroup& present);
+SDK_EXPORT bool sameValue(const OdDxfGroup& kept, const OdDxfGroup& present);
 
 // x, y, z of a point or vector group family (10, 20, 30).
-struct Triple
+struct SDK_EXPORT Triple
 {
   double v[3] = {0.0, 0.0, 0.0};
 
@@ -60,19 +61,19 @@ struct Triple
 } // namespace OdDbDxfParts
 
 // The mappers of DbDxfCurveMappers.cpp, or null.
-const OdDbDxfMapper* odDbDxfCurveMapperOfName(std::string_view dxfName);
-const OdDbDxfMapper* odDbDxfCurveMapperOfClass(const OdRxClass* pClass);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfCurveMapperOfName(std::string_view dxfName);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfCurveMapperOfClass(const OdRxClass* pClass);
 // The mappers of DbDxfBodyMappers.cpp (regions, 3D faces), or null.
-const OdDbDxfMapper* odDbDxfBodyMapperOfName(std::string_view dxfName);
-const OdDbDxfMapper* odDbDxfBodyMapperOfClass(const OdRxClass* pClass);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfBodyMapperOfName(std::string_view dxfName);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfBodyMapperOfClass(const OdRxClass* pClass);
 // The mapper of a POLYLINE record by its flags; null for the meshes.
-const OdDbDxfMapper* odDbDxfPolylineMapperOf(const OdDxfRecord& record);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfPolylineMapperOf(const OdDxfRecord& record);
 // The mapper of the VERTEX records of a 2D or 3D polyline; null for others.
-const OdDbDxfMapper* odDbDxfVertexMapperOf(const OdDbObject& polyline);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfVertexMapperOf(const OdDbObject& polyline);
 
 // The mappers of layouts and their viewports (DbDxfLayoutMappers.cpp).
-const OdDbDxfMapper* odDbDxfLayoutMappers(std::size_t& count);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfLayoutMappers(std::size_t& count);
 
 // The mappers of DbDxfTextMappers.cpp, or null.
-const OdDbDxfMapper* odDbDxfTextMapperOfName(std::string_view dxfName);
-const OdDbDxfMapper* odDbDxfTextMapperOfClass(const OdRxClass* pClass);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfTextMapperOfName(std::string_view dxfName);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfTextMapperOfClass(const OdRxClass* pClass);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/dxf/DbDxfKeep.h"
 #include "db/dxf/DxfTokenizer.h"
 #include "db/core/DbObject.h"
@@ -18,7 +19,7 @@ class OdDbDatabase;
 class OdDbSymbolTableRecord;
 
 // How the file's text and structure look.
-struct OdDbDxfFormat
+struct SDK_EXPORT OdDbDxfFormat
 {
   OdDb::DwgVersion version = OdDb::vAC15;
   OdCodePageId codePage = CP_ANSI_1252;
@@ -64,7 +65,7 @@ struct OdDbDxfFormat
 // A record as read: its groups' values point into the file's bytes.
 typedef std::vector<OdDxfGroupView> OdDxfRecord;
 
-struct OdDbDxfMapper
+struct SDK_EXPORT OdDbDxfMapper
 {
   const char* dxfName;
   OdRxClass* (*desc)();
@@ -79,16 +80,16 @@ struct OdDbDxfMapper
 };
 
 // The mapper of a DXF record name, or null.
-const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName);
 // The mapper of an object's class, or null.
-const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass);
 
 // Number texts: the shortest that reads back the same double, or, for a
 // precision below 16, that many significant digits.
-std::string odDbDxfNumber(double value, int precision = 16);
-std::string odDbDxfHandle(OdUInt64 handle);
+SDK_EXPORT std::string odDbDxfNumber(double value, int precision = 16);
+SDK_EXPORT std::string odDbDxfHandle(OdUInt64 handle);
 // Throws OdError(eDxfSyntax) naming the group for text that is no number.
-double odDbDxfToDouble(const OdDxfGroupView& group);
-long long odDbDxfToInt(const OdDxfGroupView& group);
+SDK_EXPORT double odDbDxfToDouble(const OdDxfGroupView& group);
+SDK_EXPORT long long odDbDxfToInt(const OdDxfGroupView& group);
 // 0 for text that is no handle.
-OdUInt64 odDbDxfToHandle(std::string_view text);
+SDK_EXPORT OdUInt64 odDbDxfToHandle(std::string_view text);

@@ -1,10 +1,11 @@
 // Objects and entities of kinds the stand-in does not model, as read from a
 // DXF file: they keep their groups and give them back unchanged.
 #pragma once
+#include "SdkExport.h"
 #include "db/dxf/DbDxfKeep.h"
 #include "db/entities/DbEntity.h"
 
-class OdDbDxfProxyEntity : public OdDbEntity
+class SDK_EXPORT OdDbDxfProxyEntity : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbDxfProxyEntity);
 
@@ -17,7 +18,7 @@ private:
   OdDxfGroups m_groups;
 };
 
-class OdDbDxfProxyObject : public OdDbObject
+class SDK_EXPORT OdDbDxfProxyObject : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbDxfProxyObject);
 

@@ -4,21 +4,22 @@
 #pragma once
 #include <string_view>
 
+#include "SdkExport.h"
 #include "db/dxf/DbDxfMappers.h"
 
 class OdDbBlockTableRecord;
 
 // The mapper of the name or class, or null.
-const OdDbDxfMapper* odDbDxfReferenceMapperOfName(std::string_view dxfName);
-const OdDbDxfMapper* odDbDxfReferenceMapperOfClass(const OdRxClass* pClass);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfReferenceMapperOfName(std::string_view dxfName);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfReferenceMapperOfClass(const OdRxClass* pClass);
 // Linetype and dimension-style records are among them: they model their
 // patterns and extension-line gaps beside the name.
 
 // The object a record makes: a record of several classes (DIMENSION) is
 // told apart by its subclass markers.
-OdDbObjectPtr odDbDxfCreateObject(const OdDbDxfMapper& mapper, const OdDxfRecord& record);
+SDK_EXPORT OdDbObjectPtr odDbDxfCreateObject(const OdDbDxfMapper& mapper, const OdDxfRecord& record);
 
 // The BLOCK record's flags (70) and reference path (1) on the block (D-140).
-void odDbDxfReadBlockBegin(OdDbBlockTableRecord& block, const OdDxfRecord& begin, const OdDbDxfFormat& format);
+SDK_EXPORT void odDbDxfReadBlockBegin(OdDbBlockTableRecord& block, const OdDxfRecord& begin, const OdDbDxfFormat& format);
 // The flags and path a new BLOCK record is written with.
-int odDbDxfBlockFlags(const OdDbBlockTableRecord& block);
+SDK_EXPORT int odDbDxfBlockFlags(const OdDbBlockTableRecord& block);

@@ -2,9 +2,10 @@
 #pragma once
 #include <string_view>
 
+#include "SdkExport.h"
 #include "db/core/OdDb.h"
 
 // kDHL_Unknown for a name of no version.
-OdDb::DwgVersion odDbDxfVersionOfName(std::string_view name);
+SDK_EXPORT OdDb::DwgVersion odDbDxfVersionOfName(std::string_view name);
 // Empty for kDHL_Unknown.
-std::string_view odDbDxfVersionName(OdDb::DwgVersion version);
+SDK_EXPORT std::string_view odDbDxfVersionName(OdDb::DwgVersion version);

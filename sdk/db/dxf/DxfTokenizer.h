@@ -5,13 +5,15 @@
 #include <cstddef>
 #include <string_view>
 
+#include "SdkExport.h"
+
 struct OdDxfGroupView
 {
   int code = 0;
   std::string_view value;
 };
 
-class OdDxfTokenizer
+class SDK_EXPORT OdDxfTokenizer
 {
 public:
   OdDxfTokenizer(const char* pData, std::size_t size);

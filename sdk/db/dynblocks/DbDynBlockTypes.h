@@ -3,6 +3,7 @@
 // by smart pointer are run-time classes without members of their own, the
 // others are declared and never defined.
 #pragma once
+#include "SdkExport.h"
 #include "root/RxObject.h"
 
 class OdDbBlockRepresentationContext;
@@ -18,7 +19,7 @@ class OdDbBlockParamValueSet
 };
 
 #define OD_DYNBLOCKS_DECLARE_TYPE(Name)                                            \
-  class Name : public OdRxObject                                                   \
+  class SDK_EXPORT Name : public OdRxObject                                        \
   {                                                                                \
     OD_RX_DECLARE_BUILTIN_MEMBERS(Name);                                           \
   };

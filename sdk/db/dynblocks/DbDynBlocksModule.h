@@ -4,6 +4,7 @@
 // wrapper, the others wrap what they are given. In the stand-in each wrapper
 // only records which factory made it and the address of what it wraps (D-91).
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbBlockReference.h"
 #include "db/ids/DbObjectId.h"
 #include "db/dynblocks/DbDynBlockTypes.h"
@@ -12,7 +13,7 @@
 #define OD_DYNBLOCKS_MODULE_NAME L"TD_DynBlocks"
 
 // The base of every wrapper kind.
-class OdDbDynBlockWrapper : public OdRxObject
+class SDK_EXPORT OdDbDynBlockWrapper : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDynBlockWrapper);
 
@@ -143,7 +144,7 @@ private:
   W(DbBlockPropertiesTable_wrapper)
 
 #define OD_DYNBLOCKS_DECLARE_WRAPPER(Name)                                         \
-  class Od##Name : public OdDbDynBlockWrapper                                      \
+  class SDK_EXPORT Od##Name : public OdDbDynBlockWrapper                           \
   {                                                                                \
     OD_RX_DECLARE_BUILTIN_MEMBERS(Od##Name);                                       \
   };                                                                               \
@@ -158,7 +159,7 @@ OD_DYNBLOCKS_PLAIN_WRAPPERS(OD_DYNBLOCKS_DECLARE_WRAPPER)
 #define OD_DYNBLOCKS_MARK L"ACAD_ENHANCEDBLOCK"
 
 // The dynamic-block view of a block reference.
-class OdDbDynBlockReference_wrapper : public OdDbDynBlockWrapper
+class SDK_EXPORT OdDbDynBlockReference_wrapper : public OdDbDynBlockWrapper
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDynBlockReference_wrapper);
 
@@ -178,7 +179,7 @@ private:
 typedef OdSmartPtr<OdDbDynBlockReference_wrapper> OdDbDynBlockReference_wrapperPtr;
 
 // The dynamic-block view of a block table record.
-class OdDbDynBlockTableRecord_wrapper : public OdDbDynBlockWrapper
+class SDK_EXPORT OdDbDynBlockTableRecord_wrapper : public OdDbDynBlockWrapper
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDynBlockTableRecord_wrapper);
 
@@ -206,7 +207,7 @@ typedef OdSmartPtr<OdDbDynBlockTableRecord_wrapper> OdDbDynBlockTableRecord_wrap
 
 // Callers reach the factories by slot, so their order is fixed. Tests may
 // derive from the stand-in's module and register it under the module name.
-class OdDbDynBlocksModule : public OdRxModule
+class SDK_EXPORT OdDbDynBlocksModule : public OdRxModule
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDynBlocksModule);
 

@@ -3,11 +3,12 @@
 // curve members follow the vertices that are not spline control points
 // (D-118).
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbChainCurve.h"
 #include "db/entities/DbVertex.h"
 #include "db/entities/DbVertexList.h"
 
-class OdDb3dPolyline : public OdDbChainCurve
+class SDK_EXPORT OdDb3dPolyline : public OdDbChainCurve
 {
   ODDB_DECLARE_MEMBERS(OdDb3dPolyline);
 

@@ -2,10 +2,11 @@
 // the end angle. Angles are measured in the arbitrary-axis frame of the
 // normal and kept in [0, 2pi).
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbCircularGeometry.h"
 #include "db/entities/DbCurve.h"
 
-class OdDbArc : public OdDbCurve
+class SDK_EXPORT OdDbArc : public OdDbCurve
 {
   ODDB_DECLARE_MEMBERS(OdDbArc);
 

@@ -1,16 +1,17 @@
 // The records that open and close a block's entities. Only the kinds exist
 // so far: the DXF reader keeps BLOCK and ENDBLK records with the block.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 
-class OdDbBlockBegin : public OdDbEntity
+class SDK_EXPORT OdDbBlockBegin : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbBlockBegin);
 };
 
 typedef OdSmartPtr<OdDbBlockBegin> OdDbBlockBeginPtr;
 
-class OdDbBlockEnd : public OdDbEntity
+class SDK_EXPORT OdDbBlockEnd : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbBlockEnd);
 };

@@ -1,12 +1,13 @@
 // An insertion of a block: the block, where, how turned and scaled, and in
 // which plane. A compound object: its block is drawn under blockTransform().
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeScale3d.h"
 
-class OdDbBlockReference : public OdDbEntity
+class SDK_EXPORT OdDbBlockReference : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbBlockReference);
 

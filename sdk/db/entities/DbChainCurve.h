@@ -5,11 +5,12 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbCurvePieces.h"
 #include "ge/GeMatrix3d.h"
 
-class OdDbChainCurve : public OdDbCurve
+class SDK_EXPORT OdDbChainCurve : public OdDbCurve
 {
 public:
   // The polyline's plane: kLinear when its segments are lines on one
@@ -55,10 +56,10 @@ struct OdDbSegmentData
 // vertex k, and segments[k] the data of the segment that new vertex k
 // starts (bulge negated, widths swapped). A closed chain keeps its first
 // vertex (D-113).
-void odDbReverseChain(bool closed, std::vector<std::size_t>& order, std::vector<OdDbSegmentData>& segments);
+SDK_EXPORT void odDbReverseChain(bool closed, std::vector<std::size_t>& order, std::vector<OdDbSegmentData>& segments);
 
 // What a matrix does to points in the arbitrary-axis frame of a normal.
-struct OdDbOcsTransform
+struct SDK_EXPORT OdDbOcsTransform
 {
   OdGeMatrix3d fromOcs;  // the old frame to world, then the matrix
   OdGeMatrix3d toOcs;    // world to the new frame

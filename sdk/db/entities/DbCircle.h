@@ -1,9 +1,10 @@
 // A full circle.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbCircularGeometry.h"
 #include "db/entities/DbCurve.h"
 
-class OdDbCircle : public OdDbCurve
+class SDK_EXPORT OdDbCircle : public OdDbCurve
 {
   ODDB_DECLARE_MEMBERS(OdDbCircle);
 

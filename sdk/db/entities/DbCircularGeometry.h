@@ -1,12 +1,13 @@
 // What circles and arcs share: centre, radius and normal, and what a matrix
 // does to them.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbConicFrame.h"
 #include "db/entities/DbEntity.h"
 
 class OdDbEllipse;
 
-class OdDbCircularGeometry
+class SDK_EXPORT OdDbCircularGeometry
 {
 public:
   const OdGePoint3d& center() const { return m_center; }

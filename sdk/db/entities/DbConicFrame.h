@@ -3,11 +3,12 @@
 // takes such a frame to the frame of the image, with the same parameter, so
 // every transform of these curves goes through it.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeVector3d.h"
 
-class OdDbConicFrame
+class SDK_EXPORT OdDbConicFrame
 {
 public:
   OdDbConicFrame(const OdGePoint3d& center, const OdGeVector3d& a, const OdGeVector3d& b)
@@ -54,8 +55,8 @@ namespace OdDbAngle
 {
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 // The angle in [0, 2pi).
-double wrap(double angle);
+SDK_EXPORT double wrap(double angle);
 // The end of a sweep from start that turns by (end - start) taken into
 // (0, 2pi]: an end at the start, or a turn away, is a full turn.
-double endAfter(double start, double end);
+SDK_EXPORT double endAfter(double start, double end);
 } // namespace OdDbAngle

@@ -6,6 +6,7 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GeArrays.h"
 #include "ge/GePoint3d.h"
@@ -16,7 +17,7 @@ class OdGeCurve3d;
 class OdDbCurve;
 typedef OdSmartPtr<OdDbCurve> OdDbCurvePtr;
 
-class OdDbCurve : public OdDbEntity
+class SDK_EXPORT OdDbCurve : public OdDbEntity
 {
   ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbCurve);
 

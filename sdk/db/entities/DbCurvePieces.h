@@ -4,13 +4,14 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeVector3d.h"
 
 class OdGeExtents3d;
 
-struct OdDbCurvePiece
+struct SDK_EXPORT OdDbCurvePiece
 {
   OdGePoint3d start, end;
   // Arcs only: P(f) = center + radius (cos(angle + f sweep) x + sin(...) y).
@@ -37,7 +38,7 @@ struct OdDbCurvePiece
 };
 
 // The curve members over a chain of pieces.
-class OdDbPieceChain
+class SDK_EXPORT OdDbPieceChain
 {
 public:
   std::vector<OdDbCurvePiece> pieces;

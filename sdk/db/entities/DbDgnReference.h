@@ -1,8 +1,9 @@
 // A DGN underlay: the base's data under its own DXF name.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbUnderlayReference.h"
 
-class OdDbDgnReference : public OdDbUnderlayReference
+class SDK_EXPORT OdDbDgnReference : public OdDbUnderlayReference
 {
   ODDB_DECLARE_MEMBERS(OdDbDgnReference);
 };

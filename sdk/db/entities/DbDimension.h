@@ -5,12 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GePoint3d.h"
 
 class OdDbBlockTableRecord;
 
-class OdDbDimension : public OdDbEntity
+class SDK_EXPORT OdDbDimension : public OdDbEntity
 {
   ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbDimension);
 
@@ -63,7 +64,7 @@ private:
 typedef OdSmartPtr<OdDbDimension> OdDbDimensionPtr;
 
 // The origin points of the extension lines, which the linear kinds share.
-class OdDbDimensionOrigins
+class SDK_EXPORT OdDbDimensionOrigins
 {
 public:
   OdGePoint3d xLine1Point() const { return m_xLine1; }
@@ -83,7 +84,7 @@ private:
 };
 
 // Measured from the first origin to the second.
-class OdDbAlignedDimension : public OdDbDimension, public OdDbDimensionOrigins
+class SDK_EXPORT OdDbAlignedDimension : public OdDbDimension, public OdDbDimensionOrigins
 {
   ODDB_DECLARE_MEMBERS(OdDbAlignedDimension);
 
@@ -95,7 +96,7 @@ typedef OdSmartPtr<OdDbAlignedDimension> OdDbAlignedDimensionPtr;
 
 // Measured along its rotation; no aligned dimension to the class tests, as
 // in the SDK's tree.
-class OdDbRotatedDimension : public OdDbDimension, public OdDbDimensionOrigins
+class SDK_EXPORT OdDbRotatedDimension : public OdDbDimension, public OdDbDimensionOrigins
 {
   ODDB_DECLARE_MEMBERS(OdDbRotatedDimension);
 
@@ -114,7 +115,7 @@ private:
 typedef OdSmartPtr<OdDbRotatedDimension> OdDbRotatedDimensionPtr;
 
 // The centre and the chord point on the curve, which the radial kinds share.
-class OdDbDimensionRadius
+class SDK_EXPORT OdDbDimensionRadius
 {
 public:
   OdGePoint3d center() const { return m_center; }
@@ -129,7 +130,7 @@ private:
 
 // D-395: the radius of a circle or arc, from the centre (DXF 10) to the
 // chord point on the curve (15); the leader (40) runs on past the chord point.
-class OdDbRadialDimension : public OdDbDimension, public OdDbDimensionRadius
+class SDK_EXPORT OdDbRadialDimension : public OdDbDimension, public OdDbDimensionRadius
 {
   ODDB_DECLARE_MEMBERS(OdDbRadialDimension);
 
@@ -149,7 +150,7 @@ typedef OdSmartPtr<OdDbRadialDimension> OdDbRadialDimensionPtr;
 // D-395: a jogged radius of a large arc, its own DXF record
 // LARGE_RADIAL_DIMENSION: the true centre (10), the chord point (13), the
 // centre shown instead (14), the jog point (15) and the jog angle (40).
-class OdDbRadialDimensionLarge : public OdDbDimension, public OdDbDimensionRadius
+class SDK_EXPORT OdDbRadialDimensionLarge : public OdDbDimension, public OdDbDimensionRadius
 {
   ODDB_DECLARE_MEMBERS(OdDbRadialDimensionLarge);
 

@@ -3,12 +3,13 @@
 // geometric, measured from the major axis towards the minor one, and tied to
 // parameters by tan(angle) = ratio * tan(t).
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbCurve.h"
 #include "ge/GeVector3d.h"
 
 class OdDbConicFrame;
 
-class OdDbEllipse : public OdDbCurve
+class SDK_EXPORT OdDbEllipse : public OdDbCurve
 {
   ODDB_DECLARE_MEMBERS(OdDbEllipse);
 

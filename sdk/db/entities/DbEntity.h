@@ -1,6 +1,7 @@
 // The base of everything a block holds: a layer, a colour and a placement
 // that a matrix can change.
 #pragma once
+#include "SdkExport.h"
 #include "cm/CmColor.h"
 #include "db/core/DbObject.h"
 #include "db/core/OdDb.h"
@@ -12,7 +13,7 @@ class OdGePlane;
 class OdDbEntity;
 typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
 
-class OdDbEntity : public OdDbObject
+class SDK_EXPORT OdDbEntity : public OdDbObject
 {
   ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbEntity);
 

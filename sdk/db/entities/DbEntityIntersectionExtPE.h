@@ -2,9 +2,10 @@
 // meetings with other entities. The stand-in implements none and does not
 // consult it itself (D-174); code that registers one on a class calls it.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 
-class OdDbEntityIntersectionExtPE : public OdRxObject
+class SDK_EXPORT OdDbEntityIntersectionExtPE : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbEntityIntersectionExtPE);
 

@@ -1,10 +1,11 @@
 // A 3D face: three or four corners in space, each edge shown or hidden. A
 // triangle repeats its third corner as its fourth.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GePoint3d.h"
 
-class OdDbFace : public OdDbEntity
+class SDK_EXPORT OdDbFace : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbFace);
 

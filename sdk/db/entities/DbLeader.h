@@ -1,10 +1,11 @@
 // A leader: a chain of straight pieces through its vertices (the splined
 // form and the arrowhead are not modelled). Parameter k is vertex k.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbCurve.h"
 #include "ge/GeArrays.h"
 
-class OdDbLeader : public OdDbCurve
+class SDK_EXPORT OdDbLeader : public OdDbCurve
 {
   ODDB_DECLARE_MEMBERS(OdDbLeader);
 

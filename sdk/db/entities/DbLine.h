@@ -1,9 +1,10 @@
 // A line segment, with an extrusion direction and thickness.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbCurve.h"
 #include "ge/GeVector3d.h"
 
-class OdDbLine : public OdDbCurve
+class SDK_EXPORT OdDbLine : public OdDbCurve
 {
   ODDB_DECLARE_MEMBERS(OdDbLine);
 

@@ -1,9 +1,10 @@
 // A multileader, as far as dimension breaks touch it: an entity whose break
 // points the SDK recomputes from its break records.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 
-class OdDbMLeader : public OdDbEntity
+class SDK_EXPORT OdDbMLeader : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbMLeader);
 

@@ -1,8 +1,9 @@
 // A multiline. Only the kind exists so far.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 
-class OdDbMline : public OdDbEntity
+class SDK_EXPORT OdDbMline : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbMline);
 };

@@ -1,10 +1,11 @@
 // A point entity: a position, with an extrusion direction and thickness.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeVector3d.h"
 
-class OdDbPoint : public OdDbEntity
+class SDK_EXPORT OdDbPoint : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbPoint);
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/entities/DbChainCurve.h"
 #include "ge/GeCircArc2d.h"
 #include "ge/GeCircArc3d.h"
@@ -12,7 +13,7 @@
 #include "ge/GeLineSeg3d.h"
 #include "ge/GePoint2d.h"
 
-class OdDbPolyline : public OdDbChainCurve
+class SDK_EXPORT OdDbPolyline : public OdDbChainCurve
 {
   ODDB_DECLARE_MEMBERS(OdDbPolyline);
 

@@ -1,9 +1,10 @@
 // A half-line from a base point along a unit direction: parameter t >= 0 is
 // the distance from the base point.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbUnboundedLine.h"
 
-class OdDbRay : public OdDbUnboundedLine
+class SDK_EXPORT OdDbRay : public OdDbUnboundedLine
 {
   ODDB_DECLARE_MEMBERS(OdDbRay);
 

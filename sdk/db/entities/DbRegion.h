@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GeVector3d.h"
 #include "root/OdArray.h"
@@ -14,7 +15,7 @@
 class OdBrBody;
 class OdBrBrep;
 
-class OdDbRegion : public OdDbEntity
+class SDK_EXPORT OdDbRegion : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbRegion);
 

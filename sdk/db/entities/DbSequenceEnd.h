@@ -2,9 +2,10 @@
 // attributes of a block reference. Only the kind exists so far: the DXF
 // reader keeps SEQEND records with their polyline.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 
-class OdDbSequenceEnd : public OdDbEntity
+class SDK_EXPORT OdDbSequenceEnd : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbSequenceEnd);
 };

@@ -1,8 +1,9 @@
 // A 2D solid: a filled triangle or quadrilateral. Only the kind exists so far.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 
-class OdDbSolid : public OdDbEntity
+class SDK_EXPORT OdDbSolid : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbSolid);
 };

@@ -5,13 +5,14 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbSplineFit.h"
 #include "db/entities/DbSplineSisl.h"
 #include "ge/GeArrays.h"
 #include "ge/GeKnotVector.h"
 
-class OdDbSpline : public OdDbCurve
+class SDK_EXPORT OdDbSpline : public OdDbCurve
 {
   ODDB_DECLARE_MEMBERS(OdDbSpline);
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeVector3d.h"
 
@@ -19,6 +20,6 @@ struct Frame
 
 // Two or more points; zero tangents are estimated. False when the points
 // give no curve (all coincident, or a singular system).
-bool interpolate(const std::vector<OdGePoint3d>& fitPoints, const OdGeVector3d& startTangent,
+SDK_EXPORT bool interpolate(const std::vector<OdGePoint3d>& fitPoints, const OdGeVector3d& startTangent,
                  const OdGeVector3d& endTangent, Frame& frame);
 } // namespace OdDbSplineFit

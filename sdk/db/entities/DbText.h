@@ -2,6 +2,7 @@
 // every character the same advance (D-200, D-201), which is what the boxes
 // of getBoundingPoints rest on.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GeArrays.h"
 #include "ge/GePoint3d.h"
@@ -9,7 +10,7 @@
 
 // A line of text from its insertion point on its baseline (left alignment;
 // other alignments are kept in the file, not modelled).
-class OdDbText : public OdDbEntity
+class SDK_EXPORT OdDbText : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbText);
 
@@ -46,7 +47,7 @@ typedef OdSmartPtr<OdDbText> OdDbTextPtr;
 
 // Paragraphs of text ("\P" between them) in a box placed by its attachment
 // point; formatting codes are kept in the contents, not interpreted.
-class OdDbMText : public OdDbEntity
+class SDK_EXPORT OdDbMText : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbMText);
 

@@ -2,9 +2,10 @@
 // parameter the signed distance from the base point. It is no class of its
 // own to the run-time class tree, which has both under OdDbCurve.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbCurve.h"
 
-class OdDbUnboundedLine : public OdDbCurve
+class SDK_EXPORT OdDbUnboundedLine : public OdDbCurve
 {
 public:
   OdGePoint3d basePoint() const;

@@ -3,6 +3,7 @@
 // like a block reference: scaled, turned about its normal and moved to its
 // position.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GeArrays.h"
 #include "ge/GeMatrix3d.h"
@@ -10,7 +11,7 @@
 #include "ge/GeScale3d.h"
 #include "ge/GeVector3d.h"
 
-class OdDbUnderlayReference : public OdDbEntity
+class SDK_EXPORT OdDbUnderlayReference : public OdDbEntity
 {
   ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbUnderlayReference);
 

@@ -1,11 +1,12 @@
 // The vertices of 2D and 3D polylines. A polyline owns its vertices; they
 // are entities of its database when it is in one.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 #include "db/core/OdDb.h"
 #include "ge/GePoint3d.h"
 
-class OdDbVertex : public OdDbEntity
+class SDK_EXPORT OdDbVertex : public OdDbEntity
 {
   ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbVertex);
 
@@ -17,7 +18,7 @@ typedef OdSmartPtr<OdDbVertex> OdDbVertexPtr;
 
 // A vertex of a 2D polyline: a point in its arbitrary-axis frame, and the
 // bulge and widths of the segment it starts.
-class OdDb2dVertex : public OdDbVertex
+class SDK_EXPORT OdDb2dVertex : public OdDbVertex
 {
   ODDB_DECLARE_MEMBERS(OdDb2dVertex);
 
@@ -56,7 +57,7 @@ private:
 typedef OdSmartPtr<OdDb2dVertex> OdDb2dVertexPtr;
 
 // A vertex of a 3D polyline, in world coordinates.
-class OdDb3dPolylineVertex : public OdDbVertex
+class SDK_EXPORT OdDb3dPolylineVertex : public OdDbVertex
 {
   ODDB_DECLARE_MEMBERS(OdDb3dPolylineVertex);
 

@@ -4,10 +4,11 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/entities/DbVertex.h"
 
-class OdDbVertexList
+class SDK_EXPORT OdDbVertexList
 {
 public:
   OdDbVertexList() = default;

@@ -4,12 +4,13 @@
 // entity may clip it: the viewport is then a persistent reactor of that
 // entity.
 #pragma once
+#include "SdkExport.h"
 #include "db/objects/DbAnnotationScale.h"
 #include "db/views/DbUcsFrame.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GePoint2d.h"
 
-class OdDbViewport : public OdDbEntity
+class SDK_EXPORT OdDbViewport : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbViewport);
 

@@ -1,8 +1,9 @@
 // A wipeout, the masking image of a polygon. Only the kind exists so far.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 
-class OdDbWipeout : public OdDbEntity
+class SDK_EXPORT OdDbWipeout : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbWipeout);
 };

@@ -1,9 +1,10 @@
 // A line without ends through a base point along a unit direction:
 // parameter t is the signed distance from the base point.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbUnboundedLine.h"
 
-class OdDbXline : public OdDbUnboundedLine
+class SDK_EXPORT OdDbXline : public OdDbUnboundedLine
 {
   ODDB_DECLARE_MEMBERS(OdDbXline);
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/ids/DbObjectId.h"
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
@@ -18,7 +19,7 @@ class OdDbDatabase;
 // and ids as 64-bit handles. Writes go at the position and extend the buffer;
 // a read that would pass the end throws eEndOfFile and leaves the position
 // as it was.
-class OdDbDwgFiler : public OdRxObject
+class SDK_EXPORT OdDbDwgFiler : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDwgFiler);
 

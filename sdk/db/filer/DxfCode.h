@@ -1,7 +1,8 @@
 // The kind of value that a DXF group code or a result-buffer code carries.
 #pragma once
+#include "SdkExport.h"
 
-class OdDxfCode
+class SDK_EXPORT OdDxfCode
 {
 public:
   enum Type

@@ -4,6 +4,7 @@
 #pragma once
 #include <variant>
 
+#include "SdkExport.h"
 #include "cm/CmColor.h"
 #include "db/ids/DbObjectId.h"
 #include "ge/GePoint2d.h"
@@ -24,7 +25,7 @@ typedef OdSmartPtr<OdResBuf> OdResBufPtr;
 // id from a handle or a hexadecimal text, through the database given. Any
 // other pairing reads the type's empty value: "", 0, the origin, no bytes, a
 // by-layer colour, the null handle or id.
-class OdResBuf : public OdRxObject
+class SDK_EXPORT OdResBuf : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdResBuf);
 

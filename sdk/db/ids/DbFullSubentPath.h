@@ -3,10 +3,11 @@
 #pragma once
 #include <algorithm>
 
+#include "SdkExport.h"
 #include "db/ids/DbObjectId.h"
 #include "db/ids/DbSubentId.h"
 
-class OdDbFullSubentPath
+class SDK_EXPORT OdDbFullSubentPath
 {
 public:
   OdDbFullSubentPath() = default;

@@ -1,9 +1,10 @@
 // The persistent 64-bit name of an object in a drawing; zero is no handle.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdString.h"
 #include "root/OdTypes.h"
 
-class OdDbHandle
+class SDK_EXPORT OdDbHandle
 {
 public:
   OdDbHandle() = default;

@@ -2,10 +2,11 @@
 // position in a snapshot of ids, so later changes of the container do not
 // move it.
 #pragma once
+#include "SdkExport.h"
 #include "db/ids/DbObjectId.h"
 #include "root/RxObject.h"
 
-class OdDbIdIterator : public OdRxObject
+class SDK_EXPORT OdDbIdIterator : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbIdIterator);
 

@@ -2,6 +2,7 @@
 // database's lifetime. An id wraps the object's stub; the stub's address is
 // the id's value.
 #pragma once
+#include "SdkExport.h"
 #include "db/ids/DbHandle.h"
 #include "db/core/OdDb.h"
 #include "root/OdArray.h"
@@ -13,7 +14,7 @@ class OdDbStub;
 
 typedef OdSmartPtr<OdDbObject> OdDbObjectPtr;
 
-class OdDbObjectId
+class SDK_EXPORT OdDbObjectId
 {
 public:
   OdDbObjectId() = default;
@@ -51,28 +52,28 @@ private:
 };
 
 // The kinds of reference a filer records; in memory they are plain ids.
-class OdDbSoftPointerId : public OdDbObjectId
+class SDK_EXPORT OdDbSoftPointerId : public OdDbObjectId
 {
 public:
   using OdDbObjectId::OdDbObjectId;
   OdDbSoftPointerId(const OdDbObjectId& id) : OdDbObjectId(id) {}
 };
 
-class OdDbHardPointerId : public OdDbObjectId
+class SDK_EXPORT OdDbHardPointerId : public OdDbObjectId
 {
 public:
   using OdDbObjectId::OdDbObjectId;
   OdDbHardPointerId(const OdDbObjectId& id) : OdDbObjectId(id) {}
 };
 
-class OdDbSoftOwnershipId : public OdDbObjectId
+class SDK_EXPORT OdDbSoftOwnershipId : public OdDbObjectId
 {
 public:
   using OdDbObjectId::OdDbObjectId;
   OdDbSoftOwnershipId(const OdDbObjectId& id) : OdDbObjectId(id) {}
 };
 
-class OdDbHardOwnershipId : public OdDbObjectId
+class SDK_EXPORT OdDbHardOwnershipId : public OdDbObjectId
 {
 public:
   using OdDbObjectId::OdDbObjectId;

@@ -2,9 +2,10 @@
 // reference to it. Ids point at stubs; a stub lives as long as its database,
 // so ids stay valid across closing and opening their object.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 
-class OdDbStub
+class SDK_EXPORT OdDbStub
 {
 public:
   OdDbStub(OdDbDatabase* pDatabase, const OdDbHandle& handle, OdDbObject* pObject)

@@ -1,8 +1,9 @@
 // A piece of an entity (face, edge or vertex) by kind and index.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/OdDb.h"
 
-class OdDbSubentId
+class SDK_EXPORT OdDbSubentId
 {
 public:
   OdDbSubentId() = default;

@@ -1,5 +1,6 @@
 // An annotation scale: so many paper units show so many drawing units.
 #pragma once
+#include "SdkExport.h"
 #include "db/objects/DbObjectContext.h"
 #include "root/OdResult.h"
 
@@ -7,7 +8,7 @@
 // manager.
 #define ODDB_ANNOTATIONSCALES_COLLECTION L"ACDB_ANNOTATIONSCALES"
 
-class OdDbAnnotationScale : public OdDbObjectContext
+class SDK_EXPORT OdDbAnnotationScale : public OdDbObjectContext
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbAnnotationScale);
 

@@ -3,13 +3,14 @@
 // context manager keeps this for the objects of its database; every entity
 // class answers these protocol extensions.
 #pragma once
+#include "SdkExport.h"
 #include "db/objects/DbObjectContext.h"
 #include "root/OdResult.h"
 
 class OdDbObject;
 
 // What an object holds for one of its contexts.
-class OdDbObjectContextData : public OdRxObject
+class SDK_EXPORT OdDbObjectContextData : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbObjectContextData);
 
@@ -26,7 +27,7 @@ private:
 
 typedef OdSmartPtr<OdDbObjectContextData> OdDbObjectContextDataPtr;
 
-class OdDbAnnotativeObjectPE : public OdRxObject
+class SDK_EXPORT OdDbAnnotativeObjectPE : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbAnnotativeObjectPE);
 
@@ -39,7 +40,7 @@ public:
 
 typedef OdSmartPtr<OdDbAnnotativeObjectPE> OdDbAnnotativeObjectPEPtr;
 
-class OdDbObjectContextInterface : public OdRxObject
+class SDK_EXPORT OdDbObjectContextInterface : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbObjectContextInterface);
 
@@ -55,7 +56,7 @@ public:
 
 typedef OdSmartPtr<OdDbObjectContextInterface> OdDbObjectContextInterfacePtr;
 
-class OdDbObjectContextPE : public OdRxObject
+class SDK_EXPORT OdDbObjectContextPE : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbObjectContextPE);
 

@@ -1,11 +1,12 @@
 // The records of a dimension's breaks: one break-data object in the broken
 // object's extension dictionary, owning a break-point reference per break.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 #include "db/ids/DbXrefFullSubentPath.h"
 #include "ge/GePoint3d.h"
 
-class OdDbBreakPointRef : public OdDbObject
+class SDK_EXPORT OdDbBreakPointRef : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbBreakPointRef);
 
@@ -39,7 +40,7 @@ private:
 
 typedef OdSmartPtr<OdDbBreakPointRef> OdDbBreakPointRefPtr;
 
-class OdDbBreakData : public OdDbObject
+class SDK_EXPORT OdDbBreakData : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbBreakData);
 

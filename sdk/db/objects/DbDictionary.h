@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/ids/DbIdIterator.h"
 #include "db/core/DbObject.h"
 #include "root/OdString.h"
@@ -17,7 +18,7 @@ enum DictIterType
 };
 } // namespace OdRx
 
-class OdDbDictionaryIterator : public OdDbIdIterator
+class SDK_EXPORT OdDbDictionaryIterator : public OdDbIdIterator
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDictionaryIterator);
 
@@ -41,7 +42,7 @@ private:
 
 typedef OdSmartPtr<OdDbDictionaryIterator> OdDbDictionaryIteratorPtr;
 
-class OdDbDictionary : public OdDbObject
+class SDK_EXPORT OdDbDictionary : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbDictionary);
 

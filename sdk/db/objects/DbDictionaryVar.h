@@ -1,9 +1,10 @@
 // A named value of a dictionary, kept as text.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 #include "root/OdString.h"
 
-class OdDbDictionaryVar : public OdDbObject
+class SDK_EXPORT OdDbDictionaryVar : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbDictionaryVar);
 

@@ -1,9 +1,10 @@
 // A field: text of an object computed from other data. Fields nest; only the
 // children are modelled so far.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 
-class OdDbField : public OdDbObject
+class SDK_EXPORT OdDbField : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbField);
 

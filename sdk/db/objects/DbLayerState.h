@@ -4,6 +4,7 @@
 #pragma once
 #include <map>
 
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 #include "root/OdString.h"
 
@@ -11,7 +12,7 @@ class OdDbDatabase;
 
 // One saved state: the mask it was saved with and each layer's settings, as
 // mask bits, by the layer's id.
-class OdDbLayerStateRecord : public OdDbObject
+class SDK_EXPORT OdDbLayerStateRecord : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbLayerStateRecord);
 
@@ -26,7 +27,7 @@ private:
   std::map<OdDbObjectId, int> m_layers;
 };
 
-class OdDbLayerState
+class SDK_EXPORT OdDbLayerState
 {
 public:
   // What a state records and restores. The stand-in's layers have only the

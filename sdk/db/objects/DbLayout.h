@@ -2,9 +2,10 @@
 // its own block ("*Model_Space", "*Paper_Space", "*Paper_Space0", ...).
 // Layouts are the entries of the dictionary "ACAD_LAYOUT" (D-82).
 #pragma once
+#include "SdkExport.h"
 #include "db/objects/DbPlotSettings.h"
 
-class OdDbLayout : public OdDbPlotSettings
+class SDK_EXPORT OdDbLayout : public OdDbPlotSettings
 {
   ODDB_DECLARE_MEMBERS(OdDbLayout);
 

@@ -1,9 +1,10 @@
 // A context that annotative objects can be shown in, such as a scale.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
-class OdDbObjectContext : public OdRxObject
+class SDK_EXPORT OdDbObjectContext : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbObjectContext);
 

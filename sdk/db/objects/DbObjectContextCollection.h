@@ -3,12 +3,13 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/objects/DbObjectContext.h"
 #include "root/OdResult.h"
 
 class OdDbObject;
 
-class OdDbObjectContextCollection : public OdRxObject
+class SDK_EXPORT OdDbObjectContextCollection : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbObjectContextCollection);
 

@@ -3,10 +3,11 @@
 #include <map>
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/objects/DbAnnotationScale.h"
 #include "db/objects/DbObjectContextCollection.h"
 
-class OdDbObjectContextManager : public OdRxObject
+class SDK_EXPORT OdDbObjectContextManager : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbObjectContextManager);
 

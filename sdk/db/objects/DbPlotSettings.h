@@ -3,10 +3,11 @@
 // (D-83); the plot-settings validator that changes them is not part of the
 // stand-in.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 #include "ge/GePoint2d.h"
 
-class OdDbPlotSettings : public OdDbObject
+class SDK_EXPORT OdDbPlotSettings : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbPlotSettings);
 

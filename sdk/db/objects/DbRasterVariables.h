@@ -2,12 +2,13 @@
 // quality they are drawn at and the units they are scaled in. One object,
 // the entry "ACAD_IMAGE_VARS" of the named-objects dictionary.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 #include "gi/GiRasterImage.h"
 
 class OdDbDatabase;
 
-class OdDbRasterVariables : public OdDbObject
+class SDK_EXPORT OdDbRasterVariables : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbRasterVariables);
 

@@ -1,13 +1,14 @@
 // Definitions of attached files that are not drawings: PDF, DGN and DWF
 // underlays and raster images. Each names its file.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 #include "ge/GePoint2d.h"
 #include "root/OdString.h"
 
 // A sheet or model of an underlay file, as far as its outline goes: the
 // extents of its drawing in the underlay's own coordinates.
-class OdDbUnderlayItem : public OdRxObject
+class SDK_EXPORT OdDbUnderlayItem : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbUnderlayItem);
 
@@ -26,7 +27,7 @@ private:
 
 typedef OdSmartPtr<OdDbUnderlayItem> OdDbUnderlayItemPtr;
 
-class OdDbUnderlayDefinition : public OdDbObject
+class SDK_EXPORT OdDbUnderlayDefinition : public OdDbObject
 {
   ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbUnderlayDefinition);
 
@@ -54,28 +55,28 @@ private:
 
 typedef OdSmartPtr<OdDbUnderlayDefinition> OdDbUnderlayDefinitionPtr;
 
-class OdDbPdfDefinition : public OdDbUnderlayDefinition
+class SDK_EXPORT OdDbPdfDefinition : public OdDbUnderlayDefinition
 {
   ODDB_DECLARE_MEMBERS(OdDbPdfDefinition);
 };
 
 typedef OdSmartPtr<OdDbPdfDefinition> OdDbPdfDefinitionPtr;
 
-class OdDbDgnDefinition : public OdDbUnderlayDefinition
+class SDK_EXPORT OdDbDgnDefinition : public OdDbUnderlayDefinition
 {
   ODDB_DECLARE_MEMBERS(OdDbDgnDefinition);
 };
 
 typedef OdSmartPtr<OdDbDgnDefinition> OdDbDgnDefinitionPtr;
 
-class OdDbDwfDefinition : public OdDbUnderlayDefinition
+class SDK_EXPORT OdDbDwfDefinition : public OdDbUnderlayDefinition
 {
   ODDB_DECLARE_MEMBERS(OdDbDwfDefinition);
 };
 
 typedef OdSmartPtr<OdDbDwfDefinition> OdDbDwfDefinitionPtr;
 
-class OdDbRasterImageDef : public OdDbObject
+class SDK_EXPORT OdDbRasterImageDef : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbRasterImageDef);
 

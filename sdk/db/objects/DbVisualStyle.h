@@ -1,9 +1,10 @@
 // A named visual style of a drawing. The stand-in keeps only its type: the
 // number of the preset it follows, 0 until set.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 
-class OdDbVisualStyle : public OdDbObject
+class SDK_EXPORT OdDbVisualStyle : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbVisualStyle);
 

@@ -1,8 +1,9 @@
 // A record of data for other applications: a chain of result buffers.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 
-class OdDbXrecord : public OdDbObject
+class SDK_EXPORT OdDbXrecord : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbXrecord);
 

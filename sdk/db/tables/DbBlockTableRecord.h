@@ -1,13 +1,14 @@
 // A block: the entities it owns, in the order they were appended. Model and
 // paper space are blocks too.
 #pragma once
+#include "SdkExport.h"
 #include "db/entities/DbEntity.h"
 #include "db/ids/DbIdIterator.h"
 #include "db/tables/DbSymbolTableRecord.h"
 #include "db/tables/DbXrefStatus.h"
 #include "ge/GePoint3d.h"
 
-class OdDbObjectIterator : public OdDbIdIterator
+class SDK_EXPORT OdDbObjectIterator : public OdDbIdIterator
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbObjectIterator);
 
@@ -24,7 +25,7 @@ protected:
 
 typedef OdSmartPtr<OdDbObjectIterator> OdDbObjectIteratorPtr;
 
-class OdDbBlockTableRecord : public OdDbSymbolTableRecord
+class SDK_EXPORT OdDbBlockTableRecord : public OdDbSymbolTableRecord
 {
   ODDB_DECLARE_MEMBERS(OdDbBlockTableRecord);
 

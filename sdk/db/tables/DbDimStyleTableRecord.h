@@ -1,8 +1,9 @@
 // A dimension style: its name and the variables the dimensions read of it.
 #pragma once
+#include "SdkExport.h"
 #include "db/tables/DbSymbolTableRecord.h"
 
-class OdDbDimStyleTableRecord : public OdDbSymbolTableRecord
+class SDK_EXPORT OdDbDimStyleTableRecord : public OdDbSymbolTableRecord
 {
   ODDB_DECLARE_MEMBERS(OdDbDimStyleTableRecord);
 

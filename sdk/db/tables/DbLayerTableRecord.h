@@ -1,8 +1,9 @@
 // A layer. The database does not enforce the lock: editing code checks it.
 #pragma once
+#include "SdkExport.h"
 #include "db/tables/DbSymbolTableRecord.h"
 
-class OdDbLayerTableRecord : public OdDbSymbolTableRecord
+class SDK_EXPORT OdDbLayerTableRecord : public OdDbSymbolTableRecord
 {
   ODDB_DECLARE_MEMBERS(OdDbLayerTableRecord);
 

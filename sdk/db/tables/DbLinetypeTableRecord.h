@@ -2,9 +2,10 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/tables/DbSymbolTableRecord.h"
 
-class OdDbLinetypeTableRecord : public OdDbSymbolTableRecord
+class SDK_EXPORT OdDbLinetypeTableRecord : public OdDbSymbolTableRecord
 {
   ODDB_DECLARE_MEMBERS(OdDbLinetypeTableRecord);
 

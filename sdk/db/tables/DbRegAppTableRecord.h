@@ -1,8 +1,9 @@
 // An application registered for extended data. Only the name so far.
 #pragma once
+#include "SdkExport.h"
 #include "db/tables/DbSymbolTableRecord.h"
 
-class OdDbRegAppTableRecord : public OdDbSymbolTableRecord
+class SDK_EXPORT OdDbRegAppTableRecord : public OdDbSymbolTableRecord
 {
   ODDB_DECLARE_MEMBERS(OdDbRegAppTableRecord);
 };

@@ -1,10 +1,11 @@
 // One of the nine symbol tables: records in the order they were added, found
 // by name without regard to case (D-64).
 #pragma once
+#include "SdkExport.h"
 #include "db/ids/DbIdIterator.h"
 #include "db/tables/DbSymbolTableRecord.h"
 
-class OdDbSymbolTableIterator : public OdDbIdIterator
+class SDK_EXPORT OdDbSymbolTableIterator : public OdDbIdIterator
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbSymbolTableIterator);
 
@@ -20,7 +21,7 @@ protected:
 
 typedef OdSmartPtr<OdDbSymbolTableIterator> OdDbSymbolTableIteratorPtr;
 
-class OdDbSymbolTable : public OdDbObject
+class SDK_EXPORT OdDbSymbolTable : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbSymbolTable);
 

@@ -1,9 +1,10 @@
 // A named record of one of the nine symbol tables.
 #pragma once
+#include "SdkExport.h"
 #include "db/core/DbObject.h"
 #include "root/OdString.h"
 
-class OdDbSymbolTableRecord : public OdDbObject
+class SDK_EXPORT OdDbSymbolTableRecord : public OdDbObject
 {
   ODDB_DECLARE_ABSTRACT_MEMBERS(OdDbSymbolTableRecord);
 

@@ -1,10 +1,11 @@
 // A text style: its name, its font (a TrueType typeface with its flags, and
 // a font file) and its big-font file.
 #pragma once
+#include "SdkExport.h"
 #include "db/tables/DbSymbolTableRecord.h"
 #include "gi/TtfDescriptor.h"
 
-class OdDbTextStyleTableRecord : public OdDbSymbolTableRecord
+class SDK_EXPORT OdDbTextStyleTableRecord : public OdDbSymbolTableRecord
 {
   ODDB_DECLARE_MEMBERS(OdDbTextStyleTableRecord);
 

@@ -1,8 +1,9 @@
 // A named view. Only the name so far.
 #pragma once
+#include "SdkExport.h"
 #include "db/tables/DbSymbolTableRecord.h"
 
-class OdDbViewTableRecord : public OdDbSymbolTableRecord
+class SDK_EXPORT OdDbViewTableRecord : public OdDbSymbolTableRecord
 {
   ODDB_DECLARE_MEMBERS(OdDbViewTableRecord);
 };

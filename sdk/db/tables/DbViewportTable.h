@@ -1,9 +1,10 @@
 // The table of the model layout's tiled viewports. The records named
 // "*Active" are those shown; the first of them is the one the user works in.
 #pragma once
+#include "SdkExport.h"
 #include "db/tables/DbSymbolTable.h"
 
-class OdDbViewportTable : public OdDbSymbolTable
+class SDK_EXPORT OdDbViewportTable : public OdDbSymbolTable
 {
   ODDB_DECLARE_MEMBERS(OdDbViewportTable);
 

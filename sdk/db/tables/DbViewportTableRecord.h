@@ -1,10 +1,11 @@
 // A tiled viewport of the model layout.
 #pragma once
+#include "SdkExport.h"
 #include "db/views/DbUcsFrame.h"
 #include "db/views/DbViewData.h"
 #include "db/tables/DbSymbolTableRecord.h"
 
-class OdDbViewportTableRecord : public OdDbSymbolTableRecord
+class SDK_EXPORT OdDbViewportTableRecord : public OdDbSymbolTableRecord
 {
   ODDB_DECLARE_MEMBERS(OdDbViewportTableRecord);
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "SdkExport.h"
 #include "db/ids/DbObjectId.h"
 #include "db/tables/DbXrefStatus.h"
 #include "root/RxObject.h"
@@ -12,7 +13,7 @@
 class OdDbBlockTableRecord;
 class OdDbDatabase;
 
-class OdDbXrefGraphNode : public OdRxObject
+class SDK_EXPORT OdDbXrefGraphNode : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbXrefGraphNode);
 
@@ -44,7 +45,7 @@ private:
 
 typedef OdSmartPtr<OdDbXrefGraphNode> OdDbXrefGraphNodePtr;
 
-class OdDbXrefGraph
+class SDK_EXPORT OdDbXrefGraph
 {
 public:
   // Fills the graph from the drawing's blocks and, through every loaded
@@ -66,7 +67,7 @@ private:
 };
 
 // Loads the drawings attached by reference blocks.
-class OdDbXRefMan
+class SDK_EXPORT OdDbXRefMan
 {
 public:
   // Finds the block's path (D-140), reads that drawing and, within the same

@@ -1,5 +1,6 @@
 // The state of an external reference as its block keeps it.
 #pragma once
+#include "SdkExport.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
@@ -18,7 +19,7 @@ enum XrefStatus
 
 // Copies share the attached drawing, held as its run-time object so that
 // the database's header is not needed here.
-struct OdDbXrefData
+struct SDK_EXPORT OdDbXrefData
 {
   OdString pathName;
   OdDb::XrefStatus status = OdDb::kXrfNotAnXref;

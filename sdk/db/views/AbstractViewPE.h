@@ -2,13 +2,14 @@
 // coordinate system of anything that is a view: viewport entities and
 // viewport records here; the host registers its own views.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeVector2d.h"
 #include "ge/GeVector3d.h"
 #include "root/RxObject.h"
 
-class OdAbstractViewPE : public OdRxObject
+class SDK_EXPORT OdAbstractViewPE : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdAbstractViewPE);
 

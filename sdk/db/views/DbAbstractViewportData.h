@@ -1,12 +1,13 @@
 // The protocol extension through which callers read the whole camera and
 // display settings of a viewport object of the drawing.
 #pragma once
+#include "SdkExport.h"
 #include "db/views/AbstractViewPE.h"
 #include "db/ids/DbObjectId.h"
 #include "db/core/OdDb.h"
 #include "root/OdTypes.h"
 
-class OdDbAbstractViewportData : public OdAbstractViewPE
+class SDK_EXPORT OdDbAbstractViewportData : public OdAbstractViewPE
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbAbstractViewportData);
 

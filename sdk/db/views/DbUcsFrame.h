@@ -1,10 +1,11 @@
 // A user coordinate system of a view: origin and two axes, kept at unit
 // length and perpendicular. The world system until set.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeVector3d.h"
 
-class OdDbUcsFrame
+class SDK_EXPORT OdDbUcsFrame
 {
 public:
   // D-73: the axes are made unit; a zero axis, or axes that are not

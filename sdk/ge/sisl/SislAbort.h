@@ -4,8 +4,9 @@
 // this machine cannot stop inside its own routines, so the hook is asked
 // between its calls and in the stand-in's own loops (D-2, D-195).
 #pragma once
+#include "SdkExport.h"
 
 // Sets the calling thread's hook; null removes it.
-void initRegenAbort(int (*pfnAbort)());
+SDK_EXPORT void initRegenAbort(int (*pfnAbort)());
 // Whether the calling thread's hook asks to stop; false without a hook.
-bool odRegenAborted();
+SDK_EXPORT bool odRegenAborted();

@@ -15,6 +15,7 @@
 // Every string attribute fits in CRYPT_MAX_TEXTSIZE bytes; pass a null value
 // to cryptGetAttributeString to learn the length first.
 #pragma once
+#include "HaldemorExport.h"
 
 using CRYPT_HANDLE = int;
 using CRYPT_ENVELOPE = int;
@@ -153,43 +154,43 @@ enum CRYPT_ATTRIBUTE_TYPE
 
 // Reference counted: every cryptInit needs a cryptEnd; the last cryptEnd
 // destroys every object still alive.
-int cryptInit();
-int cryptEnd();
+HALDEMOR_EXPORT int cryptInit();
+HALDEMOR_EXPORT int cryptEnd();
 
-int cryptCreateEnvelope(CRYPT_ENVELOPE* envelope, CRYPT_USER user, CRYPT_FORMAT_TYPE format);
-int cryptDestroyEnvelope(CRYPT_ENVELOPE envelope);
-int cryptPushData(CRYPT_ENVELOPE envelope, const void* buffer, int length, int* bytesCopied);
-int cryptFlushData(CRYPT_ENVELOPE envelope);
+HALDEMOR_EXPORT int cryptCreateEnvelope(CRYPT_ENVELOPE* envelope, CRYPT_USER user, CRYPT_FORMAT_TYPE format);
+HALDEMOR_EXPORT int cryptDestroyEnvelope(CRYPT_ENVELOPE envelope);
+HALDEMOR_EXPORT int cryptPushData(CRYPT_ENVELOPE envelope, const void* buffer, int length, int* bytesCopied);
+HALDEMOR_EXPORT int cryptFlushData(CRYPT_ENVELOPE envelope);
 // Copies at most `length` bytes; call again until it copies none.
-int cryptPopData(CRYPT_ENVELOPE envelope, void* buffer, int length, int* bytesCopied);
+HALDEMOR_EXPORT int cryptPopData(CRYPT_ENVELOPE envelope, void* buffer, int length, int* bytesCopied);
 
-int cryptCreateContext(CRYPT_CONTEXT* context, CRYPT_USER user, CRYPT_ALGO_TYPE algorithm);
-int cryptDestroyContext(CRYPT_CONTEXT context);
+HALDEMOR_EXPORT int cryptCreateContext(CRYPT_CONTEXT* context, CRYPT_USER user, CRYPT_ALGO_TYPE algorithm);
+HALDEMOR_EXPORT int cryptDestroyContext(CRYPT_CONTEXT context);
 // Hash contexts: feeds the data; a length of 0 completes the hash.
-int cryptEncrypt(CRYPT_CONTEXT context, void* buffer, int length);
-int cryptGenerateKey(CRYPT_CONTEXT context);
+HALDEMOR_EXPORT int cryptEncrypt(CRYPT_CONTEXT context, void* buffer, int length);
+HALDEMOR_EXPORT int cryptGenerateKey(CRYPT_CONTEXT context);
 
-int cryptKeysetOpen(CRYPT_KEYSET* keyset, CRYPT_USER user, CRYPT_KEYSET_TYPE type, const char* name,
+HALDEMOR_EXPORT int cryptKeysetOpen(CRYPT_KEYSET* keyset, CRYPT_USER user, CRYPT_KEYSET_TYPE type, const char* name,
                     CRYPT_KEYOPT_TYPE options);
-int cryptKeysetClose(CRYPT_KEYSET keyset);
-int cryptGetPrivateKey(CRYPT_KEYSET keyset, CRYPT_CONTEXT* context, CRYPT_KEYID_TYPE keyIdType,
+HALDEMOR_EXPORT int cryptKeysetClose(CRYPT_KEYSET keyset);
+HALDEMOR_EXPORT int cryptGetPrivateKey(CRYPT_KEYSET keyset, CRYPT_CONTEXT* context, CRYPT_KEYID_TYPE keyIdType,
                        const char* keyId, const char* password);
-int cryptAddPrivateKey(CRYPT_KEYSET keyset, CRYPT_CONTEXT context, const char* password);
+HALDEMOR_EXPORT int cryptAddPrivateKey(CRYPT_KEYSET keyset, CRYPT_CONTEXT context, const char* password);
 
-int cryptImportCert(const void* data, int length, CRYPT_USER user, CRYPT_CERTIFICATE* certificate);
+HALDEMOR_EXPORT int cryptImportCert(const void* data, int length, CRYPT_USER user, CRYPT_CERTIFICATE* certificate);
 // Verifies the chain of `certificate` (a certificate or a chain, leaf first)
 // up to `issuer`, which is trusted as it is. Validity times are not checked:
 // signed data is judged at its timestamp, not today.
-int cryptCheckCert(CRYPT_CERTIFICATE certificate, CRYPT_HANDLE issuer);
-int cryptCreateCert(CRYPT_CERTIFICATE* certificate, CRYPT_USER user, CRYPT_CERTTYPE_TYPE type);
-int cryptSignCert(CRYPT_CERTIFICATE certificate, CRYPT_CONTEXT signContext);
-int cryptExportCert(void* buffer, int maxLength, int* length, CRYPT_CERTFORMAT_TYPE format,
+HALDEMOR_EXPORT int cryptCheckCert(CRYPT_CERTIFICATE certificate, CRYPT_HANDLE issuer);
+HALDEMOR_EXPORT int cryptCreateCert(CRYPT_CERTIFICATE* certificate, CRYPT_USER user, CRYPT_CERTTYPE_TYPE type);
+HALDEMOR_EXPORT int cryptSignCert(CRYPT_CERTIFICATE certificate, CRYPT_CONTEXT signContext);
+HALDEMOR_EXPORT int cryptExportCert(void* buffer, int maxLength, int* length, CRYPT_CERTFORMAT_TYPE format,
                     CRYPT_CERTIFICATE certificate);
-int cryptDestroyCert(CRYPT_CERTIFICATE certificate);
+HALDEMOR_EXPORT int cryptDestroyCert(CRYPT_CERTIFICATE certificate);
 
-int cryptSetAttribute(CRYPT_HANDLE handle, CRYPT_ATTRIBUTE_TYPE type, int value);
-int cryptSetAttributeString(CRYPT_HANDLE handle, CRYPT_ATTRIBUTE_TYPE type, const void* value,
+HALDEMOR_EXPORT int cryptSetAttribute(CRYPT_HANDLE handle, CRYPT_ATTRIBUTE_TYPE type, int value);
+HALDEMOR_EXPORT int cryptSetAttributeString(CRYPT_HANDLE handle, CRYPT_ATTRIBUTE_TYPE type, const void* value,
                             int length);
-int cryptGetAttribute(CRYPT_HANDLE handle, CRYPT_ATTRIBUTE_TYPE type, int* value);
-int cryptGetAttributeString(CRYPT_HANDLE handle, CRYPT_ATTRIBUTE_TYPE type, void* value,
+HALDEMOR_EXPORT int cryptGetAttribute(CRYPT_HANDLE handle, CRYPT_ATTRIBUTE_TYPE type, int* value);
+HALDEMOR_EXPORT int cryptGetAttributeString(CRYPT_HANDLE handle, CRYPT_ATTRIBUTE_TYPE type, void* value,
                             int* length);

@@ -2,10 +2,11 @@
 // its points, written once over the polyline class, its point and array and
 // its kind. Internal to the geometry library.
 #pragma once
+#include "SdkExport.h"
 #include "ge/Ge.h"
 
 template <class Polyline, class Point, class PointArray, OdGe::EntityId kKind>
-class OdGePolylineBase
+class SDK_EXPORT OdGePolylineBase
 {
 public:
   OdGePolylineBase() = default;

@@ -2,9 +2,10 @@
 // point and vector: a centre and a half-size vector, the box reaching from
 // centre - halfSize to centre + halfSize. Internal to the geometry library.
 #pragma once
+#include "SdkExport.h"
 
 template <class Point, class Vector>
-class OdGeLcsExtentsBase
+class SDK_EXPORT OdGeLcsExtentsBase
 {
 public:
   constexpr OdGeLcsExtentsBase() = default;

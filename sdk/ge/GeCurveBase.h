@@ -3,12 +3,13 @@
 // vector and their arrays and its kind. Internal to the geometry library;
 // each form is made in GeSampling.cpp beside its sampling.
 #pragma once
+#include "SdkExport.h"
 #include <cmath>
 
 #include "ge/Ge.h"
 #include "ge/GeArrays.h"
 #include "ge/GeInterval.h"
-#include "ge/GeQuadraturePrivate.h"
+#include "ge/GeQuadrature.h"
 
 namespace OdGeCurveShared
 {
@@ -25,7 +26,7 @@ double length(const Curve& curve, double fromParam, double toParam, double tol)
 } // namespace OdGeCurveShared
 
 template <class Curve, class Entity, class Point, class PointArray, class VectorArray, OdGe::EntityId kKind>
-class OdGeCurveBase : public Entity
+class SDK_EXPORT OdGeCurveBase : public Entity
 {
 public:
   bool isKindOf(OdGe::EntityId entType) const override { return entType == kKind || Entity::isKindOf(entType); }

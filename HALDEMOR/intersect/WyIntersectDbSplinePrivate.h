@@ -8,7 +8,7 @@
 // curves. Every function follows the pair call contract; a conversion that
 // fails answers false with nothing written.
 #pragma once
-#include "intersect/WyIntersectDbCurves.h"
+#include "intersect/WyIntersectDbCurvesPrivate.h"
 
 struct SISLCurve;
 
@@ -19,8 +19,8 @@ namespace WyIntersect
       OdGeDoubleArray *params2, OdGeWcsExtents3d *extents, const OdGeTol &tol, bool abortable, bool append,    \
       bool extentsFlag
 #define WY_SISL_DECLARE(G, K, C, S, ...)                                                                       \
-  bool intersect##G##Spline(OdSmartPtr<C> c1, SISLCurve* c2, WY_SISL_TAIL);                                    \
-  bool intersectSpline##G(SISLCurve* c1, OdSmartPtr<C> c2, WY_SISL_TAIL);
+  HALDEMOR_EXPORT bool intersect##G##Spline(OdSmartPtr<C> c1, SISLCurve* c2, WY_SISL_TAIL);                    \
+  HALDEMOR_EXPORT bool intersectSpline##G(SISLCurve* c1, OdSmartPtr<C> c2, WY_SISL_TAIL);
 WY_DB_KINDS_FIRST(WY_SISL_DECLARE, )
 #undef WY_SISL_DECLARE
 #undef WY_SISL_TAIL

@@ -2,9 +2,10 @@
 // over the extents class and its point: the layout and behaviour of the
 // extents under their own name. Internal to the geometry library.
 #pragma once
+#include "SdkExport.h"
 
 template <class Extents, class Point>
-class OdGeWcsExtentsBase : public Extents
+class SDK_EXPORT OdGeWcsExtentsBase : public Extents
 {
 public:
   OdGeWcsExtentsBase() = default;

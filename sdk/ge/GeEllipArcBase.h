@@ -5,10 +5,11 @@
 // kind. The "angles" are these parameters, not geometric angles. Internal to
 // the geometry library.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeArcSweep.h"
 
 template <class Ellipse, class Curve, class Entity, class Point, class Vector, OdGe::EntityId kKind>
-class OdGeEllipArcBase : public Curve
+class SDK_EXPORT OdGeEllipArcBase : public Curve
 {
 public:
   // D-38: the unit circle about the origin, a full turn.

@@ -2,11 +2,12 @@
 // over the entity class (Entity), its point, vector and matrix and its kind.
 // Internal to the geometry library; each form is made in its own source.
 #pragma once
+#include "SdkExport.h"
 #include "ge/Ge.h"
 #include "ge/GeTol.h"
 
 template <class Entity, class Point, class Vector, class Matrix, OdGe::EntityId kKind>
-class OdGeEntityBase
+class SDK_EXPORT OdGeEntityBase
 {
 public:
   virtual ~OdGeEntityBase() = default;

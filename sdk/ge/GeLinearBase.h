@@ -1,6 +1,7 @@
 // Rules and classes that the 2D and 3D straight curves share. Internal to
 // the geometry library.
 #pragma once
+#include "SdkExport.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -132,7 +133,7 @@ bool isEqualTo(const Linear& line, const Entity& other, const OdGeTol& tol)
 // own source.
 template <class Linear, class Curve, class Entity, class Line, class Point, class Vector, class VectorArray,
           class Matrix, OdGe::EntityId kKind>
-class OdGeLinearEntBase : public Curve
+class SDK_EXPORT OdGeLinearEntBase : public Curve
 {
 public:
   bool isKindOf(OdGe::EntityId entType) const override { return entType == kKind || Curve::isKindOf(entType); }
@@ -222,7 +223,7 @@ void OdGeLinearEntBase<Linear, Curve, Entity, Line, Point, Vector, VectorArray, 
 // from a point and a direction or two points, the X axis from the origin by
 // default, and their kind.
 template <class Kind, class Linear, class Entity, class Point, class Vector, OdGe::EntityId kKind>
-class OdGeLinearKind : public Linear
+class SDK_EXPORT OdGeLinearKind : public Linear
 {
 public:
   OdGeLinearKind() : Linear(Point::kOrigin, Vector::kXAxis) {}
@@ -244,7 +245,7 @@ public:
 
 // The unbounded line.
 template <class Line, class Linear, class Entity, class Point, class Vector, OdGe::EntityId kKind>
-class OdGeLineBase : public OdGeLinearKind<Line, Linear, Entity, Point, Vector, kKind>
+class SDK_EXPORT OdGeLineBase : public OdGeLinearKind<Line, Linear, Entity, Point, Vector, kKind>
 {
   typedef OdGeLinearKind<Line, Linear, Entity, Point, Vector, kKind> Base;
 
@@ -260,7 +261,7 @@ protected:
 
 // The ray: t >= 0 along the direction as given (not made unit).
 template <class Ray, class Linear, class Curve, class Entity, class Point, class Vector, OdGe::EntityId kKind>
-class OdGeRayBase : public OdGeLinearKind<Ray, Linear, Entity, Point, Vector, kKind>
+class SDK_EXPORT OdGeRayBase : public OdGeLinearKind<Ray, Linear, Entity, Point, Vector, kKind>
 {
   typedef OdGeLinearKind<Ray, Linear, Entity, Point, Vector, kKind> Base;
 
@@ -286,7 +287,7 @@ protected:
 
 // The segment over [0, 1] from startPoint() to endPoint().
 template <class Segment, class Linear, class Entity, class Point, class Vector, OdGe::EntityId kKind>
-class OdGeLineSegBase : public OdGeLinearKind<Segment, Linear, Entity, Point, Vector, kKind>
+class SDK_EXPORT OdGeLineSegBase : public OdGeLinearKind<Segment, Linear, Entity, Point, Vector, kKind>
 {
   typedef OdGeLinearKind<Segment, Linear, Entity, Point, Vector, kKind> Base;
 

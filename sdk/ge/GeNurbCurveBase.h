@@ -4,11 +4,12 @@
 // dimension and its kind. Internal to the geometry library; each form is
 // made in its own source.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeInterval.h"
 #include "ge/GeNurbsData.h"
 
 template <class Nurbs, class Curve, class Entity, class Matrix, int Dim, OdGe::EntityId kKind>
-class OdGeNurbCurveBase : public Curve
+class SDK_EXPORT OdGeNurbCurveBase : public Curve
 {
   using Point = typename OdGeNurbsKinds<Dim>::Point;
   using Vector = typename OdGeNurbsKinds<Dim>::Vector;

@@ -4,11 +4,12 @@
 // dimension N. Internal to the geometry library; each form is made in its
 // own source.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeMatrixSolve.h"
 #include "root/OdError.h"
 
 template <class Matrix, class Point, class Vector, unsigned N>
-class OdGeMatrixBase
+class SDK_EXPORT OdGeMatrixBase
 {
 public:
   // The identity; constant-initialised, so kIdentity is usable during static

@@ -2,11 +2,12 @@
 // class (Extents), its point and matrix and the number of axes N. Internal
 // to the geometry library.
 #pragma once
+#include "SdkExport.h"
 #include "ge/GeExtentsOps.h"
 #include "ge/GeTol.h"
 
 template <class Extents, class Point, class Matrix, unsigned N>
-class OdGeExtentsBase
+class SDK_EXPORT OdGeExtentsBase
 {
 public:
   // How two boxes meet (D-36).

@@ -7,6 +7,7 @@
 // Every function follows the pair call contract; a conversion that fails
 // answers false with nothing written.
 #pragma once
+#include "HaldemorExport.h"
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/Db3dPolyline.h"
 #include "db/entities/DbArc.h"
@@ -20,7 +21,7 @@
 #include "ge/GeArrays.h"
 #include "ge/GeWcsExtents3d.h"
 #include "intersect/WyIntersectContract.h"
-#include "intersect/WyIntersectDbCurvesTable.h"
+#include "intersect/WyIntersectDbCurvesTablePrivate.h"
 
 namespace WyIntersect
 {
@@ -29,13 +30,13 @@ namespace WyIntersect
       OdGeDoubleArray *params2, OdGeWcsExtents3d *extents, const OdGeTol &tol, bool abortable, bool append
 
 // Entities that are not curves of the ten kinds only grow the extents.
-bool intersectCurveCurve(const OdDbEntity* c1, const OdDbEntity* c2, WY_DB_TAIL, bool extentsFlag);
-bool intersectCurveCurve(OdSmartPtr<OdDbEntity> c1, OdSmartPtr<OdDbEntity> c2, WY_DB_TAIL, bool extentsFlag);
-bool intersectCurveCurve(OdSmartPtr<OdDbCurve> c1, OdSmartPtr<OdDbCurve> c2, WY_DB_TAIL, bool extentsFlag);
-bool intersectCurveCurve(const OdDbCurve* c1, const OdDbCurve* c2, WY_DB_TAIL, bool extentsFlag);
+HALDEMOR_EXPORT bool intersectCurveCurve(const OdDbEntity* c1, const OdDbEntity* c2, WY_DB_TAIL, bool extentsFlag);
+HALDEMOR_EXPORT bool intersectCurveCurve(OdSmartPtr<OdDbEntity> c1, OdSmartPtr<OdDbEntity> c2, WY_DB_TAIL, bool extentsFlag);
+HALDEMOR_EXPORT bool intersectCurveCurve(OdSmartPtr<OdDbCurve> c1, OdSmartPtr<OdDbCurve> c2, WY_DB_TAIL, bool extentsFlag);
+HALDEMOR_EXPORT bool intersectCurveCurve(const OdDbCurve* c1, const OdDbCurve* c2, WY_DB_TAIL, bool extentsFlag);
 
 #define WY_DB_DECLARE_PAIR(G1, C1, S1, G2, C2, S2)                                                             \
-  bool WY_DB_PAIR_NAME(G1, G2)(OdSmartPtr<C1> c1, OdSmartPtr<C2> c2, WY_DB_TAIL WY_DB_FLAG_PARAM(S1, S2));
+  HALDEMOR_EXPORT bool WY_DB_PAIR_NAME(G1, G2)(OdSmartPtr<C1> c1, OdSmartPtr<C2> c2, WY_DB_TAIL WY_DB_FLAG_PARAM(S1, S2));
 WY_DB_PAIRS(WY_DB_DECLARE_PAIR)
 #undef WY_DB_DECLARE_PAIR
 #undef WY_DB_TAIL
