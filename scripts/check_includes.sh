@@ -47,33 +47,45 @@ includes() {
     sed -E 's/^([0-9]+):[^"]*"([^"]+)".*/\1\t\2/' || true
 }
 
-# The layer of a path below HALDEMOR/: its sub-folder layer, else its folder's.
+# Sets layer to the layer of a path below HALDEMOR/: its sub-folder layer,
+# else its folder's. A variable rather than output, so that no include line
+# costs a subshell.
 layer_of() {
   local first=${1%%/*} rest=${1#*/}
   local second=$first/${rest%%/*}
-  if [ "$rest" != "$1" ] && [ -n "${rank[$second]:-}" ]; then echo "$second"; else echo "$first"; fi
+  if [ "$rest" != "$1" ] && [ -n "${rank[$second]:-}" ]; then layer=$second; else layer=$first; fi
 }
 
-# An installed header that includes a private one.
-check_installed_header() {
-  local path=$1 line target
-  case $path in *.h) ;; *) return 0 ;; esac
-  case $path in *Private.h | */cryptlib/*) return 0 ;; esac
-  while IFS=$'\t' read -r line target; do
-    case $target in
-      *Private.h) fail "${path#"$root/"}:$line" "the installed header includes the private $target" ;;
-    esac
-  done < <(includes "$path")
+# Whether a file is an installed header: any header but those named
+# *Private.h and the cryptlib layer's.
+installed_header() {
+  case $1 in
+    *Private.h | */cryptlib/*) return 1 ;;
+    *.h) return 0 ;;
+  esac
+  return 1
+}
+
+# An installed header that includes a private one, which the installed
+# package lacks.
+check_private_include() {
+  case $3 in
+    *Private.h) fail "$1:$2" "the installed header includes the private $3" ;;
+  esac
 }
 
 check_library_file() {
   local path=$1 file=${1#"$root/HALDEMOR/"}
-  local from line target to
-  from=$(layer_of "$file")
-  check_installed_header "$path"
-  [ -n "${rank[$from]:-}" ] || return 0
+  local from line target to layer installed=
+  layer_of "$file"
+  from=$layer
+  installed_header "$path" && installed=1
+  [ -n "${rank[$from]:-}" ] || [ -n "$installed" ] || return 0
   while IFS=$'\t' read -r line target; do
-    to=$(layer_of "$target")
+    [ -z "$installed" ] || check_private_include "HALDEMOR/$file" "$line" "$target"
+    [ -n "${rank[$from]:-}" ] || continue
+    layer_of "$target"
+    to=$layer
     [ -n "${rank[$to]:-}" ] || continue
     if [ -n "${interface[$file]:-}" ]; then
       [ "$to" = core ] || [ -n "${interface[$target]:-}" ] ||
@@ -85,10 +97,11 @@ check_library_file() {
 }
 
 check_standin_file() {
-  local path=$1 file=${1#"$root/sdk/"} line target from to
+  local path=$1 file=${1#"$root/sdk/"} line target from to installed=
   from=${file%%/*}
-  check_installed_header "$path"
+  installed_header "$path" && installed=1
   while IFS=$'\t' read -r line target; do
+    [ -z "$installed" ] || check_private_include "sdk/$file" "$line" "$target"
     to=${target%%/*}
     if [ -n "${rank[$to]:-}" ]; then
       fail "sdk/$file:$line" "the stand-in includes the library ($target)"
@@ -99,7 +112,7 @@ check_standin_file() {
 }
 
 for h in "${INTERFACES[@]}"; do
-  [ -f "$root/HALDEMOR/$h" ] || fail "scripts/check_includes.sh" "listed interface HALDEMOR/$h does not exist"
+  [ -f "$root/HALDEMOR/$h" ] || fail "HALDEMOR/host-interfaces.txt" "listed interface HALDEMOR/$h does not exist"
 done
 while IFS= read -r -d '' f; do check_library_file "$f"; done \
   < <(find "$root/HALDEMOR" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
