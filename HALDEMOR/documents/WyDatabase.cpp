@@ -15,11 +15,6 @@ namespace
 {
 constexpr OdUInt16 kModelSpaceActive = 1;
 
-CWyHostAppServices* hostAppServicesOf(CWySystemServices* pServices)
-{
-  return pServices ? pServices->GetHostAppServices() : nullptr;
-}
-
 // What the active-space queries need of a layout.
 struct LayoutState
 {
@@ -81,7 +76,8 @@ OdCodePageId CWyDatabase::getDWGCODEPAGE() const
 
 bool CWyDatabase::IsModelLayoutActive() const
 {
-  const CWyHostAppServices* pHost = hostAppServicesOf(GetWySystemServices());
+  CWySystemServices* pServices = GetWySystemServices();
+  const CWyHostAppServices* pHost = pServices ? pServices->GetHostAppServices() : nullptr;
   if (pHost && pHost->GetModelSpaceSwitch() == kModelSpaceActive)
     return true;
   const std::optional<LayoutState> layout = currentLayout(*this);
