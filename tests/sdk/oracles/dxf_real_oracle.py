@@ -2,10 +2,10 @@
 """What ezdxf reads from the drawings of data/dxf/real, and from what the
 stand-in wrote of them.
 
-  corpus_oracle.py             reads data/dxf/real/**.dxf and writes
+  dxf_real_oracle.py             reads data/dxf/real/**.dxf and writes
                                data/text/dxf_real_files.txt and the "file" rows
                                of data/text/dxf_real_counts.txt
-  corpus_oracle.py --written DIR
+  dxf_real_oracle.py --written DIR
                                reads DIR/**.dxf, the drawings DxfRealCorpusTest
                                wrote (it leaves them in dxf_real_written/ of
                                its working folder when they are not the ones
@@ -22,7 +22,7 @@ spaces and the other blocks; a polyline's vertices are the polyline's.
 Versions are DwgVersion numbers of the file's $ACADVER (files before R12 and
 files without a header read as R12), code pages CP_ numbers of its
 $DWGCODEPAGE, or of ezdxf's encoding when the name is not ANSI_n.
-Run: /usr/bin/python3 tests/sdk/corpus/corpus_oracle.py [--written DIR]
+Run: /usr/bin/python3 tests/sdk/oracles/dxf_real_oracle.py [--written DIR]
 """
 import collections
 import glob
@@ -36,10 +36,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "support"))
 from oracle_table import DATA_TEXT, write_table  # noqa: E402
 sys.path.insert(0, HERE)
-from damage_corpus import BASES  # noqa: E402
+from dxf_real_damage import BASES  # noqa: E402
 
 REAL = os.path.normpath(os.path.join(HERE, "..", "..", "..", "data", "dxf", "real"))
-SOURCE = "tests/sdk/corpus/corpus_oracle.py (ezdxf %s)" % ezdxf.__version__
+SOURCE = "tests/sdk/oracles/dxf_real_oracle.py (ezdxf %s)" % ezdxf.__version__
 VERSIONS = {"AC1009": 16, "AC1012": 19, "AC1014": 21, "AC1015": 23, "AC1018": 25, "AC1021": 27,
             "AC1024": 29, "AC1027": 31, "AC1032": 33}
 CODE_PAGES = {1250: 28, 1251: 29, 1252: 30, 1253: 32, 1254: 33, 1255: 34, 1256: 35, 1257: 36, 874: 37,

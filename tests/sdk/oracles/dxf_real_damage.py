@@ -8,7 +8,7 @@ repeated sections, tables or blocks missing, entities in the wrong section).
 handmade_*.dxf are sound: 999 comment groups before the first section,
 between sections and inside records, and an INSERT scaled (-1, 1, 0).
 The variants work on the group pairs, so each changes only what it names.
-Run: /usr/bin/python3 tests/sdk/corpus/damage_corpus.py
+Run: /usr/bin/python3 tests/sdk/oracles/dxf_real_damage.py
 """
 import os
 
@@ -151,7 +151,7 @@ def entities_in_tables(g):
 
 def comments(g):
     # 999 before the first section, between sections and inside records.
-    out = [(999, b"written by damage_corpus.py")]
+    out = [(999, b"written by dxf_real_damage.py")]
     for k, group in enumerate(g):
         out.append(group)
         if group == (0, b"ENDSEC"):

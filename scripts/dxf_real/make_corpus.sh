@@ -4,10 +4,10 @@
 # Not run by CI; needs, from Debian 12: libdxflib-dev libdime-dev openscad
 # inkscape python3-lxml python3-numpy pstoedit ghostscript gdal-bin
 # python3-gdal, and network for `apt-get download` of the sample packages.
-# Then run tests/sdk/corpus/damage_corpus.py and tests/sdk/corpus/corpus_oracle.py.
+# Then run tests/sdk/oracles/dxf_real_damage.py and tests/sdk/oracles/dxf_real_oracle.py.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
-OUT=$(cd "$HERE/../../.." && pwd)/data/dxf/real
+OUT=$(cd "$HERE/../.." && pwd)/data/dxf/real
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"

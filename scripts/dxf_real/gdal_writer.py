@@ -2,7 +2,7 @@
 """Writes data/dxf/real/gdal_r2004.dxf with GDAL's DXF driver (python3-gdal):
 a block defined in the driver's "blocks" layer, inserted plainly and
 mirrored, a polygon with a hole (a HATCH), a polyline, a point and a label.
-Run: /usr/bin/python3 tests/sdk/corpus/gdal_writer.py OUT_FOLDER"""
+Run: /usr/bin/python3 scripts/dxf_real/gdal_writer.py OUT_FOLDER"""
 import os
 import sys
 
