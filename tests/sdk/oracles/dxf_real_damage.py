@@ -39,8 +39,9 @@ def section(groups, name):
 
 
 def entities(groups, start, end):
-    """(start, end) of each entity between the section's bounds."""
-    starts = [k for k in range(start + 2, end - 1) if groups[k][0] == 0]
+    """(start, end) of each entity between the section's bounds, with its vertices and attributes."""
+    owned = (b"VERTEX", b"SEQEND", b"ATTRIB")
+    starts = [k for k in range(start + 2, end - 1) if groups[k][0] == 0 and groups[k][1] not in owned]
     return list(zip(starts, starts[1:] + [end - 1]))
 
 

@@ -17,7 +17,7 @@ page, ezdxf's fixes and errors, and for a damaged drawing the drawing it was
 made from. dxf_real_inserts.txt: the model space's INSERTs of each.
 A drawing of damaged/, or one that ezdxf.readfile refuses, is read with
 ezdxf.recover.readfile; every other one with ezdxf.readfile and audited.
-Counts are taken after the audit, by DXF type, in the model space, the paper
+Counts are taken before the audit (but recover.readfile's), by DXF type, in the model space, the paper
 spaces and the other blocks; a polyline's vertices are the polyline's.
 Versions are DwgVersion numbers of the file's $ACADVER (files before R12 and
 files without a header read as R12), code pages CP_ numbers of its
@@ -53,16 +53,18 @@ def fnv1a64(data):
     return "%016x" % h
 
 
-def load(path, damaged):
-    """The drawing, how it was read, and ezdxf's auditor of it."""
+def load(path, damaged, inspect):
+    """How the drawing was read, ezdxf's auditor of it, and what inspect(doc)
+    finds before the audit (which recover.readfile runs itself)."""
     if not damaged:
         try:
             doc = ezdxf.readfile(path)
-            return doc, "strict", doc.audit()
+            found = inspect(doc)
+            return "strict", doc.audit(), found
         except ezdxf.DXFError:
             pass
     doc, auditor = recover.readfile(path)
-    return doc, "recover", auditor
+    return "recover", auditor, inspect(doc)
 
 
 def version_of(path):
@@ -81,13 +83,30 @@ def code_page_of(doc):
     return CODE_PAGES.get(int(encoding[2:]), 0) if encoding.startswith("cp") and encoding[2:].isdigit() else 0
 
 
-def counts(name, source, doc):
+def block_names(path):
+    """The names of the blocks the file defines, in upper case: ezdxf adds arrow blocks of its own."""
+    with open(path, "rb") as f:
+        lines = [line.strip() for line in f.read().split(b"\n")]
+    pairs = list(zip(lines[0::2], lines[1::2]))
+    names = set()
+    block = False
+    for code, value in pairs:
+        if code == b"0":
+            block = value == b"BLOCK"
+        elif code == b"2" and block:
+            names.add(value.decode("latin-1").upper())
+            block = False
+    return names
+
+
+def counts(name, source, doc, path):
+    defined = block_names(path)
     spaces = {"model": collections.Counter(e.dxftype() for e in doc.modelspace()),
               "paper": collections.Counter(), "blocks": collections.Counter()}
     for block in doc.blocks:
         if block.is_any_paperspace:
             spaces["paper"].update(e.dxftype() for e in block)
-        elif not block.is_any_layout:
+        elif not block.is_any_layout and block.name.upper() in defined:
             spaces["blocks"].update(e.dxftype() for e in block)
     return [(name, source, space, kind, n) for space, found in spaces.items() for kind, n in sorted(found.items())]
 
@@ -131,11 +150,13 @@ def originals():
     files, rows, placed = [], [], []
     for name in drawings(REAL):
         path = os.path.join(REAL, name)
-        doc, mode, auditor = load(path, name.startswith("damaged"))
+        mode, auditor, (code_page, counted, found) = load(
+            path, name.startswith("damaged"),
+            lambda doc: (code_page_of(doc), counts(name, "file", doc, path), inserts(name, "file", doc)))
         base = next((b for v, b in BASES.items() if name.startswith("damaged/") and name.endswith("_%s.dxf" % v)), "")
-        files.append((name, mode, version_of(path), code_page_of(doc), len(auditor.fixes), len(auditor.errors), base))
-        rows += counts(name, "file", doc)
-        placed += inserts(name, "file", doc)
+        files.append((name, mode, version_of(path), code_page, len(auditor.fixes), len(auditor.errors), base))
+        rows += counted
+        placed += found
     write_table("dxf_real_files.txt", SOURCE, files)
     write_table("dxf_real_inserts.txt", SOURCE, placed)
     write_counts("file", rows)
@@ -147,9 +168,9 @@ def written(folder):
         path = os.path.join(folder, name)
         with open(path, "rb") as f:
             digest = fnv1a64(f.read())
-        doc, mode, auditor = load(path, False)
+        mode, auditor, counted = load(path, False, lambda doc: counts(name, "written", doc, path))
         found[name] = (name, digest, mode, len(auditor.fixes), len(auditor.errors))
-        rows += counts(name, "written", doc)
+        rows += counted
         for message in auditor.errors + auditor.fixes:
             print(name, message.message)
     # Drawings the test did not leave this time keep their rows.

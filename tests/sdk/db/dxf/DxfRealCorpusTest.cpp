@@ -1,0 +1,553 @@
+// Drawings written by other programs, and damaged variants of them
+// (data/dxf/real, SOURCES.md there). Each loads with the version, code page
+// and entity counts ezdxf gives (a damaged one through recoverFile, with at
+// least what ezdxf recovers and no more than the sound drawing holds), is
+// written and read back with the same, its INSERTs keep their scale factors,
+// and what was written reads in ezdxf with no more audit fixes than the
+// original. Tables: tests/sdk/oracles/dxf_real_oracle.py.
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "db/core/DbAuditInfo.h"
+#include "db/dxf/DbDxfIo.h"
+#include "db/dxf/DbDxfProxy.h"
+#include "db/entities/DbBlockReference.h"
+#include "db/tables/DbSymbolTable.h"
+#include "support/DbTestUtil.h"
+#include "support/MemoryStream.h"
+#include "support/OracleTable.h"
+
+namespace
+{
+// Files the reader cannot take yet, with what goes wrong today (and, after a
+// 999 comment before the first section, what goes wrong with it taken out).
+// The test tells of each; one that passes is to be taken off.
+const std::map<std::string, std::string> kKnownFailing = {
+  {"assimp_linetest_r10.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"assimp_pinkegg.dxf",
+   "OdError 1004: DXF line 6: the section HEADER does not end with ENDSEC"},
+  {"damaged/blocks_missing_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "recoverFile reported no repair"},
+  {"damaged/blocks_missing_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "recoverFile reported no repair"},
+  {"damaged/entities_endsec_missing_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 46: DXF line 672: the section ENTITIES does not end with ENDSEC"},
+  {"damaged/entities_endsec_missing_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "recoverFile reported no repair"},
+  {"damaged/entities_in_blocks_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 456: the section BLOCKS does not end with ENDSEC"},
+  {"damaged/entities_in_blocks_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 714: the section BLOCKS does not end with ENDSEC"},
+  {"damaged/entities_in_tables_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 100: the section TABLES does not end with ENDSEC"},
+  {"damaged/entities_in_tables_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 140: the section TABLES does not end with ENDSEC"},
+  {"damaged/entities_repeated_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"damaged/entities_repeated_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"damaged/eof_missing_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 46: DXF: the file ends before its EOF group"},
+  {"damaged/eof_missing_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 46: DXF: the file ends before its EOF group"},
+  {"damaged/header_endsec_early_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 12: a section was expected"},
+  {"damaged/header_endsec_early_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 12: a section was expected"},
+  {"damaged/header_vars_between_sections_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 344: a section was expected"},
+  {"damaged/header_vars_between_sections_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 508: a section was expected"},
+  {"damaged/tables_endsec_missing_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 342: the section TABLES does not end with ENDSEC"},
+  {"damaged/tables_endsec_missing_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 506: the section TABLES does not end with ENDSEC"},
+  {"damaged/tables_missing_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "recoverFile reported no repair"},
+  {"damaged/tables_missing_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "recoverFile reported no repair"},
+  {"damaged/tables_section_missing_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "recoverFile reported no repair"},
+  {"damaged/truncated_line_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 653: a group code must be a whole number, not \"WA\""},
+  {"damaged/truncated_line_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 1095: a group code must be a whole number, not \"WA\""},
+  {"damaged/truncated_record_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 46: DXF line 652: the section ENTITIES does not end with ENDSEC"},
+  {"damaged/truncated_record_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 46: DXF line 1094: the section ENTITIES does not end with ENDSEC"},
+  {"damaged/unknown_section_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "recoverFile reported no repair"},
+  {"damaged/unknown_section_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "recoverFile reported no repair"},
+  {"dime_r12.dxf",
+   "ezdxf read the written file strict with 2 fixes and 0 errors, the original with 0 fixes"},
+  {"dx_balloon.dxf",
+   "counts model POLYLINE=3 model SEQEND=2 model VERTEX=88 / ezdxf model POLYLINE=3 "},
+  {"dxflib_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"dxflib_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"freecad_a4_landscape.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"freecad_a4_portrait_iso7200.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"freecad_square_r14.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"gdal_header_template.dxf",
+   "OdError 46: DXF line 1124: the section ENTITIES does not end with ENDSEC"},
+  {"handmade_comments_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"handmade_comments_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"handmade_insert_mirror_zero_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "loaded INSERT 1 scale (1,1,1), ezdxf (-1,1,0)"},
+  {"handmade_insert_mirror_zero_r2000.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "loaded INSERT 1 scale (1,1,1), ezdxf (-1,1,0)"},
+  {"inkscape_r12.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"inkscape_r14.dxf",
+   "OdError 1004: DXF: the dictionary 17 names the missing object 18"},
+  {"inkscape_r14_cp1250.dxf",
+   "OdError 1004: DXF: the dictionary 17 names the missing object 18"},
+  {"inkscape_r14_robo.dxf",
+   "OdError 1004: DXF: the dictionary 17 names the missing object 18"},
+  {"librecad_ant4.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"librecad_aw18.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"librecad_kin116.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"librecad_pattern_millstone.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"librecad_sheet_a4.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"librecad_template_empty.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF line 16: a section was expected"},
+  {"librecad_v25_cp1251.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"librecad_ve14.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "loaded INSERT 0 scale (1,1,1), ezdxf (1,1,0)"},
+  {"openscad_test_decimal_comma.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"openscad_test_dim_all.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"openscad_test_ellipse_arc_rot.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF ELLIPSE 44: DXF ELLIPSE: the axes, normal or ratio make no ellipse"},
+  {"openscad_test_transform_insert.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected"},
+  {"pstoedit_r14_hatch.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF 3D: DXF group 1002: extended data must begin with its application (1001)"},
+  {"pstoedit_r14_splines.dxf",
+   "999 first: OdError 1004: DXF line 2: a section was expected; then: "
+   "OdError 1004: DXF 3D: DXF group 1002: extended data must begin with its application (1001)"},
+  {"z88_b16_r12.dxf",
+   "counts blocks VIEWPORT=2 model ARC=6 model LINE=114 model POINT=80 model TEXT=74 / ezdxf model ARC=6 "
+   "model LINE=114 model POINT=80 model TEXT=74 paper VIEWPORT=2 ($PAPER_SPACE of R12 taken for a block)"},
+  {"z88_b5_r13.dxf",
+   "loaded code page 0, ezdxf 30"},
+};
+
+struct CorpusFile
+{
+  std::string file;
+  std::string mode; // how ezdxf read it: strict or recover
+  int version;
+  int codePage;
+  int fixes, errors; // ezdxf's audit of the original
+  std::string base;  // the sound drawing a damaged one was made from
+};
+
+struct Written
+{
+  std::string file;
+  std::string hash; // FNV-1a of the bytes ezdxf read
+  std::string mode;
+  int fixes, errors;
+};
+
+struct Insert
+{
+  std::string file, source;
+  double values[7]; // point, scale factors, rotation in degrees
+};
+
+// Entities by space ("model", "paper", "blocks") and DXF type: "model LINE".
+typedef std::map<std::string, int> Counts;
+
+std::string utf8(const OdString& text)
+{
+  return QString::fromWCharArray(text.c_str()).toStdString();
+}
+
+std::map<std::string, Counts> oracleCounts(const std::string& source)
+{
+  std::map<std::string, Counts> counts;
+  for (const OracleRecord& r : oracleRecords("dxf_real_counts.txt"))
+    if (r.text(1) == source)
+      counts[r.text(0)][r.text(2) + " " + r.text(3)] = int(r.integer(4));
+  return counts;
+}
+
+std::string typeOf(const OdDbEntity& entity)
+{
+  if (entity.isKindOf(OdDbDxfProxyEntity::desc()))
+  {
+    const OdDxfGroups& groups = static_cast<const OdDbDxfProxyEntity&>(entity).dxfGroups();
+    return groups.empty() ? std::string() : groups.front().value;
+  }
+  return utf8(entity.isA()->dxfName());
+}
+
+// ezdxf's spaces: the model space, the paper spaces by name, and the others.
+std::string spaceOf(const OdDbDatabase& db, const OdDbBlockTableRecord& block)
+{
+  if (block.objectId() == db.getModelSpaceId())
+    return "model";
+  return QString::fromWCharArray(block.getName().c_str()).startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive)
+           ? "paper"
+           : "blocks";
+}
+
+Counts countsOf(OdDbDatabase& db)
+{
+  Counts counts;
+  const OdDbSymbolTablePtr pBlocks = db.getBlockTableId().safeOpenObject();
+  for (OdDbSymbolTableIteratorPtr pIt = pBlocks->newIterator(); !pIt->done(); pIt->step())
+  {
+    const OdDbBlockTableRecordPtr pBlock = pIt->getRecordId().safeOpenObject();
+    const std::string space = spaceOf(db, *pBlock);
+    for (OdDbObjectIteratorPtr pEntities = pBlock->newIterator(); !pEntities->done(); pEntities->step())
+    {
+      const OdDbEntityPtr pEntity = pEntities->entity();
+      if (!pEntity.isNull() && pEntity->ownerId() == pBlock->objectId())
+        ++counts[space + " " + typeOf(*pEntity)];
+    }
+  }
+  return counts;
+}
+
+std::vector<Insert> insertsOf(OdDbDatabase& db)
+{
+  std::vector<Insert> inserts;
+  const OdDbBlockTableRecordPtr pSpace = db.getModelSpaceId().safeOpenObject();
+  for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step())
+  {
+    const OdDbEntityPtr pEntity = pIt->entity();
+    if (pEntity.isNull() || !pEntity->isKindOf(OdDbBlockReference::desc()))
+      continue;
+    const OdDbBlockReference& ref = static_cast<const OdDbBlockReference&>(*pEntity);
+    const OdGePoint3d at = ref.position();
+    const OdGeScale3d scale = ref.scaleFactors();
+    inserts.push_back({{}, {}, {at.x, at.y, at.z, scale.sx, scale.sy, scale.sz, ref.rotation()}});
+  }
+  return inserts;
+}
+
+// Point and scale factors to a few units in the last place, rotation
+// (radians here, degrees from ezdxf) to 1e-9.
+bool sameInsert(const Insert& ours, const Insert& ezdxf)
+{
+  for (int k = 0; k < 6; ++k)
+    if (std::fabs(ours.values[k] - ezdxf.values[k]) > 1e-9 * (1.0 + std::fabs(ezdxf.values[k])))
+      return false;
+  const double turn = 2.0 * std::acos(-1.0);
+  return std::fabs(std::remainder(ours.values[6] - ezdxf.values[6] * turn / 360.0, turn)) < 1e-9;
+}
+
+std::string scaleOf(const Insert& insert)
+{
+  std::ostringstream out;
+  out << "(" << insert.values[3] << "," << insert.values[4] << "," << insert.values[5] << ")";
+  return out.str();
+}
+
+std::string describe(const Counts& counts)
+{
+  std::ostringstream out;
+  for (const auto& c : counts)
+    out << c.first << "=" << c.second << " ";
+  return out.str();
+}
+
+std::string fnv1a(const std::string& bytes)
+{
+  unsigned long long h = 0xCBF29CE484222325ull;
+  for (unsigned char b : bytes)
+    h = (h ^ b) * 0x100000001B3ull;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", h);
+  return text;
+}
+
+// The problems of one corpus file, or none; each check runs as far as the
+// ones before it allow.
+class CorpusCheck
+{
+public:
+  CorpusCheck(const CorpusFile& file, const QTemporaryDir& folder) : m_file(file), m_folder(folder) {}
+
+  std::string run()
+  {
+    try
+    {
+      check();
+    }
+    catch (const OdError& error)
+    {
+      problem("OdError " + std::to_string(int(error.code())) + ": " + utf8(error.description()));
+    }
+    return m_problems.str();
+  }
+
+private:
+  static OdDbHostAppServices& services()
+  {
+    static OdStaticRxObject<DbTest::Services> s_services;
+    return s_services;
+  }
+  static OdString pathOf(const QString& path) { return OdString(path.toStdWString().c_str()); }
+  static void writeFile(const QString& path, const std::string& text)
+  {
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly))
+      out.write(text.data(), qint64(text.size()));
+  }
+
+  void problem(const std::string& text) { m_problems << text << "; "; }
+  bool recovered() const { return m_file.mode == "recover"; }
+
+  QString corpusPath() const
+  {
+    return QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/real/") + QString::fromStdString(m_file.file);
+  }
+
+  OdDbDatabasePtr load()
+  {
+    if (!recovered())
+      return services().readFile(pathOf(corpusPath()));
+    try
+    {
+      services().readFile(pathOf(corpusPath()));
+      problem("readFile took a drawing ezdxf has to recover");
+    }
+    catch (const OdError&)
+    {
+    }
+    QFile in(corpusPath());
+    in.open(QIODevice::ReadOnly);
+    OdDbAuditInfo audit;
+    const OdDbDatabasePtr pDb =
+      services().recoverFile(MemoryStream::create(in.readAll().toStdString(), pathOf(corpusPath())), &audit);
+    if (audit.numErrors() == 0)
+      problem("recoverFile reported no repair");
+    return pDb;
+  }
+
+  void expectHeader(OdDbDatabase& db, const char* what)
+  {
+    if (int(db.originalFileVersion()) != m_file.version)
+      problem(std::string(what) + " version " + std::to_string(int(db.originalFileVersion())) + ", ezdxf " +
+              std::to_string(m_file.version));
+    if (int(db.getDWGCODEPAGE()) != m_file.codePage)
+      problem(std::string(what) + " code page " + std::to_string(int(db.getDWGCODEPAGE())) + ", ezdxf " +
+              std::to_string(m_file.codePage));
+  }
+
+  // Strict: what ezdxf counts. Recovered: at least what ezdxf recovers,
+  // none that the sound drawing does not hold.
+  void expectCounts(const Counts& ours)
+  {
+    static const std::map<std::string, Counts> s_ezdxf = oracleCounts("file");
+    const auto found = s_ezdxf.find(m_file.file);
+    const Counts ezdxf = found == s_ezdxf.end() ? Counts() : found->second;
+    if (!recovered())
+    {
+      if (ours != ezdxf)
+        problem("counts " + describe(ours) + "/ ezdxf " + describe(ezdxf));
+      return;
+    }
+    for (const auto& c : ezdxf)
+      if (ours.count(c.first) == 0 || ours.at(c.first) < c.second)
+        problem("recovered fewer than ezdxf: " + describe(ours) + "/ ezdxf " + describe(ezdxf));
+    if (m_file.base.empty())
+      return;
+    const Counts sound = s_ezdxf.at(m_file.base);
+    for (const auto& c : ours)
+      if (sound.count(c.first) == 0 || sound.at(c.first) < c.second)
+        problem("recovered more than " + m_file.base + " holds: " + describe(ours));
+  }
+
+  void expectInserts(const std::vector<Insert>& ours, const char* what)
+  {
+    static const std::vector<Insert> s_ezdxf = oracleTableOf("dxf_real_inserts.txt", &Insert::file,
+                                                             &Insert::source, &Insert::values);
+    std::vector<Insert> ezdxf;
+    for (const Insert& insert : s_ezdxf)
+      if (insert.file == m_file.file)
+        ezdxf.push_back(insert);
+    if (ours.size() != ezdxf.size())
+    {
+      problem(std::string(what) + " " + std::to_string(ours.size()) + " INSERTs, ezdxf " +
+              std::to_string(ezdxf.size()));
+      return;
+    }
+    for (std::size_t i = 0; i < ours.size(); ++i)
+      if (!sameInsert(ours[i], ezdxf[i]))
+        problem(std::string(what) + " INSERT " + std::to_string(i) + " scale " + scaleOf(ours[i]) + ", ezdxf " +
+                scaleOf(ezdxf[i]));
+  }
+
+  // What ezdxf read of the text this test writes now; else the text is left
+  // for the oracle in dxf_real_written/ of the working folder.
+  void expectEzdxfRead(const std::string& text, const Counts& ours)
+  {
+    static const std::vector<Written> s_written = oracleTableOf(
+      "dxf_real_written.txt", &Written::file, &Written::hash, &Written::mode, &Written::fixes, &Written::errors);
+    static const std::map<std::string, Counts> s_counts = oracleCounts("written");
+    const std::string hash = fnv1a(text);
+    for (const Written& w : s_written)
+      if (w.file == m_file.file && w.hash == hash)
+      {
+        if (w.mode != "strict" || w.errors != 0 || w.fixes > m_file.fixes)
+          problem("ezdxf read the written file " + w.mode + " with " + std::to_string(w.fixes) + " fixes and " +
+                  std::to_string(w.errors) + " errors, the original with " + std::to_string(m_file.fixes) +
+                  " fixes");
+        const auto found = s_counts.find(m_file.file);
+        const Counts ezdxf = found == s_counts.end() ? Counts() : found->second;
+        if (ezdxf != ours)
+          problem("ezdxf counts the written file " + describe(ezdxf) + "/ loaded " + describe(ours));
+        return;
+      }
+    const QString folder = QDir::current().filePath(QStringLiteral("dxf_real_written"));
+    const QString left = folder + QLatin1Char('/') + QString::fromStdString(m_file.file);
+    QDir().mkpath(QFileInfo(left).path());
+    writeFile(left, text);
+    problem("ezdxf has not read this written file: run tests/sdk/oracles/dxf_real_oracle.py --written " +
+            folder.toStdString());
+  }
+
+  void check()
+  {
+    const OdDbDatabasePtr pDb = load();
+    expectHeader(*pDb, "loaded");
+    const Counts loaded = countsOf(*pDb);
+    expectCounts(loaded);
+    const std::vector<Insert> inserts = insertsOf(*pDb);
+    if (!recovered())
+      expectInserts(inserts, "loaded");
+
+    const std::string text = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+    const QString name = QString::fromStdString(m_file.file).replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString path = m_folder.filePath(name);
+    writeFile(path, text);
+    const OdDbDatabasePtr pAgain = services().readFile(pathOf(path));
+    expectHeader(*pAgain, "reloaded");
+    if (countsOf(*pAgain) != loaded)
+      problem("reloaded counts " + describe(countsOf(*pAgain)) + "/ loaded " + describe(loaded));
+    if (!recovered())
+      expectInserts(insertsOf(*pAgain), "reloaded");
+    expectEzdxfRead(text, loaded);
+  }
+
+  const CorpusFile& m_file;
+  const QTemporaryDir& m_folder;
+  std::ostringstream m_problems;
+};
+
+std::vector<CorpusFile> corpus()
+{
+  return oracleTableOf("dxf_real_files.txt", &CorpusFile::file, &CorpusFile::mode, &CorpusFile::version,
+                       &CorpusFile::codePage, &CorpusFile::fixes, &CorpusFile::errors, &CorpusFile::base);
+}
+} // namespace
+
+TEST(DxfRealCorpus, ReadsWritesAndReadsBackEveryDrawingAsEzdxfDoes)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::vector<CorpusFile> files = corpus();
+  ASSERT_GE(files.size(), 60u);
+  for (const CorpusFile& file : files)
+  {
+    const std::string problems = CorpusCheck(file, folder).run();
+    const auto known = kKnownFailing.find(file.file);
+    if (known == kKnownFailing.end())
+      EXPECT_EQ(problems, "") << file.file;
+    else if (problems.empty())
+      std::printf("%s passes now: take it off kKnownFailing\n", file.file.c_str());
+    else
+      std::printf("known failing %s: %s\n", file.file.c_str(), problems.c_str());
+  }
+}
+
+TEST(DxfRealCorpus, KnownFailingNamesCorpusFiles)
+{
+  const std::vector<CorpusFile> files = corpus();
+  for (const auto& known : kKnownFailing)
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const CorpusFile& f) { return f.file == known.first; }))
+      << known.first;
+}
+
+// Every file of data/dxf/real has its row, so none is left out of the test.
+TEST(DxfRealCorpus, EveryCorpusFileHasItsOracleRow)
+{
+  const std::vector<CorpusFile> files = corpus();
+  QDir real(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/real"));
+  std::vector<std::string> found;
+  for (const QString& name : real.entryList({QStringLiteral("*.dxf")}, QDir::Files))
+    found.push_back(name.toStdString());
+  const QDir damaged(real.filePath(QStringLiteral("damaged")));
+  for (const QString& name : damaged.entryList({QStringLiteral("*.dxf")}, QDir::Files))
+    found.push_back("damaged/" + name.toStdString());
+  std::vector<std::string> listed;
+  for (const CorpusFile& file : files)
+    listed.push_back(file.file);
+  std::sort(found.begin(), found.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(found, listed);
+}
