@@ -306,6 +306,15 @@ std::string scaleOf(const Insert& insert)
   return out.str();
 }
 
+// Whether every count of part is at most that of whole.
+bool within(const Counts& part, const Counts& whole)
+{
+  return std::all_of(part.begin(), part.end(), [&](const Counts::value_type& c) {
+    const auto found = whole.find(c.first);
+    return found != whole.end() && c.second <= found->second;
+  });
+}
+
 std::string describe(const Counts& counts)
 {
   std::ostringstream out;
@@ -411,15 +420,10 @@ private:
         problem("counts " + describe(ours) + "/ ezdxf " + describe(ezdxf));
       return;
     }
-    for (const auto& c : ezdxf)
-      if (ours.count(c.first) == 0 || ours.at(c.first) < c.second)
-        problem("recovered fewer than ezdxf: " + describe(ours) + "/ ezdxf " + describe(ezdxf));
-    if (m_file.base.empty())
-      return;
-    const Counts sound = s_ezdxf.at(m_file.base);
-    for (const auto& c : ours)
-      if (sound.count(c.first) == 0 || sound.at(c.first) < c.second)
-        problem("recovered more than " + m_file.base + " holds: " + describe(ours));
+    if (!within(ezdxf, ours))
+      problem("recovered fewer than ezdxf: " + describe(ours) + "/ ezdxf " + describe(ezdxf));
+    if (!m_file.base.empty() && !within(ours, s_ezdxf.at(m_file.base)))
+      problem("recovered more than " + m_file.base + " holds: " + describe(ours));
   }
 
   void expectInserts(const std::vector<Insert>& ours, const char* what)
