@@ -264,7 +264,9 @@ TEST(WyUtilsText, LispResultsUseTheActiveDrawingsUnits)
 
   const OdDbObjectId named = pDb->getModelSpaceId();
   ResBufChain value;
-  value.point(OdResBuf::kRtPoint3d, OdGePoint3d(1, 2, 3)).real(OdResBuf::kRtAngle, kPi / 2).real(OdResBuf::kRtOrient, kPi);
+  value.point(OdResBuf::kRtPoint3d, OdGePoint3d(1, 2, 3))
+    .real(OdResBuf::kRtAngle, kPi / 2)
+    .real(OdResBuf::kRtOrient, kPi);
   value.add(OdResBuf::kRtEntName).m_pLast->setString(named.getHandle().ascii());
   value.add(OdResBuf::kRtPickSet).m_pLast->setInt64(0x2a);
   host.services.m_expressionResult = value.m_pFirst;
@@ -273,8 +275,10 @@ TEST(WyUtilsText, LispResultsUseTheActiveDrawingsUnits)
     EXPECT_EQ(CWyUtils::GetEvaluatedLispExpressionResult(CWyString(L"(f)"), result), WyResult::kOk);
     return result.utf8_str();
   };
+  // The entity name of the programming interface: 0, then the id's value.
+  const std::array<OdUInt64, 2> pair = {0, OdUInt64(std::uintptr_t(static_cast<OdDbStub*>(named)))};
   CWyString name;
-  CWyUnitsFormatter::NameToString(name, std::array<OdUInt64, 2>{0, OdUInt64(std::uintptr_t(static_cast<OdDbStub*>(named)))}.data());
+  CWyUnitsFormatter::NameToString(name, pair.data());
   const std::string pickSet = " &lt;Selection&nbsp;set:&nbsp;2a&gt;";
 
   EXPECT_EQ(evaluated(), "1.0000,2.0000,3.0000 90.0000 180.0000 0x0000000000000000;0x0000000000000000" + pickSet)
