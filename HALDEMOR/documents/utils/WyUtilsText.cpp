@@ -75,29 +75,16 @@ bool isControl(ushort u)
   return (u < 0x20 && u != '\t') || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029;
 }
 
-// The evaluation reads the text as the command line does: a line break or
-// other control character where no parenthesis, string or comment is open
-// ends the expression, and what follows it would run as a command. The
-// symbol form ("!name") is read to the end of its line, so it may hold none.
-bool reachesCommandLine(const QString& text)
+// Where the reading of an expression stands: in a string (after an escape),
+// in a comment, or so many parentheses deep.
+struct LispReading
 {
-  if (text.startsWith(QLatin1Char('!')))
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
-  int depth = 0;
-  bool inString = false;
-  bool inComment = false;
-  for (int i = 0; i < text.size(); ++i)
+  void Read(ushort u)
   {
-    const ushort u = text.at(i).unicode();
     if (inComment)
       inComment = u != '\n' && u != '\r';
     else if (inString)
-    {
-      if (u == '\\')
-        ++i;
-      else
-        inString = u != '"';
-    }
+      ReadInString(u);
     else if (u == '"')
       inString = true;
     else if (u == ';')
@@ -106,7 +93,37 @@ bool reachesCommandLine(const QString& text)
       ++depth;
     else if (u == ')')
       --depth;
-    if (depth <= 0 && !inString && isControl(u))
+  }
+  void ReadInString(ushort u)
+  {
+    if (escaped)
+      escaped = false;
+    else if (u == '\\')
+      escaped = true;
+    else
+      inString = u != '"';
+  }
+  bool AtTopLevel() const { return depth <= 0 && !inString; }
+
+  int depth = 0;
+  bool inString = false;
+  bool inComment = false;
+  bool escaped = false;
+};
+
+// The evaluation reads the text as the command line does: a line break or
+// other control character where no parenthesis, string or comment is open
+// ends the expression, and what follows it would run as a command. The
+// symbol form ("!name") is read to the end of its line, so it may hold none.
+bool reachesCommandLine(const QString& text)
+{
+  if (text.startsWith(QLatin1Char('!')))
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
+  LispReading reading;
+  for (const QChar c : text)
+  {
+    reading.Read(c.unicode());
+    if (reading.AtTopLevel() && isControl(c.unicode()))
       return true;
   }
   return false;
