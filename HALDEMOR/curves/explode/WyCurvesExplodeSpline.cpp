@@ -215,9 +215,11 @@ bool explodeSamples(const OdDbSpline& spline, const OdGePoint3dArray& points, co
     const bool usable = geIsNormalizable(pieces[k].a, pieces[k].b, tol);
     if (!usable && (flags & kExplodeDropDegenerate))
       continue;
-    const int position = static_cast<int>(form.out.size());
+    const int first = static_cast<int>(form.out.size());
     form.Emit(static_cast<int>(k), pieces[k], tol);
-    walk.usable.Add(position, usable || single);
+    // A planar piece may give two records.
+    for (int position = first; position < static_cast<int>(form.out.size()); ++position)
+      walk.usable.Add(position, usable || single);
   }
   return true;
 }
