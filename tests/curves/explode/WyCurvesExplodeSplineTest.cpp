@@ -555,3 +555,32 @@ TEST(WyCurvesExplodeSpline, CachedValuesAndACachedFailureKeepTheSamples)
     EXPECT_GE(pCtx->GetSamplePoints()->m_points.size(), 2u) << "with its sample points";
   }
 }
+
+TEST(WyCurvesExplodeSpline, APlanarPieceThatFoldsGivesTwoChordsOfOnePiece)
+{
+  // Seen along Z the quadratic runs out along x to 16/7 and back to 1: the
+  // chord from the first sample to the last misses the fold, so the piece
+  // gives the chords through its middle sample (2.25, 0), both numbered 0.
+  CWyObjectManagerHost host;
+  const OdDbSplinePtr pSpline =
+    DbTest::splineOf({2, {{0, 0, 0}, {4, 0, 1}, {1, 0, 2}}, {0, 0, 0, 1, 1, 1}, {}});
+  const OdGePoint3dArray* pPoints = nullptr;
+  ASSERT_TRUE(QuerySamplePoints(pSpline.get(), pPoints, nullptr, kTol, 0.01, 0.0));
+  storeSamples(*contextOf(host, pSpline.get()), *pSpline, {0.0, 0.5, 1.0});
+  const GePolylineSegment2dArray* pRecords = nullptr;
+  const GeExplodeCtx* pCtx = nullptr;
+  ASSERT_TRUE(QueryExplodeSplineToGeCurves(pSpline.get(), OdGePlane(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis),
+                                           nullptr, &pRecords, kTol, 0.01, 0.0, &pCtx));
+  ASSERT_EQ(pRecords->size(), 2u);
+  const OdGePoint2d ends[] = {{0, 0}, {2.25, 0}, {1, 0}};
+  for (unsigned i = 0; i < 2; ++i)
+  {
+    EXPECT_EQ((*pRecords)[i].m_kind, kSegmentLine);
+    EXPECT_EQ((*pRecords)[i].m_index, 0);
+    EXPECT_TRUE((*pRecords)[i].m_line.startPoint().isEqualTo(ends[i], OdGeTol(1e-12)));
+    EXPECT_TRUE((*pRecords)[i].m_line.endPoint().isEqualTo(ends[i + 1], OdGeTol(1e-12)));
+  }
+  EXPECT_EQ(pCtx->m_nSegments, 1u);
+  EXPECT_EQ(pCtx->m_nFirstSegment, 0);
+  EXPECT_EQ(pCtx->m_nLastSegment, 1);
+}
