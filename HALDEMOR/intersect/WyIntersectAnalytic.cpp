@@ -215,14 +215,23 @@ Vec atAngle(double radius, double angle)
 // longer than tol is one point at its middle, a longer one gives none.
 int sameCircle(const Circle2& a, const Vec& bStart, double sweepB, bool sameSense, double tol, Vec out[2])
 {
-  if (isFullTurn(a) && sweepB >= kTwoPi - 1e-12)
-    return 0;
   const double sweepA = sweepOf(a.start, a.end);
   const double slack = a.radius > 0.0 ? tol / a.radius : 0.0;
   // b's sweep in a's angles, starting at a's start.
   double lo = intoTurn(std::atan2(bStart.y, bStart.x), a.start);
   if (!sameSense)
     lo -= sweepB;
+  // A full circle holds all of the other arc, which is then the common
+  // stretch; its ends seen again a turn later are no touching points.
+  const bool fullA = isFullTurn(a), fullB = sweepB >= kTwoPi - 1e-12;
+  if (fullA || fullB)
+  {
+    const double common = fullA ? sweepB : sweepA;
+    if ((fullA && fullB) || common * a.radius > tol)
+      return 0;
+    out[0] = atAngle(a.radius, a.start + (fullA ? lo : 0.0) + 0.5 * common);
+    return 1;
+  }
   int n = 0;
   for (int k = -2; k <= 1; ++k)
   {

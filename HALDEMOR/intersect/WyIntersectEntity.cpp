@@ -15,6 +15,7 @@
 #include "intersect/WyIntersectContract.h"
 #include "intersect/WyIntersectDbCurvesPrivate.h"
 #include "intersect/WyIntersectEntityPrivate.h"
+#include "intersect/WyRemoveDuplicates.h"
 
 namespace WyIntersect
 {
@@ -79,18 +80,21 @@ OdDbCurvePtr Pieces::curveAt(unsigned int i) const
   return OdDbCurvePtr(pEntity.get());
 }
 
-// Kept points filed by grid cells no smaller than the tolerance, so that a
-// point equal to one of them lies in its own cell or a neighbouring one.
+// The caller's points filed by grid cells no smaller than the tolerance, so
+// that a point equal to one of them lies in its own cell or a neighbouring one.
 class PointGrid
 {
 public:
-  PointGrid(const OdGePoint3dArray& points, const OdGeTol& tol) : m_tol(tol)
+  PointGrid(const OdGePoint3dArray& filed, const OdGePoint3dArray& asked, const OdGeTol& tol) : m_tol(tol)
   {
     double largest = 0.0;
-    for (const OdGePoint3d& p : points)
-      largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    for (const OdGePoint3dArray* pPoints : {&filed, &asked})
+      for (const OdGePoint3d& p : *pPoints)
+        largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
     // Coarse enough that cell numbers stay well inside 64 bits.
     m_cell = std::max({tol.equalPoint(), largest * 1e-12, 1e-300});
+    for (unsigned int i = 0; i < filed.size(); ++i)
+      m_cells[cellOf(filed[i])].push_back(i);
   }
 
   bool holdsEqual(const OdGePoint3dArray& points, const OdGePoint3d& p) const
@@ -109,8 +113,6 @@ public:
         }
     return false;
   }
-
-  void add(const OdGePoint3d& p, unsigned int index) { m_cells[cellOf(p)].push_back(index); }
 
 private:
   typedef std::array<std::int64_t, 3> Cell;
@@ -133,22 +135,20 @@ private:
   std::unordered_map<Cell, std::vector<unsigned int>, CellHash> m_cells;
 };
 
-// The new points, each once and only when no earlier point equals it.
+// The new points, each once, and only when no point of the caller's equals
+// it: the caller's points stay as they are.
 void keepNewPoints(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol)
 {
-  PointGrid grid(points, tol);
-  for (unsigned int i = 0; i < entryLength; ++i)
-    grid.add(points[i], i);
-  unsigned int kept = entryLength;
+  OdGePoint3dArray added;
+  added.reserve(points.size() - entryLength);
   for (unsigned int i = entryLength; i < points.size(); ++i)
-  {
-    if (grid.holdsEqual(points, points[i]))
-      continue;
-    points[kept] = points[i];
-    grid.add(points[kept], kept);
-    ++kept;
-  }
-  points.resize(kept);
+    added.append(points[i]);
+  Wy::RemoveDuplicates(added, tol);
+  points.resize(entryLength);
+  const PointGrid grid(points, added, tol);
+  for (const OdGePoint3d& p : added)
+    if (!grid.holdsEqual(points, p))
+      points.append(p);
 }
 
 int newPointsAnswer(OdGePoint3dArray& points, unsigned int entryLength, const OdGeTol& tol)

@@ -93,19 +93,23 @@ public:
   }
 
   // One pair function into the scratch arrays, which go to the outputs as
-  // one block when it answers true. Points that coincide with pDrop (the
-  // vertex two neighbouring records share) are left out; to see them the
-  // scratch points are kept even when the caller asked for none.
+  // one block when it answers true. Points that coincide with one of drops
+  // (the vertex two neighbouring records share, the points the pair's other
+  // orientation found) are left out and the kept ones are added to pKept; to
+  // see them the scratch points are kept even when the caller asked for none.
   template <class F>
-  void run(F&& pair, Extents* pExtents, const Point* pDrop, const OdGeTol& tol)
+  void run(F&& pair, Extents* pExtents, const Points& drops, Points* pKept, const OdGeTol& tol)
   {
-    Points* pPoints = (m_pPoints || pDrop) ? &m_points : nullptr;
+    const bool watched = !drops.isEmpty() || pKept;
+    Points* pPoints = (m_pPoints || watched) ? &m_points : nullptr;
     int found = 0;
     if (!pair(&found, pPoints, m_pParams1 ? &m_params1 : nullptr, m_pParams2 ? &m_params2 : nullptr, pExtents))
       return;
-    if (pDrop)
-      drop(*pDrop, tol);
-    m_count.n += pDrop ? static_cast<int>(m_points.size()) : found;
+    for (const Point& point : drops)
+      drop(point, tol);
+    m_count.n += watched ? static_cast<int>(m_points.size()) : found;
+    if (pKept)
+      pKept->append(m_points);
     flush(m_pPoints, m_points);
     flush(m_pParams1, m_params1);
     flush(m_pParams2, m_params2);
@@ -163,6 +167,14 @@ struct EndMasks
       end(closed ? kExtendNone : extendByMask(e, kExtendEnd))
   {
   }
+  // The ends that either of two arrays' masks extends.
+  static EndMasks either(const EndMasks& a, const EndMasks& b)
+  {
+    EndMasks masks = a;
+    masks.start = static_cast<ExtendPoint>(a.start | b.start);
+    masks.end = static_cast<ExtendPoint>(a.end | b.end);
+    return masks;
+  }
   ExtendPoint of(unsigned int i, unsigned int n) const
   {
     if (n == 1)
@@ -203,7 +215,7 @@ bool segmentsAgainst(const OdArray<Segment>& c1, const Other& c2, ExtendPoint e1
           return single(c1[i], c2, masks.of(i, n), e2, pCount, pPoints, p1, p2, pExtents, tol, abortable, true,
                         extentsFlag);
         },
-        extents, nullptr, tol);
+        extents, typename Dim<Segment>::Points(), nullptr, tol);
   }
   return gather.grew();
 }
@@ -333,32 +345,49 @@ bool segmentsSegments(const OdArray<Segment>& c1, const OdArray<Segment>& c2, Ex
   // record counts would reserve gigabytes for two long polylines.
   gather.reserve(m + n);
   const EndMasks masks1(e1, closed1), masks2(e2, closed2);
+  // A polyline met with itself visits each pair of records once; where the
+  // two masks extend a record differently, the pair is also met the other
+  // way round, for the points only that orientation finds.
+  const EndMasks either = EndMasks::either(masks1, masks2);
+  const EndMasks& rowMasks = self ? either : masks1;
+  const EndMasks& columnMasks = self ? either : masks2;
   // Pairs whose boxes are apart by more than the tolerance find nothing and
   // are not tried; the extents output grows with every pair tried, so it
   // keeps the full walk.
   const unsigned int dims = Dim<Segment>::kDims;
-  const RecordIndex<Segment> index(c2, masks2, dims, 2.0 * tol.equalPoint());
+  const RecordIndex<Segment> index(c2, columnMasks, dims, 2.0 * tol.equalPoint());
   std::vector<unsigned int> row;
+  typedef typename Dim<Segment>::Points Points;
+  const auto pair = [&](const Segment& a, const Segment& b, ExtendPoint ea, ExtendPoint eb) {
+    return [&, ea, eb](int* pCount, auto* pPoints, OdGeDoubleArray* p1, OdGeDoubleArray* p2, auto* pExtents) {
+      return intersectSegmentSegment(a, b, ea, eb, pCount, pPoints, p1, p2, pExtents, tol, abortable, true,
+                                     extentsFlag);
+    };
+  };
   for (unsigned int i = 0; i < m; ++i)
   {
     if (abortable && Wy::IsCalculationAbortEvent())
       return false;
     const unsigned int from = self ? i + 1 : 0;
     RecordBox box;
-    if (extents || masks1.of(i, m) != kExtendNone || !boxOf(c1[i], dims, 0.0, box))
+    if (extents || rowMasks.of(i, m) != kExtendNone || !boxOf(c1[i], dims, 0.0, box))
       allFrom(from, n, row);
     else
       index.candidates(box, from, row);
     for (const unsigned int j : row)
     {
+      Points drops;
       typename Dim<Segment>::Point vertex;
-      const bool neighbours = self && sharedVertex(c1, i, j, closed1, vertex);
-      gather.run(
-          [&](int* pCount, auto* pPoints, OdGeDoubleArray* p1, OdGeDoubleArray* p2, auto* pExtents) {
-            return intersectSegmentSegment(c1[i], c2[j], masks1.of(i, m), masks2.of(j, n), pCount, pPoints, p1, p2,
-                                           pExtents, tol, abortable, true, extentsFlag);
-          },
-          extents, neighbours ? &vertex : nullptr, tol);
+      if (self && sharedVertex(c1, i, j, closed1, vertex))
+        drops.append(vertex);
+      const bool mirrored = self && (masks1.of(i, m) != masks2.of(i, n) || masks1.of(j, m) != masks2.of(j, n));
+      Points found;
+      gather.run(pair(c1[i], c2[j], masks1.of(i, m), masks2.of(j, n)), extents, drops, mirrored ? &found : nullptr,
+                 tol);
+      if (!mirrored)
+        continue;
+      drops.append(found);
+      gather.run(pair(c1[j], c2[i], masks1.of(j, m), masks2.of(i, n)), extents, drops, nullptr, tol);
     }
   }
   return gather.grew();

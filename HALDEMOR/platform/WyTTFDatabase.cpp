@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -93,15 +95,20 @@ CWyString familyFix(const CWyString& name)
   return CWyString();
 }
 
-// Styles are named from the bold and italic flags alone, so a light or a
-// heavy face of a family takes the same name as its regular face. Of such
-// faces the one nearest the usual weight (regular or bold) stays.
-bool shadowedBy(const CWyTTFStyle* existing, const CWyTTFAttributes& attributes)
+// How far a face's weight lies from the usual one of its style name.
+int offUsualWeight(const CWyTTFAttributes& attributes)
 {
-  if (!existing)
-    return false;
   const int usual = attributes.bold() ? 200 : 80;
-  return std::abs(existing->attributes().weight() - usual) <= std::abs(attributes.weight() - usual);
+  return std::abs(attributes.weight() - usual);
+}
+
+std::vector<std::unique_ptr<CWyTTFStyle>> copiesOf(const std::vector<std::unique_ptr<CWyTTFStyle>>& styles)
+{
+  std::vector<std::unique_ptr<CWyTTFStyle>> copies;
+  copies.reserve(styles.size());
+  for (const auto& style : styles)
+    copies.push_back(std::make_unique<CWyTTFStyle>(*style));
+  return copies;
 }
 
 bool isTrueTypeFile(const QString& path)
@@ -261,11 +268,9 @@ bool CWyTTF::isTtfStyle(const OdGiTextStyle& style)
 
 CWyTTFFamily::CWyTTFFamily(const CWyString& name) : m_name(name) {}
 
-CWyTTFFamily::CWyTTFFamily(const CWyTTFFamily& other) : m_name(other.m_name)
+CWyTTFFamily::CWyTTFFamily(const CWyTTFFamily& other)
+  : m_name(other.m_name), m_styles(copiesOf(other.m_styles)), m_fileOnly(copiesOf(other.m_fileOnly))
 {
-  m_styles.reserve(other.m_styles.size());
-  for (const auto& style : other.m_styles)
-    m_styles.push_back(std::make_unique<CWyTTFStyle>(*style));
 }
 
 CWyTTFFamily& CWyTTFFamily::operator=(const CWyTTFFamily& other)
@@ -302,8 +307,12 @@ const CWyTTFStyle* CWyTTFFamily::getStyleByFile(const CWyString& file,
     if (style && style->isFromFile(file))
       return style;
   }
-  return nearest(m_styles, attributes,
-                 [&file](const CWyTTFStyle& style) { return style.isFromFile(file); });
+  const auto fromFile = [&file](const CWyTTFStyle& style) { return style.isFromFile(file); };
+  const CWyTTFStyle* style = nearest(m_styles, attributes, fromFile);
+  const CWyTTFStyle* other = nearest(m_fileOnly, attributes, fromFile);
+  if (!style || (other && other->attributes().distance(attributes) < style->attributes().distance(attributes)))
+    return other;
+  return style;
 }
 
 const CWyTTFStyle* CWyTTFFamily::findNearestStyle(const CWyTTFAttributes& attributes) const
@@ -334,6 +343,23 @@ CWyTTFStyle* CWyTTFFamily::addNewStyle(CWyTTFStyle* style)
   }
   m_styles.emplace_back(style);
   return style;
+}
+
+CWyTTFStyle* CWyTTFFamily::addFace(CWyTTFStyle* style)
+{
+  if (!style)
+    return nullptr;
+  for (auto& existing : m_styles)
+  {
+    if (!equalNoCase(existing->styleName(), style->styleName()) || existing.get() == style)
+      continue;
+    if (offUsualWeight(existing->attributes()) < offUsualWeight(style->attributes()))
+      m_fileOnly.emplace_back(style);
+    else
+      m_fileOnly.push_back(std::exchange(existing, std::unique_ptr<CWyTTFStyle>(style)));
+    return style;
+  }
+  return addNewStyle(style);
 }
 
 // ------------------------------------------------------------------ database
@@ -510,13 +536,23 @@ const CWyTTFStyle* CWyTTFDatabase::styleOfSplitName(const CWyString& fullName, b
 
 void CWyTTFDatabase::addNewStyle(CWyTTFStyle* style)
 {
+  addStyle(style, &CWyTTFFamily::addNewStyle);
+}
+
+void CWyTTFDatabase::addNewFace(CWyTTFStyle* style)
+{
+  addStyle(style, &CWyTTFFamily::addFace);
+}
+
+void CWyTTFDatabase::addStyle(CWyTTFStyle* style, CWyTTFStyle* (CWyTTFFamily::*add)(CWyTTFStyle*))
+{
   if (!style)
     return;
   std::unique_ptr<CWyTTFStyle> owned(style);
   CWyTTFFamily* family = addFamily(style->family());
   if (!family)
     return;
-  family->addNewStyle(owned.release());
+  (family->*add)(owned.release());
   const CWyString& name = family->name();
   addFamilyAlias(style->dwgFamily(), name);
   addFileMapping(style->fileName(), name, 0);
@@ -617,11 +653,8 @@ void CWyTTFDatabase::enumfont_callback(const void* context, CWyFontInfo* info)
   CWyTTFAttributes attributes;
   attributes.set(info->bBold, info->bItalic, 0, info->nPitchAndFamily,
                  static_cast<std::uint16_t>(info->nWeight));
-  const CWyTTFFamily* family = database->familyByKey(info->familyName);
-  if (family && shadowedBy(family->getStyle(attributes.getStyleName()), attributes))
-    return;
   auto* style = new CWyTTFStyle(attributes.getStyleName(), info->familyName, attributes,
                                 info->filePath, info->nFaceIndex);
   style->setOsFamily(info->osFamilyName);
-  database->addNewStyle(style);
+  database->addNewFace(style);
 }

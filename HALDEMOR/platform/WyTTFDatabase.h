@@ -137,10 +137,18 @@ public:
   const std::vector<std::unique_ptr<CWyTTFStyle>>& styles() const { return m_styles; }
   // Takes the style; it replaces a style of the same name (case ignored).
   CWyTTFStyle* addNewStyle(CWyTTFStyle* style);
+  // Takes an enumerated face. Styles are named from the bold and italic
+  // flags alone, so a light or a heavy face takes the name of the regular
+  // one: of the faces of one name the one nearest the usual weight (regular
+  // or bold) is the style, the later one at equal distance; the others stay
+  // faces that only their file finds.
+  CWyTTFStyle* addFace(CWyTTFStyle* style);
+  const std::vector<std::unique_ptr<CWyTTFStyle>>& fileOnlyFaces() const { return m_fileOnly; }
 
 private:
   CWyString m_name;
   std::vector<std::unique_ptr<CWyTTFStyle>> m_styles;
+  std::vector<std::unique_ptr<CWyTTFStyle>> m_fileOnly;
 };
 
 class HALDEMOR_EXPORT CWyTTFDatabase
@@ -169,6 +177,9 @@ public:
   const CWyTTFStyle* findByDescriptor(const OdTtfDescriptor& descriptor, bool exact) const;
 
   void addNewStyle(CWyTTFStyle* style);
+  // An enumerated face, kept by CWyTTFFamily::addFace, with the same aliases
+  // and file mappings as a style.
+  void addNewFace(CWyTTFStyle* style);
   CWyTTFFamily* addFamily(const CWyString& name);
   void addFamilyAlias(const CWyString& alias, const CWyString& family);
   void addFileMapping(const CWyString& file, const CWyString& family, int);
@@ -186,6 +197,7 @@ public:
   const Names& lookupCache() const { return m_lookupCache; }
 
 private:
+  void addStyle(CWyTTFStyle* style, CWyTTFStyle* (CWyTTFFamily::*add)(CWyTTFStyle*));
   const CWyTTFFamily* familyByKey(const CWyString& name) const;
   const CWyTTFStyle* styleOfSplitName(const CWyString& fullName, bool translate) const;
 

@@ -330,12 +330,17 @@ TEST_F(WyTTFDatabaseTest, TheFaceNearestTheUsualWeightKeepsTheStyleName)
     const wchar_t* second;
     int secondWeight;
     bool bold;
-    const char* kept;
+    const wchar_t* kept;
+    const wchar_t* other;
   } cases[] = {
-      {L"light.ttf", 40, L"regular.ttf", 80, false, "regular.ttf"},
-      {L"regular.ttf", 80, L"light.ttf", 40, false, "regular.ttf"},
-      {L"black.ttf", 210, L"bold.ttf", 200, true, "bold.ttf"},
-      {L"bold.ttf", 200, L"black.ttf", 210, true, "bold.ttf"},
+      {L"light.ttf", 40, L"regular.ttf", 80, false, L"regular.ttf", L"light.ttf"},
+      {L"regular.ttf", 80, L"light.ttf", 40, false, L"regular.ttf", L"light.ttf"},
+      {L"black.ttf", 210, L"bold.ttf", 200, true, L"bold.ttf", L"black.ttf"},
+      {L"bold.ttf", 200, L"black.ttf", 210, true, L"bold.ttf", L"black.ttf"},
+      // At equal distance the later face is the style, as a later style
+      // replaces an earlier one of its name.
+      {L"book.ttf", 80, L"text.ttf", 80, false, L"text.ttf", L"book.ttf"},
+      {L"light.ttf", 60, L"medium.ttf", 100, false, L"medium.ttf", L"light.ttf"},
   };
   for (const auto& c : cases)
   {
@@ -346,13 +351,28 @@ TEST_F(WyTTFDatabaseTest, TheFaceNearestTheUsualWeightKeepsTheStyleName)
       CWyFontInfo info;
       info.bBold = c.bold;
       info.familyName = L"Sans";
-      info.filePath = file;
+      info.filePath = CWyString(L"/fonts/") + file;
       info.nWeight = weight;
       CWyTTFDatabase::enumfont_callback(&db, &info);
     }
-    const CWyTTFStyle* style = db.findByFamily(L"Sans", attributesOf(c.bold, false));
+    const CWyTTFAttributes asked = attributesOf(c.bold, false);
+    const CWyTTFStyle* style = db.findByFamily(L"Sans", asked);
     ASSERT_NE(style, nullptr);
-    EXPECT_EQ(text(style->fileName()), c.kept);
+    const QString kept = QString::fromWCharArray(c.kept), other = QString::fromWCharArray(c.other);
+    EXPECT_EQ(text(style->fileName()), kept);
+    EXPECT_EQ(db.getFamily(L"Sans")->styles().size(), 1u) << "one style of the name";
+    // The other face is still found by its file name and its path.
+    for (const CWyString& file : {CWyString(c.other), CWyString(L"/fonts/") + c.other})
+    {
+      const CWyTTFStyle* byFile = db.findByFile(file, asked);
+      ASSERT_NE(byFile, nullptr) << other.toStdString();
+      EXPECT_EQ(text(byFile->fileName()), other);
+      EXPECT_EQ(db.findByFile(file, CWyTTFAttributes::kDefault), byFile);
+    }
+    EXPECT_EQ(text(db.findByFile(CWyString(c.kept), asked)->fileName()), kept);
+    // A copy of the family keeps both.
+    const CWyTTFFamily copy = *db.getFamily(L"Sans");
+    EXPECT_EQ(text(copy.getStyleByFile(CWyString(c.other), asked)->fileName()), other);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "ext/GeExtArc.h"
 #include "ext/GeExtVector.h"
 #include "ge/GeInterval.h"
+#include "ge/GeLineSeg2d.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GeNurbCurve3d.h"
 #include "ge/GePlane.h"
@@ -21,10 +22,12 @@ namespace WyCurvesHelper
 {
 namespace
 {
-// One piece: from a through m to b; without a middle point it is a chord.
+// One piece: from a through m to b, the spline's part from ta to tb; without
+// a middle point it is a chord.
 struct Piece
 {
   OdGePoint3d a, m, b;
+  double ta = 0.0, tb = 0.0;
   bool hasMiddle = true;
 };
 
@@ -39,17 +42,17 @@ bool makePieces(const OdDbSpline& spline, const OdGePoint3dArray& p, const OdGeD
     return false;
   if (n == 2)
   {
-    Piece piece{p[0], OdGePoint3d(), p[1]};
+    Piece piece{p[0], OdGePoint3d(), p[1], t[0], t[1]};
     if (spline.getPointAtParam((t[0] + t[1]) / 2.0, piece.m) != eOk)
       return false;
     pieces.push_back(piece);
     return true;
   }
   for (unsigned i = 0; i + 2 <= n - 1; i += 2)
-    pieces.push_back({p[i], p[i + 1], p[i + 2]});
+    pieces.push_back({p[i], p[i + 1], p[i + 2], t[i], t[i + 2]});
   if (n >= 4 && n % 2 == 0)
   {
-    Piece piece{p[n - 2], OdGePoint3d(), p[n - 1]};
+    Piece piece{p[n - 2], OdGePoint3d(), p[n - 1], t[n - 2], t[n - 1]};
     OdGeCircArc3d arc;
     piece.hasMiddle = geCreateGeObject(p[n - 3], p[n - 2], p[n - 1], tol, arc, false, nullptr, nullptr);
     if (piece.hasMiddle)
@@ -92,27 +95,60 @@ struct SpaceForm
   GePolylineSegment3dArray& out;
 };
 
-// Planar records in the frame of the plane's normal.
+// Points of a piece and of the spline's image tried against each other.
+constexpr int kImageChecks = 16;
+
+// Each point of the image near the piece, and each point of the piece near
+// the image's polyline: within the deviation both ways.
+bool holds(const std::vector<OdGePoint2d>& image, const OdGeCurve2d& piece, double deviation)
+{
+  for (const OdGePoint2d& p : image)
+    if (piece.distanceTo(p) > deviation)
+      return false;
+  OdGeInterval interval(1e-12);
+  piece.getInterval(interval);
+  for (int j = 1; j < kImageChecks; ++j)
+  {
+    const OdGePoint2d q = piece.evalPoint(interval.lowerBound() + interval.length() * j / kImageChecks);
+    bool near = false;
+    for (size_t i = 1; i < image.size() && !near; ++i)
+      near = OdGeLineSeg2d(image[i - 1], image[i]).distanceTo(q) <= deviation;
+    if (!near)
+      return false;
+  }
+  return true;
+}
+
+// Planar records in the frame of the plane's normal. The spline is seen
+// along the normal, where a circular arc in space looks elliptic: a piece
+// is an arc or a chord only where it stays within the deviation of the
+// spline's image, else the chords through its middle point.
 struct PlaneForm
 {
   void Emit(int index, const Piece& piece, const OdGeTol& tol)
   {
+    const std::vector<OdGePoint2d> image = imageOf(piece);
     OdGeCircArc2d planar;
-    if (!planarArc(piece, tol, planar))
+    if (planarArc(piece, tol, planar) && holds(image, planar, m_deviation))
     {
-      OdGeLineSeg3d chord(piece.a, piece.b);
-      chord.transformBy(toPlane);
-      const OdGePoint3d s = chord.startPoint(), e = chord.endPoint();
-      out.append(GePolylineSegment2d(index, OdGeLineSeg2d(OdGePoint2d(s.x, s.y), OdGePoint2d(e.x, e.y)), 0.0, 0.0,
-                                     0.0));
+      const double bulge = quarterTangent(planar.startAng(), planar.endAng());
+      out.append(GePolylineSegment2d(index, planar, planar.isClockWise() ? -bulge : bulge, 0.0, 0.0));
       return;
     }
-    const double bulge = quarterTangent(planar.startAng(), planar.endAng());
-    out.append(GePolylineSegment2d(index, planar, planar.isClockWise() ? -bulge : bulge, 0.0, 0.0));
+    const OdGePoint2d a = flat(piece.a), b = flat(piece.b);
+    const OdGeLineSeg2d chord(a, b);
+    if (!piece.hasMiddle || holds(image, chord, m_deviation))
+    {
+      out.append(GePolylineSegment2d(index, chord, 0.0, 0.0, 0.0));
+      return;
+    }
+    const OdGePoint2d m = flat(piece.m);
+    out.append(GePolylineSegment2d(index, OdGeLineSeg2d(a, m), 0.0, 0.0, 0.0));
+    out.append(GePolylineSegment2d(index, OdGeLineSeg2d(m, b), 0.0, 0.0, 0.0));
   }
 
-  // The arc in space rebuilt through its ends and middle mapped into the
-  // plane; false where the image is no arc.
+  // The arc in space rebuilt through its ends and middle seen in the plane;
+  // false where the image is no arc.
   bool planarArc(const Piece& piece, const OdGeTol& tol, OdGeCircArc2d& planar) const
   {
     OdGeCircArc3d arc;
@@ -120,18 +156,41 @@ struct PlaneForm
       return false;
     OdGeInterval interval(1e-12);
     arc.getInterval(interval);
-    OdGePoint3d s = arc.startPoint(), m = arc.evalPoint((interval.lowerBound() + interval.upperBound()) / 2.0),
-                e = arc.endPoint();
-    s.transformBy(toPlane);
-    m.transformBy(toPlane);
-    e.transformBy(toPlane);
+    const OdGePoint2d s = flat(arc.startPoint()), e = flat(arc.endPoint()),
+                      m = flat(arc.evalPoint((interval.lowerBound() + interval.upperBound()) / 2.0));
     OdGeCircArc3d mapped;
-    return geCreateGeObject(s, m, e, tol, mapped, false, nullptr, nullptr) &&
+    return geCreateGeObject(OdGePoint3d(s.x, s.y, 0.0), OdGePoint3d(m.x, m.y, 0.0), OdGePoint3d(e.x, e.y, 0.0), tol,
+                            mapped, false, nullptr, nullptr) &&
            geConvertToGeObject(mapped, nullptr, planar, false);
+  }
+
+  // A point in space seen along the normal, in the plane's coordinates.
+  OdGePoint2d flat(const OdGePoint3d& point) const
+  {
+    const OdGePoint3d mapped = toPlane * point;
+    return OdGePoint2d(mapped.x, mapped.y);
+  }
+
+  // The spline between the piece's ends, seen in the plane.
+  std::vector<OdGePoint2d> imageOf(const Piece& piece) const
+  {
+    std::vector<OdGePoint2d> image;
+    for (int j = 0; j <= kImageChecks; ++j)
+    {
+      OdGePoint3d p = piece.a;
+      if (j == kImageChecks)
+        p = piece.b;
+      else if (j > 0)
+        m_spline.getPointAtParam(piece.ta + (piece.tb - piece.ta) * j / kImageChecks, p);
+      image.push_back(flat(p));
+    }
+    return image;
   }
 
   OdGeMatrix3d toPlane;
   GePolylineSegment2dArray& out;
+  const OdDbSpline& m_spline;
+  double m_deviation;
 };
 
 // What an explosion leaves for the context.
@@ -156,9 +215,11 @@ bool explodeSamples(const OdDbSpline& spline, const OdGePoint3dArray& points, co
     const bool usable = geIsNormalizable(pieces[k].a, pieces[k].b, tol);
     if (!usable && (flags & kExplodeDropDegenerate))
       continue;
-    const int position = static_cast<int>(form.out.size());
+    const int first = static_cast<int>(form.out.size());
     form.Emit(static_cast<int>(k), pieces[k], tol);
-    walk.usable.Add(position, usable || single);
+    // A planar piece may give two records.
+    for (int position = first; position < static_cast<int>(form.out.size()); ++position)
+      walk.usable.Add(position, usable || single);
   }
   return true;
 }
@@ -259,7 +320,7 @@ bool ExplodeSplineToGeCurves(const OdDbSpline* pSpline, const OdGePlane& plane, 
                              const OdGeTol& tol, double deviation, double angleDeviation, GeExplodeCtx* pCtx,
                              int flags)
 {
-  PlaneForm form{toPlaneOf(plane), segments};
+  PlaneForm form{toPlaneOf(plane), segments, *pSpline, deviation};
   return explodeFresh(pSpline, form, tol, deviation, angleDeviation, pCtx, flags);
 }
 
@@ -275,7 +336,9 @@ bool QueryExplodeSplineToGeCurves(const OdDbSpline* pSpline, const OdGePlane& pl
                                   const GePolylineSegment2dArray** ppSegments, const OdGeTol& tol, double deviation,
                                   double angleDeviation, const GeExplodeCtx** ppCtx, int* pFlags)
 {
-  const auto makeForm = [&](GePolylineSegment2dArray& out) { return PlaneForm{toPlaneOf(plane), out}; };
+  const auto makeForm = [&](GePolylineSegment2dArray& out) {
+    return PlaneForm{toPlaneOf(plane), out, *pSpline, deviation};
+  };
   return queryExplosion(pSpline, pParent, CWyCurveCtxCommon::kObjFlagExploded2d, &record2d, ppSegments, ppCtx,
                         pFlags, tol, deviation, angleDeviation, makeForm);
 }

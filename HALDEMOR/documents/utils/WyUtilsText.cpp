@@ -11,6 +11,8 @@
 #include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "db/filer/ResBuf.h"
+#include "documents/WyDatabase.h"
+#include "documents/WyDocument.h"
 #include "documents/utils/WyUtilsDocuments.h"
 #include "services/accessors/WySystemServices.h"
 
@@ -68,14 +70,63 @@ OdCmColor indexColour(int index)
   return colour;
 }
 
-// A line typed into a field holds no line breaks or other control
-// characters; text that does came from somewhere else.
-bool isOneTypedLine(const QString& text)
+bool isControl(ushort u)
 {
-  return std::none_of(text.begin(), text.end(), [](QChar c) {
-    const ushort u = c.unicode();
-    return (u < 0x20 && u != '\t') || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029;
-  });
+  return (u < 0x20 && u != '\t') || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+// Where the reading of an expression stands: in a string (after an escape),
+// in a comment, or so many parentheses deep.
+struct LispReading
+{
+  void Read(ushort u)
+  {
+    if (inComment)
+      inComment = u != '\n' && u != '\r';
+    else if (inString)
+      ReadInString(u);
+    else if (u == '"')
+      inString = true;
+    else if (u == ';')
+      inComment = true;
+    else if (u == '(')
+      ++depth;
+    else if (u == ')')
+      --depth;
+  }
+  void ReadInString(ushort u)
+  {
+    if (escaped)
+      escaped = false;
+    else if (u == '\\')
+      escaped = true;
+    else
+      inString = u != '"';
+  }
+  bool AtTopLevel() const { return depth <= 0 && !inString; }
+
+  int depth = 0;
+  bool inString = false;
+  bool inComment = false;
+  bool escaped = false;
+};
+
+// The evaluation reads the text as the command line does: a line break or
+// other control character where no parenthesis, string or comment is open
+// ends the expression, and what follows it would run as a command. The
+// symbol form ("!name") is read to the end of its line, so it may hold none.
+bool reachesCommandLine(const QString& text)
+{
+  if (text.startsWith(QLatin1Char('!')))
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
+  LispReading reading;
+  for (const QChar c : text)
+  {
+    reading.Read(c.unicode());
+    if (reading.AtTopLevel() && isControl(c.unicode()))
+      return true;
+  }
+  return false;
 }
 
 bool isLispExpression(const QString& text)
@@ -100,6 +151,14 @@ bool isUnprintedResult(int restype)
   default:
     return false;
   }
+}
+
+// The units formatter of the active document's drawing; none without one.
+const CWyUnitsFormatter* activeUnitsFormatter()
+{
+  CWyDocument* pDocument = ACTIVE_DOCUMENT();
+  const CWyDatabase* pDatabase = pDocument ? pDocument->GetDatabase() : nullptr;
+  return pDatabase ? pDatabase->GetUnitsFormatter() : nullptr;
 }
 
 void removeEnclosingQuotes(CWyString& text)
@@ -180,7 +239,7 @@ int CWyUtilsDocuments::GetEvaluatedLispExpressionResult(CWyString expression, CW
   const QString& text = expression;
   if (!isLispExpression(text))
     return WyResult::kOk;
-  if (!isOneTypedLine(text))
+  if (reachesCommandLine(text))
     return WyResult::kFailed;
   CWySystemServices* pServices = GetWySystemServices();
   if (!pServices)
@@ -193,9 +252,7 @@ int CWyUtilsDocuments::GetEvaluatedLispExpressionResult(CWyString expression, CW
     return WyResult::kOk;
   if (isUnprintedResult(pValue->restype()))
     return pValue->restype();
-  // The drawing's units formatter is not reachable from the document yet,
-  // so numbers are printed with the default units.
-  (void)ConvertToString(result, pValue, nullptr, kLisp);
+  (void)ConvertToString(result, pValue, activeUnitsFormatter(), kLisp);
   removeEnclosingQuotes(result);
   return WyResult::kOk;
 }

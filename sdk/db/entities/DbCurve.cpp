@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "db/entities/DbCurveMath.h"
 
@@ -25,6 +26,51 @@ double rangeTol(double start, double end)
 OdGeVector3d flattened(const OdGeVector3d& v, const OdGeVector3d& direction)
 {
   return v - direction * v.dotProduct(direction);
+}
+
+// A local minimum of f in [lo, hi] no higher than f(m): golden sections
+// narrow the stretch, then Newton on the slope (g and h, the first and second
+// derivatives of f halved) polishes while it goes downhill. Newton alone
+// stops where the curvature is negative, as at a distance maximum.
+template <class F, class Slope>
+double refinedMinimum(const F& f, const Slope& slope, double lo, double hi, double m)
+{
+  constexpr double kGolden = 0.6180339887498949;
+  double a = lo, b = hi;
+  double x1 = b - kGolden * (b - a), x2 = a + kGolden * (b - a);
+  double f1 = f(x1), f2 = f(x2);
+  while (b - a > 1e-6 * (hi - lo))
+  {
+    if (f1 <= f2)
+    {
+      b = x2, x2 = x1, f2 = f1;
+      x1 = b - kGolden * (b - a), f1 = f(x1);
+    }
+    else
+    {
+      a = x1, x1 = x2, f1 = f2;
+      x2 = a + kGolden * (b - a), f2 = f(x2);
+    }
+  }
+  double t = f1 <= f2 ? x1 : x2, ft = std::min(f1, f2);
+  if (const double fm = f(m); fm < ft)
+    t = m, ft = fm;
+  for (int i = 0; i < 30; ++i)
+  {
+    double g = 0.0, h = 0.0;
+    slope(t, g, h);
+    if (h <= 0.0)
+      break;
+    const double next = std::clamp(t - g / h, lo, hi);
+    const double fn = f(next);
+    if (fn > ft)
+      break;
+    const bool done = std::fabs(next - t) <= 1e-15 * std::max(1.0, std::fabs(t));
+    t = next, ft = fn;
+    if (done)
+      break;
+  }
+  return t;
 }
 
 // Five-point Gauss-Legendre over [a, b].
@@ -272,42 +318,36 @@ double OdDbCurve::numericNearest(const OdGePoint3d& point, const OdGeVector3d& d
                                  double end) const
 {
   const auto distance2 = [&](double t) { return flattened(evalPoint(t) - point, direction).lengthSqrd(); };
+  const auto slope = [&](double t, double& g, double& h) {
+    OdGeVector3d first, second;
+    evalDerivs(t, first, second);
+    const OdGeVector3d offset = flattened(evalPoint(t) - point, direction);
+    const OdGeVector3d d1 = flattened(first, direction), d2 = flattened(second, direction);
+    g = offset.dotProduct(d1);
+    h = d1.lengthSqrd() + offset.dotProduct(d2);
+  };
   std::vector<double> spans;
   searchParams(start, end, spans);
-  double best = start, bestDist = distance2(start);
+  std::vector<double> samples(1, spans.front());
   for (std::size_t span = 1; span < spans.size(); ++span)
-  {
-    const double a = spans[span - 1], b = spans[span];
-    double t = a, tDist = distance2(a);
     for (int i = 1; i <= kSamplesPerSpan; ++i)
-    {
-      const double s = a + (b - a) * i / kSamplesPerSpan;
-      const double d = distance2(s);
-      if (d < tDist)
-        t = s, tDist = d;
-    }
-    // Newton on the derivative of the squared distance.
-    const double step = (b - a) / kSamplesPerSpan;
-    const double lo = std::max(a, t - step), hi = std::min(b, t + step);
-    for (int i = 0; i < 30; ++i)
-    {
-      OdGeVector3d first, second;
-      evalDerivs(t, first, second);
-      const OdGeVector3d offset = flattened(evalPoint(t) - point, direction);
-      const OdGeVector3d d1 = flattened(first, direction), d2 = flattened(second, direction);
-      const double g = offset.dotProduct(d1), h = d1.lengthSqrd() + offset.dotProduct(d2);
-      if (h <= 0.0)
-        break;
-      const double next = std::clamp(t - g / h, lo, hi);
-      const bool done = std::fabs(next - t) <= 1e-15 * std::max(1.0, std::fabs(t));
-      t = next;
-      if (done)
-        break;
-    }
-    if (distance2(t) < bestDist)
-      best = t, bestDist = distance2(t);
-    if (distance2(b) < bestDist)
-      best = b, bestDist = distance2(b);
+      samples.push_back(spans[span - 1] + (spans[span] - spans[span - 1]) * i / kSamplesPerSpan);
+  std::vector<double> dists(samples.size());
+  std::transform(samples.begin(), samples.end(), dists.begin(), distance2);
+  // The global minimum lies between the neighbours of a sample that is no
+  // farther than they are; every such sample is refined there, since the
+  // nearest sample need not be next to the nearest point.
+  double best = samples.front(), bestDist = dists.front();
+  const std::size_t n = samples.size();
+  for (std::size_t i = 0; i < n; ++i)
+  {
+    if ((i > 0 && dists[i - 1] < dists[i]) || (i + 1 < n && dists[i + 1] < dists[i]))
+      continue;
+    const double t = refinedMinimum(distance2, slope, samples[i > 0 ? i - 1 : i], samples[i + 1 < n ? i + 1 : i],
+                                    samples[i]);
+    const double d = distance2(t);
+    if (d < bestDist)
+      best = t, bestDist = d;
   }
   return best;
 }

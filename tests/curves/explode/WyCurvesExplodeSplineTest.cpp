@@ -4,7 +4,9 @@
 // forms and the dispatchers over any object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "curves/WyCurvesSampleFixtures.h"
@@ -13,6 +15,9 @@
 #include "curves/cache/WyObjectCtxCurves.h"
 #include "db/entities/DbArc.h"
 #include "db/entities/DbLine.h"
+#include "ge/GeExtents2d.h"
+#include "ge/GeInterval.h"
+#include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 #include "host/ObjectManagerHost.h"
 #include "support/DbCurveBuilders.h"
@@ -348,4 +353,234 @@ TEST(WyCurvesExplodeObject, CachedSplineCurvesAreMadeOnce)
   ASSERT_TRUE(QueryExplodeObjectToGeCurves(pSpline.get(), nullptr, &pSegments, kTol, 0.01, 0.0, nullptr, &flags));
   EXPECT_EQ(flags, kExplodeDefault);
   EXPECT_EQ(pSegments->size(), pFirst->size());
+}
+
+namespace
+{
+// A wavy cubic in the plane through the origin tilted about the y axis by
+// the angle from XY: its local point (u, v) lies at (u cos a, v, u sin a).
+// Seen edge on it runs up and down the y axis.
+OdDbSplinePtr tiltedWave(double angle)
+{
+  OdGePoint3dArray points;
+  for (int i = 0; i < 12; ++i)
+  {
+    const double u = 1.5 * i, v = 4.0 * std::sin(0.9 * i) + 0.3 * i;
+    points.append(OdGePoint3d(u * std::cos(angle), v, u * std::sin(angle)));
+  }
+  return SampleFixtures::cubic(points);
+}
+
+// Points along a planar record: its chord, or its arc densely.
+std::vector<OdGePoint2d> recordPoints(const GePolylineSegment2d& s)
+{
+  std::vector<OdGePoint2d> points;
+  if (s.m_kind == kSegmentLine)
+    return {s.m_line.startPoint(), s.m_line.endPoint()};
+  OdGeInterval interval(1e-12);
+  s.m_arc.getInterval(interval);
+  for (int j = 0; j <= 400; ++j)
+    points.push_back(s.m_arc.evalPoint(interval.lowerBound() + interval.length() * j / 400));
+  return points;
+}
+
+double segmentDistance(const OdGePoint2d& p, const OdGePoint2d& a, const OdGePoint2d& b)
+{
+  const OdGeVector2d d = b - a;
+  const double length2 = d.lengthSqrd();
+  const double t = length2 > 0.0 ? std::clamp((p - a).dotProduct(d) / length2, 0.0, 1.0) : 0.0;
+  return (a + d * t - p).length();
+}
+
+double polylineDistance(const OdGePoint2d& p, const std::vector<OdGePoint2d>& polyline)
+{
+  double best = (polyline.front() - p).length();
+  for (std::size_t i = 1; i < polyline.size(); ++i)
+    best = std::min(best, segmentDistance(p, polyline[i - 1], polyline[i]));
+  return best;
+}
+
+// Polylines with their boxes: only those whose box comes within the limit
+// of a point are measured; farther ones count as beyond it.
+struct Chunks
+{
+  explicit Chunks(std::vector<std::vector<OdGePoint2d>> polylines) : lines(std::move(polylines))
+  {
+    for (const auto& line : lines)
+    {
+      OdGeExtents2d box;
+      for (const OdGePoint2d& p : line)
+        box.addPoint(p);
+      boxes.push_back(box);
+    }
+  }
+
+  double distance(const OdGePoint2d& p, double limit) const
+  {
+    double best = 1e300;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+      const OdGePoint2d lo = boxes[i].minPoint(), hi = boxes[i].maxPoint();
+      if (p.x < lo.x - limit || p.x > hi.x + limit || p.y < lo.y - limit || p.y > hi.y + limit)
+        continue;
+      best = std::min(best, polylineDistance(p, lines[i]));
+    }
+    return best;
+  }
+
+  std::vector<std::vector<OdGePoint2d>> lines;
+  std::vector<OdGeExtents2d> boxes;
+};
+
+// The largest distance, both ways, between the records and the spline seen
+// along Z: (x, y) of its points at dense parameters. Distances beyond ten
+// deviations are not told apart.
+double deviationSeenAlongZ(const OdDbSpline& spline, const GePolylineSegment2dArray& records, double deviation)
+{
+  double start = 0.0, end = 0.0;
+  spline.getStartParam(start);
+  spline.getEndParam(end);
+  std::vector<OdGePoint2d> image;
+  for (int j = 0; j <= 20000; ++j)
+  {
+    OdGePoint3d p;
+    spline.getPointAtParam(start + (end - start) * j / 20000, p);
+    image.push_back(OdGePoint2d(p.x, p.y));
+  }
+  std::vector<std::vector<OdGePoint2d>> imageParts, pieces;
+  for (std::size_t j = 0; j + 1 < image.size(); j += 50)
+    imageParts.emplace_back(image.begin() + j, image.begin() + std::min(j + 51, image.size()));
+  for (const GePolylineSegment2d& s : records)
+    pieces.push_back(recordPoints(s));
+  const Chunks spline2d(std::move(imageParts)), records2d(pieces);
+  double worst = 0.0;
+  for (const OdGePoint2d& p : image)
+    worst = std::max(worst, records2d.distance(p, 10 * deviation));
+  for (const auto& piece : pieces)
+    for (const OdGePoint2d& q : piece)
+      worst = std::max(worst, spline2d.distance(q, 10 * deviation));
+  return worst;
+}
+} // namespace
+
+TEST(WyCurvesExplodeSpline, PlanarPiecesStayWithinTheDeviationOfTheSplineSeenAlongTheNormal)
+{
+  // The target plane XY: its coordinates are the world's x and y.
+  ASSERT_TRUE(OdGeMatrix3d::worldToPlane(OdGeVector3d::kZAxis).isEqualTo(OdGeMatrix3d::kIdentity));
+  const double deviation = 1e-3;
+  const struct
+  {
+    double degrees;
+    bool arcs;
+  } cases[] = {{0, true}, {1, true}, {30, true}, {60, true}, {89, false}, {90, false}};
+  for (const auto& c : cases)
+  {
+    const OdDbSplinePtr pSpline = tiltedWave(c.degrees * kPi / 180.0);
+    for (const bool cached : {false, true})
+    {
+      CWyObjectManagerHost host;
+      GePolylineSegment2dArray fresh;
+      const GePolylineSegment2dArray* pRecords = &fresh;
+      const OdGePlane plane(OdGePoint3d(0, 0, -4), OdGeVector3d::kZAxis);
+      const bool exploded =
+        cached ? QueryExplodeSplineToGeCurves(pSpline.get(), plane, nullptr, &pRecords, kTol, deviation, 0.0)
+               : ExplodeSplineToGeCurves(pSpline.get(), plane, fresh, kTol, deviation, 0.0);
+      ASSERT_TRUE(exploded) << c.degrees << (cached ? " cached" : "");
+      unsigned arcs = 0;
+      for (unsigned i = 0; i < pRecords->size(); ++i)
+      {
+        arcs += (*pRecords)[i].m_kind == kSegmentArc ? 1 : 0;
+        if (i > 0)
+        {
+          EXPECT_TRUE((*pRecords)[i - 1].EndPoint().isEqualTo((*pRecords)[i].StartPoint(), OdGeTol(1e-9)))
+            << c.degrees << " degrees: the records run on at " << i;
+          EXPECT_GE((*pRecords)[i].m_index, (*pRecords)[i - 1].m_index);
+        }
+      }
+      const double worst = deviationSeenAlongZ(*pSpline, *pRecords, deviation);
+      EXPECT_LE(worst, deviation * (1 + 1e-6)) << c.degrees << " degrees, " << pRecords->size() << " records";
+      if (c.arcs)
+      {
+        EXPECT_GE(2 * arcs, pRecords->size()) << c.degrees << " degrees: mostly arcs";
+      }
+      if (c.degrees == 90)
+      {
+        EXPECT_EQ(arcs, 0u) << "seen edge on, the spline is a line";
+      }
+    }
+  }
+}
+
+TEST(WyCurvesExplodeSpline, CachedValuesAndACachedFailureKeepTheSamples)
+{
+  {
+    // Flag 8: the stored record's values are the stored sample parameters.
+    CWyObjectManagerHost host;
+    const OdDbSplinePtr pSpline = SampleFixtures::wave(7);
+    int flags = kExplodeDefault | kExplodeValues;
+    const GePolylineSegment3dArray* pSegments = nullptr;
+    const GeExplodeCtx3d* pCtx = nullptr;
+    ASSERT_TRUE(QueryExplodeSplineToGeCurves(pSpline.get(), nullptr, &pSegments, kTol, 0.01, 0.0, &pCtx, &flags));
+    const OdGePoint3dArray* pPoints = nullptr;
+    const OdGeDoubleArray* pParams = nullptr;
+    ASSERT_TRUE(QuerySamplePoints(pSpline.get(), pPoints, &pParams, kTol, 0.01, 0.0));
+    ASSERT_NE(pCtx, nullptr);
+    ASSERT_EQ(pCtx->m_values.size(), pParams->size());
+    for (unsigned i = 0; i < pParams->size(); ++i)
+      EXPECT_EQ(pCtx->m_values[i], (*pParams)[i]);
+    EXPECT_EQ(flags, kExplodeDefault | kExplodeValues);
+    // The planar form the same.
+    const GePolylineSegment2dArray* pPlanar = nullptr;
+    const GeExplodeCtx* pPlanarCtx = nullptr;
+    int planarFlags = kExplodeValues;
+    ASSERT_TRUE(QueryExplodeSplineToGeCurves(pSpline.get(), OdGePlane(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis),
+                                             nullptr, &pPlanar, kTol, 0.01, 0.0, &pPlanarCtx, &planarFlags));
+    ASSERT_EQ(pPlanarCtx->m_values.size(), pParams->size());
+    EXPECT_EQ(pPlanarCtx->m_values.last(), pParams->last());
+  }
+  {
+    // Every piece of a spline shrunk to a point is dropped under flag 64: the
+    // query fails and stores nothing, but its context keeps the samples.
+    CWyObjectManagerHost host;
+    OdGePoint3dArray points;
+    for (int i = 0; i < 5; ++i)
+      points.append(OdGePoint3d(1, 2, 3));
+    const OdDbSplinePtr pSpline = SampleFixtures::cubic(points);
+    int flags = kExplodeDefault | kExplodeDropDegenerate;
+    const GePolylineSegment3dArray* pSegments = nullptr;
+    EXPECT_FALSE(QueryExplodeSplineToGeCurves(pSpline.get(), nullptr, &pSegments, kTol, 0.01, 0.0, nullptr, &flags));
+    CWySplineCtx* pCtx = contextOf(host, pSpline.get());
+    ASSERT_NE(pCtx, nullptr) << "the context made by the query stays";
+    EXPECT_EQ(pCtx->GetObjFlags() & CWyCurveCtxCommon::kObjFlagExploded3d, 0);
+    EXPECT_GE(pCtx->GetSamplePoints()->m_points.size(), 2u) << "with its sample points";
+  }
+}
+
+TEST(WyCurvesExplodeSpline, APlanarPieceThatFoldsGivesTwoChordsOfOnePiece)
+{
+  // Seen along Z the quadratic runs out along x to 16/7 and back to 1: the
+  // chord from the first sample to the last misses the fold, so the piece
+  // gives the chords through its middle sample (2.25, 0), both numbered 0.
+  CWyObjectManagerHost host;
+  const OdDbSplinePtr pSpline =
+    DbTest::splineOf({2, {{0, 0, 0}, {4, 0, 1}, {1, 0, 2}}, {0, 0, 0, 1, 1, 1}, {}});
+  const OdGePoint3dArray* pPoints = nullptr;
+  ASSERT_TRUE(QuerySamplePoints(pSpline.get(), pPoints, nullptr, kTol, 0.01, 0.0));
+  storeSamples(*contextOf(host, pSpline.get()), *pSpline, {0.0, 0.5, 1.0});
+  const GePolylineSegment2dArray* pRecords = nullptr;
+  const GeExplodeCtx* pCtx = nullptr;
+  ASSERT_TRUE(QueryExplodeSplineToGeCurves(pSpline.get(), OdGePlane(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis),
+                                           nullptr, &pRecords, kTol, 0.01, 0.0, &pCtx));
+  ASSERT_EQ(pRecords->size(), 2u);
+  const OdGePoint2d ends[] = {{0, 0}, {2.25, 0}, {1, 0}};
+  for (unsigned i = 0; i < 2; ++i)
+  {
+    EXPECT_EQ((*pRecords)[i].m_kind, kSegmentLine);
+    EXPECT_EQ((*pRecords)[i].m_index, 0);
+    EXPECT_TRUE((*pRecords)[i].m_line.startPoint().isEqualTo(ends[i], OdGeTol(1e-12)));
+    EXPECT_TRUE((*pRecords)[i].m_line.endPoint().isEqualTo(ends[i + 1], OdGeTol(1e-12)));
+  }
+  EXPECT_EQ(pCtx->m_nSegments, 1u);
+  EXPECT_EQ(pCtx->m_nFirstSegment, 0);
+  EXPECT_EQ(pCtx->m_nLastSegment, 1);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 #include <QtCore/QCollator>
@@ -12,7 +14,11 @@
 #include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "snap/WyUtils.h"
+#include "host/FakeDatabase.h"
+#include "host/FakeDocument.h"
 #include "host/FakeHost.h"
+#include "host/FakeUnitsFormatter.h"
+#include "support/GeConstants.h"
 #include "support/ResBufChain.h"
 
 namespace
@@ -204,19 +210,95 @@ TEST(WyUtilsText, TypedLispIsEvaluatedToText)
   EXPECT_EQ(o.m_nReserved, 0);
 }
 
-TEST(WyUtilsText, LispFromAnythingButATypedLineIsRefused)
+TEST(WyUtilsText, LispIsRefusedOnlyWhereALineBreakWouldEndIt)
 {
+  // The command line ends an expression at a line break outside every open
+  // parenthesis, string and comment, and runs the rest as a command.
   CWyFakeHost host;
   host.services.m_expressionResult = ResBufChain().integer(OdResBuf::kRtInt16, 3).m_pFirst;
-  for (const wchar_t* expression : {L"(progn\n(f))", L"(f\r)", L"!x\u2028(g)", L"(a\x01)", L"(\x7f)"})
+  const struct
   {
+    const wchar_t* expression;
+    bool refused;
+  } cases[] = {
+    {L"(progn\n(f))", false},
+    {L"(f\r\n1)", false},
+    {L"(a\x01)", false},
+    {L"(\x7f)", false},
+    {L"(f\t1)", false},
+    {L"(f \"a\nb\")", false},
+    {L"(f ;note\n1)", false},
+    {L"(f \"\\\")\"\n)", false},
+    {L"(f)\n(g)", true},
+    {L"(f))\n_ERASE ALL\n(g)", true},
+    {L"(f \"a\")\n(g)", true},
+    {L"(f ;)\n)\n(g)", true},
+    {L"(f)\u2028(g)", true},
+    {L"(f)\x03(g)", true},
+    {L"!x\n(g)", true},
+    {L"!x\u2028(g)", true},
+    {L"!x\x01", true},
+    {L"!x\ty", false},
+  };
+  for (const auto& c : cases)
+  {
+    host.services.m_expressions.clear();
     CWyString result(L"before");
-    EXPECT_EQ(CWyUtils::GetEvaluatedLispExpressionResult(CWyString(expression), result), WyResult::kFailed);
-    EXPECT_EQ(result.utf8_str(), "before");
+    EXPECT_EQ(CWyUtils::GetEvaluatedLispExpressionResult(CWyString(c.expression), result),
+              c.refused ? WyResult::kFailed : WyResult::kOk)
+      << CWyString(c.expression).utf8_str();
+    EXPECT_EQ(result.utf8_str(), c.refused ? "before" : "3") << CWyString(c.expression).utf8_str();
+    EXPECT_EQ(host.services.m_expressions.size(), c.refused ? 0u : 1u) << CWyString(c.expression).utf8_str();
   }
-  EXPECT_TRUE(host.services.m_expressions.empty()) << "nothing was evaluated";
-  CWyString result;
-  EXPECT_EQ(CWyUtils::GetEvaluatedLispExpressionResult(CWyString(L"(f\t1)"), result), WyResult::kOk)
-    << "a tab is typed text";
-  EXPECT_EQ(result.utf8_str(), "3");
+}
+
+TEST(WyUtilsText, LispResultsUseTheActiveDrawingsUnits)
+{
+  CWyFakeHost host;
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  CWyFakeUnitsFormatter formatter;
+  formatter.SetWyDatabase(pDb.get());
+  pDb->m_pUnitsFormatter = &formatter;
+  CWyFakeDocument document;
+  document.m_pDatabase = pDb.get();
+
+  const OdDbObjectId named = pDb->getModelSpaceId();
+  ResBufChain value;
+  value.point(OdResBuf::kRtPoint3d, OdGePoint3d(1, 2, 3))
+    .real(OdResBuf::kRtAngle, kPi / 2)
+    .real(OdResBuf::kRtOrient, kPi);
+  value.add(OdResBuf::kRtEntName).m_pLast->setString(named.getHandle().ascii());
+  value.add(OdResBuf::kRtPickSet).m_pLast->setInt64(0x2a);
+  host.services.m_expressionResult = value.m_pFirst;
+  const auto evaluated = [] {
+    CWyString result;
+    EXPECT_EQ(CWyUtils::GetEvaluatedLispExpressionResult(CWyString(L"(f)"), result), WyResult::kOk);
+    return result.utf8_str();
+  };
+  // The entity name of the programming interface: 0, then the id's value.
+  const std::array<OdUInt64, 2> pair = {0, OdUInt64(std::uintptr_t(static_cast<OdDbStub*>(named)))};
+  CWyString name;
+  CWyUnitsFormatter::NameToString(name, pair.data());
+  const std::string pickSet = " &lt;Selection&nbsp;set:&nbsp;2a&gt;";
+
+  EXPECT_EQ(evaluated(), "1.0000,2.0000,3.0000 90.0000 180.0000 0x0000000000000000;0x0000000000000000" + pickSet)
+    << "no active drawing: default units, and no drawing to find the handle in";
+
+  host.documents.AddDocument(&document);
+  host.documents.Activate(&document);
+  // Architectural inches; radians measured from a base at 90 degrees.
+  pDb->setLUNITS(4);
+  pDb->setLUPREC(0);
+  pDb->setAUNITS(3);
+  pDb->setAUPREC(2);
+  pDb->setANGBASE(kPi / 2);
+  EXPECT_EQ(evaluated(), "1\",2\",3\" 0.00r 3.14r " + std::string(name.utf8_str()) + pickSet);
+  // Decimal with two digits; grads measured clockwise from a base at 180 degrees.
+  pDb->setLUNITS(2);
+  pDb->setLUPREC(2);
+  pDb->setAUNITS(2);
+  pDb->setAUPREC(1);
+  pDb->setANGBASE(kPi);
+  pDb->setANGDIR(1);
+  EXPECT_EQ(evaluated(), "1.00,2.00,3.00 100.0g 200.0g " + std::string(name.utf8_str()) + pickSet);
 }
