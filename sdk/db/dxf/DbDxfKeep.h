@@ -40,6 +40,9 @@ struct OdDbDxfKeep
   };
 
   bool fromFile = false;
+  // Whether the file gives its objects handles (an R12 file may give none):
+  // the writer then gives every object one, else none.
+  bool handles = true;
   std::vector<Section> sections;
   std::vector<HeaderVariable> header;
   // The table names in file order, and the tables of names no database has.
