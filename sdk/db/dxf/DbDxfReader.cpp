@@ -125,9 +125,12 @@ private:
   void endsEarly(const std::string& section);
 
   void readSection();
+  // The section whose name (2) is the current group.
+  void readNamedSection();
   // The records of a section (own) or outside any (kNone); each run of
   // records of another section is a problem and read as that section's.
-  void readBody(Kind own, const std::string& section);
+  // The kind of the last record read.
+  Kind readBody(Kind own, const std::string& section);
   Kind kindHere(Kind own) const;
   void readOne(Kind kind);
   void reportMisplaced(Kind kind, const std::string& section);
@@ -321,17 +324,27 @@ OdDbDatabasePtr OdDbDxfLoader::load()
   for (const OdDbObjectId& id : m_premade)
     m_pDb->moveToHandle(id, m_topHandle--);
   advance();
+  // Header variables after an early ENDSEC of the header end with its own.
+  bool afterVariables = false;
   while (m_has && !at(0, "EOF"))
   {
+    const bool variablesBefore = afterVariables;
+    afterVariables = false;
     if (at(0, "SECTION"))
       readSection();
     else if (at(0, "ENDSEC"))
     {
-      problemAtLine(L"an ENDSEC outside any section is passed over");
+      if (!variablesBefore)
+        problemAtLine(L"an ENDSEC outside any section is passed over");
       advance();
     }
+    else if (m_group.code == 2)
+    {
+      problemAtLine(L"a section lacks its SECTION group; it is read from its name");
+      readNamedSection();
+    }
     else
-      readBody(Kind::kNone, std::string());
+      afterVariables = readBody(Kind::kNone, std::string()) == Kind::kVariable;
   }
   if (!m_has)
     endsEarly(std::string());
@@ -353,6 +366,11 @@ void OdDbDxfLoader::readSection()
       advance();
     return;
   }
+  readNamedSection();
+}
+
+void OdDbDxfLoader::readNamedSection()
+{
   const std::string name(m_group.value);
   const bool known = name == "HEADER" || name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" ||
                      name == "OBJECTS";
@@ -408,7 +426,7 @@ OdDxfGroups OdDbDxfLoader::readRawSection()
   return groups;
 }
 
-void OdDbDxfLoader::readBody(Kind own, const std::string& section)
+OdDbDxfLoader::Kind OdDbDxfLoader::readBody(Kind own, const std::string& section)
 {
   Kind run = own;
   while (!atSectionEnd())
@@ -420,6 +438,7 @@ void OdDbDxfLoader::readBody(Kind own, const std::string& section)
     readOne(kind);
   }
   m_pOpenPolyline.release();
+  return run;
 }
 
 OdDbDxfLoader::Kind OdDbDxfLoader::kindHere(Kind own) const
@@ -755,8 +774,7 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
     }
     same = next < present.size() && present[next++].code == code;
   }
-  // The writer gives a record of its own a handle, which this one lacks.
-  if (!same || next != present.size() || !handleOf(record))
+  if (!same || next != present.size())
     m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = owned(record);
 }
 

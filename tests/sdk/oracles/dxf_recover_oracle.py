@@ -163,6 +163,20 @@ def header_vars_outside(tags):
     return tags[:second + 2] + [("0", "ENDSEC")] + tags[second + 2:end - 1] + tags[end:]
 
 
+def header_endsec_early(tags):
+    # An ENDSEC after the second variable, and the header's own still after the rest.
+    begin, end = section_span(tags, "HEADER")
+    second = [i for i in range(begin, end) if tags[i][0] == "9"][1]
+    return tags[:second + 2] + [("0", "ENDSEC")] + tags[second + 2:]
+
+
+def no_section_group(name):
+    def damage(tags):
+        at, _ = section_span(tags, name)
+        return tags[:at] + tags[at + 1:]
+    return damage
+
+
 def no_endsec(section):
     def damage(tags):
         _, end = section_span(tags, section)
@@ -246,6 +260,8 @@ VARIANTS = [
     ("comments_r12", "base_r12_nohandles", comments),
     ("header_vars_outside_r2000", "base_r2000", header_vars_outside),
     ("header_vars_outside_r12", "base_r12_nohandles", header_vars_outside),
+    ("header_endsec_early_r2000", "base_r2000", header_endsec_early),
+    ("no_section_group_r12", "base_r12_nohandles", no_section_group("ENTITIES")),
     ("no_endsec_tables_r2000", "base_r2000", no_endsec("TABLES")),
     ("no_endsec_blocks_r12", "base_r12_handles", no_endsec("BLOCKS")),
     ("stray_endsec_r2000", "base_r2000", stray_endsec),
