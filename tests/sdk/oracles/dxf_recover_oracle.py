@@ -8,6 +8,8 @@ moving, removing or adding groups; plus files with 999 comment groups
 everywhere a group may stand. For each, ezdxf.recover.readfile gives the
 version and the model space's entities by type, written into
 data/text/dxf_damaged.txt ("-" where ezdxf recovers nothing).
+The same damages of two small drawings go into fuzz/seeds/SdkDxfReaderFuzz
+as seeds of the DXF fuzz target (damaged_*.dxf).
 It then has ezdxf read and audit data/dxf/damaged/written/*.dxf, the
 stand-in's output of the recovered drawings (DxfRecoverTest), and stops on
 any audit error or fix, or on entities by type other than the source's.
@@ -112,6 +114,54 @@ R12_WITHOUT_HANDLES = text_of([
     ("0", "ENDSEC"),
     ("0", "EOF"),
 ])
+
+
+def record(kind, handle, owner, *groups, marker=None):
+    """An entity's record (with its subclass marker) or a table record's."""
+    head = [("0", kind), ("5", handle), ("330", owner)]
+    head += [("100", "AcDbEntity"), ("8", "0"), ("100", marker)] if marker else [("100", "AcDbSymbolTableRecord")]
+    return head + list(groups)
+
+
+def table(name, handle, *records):
+    return [("0", "TABLE"), ("2", name), ("5", handle), ("330", "0"), ("100", "AcDbSymbolTable"),
+            ("70", str(len(records)))] + [tag for r in records for tag in r] + [("0", "ENDTAB")]
+
+
+def block(name, begin, owner, *entities):
+    return record("BLOCK", begin, owner, ("2", name), ("70", "0"), ("10", "0.0"), ("20", "0.0"), ("30", "0.0"),
+                  ("3", name), ("1", ""), marker="AcDbBlockBegin") + [tag for e in entities for tag in e] + \
+        record("ENDBLK", "%X" % (int(begin, 16) + 1), owner, marker="AcDbBlockEnd")
+
+
+def line(handle, owner):
+    return record("LINE", handle, owner, ("10", "1.0"), ("20", "2.0"), ("30", "0.0"), ("11", "4.0"), ("21", "6.0"),
+                  ("31", "0.0"), marker="AcDbLine")
+
+
+# A small R2000 drawing with handles, for the fuzz target's seeds (its
+# inputs are at most 4096 bytes).
+SMALL_R2000 = text_of(
+    [("0", "SECTION"), ("2", "HEADER"), ("9", "$ACADVER"), ("1", "AC1015"), ("9", "$INSUNITS"), ("70", "4"),
+     ("9", "$HANDSEED"), ("5", "40"), ("0", "ENDSEC"), ("0", "SECTION"), ("2", "TABLES")] +
+    table("LAYER", "2", record("LAYER", "10", "2", ("100", "AcDbLayerTableRecord"), ("2", "0"), ("70", "0"),
+                               ("62", "7"), ("6", "CONTINUOUS"))) +
+    table("BLOCK_RECORD", "1",
+          record("BLOCK_RECORD", "1F", "1", ("100", "AcDbBlockTableRecord"), ("2", "*Model_Space")),
+          record("BLOCK_RECORD", "1B", "1", ("100", "AcDbBlockTableRecord"), ("2", "*Paper_Space")),
+          record("BLOCK_RECORD", "20", "1", ("100", "AcDbBlockTableRecord"), ("2", "DOOR"))) +
+    [("0", "ENDSEC"), ("0", "SECTION"), ("2", "BLOCKS")] +
+    block("*Model_Space", "21", "1F") + block("*Paper_Space", "23", "1B") + block("DOOR", "25", "20", line("27", "20")) +
+    [("0", "ENDSEC"), ("0", "SECTION"), ("2", "ENTITIES")] + line("28", "1F") +
+    record("CIRCLE", "29", "1F", ("10", "10.0"), ("20", "10.0"), ("30", "0.0"), ("40", "2.5"), marker="AcDbCircle") +
+    record("ARC", "2A", "1F", ("10", "0.0"), ("20", "0.0"), ("30", "0.0"), ("40", "5.0"), ("100", "AcDbArc"),
+           ("50", "30.0"), ("51", "120.0"), marker="AcDbCircle") +
+    record("INSERT", "2B", "1F", ("2", "DOOR"), ("10", "3.0"), ("20", "3.0"), ("30", "0.0"), ("41", "-1.0"),
+           marker="AcDbBlockReference") +
+    record("MTEXT", "2C", "1F", ("10", "0.0"), ("20", "5.0"), ("30", "0.0"), ("40", "1.0"), ("71", "1"),
+           ("1", "Note"), marker="AcDbMText") +
+    [("0", "ENDSEC"), ("0", "SECTION"), ("2", "OBJECTS"), ("0", "DICTIONARY"), ("5", "C"), ("330", "0"),
+     ("100", "AcDbDictionary"), ("0", "ENDSEC"), ("0", "EOF")])
 
 
 def find(tags, code, value, start=0):
@@ -284,6 +334,21 @@ VARIANTS = [
 ]
 
 
+SEEDS = os.path.join(ROOT, "fuzz", "seeds", "SdkDxfReaderFuzz")
+SEED_BASES = {"base_r2000": SMALL_R2000, "base_r2018": SMALL_R2000, "base_r12_handles": R12_WITHOUT_HANDLES,
+              "base_r12_nohandles": R12_WITHOUT_HANDLES}
+
+
+def write_seeds():
+    """Each damage of the small drawings as a seed of the DXF fuzz target."""
+    for name, base, damage in VARIANTS:
+        made = damage(tags_of(SEED_BASES[base]))
+        text = text_of(made[0]) + made[1] if isinstance(made, tuple) else text_of(made)
+        assert len(text) <= 4096, name
+        with open(os.path.join(SEEDS, "damaged_" + name + ".dxf"), "w", newline="\n") as out:
+            out.write(text)
+
+
 def counts_of(doc):
     kinds = Counter(e.dxftype() for e in doc.modelspace())
     return ",".join("%s:%d" % (kind, kinds[kind]) for kind in sorted(kinds))
@@ -345,4 +410,5 @@ if __name__ == "__main__":
     if os.environ.get("PYTHONHASHSEED") != "0":
         os.execve(sys.executable, [sys.executable] + sys.argv, dict(os.environ, PYTHONHASHSEED="0"))
     write_files()
+    write_seeds()
     audit_written()

@@ -6,6 +6,8 @@
 // same; the oracle has ezdxf audit that output (data/dxf/damaged/written).
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QString>
 
 #include <algorithm>
@@ -311,4 +313,40 @@ TEST(DxfRecover, ADrawingMadeHereHasHandlesInR12)
   EXPECT_EQ(use.withHandle, use.records);
   EXPECT_GT(use.seed, use.highest);
   EXPECT_TRUE(use.handling);
+}
+
+// The DXF fuzz target's rules (fuzz/SdkDxfReaderFuzz.cpp) on its checked-in
+// seeds, the damaged and commented drawings among them: what a strict read
+// takes a lenient one takes into the same drawing, and what a lenient read
+// gives is written so that a strict read takes it.
+TEST(DxfRecover, FuzzSeedsKeepStrictWithinLenient)
+{
+  const QDir seeds(QStringLiteral(HALDEMOR_TEST_SOURCE_DIR "/../fuzz/seeds/SdkDxfReaderFuzz"));
+  const QStringList names = seeds.entryList(QDir::Files);
+  ASSERT_GE(names.size(), 20);
+  int damaged = 0;
+  for (const QString& name : names)
+  {
+    QFile file(seeds.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const std::string bytes = file.readAll().toStdString();
+    OdDbDatabasePtr pStrict, pLenient;
+    errorOf([&] { pStrict = load(bytes); });
+    const OdResult lenient = errorOf([&] { pLenient = odDbReadDxf(bytes.data(), bytes.size(), [](const OdString&) {}); });
+    if (!pStrict.isNull())
+    {
+      ASSERT_EQ(lenient, eOk) << name.toStdString();
+    }
+    if (pLenient.isNull())
+      continue;
+    damaged += pStrict.isNull();
+    const std::string written = odDbWriteDxf(*pLenient, pLenient->originalFileVersion());
+    if (!pStrict.isNull())
+    {
+      EXPECT_TRUE(odDbWriteDxf(*pStrict, pStrict->originalFileVersion()) == written) << name.toStdString();
+    }
+    EXPECT_NO_THROW(load(written)) << name.toStdString();
+  }
+  // The damaged seeds a strict read refuses and a lenient one recovers.
+  EXPECT_GE(damaged, 15);
 }
