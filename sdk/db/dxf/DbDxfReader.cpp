@@ -123,6 +123,9 @@ private:
   void problemAtLine(const OdString& text, OdResult code = eDxfSyntax);
   // The file ends before its EOF: told once, naming where.
   void endsEarly(const std::string& section);
+  // A record of a kind no mapper reads is kept as read: one the end of the
+  // bytes may have cut short, which no mapper makes whole, is dropped.
+  bool dropsCutProxy();
 
   void readSection();
   // The section whose name (2) is the current group.
@@ -196,8 +199,11 @@ private:
   // Whether the bytes end inside a group, and whether the early end was told.
   bool m_cut = false;
   bool m_endTold = false;
-  // The line of the 0 group of the record last taken.
+  // The line of the 0 group of the record last taken, and whether the end
+  // of the bytes may have cut it short.
   std::size_t m_recordLine = 0;
+  bool m_recordCut = false;
+  bool m_cutProxyDropped = false;
   // The sections the file has, as against those made for misplaced records.
   std::vector<std::string> m_sectionsRead;
   // Whether any record gives a handle, and whether $HANDLING says handles are on.
@@ -296,8 +302,15 @@ void OdDbDxfLoader::endsEarly(const std::string& section)
   OdString where = m_cut ? L"inside a group" : L"";
   if (!section.empty())
     where += OdString(m_cut ? L" " : L"") + L"in the section " + OdString(section.c_str()) + L", before its ENDSEC and";
-  problemAtLine(L"the file ends " + where + (where.isEmpty() ? L"" : L" ") + L"before its EOF; what it holds is read",
+  problemAtLine(L"the file ends " + where + (where.isEmpty() ? L"" : L" ") + L"before its EOF; what it holds is read" +
+                  (m_cutProxyDropped ? L", but for its last record, of a kind kept only as read" : L""),
                 eEndOfFile);
+}
+
+bool OdDbDxfLoader::dropsCutProxy()
+{
+  m_cutProxyDropped = m_cutProxyDropped || m_recordCut;
+  return m_recordCut;
 }
 
 void OdDbDxfLoader::takeRecord(OdDxfRecord& record)
@@ -309,6 +322,7 @@ void OdDbDxfLoader::takeRecord(OdDxfRecord& record)
     record.push_back(m_group);
     advance();
   } while (m_has && m_group.code != 0);
+  m_recordCut = !m_has;
 }
 
 OdDbDatabasePtr OdDbDxfLoader::load()
@@ -928,6 +942,7 @@ void OdDbDxfLoader::readDeferred()
     for (const OdDxfGroup& group : groups)
       m_record.push_back({group.code, group.value});
     m_recordLine = line;
+    m_recordCut = false;
     readEntityRecord(OdDbObjectId::kNull);
   }
   m_pOpenPolyline.release();
@@ -1025,6 +1040,8 @@ void OdDbDxfLoader::readEntityRecord(OdDbObjectId container)
     pMapper = nullptr;
   if (!pMapper)
   {
+    if (dropsCutProxy())
+      return;
     const OdDbDxfProxyEntityPtr pProxy = OdDbDxfProxyEntity::createObject();
     const OdDbObjectId id = addObject(pProxy.get(), record, blockId);
     pProxy->setDxfGroups(owned(record));
@@ -1093,6 +1110,8 @@ void OdDbDxfLoader::readObject()
   }
   if (!isDictionary)
   {
+    if (dropsCutProxy())
+      return;
     const OdDbDxfProxyObjectPtr pProxy = OdDbDxfProxyObject::createObject();
     id = addObject(pProxy.get(), record);
     pProxy->setDxfGroups(owned(record));
@@ -1140,15 +1159,16 @@ void OdDbDxfLoader::readObject()
 void OdDbDxfLoader::finish()
 {
   findSpaces();
-  // From R13 on the tables and blocks sections hold the spaces and layers
-  // every drawing has. Small writers leave them out, which a strict read
-  // takes, and a lenient one tells.
+  // From R13 on the tables, blocks and objects sections hold the spaces,
+  // layers and dictionaries every drawing has. Small writers leave them out,
+  // which a strict read takes, and a lenient one tells but of a file cut
+  // short, whose end said it.
   if (m_format.hasSubclasses())
-    for (const char* name : {"TABLES", "BLOCKS"})
+    for (const char* name : {"TABLES", "BLOCKS", "OBJECTS"})
       if (std::none_of(m_pKeep->sections.begin(), m_pKeep->sections.end(),
                        [&](const OdDbDxfKeep::Section& section) { return section.name == name; }))
       {
-        if (m_problems)
+        if (m_problems && !m_endTold)
           m_problems(L"DXF: the drawing has no " + OdString(name) + L" section; it is made");
         ensureSection(name);
       }
@@ -1184,9 +1204,9 @@ void OdDbDxfLoader::finish()
   if (!m_pKeep->handles)
     return;
   m_renumbered.append(m_unhandled);
-  // The tables the file lacks that the writer writes, those with records,
-  // and its made block records (R12 has neither handles of tables nor
-  // block records).
+  // What the file lacks that the writer writes: the tables with records,
+  // the named-objects dictionary and the made block records (R12 has
+  // neither handles of tables nor block records).
   if (m_format.hasSubclasses())
     m_renumbered.append(m_madeBlocks);
   for (const OdDbObjectId& id : m_premade)
@@ -1194,7 +1214,8 @@ void OdDbDxfLoader::finish()
     if (!m_format.hasSubclasses())
       break;
     const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(id.openObject());
-    if (!pTable.isNull() && odDbDxfIsUnwrittenHandle(id.getHandle()) && !pTable->m_records.isEmpty())
+    const bool written = pTable.isNull() ? id == m_pDb->getNamedObjectsDictionaryId() : !pTable->m_records.isEmpty();
+    if (written && odDbDxfIsUnwrittenHandle(id.getHandle()))
       m_renumbered.append(id);
   }
   giveNewHandles(firstFree);

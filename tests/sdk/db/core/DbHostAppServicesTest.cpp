@@ -106,10 +106,10 @@ TEST(DbHostAppServices, RecoverFileRepairsWhatItCanAndReportsIt)
   AuditRecorder audit;
   const OdDbDatabasePtr pDb = services.recoverFile(streamOf(damaged), &audit);
   ASSERT_FALSE(pDb.isNull());
-  // A bad LUNITS, the repeated handle, the missing owner, no TABLES and no
-  // BLOCKS section.
-  EXPECT_EQ(audit.numErrors(), 5);
-  EXPECT_EQ(audit.errors.size(), 5u);
+  // A bad LUNITS, the repeated handle, the missing owner, no TABLES, no
+  // BLOCKS and no OBJECTS section.
+  EXPECT_EQ(audit.numErrors(), 6);
+  EXPECT_EQ(audit.errors.size(), 6u);
   EXPECT_FALSE(audit.getLastInfo().bIsError);
   EXPECT_EQ(pDb->getLUNITS(), 2);
   const OdDbBlockTableRecordPtr pSpace = pDb->getModelSpaceId().safeOpenObject();

@@ -350,3 +350,24 @@ TEST(DxfRecover, FuzzSeedsKeepStrictWithinLenient)
   // The damaged seeds a strict read refuses and a lenient one recovers.
   EXPECT_GE(damaged, 15);
 }
+
+// The end of the bytes may cut the last record short: a mapped one is read
+// with the values it has, one kept only as read is dropped, which no other
+// reader could take; a line tells both.
+TEST(DxfRecover, ACutRecordOfAnUnknownKindIsDropped)
+{
+  const std::string head = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n20\n2\n11\n3\n21\n4\n";
+  for (const auto& [last, counts] : {std::make_pair("0\nCIRCLE\n8\n0\n10\n1\n", "CIRCLE:1,LINE:1"),
+                                     std::make_pair("0\nTHING\n8\n0\n10\n1\n", "LINE:1")})
+  {
+    const std::string text = head + last;
+    EXPECT_EQ(errorOf([&] { load(text); }), eEndOfFile) << last;
+    AuditRecorder audit;
+    const OdDbDatabasePtr pDb = recovered(text, audit);
+    EXPECT_EQ(countsOf(*pDb), counts) << last;
+    ASSERT_EQ(audit.errors.size(), 1u) << last;
+    EXPECT_EQ(utf8Of(audit.errors[0]).find("but for its last record") != std::string::npos,
+              std::string(counts) == "LINE:1")
+      << utf8Of(audit.errors[0]);
+  }
+}
