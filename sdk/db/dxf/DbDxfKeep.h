@@ -14,6 +14,9 @@ struct OdDxfGroup
 };
 typedef std::vector<OdDxfGroup> OdDxfGroups;
 
+// The sections the reader models, in the order drawings have them.
+constexpr const char* kOdDbDxfSections[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+
 // The handles the reader gives objects the file has no handle for count down
 // from the top (D-78); the writer never writes them.
 inline bool odDbDxfIsUnwrittenHandle(OdUInt64 handle)

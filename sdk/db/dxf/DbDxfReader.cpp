@@ -70,6 +70,13 @@ OdDxfGroups owned(const OdDxfRecord& record)
   return groups;
 }
 
+// The place of a modelled section in kOdDbDxfSections; its size for others.
+std::size_t sectionRank(const std::string& name)
+{
+  const auto known = std::find(std::begin(kOdDbDxfSections), std::end(kOdDbDxfSections), name);
+  return std::size_t(known - std::begin(kOdDbDxfSections));
+}
+
 bool isSpaceName(const OdString& name, const OdChar* modern, const OdChar* old)
 {
   return name.iCompare(modern) == 0 || name.iCompare(old) == 0;
@@ -386,8 +393,7 @@ void OdDbDxfLoader::readSection()
 void OdDbDxfLoader::readNamedSection()
 {
   const std::string name(m_group.value);
-  const bool known = name == "HEADER" || name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" ||
-                     name == "OBJECTS";
+  const bool known = sectionRank(name) < std::size(kOdDbDxfSections);
   // A section of another program's is kept as it stands, comments too.
   m_keepComments = !known;
   advance();
@@ -548,16 +554,11 @@ void OdDbDxfLoader::ensureSection(const char* name)
   for (const OdDbDxfKeep::Section& section : sections)
     if (section.name == name)
       return;
-  // Before the first standard section that follows it in the standard order.
-  static const char* const kOrder[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
-  const auto rank = [](const std::string& of) {
-    return std::size_t(std::find_if(std::begin(kOrder), std::end(kOrder), [&](const char* known) { return of == known; }) -
-                       std::begin(kOrder));
-  };
-  const std::size_t own = rank(name);
+  // Before the first modelled section that follows it in their order.
+  const std::size_t own = sectionRank(name);
   auto place = std::find_if(sections.begin(), sections.end(), [&](const OdDbDxfKeep::Section& section) {
-    const std::size_t other = rank(section.name);
-    return other < std::size(kOrder) && other > own;
+    const std::size_t other = sectionRank(section.name);
+    return other < std::size(kOdDbDxfSections) && other > own;
   });
   sections.insert(place, {name, {}});
 }

@@ -31,8 +31,6 @@
 
 namespace
 {
-const char* const kStandardSections[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
-
 using OdDbDxfParts::sameValue;
 
 // Dictionary entries may be soft (350) or hard (360) owned; one slot.
@@ -534,7 +532,7 @@ std::string OdDbDxfWriter::write()
     for (const OdDbDxfKeep::Section& section : m_keep.sections)
       order.push_back(section.name);
   else
-    for (const char* name : kStandardSections)
+    for (const char* name : kOdDbDxfSections)
       if (m_format.hasSubclasses() || std::strcmp(name, "OBJECTS") != 0)
         order.push_back(name);
   // The header tells the seed of the handles.

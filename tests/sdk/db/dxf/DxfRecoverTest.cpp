@@ -200,7 +200,7 @@ TEST(DxfRecover, CommentsAreSkippedEverywhere)
     EXPECT_TRUE(odDbWriteDxf(*pDb, pDb->originalFileVersion()) == odDbWriteDxf(*pBase, pBase->originalFileVersion()))
       << withComments;
   }
-  // The case: a writer's name first, and a comment before EOF.
+  // A writer's name first, as many writers put it, and a comment before EOF.
   const std::string text = "999\nsome library 1.2\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n999\nin a record\n10\n1\n"
                            "20\n2\n11\n3\n21\n4\n0\nENDSEC\n999\nlast\n0\nEOF\n";
   const OdDbDatabasePtr pDb = load(text);
@@ -332,7 +332,8 @@ TEST(DxfRecover, FuzzSeedsKeepStrictWithinLenient)
     const std::string bytes = file.readAll().toStdString();
     OdDbDatabasePtr pStrict, pLenient;
     errorOf([&] { pStrict = load(bytes); });
-    const OdResult lenient = errorOf([&] { pLenient = odDbReadDxf(bytes.data(), bytes.size(), [](const OdString&) {}); });
+    const OdResult lenient =
+      errorOf([&] { pLenient = odDbReadDxf(bytes.data(), bytes.size(), [](const OdString&) {}); });
     if (!pStrict.isNull())
     {
       ASSERT_EQ(lenient, eOk) << name.toStdString();
