@@ -67,6 +67,24 @@ inline void expectSameGroups(const std::string& expected, const std::string& act
   EXPECT_EQ(a.size(), b.size()) << name;
 }
 
+// The groups of the named section, as text; empty without one.
+inline std::string sectionText(const std::string& text, const char* name)
+{
+  std::string out;
+  bool inside = false;
+  const std::vector<Group> groups = groupsOf(text);
+  for (std::size_t i = 0; i < groups.size(); ++i)
+  {
+    inside = inside || (groups[i].code == 2 && groups[i].value == name && i > 0 && groups[i - 1].value == "SECTION");
+    if (!inside)
+      continue;
+    out += std::to_string(groups[i].code) + "\n" + groups[i].value + "\n";
+    if (groups[i].code == 0 && groups[i].value == "ENDSEC")
+      break;
+  }
+  return out;
+}
+
 // The file read, written and read again gives its groups and then the same
 // bytes again.
 inline void expectRoundTrip(const char* name)

@@ -45,7 +45,7 @@ void readUnbounded(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfF
   if (direction.vector().isZeroLength())
     throw OdError(eDxfSyntax, L"DXF: a ray or xline without a direction");
   line.setBasePoint(base.point());
-  line.setUnitDir(direction.vector());
+  line.setUnitDir(unitOf(direction, format, 11));
 }
 
 template <class Line, const char* Marker>
@@ -122,7 +122,7 @@ void OdDbCurveDxf::readLwPolyline(OdDbObject& object, const OdDxfRecord& groups,
   }
   polyline.setClosed((flags & kClosed) != 0);
   polyline.setPlinegen((flags & kPlinegen) != 0);
-  polyline.setNormal(normal.vector());
+  polyline.setNormal(unitOf(normal, format, 210));
 }
 
 void OdDbCurveDxf::writeLwPolyline(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
@@ -397,7 +397,7 @@ void OdDbCurveDxf::read2dPolyline(OdDbObject& object, const OdDxfRecord& groups,
     polyline.makeClosed();
   if ((flags & kPolyPlinegen) != 0)
     polyline.setLinetypeGenerationOn();
-  polyline.setNormal(normal.vector());
+  polyline.setNormal(unitOf(normal, format, 210));
 }
 
 void OdDbCurveDxf::write2dPolyline(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format)

@@ -14,6 +14,9 @@ struct OdDxfGroup
 };
 typedef std::vector<OdDxfGroup> OdDxfGroups;
 
+// The sections the reader models, in the order drawings have them.
+constexpr const char* kOdDbDxfSections[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+
 // The handles the reader gives objects the file has no handle for count down
 // from the top (D-78); the writer never writes them.
 inline bool odDbDxfIsUnwrittenHandle(OdUInt64 handle)
@@ -40,6 +43,9 @@ struct OdDbDxfKeep
   };
 
   bool fromFile = false;
+  // Whether the file gives its objects handles (an R12 file may give none):
+  // the writer then gives every object one, else none.
+  bool handles = true;
   std::vector<Section> sections;
   std::vector<HeaderVariable> header;
   // The table names in file order, and the tables of names no database has.

@@ -46,12 +46,13 @@ void linkLater(OdDbObject& object, const OdDxfGroupView& group, const OdDbDxfFor
     format.links.push_back({object.objectId(), handle, link});
 }
 
-OdDb::RenderMode renderModeOf(const OdDxfGroupView& group)
+OdDb::RenderMode renderModeOf(const OdDxfGroupView& group, const OdDbDxfFormat& format)
 {
   const long long mode = odDbDxfToInt(group);
-  if (mode < OdDb::k2DOptimized || mode > OdDb::kGouraudShadedWithWireframe)
-    throw OdError(eDxfSyntax, OdString().format(L"DXF group 281: %lld is no render mode", mode));
-  return OdDb::RenderMode(mode);
+  if (mode >= OdDb::k2DOptimized && mode <= OdDb::kGouraudShadedWithWireframe)
+    return OdDb::RenderMode(mode);
+  format.repair(OdString().format(L"the render mode 281 = %lld is none; 2D optimized is taken", mode));
+  return OdDb::k2DOptimized;
 }
 
 bool takeNumber(const OdDxfGroupView& group, int first, double* values, int count)
@@ -192,7 +193,7 @@ struct OdDbDxfLayoutAccess
       case 68: viewport.m_status = OdInt16(odDbDxfToInt(group)); break;
       case 69: viewport.m_number = OdInt16(odDbDxfToInt(group)); break;
       case 90: viewport.m_flags = OdInt32(odDbDxfToInt(group)); break;
-      case 281: viewport.setRenderMode(renderModeOf(group)); break;
+      case 281: viewport.setRenderMode(renderModeOf(group, format)); break;
       case 331:
         linkLater(viewport, group, format, [](OdDbObject& from, const OdDbObjectId& to) {
           static_cast<OdDbViewport&>(from).m_frozenLayers.append(to);

@@ -58,6 +58,12 @@ struct SDK_EXPORT Triple
   OdGePoint3d point() const { return OdGePoint3d(v[0], v[1], v[2]); }
   OdGeVector3d vector() const { return OdGeVector3d(v[0], v[1], v[2]); }
 };
+
+// A unit vector (a normal 210, a direction) as the file gives it: one of
+// zero length becomes ifZero and one off unit length is scaled to it, each
+// a repair the format is told of.
+SDK_EXPORT OdGeVector3d unitOf(const Triple& given, const OdDbDxfFormat& format, int code,
+                               const OdGeVector3d& ifZero = OdGeVector3d::kZAxis);
 } // namespace OdDbDxfParts
 
 // The mappers of DbDxfCurveMappers.cpp, or null.

@@ -96,6 +96,13 @@ OdUInt64 odDbDxfToHandle(std::string_view text)
   return result.ec == std::errc() && result.ptr == text.data() + text.size() ? value : 0;
 }
 
+void OdDbDxfFormat::repair(const OdString& what) const
+{
+  if (!repaired)
+    throw OdError(eDxfSyntax, what);
+  repaired(what);
+}
+
 OdString OdDbDxfFormat::decode(std::string_view text) const
 {
   const OdCodePageId page = version >= OdDb::vAC21 ? CP_UTF_8 : codePage;
@@ -222,6 +229,24 @@ bool isZAxis(const OdGeVector3d& v)
   return v.x == 0.0 && v.y == 0.0 && v.z == 1.0;
 }
 
+OdGeVector3d unitOf(const Triple& given, const OdDbDxfFormat& format, int code, const OdGeVector3d& ifZero)
+{
+  const OdGeVector3d v = given.vector();
+  if (v.isZeroLength())
+  {
+    format.repair(OdString().format(L"the vector %d is of zero length; (%g, %g, %g) is taken", code, ifZero.x,
+                                    ifZero.y, ifZero.z));
+    return ifZero;
+  }
+  // Files write unit vectors with as few as six digits.
+  constexpr double kUnitTolerance = 1e-5;
+  const double length = v.length();
+  if (std::fabs(length - 1.0) > kUnitTolerance)
+    format.repair(OdString().format(L"the vector %d is %.17g long, not 1; it is scaled to unit length", code,
+                                    length));
+  return v / length;
+}
+
 void putThicknessAndNormal(Groups& groups, const OdDbDxfFormat& format, double thickness,
                            const OdGeVector3d& normal, bool first)
 {
@@ -282,7 +307,7 @@ void readLine(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat
   }
   line.setStartPoint(start.point());
   line.setEndPoint(end.point());
-  line.setNormal(normal.vector());
+  line.setNormal(unitOf(normal, format, 210));
 }
 
 void writeLine(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
@@ -310,7 +335,7 @@ void readPoint(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfForma
       point.setThickness(odDbDxfToDouble(group));
   }
   point.setPosition(position.point());
-  point.setNormal(normal.vector());
+  point.setNormal(unitOf(normal, format, 210));
 }
 
 void writePoint(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
@@ -360,7 +385,7 @@ void readCircle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfForm
   for (const OdDxfGroupView& group : groups)
     if (!readEntityGroup(circle, group, format))
       values.take(group);
-  circle.setNormal(values.normal.vector());
+  circle.setNormal(unitOf(values.normal, format, 210));
   circle.setCenter(worldPointOfOcs(circle.normal(), values.center.point()));
   circle.setRadius(values.radius);
 }
@@ -384,7 +409,7 @@ void readArc(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat&
     if (group.code == 50 || group.code == 51)
       angles[group.code - 50] = odDbDxfToDouble(group) * kDegree;
   }
-  arc.setNormal(values.normal.vector());
+  arc.setNormal(unitOf(values.normal, format, 210));
   arc.setCenter(worldPointOfOcs(arc.normal(), values.center.point()));
   arc.setRadius(values.radius);
   arc.setStartAngle(angles[0]);
@@ -417,7 +442,7 @@ void readEllipse(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFor
     else if (group.code == 41 || group.code == 42)
       params[group.code - 41] = odDbDxfToDouble(group);
   }
-  if (ellipse.set(center.point(), normal.vector(), major.vector(), ratio) != eOk)
+  if (ellipse.set(center.point(), unitOf(normal, format, 210), major.vector(), ratio) != eOk)
     throw OdError(eDxfSyntax, L"DXF ELLIPSE: the axes, normal or ratio make no ellipse");
   ellipse.setStartParam(params[0]);
   ellipse.setEndParam(params[1]);

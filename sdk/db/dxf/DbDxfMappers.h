@@ -29,6 +29,11 @@ struct SDK_EXPORT OdDbDxfFormat
   // Told of what a lenient read passes over without a fault of the file
   // (data of another modeler); empty for a strict read.
   std::function<void(const OdString& notice)> notice;
+  // Told of a value of the file the object cannot hold, which the mapper
+  // replaced (a zero scale factor, a normal of zero length); without it the
+  // value throws OdError(eDxfSyntax) naming it.
+  std::function<void(const OdString& repair)> repaired;
+  void repair(const OdString& what) const;
   // Significant digits of the reals written; from 16 on as many as read back
   // the same double.
   int precision = 16;

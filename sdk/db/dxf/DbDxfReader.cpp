@@ -10,6 +10,7 @@
 #include "db/entities/Db3dPolyline.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/objects/DbDictionary.h"
+#include "db/objects/DbLayout.h"
 #include "db/dxf/DbDxfExtras.h"
 #include "db/dxf/DbDxfIo.h"
 #include "db/dxf/DbDxfKeep.h"
@@ -69,6 +70,13 @@ OdDxfGroups owned(const OdDxfRecord& record)
   return groups;
 }
 
+// The place of a modelled section in kOdDbDxfSections; its size for others.
+std::size_t sectionRank(const std::string& name)
+{
+  const auto known = std::find(std::begin(kOdDbDxfSections), std::end(kOdDbDxfSections), name);
+  return std::size_t(known - std::begin(kOdDbDxfSections));
+}
+
 bool isSpaceName(const OdString& name, const OdChar* modern, const OdChar* old)
 {
   return name.iCompare(modern) == 0 || name.iCompare(old) == 0;
@@ -83,6 +91,8 @@ public:
     : m_tokens(pData, size), m_problems(problems), m_pDb(std::move(pInto))
   {
     m_format.notice = problems;
+    if (problems)
+      m_format.repaired = [this](const OdString& repair) { m_problems(mappedLabel() + repair); };
     m_format.addMadeRecord = [this](OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId) {
       const OdDbObjectId id = addMadeRecord(pRecord, tableId);
       m_renumbered.append(id);
@@ -93,26 +103,62 @@ public:
   OdDbDatabasePtr load();
 
 private:
-  // The group stream, one group ahead.
+  // What a group that starts a record or a variable belongs to.
+  enum class Kind
+  {
+    kNone,
+    kVariable,
+    kTable,
+    kBlock,
+    kEntity,
+    kObject,
+    kStray
+  };
+
+  // The group stream, one group ahead. Comments (999) are skipped but in
+  // the groups kept as read; a lenient read ends at a group cut short.
   void advance();
   bool at(int code, std::string_view value) const
   {
     return m_has && m_group.code == code && m_group.value == value;
   }
+  // ENDSEC, the next SECTION, EOF or the end of the bytes.
+  bool atSectionEnd() const { return !m_has || at(0, "ENDSEC") || at(0, "SECTION") || at(0, "EOF"); }
   // The groups from the current 0 up to the next.
   void takeRecord(OdDxfRecord& record);
-  void problem(const OdString& text);
-  void problemAtLine(const char* text);
+  void problem(const OdString& text, OdResult code = eDxfSyntax);
+  void problemAtLine(const OdString& text, OdResult code = eDxfSyntax);
+  // The file ends before its EOF: told once, naming where.
+  void endsEarly(const std::string& section);
+  // A record of a kind no mapper reads is kept as read: one the end of the
+  // bytes may have cut short, which no mapper makes whole, is dropped.
+  bool dropsCutProxy();
 
   void readSection();
-  void readHeader();
-  void readTables();
+  // The section whose name (2) is the current group.
+  void readNamedSection();
+  // The records of a section (own) or outside any (kNone); each run of
+  // records of another section is a problem and read as that section's.
+  // The kind of the last record read.
+  Kind readBody(Kind own, const std::string& section);
+  Kind kindHere(Kind own) const;
+  void readOne(Kind kind);
+  void reportMisplaced(Kind kind, const std::string& section);
+  // Where the writer writes what was read outside its section.
+  void ensureSection(const char* name);
+  void readVariable();
+  void settleHeader();
   void readTable(const OdDxfRecord& head);
-  void readBlocks();
+  bool atTableEnd() const;
+  void readBlock();
   void readEntity(OdDbObjectId container);
+  // The entity of m_record, in the container or in its space.
+  void readEntityRecord(OdDbObjectId container);
+  // Entities read outside their section before the spaces were known.
+  void readDeferred();
   // A VERTEX or SEQEND record after a 2D or 3D polyline: the polyline's.
   void readPolylinePart(bool isVertex);
-  void readObjects();
+  void readObject();
   OdDxfGroups readRawSection();
   void finish();
 
@@ -135,10 +181,17 @@ private:
   void giveNewHandles(OdUInt64 handle);
   OdUInt64 aboveNamedHandles() const;
   void mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
+  // "DXF line 12: INSERT 2A: " of the record being mapped.
+  OdString mappedLabel() const;
   // The record's reactors and extension dictionary, linked at the end, and
   // its extended data.
   void readExtras(OdDbObject& object, const OdDxfRecord& record);
   void resolveLinks();
+  // An object the file names that it lacks: told once for all that name it.
+  void noteMissing(OdUInt64 handle, const OdDbObjectId& namer, bool asOwner);
+  void tellMissing();
+  // Layouts whose block record is missing take the space of their kind.
+  void pairLayouts();
   void keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record);
   OdDbObjectId spaceOf(const OdDxfRecord& record);
   void appendToBlock(const OdDbObjectId& blockId, const OdDbObjectId& entityId);
@@ -149,6 +202,20 @@ private:
   OdDbDxfProblemSink m_problems;
   OdDxfGroupView m_group;
   bool m_has = false;
+  bool m_keepComments = false;
+  // Whether the bytes end inside a group, and whether the early end was told.
+  bool m_cut = false;
+  bool m_endTold = false;
+  // The line of the 0 group of the record last taken, and whether the end
+  // of the bytes may have cut it short.
+  std::size_t m_recordLine = 0;
+  bool m_recordCut = false;
+  bool m_cutProxyDropped = false;
+  // The sections the file has, as against those made for misplaced records.
+  std::vector<std::string> m_sectionsRead;
+  // Whether any record gives a handle, and whether $HANDLING says handles are on.
+  bool m_handleSeen = false;
+  bool m_handlingOn = false;
 
   OdDbDatabasePtr m_pDb;
   OdDbDxfKeep* m_pKeep = nullptr;
@@ -159,8 +226,12 @@ private:
   // Objects the file has no records of take handles down from the top, so
   // that they do not raise the seed the file is written with again.
   OdUInt64 m_topHandle = ~OdUInt64(0);
-  // Objects that take new handles once the file is read.
+  // Objects that take new handles once the file is read, and the records
+  // without a handle, which take one where the drawing has handles.
   OdDbObjectIdArray m_renumbered;
+  OdDbObjectIdArray m_unhandled;
+  // Block records the file has no BLOCK_RECORD of, which R13 on writes.
+  OdDbObjectIdArray m_madeBlocks;
   bool m_namedObjectsSeen = false;
 
   struct PendingOwner
@@ -176,6 +247,16 @@ private:
   };
   std::vector<PendingOwner> m_owners;
   std::vector<PendingEntry> m_entries;
+  struct Missing
+  {
+    OdUInt64 handle;
+    OdDbObjectId namer; // the first
+    bool asOwner;
+    int namers;
+  };
+  std::vector<Missing> m_missing;
+  // Entity records read before the tables tell the spaces, with their lines.
+  std::vector<std::pair<OdDxfGroups, std::size_t>> m_deferred;
 
   // The block the last entity went to, for entities owned by entities.
   OdDbObjectId m_lastBlock;
@@ -186,35 +267,69 @@ private:
   // reused for the next.
   OdDxfGroups m_present;
   OdDxfRecord m_record;
+  // The object and mapper of the record being mapped.
+  const OdDbObject* m_pMapped = nullptr;
+  const OdDbDxfMapper* m_pMapper = nullptr;
 };
 
 void OdDbDxfLoader::advance()
 {
-  m_has = m_tokens.next(m_group);
+  try
+  {
+    do
+      m_has = m_tokens.next(m_group);
+    while (m_has && m_group.code == 999 && !m_keepComments);
+  }
+  catch (const OdError& error)
+  {
+    if (error.code() != eEndOfFile || !m_problems)
+      throw;
+    m_has = false;
+    m_cut = true;
+  }
 }
 
-void OdDbDxfLoader::problem(const OdString& text)
+void OdDbDxfLoader::problem(const OdString& text, OdResult code)
 {
   if (!m_problems)
-    throw OdError(eDxfSyntax, text);
+    throw OdError(code, text);
   m_problems(text);
 }
 
-void OdDbDxfLoader::problemAtLine(const char* text)
+void OdDbDxfLoader::problemAtLine(const OdString& text, OdResult code)
 {
-  OdString message;
-  message.format(L"DXF line %u: %s", unsigned(m_tokens.line()), text);
-  problem(message);
+  problem(OdString().format(L"DXF line %u: ", unsigned(m_tokens.line())) + text, code);
+}
+
+void OdDbDxfLoader::endsEarly(const std::string& section)
+{
+  if (m_endTold)
+    return;
+  m_endTold = true;
+  OdString where = m_cut ? L"inside a group" : L"";
+  if (!section.empty())
+    where += OdString(m_cut ? L" " : L"") + L"in the section " + OdString(section.c_str()) + L", before its ENDSEC and";
+  problemAtLine(L"the file ends " + where + (where.isEmpty() ? L"" : L" ") + L"before its EOF; what it holds is read" +
+                  (m_cutProxyDropped ? L", but for its last record, of a kind kept only as read" : L""),
+                eEndOfFile);
+}
+
+bool OdDbDxfLoader::dropsCutProxy()
+{
+  m_cutProxyDropped = m_cutProxyDropped || m_recordCut;
+  return m_recordCut;
 }
 
 void OdDbDxfLoader::takeRecord(OdDxfRecord& record)
 {
   record.clear();
+  m_recordLine = m_tokens.line() - 1;
   do
   {
     record.push_back(m_group);
     advance();
   } while (m_has && m_group.code != 0);
+  m_recordCut = !m_has;
 }
 
 OdDbDatabasePtr OdDbDxfLoader::load()
@@ -230,15 +345,30 @@ OdDbDatabasePtr OdDbDxfLoader::load()
   for (const OdDbObjectId& id : m_premade)
     m_pDb->moveToHandle(id, m_topHandle--);
   advance();
+  // Header variables after an early ENDSEC of the header end with its own.
+  bool afterVariables = false;
   while (m_has && !at(0, "EOF"))
   {
-    if (!at(0, "SECTION"))
-      throw OdError(eDxfSyntax, OdString().format(L"DXF line %u: a section was expected",
-                                                  unsigned(m_tokens.line())));
-    readSection();
+    const bool variablesBefore = afterVariables;
+    afterVariables = false;
+    if (at(0, "SECTION"))
+      readSection();
+    else if (at(0, "ENDSEC"))
+    {
+      if (!variablesBefore)
+        problemAtLine(L"an ENDSEC outside any section is passed over");
+      advance();
+    }
+    else if (m_group.code == 2)
+    {
+      problemAtLine(L"a section lacks its SECTION group; it is read from its name");
+      readNamedSection();
+    }
+    else
+      afterVariables = readBody(Kind::kNone, std::string()) == Kind::kVariable;
   }
   if (!m_has)
-    throw OdError(eEndOfFile, L"DXF: the file ends before its EOF group");
+    endsEarly(std::string());
   // A file without a header is R12 too.
   m_pDb->setOriginalFileVersion(m_format.version);
   m_pDb->setDWGCODEPAGE(m_format.codePage);
@@ -250,51 +380,187 @@ void OdDbDxfLoader::readSection()
 {
   advance();
   if (!m_has || m_group.code != 2)
-    throw OdError(eDxfSyntax, OdString().format(L"DXF line %u: a section needs its name",
-                                                unsigned(m_tokens.line())));
+  {
+    problemAtLine(L"a section needs its name; its groups are passed over");
+    readBody(Kind::kStray, std::string());
+    if (at(0, "ENDSEC"))
+      advance();
+    return;
+  }
+  readNamedSection();
+}
+
+void OdDbDxfLoader::readNamedSection()
+{
   const std::string name(m_group.value);
+  const bool known = sectionRank(name) < std::size(kOdDbDxfSections);
+  // A section of another program's is kept as it stands, comments too.
+  m_keepComments = !known;
   advance();
   OdDbDxfKeep::Section section{name, {}};
   if (name == "HEADER")
-    readHeader();
+    readBody(Kind::kVariable, name);
   else if (name == "TABLES")
-    readTables();
+    readBody(Kind::kTable, name);
   else if (name == "BLOCKS")
-    readBlocks();
+    readBody(Kind::kBlock, name);
   else if (name == "ENTITIES")
   {
     findSpaces();
-    while (m_has && m_group.code == 0 && !at(0, "ENDSEC"))
-      readEntity(OdDbObjectId::kNull);
-    m_pOpenPolyline.release();
+    readBody(Kind::kEntity, name);
   }
   else if (name == "OBJECTS")
-    readObjects();
+  {
+    findSpaces();
+    readBody(Kind::kObject, name);
+  }
   else
     section.groups = readRawSection();
-  if (!at(0, "ENDSEC"))
-    throw OdError(m_has ? eDxfSyntax : eEndOfFile,
-                  OdString().format(L"DXF line %u: the section %s does not end with ENDSEC",
-                                    unsigned(m_tokens.line()), name.c_str()));
-  advance();
-  const bool known = name == "HEADER" || name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" ||
-                     name == "OBJECTS";
-  for (const OdDbDxfKeep::Section& earlier : m_pKeep->sections)
-    if (known && earlier.name == name)
-    {
-      // The objects of both are in the database; they are written once.
-      problem(L"DXF: the section " + OdString(name.c_str()) + L" appears twice");
-      return;
-    }
-  m_pKeep->sections.push_back(std::move(section));
+  if (at(0, "ENDSEC"))
+    advance();
+  else if (!m_has)
+    endsEarly(name);
+  else
+    problemAtLine(L"the section " + OdString(name.c_str()) + L" does not end with ENDSEC; it ends before the " +
+                  OdString(std::string(m_group.value).c_str()) + L" here");
+  const bool again = std::find(m_sectionsRead.begin(), m_sectionsRead.end(), name) != m_sectionsRead.end();
+  m_sectionsRead.push_back(name);
+  if (known && again)
+  {
+    // The objects of both are in the database; they are written once.
+    problem(L"DXF: the section " + OdString(name.c_str()) + L" appears twice");
+    return;
+  }
+  const bool kept = std::any_of(m_pKeep->sections.begin(), m_pKeep->sections.end(),
+                                [&](const OdDbDxfKeep::Section& earlier) { return earlier.name == name; });
+  if (!known || !kept)
+    m_pKeep->sections.push_back(std::move(section));
 }
 
 OdDxfGroups OdDbDxfLoader::readRawSection()
 {
   OdDxfGroups groups;
-  for (; m_has && !at(0, "ENDSEC"); advance())
+  for (; !atSectionEnd(); advance())
     groups.push_back({m_group.code, std::string(m_group.value)});
+  m_keepComments = false;
   return groups;
+}
+
+OdDbDxfLoader::Kind OdDbDxfLoader::readBody(Kind own, const std::string& section)
+{
+  Kind run = own;
+  while (!atSectionEnd())
+  {
+    const Kind kind = kindHere(own);
+    if (kind != own && kind != run)
+      reportMisplaced(kind, section);
+    run = kind;
+    readOne(kind);
+  }
+  m_pOpenPolyline.release();
+  return run;
+}
+
+OdDbDxfLoader::Kind OdDbDxfLoader::kindHere(Kind own) const
+{
+  if (m_group.code == 9)
+    return Kind::kVariable;
+  if (m_group.code != 0)
+    return Kind::kStray;
+  const std::string_view type = m_group.value;
+  if (type == "TABLE")
+    return Kind::kTable;
+  if (type == "BLOCK")
+    return Kind::kBlock;
+  if (type == "DICTIONARY")
+    return Kind::kObject;
+  if (type == "POLYLINE" || type == "VERTEX" || type == "SEQEND")
+    return Kind::kEntity;
+  if (const OdDbDxfMapper* pMapper = odDbDxfMapperOfName(type))
+  {
+    if (pMapper->isEntity)
+      return Kind::kEntity;
+    if (!pMapper->desc()->isDerivedFrom(OdDbSymbolTableRecord::desc()))
+      return Kind::kObject;
+  }
+  // Records of kinds no mapper knows are the proxies of their section.
+  return own == Kind::kEntity || own == Kind::kObject ? own : Kind::kStray;
+}
+
+void OdDbDxfLoader::reportMisplaced(Kind kind, const std::string& section)
+{
+  const OdString where =
+    section.empty() ? OdString(L"outside any section") : L"in the section " + OdString(section.c_str());
+  switch (kind)
+  {
+  case Kind::kVariable: problemAtLine(L"header variables " + where + L" are read as the header's"); break;
+  case Kind::kTable: problemAtLine(L"a table " + where + L" is read as the drawing's"); break;
+  case Kind::kBlock: problemAtLine(L"a block " + where + L" is read as the drawing's"); break;
+  case Kind::kEntity: problemAtLine(L"entities " + where + L" are read into the drawing"); break;
+  case Kind::kObject: problemAtLine(L"objects " + where + L" are read as the drawing's"); break;
+  default: problemAtLine(L"groups " + where + L" that belong to nothing are passed over"); break;
+  }
+}
+
+void OdDbDxfLoader::readOne(Kind kind)
+{
+  switch (kind)
+  {
+  case Kind::kVariable:
+    ensureSection("HEADER");
+    readVariable();
+    break;
+  case Kind::kTable:
+  {
+    ensureSection("TABLES");
+    OdDxfRecord head;
+    takeRecord(head);
+    readTable(head);
+    break;
+  }
+  case Kind::kBlock:
+    ensureSection("BLOCKS");
+    readBlock();
+    break;
+  case Kind::kEntity:
+    ensureSection("ENTITIES");
+    if (!m_pDb->getModelSpaceId().isNull())
+      readEntity(OdDbObjectId::kNull);
+    else
+    {
+      // Read once the tables and blocks have given the spaces.
+      takeRecord(m_record);
+      m_deferred.emplace_back(owned(m_record), m_recordLine);
+    }
+    break;
+  case Kind::kObject:
+    ensureSection("OBJECTS");
+    findSpaces();
+    readObject();
+    break;
+  default:
+    if (m_group.code == 0)
+      takeRecord(m_record);
+    else
+      while (m_has && m_group.code != 0)
+        advance();
+    break;
+  }
+}
+
+void OdDbDxfLoader::ensureSection(const char* name)
+{
+  std::vector<OdDbDxfKeep::Section>& sections = m_pKeep->sections;
+  for (const OdDbDxfKeep::Section& section : sections)
+    if (section.name == name)
+      return;
+  // Before the first modelled section that follows it in their order.
+  const std::size_t own = sectionRank(name);
+  auto place = std::find_if(sections.begin(), sections.end(), [&](const OdDbDxfKeep::Section& section) {
+    const std::size_t other = sectionRank(section.name);
+    return other < std::size(kOdDbDxfSections) && other > own;
+  });
+  sections.insert(place, {name, {}});
 }
 
 namespace
@@ -322,44 +588,48 @@ OdCodePageId codePageOfName(const std::string& name)
 }
 } // namespace
 
-void OdDbDxfLoader::readHeader()
+void OdDbDxfLoader::readVariable()
 {
-  while (m_has && m_group.code == 9)
+  OdDbDxfKeep::HeaderVariable variable{std::string(m_group.value), {}};
+  for (advance(); m_has && m_group.code != 9 && m_group.code != 0; advance())
+    variable.groups.push_back({m_group.code, std::string(m_group.value)});
+  if (!variable.groups.empty())
   {
-    OdDbDxfKeep::HeaderVariable variable{std::string(m_group.value), {}};
-    for (advance(); m_has && m_group.code != 9 && m_group.code != 0; advance())
-      variable.groups.push_back({m_group.code, std::string(m_group.value)});
-    if (!variable.groups.empty())
+    const OdDxfGroup& first = variable.groups.front();
+    const OdDxfGroupView value{first.code, first.value};
+    if (variable.name == "$ACADVER")
     {
-      const OdDxfGroup& first = variable.groups.front();
-      const OdDxfGroupView value{first.code, first.value};
-      if (variable.name == "$ACADVER")
-      {
-        m_format.version = odDbDxfVersionOfName(value.value);
-        if (m_format.version == OdDb::kDHL_Unknown)
-          throw OdError(eDxfSyntax, L"DXF: the version \"" + OdString(first.value.c_str()) +
-                                      L"\" is unknown");
-      }
-      else if (variable.name == "$DWGCODEPAGE")
-        m_format.codePage = codePageOfName(first.value);
-      else if (variable.name == "$HANDSEED")
-        m_pDb->raiseHandseed(odDbDxfToHandle(value.value));
-      for (const HeaderVariable& known : kHeaderVariables)
-        if (variable.name == known.name)
-        {
-          try
-          {
-            known.set(*m_pDb, value);
-          }
-          catch (const OdError&)
-          {
-            problem(L"DXF: the header variable " + OdString(known.name) + L" has the bad value \"" +
-                    OdString(first.value.c_str()) + L"\"");
-          }
-        }
+      m_format.version = odDbDxfVersionOfName(value.value);
+      if (m_format.version == OdDb::kDHL_Unknown)
+        throw OdError(eDxfSyntax, L"DXF: the version \"" + OdString(first.value.c_str()) +
+                                    L"\" is unknown");
     }
-    m_pKeep->header.push_back(std::move(variable));
+    else if (variable.name == "$DWGCODEPAGE")
+      m_format.codePage = codePageOfName(first.value);
+    else if (variable.name == "$HANDSEED")
+      m_pDb->raiseHandseed(odDbDxfToHandle(value.value));
+    else if (variable.name == "$HANDLING")
+      m_handlingOn = std::atoi(first.value.c_str()) != 0;
+    for (const HeaderVariable& known : kHeaderVariables)
+      if (variable.name == known.name)
+      {
+        try
+        {
+          known.set(*m_pDb, value);
+        }
+        catch (const OdError&)
+        {
+          problem(L"DXF: the header variable " + OdString(known.name) + L" has the bad value \"" +
+                  OdString(first.value.c_str()) + L"\"");
+        }
+      }
   }
+  m_pKeep->header.push_back(std::move(variable));
+  settleHeader();
+}
+
+void OdDbDxfLoader::settleHeader()
+{
   m_pDb->setOriginalFileVersion(m_format.version);
   m_pDb->setDWGCODEPAGE(m_format.codePage);
   // The database may read the texts in another code page than the file names.
@@ -371,6 +641,7 @@ OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& re
 {
   const OdDxfGroupView* pHandle = handleGroupOf(record);
   const OdUInt64 handle = pHandle ? odDbDxfToHandle(pHandle->value) : 0;
+  m_handleSeen = m_handleSeen || pHandle;
   if (pHandle && !handle)
     problem(L"DXF: \"" + OdString(std::string(pHandle->value.substr(0, 20)).c_str()) + L"\" is no handle");
   OdDbObjectId id;
@@ -383,6 +654,8 @@ OdDbObjectId OdDbDxfLoader::addObject(OdDbObject* pObject, const OdDxfRecord& re
                 : m_pDb->addAboveHandseed(pObject, ownerId, m_topHandle--);
     if (pHandle && !handle)
       m_renumbered.append(id);
+    else if (!pHandle)
+      m_unhandled.append(id);
   }
   catch (const OdError& error)
   {
@@ -445,12 +718,55 @@ void OdDbDxfLoader::resolveLinks()
   {
     const OdDbObjectId target = m_pDb->getOdDbObjectId(link.handle);
     if (target.isNull())
-      problem(L"DXF: " + link.from.getHandle().ascii() + L" names the missing object " +
-              OdDbHandle(link.handle).ascii());
+      noteMissing(link.handle, link.from, false);
     else
       link.link(*link.from.openObject(OdDb::kForWrite, true), target);
   }
   m_format.links.clear();
+}
+
+void OdDbDxfLoader::noteMissing(OdUInt64 handle, const OdDbObjectId& namer, bool asOwner)
+{
+  for (Missing& missing : m_missing)
+    if (missing.handle == handle)
+    {
+      ++missing.namers;
+      return;
+    }
+  m_missing.push_back({handle, namer, asOwner, 1});
+}
+
+void OdDbDxfLoader::tellMissing()
+{
+  for (const Missing& missing : m_missing)
+  {
+    const OdString handle = OdDbHandle(missing.handle).ascii(), namer = missing.namer.getHandle().ascii();
+    if (missing.namers > 1)
+      problem(OdString().format(L"DXF: the object %ls does not exist; %ls and %d other objects name it",
+                                handle.c_str(), namer.c_str(), missing.namers - 1));
+    else if (missing.asOwner)
+      problem(L"DXF: the owner " + handle + L" of " + namer + L" does not exist");
+    else
+      problem(L"DXF: " + namer + L" names the missing object " + handle);
+  }
+  m_missing.clear();
+}
+
+void OdDbDxfLoader::pairLayouts()
+{
+  for (const OdDbObjectId& id : m_pKeep->objectOrder)
+  {
+    const OdDbLayoutPtr pLayout = OdDbLayout::cast(id.openObject(OdDb::kForWrite));
+    if (pLayout.isNull() || !pLayout->getBlockTableRecordId().isNull())
+      continue;
+    const OdDbObjectId spaceId =
+      pLayout->getLayoutName().iCompare(L"Model") == 0 ? m_pDb->getModelSpaceId() : m_pDb->getPaperSpaceId();
+    const OdDbBlockTableRecordPtr pSpace = spaceId.safeOpenObject(OdDb::kForWrite);
+    if (!pSpace->getLayoutId().isNull())
+      continue;
+    pLayout->setBlockTableRecordId(spaceId);
+    pSpace->setLayoutId(id);
+  }
 }
 
 void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
@@ -473,8 +789,7 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
     }
     same = next < present.size() && present[next++].code == code;
   }
-  // The writer gives a record of its own a handle, which this one lacks.
-  if (!same || next != present.size() || !handleOf(record))
+  if (!same || next != present.size())
     m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = owned(record);
 }
 
@@ -496,26 +811,24 @@ void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, c
         outside.push_back(record[i]);
     pGroups = &outside;
   }
+  m_pMapped = &object;
+  m_pMapper = &mapper;
   try
   {
     mapper.read(object, *pGroups, m_format);
   }
   catch (const OdError& error)
   {
-    problem(L"DXF " + OdString(mapper.dxfName) + L" " + object.getDbHandle().ascii() + L": " +
-            error.description());
+    problem(mappedLabel() + error.description());
   }
   keepOriginal(object, mapper, record);
 }
 
-void OdDbDxfLoader::readTables()
+OdString OdDbDxfLoader::mappedLabel() const
 {
-  while (at(0, "TABLE"))
-  {
-    OdDxfRecord head;
-    takeRecord(head);
-    readTable(head);
-  }
+  const OdDbHandle handle = m_pMapped->getDbHandle();
+  return OdString().format(L"DXF line %u: ", unsigned(m_recordLine)) + OdString(m_pMapper->dxfName) +
+         (odDbDxfIsUnwrittenHandle(handle) ? OdString() : L" " + handle.ascii()) + L": ";
 }
 
 void OdDbDxfLoader::readTable(const OdDxfRecord& head)
@@ -534,12 +847,14 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
     OdDxfGroups& groups = m_pKeep->foreignTables[name];
     if (!again)
       groups = owned(head);
-    while (m_has && !at(0, "ENDTAB") && !at(0, "ENDSEC"))
+    m_keepComments = true;
+    while (!atTableEnd())
     {
       takeRecord(m_record);
       const OdDxfGroups record = owned(m_record);
       groups.insert(groups.end(), record.begin(), record.end());
     }
+    m_keepComments = false;
   }
   else
   {
@@ -547,12 +862,15 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
     if (!again)
     {
       if (const OdUInt64 handle = handleOf(head))
+      {
+        m_handleSeen = true;
         moveToFileHandle(tableId, handle);
+      }
       m_pKeep->originals[tableId] = owned(head);
     }
     const OdDbSymbolTablePtr pTableObject = tableId.safeOpenObject(OdDb::kForWrite);
     const OdDbDxfMapper* pMapper = odDbDxfMapperOfName(pTable->name);
-    while (m_has && m_group.code == 0 && !at(0, "ENDTAB") && !at(0, "ENDSEC"))
+    while (!atTableEnd())
     {
       if (m_group.value != pTable->name)
         problemAtLine("a table holds a record of another kind");
@@ -572,11 +890,19 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
       pTableObject->m_records.append(id);
     }
   }
-  if (!at(0, "ENDTAB"))
-    throw OdError(m_has ? eDxfSyntax : eEndOfFile,
-                  OdString().format(L"DXF line %u: the table %s does not end with ENDTAB",
-                                    unsigned(m_tokens.line()), name.c_str()));
-  advance();
+  if (at(0, "ENDTAB"))
+    advance();
+  else if (m_has)
+    problemAtLine(L"the table " + OdString(name.c_str()) + L" does not end with ENDTAB; it ends here");
+}
+
+bool OdDbDxfLoader::atTableEnd() const
+{
+  // A record of another section's kind ends a table that lacks its ENDTAB.
+  if (atSectionEnd() || at(0, "ENDTAB") || m_group.code != 0)
+    return true;
+  const Kind kind = kindHere(Kind::kTable);
+  return kind != Kind::kStray;
 }
 
 void OdDbDxfLoader::findSpaces()
@@ -606,6 +932,22 @@ void OdDbDxfLoader::findSpaces()
     layerZero = m_format.addMadeRecord(pLayer, pLayers->objectId());
   }
   m_pDb->setStandardIds(modelSpace, paperSpace, layerZero);
+  readDeferred();
+}
+
+void OdDbDxfLoader::readDeferred()
+{
+  for (const auto& [groups, line] : m_deferred)
+  {
+    m_record.clear();
+    for (const OdDxfGroup& group : groups)
+      m_record.push_back({group.code, group.value});
+    m_recordLine = line;
+    m_recordCut = false;
+    readEntityRecord(OdDbObjectId::kNull);
+  }
+  m_pOpenPolyline.release();
+  m_deferred.clear();
 }
 
 OdDbObjectId OdDbDxfLoader::blockOfBegin(const OdDxfRecord& begin)
@@ -626,27 +968,25 @@ OdDbObjectId OdDbDxfLoader::blockOfBegin(const OdDxfRecord& begin)
   return addUnwrittenBlock(name);
 }
 
-void OdDbDxfLoader::readBlocks()
+void OdDbDxfLoader::readBlock()
 {
-  while (at(0, "BLOCK"))
+  OdDbDxfKeep::BlockEnds ends;
+  OdDxfRecord begin;
+  takeRecord(begin);
+  ends.begin = owned(begin);
+  const OdDbObjectId blockId = blockOfBegin(begin);
+  odDbDxfReadBlockBegin(*OdDbBlockTableRecordPtr(blockId.safeOpenObject(OdDb::kForWrite)), begin, m_format);
+  while (!atSectionEnd() && !at(0, "ENDBLK") && !at(0, "BLOCK") && !at(0, "TABLE"))
+    readEntity(blockId);
+  m_pOpenPolyline.release();
+  if (at(0, "ENDBLK"))
   {
-    OdDbDxfKeep::BlockEnds ends;
-    OdDxfRecord begin;
-    takeRecord(begin);
-    ends.begin = owned(begin);
-    const OdDbObjectId blockId = blockOfBegin(begin);
-    odDbDxfReadBlockBegin(*OdDbBlockTableRecordPtr(blockId.safeOpenObject(OdDb::kForWrite)), begin, m_format);
-    while (m_has && m_group.code == 0 && !at(0, "ENDBLK") && !at(0, "ENDSEC"))
-      readEntity(blockId);
-    m_pOpenPolyline.release();
-    if (!at(0, "ENDBLK"))
-      throw OdError(m_has ? eDxfSyntax : eEndOfFile,
-                    OdString().format(L"DXF line %u: a block does not end with ENDBLK",
-                                      unsigned(m_tokens.line())));
     takeRecord(m_record);
     ends.end = owned(m_record);
-    m_pKeep->blockEnds[blockId] = std::move(ends);
   }
+  else if (m_has)
+    problemAtLine(L"a block does not end with ENDBLK; it ends here");
+  m_pKeep->blockEnds[blockId] = std::move(ends);
 }
 
 OdDbObjectId OdDbDxfLoader::spaceOf(const OdDxfRecord& record)
@@ -662,8 +1002,9 @@ OdDbObjectId OdDbDxfLoader::spaceOf(const OdDxfRecord& record)
     const OdDbObjectPtr pOwner = ownerId.openObject();
     if (!pOwner.isNull() && pOwner->isKindOf(OdDbBlockTableRecord::desc()))
       return ownerId;
-    // Vertices, attributes: in the block of the entity before them.
-    if (!m_lastBlock.isNull())
+    // Vertices, attributes: in the block of the entity before them. One
+    // whose owner is missing goes to its space.
+    if (!pOwner.isNull() && !m_lastBlock.isNull())
       return m_lastBlock;
   }
   const std::string_view* pPaper = valueOf(record, 67);
@@ -682,9 +1023,14 @@ void OdDbDxfLoader::appendToBlock(const OdDbObjectId& blockId, const OdDbObjectI
 
 void OdDbDxfLoader::readEntity(OdDbObjectId container)
 {
-  const std::string_view type = m_group.value;
+  takeRecord(m_record);
+  readEntityRecord(container);
+}
+
+void OdDbDxfLoader::readEntityRecord(OdDbObjectId container)
+{
   OdDxfRecord& record = m_record;
-  takeRecord(record);
+  const std::string_view type = record.front().value;
   const bool isVertex = type == "VERTEX";
   if (!m_pOpenPolyline.isNull() && (isVertex || type == "SEQEND"))
     return readPolylinePart(isVertex);
@@ -695,6 +1041,8 @@ void OdDbDxfLoader::readEntity(OdDbObjectId container)
     pMapper = nullptr;
   if (!pMapper)
   {
+    if (dropsCutProxy())
+      return;
     const OdDbDxfProxyEntityPtr pProxy = OdDbDxfProxyEntity::createObject();
     const OdDbObjectId id = addObject(pProxy.get(), record, blockId);
     pProxy->setDxfGroups(owned(record));
@@ -746,78 +1094,91 @@ void OdDbDxfLoader::readPolylinePart(bool isVertex)
     OdDb3dPolyline::cast(m_pOpenPolyline)->appendVertex(static_cast<OdDb3dPolylineVertex*>(&vertex));
 }
 
-void OdDbDxfLoader::readObjects()
+void OdDbDxfLoader::readObject()
 {
-  findSpaces();
-  while (m_has && m_group.code == 0 && !at(0, "ENDSEC"))
+  const bool isDictionary = m_group.value == "DICTIONARY";
+  OdDxfRecord& record = m_record;
+  takeRecord(record);
+  OdDbObjectId id;
+  const OdDbDxfMapper* pMapper = isDictionary ? nullptr : odDbDxfMapperOfName(record.front().value);
+  if (pMapper && !pMapper->isEntity && !pMapper->desc()->isDerivedFrom(OdDbSymbolTableRecord::desc()))
   {
-    const bool isDictionary = m_group.value == "DICTIONARY";
-    OdDxfRecord& record = m_record;
-    takeRecord(record);
-    OdDbObjectId id;
-    const OdDbDxfMapper* pMapper = isDictionary ? nullptr : odDbDxfMapperOfName(record.front().value);
-    if (pMapper && !pMapper->isEntity && !pMapper->desc()->isDerivedFrom(OdDbSymbolTableRecord::desc()))
-    {
-      const OdDbObjectPtr pObject = pMapper->desc()->create();
-      id = addObject(pObject.get(), record);
-      mapObject(*pObject, *pMapper, record);
-      m_pKeep->objectOrder.push_back(id);
-      continue;
-    }
-    if (!isDictionary)
-    {
-      const OdDbDxfProxyObjectPtr pProxy = OdDbDxfProxyObject::createObject();
-      id = addObject(pProxy.get(), record);
-      pProxy->setDxfGroups(owned(record));
-      m_pKeep->objectOrder.push_back(id);
-      continue;
-    }
-    if (!m_namedObjectsSeen)
-    {
-      // The first dictionary is the root of the named objects.
-      m_namedObjectsSeen = true;
-      id = m_pDb->getNamedObjectsDictionaryId();
-      if (const OdUInt64 handle = handleOf(record))
-        moveToFileHandle(id, handle);
-      readExtras(*id.safeOpenObject(OdDb::kForWrite), record);
-    }
-    else
-      id = addObject(OdDbDictionary::createObject().get(), record);
-    const std::string_view* pName = nullptr;
-    bool paired = true;
-    for (const OdDxfGroupView& group : record)
-      if (group.code == 3)
-      {
-        paired = paired && !pName;
-        pName = &group.value;
-      }
-      else if (group.code == 350 || group.code == 360)
-      {
-        paired = paired && pName;
-        if (pName)
-          m_entries.push_back({id, m_format.decode(*pName), odDbDxfToHandle(group.value)});
-        pName = nullptr;
-      }
-    // A dictionary whose names and entries do not pair is written anew
-    // from the entries read.
-    if (paired && !pName)
-      m_pKeep->originals[id] = owned(record);
-    else
-      problem(L"DXF DICTIONARY " + id.getHandle().ascii() + L": a name or an entry lacks its partner");
+    const OdDbObjectPtr pObject = pMapper->desc()->create();
+    id = addObject(pObject.get(), record);
+    mapObject(*pObject, *pMapper, record);
     m_pKeep->objectOrder.push_back(id);
+    return;
   }
+  if (!isDictionary)
+  {
+    if (dropsCutProxy())
+      return;
+    const OdDbDxfProxyObjectPtr pProxy = OdDbDxfProxyObject::createObject();
+    id = addObject(pProxy.get(), record);
+    pProxy->setDxfGroups(owned(record));
+    m_pKeep->objectOrder.push_back(id);
+    return;
+  }
+  if (!m_namedObjectsSeen)
+  {
+    // The first dictionary is the root of the named objects.
+    m_namedObjectsSeen = true;
+    id = m_pDb->getNamedObjectsDictionaryId();
+    if (const OdUInt64 handle = handleOf(record))
+    {
+      m_handleSeen = true;
+      moveToFileHandle(id, handle);
+    }
+    readExtras(*id.safeOpenObject(OdDb::kForWrite), record);
+  }
+  else
+    id = addObject(OdDbDictionary::createObject().get(), record);
+  const std::string_view* pName = nullptr;
+  bool paired = true;
+  for (const OdDxfGroupView& group : record)
+    if (group.code == 3)
+    {
+      paired = paired && !pName;
+      pName = &group.value;
+    }
+    else if (group.code == 350 || group.code == 360)
+    {
+      paired = paired && pName;
+      if (pName)
+        m_entries.push_back({id, m_format.decode(*pName), odDbDxfToHandle(group.value)});
+      pName = nullptr;
+    }
+  // A dictionary whose names and entries do not pair is written anew
+  // from the entries read.
+  if (paired && !pName)
+    m_pKeep->originals[id] = owned(record);
+  else
+    problem(L"DXF DICTIONARY " + id.getHandle().ascii() + L": a name or an entry lacks its partner");
+  m_pKeep->objectOrder.push_back(id);
 }
 
 void OdDbDxfLoader::finish()
 {
   findSpaces();
+  // From R13 on the tables, blocks and objects sections hold the spaces,
+  // layers and dictionaries every drawing has. Small writers leave them out,
+  // which a strict read takes, and a lenient one tells but of a file cut
+  // short, whose end said it.
+  if (m_format.hasSubclasses())
+    for (const char* name : {"TABLES", "BLOCKS", "OBJECTS"})
+      if (std::none_of(m_pKeep->sections.begin(), m_pKeep->sections.end(),
+                       [&](const OdDbDxfKeep::Section& section) { return section.name == name; }))
+      {
+        if (m_problems && !m_endTold)
+          m_problems(L"DXF: the drawing has no " + OdString(name) + L" section; it is made");
+        ensureSection(name);
+      }
   const OdUInt64 firstFree = aboveNamedHandles();
   for (const PendingOwner& pending : m_owners)
   {
     const OdDbObjectId owner = m_pDb->getOdDbObjectId(pending.owner);
     if (owner.isNull())
-      problem(L"DXF: the owner " + OdDbHandle(pending.owner).ascii() + L" of " +
-              pending.id.getHandle().ascii() + L" does not exist");
+      noteMissing(pending.owner, pending.id, true);
     else if (pending.id.openObject()->ownerId().isNull())
       pending.id.openObject(OdDb::kForWrite)->setOwnerId(owner);
     // An entity owned by another (a vertex by its polyline) stays listed in
@@ -836,6 +1197,28 @@ void OdDbDxfLoader::finish()
     pDictionary->m_entries.push_back({entry.name, id});
   }
   resolveLinks();
+  tellMissing();
+  pairLayouts();
+  // One scheme of handles: every object has one, or (R12 without handles)
+  // none has; the objects the file gave none then get theirs.
+  m_pKeep->handles = m_format.hasSubclasses() || m_handleSeen || m_handlingOn;
+  if (!m_pKeep->handles)
+    return;
+  m_renumbered.append(m_unhandled);
+  // What the file lacks that the writer writes: the tables with records,
+  // the named-objects dictionary and the made block records (R12 has
+  // neither handles of tables nor block records).
+  if (m_format.hasSubclasses())
+    m_renumbered.append(m_madeBlocks);
+  for (const OdDbObjectId& id : m_premade)
+  {
+    if (!m_format.hasSubclasses())
+      break;
+    const OdDbSymbolTablePtr pTable = OdDbSymbolTable::cast(id.openObject());
+    const bool written = pTable.isNull() ? id == m_pDb->getNamedObjectsDictionaryId() : !pTable->m_records.isEmpty();
+    if (written && odDbDxfIsUnwrittenHandle(id.getHandle()))
+      m_renumbered.append(id);
+  }
   giveNewHandles(firstFree);
 }
 
@@ -885,7 +1268,9 @@ OdDbObjectId OdDbDxfLoader::addUnwrittenBlock(const OdString& name)
 {
   const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
   pBlock->setName(name);
-  return addMadeRecord(pBlock, m_pDb->getBlockTableId());
+  const OdDbObjectId id = addMadeRecord(pBlock, m_pDb->getBlockTableId());
+  m_madeBlocks.append(id);
+  return id;
 }
 
 OdDbObjectId OdDbDxfLoader::addMadeRecord(OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId)

@@ -82,12 +82,25 @@ struct PlacementGroups
     return true;
   }
   // Onto a block reference or an underlay; the position goes into the world
-  // by the normal as the entity keeps it (of unit length).
+  // by the normal as the entity keeps it (of unit length). A zero factor,
+  // which no reference holds, becomes 1; the others, a mirror's -1 too, stay.
   template <class Placed>
-  void applyTo(Placed& placed) const
+  void applyTo(Placed& placed, const OdDbDxfFormat& format) const
   {
-    placed.setNormal(normal.vector());
-    placed.setScaleFactors(OdGeScale3d(scale.v[0], scale.v[1], scale.v[2]));
+    placed.setNormal(unitOf(normal, format, 210));
+    double factors[3];
+    for (int i = 0; i < 3; ++i)
+    {
+      factors[i] = scale.v[i];
+      if (factors[i] == 0.0)
+      {
+        format.repair(OdString().format(L"the scale factor %d is 0; 1 is taken", 41 + i));
+        factors[i] = 1.0;
+      }
+    }
+    if (placed.setScaleFactors(OdGeScale3d(factors[0], factors[1], factors[2])) != eOk)
+      format.repair(OdString().format(L"the scale factors (%g, %g, %g) are refused; (1, 1, 1) is taken",
+                                      factors[0], factors[1], factors[2]));
     placed.setRotation(rotation);
     placed.setPosition(worldPointOfOcs(placed.normal(), position.point()));
   }
@@ -124,7 +137,7 @@ void readInsert(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfForm
     if (group.code == 2)
       reference.setBlockTableRecord(recordOfName(reference, &OdDbDatabase::getBlockTableId, group, format));
   }
-  placement.applyTo(reference);
+  placement.applyTo(reference, format);
 }
 
 void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
@@ -159,7 +172,7 @@ void readUnderlay(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFo
     else if (group.code == 21 && !boundary.isEmpty())
       boundary.last().y = odDbDxfToDouble(group);
   }
-  placement.applyTo(underlay);
+  placement.applyTo(underlay, format);
   underlay.setClipBoundary(boundary);
 }
 

@@ -32,7 +32,7 @@ void readText(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat
     default: break;
     }
   }
-  text.setNormal(normal.vector());
+  text.setNormal(unitOf(normal, format, 210));
   // The insertion point is given in the text's own plane (OCS).
   text.setPosition(worldPointOfOcs(text.normal(), position.point()));
 }
@@ -85,17 +85,25 @@ void readMText(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfForma
       const long long attachment = odDbDxfToInt(group);
       if (attachment >= OdDbMText::kTopLeft && attachment <= OdDbMText::kBottomRight)
         text.setAttachment(OdDbMText::AttachmentPoint(attachment));
+      else
+        format.repair(OdString().format(L"the attachment 71 = %lld is none; the top left is taken", attachment));
       break;
     }
     default: break;
     }
   }
   text.setContents(contents);
-  text.setNormal(normal.vector());
+  text.setNormal(unitOf(normal, format, 210));
   // The direction, when given, wins over the rotation in the plane.
-  text.setDirection(directionGiven ? direction.vector()
-                                   : OdGeMatrix3d::planeToWorld(text.normal()) *
-                                       OdGeVector3d(std::cos(rotation), std::sin(rotation), 0.0));
+  const OdGeVector3d alongRotation =
+    OdGeMatrix3d::planeToWorld(text.normal()) * OdGeVector3d(std::cos(rotation), std::sin(rotation), 0.0);
+  OdGeVector3d textDirection = directionGiven ? direction.vector() : alongRotation;
+  if ((textDirection - text.normal() * textDirection.dotProduct(text.normal())).isZeroLength())
+  {
+    format.repair(L"the direction 11 has no part in the text's plane; the rotation's is taken");
+    textDirection = alongRotation;
+  }
+  text.setDirection(textDirection);
   text.setLocation(location.point());
 }
 

@@ -31,8 +31,6 @@
 
 namespace
 {
-const char* const kStandardSections[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
-
 using OdDbDxfParts::sameValue;
 
 // Dictionary entries may be soft (350) or hard (360) owned; one slot.
@@ -227,7 +225,8 @@ public:
     : m_db(db), m_source(formatOf(db, db.originalFileVersion(), 16)), m_format(formatOf(db, version, precision)),
       m_transcode(db.dxfKeep().fromFile && !sameEncoding(m_source, m_format)),
       m_pConverted(m_transcode ? new OdDbDxfKeep(transcoded(db.dxfKeep())) : nullptr),
-      m_keep(m_pConverted ? *m_pConverted : db.dxfKeep()), m_seed(db.handseed())
+      m_keep(m_pConverted ? *m_pConverted : db.dxfKeep()), m_handles(!m_keep.fromFile || m_keep.handles),
+      m_seed(db.handseed())
   {
   }
 
@@ -236,6 +235,7 @@ public:
 private:
   void put(int code, std::string_view value);
   void put(const OdDxfGroups& groups);
+  static void putHandle(OdDxfGroups& groups, const std::string& handle);
   void beginSection(std::string_view name);
   void endSection() { put(0, "ENDSEC"); }
 
@@ -257,17 +257,30 @@ private:
   void putProxy(const OdDbObject& object, const OdDxfGroups& groups);
   // A record written without a handle whose own data leads with a handle
   // group (a dropped reactor block stood before it) would be read as having
-  // that handle: such a record is written with a handle of its own.
+  // that handle: such a record is written with a handle of its own. A kept
+  // record without a handle of an object with one gets the object's.
   void giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle);
   // What replaces the owner of a kept record: nothing where it names an
   // object, else the object's owner.
   std::string ownerText(const OdDbObject& object, const OdDxfGroups& kept) const;
 
   std::string handleText(const OdDbObjectId& id) const { return odDbDxfHandleOf(id); }
+  // The handle text a record of the object is written with; empty for none.
+  std::string ownHandle(const OdDbObject& object) const
+  {
+    return m_handles ? odDbDxfHandle(object.getDbHandle()) : std::string();
+  }
+  // A handle for a record the database has no object of.
+  std::string newHandle() { return m_handles ? odDbDxfHandle(m_seed++) : std::string(); }
+  bool writesHandle(const std::string& handle) const
+  {
+    return !handle.empty() && !odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle));
+  }
   OdDxfGroups headOf(const OdDbObject& object, const char* dxfName, const std::string& handle,
                      const std::string& owner) const;
   OdDxfGroups blockEnd(const OdDbBlockTableRecord& block, bool begin);
   OdDxfGroups renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const;
+  OdDxfGroups ownedBy(const OdDxfGroups& kept, const OdDbBlockTableRecord& block) const;
   // Whether the record's owner (odDbDxfOwnerAt) is none or an object of the
   // database.
   bool namesObject(const OdDxfGroups& kept) const;
@@ -300,6 +313,8 @@ private:
   const bool m_transcode;
   const std::unique_ptr<const OdDbDxfKeep> m_pConverted;
   const OdDbDxfKeep& m_keep;
+  // Every record gets a handle, or (an R12 file without them) none does.
+  const bool m_handles;
   OdUInt64 m_seed;
   std::string m_out;
 };
@@ -364,7 +379,7 @@ OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName,
 {
   OdDxfGroups head{{0, dxfName}};
   const bool dimStyle = object.isKindOf(OdDbDimStyleTableRecord::desc());
-  if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
+  if (writesHandle(handle))
     head.push_back({dimStyle ? 105 : 5, handle});
   if (!m_format.hasSubclasses())
     return head;
@@ -373,9 +388,15 @@ OdDxfGroups OdDbDxfWriter::headOf(const OdDbObject& object, const char* dxfName,
   return head;
 }
 
+void OdDbDxfWriter::putHandle(OdDxfGroups& groups, const std::string& handle)
+{
+  if (!handle.empty())
+    groups.push_back({5, handle});
+}
+
 void OdDbDxfWriter::writeObject(const OdDbObject& object)
 {
-  writeObjectAs(object, odDbDxfHandle(object.getDbHandle()), handleText(object.ownerId()));
+  writeObjectAs(object, ownHandle(object), handleText(object.ownerId()));
 }
 
 void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& handle, const std::string& owner)
@@ -430,14 +451,17 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
 
 void OdDbDxfWriter::giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle)
 {
-  if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
-    return;
-  for (std::size_t i = 1; i < groups.size() && i < 3; ++i)
+  const OdDxfGroup* pLeading = nullptr;
+  for (std::size_t i = 1; i < groups.size() && i < 3 && !pLeading; ++i)
     if (groups[i].code == 5 || groups[i].code == 105)
-    {
-      groups.insert(groups.begin() + 1, {5, odDbDxfHandle(m_seed++)});
-      return;
-    }
+      pLeading = &groups[i];
+  if (pLeading && pLeading->value == handle)
+    return;
+  // A kept record without the object's handle in its place gets it.
+  if (writesHandle(handle))
+    groups.insert(groups.begin() + 1, {5, handle});
+  else if (pLeading && m_handles)
+    groups.insert(groups.begin() + 1, {5, newHandle()});
 }
 
 bool OdDbDxfWriter::namesObject(const OdDxfGroups& kept) const
@@ -470,13 +494,13 @@ void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)
     // the block); the loader keeps the records of those that name another.
     const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(pVertex->objectId()));
     const bool ownerAsRead = resident && kept != m_keep.originals.end() && namesObject(kept->second);
-    writeObjectAs(*pVertex, resident ? odDbDxfHandle(pVertex->getDbHandle()) : odDbDxfHandle(m_seed++),
-                  ownerAsRead ? std::string() : owner);
+    writeObjectAs(*pVertex, resident ? ownHandle(*pVertex) : newHandle(), ownerAsRead ? std::string() : owner);
   }
   const auto kept = m_keep.sequenceEnds.find(static_cast<OdDbStub*>(polyline.objectId()));
   if (kept != m_keep.sequenceEnds.end())
     return writeObject(*kept->second.safeOpenObject());
-  OdDxfGroups end{{0, "SEQEND"}, {5, odDbDxfHandle(m_seed++)}};
+  OdDxfGroups end{{0, "SEQEND"}};
+  putHandle(end, newHandle());
   if (m_format.hasSubclasses())
     end.insert(end.end(), {{330, owner}, {100, "AcDbEntity"}});
   end.push_back({8, m_format.encode(polyline.layer())});
@@ -487,7 +511,7 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
 {
   // The groups as read, but for a handle a lenient read had to change and
   // an owner it could not find.
-  const std::string handle = odDbDxfHandle(object.getDbHandle());
+  const std::string handle = ownHandle(object);
   OdDxfGroups written = merged(groups, {}, {}, nullptr, handle, ownerText(object, groups));
   if (m_transcode)
     transcode(written);
@@ -508,9 +532,12 @@ std::string OdDbDxfWriter::write()
     for (const OdDbDxfKeep::Section& section : m_keep.sections)
       order.push_back(section.name);
   else
-    for (const char* name : kStandardSections)
+    for (const char* name : kOdDbDxfSections)
       if (m_format.hasSubclasses() || std::strcmp(name, "OBJECTS") != 0)
         order.push_back(name);
+  // The header tells the seed of the handles.
+  if (m_handles && std::find(order.begin(), order.end(), "HEADER") == order.end())
+    order.insert(order.begin(), "HEADER");
   std::size_t headerAt = std::string::npos;
   for (const std::string& name : order)
   {
@@ -593,7 +620,10 @@ std::string OdDbDxfWriter::headerText()
   setVariable("$DWGCODEPAGE", 3, codePage, !m_keep.fromFile);
   for (const ModelledVariable& variable : kVariables)
     setVariable(variable.name, variable.code, variable.value(m_db), !m_keep.fromFile || !variable.isDefault(m_db));
-  setVariable("$HANDSEED", 5, seed, !m_keep.fromFile);
+  setVariable("$HANDSEED", 5, seed, m_handles);
+  // R12 tells whether its records have handles.
+  if (!m_format.hasSubclasses())
+    setVariable("$HANDLING", 70, m_handles ? "1" : "0", m_handles);
   std::string text;
   std::swap(text, m_out);
   beginSection("HEADER");
@@ -642,12 +672,12 @@ void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
   present.push_back({70, std::to_string(count)});
   const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(tableId));
   if (kept != m_keep.originals.end())
-    put(merged(kept->second, present, {70}, "TABLE", odDbDxfHandle(tableId.getHandle()), ""));
+    put(merged(kept->second, present, {70}, "TABLE", m_handles ? odDbDxfHandle(tableId.getHandle()) : "", ""));
   else
   {
     put(0, "TABLE");
     put(2, kind.name);
-    if (!odDbDxfIsUnwrittenHandle(tableId.getHandle()))
+    if (m_handles && !odDbDxfIsUnwrittenHandle(tableId.getHandle()))
       put(5, odDbDxfHandle(tableId.getHandle()));
     if (m_format.hasSubclasses())
     {
@@ -663,7 +693,8 @@ void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
 
 OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begin)
 {
-  OdDxfGroups groups{{0, begin ? "BLOCK" : "ENDBLK"}, {5, odDbDxfHandle(m_seed++)}};
+  OdDxfGroups groups{{0, begin ? "BLOCK" : "ENDBLK"}};
+  putHandle(groups, newHandle());
   if (m_format.hasSubclasses())
     groups.insert(groups.end(), {{330, handleText(block.objectId())}, {100, "AcDbEntity"}});
   groups.push_back({8, "0"});
@@ -683,11 +714,21 @@ OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begi
 OdDxfGroups OdDbDxfWriter::renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const
 {
   // A block renamed since (a paper space that traded names) gets its name.
-  OdDxfGroups groups = begin;
+  OdDxfGroups groups = ownedBy(begin, block);
   const OdString name = block.getName();
   for (OdDxfGroup& group : groups)
     if ((group.code == 2 || group.code == 3) && m_format.decode(group.value) != name)
       group.value = m_format.encode(name);
+  return groups;
+}
+
+OdDxfGroups OdDbDxfWriter::ownedBy(const OdDxfGroups& kept, const OdDbBlockTableRecord& block) const
+{
+  // The record of a block the file had no BLOCK_RECORD of names its own.
+  OdDxfGroups groups = kept;
+  const std::size_t at = odDbDxfOwnerAt(groups);
+  if (m_format.hasSubclasses() && at < groups.size() && !namesObject(groups))
+    groups[at].value = handleText(block.objectId());
   return groups;
 }
 
@@ -704,8 +745,9 @@ void OdDbDxfWriter::writeBlocks()
       put(blockEnd(*pBlock, true));
     if (!isSpace(pBlock->objectId()))
       writeEntitiesOf(pBlock->objectId());
-    if (kept != m_keep.blockEnds.end())
-      put(kept->second.end);
+    // A block the file did not end has no ENDBLK kept.
+    if (kept != m_keep.blockEnds.end() && !kept->second.end.empty())
+      put(ownedBy(kept->second.end, *pBlock));
     else
       put(blockEnd(*pBlock, false));
   }

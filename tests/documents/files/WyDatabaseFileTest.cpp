@@ -331,3 +331,23 @@ TEST_F(DatabaseFileTest, APaperLayoutMakesItsBlockAndViewportActive)
   EXPECT_EQ(pDb->GetActiveBlockId(), pDb->getModelSpaceId());
   EXPECT_EQ(pDb->GetActiveViewportId(OdDbObjectId::kNull), tiled);
 }
+
+// Drawings of other writers: comment groups load, and a header closed too
+// early loads only by recovery, with one line for the repair.
+TEST_F(DatabaseFileTest, DrawingsOfOtherWritersLoadOrRecoverWithOneLineARepair)
+{
+  const CWyString commented = QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/damaged/comments_r2000.dxf");
+  EXPECT_FALSE(CWyDatabase::LoadFile(commented, nullptr, OdString()).isNull());
+  const QString drawing = folder.filePath(QStringLiteral("header_endsec_early_r2000.dxf"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/damaged/header_endsec_early_r2000.dxf"),
+                          drawing));
+  host.services.m_written.clear();
+  EXPECT_TRUE(CWyDatabase::LoadFile(drawing, nullptr, OdString()).isNull());
+  ASSERT_EQ(host.services.m_written.size(), 1u);
+  EXPECT_TRUE(QString(host.services.m_written[0]).contains(QStringLiteral("DXF line 16: header variables")));
+  host.services.m_written.clear();
+  EXPECT_FALSE(CWyDatabase::RecoverFile(drawing, nullptr, OdString()).isNull());
+  ASSERT_GE(host.services.m_written.size(), 2u);
+  EXPECT_TRUE(QString(host.services.m_written[0]).contains(QStringLiteral("DXF line 16: header variables")));
+  EXPECT_EQ(QString(host.services.m_written[1]), QStringLiteral("Info:1 problems found and repaired"));
+}

@@ -10,6 +10,7 @@
 
 #include "db/core/DbAuditInfo.h"
 #include "db/core/DbFileType.h"
+#include "support/AuditRecorder.h"
 #include "support/DbTestUtil.h"
 #include "support/MemoryStream.h"
 #include "support/ErrorOf.h"
@@ -89,17 +90,6 @@ OdStreamBufPtr streamOf(const std::string& bytes)
   return MemoryStream::create(bytes, L"damaged.dxf");
 }
 
-class AuditRecorder : public OdDbAuditInfo
-{
-public:
-  void printError(const OdString& name, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    OdDbAuditInfo::printError(name, value, validation, defaultValue);
-    errors.push_back(value);
-  }
-  std::vector<OdString> errors;
-};
 } // namespace
 
 // D-81
@@ -116,9 +106,10 @@ TEST(DbHostAppServices, RecoverFileRepairsWhatItCanAndReportsIt)
   AuditRecorder audit;
   const OdDbDatabasePtr pDb = services.recoverFile(streamOf(damaged), &audit);
   ASSERT_FALSE(pDb.isNull());
-  // A bad LUNITS, the repeated handle, the missing owner.
-  EXPECT_EQ(audit.numErrors(), 3);
-  EXPECT_EQ(audit.errors.size(), 3u);
+  // A bad LUNITS, the repeated handle, the missing owner, no TABLES, no
+  // BLOCKS and no OBJECTS section.
+  EXPECT_EQ(audit.numErrors(), 6);
+  EXPECT_EQ(audit.errors.size(), 6u);
   EXPECT_FALSE(audit.getLastInfo().bIsError);
   EXPECT_EQ(pDb->getLUNITS(), 2);
   const OdDbBlockTableRecordPtr pSpace = pDb->getModelSpaceId().safeOpenObject();
@@ -132,5 +123,8 @@ TEST(DbHostAppServices, RecoverFileRepairsWhatItCanAndReportsIt)
   services.recoverFile(streamOf("0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n"), &none);
   EXPECT_EQ(none.numErrors(), 0);
   EXPECT_EQ(errorOf([&] { services.recoverFile(streamOf("AC1018 and more")); }), eDwgNotSupported);
-  EXPECT_EQ(errorOf([&] { services.recoverFile(streamOf("0\nSECTION\n2\nENTITIES\n")); }), eEndOfFile);
+  // A file cut short gives what it holds.
+  AuditRecorder cut;
+  EXPECT_EQ(errorOf([&] { services.recoverFile(streamOf("0\nSECTION\n2\nENTITIES\n"), &cut); }), eOk);
+  EXPECT_EQ(cut.numErrors(), 1);
 }

@@ -431,7 +431,7 @@ TEST(DxfReader, KeepsVertexDataBesideItsVertexWhenTheVerticesChange)
     "10\n0\n20\n0\n91\n7\n10\n1\n20\n0\n91\n8\n42\n0.5\n10\n2\n20\n1\n91\n9\n");
   const OdDbDatabasePtr pDb = load(text);
   const std::string same = odDbWriteDxf(*pDb, pDb->originalFileVersion());
-  expectSameGroups(text, same, "unchanged");
+  expectSameGroups(DxfTest::sectionText(text, "ENTITIES"), DxfTest::sectionText(same, "ENTITIES"), "unchanged");
   const OdDbPolylinePtr pLine = pDb->getOdDbObjectId(OdDbHandle(0x2B)).safeOpenObject(OdDb::kForWrite);
   pLine->removeVertexAt(0);
   pLine->addVertexAt(2, OdGePoint2d(3, 3), -0.25, 0.1, 0.2);
