@@ -143,6 +143,8 @@ int CWyIPCServer::ProcessMessage(const QString& sender, const QString& protocol,
     return 0;
   if (!FindOrAddPeer(sender, protocol, handler))
     return 0;
+  // Taken: the sender goes on while the handler runs.
+  CWyIPCService::ConfirmRunning();
   handler->HandleMessage(message);
   return 0;
 }
@@ -278,6 +280,7 @@ int CWyIPCPeer::ProcessMessage(const QString& sender, const QString& protocol, c
   CWyIPCProtocol* handler = Protocol();
   if (!handler)
     return 0;
+  CWyIPCService::ConfirmRunning();
   try
   {
     handler->HandleMessage(message);

@@ -56,6 +56,9 @@ public:
 
   // Registers the service under name, or under kServerName when it is empty.
   virtual bool Start(const QString& name);
+  // Hands a message to its protocol's handler. The sender gets its receipt
+  // once the message is taken (its protocol is known and its peer kept),
+  // before the handler runs; a dropped message gets none.
   virtual int ProcessMessage(const QString& sender, const QString& protocol, const QString& message);
   // Sends through the first peer of the protocol that takes the message; the
   // peers that failed before it are removed.
