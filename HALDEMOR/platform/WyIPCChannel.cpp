@@ -37,9 +37,6 @@ const int kMaxQueued = 256;
 const int kMaxThreads = 8;
 // Bytes read from a connection at a time.
 const int kReadChunk = 16 * 1024;
-// How soon a connection past its time-out but with a message running is
-// looked at again.
-const std::chrono::milliseconds kRecheck(50);
 
 std::atomic<int> g_idleTimeoutMs{WyIPC::ConnectionTimeouts().idleMs};
 std::atomic<int> g_frameTimeoutMs{WyIPC::ConnectionTimeouts().frameMs};
@@ -131,47 +128,31 @@ bool AppendTexts(QByteArray& out, std::initializer_list<const QString*> texts)
 }
 } // namespace
 
-// One accepted connection's socket, shared by the receiving thread and the
-// message threads that owe it a receipt; closed when the last lets go.
-class CWyIPCLink
-{
-public:
-  explicit CWyIPCLink(int fd) : m_fd(fd) {}
-  CWyIPCLink(const CWyIPCLink&) = delete;
-  CWyIPCLink& operator=(const CWyIPCLink&) = delete;
-  ~CWyIPCLink() { ::close(m_fd); }
-
-  int Descriptor() const { return m_fd; }
-  // A receipt that does not fit at once means a sender that reads none:
-  // its stream is out of step.
-  void Confirm() const
-  {
-    if (::send(m_fd, &kReceipt, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1)
-      Refuse();
-  }
-  // Ends the connection for both sides at once, whoever else holds it.
-  void Refuse() const { ::shutdown(m_fd, SHUT_RDWR); }
-
-  // Messages of the connection that the pool has not finished.
-  void BeginMessage() { ++m_running; }
-  void EndMessage() { --m_running; }
-  bool Busy() const { return m_running > 0; }
-
-private:
-  const int m_fd;
-  std::atomic<int> m_running{0};
-};
-
 namespace
 {
-// The message the current thread runs, if any.
+// The message the current thread receives or handles, if any.
 struct RunningMessage
 {
-  const CWyIPCService* service;
-  const CWyIPCLink* link;
-  bool confirmed;
+  CWyIPCService* service;
+  // The connection a received message came on; -1 once the root has dealt
+  // with it, and for a handled one.
+  int fd;
+  bool taken;
 };
 thread_local RunningMessage* t_running = nullptr;
+
+// Sets the running message of the thread for the life of the object.
+class RunningScope
+{
+public:
+  explicit RunningScope(RunningMessage& running) : m_outer(t_running) { t_running = &running; }
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+  ~RunningScope() { t_running = m_outer; }
+
+private:
+  RunningMessage* m_outer;
+};
 } // namespace
 
 void WyIPC::SetConnectionTimeouts(const ConnectionTimeouts& timeouts)
@@ -377,7 +358,7 @@ public:
 private:
   struct Connection
   {
-    std::shared_ptr<CWyIPCLink> link;
+    int fd = -1;
     pid_t pid = 0;
     QByteArray buffer;
     // Since when the connection is idle, or its incomplete frame began.
@@ -392,7 +373,7 @@ private:
   void Accept(int listening);
   bool Read(Connection& connection, Clock::time_point now);
   bool Deliver(Connection& connection, const WyIPC::Frame& frame);
-  static Clock::time_point Deadline(const Connection& connection, Clock::time_point now);
+  static Clock::time_point Deadline(const Connection& connection);
   int WaitMs(Clock::time_point now) const;
   void Expire(Clock::time_point now);
 
@@ -509,7 +490,7 @@ void CWyIPCListener::Run()
     // A negative descriptor is left out by poll.
     ready.assign({{m_wake, POLLIN, 0}, {listening, POLLIN, 0}});
     for (const Connection& connection : m_connections)
-      ready.push_back({connection.link->Descriptor(), POLLIN, 0});
+      ready.push_back({connection.fd, POLLIN, 0});
     if (::poll(ready.data(), ready.size(), WaitMs(Clock::now())) < 0)
       continue;
     const Clock::time_point now = Clock::now();
@@ -525,7 +506,7 @@ void CWyIPCListener::Run()
     Expire(now);
     for (const Connection& connection : m_connections)
       if (connection.closed)
-        connection.link->Refuse();
+        ::close(connection.fd);
     m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
                                        [](const Connection& connection) { return connection.closed; }),
                         m_connections.end());
@@ -533,7 +514,7 @@ void CWyIPCListener::Run()
       Accept(listening);
   }
   for (const Connection& connection : m_connections)
-    connection.link->Refuse();
+    ::close(connection.fd);
   m_connections.clear();
 }
 
@@ -550,7 +531,7 @@ void CWyIPCListener::Accept(int listening)
       continue;
     }
     Connection connection;
-    connection.link = std::make_shared<CWyIPCLink>(fd);
+    connection.fd = fd;
     connection.pid = cred.pid;
     // Reserved room survives the frames taken out of it.
     connection.buffer.reserve(kReadChunk);
@@ -567,7 +548,7 @@ bool CWyIPCListener::Read(Connection& connection, Clock::time_point now)
   buffer.resize(kept + kReadChunk);
   ssize_t n;
   do
-    n = ::recv(connection.link->Descriptor(), buffer.data() + kept, kReadChunk, 0);
+    n = ::recv(connection.fd, buffer.data() + kept, kReadChunk, 0);
   while (n < 0 && errno == EINTR);
   buffer.resize(kept + static_cast<int>(std::max<ssize_t>(n, 0)));
   if (n < 0)
@@ -580,7 +561,7 @@ bool CWyIPCListener::Read(Connection& connection, Clock::time_point now)
   bool taken = false;
   while ((decoded = WyIPC::DecodeFrame(buffer, frame)) == 1)
   {
-    // A refused message ends the connection.
+    // A message refused or not taken ends the connection: no receipt comes.
     if (!Deliver(connection, frame))
       return false;
     taken = true;
@@ -602,15 +583,13 @@ bool CWyIPCListener::Deliver(Connection& connection, const WyIPC::Frame& frame)
     }
     connection.sender = frame.sender;
   }
-  return m_service->Post(frame, connection.link);
+  return m_service->Receive(frame, connection.fd);
 }
 
-Clock::time_point CWyIPCListener::Deadline(const Connection& connection, Clock::time_point now)
+Clock::time_point CWyIPCListener::Deadline(const Connection& connection)
 {
   const int ms = connection.buffer.isEmpty() ? g_idleTimeoutMs : g_frameTimeoutMs;
-  const Clock::time_point deadline = connection.since + std::chrono::milliseconds(ms);
-  // A connection stays while a message of it runs: its receipt may come.
-  return connection.link->Busy() ? std::max(deadline, now + kRecheck) : deadline;
+  return connection.since + std::chrono::milliseconds(ms);
 }
 
 int CWyIPCListener::WaitMs(Clock::time_point now) const
@@ -619,7 +598,7 @@ int CWyIPCListener::WaitMs(Clock::time_point now) const
     return -1;
   Clock::time_point next = Clock::time_point::max();
   for (const Connection& connection : m_connections)
-    next = std::min(next, Deadline(connection, now));
+    next = std::min(next, Deadline(connection));
   // Rounded up, so that the thread wakes past the deadline.
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1;
   return static_cast<int>(std::max<long long>(left, 0));
@@ -628,7 +607,7 @@ int CWyIPCListener::WaitMs(Clock::time_point now) const
 void CWyIPCListener::Expire(Clock::time_point now)
 {
   for (Connection& connection : m_connections)
-    if (!connection.closed && now >= Deadline(connection, now))
+    if (!connection.closed && now >= Deadline(connection))
     {
       if (!connection.buffer.isEmpty())
         qWarning("CWyIPCServer: closed a connection that sent a message too slowly");
@@ -666,51 +645,69 @@ void CWyIPCService::Release(CWyIPCServer* root)
   m_listener->Close();
 }
 
-bool CWyIPCService::Post(const WyIPC::Frame& frame, const std::shared_ptr<CWyIPCLink>& link)
+bool CWyIPCService::Receive(const WyIPC::Frame& frame, int fd)
 {
-  if (m_queued.fetch_add(1) >= kMaxQueued)
+  if (m_queued >= kMaxQueued)
   {
-    --m_queued;
     qWarning("CWyIPCServer: too many messages waiting, refused one");
     return false;
   }
-  link->BeginMessage();
-  MessagePool().start([this, frame, link] {
-    Dispatch(frame, *link);
-    link->EndMessage();
-    --m_queued;
-  });
-  return true;
-}
-
-void CWyIPCService::ConfirmRunning()
-{
-  if (!t_running || t_running->confirmed)
-    return;
-  t_running->confirmed = true;
-  t_running->link->Confirm();
-}
-
-void CWyIPCService::Dispatch(const WyIPC::Frame& frame, CWyIPCLink& link)
-{
   CWyIPCServer* root;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     root = m_root;
-    if (root)
-      ++m_running;
+    if (!root)
+      return false;
+    ++m_running;
   }
-  RunningMessage running{this, &link, false};
-  if (root)
+  RunningMessage running{this, fd, false};
   {
-    t_running = &running;
+    RunningScope scope(running);
     root->ProcessMessage(frame.sender, frame.protocol, frame.message);
-    t_running = nullptr;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    --m_running;
-    m_idle.notify_all();
   }
-  // A message nobody took gets no receipt, and its sender learns at once.
-  if (!running.confirmed)
-    link.Refuse();
+  EndRunning();
+  return running.taken;
+}
+
+void CWyIPCService::EndRunning()
+{
+  std::lock_guard<std::mutex> lock(m_mutex);
+  --m_running;
+  m_idle.notify_all();
+}
+
+bool CWyIPCService::TakeRunning(std::function<void()> handle)
+{
+  RunningMessage* running = t_running;
+  if (!running || running->fd < 0)
+    return false;
+  const int fd = running->fd;
+  running->fd = -1;
+  // A receipt that does not fit at once means a sender that reads none: its
+  // stream is out of step, the message is dropped and the connection ends.
+  if (::send(fd, &kReceipt, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1)
+  {
+    running->taken = true;
+    running->service->Spawn(std::move(handle));
+  }
+  return true;
+}
+
+void CWyIPCService::Spawn(std::function<void()> handle)
+{
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_running;
+  }
+  ++m_queued;
+  MessagePool().start([this, handle] {
+    // Handled: a root the handler calls takes its own messages itself.
+    RunningMessage running{this, -1, true};
+    {
+      RunningScope scope(running);
+      handle();
+    }
+    --m_queued;
+    EndRunning();
+  });
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -14,7 +15,6 @@
 #include "HaldemorExport.h"
 
 class CWyIPCServer;
-class CWyIPCLink;
 class CWyIPCListener;
 
 namespace WyIPC
@@ -101,10 +101,11 @@ private:
   QString m_error;
 };
 
-// A registered name: a listening socket with its own receiving thread. Each
-// message runs on a thread of the message pool and goes to the root object,
-// or nowhere while there is none. The root confirms a message it takes;
-// the receipt goes out then.
+// A registered name: a listening socket with its own receiving thread. The
+// receiving thread hands each message to the root object's ProcessMessage,
+// or refuses it while there is none; the root takes the message with
+// TakeRunning, which sends the receipt and runs the handler on a thread of
+// the message pool.
 class CWyIPCService
 {
 public:
@@ -118,19 +119,23 @@ public:
   // folder is unsafe.
   bool Listen();
   void SetRoot(CWyIPCServer* root);
-  // Clears the root when it is root, waits for its running messages (but the
-  // caller's own) and stops listening, so that the name is free again.
+  // Clears the root when it is root, waits for its received and handled
+  // messages (but the caller's own) and stops listening, so that the name is
+  // free again.
   void Release(CWyIPCServer* root);
 
-  // Called by the listener for a message of a connection; false when the
-  // pool is full and the message is refused.
-  bool Post(const WyIPC::Frame& frame, const std::shared_ptr<CWyIPCLink>& link);
-  // Sends the receipt of the message the calling thread runs for a service,
-  // once; a message that ends without it was not taken.
-  static void ConfirmRunning();
+  // Called by the listener for a message of the connection fd; true when the
+  // root took it, false when it was refused or dropped.
+  bool Receive(const WyIPC::Frame& frame, int fd);
+  // Takes the message the calling thread receives for a service: sends its
+  // receipt and runs handle on a message thread, or drops the message when
+  // the receipt cannot go out. False, doing neither, on any other thread:
+  // the caller then handles the message itself.
+  static bool TakeRunning(std::function<void()> handle);
 
 private:
-  void Dispatch(const WyIPC::Frame& frame, CWyIPCLink& link);
+  void Spawn(std::function<void()> handle);
+  void EndRunning();
 
   QString m_name;
   std::unique_ptr<CWyIPCListener> m_listener;
