@@ -339,9 +339,12 @@ QString CWyIPCChannel::Error() const
 
 // ---- Service side
 
-// The receiving thread of a service: accepts connections of our own user,
+// The receiving side of a service: accepts connections of our own user,
 // cuts frames out of their bytes, hands each message to the service and
-// closes connections that stay idle or send too slowly.
+// closes connections that stay idle or send too slowly. Two threads take
+// turns: one receives, the other stands by. The receiving one may keep the
+// handler of a message it took; it then hands receiving over and runs that
+// handler itself, so that the message needs no further thread switch.
 class CWyIPCListener
 {
 public:
@@ -351,9 +354,12 @@ public:
   ~CWyIPCListener();
 
   bool Listen(const QString& path);
-  // Returns once the thread no longer uses the listening socket; the name
-  // is free then.
+  // Returns once no thread uses the listening socket; the name is free then.
   void Close();
+  // Called by the receiving thread: keeps the task to run once receiving is
+  // handed over; false when the other thread does not stand by or a task is
+  // kept already.
+  bool Keep(std::function<void()>& task);
 
 private:
   struct Connection
@@ -368,7 +374,9 @@ private:
     bool closed = false;
   };
 
-  void Run();
+  void Serve();
+  // Receives until a task is kept or the listener stops.
+  void Receive();
   void Wake() const;
   void Accept(int listening);
   bool Read(Connection& connection, Clock::time_point now);
@@ -379,8 +387,9 @@ private:
 
   CWyIPCService* m_service;
   const int m_wake;
-  // Only the thread touches the connections.
+  // Only the receiving thread touches these.
   std::vector<Connection> m_connections;
+  std::function<void()> m_kept;
   // Listen and Close take turns.
   std::mutex m_listenMutex;
   // Guards what the thread takes at the start of every round.
@@ -391,12 +400,18 @@ private:
   unsigned long long m_changes = 0;
   unsigned long long m_seenChanges = 0;
   bool m_stopping = false;
-  std::thread m_thread;
+  // Whether a thread receives, and how many stand by to.
+  bool m_receiving = false;
+  int m_standing = 0;
+  std::condition_variable m_receivingFree;
+  std::thread m_threads[2];
 };
 
 CWyIPCListener::CWyIPCListener(CWyIPCService* service)
-  : m_service(service), m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_thread([this] { Run(); })
+  : m_service(service), m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
+  for (std::thread& thread : m_threads)
+    thread = std::thread([this] { Serve(); });
 }
 
 CWyIPCListener::~CWyIPCListener()
@@ -406,9 +421,49 @@ CWyIPCListener::~CWyIPCListener()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stopping = true;
   }
+  m_receivingFree.notify_all();
   Wake();
-  m_thread.join();
+  for (std::thread& thread : m_threads)
+    thread.join();
+  for (const Connection& connection : m_connections)
+    ::close(connection.fd);
   ::close(m_wake);
+}
+
+void CWyIPCListener::Serve()
+{
+  std::unique_lock<std::mutex> lock(m_mutex);
+  for (;;)
+  {
+    ++m_standing;
+    m_receivingFree.wait(lock, [&] { return m_stopping || !m_receiving; });
+    --m_standing;
+    if (m_stopping)
+      return;
+    m_receiving = true;
+    lock.unlock();
+    Receive();
+    std::function<void()> kept = std::move(m_kept);
+    m_kept = nullptr;
+    lock.lock();
+    m_receiving = false;
+    m_receivingFree.notify_one();
+    if (kept)
+    {
+      lock.unlock();
+      kept();
+      lock.lock();
+    }
+  }
+}
+
+bool CWyIPCListener::Keep(std::function<void()>& task)
+{
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (m_kept || m_standing == 0)
+    return false;
+  m_kept = std::move(task);
+  return true;
 }
 
 void CWyIPCListener::Wake() const
@@ -473,16 +528,16 @@ void CWyIPCListener::Close()
   ::unlink(path.constData());
 }
 
-void CWyIPCListener::Run()
+void CWyIPCListener::Receive()
 {
   std::vector<pollfd> ready;
-  for (;;)
+  while (!m_kept)
   {
     int listening;
     {
       std::lock_guard<std::mutex> lock(m_mutex);
       if (m_stopping)
-        break;
+        return;
       listening = m_listening;
       m_seenChanges = m_changes;
     }
@@ -513,9 +568,6 @@ void CWyIPCListener::Run()
     if (ready[1].revents)
       Accept(listening);
   }
-  for (const Connection& connection : m_connections)
-    ::close(connection.fd);
-  m_connections.clear();
 }
 
 void CWyIPCListener::Accept(int listening)
@@ -700,7 +752,7 @@ void CWyIPCService::Spawn(std::function<void()> handle)
     ++m_running;
   }
   ++m_queued;
-  MessagePool().start([this, handle] {
+  std::function<void()> task = [this, handle] {
     // Handled: a root the handler calls takes its own messages itself.
     RunningMessage running{this, -1, true};
     {
@@ -709,5 +761,7 @@ void CWyIPCService::Spawn(std::function<void()> handle)
     }
     --m_queued;
     EndRunning();
-  });
+  };
+  if (!m_listener->Keep(task))
+    MessagePool().start(std::move(task));
 }

@@ -101,11 +101,11 @@ private:
   QString m_error;
 };
 
-// A registered name: a listening socket with its own receiving thread. The
-// receiving thread hands each message to the root object's ProcessMessage,
-// or refuses it while there is none; the root takes the message with
-// TakeRunning, which sends the receipt and runs the handler on a thread of
-// the message pool.
+// A registered name: a listening socket with threads of its own that receive.
+// The receiving thread hands each message to the root object's
+// ProcessMessage, or refuses it while there is none; the root takes the
+// message with TakeRunning, which sends the receipt and runs the handler on
+// a thread other than the receiving one.
 class CWyIPCService
 {
 public:
@@ -134,6 +134,8 @@ public:
   static bool TakeRunning(std::function<void()> handle);
 
 private:
+  // Runs handle on the receiving thread once it has handed receiving over,
+  // or on a thread of the message pool.
   void Spawn(std::function<void()> handle);
   void EndRunning();
 
