@@ -126,10 +126,7 @@ bool AppendTexts(QByteArray& out, std::initializer_list<const QString*> texts)
   }
   return within;
 }
-} // namespace
 
-namespace
-{
 // The message the current thread receives or handles, if any.
 struct RunningMessage
 {
