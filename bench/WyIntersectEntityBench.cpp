@@ -2,11 +2,15 @@
 //
 // BM_PolylinePolyline: two lightweight polylines of 2 000 (and 10 000)
 // vertices zig-zagging across each other, through WyIntersect::intersectWith,
-// and in the same run GEOS's intersection of the same two line strings.
-// "ratio" is our time over GEOS's (target: at most 1); "peak_kib" and
-// "geos_peak_kib" are the largest heap growth during one call;
+// and in the same run two GEOS peers on the same two line strings: its
+// noding of both (GEOSNode: the crossing points and the lines cut there,
+// the nearest the C interface comes to returning only the points), and its
+// intersection (a whole overlay). "node_ratio" and "ratio" are our time
+// over theirs (target: at most 1 for each); "peak_kib", "node_peak_kib"
+// and "geos_peak_kib" are the largest heap growth during one call;
 // "peak_bytes_per_point" shows whether our memory stays linear in the points
-// found; "mismatches" is the difference in the number of points.
+// found; "node_mismatches" and "mismatches" are the differences in the
+// number of points.
 //
 // BM_ObjectSnapLoop: 1 000 pairs of small mixed entities (lines, arcs,
 // circles, ellipses, short polylines with bulges), the loop an object snap
@@ -154,6 +158,30 @@ int geosPoints(GEOSContextHandle_t h, const GEOSGeometry* g)
   return g ? GEOSGetNumCoordinates_r(h, g) : 0;
 }
 
+// The crossing points of a noding of two line strings that do not cross
+// themselves: each crossing cuts both lines once more.
+int nodedPoints(GEOSContextHandle_t h, const GEOSGeometry* g)
+{
+  return g ? (GEOSGetNumGeometries_r(h, g) - 2) / 2 : 0;
+}
+
+// One GEOS call timed, its heap growth kept and its points counted.
+struct GeosPeer
+{
+  double time = 0.0;
+  long long peak = 0;
+  int points = 0;
+
+  template <class Call, class Count>
+  void run(GEOSContextHandle_t h, const Call& call, const Count& count)
+  {
+    GEOSGeometry* g = nullptr;
+    peak = std::max(peak, peakBytes([&] { time += seconds([&] { g = call(); }); }));
+    points = count(h, g);
+    GEOSGeom_destroy_r(h, g);
+  }
+};
+
 void BM_PolylinePolyline(benchmark::State& state)
 {
   const int n = static_cast<int>(state.range(0));
@@ -164,10 +192,13 @@ void BM_PolylinePolyline(benchmark::State& state)
   GEOSContext_setNoticeMessageHandler_r(h, geosNotice, nullptr);
   GEOSGeometry* ga = lineString(h, va);
   GEOSGeometry* gb = lineString(h, vb);
+  GEOSGeometry* both[] = {GEOSGeom_clone_r(h, ga), GEOSGeom_clone_r(h, gb)};
+  GEOSGeometry* pair = GEOSGeom_createCollection_r(h, GEOS_MULTILINESTRING, both, 2);
 
-  double oursTime = 0.0, geosTime = 0.0;
-  long long oursPeak = 0, geosPeak = 0;
-  int ours = 0, theirs = 0;
+  double oursTime = 0.0;
+  long long oursPeak = 0;
+  int ours = 0;
+  GeosPeer overlay, noder;
   for (auto _ : state)
   {
     OdGePoint3dArray points;
@@ -178,22 +209,25 @@ void BM_PolylinePolyline(benchmark::State& state)
                           });
                         }));
     ours = static_cast<int>(points.size());
-    GEOSGeometry* g = nullptr;
-    geosPeak = std::max(geosPeak, peakBytes([&] { geosTime += seconds([&] { g = GEOSIntersection_r(h, ga, gb); }); }));
-    theirs = geosPoints(h, g);
-    GEOSGeom_destroy_r(h, g);
+    noder.run(h, [&] { return GEOSNode_r(h, pair); }, nodedPoints);
+    overlay.run(h, [&] { return GEOSIntersection_r(h, ga, gb); }, geosPoints);
   }
-  GEOSGeom_destroy_r(h, ga);
-  GEOSGeom_destroy_r(h, gb);
+  for (GEOSGeometry* g : {pair, ga, gb})
+    GEOSGeom_destroy_r(h, g);
   GEOS_finish_r(h);
+  const double iterations = double(state.iterations());
   state.counters["points"] = ours;
-  state.counters["ours_ms"] = oursTime * 1e3 / state.iterations();
-  state.counters["geos_ms"] = geosTime * 1e3 / state.iterations();
-  state.counters["ratio"] = oursTime / geosTime;
+  state.counters["ours_ms"] = oursTime * 1e3 / iterations;
+  state.counters["node_ms"] = noder.time * 1e3 / iterations;
+  state.counters["node_ratio"] = oursTime / noder.time;
+  state.counters["geos_ms"] = overlay.time * 1e3 / iterations;
+  state.counters["ratio"] = oursTime / overlay.time;
   state.counters["peak_kib"] = oursPeak / 1024.0;
-  state.counters["geos_peak_kib"] = geosPeak / 1024.0;
+  state.counters["node_peak_kib"] = noder.peak / 1024.0;
+  state.counters["geos_peak_kib"] = overlay.peak / 1024.0;
   state.counters["peak_bytes_per_point"] = ours ? double(oursPeak) / ours : 0.0;
-  state.counters["mismatches"] = std::abs(ours - theirs);
+  state.counters["node_mismatches"] = std::abs(ours - noder.points);
+  state.counters["mismatches"] = std::abs(ours - overlay.points);
 }
 BENCHMARK(BM_PolylinePolyline)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

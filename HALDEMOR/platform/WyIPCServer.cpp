@@ -31,6 +31,21 @@ std::shared_ptr<CWyIPCService> ServiceFor(const QString& name)
 }
 
 std::atomic<int> g_peerCounter{0};
+
+// 1, or 0 when the handler threw a standard exception.
+int HandleGuarded(CWyIPCProtocol* handler, const QString& message)
+{
+  try
+  {
+    handler->HandleMessage(message);
+  }
+  catch (const std::exception& e)
+  {
+    qWarning("Exception caught: %s", e.what());
+    return 0;
+  }
+  return 1;
+}
 } // namespace
 
 const char* const CWyIPCServer::kServerName = "K4TV9ZP2LD.tesmo.port";
@@ -143,7 +158,10 @@ int CWyIPCServer::ProcessMessage(const QString& sender, const QString& protocol,
     return 0;
   if (!FindOrAddPeer(sender, protocol, handler))
     return 0;
-  handler->HandleMessage(message);
+  // Taken: the sender goes on while the handler runs on a thread of its own.
+  const auto handle = [handler, message] { handler->HandleMessage(message); };
+  if (!CWyIPCService::TakeRunning(handle))
+    handle();
   return 0;
 }
 
@@ -278,16 +296,8 @@ int CWyIPCPeer::ProcessMessage(const QString& sender, const QString& protocol, c
   CWyIPCProtocol* handler = Protocol();
   if (!handler)
     return 0;
-  try
-  {
-    handler->HandleMessage(message);
-  }
-  catch (const std::exception& e)
-  {
-    qWarning("Exception caught: %s", e.what());
-    return 0;
-  }
-  return 1;
+  const auto handle = [handler, message] { return HandleGuarded(handler, message); };
+  return CWyIPCService::TakeRunning(handle) ? 1 : handle();
 }
 
 bool CWyIPCPeer::Shutdown()

@@ -56,6 +56,11 @@ public:
 
   // Registers the service under name, or under kServerName when it is empty.
   virtual bool Start(const QString& name);
+  // Hands a message to its protocol's handler. Called by the transport on a
+  // receiving thread: the sender gets its receipt once the message is taken
+  // (its protocol is known and its peer kept), and the handler then runs on
+  // another thread; a dropped message gets no receipt. Called elsewhere, the
+  // handler runs on the caller's thread.
   virtual int ProcessMessage(const QString& sender, const QString& protocol, const QString& message);
   // Sends through the first peer of the protocol that takes the message; the
   // peers that failed before it are removed.

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -73,6 +75,30 @@ int CounterOf(const QString& peerName)
   return peerName.section(QLatin1Char('.'), -1).toInt();
 }
 
+// A raw Unix-socket connection to path; -1 when it cannot be made.
+int RawConnect(const QByteArray& path)
+{
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+    return fd;
+  close(fd);
+  return -1;
+}
+
+// What comes back on fd within ms: a byte, "" for the end of the
+// connection, "-" for nothing in time.
+QByteArray ReadWithin(int fd, int ms)
+{
+  pollfd ready = {fd, POLLIN, 0};
+  if (poll(&ready, 1, ms) <= 0)
+    return "-";
+  char byte = 0;
+  return recv(fd, &byte, 1, 0) == 1 ? QByteArray(1, byte) : QByteArray();
+}
+
 // The three texts framed independently of the library: QDataStream writes
 // bytes as their 32-bit big-endian length and the bytes.
 QByteArray Frame(const QString& message, const QString& protocol, const QString& sender)
@@ -101,6 +127,7 @@ protected:
   {
     if (CWyIPCServer::get() == m_server)
       m_server->Shutdown();
+    WyIPC::SetConnectionTimeouts({});
   }
 
   QString Folder() const { return WyIPC::SocketFolder(); }
@@ -173,11 +200,125 @@ TEST_F(WyIPCServerTest, PeersAnnounceThemselvesAndGetOneReplyChannelEach)
   EXPECT_EQ(first.WaitFor(1), QStringList({QString::fromUtf8("Zeichnung ä 図面")}));
   EXPECT_FALSE(m_server->SendMessage("unknown", "x"));
 
-  // A message for a protocol nobody registered is dropped, peer and all.
+  // A message for a protocol nobody registered is dropped, peer and all,
+  // and its sender gets no receipt.
   RecordingProtocol stranger("stranger");
   CWyIPCPeer c(&stranger, false);
-  ASSERT_TRUE(c.Start());
+  EXPECT_FALSE(c.Start());
   EXPECT_EQ(m_server->PeerCount(), 2);
+}
+
+TEST_F(WyIPCServerTest, OnlyAMessageTakenGetsAReceiptAndARefusalComesAtOnce)
+{
+  ASSERT_TRUE(m_server->Start(QString()));
+  const qint64 pid = QCoreApplication::applicationPid();
+  const int maxPeers = CWyIPCServer::kMaxPeers;
+  // Senders that cannot be reached back each get a peer until the table is full.
+  for (int i = 0; i < maxPeers; ++i)
+    ASSERT_EQ(SendRaw(Frame("fill", "echo", PeerName(pid, 1000 + i))), "A") << i;
+  ASSERT_EQ(m_echo.WaitFor(maxPeers).size(), maxPeers);
+  struct Case
+  {
+    const char* what;
+    QString protocol, sender;
+    QByteArray reply;
+  };
+  const Case cases[] = {
+      {"a sender the table has", "echo", PeerName(pid, 1000), "A"},
+      {"a new sender with the table full", "echo", PeerName(pid, 2000), ""},
+      {"a protocol nobody registered", "stranger", PeerName(pid, 1001), ""},
+      {"a protocol nobody registered, no sender", "stranger", QString(), ""},
+  };
+  for (const Case& c : cases)
+  {
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(SendRaw(Frame("probe", c.protocol, c.sender)), c.reply) << c.what;
+    EXPECT_LT(timer.elapsed(), 2000) << c.what;
+  }
+  // Only the message with a receipt reached the handler.
+  EXPECT_EQ(m_echo.WaitFor(maxPeers + 1).count("probe"), 1);
+  QThread::msleep(100);
+  EXPECT_EQ(m_echo.Messages().count("probe"), 1);
+  EXPECT_EQ(m_server->PeerCount(), maxPeers);
+  // None of them can be reached: a send removes them all.
+  EXPECT_FALSE(m_server->SendMessage("echo", "to nobody"));
+  EXPECT_EQ(m_server->PeerCount(), 0);
+}
+
+TEST_F(WyIPCServerTest, SilentClientsAreClosedAfterTheIdleTimeOut)
+{
+  WyIPC::SetConnectionTimeouts({300, 300});
+  ASSERT_TRUE(m_server->Start(QString()));
+  const QByteArray path = QFile::encodeName(ServerPath());
+  // More silent clients than the service keeps: the last are refused.
+  std::vector<int> silent;
+  for (int i = 0; i < 40; ++i)
+    silent.push_back(RawConnect(path));
+  QElapsedTimer timer;
+  timer.start();
+  // Each is closed once the time-out has passed, and a sound client is
+  // served again.
+  for (int fd : silent)
+  {
+    EXPECT_EQ(ReadWithin(fd, static_cast<int>(qMax<qint64>(0, 3000 - timer.elapsed()))), "");
+    close(fd);
+  }
+  EXPECT_EQ(SendRaw(Frame("sound", "echo", QString())), "A");
+  EXPECT_EQ(m_echo.WaitFor(1), QStringList({"sound"}));
+}
+
+TEST_F(WyIPCServerTest, AMessageTrickledTooSlowlyIsDroppedWithItsConnection)
+{
+  WyIPC::SetConnectionTimeouts({10000, 500});
+  ASSERT_TRUE(m_server->Start(QString()));
+  const QByteArray frame = Frame("trickled", "echo", QString());
+  // Two halves within the time-out make a message; a byte every 100 ms,
+  // which would take seconds, does not.
+  const int halves = RawConnect(QFile::encodeName(ServerPath()));
+  ASSERT_GE(halves, 0);
+  send(halves, frame.constData(), 5, MSG_NOSIGNAL);
+  QThread::msleep(100);
+  send(halves, frame.constData() + 5, static_cast<size_t>(frame.size() - 5), MSG_NOSIGNAL);
+  EXPECT_EQ(ReadWithin(halves, 5000), "A");
+  close(halves);
+  ASSERT_EQ(m_echo.WaitFor(1).size(), 1);
+
+  const int slow = RawConnect(QFile::encodeName(ServerPath()));
+  ASSERT_GE(slow, 0);
+  QElapsedTimer timer;
+  timer.start();
+  QByteArray got = "-";
+  for (int i = 0; i < frame.size() && got == "-"; ++i)
+  {
+    send(slow, frame.constData() + i, 1, MSG_NOSIGNAL);
+    got = ReadWithin(slow, 100);
+  }
+  EXPECT_EQ(got, "");
+  EXPECT_GE(timer.elapsed(), 400);
+  EXPECT_LT(timer.elapsed(), 1500);
+  close(slow);
+  QThread::msleep(100);
+  EXPECT_EQ(m_echo.Messages().size(), 1);
+}
+
+TEST_F(WyIPCServerTest, PeersReconnectAfterTheServiceClosedTheirIdleConnections)
+{
+  WyIPC::SetConnectionTimeouts({200, 200});
+  ASSERT_TRUE(m_server->Start(QString()));
+  RecordingProtocol mine("echo");
+  CWyIPCPeer peer(&mine, false);
+  ASSERT_TRUE(peer.Start());
+  ASSERT_EQ(m_echo.WaitFor(1).size(), 1);
+  EXPECT_TRUE(m_server->SendMessage("echo", "first reply"));
+  ASSERT_EQ(mine.WaitFor(1).size(), 1);
+  // Both directions have idled past the time-out: each send reconnects.
+  QThread::msleep(500);
+  EXPECT_TRUE(peer.SendMessage("after a pause"));
+  EXPECT_TRUE(m_server->SendMessage("echo", "second reply"));
+  EXPECT_EQ(m_echo.WaitFor(2).value(1), "after a pause");
+  EXPECT_EQ(mine.WaitFor(2).value(1), "second reply");
+  EXPECT_EQ(m_server->PeerCount(), 1);
 }
 
 TEST_F(WyIPCServerTest, AFailedPeerIsRemovedWhenALaterOneTakesTheMessage)
@@ -242,11 +383,8 @@ TEST_F(WyIPCServerTest, AnotherUserIsRefusedEvenWhenTheSocketIsReachable)
     {
       if (setgid(65534) != 0 || setuid(65534) != 0)
         _exit(3);
-      const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-      sockaddr_un address = {};
-      address.sun_family = AF_UNIX;
-      memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
-      if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      const int fd = RawConnect(path);
+      if (fd < 0)
         _exit(1);
       // The server may have closed the connection before the frame is out.
       if (send(fd, frame.constData(), static_cast<size_t>(frame.size()), MSG_NOSIGNAL) != frame.size())
