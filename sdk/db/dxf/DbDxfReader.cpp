@@ -279,13 +279,15 @@ void OdDbDxfLoader::readSection()
   advance();
   const bool known = name == "HEADER" || name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" ||
                      name == "OBJECTS";
-  for (const OdDbDxfKeep::Section& earlier : m_pKeep->sections)
-    if (known && earlier.name == name)
-    {
-      // The objects of both are in the database; they are written once.
-      problem(L"DXF: the section " + OdString(name.c_str()) + L" appears twice");
-      return;
-    }
+  // Unknown sections are kept however many come; only the five are looked
+  // for among the earlier ones.
+  if (known && std::any_of(m_pKeep->sections.begin(), m_pKeep->sections.end(),
+                           [&](const OdDbDxfKeep::Section& earlier) { return earlier.name == name; }))
+  {
+    // The objects of both are in the database; they are written once.
+    problem(L"DXF: the section " + OdString(name.c_str()) + L" appears twice");
+    return;
+  }
   m_pKeep->sections.push_back(std::move(section));
 }
 
@@ -451,6 +453,14 @@ void OdDbDxfLoader::resolveLinks()
       link.link(*link.from.openObject(OdDb::kForWrite, true), target);
   }
   m_format.links.clear();
+  for (const OdDbDxfFormat::NameLink& link : m_format.nameLinks)
+  {
+    const OdDbSymbolTablePtr pTable = ((*m_pDb).*(link.table))().safeOpenObject();
+    const OdDbObjectId target = pTable->getAt(link.name);
+    if (!target.isNull())
+      link.link(*link.from.openObject(OdDb::kForWrite, true), target);
+  }
+  m_format.nameLinks.clear();
 }
 
 void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
@@ -473,8 +483,9 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
     }
     same = next < present.size() && present[next++].code == code;
   }
-  // The writer gives a record of its own a handle, which this one lacks.
-  if (!same || next != present.size() || !handleOf(record))
+  // The writer gives a record of its own a handle and, from R13 on, an
+  // owner, which this one may lack.
+  if (!same || next != present.size() || !handleOf(record) || (m_format.hasSubclasses() && !ownerSeen))
     m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = owned(record);
 }
 
@@ -662,8 +673,9 @@ OdDbObjectId OdDbDxfLoader::spaceOf(const OdDxfRecord& record)
     const OdDbObjectPtr pOwner = ownerId.openObject();
     if (!pOwner.isNull() && pOwner->isKindOf(OdDbBlockTableRecord::desc()))
       return ownerId;
-    // Vertices, attributes: in the block of the entity before them.
-    if (!m_lastBlock.isNull())
+    // Vertices, attributes: in the block of the entity before them. One
+    // whose owner is missing goes where 67 says, as it is written back.
+    if (!m_lastBlock.isNull() && !pOwner.isNull())
       return m_lastBlock;
   }
   const std::string_view* pPaper = valueOf(record, 67);
@@ -898,6 +910,10 @@ OdDbObjectId OdDbDxfLoader::addMadeRecord(OdDbSymbolTableRecord* pRecord, const 
 OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size, const OdDbDxfProblemSink& problems,
                             OdDbDatabasePtr pInto)
 {
+  // A UTF-8 byte-order mark before the first group, as odDbFileTypeOf takes it.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (std::string_view(pData, size).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    pData += kByteOrderMark.size(), size -= kByteOrderMark.size();
   OdDbDxfLoader loader(pData, size, problems, std::move(pInto));
   return loader.load();
 }
