@@ -64,43 +64,42 @@ std::map<std::string, std::map<int, double>>& timings()
   return s_timings;
 }
 
+// The mean seconds of run(made) over the iterations, made = make(n) once.
 template <class Make, class Run>
 void measure(benchmark::State& state, const char* name, Make make, Run run)
 {
   const int n = int(state.range(0));
-  const std::string text = make(n);
+  const auto made = make(n);
   double total = 0.0;
   for (auto _ : state)
-    total += seconds([&] { run(text); });
+    total += seconds([&] { run(made); });
   timings()[name][n] = total / double(state.iterations());
+}
+
+OdDbDatabasePtr read(const std::string& text)
+{
+  return odDbReadDxf(text.data(), text.size());
+}
+
+void save(const OdDbDatabasePtr& pDb)
+{
+  benchmark::DoNotOptimize(odDbWriteDxf(*pDb, OdDb::vAC15));
 }
 
 void BM_ReadLayers(benchmark::State& state)
 {
   measure(state, "read n layers", layersAndLines,
-          [](const std::string& text) { benchmark::DoNotOptimize(odDbReadDxf(text.data(), text.size())); });
+          [](const std::string& text) { benchmark::DoNotOptimize(read(text)); });
 }
 
 void BM_WritePolylineWithoutMarkers(benchmark::State& state)
 {
-  measure(state, "write an LWPOLYLINE of n vertices", polylineWithoutMarkers, [](const std::string& text) {
-    static std::map<const std::string*, OdDbDatabasePtr> s_read;
-    OdDbDatabasePtr& pDb = s_read[&text];
-    if (pDb.isNull())
-      pDb = odDbReadDxf(text.data(), text.size());
-    benchmark::DoNotOptimize(odDbWriteDxf(*pDb, OdDb::vAC15));
-  });
+  measure(state, "write an LWPOLYLINE of n vertices", [](int n) { return read(polylineWithoutMarkers(n)); }, save);
 }
 
 void BM_WriteEmptySections(benchmark::State& state)
 {
-  measure(state, "write n empty sections", emptySections, [](const std::string& text) {
-    static std::map<const std::string*, OdDbDatabasePtr> s_read;
-    OdDbDatabasePtr& pDb = s_read[&text];
-    if (pDb.isNull())
-      pDb = odDbReadDxf(text.data(), text.size());
-    benchmark::DoNotOptimize(odDbWriteDxf(*pDb, OdDb::vAC15));
-  });
+  measure(state, "write n empty sections", [](int n) { return read(emptySections(n)); }, save);
 }
 
 void sizes(benchmark::internal::Benchmark* pBenchmark)

@@ -56,8 +56,7 @@ namespace
 OdError badValue(const OdDxfGroupView& group, const char* what)
 {
   OdString message;
-  message.format(L"DXF group %d: \"%s\" is not %s", group.code,
-                 std::string(group.value.substr(0, 40)).c_str(), what);
+  message.format(L"DXF group %d: \"%ls\" is not %s", group.code, odDxfShownText(group.value).c_str(), what);
   return OdError(eDxfSyntax, message);
 }
 

@@ -274,8 +274,8 @@ void OdDbDxfLoader::readSection()
     section.groups = readRawSection();
   if (!at(0, "ENDSEC"))
     throw OdError(m_has ? eDxfSyntax : eEndOfFile,
-                  OdString().format(L"DXF line %u: the section %s does not end with ENDSEC",
-                                    unsigned(m_tokens.line()), name.c_str()));
+                  OdString().format(L"DXF line %u: the section %ls does not end with ENDSEC",
+                                    unsigned(m_tokens.line()), odDxfShownText(name).c_str()));
   advance();
   const bool known = name == "HEADER" || name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" ||
                      name == "OBJECTS";
@@ -585,8 +585,8 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
   }
   if (!at(0, "ENDTAB"))
     throw OdError(m_has ? eDxfSyntax : eEndOfFile,
-                  OdString().format(L"DXF line %u: the table %s does not end with ENDTAB",
-                                    unsigned(m_tokens.line()), name.c_str()));
+                  OdString().format(L"DXF line %u: the table %ls does not end with ENDTAB",
+                                    unsigned(m_tokens.line()), odDxfShownText(name).c_str()));
   advance();
 }
 

@@ -2,7 +2,6 @@
 // automatic dimension split switch of the drawings ezdxf wrote.
 #include <gtest/gtest.h>
 
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include "core/WyString.h"
@@ -15,6 +14,7 @@
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
 #include "support/DxfFixture.h"
+#include "support/FileContent.h"
 
 namespace
 {
@@ -88,10 +88,7 @@ TEST_F(LinetypesTest, DefinitionsTheTableRefusesLeaveNoLinetype)
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("mm.lin"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("*,nameless\nA,.5,-.25\n*NOTANUMBER,nan\nA,nan,-.25\n*FINE,fine\nA,.5,-.25\n");
-  file.close();
+  ASSERT_TRUE(writeFile(path, "*,nameless\nA,.5,-.25\n*NOTANUMBER,nan\nA,nan,-.25\n*FINE,fine\nA,.5,-.25\n"));
   m_host.services.m_foundFiles["mm.lin"] = path;
   const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
   pDb->setMEASUREMENT(1);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
@@ -35,6 +34,7 @@
 #include "root/OdStreamBuf.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
+#include "support/FileContent.h"
 
 namespace
 {
@@ -240,11 +240,8 @@ TEST(DxfSaveFaults, LinFilesLoadOnlyFiniteNamedDefinitions_D423)
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("faults.lin"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("*GOOD,fine\nA,.5,-.25\n*NANLINE,bad\nA,nan,-.25\n*INFLINE,bad\nA,.5,-inf\n"
-             "*HUGE,its length is not finite\nA,1e308,-1e308\n*,nameless\nA,.5,-.25\n");
-  file.close();
+  ASSERT_TRUE(writeFile(path, "*GOOD,fine\nA,.5,-.25\n*NANLINE,bad\nA,nan,-.25\n*INFLINE,bad\nA,.5,-inf\n"
+                              "*HUGE,its length is not finite\nA,1e308,-1e308\n*,nameless\nA,.5,-.25\n"));
   const OdString fileName(path.toStdWString().c_str());
   const OdDbDatabasePtr pDb = DbTest::newDatabase();
   const OdDbSymbolTablePtr pTable = pDb->getLinetypeTableId().safeOpenObject();
@@ -311,10 +308,7 @@ TEST(DxfSaveFaults, AFileWithAByteOrderMarkIsReadAsItsTypeSays)
   EXPECT_FALSE(OdDbLine::cast(firstEntity(*pDb)).isNull());
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("bom.dxf"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text.data(), qint64(text.size()));
-  file.close();
+  ASSERT_TRUE(writeFile(path, QByteArray(text.data(), int(text.size()))));
   static OdStaticRxObject<DbTest::Services> s_services;
   const OdDbDatabasePtr pRead = s_services.readFile(OdString(path.toStdWString().c_str()));
   EXPECT_FALSE(OdDbLine::cast(firstEntity(*pRead)).isNull());
@@ -429,9 +423,7 @@ TEST(DxfSaveFaults, EveryFuzzSeedSavesToAFixedPoint)
   ASSERT_GE(names.size(), 18);
   for (const QString& name : names)
   {
-    QFile file(seeds.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::string bytes = file.readAll().toStdString();
+    const std::string bytes = contentOf(seeds.filePath(name)).toStdString();
     OdDbDatabasePtr pDb;
     try
     {
