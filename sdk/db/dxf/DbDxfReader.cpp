@@ -465,7 +465,12 @@ void OdDbDxfLoader::resolveLinks()
 
 void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
-  // A record the mapper writes back group for group needs no copy.
+  // A record the mapper writes back group for group needs no copy: the
+  // same codes, and the same text where the object does not model the
+  // group (markers, the values every new record has).
+  const auto modelled = [&mapper](int code) {
+    return std::find(mapper.modelled.begin(), mapper.modelled.end(), code) != mapper.modelled.end();
+  };
   OdDxfGroups& present = m_present;
   present.clear();
   m_format.codesOnly = true;
@@ -481,7 +486,9 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
       ownerSeen = ownerSeen || code == 330;
       continue;
     }
-    same = next < present.size() && present[next++].code == code;
+    same = next < present.size() && present[next].code == code &&
+           (modelled(code) || present[next].value == record[i].value);
+    ++next;
   }
   // The writer gives a record of its own a handle and, from R13 on, an
   // owner, which this one may lack.
