@@ -478,10 +478,12 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
   m_format.codesOnly = false;
   std::size_t next = 0;
   bool ownerSeen = false, same = true;
+  // The handle and the owner are the writer's; a second handle group is not.
+  const OdDxfGroupView* pHandle = handleGroupOf(record);
   for (std::size_t i = 1; i < record.size() && same; ++i)
   {
     const int code = record[i].code;
-    if (code == 5 || code == 105 || (code == 330 && !ownerSeen && m_format.hasSubclasses()))
+    if (&record[i] == pHandle || (code == 330 && !ownerSeen && m_format.hasSubclasses()))
     {
       ownerSeen = ownerSeen || code == 330;
       continue;
