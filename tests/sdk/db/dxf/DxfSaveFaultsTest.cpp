@@ -1,7 +1,8 @@
 // Files that once lost data on a save or stopped the reader: sections written
 // again and again, forward block names, values that are not finite, degrees
 // beside the wrong frame, escapes that end the text, byte-order marks and
-// counts that size allocations (D-420 to D-425).
+// counts that size allocations, and saves that are no fixed point (D-420 to
+// D-426).
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
