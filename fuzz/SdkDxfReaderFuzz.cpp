@@ -1,8 +1,8 @@
 // Arbitrary bytes through the stand-in's DXF reader, strict and lenient:
 // every outcome is a database or an OdError, never a crash, a hang or an
-// allocation beyond the input's size. A database read is written and read
-// back, which must succeed. What a strict read takes a lenient one takes
-// too, into the same drawing.
+// allocation beyond the input's size. What a strict read takes a lenient one
+// takes too, into the same drawing. A database read leniently is saved; the
+// save loads strictly, and saving what it loaded gives the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +10,14 @@
 
 #include "db/dxf/DbDxfIo.h"
 #include "root/OdError.h"
+
+namespace
+{
+std::string saved(const OdDbDatabase& db)
+{
+  return odDbWriteDxf(db, db.originalFileVersion());
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -33,12 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       std::abort();
     return 0;
   }
-  const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
-  if (!pStrict.isNull() && odDbWriteDxf(*pStrict, pStrict->originalFileVersion()) != written)
+  const std::string first = saved(*pDb);
+  if (!pStrict.isNull() && saved(*pStrict) != first)
     std::abort();
-  // What the writer gives, the strict reader takes.
-  const OdDbDatabasePtr pAgain = odDbReadDxf(written.data(), written.size());
-  if (odDbWriteDxf(*pAgain, pAgain->originalFileVersion()).empty())
+  // Every save loads (an OdError out of the strict read aborts), and is a
+  // fixed point: nothing grows or changes from one save to the next.
+  const std::string second = saved(*odDbReadDxf(first.data(), first.size()));
+  if (second != first)
     std::abort();
   return 0;
 }

@@ -31,5 +31,8 @@ for name in "${targets[@]}"; do
     dirs+=("$seeds")
   fi
   echo "== $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "${dirs[@]}"
+  # Without the entropic schedule: its bookkeeping of the features of a
+  # library this size costs more than the targets (287 against 1 304 runs a
+  # second of the DXF reader).
+  "$target" -entropic=0 -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "${dirs[@]}"
 done

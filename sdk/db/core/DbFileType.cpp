@@ -1,7 +1,11 @@
 #include "db/core/DbFileType.h"
 
+#include <algorithm>
+#include <string>
+
 #include "db/dxf/DxfTokenizer.h"
 #include "root/OdError.h"
+#include "root/OdStreamBuf.h"
 
 namespace
 {
@@ -40,4 +44,13 @@ OdDbFileType odDbFileTypeOf(std::string_view head)
   if (head.substr(0, kOdBinaryDxfSentinel.size()) == kOdBinaryDxfSentinel)
     return OdDbFileType::kBinaryDxf;
   return startsAsDxf(head) ? OdDbFileType::kDxf : OdDbFileType::kUnknown;
+}
+
+OdDbFileType odDbFileTypeOf(OdStreamBuf& stream)
+{
+  std::string head(std::size_t(std::min<OdUInt64>(stream.length(), kOdDbFileTypeHead)), '\0');
+  stream.seek(0, OdDb::kSeekFromStart);
+  if (!head.empty())
+    stream.getBytes(&head[0], OdUInt32(head.size()));
+  return odDbFileTypeOf(head);
 }

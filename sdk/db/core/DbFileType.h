@@ -2,9 +2,12 @@
 // hosts save DXF under any name, and a renamed DWG must still be refused
 // clearly.
 #pragma once
+#include <cstddef>
 #include <string_view>
 
 #include "SdkExport.h"
+
+class OdStreamBuf;
 
 enum class OdDbFileType
 {
@@ -14,6 +17,10 @@ enum class OdDbFileType
   kDxf        // text whose first group (after comments) is 0/SECTION
 };
 
-// The bytes at the start of the file; 1024 leave room for
+// The bytes at the start of the file; kOdDbFileTypeHead leave room for
 // leading comments.
+constexpr std::size_t kOdDbFileTypeHead = 1024;
 SDK_EXPORT OdDbFileType odDbFileTypeOf(std::string_view head);
+// The type told from the stream's first bytes, read from its start: no more
+// than the head is read.
+SDK_EXPORT OdDbFileType odDbFileTypeOf(OdStreamBuf& stream);

@@ -21,10 +21,11 @@ OdError refusal(OdResult code, const OdString& fileName, const OdChar* reason)
   return OdError(code, L"\"" + fileName + L"\" " + reason);
 }
 
-// Refuses what is no ASCII DXF.
-void requireDxf(const OdString& fileName, const char* pHead, std::size_t size)
+// Refuses what is no ASCII DXF, told from the file's head before the rest
+// is read.
+void requireDxf(const OdString& fileName, OdStreamBuf& stream)
 {
-  switch (odDbFileTypeOf(std::string_view(pHead, std::min<std::size_t>(size, 1024))))
+  switch (odDbFileTypeOf(stream))
   {
   case OdDbFileType::kDxf:
     return;
@@ -85,6 +86,7 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
   std::string text;
   try
   {
+    requireDxf(fileName, *pFile);
     text = odDbStreamBytes(*pFile);
   }
   catch (const OdError& error)
@@ -93,7 +95,6 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
       throw;
     throw OdError(eReadError, L"\"" + fileName + L"\" could not be read to its end");
   }
-  requireDxf(fileName, text.data(), text.size());
   OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), OdDbDxfProblemSink(), createDatabase(false));
   pDb->setFilename(fileName);
   return pDb;
@@ -102,9 +103,9 @@ OdDbDatabasePtr OdDbHostAppServices::readFile(const OdString& fileName, bool /*a
 OdDbDatabasePtr OdDbHostAppServices::recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo,
                                                  const OdString& /*password*/)
 {
-  const std::string text = odDbStreamBytes(*pStreamBuf);
   const OdString fileName = pStreamBuf->fileName();
-  requireDxf(fileName, text.data(), text.size());
+  requireDxf(fileName, *pStreamBuf);
+  const std::string text = odDbStreamBytes(*pStreamBuf);
   int problems = 0;
   OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [&](const OdString& problem) {
     ++problems;

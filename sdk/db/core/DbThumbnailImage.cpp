@@ -44,8 +44,7 @@ OdBinaryData sectionBytes(OdDxfTokenizer& tokens)
 
 void odDbGetPreviewBitmap(OdStreamBuf* pStreamBuf, OdThumbnailImage* pThumbnail)
 {
-  const std::string text = odDbStreamBytes(*pStreamBuf);
-  switch (odDbFileTypeOf(std::string_view(text).substr(0, 1024)))
+  switch (odDbFileTypeOf(*pStreamBuf))
   {
   case OdDbFileType::kDwg:
     return;
@@ -55,6 +54,7 @@ void odDbGetPreviewBitmap(OdStreamBuf* pStreamBuf, OdThumbnailImage* pThumbnail)
   case OdDbFileType::kUnknown:
     throw OdError(eNotSupported, L"The preview of a file that is no ASCII DXF or DWG drawing cannot be read");
   }
+  const std::string text = odDbStreamBytes(*pStreamBuf);
   OdDxfTokenizer tokens(text.data(), text.size());
   OdDxfGroupView group;
   bool sectionStarts = false;

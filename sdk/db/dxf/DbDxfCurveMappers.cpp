@@ -257,7 +257,9 @@ void OdDbCurveDxf::readSpline(OdDbObject& object, const OdDxfRecord& groups, con
     spline.m_endTangent = endTangent.vector();
     spline.m_fitTol = tolerances[2];
   }
-  spline.m_degree = degree;
+  // A frame made from the fit points has its own degree.
+  if (!controlPoints.empty() || fitPoints.empty())
+    spline.m_degree = degree;
   spline.m_knotTol = tolerances[0];
   spline.m_controlPtTol = tolerances[1];
   spline.m_tolerancesGiven = tolerancesGiven;

@@ -1,8 +1,7 @@
 // The mappers of LAYOUT objects and VIEWPORT entities. A record the writer
 // makes for a layout or viewport of its own carries the groups every
-// program expects beside the modelled ones; while codes are compared
-// (codesOnly) only the modelled groups count, so a file's own values of the
-// others are kept.
+// program expects beside the modelled ones; a file's record that lacks them
+// or gives them other values is kept, so that its own are written back.
 #include <string>
 
 #include "db/dxf/DbDxfExtras.h"
@@ -14,11 +13,11 @@ using namespace OdDbDxfParts;
 
 namespace
 {
-// A group the model does not hold, written with the value every new record has.
-void putDefault(Groups& groups, const OdDbDxfFormat& format, int code, const char* value)
+// A group the model does not hold, written with the value every new record
+// has; the reader keeps a record whose value differs, or that lacks it.
+void putDefault(Groups& groups, const OdDbDxfFormat&, int code, const char* value)
 {
-  if (!format.codesOnly)
-    put(groups, code, value);
+  put(groups, code, value);
 }
 
 void putPair(Groups& groups, const OdDbDxfFormat& format, int code, const double (&values)[2])

@@ -27,6 +27,9 @@
 
 std::string odDbDxfNumber(double value, int precision)
 {
+  // The reader refuses such text: no file is written with it.
+  if (!std::isfinite(value))
+    throw OdError(eInvalidInput, L"DXF: a real that is not finite cannot be written");
   char text[32];
   const auto result = precision >= 16
                         ? std::to_chars(text, text + sizeof text, value)
@@ -53,8 +56,7 @@ namespace
 OdError badValue(const OdDxfGroupView& group, const char* what)
 {
   OdString message;
-  message.format(L"DXF group %d: \"%s\" is not %s", group.code,
-                 std::string(group.value.substr(0, 40)).c_str(), what);
+  message.format(L"DXF group %d: \"%ls\" is not %s", group.code, odDxfShownText(group.value).c_str(), what);
   return OdError(eDxfSyntax, message);
 }
 
@@ -107,15 +109,26 @@ OdString OdDbDxfFormat::decode(std::string_view text) const
 {
   const OdCodePageId page = version >= OdDb::vAC21 ? CP_UTF_8 : codePage;
   std::wstring wide = OdCharMapper::decode(text.data(), int(text.size()), page);
-  // \U+XXXX stands for a character the file's code page lacks.
+  // \U+XXXX stands for a character the file's code page lacks: four hex
+  // digits of a character, not NUL (which would end the text) nor half a
+  // surrogate pair; anything else stays as written.
   for (std::size_t at = wide.find(L"\\U+"); at != std::wstring::npos; at = wide.find(L"\\U+", at + 1))
   {
     if (at + 7 > wide.size())
       break;
-    wchar_t* pEnd = nullptr;
-    const std::wstring digits = wide.substr(at + 3, 4);
-    const unsigned long code = std::wcstoul(digits.c_str(), &pEnd, 16);
-    if (pEnd == digits.c_str() + 4)
+    unsigned int code = 0;
+    bool hex = true;
+    for (std::size_t i = at + 3; i < at + 7 && hex; ++i)
+    {
+      const wchar_t c = wide[i];
+      const int digit = c >= L'0' && c <= L'9' ? c - L'0'
+                        : c >= L'A' && c <= L'F' ? c - L'A' + 10
+                        : c >= L'a' && c <= L'f' ? c - L'a' + 10
+                                                 : -1;
+      hex = digit >= 0;
+      code = code * 16 + unsigned(digit);
+    }
+    if (hex && code != 0 && (code < 0xD800 || code > 0xDFFF))
       wide.replace(at, 7, 1, wchar_t(code));
   }
   return OdString(wide.c_str());

@@ -65,6 +65,16 @@ struct SDK_EXPORT OdDbDxfFormat
     void (*link)(OdDbObject& from, const OdDbObjectId& to);
   };
   mutable std::vector<Link> links;
+  // Names of records not yet read (an R12 block inserted before its
+  // BLOCK): each is looked up in its table once the file is read.
+  struct NameLink
+  {
+    OdDbObjectId from;
+    OdDbObjectId (OdDbDatabase::*table)() const;
+    OdString name;
+    void (*link)(OdDbObject& from, const OdDbObjectId& to);
+  };
+  mutable std::vector<NameLink> nameLinks;
 };
 
 // A record as read: its groups' values point into the file's bytes.

@@ -421,19 +421,21 @@ void OdDbDxfLoader::readNamedSection()
   else if (!m_has)
     endsEarly(name);
   else
-    problemAtLine(L"the section " + OdString(name.c_str()) + L" does not end with ENDSEC; it ends before the " +
-                  OdString(std::string(m_group.value).c_str()) + L" here");
-  const bool again = std::find(m_sectionsRead.begin(), m_sectionsRead.end(), name) != m_sectionsRead.end();
-  m_sectionsRead.push_back(name);
-  if (known && again)
+    problemAtLine(L"the section " + odDxfShownText(name) + L" does not end with ENDSEC; it ends before the " +
+                  odDxfShownText(m_group.value) + L" here");
+  // Unknown sections are kept however many come; only the known ones are
+  // looked for among the earlier ones.
+  const bool again = known && std::find(m_sectionsRead.begin(), m_sectionsRead.end(), name) != m_sectionsRead.end();
+  if (known)
+    m_sectionsRead.push_back(name);
+  if (again)
   {
     // The objects of both are in the database; they are written once.
     problem(L"DXF: the section " + OdString(name.c_str()) + L" appears twice");
     return;
   }
-  const bool kept = std::any_of(m_pKeep->sections.begin(), m_pKeep->sections.end(),
-                                [&](const OdDbDxfKeep::Section& earlier) { return earlier.name == name; });
-  if (!known || !kept)
+  if (!known || std::none_of(m_pKeep->sections.begin(), m_pKeep->sections.end(),
+                             [&](const OdDbDxfKeep::Section& earlier) { return earlier.name == name; }))
     m_pKeep->sections.push_back(std::move(section));
 }
 
@@ -723,6 +725,14 @@ void OdDbDxfLoader::resolveLinks()
       link.link(*link.from.openObject(OdDb::kForWrite, true), target);
   }
   m_format.links.clear();
+  for (const OdDbDxfFormat::NameLink& link : m_format.nameLinks)
+  {
+    const OdDbSymbolTablePtr pTable = ((*m_pDb).*(link.table))().safeOpenObject();
+    const OdDbObjectId target = pTable->getAt(link.name);
+    if (!target.isNull())
+      link.link(*link.from.openObject(OdDb::kForWrite, true), target);
+  }
+  m_format.nameLinks.clear();
 }
 
 void OdDbDxfLoader::noteMissing(OdUInt64 handle, const OdDbObjectId& namer, bool asOwner)
@@ -771,7 +781,12 @@ void OdDbDxfLoader::pairLayouts()
 
 void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
-  // A record the mapper writes back group for group needs no copy.
+  // A record the mapper writes back group for group needs no copy: the
+  // same codes, and the same text where the object does not model the
+  // group (markers, the values every new record has).
+  const auto modelled = [&mapper](int code) {
+    return std::find(mapper.modelled.begin(), mapper.modelled.end(), code) != mapper.modelled.end();
+  };
   OdDxfGroups& present = m_present;
   present.clear();
   m_format.codesOnly = true;
@@ -779,17 +794,24 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
   m_format.codesOnly = false;
   std::size_t next = 0;
   bool ownerSeen = false, same = true;
+  // The handle and the owner are the writer's; a second handle group is not.
+  const OdDxfGroupView* pHandle = handleGroupOf(record);
   for (std::size_t i = 1; i < record.size() && same; ++i)
   {
     const int code = record[i].code;
-    if (code == 5 || code == 105 || (code == 330 && !ownerSeen && m_format.hasSubclasses()))
+    if (&record[i] == pHandle || (code == 330 && !ownerSeen && m_format.hasSubclasses()))
     {
       ownerSeen = ownerSeen || code == 330;
       continue;
     }
-    same = next < present.size() && present[next++].code == code;
+    same = next < present.size() && present[next].code == code &&
+           (modelled(code) || present[next].value == record[i].value);
+    ++next;
   }
-  if (!same || next != present.size())
+  // The writer gives a record of its own a handle and, from R13 on, an
+  // owner, which this one may lack: written as read, it stays the same from
+  // save to save.
+  if (!same || next != present.size() || !handleOf(record) || (m_format.hasSubclasses() && !ownerSeen))
     m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = owned(record);
 }
 
@@ -893,7 +915,7 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
   if (at(0, "ENDTAB"))
     advance();
   else if (m_has)
-    problemAtLine(L"the table " + OdString(name.c_str()) + L" does not end with ENDTAB; it ends here");
+    problemAtLine(L"the table " + odDxfShownText(name) + L" does not end with ENDTAB; it ends here");
 }
 
 bool OdDbDxfLoader::atTableEnd() const
@@ -1003,8 +1025,8 @@ OdDbObjectId OdDbDxfLoader::spaceOf(const OdDxfRecord& record)
     if (!pOwner.isNull() && pOwner->isKindOf(OdDbBlockTableRecord::desc()))
       return ownerId;
     // Vertices, attributes: in the block of the entity before them. One
-    // whose owner is missing goes to its space.
-    if (!pOwner.isNull() && !m_lastBlock.isNull())
+    // whose owner is missing goes where 67 says, as it is written back.
+    if (!m_lastBlock.isNull() && !pOwner.isNull())
       return m_lastBlock;
   }
   const std::string_view* pPaper = valueOf(record, 67);
@@ -1283,6 +1305,10 @@ OdDbObjectId OdDbDxfLoader::addMadeRecord(OdDbSymbolTableRecord* pRecord, const 
 OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size, const OdDbDxfProblemSink& problems,
                             OdDbDatabasePtr pInto)
 {
+  // A UTF-8 byte-order mark before the first group, as odDbFileTypeOf takes it.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (std::string_view(pData, size).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    pData += kByteOrderMark.size(), size -= kByteOrderMark.size();
   OdDbDxfLoader loader(pData, size, problems, std::move(pInto));
   return loader.load();
 }

@@ -41,6 +41,17 @@ OdDbObjectId recordOfName(const OdDbObject& object, OdDbObjectId (OdDbDatabase::
   return pTable->getAt(format.decode(group.value));
 }
 
+// Links the record of the name, now or, when none has it yet, once the
+// file is read.
+void linkByName(OdDbObject& from, OdDbObjectId (OdDbDatabase::*table)() const, const OdDxfGroupView& group,
+                const OdDbDxfFormat& format, void (*link)(OdDbObject& from, const OdDbObjectId& to))
+{
+  const OdDbObjectId recordId = recordOfName(from, table, group, format);
+  if (recordId.isNull() && !group.value.empty() && from.database())
+    format.nameLinks.push_back({from.objectId(), table, format.decode(group.value), link});
+  link(from, recordId);
+}
+
 std::string nameOf(const OdDbObjectId& recordId, const OdDbDxfFormat& format)
 {
   const OdDbSymbolTableRecordPtr pRecord = OdDbSymbolTableRecord::cast(recordId.openObject());
@@ -135,7 +146,10 @@ void readInsert(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfForm
     if (readEntityGroup(reference, group, format) || placement.take(group))
       continue;
     if (group.code == 2)
-      reference.setBlockTableRecord(recordOfName(reference, &OdDbDatabase::getBlockTableId, group, format));
+      linkByName(reference, &OdDbDatabase::getBlockTableId, group, format,
+                 [](OdDbObject& from, const OdDbObjectId& to) {
+                   static_cast<OdDbBlockReference&>(from).setBlockTableRecord(to);
+                 });
   }
   placement.applyTo(reference, format);
 }
@@ -214,7 +228,8 @@ bool readDimensionGroup(OdDbDimension& dimension, const OdDxfGroupView& group, c
   if (readEntityGroup(dimension, group, format))
     return true;
   if (group.code == 2)
-    dimension.setDimBlockId(recordOfName(dimension, &OdDbDatabase::getBlockTableId, group, format));
+    linkByName(dimension, &OdDbDatabase::getBlockTableId, group, format,
+               [](OdDbObject& from, const OdDbObjectId& to) { static_cast<OdDbDimension&>(from).setDimBlockId(to); });
   else if (group.code == 3)
     dimension.setDimensionStyle(recordOfName(dimension, &OdDbDatabase::getDimStyleTableId, group, format));
   else
@@ -502,6 +517,8 @@ void writeImageDef(const OdDbObject& object, Groups& groups, const OdDbDxfFormat
 void readLinetype(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbLinetypeTableRecord& linetype = static_cast<OdDbLinetypeTableRecord&>(object);
+  const long long lengths =
+    std::count_if(groups.begin(), groups.end(), [](const OdDxfGroupView& group) { return group.code == 49; });
   int dash = 0;
   for (const OdDxfGroupView& group : groups)
     switch (group.code)
@@ -509,7 +526,8 @@ void readLinetype(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFo
     case 2: linetype.setName(format.decode(group.value)); break;
     case 3: linetype.setComments(format.decode(group.value)); break;
     case 40: linetype.setPatternLength(odDbDxfToDouble(group)); break;
-    case 73: linetype.setNumDashes(int(odDbDxfToInt(group))); break;
+    // No more dashes than the record has lengths for.
+    case 73: linetype.setNumDashes(int(std::clamp<long long>(odDbDxfToInt(group), 0, lengths))); break;
     case 49:
       if (dash < linetype.numDashes())
         linetype.setDashLengthAt(dash++, odDbDxfToDouble(group));

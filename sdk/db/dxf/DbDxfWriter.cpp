@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <type_traits>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/Db3dPolyline.h"
@@ -59,7 +61,7 @@ enum class KeptPlace
 };
 
 std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_list<int>& modelled,
-                                bool handleGiven)
+                                bool handleGiven, bool readByMapper)
 {
   std::vector<KeptPlace> places;
   places.reserve(kept.size());
@@ -69,6 +71,9 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_
   // record, as the reader takes it.
   const std::size_t xdataAt = odDbDxfXDataStart(kept);
   bool handleDone = false;
+  // A mapper reads the groups before the first of code 1000 or more only;
+  // those after it are written as read.
+  bool pastHigh = false;
   for (const OdDxfGroup& group : kept)
   {
     // The handle is one of the two groups after the 0, as the reader takes it.
@@ -80,7 +85,7 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_
       place = KeptPlace::kType;
     else if ((group.code == 5 || group.code == 105) && handlePlace && !handleDone && handleGiven)
       handleDone = true, place = KeptPlace::kHandle;
-    else if (group.code == 102 || inBlock || xdata || group.code == 5 || group.code == 105 ||
+    else if (group.code == 102 || inBlock || xdata || pastHigh || group.code == 5 || group.code == 105 ||
              group.code == 100)
       place = KeptPlace::kAsRead;
     else if (places.size() == ownerAt)
@@ -88,6 +93,7 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_
     else if (isModelled(modelled, group.code))
       place = KeptPlace::kModelled;
     places.push_back(place);
+    pastHigh = pastHigh || (readByMapper && group.code >= 1000);
   }
   return places;
 }
@@ -110,16 +116,62 @@ std::vector<int> runsOf(const OdDxfGroups& groups, Pick isPicked, std::vector<st
   return runs;
 }
 
+// Each run's marker and how many runs of the same marker came before it;
+// the run before the first marker has none.
+std::vector<std::pair<std::string_view, int>> runMarkers(const OdDxfGroups& groups)
+{
+  std::vector<std::pair<std::string_view, int>> markers{{std::string_view(), 0}};
+  std::map<std::string_view, int> seen;
+  for (const OdDxfGroup& group : groups)
+    if (group.code == 100)
+      markers.emplace_back(group.value, seen[group.value]++);
+  return markers;
+}
+
+// For each kept run the present run of the same subclass, -1 for none: a
+// record may lack a subclass the object writes or carry one it does not.
+std::vector<int> matchingRuns(const OdDxfGroups& kept, const OdDxfGroups& present)
+{
+  const std::vector<std::pair<std::string_view, int>> keptMarkers = runMarkers(kept);
+  const std::vector<std::pair<std::string_view, int>> presentMarkers = runMarkers(present);
+  std::map<std::pair<std::string_view, int>, int> presentRun;
+  for (std::size_t r = 0; r < presentMarkers.size(); ++r)
+    presentRun.emplace(presentMarkers[r], int(r));
+  std::vector<int> matches;
+  for (const auto& marker : keptMarkers)
+  {
+    const auto match = presentRun.find(marker);
+    matches.push_back(match == presentRun.end() ? -1 : match->second);
+  }
+  return matches;
+}
+
+// Indices of present groups in order, read past those taken since.
+struct PresentQueue
+{
+  std::vector<std::size_t> indices;
+  std::size_t at = 0;
+
+  // The first untaken index; the size of `taken` when none is left.
+  std::size_t next(const std::vector<bool>& taken)
+  {
+    while (at < indices.size() && taken[indices[at]])
+      ++at;
+    return at < indices.size() ? indices[at] : taken.size();
+  }
+};
+
 // The kept record with the present values of the modelled groups; present
 // groups without a kept place go before the xdata. Within a subclass whose
 // modelled codes come in another order or number than the kept ones (a
 // vertex added to a polyline), the present groups are written as one block
 // at the first kept place, so that no value lands beside another vertex.
+// readByMapper: the record's object was read by its mapper.
 OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
                    const std::initializer_list<int>& modelled, const char* type, const std::string& handle,
-                   const std::string& owner)
+                   const std::string& owner, bool readByMapper)
 {
-  const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty());
+  const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty(), readByMapper);
   std::vector<std::vector<int>> keptCodes, presentCodes;
   const std::vector<int> keptRuns =
     runsOf(kept, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
@@ -133,55 +185,86 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     return all;
   };
   const bool sameOrder = flat(keptCodes) == flat(presentCodes);
-  const auto reordered = [&](int run) {
-    const std::size_t r = std::size_t(run);
-    return !sameOrder && (r >= presentCodes.size() || keptCodes[r] != presentCodes[r]);
-  };
+  // Whether each run's codes differ from those of the present run of its
+  // subclass, decided once per run.
+  // Present groups without markers (R12) take their places by code alone.
+  const std::vector<int> presentRunOf = matchingRuns(kept, present);
+  std::vector<bool> runReordered(keptCodes.size(), false);
+  for (std::size_t r = 0; r < keptCodes.size() && !sameOrder && presentCodes.size() > 1; ++r)
+    runReordered[r] = presentRunOf[r] < 0 || keptCodes[r] != presentCodes[std::size_t(presentRunOf[r])];
   std::vector<bool> taken(present.size(), false);
   OdDxfGroups out;
   out.reserve(kept.size() + 4);
   // A code two subclasses use (a layout's 1 and 70) takes the present group
   // of the same subclass; one of a subclass the kept record lacks takes any.
-  std::vector<const std::string*> presentMarkers(present.size(), nullptr);
+  std::unordered_set<std::string_view> keptMarkers;
+  for (const OdDxfGroup& group : kept)
+    if (group.code == 100)
+      keptMarkers.insert(group.value);
+  // The present modelled groups by run, and by slot: those of a kept
+  // subclass under its marker, the others under none, each in order.
+  std::vector<std::vector<std::size_t>> byRun(presentCodes.size());
+  // Where each present run's marker is.
+  std::vector<std::size_t> presentMarkerAt(presentCodes.size(), 0);
+  std::map<std::pair<int, std::string_view>, PresentQueue> bySubclass;
+  std::map<int, PresentQueue> byAnySubclass;
   const std::string* pMarker = nullptr;
   for (std::size_t i = 0; i < present.size(); ++i)
-    presentMarkers[i] = pMarker = present[i].code == 100 ? &present[i].value : pMarker;
-  std::vector<bool> markerKept(present.size(), false);
-  for (std::size_t i = 0; i < present.size(); ++i)
-    markerKept[i] = i > 0 && presentMarkers[i] == presentMarkers[i - 1]
-                      ? markerKept[i - 1]
-                      : presentMarkers[i] && std::any_of(kept.begin(), kept.end(), [&](const OdDxfGroup& group) {
-                          return group.code == 100 && group.value == *presentMarkers[i];
-                        });
+  {
+    pMarker = present[i].code == 100 ? &present[i].value : pMarker;
+    if (present[i].code == 100)
+      presentMarkerAt[std::size_t(presentRuns[i])] = i;
+    if (presentRuns[i] >= 0 && isModelled(modelled, present[i].code))
+      byRun[std::size_t(presentRuns[i])].push_back(i);
+    const int slot = slotOf(present[i].code);
+    if (pMarker && keptMarkers.count(*pMarker))
+      bySubclass[{slot, *pMarker}].indices.push_back(i);
+    else
+      byAnySubclass[slot].indices.push_back(i);
+  }
   const std::string* pKeptMarker = nullptr;
-  const auto fits = [&](std::size_t i) {
-    const std::string* pPresentMarker = presentMarkers[i];
-    if (!markerKept[i])
-      return true;
-    return pPresentMarker && pKeptMarker ? *pPresentMarker == *pKeptMarker : pPresentMarker == pKeptMarker;
-  };
   const auto takePresent = [&](int code) -> const OdDxfGroup* {
-    for (std::size_t i = 0; i < present.size(); ++i)
-      if (!taken[i] && slotOf(present[i].code) == slotOf(code) && fits(i))
-      {
-        taken[i] = true;
-        return &present[i];
-      }
-    return nullptr;
+    const auto any = byAnySubclass.find(slotOf(code));
+    std::size_t first = any == byAnySubclass.end() ? present.size() : any->second.next(taken);
+    if (pKeptMarker)
+    {
+      const auto same = bySubclass.find({slotOf(code), *pKeptMarker});
+      if (same != bySubclass.end())
+        first = std::min(first, same->second.next(taken));
+    }
+    if (first == present.size())
+      return nullptr;
+    taken[first] = true;
+    return &present[first];
   };
-  const auto takeRun = [&](int run) {
-    for (std::size_t i = 0; i < present.size(); ++i)
-      if (!taken[i] && presentRuns[i] == run && isModelled(modelled, present[i].code))
-      {
-        taken[i] = true;
-        out.push_back(present[i]);
-      }
+  const auto takeRun = [&](int keptRun) {
+    const int run = presentRunOf[std::size_t(keptRun)];
+    if (run >= 0)
+      for (const std::size_t i : byRun[std::size_t(run)])
+        if (!taken[i])
+        {
+          taken[i] = true;
+          out.push_back(present[i]);
+        }
   };
   bool flushed = false;
+  // The groups of a subclass the kept record lacks go with their marker, so
+  // that a reader does not take them for the last kept subclass's.
+  std::vector<bool> runKept(presentCodes.size(), false);
+  for (const int run : presentRunOf)
+    if (run >= 0)
+      runKept[std::size_t(run)] = true;
   const auto flush = [&] {
+    int markedRun = -1;
     for (std::size_t i = 0; i < present.size(); ++i)
       if (!taken[i] && isModelled(modelled, present[i].code))
+      {
+        const int run = presentRuns[i];
+        if (!runKept[std::size_t(run)] && run != markedRun && run > 0)
+          out.push_back(present[std::size_t(presentMarkerAt[std::size_t(run)])]);
+        markedRun = run;
         out.push_back(present[i]);
+      }
     flushed = true;
   };
   int blockRun = -1;
@@ -202,7 +285,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     case KeptPlace::kAsRead: out.push_back(group); break;
     case KeptPlace::kOwner: out.push_back({330, owner.empty() ? group.value : owner}); break;
     case KeptPlace::kModelled:
-      if (reordered(keptRuns[i]))
+      if (runReordered[std::size_t(keptRuns[i])])
       {
         if (blockRun != keptRuns[i])
           takeRun(blockRun = keptRuns[i]);
@@ -316,6 +399,9 @@ private:
   // Every record gets a handle, or (an R12 file without them) none does.
   const bool m_handles;
   OdUInt64 m_seed;
+  // The largest handle written: the seed goes just above it, so that what
+  // the file holds decides it and a second save gives the same.
+  OdUInt64 m_topHandle = 0;
   std::string m_out;
 };
 
@@ -351,6 +437,8 @@ OdDbDxfKeep OdDbDxfWriter::transcoded(const OdDbDxfKeep& keep) const
 
 void OdDbDxfWriter::put(int code, std::string_view value)
 {
+  if (code == 5 || code == 105)
+    m_topHandle = std::max(m_topHandle, odDbDxfToHandle(value));
   // Codes right-aligned in three columns, as every program writes them.
   char text[8];
   const auto result = std::to_chars(text, text + sizeof text, code);
@@ -410,6 +498,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   OdDxfGroups present;
   std::initializer_list<int> modelled;
   const char* dxfName = nullptr;
+  bool readByMapper = false;
   static const std::initializer_list<int> kDictionaryCodes = {3, 350, 360};
   if (object.isKindOf(OdDbDictionary::desc()))
   {
@@ -426,6 +515,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   }
   else if (const OdDbDxfMapper* pMapper = odDbDxfMapperOfClass(object.isA()))
   {
+    readByMapper = true;
     dxfName = pMapper->dxfName;
     modelled = pMapper->modelled;
     pMapper->write(object, present, m_format);
@@ -443,7 +533,8 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   }
   // R12 records keep an owner they named, unless it is missing.
   const bool ownerAsRead = !m_format.hasSubclasses() && namesObject(kept->second);
-  OdDxfGroups groups = merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner);
+  OdDxfGroups groups =
+    merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner, readByMapper);
   odDbDxfReplaceExtras(object, groups, m_format);
   giveHandleIfOneLeads(groups, handle);
   put(groups);
@@ -512,7 +603,7 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
   // The groups as read, but for a handle a lenient read had to change and
   // an owner it could not find.
   const std::string handle = ownHandle(object);
-  OdDxfGroups written = merged(groups, {}, {}, nullptr, handle, ownerText(object, groups));
+  OdDxfGroups written = merged(groups, {}, {}, nullptr, handle, ownerText(object, groups), false);
   if (m_transcode)
     transcode(written);
   odDbDxfReplaceExtras(object, written, m_format);
@@ -527,19 +618,20 @@ std::string OdDbDxfWriter::write()
                                  L"later version in a later version only");
   if (odDbDxfVersionName(m_format.version).empty())
     throw OdError(eNotSupported, L"DXF: no such version");
-  std::vector<std::string> order;
+  // Each section once, in the file's order: a kept one with its own groups.
+  std::vector<std::pair<std::string_view, const OdDbDxfKeep::Section*>> order;
   if (m_keep.fromFile)
     for (const OdDbDxfKeep::Section& section : m_keep.sections)
-      order.push_back(section.name);
+      order.emplace_back(section.name, &section);
   else
     for (const char* name : kOdDbDxfSections)
       if (m_format.hasSubclasses() || std::strcmp(name, "OBJECTS") != 0)
-        order.push_back(name);
+        order.emplace_back(name, nullptr);
   // The header tells the seed of the handles.
-  if (m_handles && std::find(order.begin(), order.end(), "HEADER") == order.end())
-    order.insert(order.begin(), "HEADER");
+  if (m_handles && std::none_of(order.begin(), order.end(), [](const auto& entry) { return entry.first == "HEADER"; }))
+    order.emplace(order.begin(), "HEADER", nullptr);
   std::size_t headerAt = std::string::npos;
-  for (const std::string& name : order)
+  for (const auto& [name, pSection] : order)
   {
     if (name == "HEADER")
     {
@@ -556,10 +648,8 @@ std::string OdDbDxfWriter::write()
       writeEntities();
     else if (name == "OBJECTS")
       writeObjects();
-    else
-      for (const OdDbDxfKeep::Section& section : m_keep.sections)
-        if (section.name == name)
-          put(section.groups);
+    else if (pSection)
+      put(pSection->groups);
     endSection();
   }
   put(0, "EOF");
@@ -598,7 +688,7 @@ std::string OdDbDxfWriter::headerText()
   const std::string version(odDbDxfVersionName(m_format.version));
   const unsigned int ansi = OdCharMapper::acadCpToAnsiCp(m_format.codePage);
   const std::string codePage = "ANSI_" + std::to_string(ansi ? ansi : 1252);
-  const std::string seed = odDbDxfHandle(m_seed);
+  const std::string seed = odDbDxfHandle(m_topHandle + 1);
   std::vector<OdDbDxfKeep::HeaderVariable> variables = m_keep.header;
   // A file's own variables get their present values; variables it lacks are
   // added when they are not at their defaults.
@@ -672,7 +762,7 @@ void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
   present.push_back({70, std::to_string(count)});
   const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(tableId));
   if (kept != m_keep.originals.end())
-    put(merged(kept->second, present, {70}, "TABLE", m_handles ? odDbDxfHandle(tableId.getHandle()) : "", ""));
+    put(merged(kept->second, present, {70}, "TABLE", m_handles ? odDbDxfHandle(tableId.getHandle()) : "", "", false));
   else
   {
     put(0, "TABLE");

@@ -1,6 +1,7 @@
 #include "db/dxf/DxfTokenizer.h"
 
 #include <cstring>
+#include <string>
 
 #include "root/OdError.h"
 
@@ -25,12 +26,7 @@ OdError lineError(OdResult code, std::size_t line, const char* what, std::string
   OdString message;
   message.format(L"DXF line %u: %s", unsigned(line), what);
   if (!text.empty())
-  {
-    const std::string_view shown = text.substr(0, 40);
-    message += L" \"";
-    message += OdString(std::string(shown).c_str(), CP_UTF_8);
-    message += L"\"";
-  }
+    message += L" \"" + odDxfShownText(text) + L"\"";
   return OdError(code, message);
 }
 
@@ -84,4 +80,9 @@ bool OdDxfTokenizer::next(OdDxfGroupView& group)
     throw lineError(eEndOfFile, m_line, "the file ends before the value of the group code", codeLine);
   group.value = takeLine();
   return true;
+}
+
+OdString odDxfShownText(std::string_view text)
+{
+  return OdString(std::string(text.substr(0, 40)).c_str(), CP_UTF_8);
 }

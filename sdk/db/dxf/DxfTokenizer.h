@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "SdkExport.h"
+#include "root/OdString.h"
 
 struct OdDxfGroupView
 {
@@ -35,6 +36,10 @@ private:
   std::size_t m_pos = 0;
   std::size_t m_line = 0;
 };
+
+// The first 40 bytes of a file's text for a message, read as UTF-8: never
+// through a narrow %s, which fails on bytes the C locale lacks.
+SDK_EXPORT OdString odDxfShownText(std::string_view text);
 
 // The sentinel binary DXF files begin with.
 constexpr std::string_view kOdBinaryDxfSentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};

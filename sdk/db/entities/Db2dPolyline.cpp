@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "db/core/DbFinitePrivate.h"
+
 ODDB_DEFINE_MEMBERS(OdDb2dPolyline, OdDbCurve, L"POLYLINE")
 
 OdDb::Poly2dType OdDb2dPolyline::polyType() const
@@ -21,6 +23,7 @@ OdGeVector3d OdDb2dPolyline::normal() const
 
 void OdDb2dPolyline::setNormal(const OdGeVector3d& normal)
 {
+  odDbRequireFinite(normal);
   m_normal = normal.normal();
 }
 
@@ -31,6 +34,7 @@ double OdDb2dPolyline::elevation() const
 
 void OdDb2dPolyline::setElevation(double elevation)
 {
+  odDbRequireFinite(elevation);
   m_elevation = elevation;
 }
 
@@ -41,6 +45,7 @@ double OdDb2dPolyline::thickness() const
 
 void OdDb2dPolyline::setThickness(double thickness)
 {
+  odDbRequireFinite(thickness);
   m_thickness = thickness;
 }
 
@@ -51,6 +56,7 @@ double OdDb2dPolyline::defaultStartWidth() const
 
 void OdDb2dPolyline::setDefaultStartWidth(double width)
 {
+  odDbRequireFinite(width);
   m_defaultStartWidth = width;
 }
 
@@ -61,6 +67,7 @@ double OdDb2dPolyline::defaultEndWidth() const
 
 void OdDb2dPolyline::setDefaultEndWidth(double width)
 {
+  odDbRequireFinite(width);
   m_defaultEndWidth = width;
 }
 

@@ -1,5 +1,6 @@
 #include "db/entities/DbArc.h"
 
+#include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbCurveMath.h"
 #include "db/entities/DbEllipse.h"
 
@@ -12,6 +13,7 @@ OdGePoint3d OdDbArc::center() const
 
 void OdDbArc::setCenter(const OdGePoint3d& center)
 {
+  odDbRequireFinite(center);
   m_geometry.setCenter(center);
 }
 
@@ -22,6 +24,7 @@ double OdDbArc::radius() const
 
 void OdDbArc::setRadius(double radius)
 {
+  odDbRequireFinite(radius);
   m_geometry.setRadius(radius);
 }
 
@@ -32,6 +35,7 @@ OdGeVector3d OdDbArc::normal() const
 
 void OdDbArc::setNormal(const OdGeVector3d& normal)
 {
+  odDbRequireFinite(normal);
   m_geometry.setNormal(normal);
 }
 
@@ -42,6 +46,7 @@ double OdDbArc::startAngle() const
 
 void OdDbArc::setStartAngle(double angle)
 {
+  odDbRequireFinite(angle);
   m_startAngle = OdDbAngle::wrap(angle);
 }
 
@@ -52,6 +57,7 @@ double OdDbArc::endAngle() const
 
 void OdDbArc::setEndAngle(double angle)
 {
+  odDbRequireFinite(angle);
   m_endAngle = OdDbAngle::wrap(angle);
 }
 

@@ -1,5 +1,6 @@
 #include "db/entities/DbBlockReference.h"
 
+#include "db/core/DbFinitePrivate.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/entities/DbPlacement.h"
 
@@ -23,6 +24,7 @@ OdGePoint3d OdDbBlockReference::position() const
 
 void OdDbBlockReference::setPosition(const OdGePoint3d& position)
 {
+  odDbRequireFinite(position);
   m_position = position;
 }
 
@@ -33,6 +35,7 @@ double OdDbBlockReference::rotation() const
 
 void OdDbBlockReference::setRotation(double rotation)
 {
+  odDbRequireFinite(rotation);
   m_rotation = rotation;
 }
 
@@ -43,6 +46,8 @@ OdGeScale3d OdDbBlockReference::scaleFactors() const
 
 OdResult OdDbBlockReference::setScaleFactors(const OdGeScale3d& scale)
 {
+  if (!odDbAllFinite(scale))
+    return eInvalidInput;
   // A zero factor would flatten the block past undoing.
   if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0)
     return eInvalidInput;
@@ -57,6 +62,7 @@ OdGeVector3d OdDbBlockReference::normal() const
 
 void OdDbBlockReference::setNormal(const OdGeVector3d& normal)
 {
+  odDbRequireFinite(normal);
   m_normal = normal.normal();
 }
 

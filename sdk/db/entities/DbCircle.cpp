@@ -1,5 +1,6 @@
 #include "db/entities/DbCircle.h"
 
+#include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbCurveMath.h"
 #include "db/entities/DbEllipse.h"
 
@@ -12,6 +13,7 @@ OdGePoint3d OdDbCircle::center() const
 
 void OdDbCircle::setCenter(const OdGePoint3d& center)
 {
+  odDbRequireFinite(center);
   m_geometry.setCenter(center);
 }
 
@@ -22,6 +24,7 @@ double OdDbCircle::radius() const
 
 void OdDbCircle::setRadius(double radius)
 {
+  odDbRequireFinite(radius);
   m_geometry.setRadius(radius);
 }
 
@@ -32,6 +35,7 @@ OdGeVector3d OdDbCircle::normal() const
 
 void OdDbCircle::setNormal(const OdGeVector3d& normal)
 {
+  odDbRequireFinite(normal);
   m_geometry.setNormal(normal);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "db/core/DbFinitePrivate.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/core/DbDatabase.h"
 #include "db/tables/DbDimStyleTableRecord.h"
@@ -86,6 +87,7 @@ double OdDbDimension::dimexo() const
 
 void OdDbDimension::setDimexo(double dimexo)
 {
+  odDbRequireFinite(dimexo);
   m_dimexo = dimexo;
   m_hasDimexo = true;
 }
@@ -123,6 +125,7 @@ OdGePoint3d OdDbDimension::dimLinePoint() const
 
 void OdDbDimension::setDimLinePoint(const OdGePoint3d& point)
 {
+  odDbRequireFinite(point);
   m_dimLinePoint = point;
 }
 
@@ -171,3 +174,13 @@ void OdDbRadialDimensionLarge::blockLines(std::vector<std::pair<OdGePoint3d, OdG
   lines.emplace_back(m_overrideCenter, m_jogPoint);
   lines.emplace_back(m_jogPoint, chordPoint());
 }
+
+void OdDbDimensionOrigins::setXLine1Point(const OdGePoint3d& point) { m_xLine1 = odDbFinite(point); }
+void OdDbDimensionOrigins::setXLine2Point(const OdGePoint3d& point) { m_xLine2 = odDbFinite(point); }
+void OdDbRotatedDimension::setRotation(double rotation) { m_rotation = odDbFinite(rotation); }
+void OdDbDimensionRadius::setCenter(const OdGePoint3d& center) { m_center = odDbFinite(center); }
+void OdDbDimensionRadius::setChordPoint(const OdGePoint3d& point) { m_chordPoint = odDbFinite(point); }
+void OdDbRadialDimension::setLeaderLength(double length) { m_leaderLength = odDbFinite(length); }
+void OdDbRadialDimensionLarge::setOverrideCenter(const OdGePoint3d& point) { m_overrideCenter = odDbFinite(point); }
+void OdDbRadialDimensionLarge::setJogPoint(const OdGePoint3d& point) { m_jogPoint = odDbFinite(point); }
+void OdDbRadialDimensionLarge::setJogAngle(double angle) { m_jogAngle = odDbFinite(angle); }

@@ -68,9 +68,9 @@ class SDK_EXPORT OdDbDimensionOrigins
 {
 public:
   OdGePoint3d xLine1Point() const { return m_xLine1; }
-  void setXLine1Point(const OdGePoint3d& point) { m_xLine1 = point; }
+  void setXLine1Point(const OdGePoint3d& point);
   OdGePoint3d xLine2Point() const { return m_xLine2; }
-  void setXLine2Point(const OdGePoint3d& point) { m_xLine2 = point; }
+  void setXLine2Point(const OdGePoint3d& point);
 
 protected:
   // The dimension line through the point along the unit direction and the
@@ -103,7 +103,7 @@ class SDK_EXPORT OdDbRotatedDimension : public OdDbDimension, public OdDbDimensi
 public:
   // Radians from the X axis.
   double rotation() const { return m_rotation; }
-  void setRotation(double rotation) { m_rotation = rotation; }
+  void setRotation(double rotation);
 
 protected:
   void blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const override;
@@ -119,9 +119,9 @@ class SDK_EXPORT OdDbDimensionRadius
 {
 public:
   OdGePoint3d center() const { return m_center; }
-  void setCenter(const OdGePoint3d& center) { m_center = center; }
+  void setCenter(const OdGePoint3d& center);
   OdGePoint3d chordPoint() const { return m_chordPoint; }
-  void setChordPoint(const OdGePoint3d& point) { m_chordPoint = point; }
+  void setChordPoint(const OdGePoint3d& point);
 
 private:
   OdGePoint3d m_center;
@@ -136,7 +136,7 @@ class SDK_EXPORT OdDbRadialDimension : public OdDbDimension, public OdDbDimensio
 
 public:
   double leaderLength() const { return m_leaderLength; }
-  void setLeaderLength(double length) { m_leaderLength = length; }
+  void setLeaderLength(double length);
 
 protected:
   void blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const override;
@@ -156,12 +156,12 @@ class SDK_EXPORT OdDbRadialDimensionLarge : public OdDbDimension, public OdDbDim
 
 public:
   OdGePoint3d overrideCenter() const { return m_overrideCenter; }
-  void setOverrideCenter(const OdGePoint3d& point) { m_overrideCenter = point; }
+  void setOverrideCenter(const OdGePoint3d& point);
   OdGePoint3d jogPoint() const { return m_jogPoint; }
-  void setJogPoint(const OdGePoint3d& point) { m_jogPoint = point; }
+  void setJogPoint(const OdGePoint3d& point);
   // Radians.
   double jogAngle() const { return m_jogAngle; }
-  void setJogAngle(double angle) { m_jogAngle = angle; }
+  void setJogAngle(double angle);
 
 protected:
   void blockLines(std::vector<std::pair<OdGePoint3d, OdGePoint3d>>& lines) const override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbConicFrame.h"
 #include "db/entities/DbCurveMath.h"
 
@@ -24,6 +25,7 @@ OdGePoint3d OdDbEllipse::center() const
 
 void OdDbEllipse::setCenter(const OdGePoint3d& center)
 {
+  odDbRequireFinite(center);
   m_center = center;
 }
 
@@ -49,7 +51,7 @@ double OdDbEllipse::radiusRatio() const
 
 OdResult OdDbEllipse::setRadiusRatio(double ratio)
 {
-  if (!isRatio(ratio))
+  if (!odDbAllFinite(ratio) || !isRatio(ratio))
     return eInvalidInput;
   m_radiusRatio = ratio;
   return eOk;
@@ -59,6 +61,8 @@ OdResult OdDbEllipse::set(const OdGePoint3d& center, const OdGeVector3d& unitNor
                           const OdGeVector3d& majorAxis, double radiusRatio, double startAngle,
                           double endAngle)
 {
+  if (!odDbAllFinite(center, unitNormal, majorAxis, radiusRatio, startAngle, endAngle))
+    return eInvalidInput;
   if (majorAxis.isZeroLength() || unitNormal.isZeroLength() || !isRatio(radiusRatio))
     return eInvalidInput;
   const OdGeVector3d normal = unitNormal.normal();
@@ -97,22 +101,26 @@ double OdDbEllipse::endAngle() const
 
 void OdDbEllipse::setStartAngle(double angle)
 {
+  odDbRequireFinite(angle);
   setStartParam(paramAtAngle(angle));
 }
 
 void OdDbEllipse::setEndAngle(double angle)
 {
+  odDbRequireFinite(angle);
   setEndParam(paramAtAngle(angle));
 }
 
 void OdDbEllipse::setStartParam(double param)
 {
+  odDbRequireFinite(param);
   m_startParam = OdDbAngle::wrap(param);
   m_endParam = OdDbAngle::endAfter(m_startParam, m_endParam);
 }
 
 void OdDbEllipse::setEndParam(double param)
 {
+  odDbRequireFinite(param);
   m_endParam = OdDbAngle::endAfter(m_startParam, param);
 }
 

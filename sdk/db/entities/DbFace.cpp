@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "db/core/DbFinitePrivate.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 
@@ -22,6 +23,8 @@ OdResult OdDbFace::getVertexAt(OdUInt16 index, OdGePoint3d& point) const
 
 OdResult OdDbFace::setVertexAt(OdUInt16 index, const OdGePoint3d& point)
 {
+  if (!odDbAllFinite(point))
+    return eInvalidInput;
   if (index >= kCorners)
     return eInvalidIndex;
   m_corners[index] = point;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "db/core/DbFinitePrivate.h"
 #include "ge/GeMatrix3d.h"
 
 ODDB_DEFINE_MEMBERS(OdDbLeader, OdDbCurve, L"LEADER")
@@ -21,6 +22,8 @@ OdGePoint3d OdDbLeader::vertexAt(int index) const
 
 bool OdDbLeader::appendVertex(const OdGePoint3d& point)
 {
+  if (!odDbAllFinite(point))
+    return false;
   m_vertices.append(point);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbCurveMath.h"
 #include "ge/GeMatrix3d.h"
 
@@ -14,6 +15,7 @@ OdGePoint3d OdDbLine::startPoint() const
 
 void OdDbLine::setStartPoint(const OdGePoint3d& point)
 {
+  odDbRequireFinite(point);
   m_start = point;
 }
 
@@ -24,6 +26,7 @@ OdGePoint3d OdDbLine::endPoint() const
 
 void OdDbLine::setEndPoint(const OdGePoint3d& point)
 {
+  odDbRequireFinite(point);
   m_end = point;
 }
 
@@ -34,6 +37,7 @@ OdGeVector3d OdDbLine::normal() const
 
 void OdDbLine::setNormal(const OdGeVector3d& normal)
 {
+  odDbRequireFinite(normal);
   m_normal = normal.normal();
 }
 
@@ -44,6 +48,7 @@ double OdDbLine::thickness() const
 
 void OdDbLine::setThickness(double thickness)
 {
+  odDbRequireFinite(thickness);
   m_thickness = thickness;
 }
 

@@ -1,5 +1,6 @@
 #include "db/entities/DbPoint.h"
 
+#include "db/core/DbFinitePrivate.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
 
@@ -12,6 +13,7 @@ OdGePoint3d OdDbPoint::position() const
 
 void OdDbPoint::setPosition(const OdGePoint3d& position)
 {
+  odDbRequireFinite(position);
   m_position = position;
 }
 
@@ -22,6 +24,7 @@ OdGeVector3d OdDbPoint::normal() const
 
 void OdDbPoint::setNormal(const OdGeVector3d& normal)
 {
+  odDbRequireFinite(normal);
   m_normal = normal.normal();
 }
 
@@ -32,6 +35,7 @@ double OdDbPoint::thickness() const
 
 void OdDbPoint::setThickness(double thickness)
 {
+  odDbRequireFinite(thickness);
   m_thickness = thickness;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbCurveMath.h"
 #include "ge/GeMatrix3d.h"
 
@@ -15,18 +16,21 @@ void OdDbPolyline::getPointAt(unsigned int index, OdGePoint3d& point) const
 
 void OdDbPolyline::setPointAt(unsigned int index, const OdGePoint2d& point)
 {
+  odDbRequireFinite(point);
   vertex(index);
   m_vertices[index].point = point;
 }
 
 void OdDbPolyline::setBulgeAt(unsigned int index, double bulge)
 {
+  odDbRequireFinite(bulge);
   vertex(index);
   m_vertices[index].bulge = bulge;
 }
 
 void OdDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth)
 {
+  odDbRequireFinite(startWidth, endWidth);
   vertex(index);
   m_vertices[index].startWidth = startWidth;
   m_vertices[index].endWidth = endWidth;
@@ -42,6 +46,7 @@ double OdDbPolyline::getConstantWidth() const
 
 void OdDbPolyline::setConstantWidth(double width)
 {
+  odDbRequireFinite(width);
   m_constantWidth = width;
   for (Vertex& v : m_vertices)
     v.startWidth = v.endWidth = width;
@@ -147,6 +152,7 @@ bool OdDbPolyline::onSegAt(unsigned int index, const OdGePoint2d& point, double&
 void OdDbPolyline::addVertexAt(unsigned int index, const OdGePoint2d& point, double bulge, double startWidth,
                                double endWidth)
 {
+  odDbRequireFinite(point, bulge, startWidth, endWidth);
   Vertex v;
   v.point = point;
   v.bulge = bulge;
@@ -178,11 +184,13 @@ OdGeVector3d OdDbPolyline::normal() const
 
 void OdDbPolyline::setNormal(const OdGeVector3d& normal)
 {
+  odDbRequireFinite(normal);
   setFrame(normal.normal());
 }
 
 void OdDbPolyline::setFrame(const OdGeVector3d& normal)
 {
+  odDbRequireFinite(normal);
   m_normal = normal;
   m_toWorld = OdGeMatrix3d::planeToWorld(normal);
 }
@@ -194,6 +202,7 @@ double OdDbPolyline::elevation() const
 
 void OdDbPolyline::setElevation(double elevation)
 {
+  odDbRequireFinite(elevation);
   m_elevation = elevation;
 }
 
@@ -204,6 +213,7 @@ double OdDbPolyline::thickness() const
 
 void OdDbPolyline::setThickness(double thickness)
 {
+  odDbRequireFinite(thickness);
   m_thickness = thickness;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbCurveMath.h"
 #include "db/entities/DbSplineFit.h"
 #include "ge/GeMatrix3d.h"
@@ -118,6 +119,7 @@ void OdDbSpline::setNurbsData(int degree, bool rational, bool closed, bool perio
                               const OdGePoint3dArray& controlPoints, const OdGeDoubleArray& knots,
                               const OdGeDoubleArray& weights, double controlPtTol, double knotTol)
 {
+  odDbRequireFinite(controlPoints, knots, weights, controlPtTol, knotTol);
   std::vector<double> w = rational ? toVector(weights) : std::vector<double>();
   std::vector<double> k = toVector(knots);
   if ((rational && w.empty()) || !isBSpline(degree, controlPoints.size(), k, w))
@@ -168,6 +170,7 @@ void OdDbSpline::setFitData(const OdGePoint3dArray& fitPoints, int, double fitTo
                             const OdGeVector3d& startTangent, const OdGeVector3d& endTangent,
                             KnotParameterization knotParam)
 {
+  odDbRequireFinite(fitPoints, fitTolerance, startTangent, endTangent);
   const std::vector<OdGePoint3d> points = toVector(fitPoints);
   OdDbSplineFit::Frame frame;
   if (!OdDbSplineFit::interpolate(points, startTangent, endTangent, frame))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "db/core/DbFinitePrivate.h"
 #include "ge/GeMatrix3d.h"
 #include "root/OdError.h"
 
@@ -37,17 +38,17 @@ void putBox(OdGePoint3dArray& points, const OdGePoint3d& topLeft, const OdGeVect
 } // namespace
 
 OdGePoint3d OdDbText::position() const { return m_position; }
-void OdDbText::setPosition(const OdGePoint3d& position) { m_position = position; }
+void OdDbText::setPosition(const OdGePoint3d& position) { m_position = odDbFinite(position); }
 double OdDbText::height() const { return m_height; }
-void OdDbText::setHeight(double height) { m_height = height; }
+void OdDbText::setHeight(double height) { m_height = odDbFinite(height); }
 double OdDbText::rotation() const { return m_rotation; }
-void OdDbText::setRotation(double rotation) { m_rotation = rotation; }
+void OdDbText::setRotation(double rotation) { m_rotation = odDbFinite(rotation); }
 double OdDbText::widthFactor() const { return m_widthFactor; }
-void OdDbText::setWidthFactor(double factor) { m_widthFactor = factor; }
+void OdDbText::setWidthFactor(double factor) { m_widthFactor = odDbFinite(factor); }
 OdString OdDbText::textString() const { return m_text; }
 void OdDbText::setTextString(const OdString& text) { m_text = text; }
 OdGeVector3d OdDbText::normal() const { return m_normal; }
-void OdDbText::setNormal(const OdGeVector3d& normal) { m_normal = unitOrThrow(normal); }
+void OdDbText::setNormal(const OdGeVector3d& normal) { m_normal = unitOrThrow(odDbFinite(normal)); }
 
 void OdDbText::getBoundingPoints(OdGePoint3dArray& points) const
 {
@@ -59,11 +60,11 @@ void OdDbText::getBoundingPoints(OdGePoint3dArray& points) const
 }
 
 OdGePoint3d OdDbMText::location() const { return m_location; }
-void OdDbMText::setLocation(const OdGePoint3d& location) { m_location = location; }
+void OdDbMText::setLocation(const OdGePoint3d& location) { m_location = odDbFinite(location); }
 double OdDbMText::textHeight() const { return m_height; }
-void OdDbMText::setTextHeight(double height) { m_height = height; }
+void OdDbMText::setTextHeight(double height) { m_height = odDbFinite(height); }
 double OdDbMText::width() const { return m_width; }
-void OdDbMText::setWidth(double width) { m_width = width; }
+void OdDbMText::setWidth(double width) { m_width = odDbFinite(width); }
 OdDbMText::AttachmentPoint OdDbMText::attachment() const { return m_attachment; }
 void OdDbMText::setAttachment(AttachmentPoint attachment) { m_attachment = attachment; }
 OdGeVector3d OdDbMText::direction() const { return m_direction; }
@@ -73,12 +74,14 @@ OdGeVector3d OdDbMText::normal() const { return m_normal; }
 
 void OdDbMText::setDirection(const OdGeVector3d& direction)
 {
+  odDbRequireFinite(direction);
   const OdGeVector3d inPlane = direction - m_normal * direction.dotProduct(m_normal);
   m_direction = unitOrThrow(inPlane);
 }
 
 void OdDbMText::setNormal(const OdGeVector3d& normal)
 {
+  odDbRequireFinite(normal);
   m_normal = unitOrThrow(normal);
   const OdGeVector3d inPlane = m_direction - m_normal * m_direction.dotProduct(m_normal);
   m_direction = inPlane.isZeroLength() ? OdGeMatrix3d::planeToWorld(m_normal) * OdGeVector3d::kXAxis

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbCurveMath.h"
 #include "ge/GeMatrix3d.h"
 
@@ -12,6 +13,7 @@ OdGePoint3d OdDbUnboundedLine::basePoint() const
 
 void OdDbUnboundedLine::setBasePoint(const OdGePoint3d& point)
 {
+  odDbRequireFinite(point);
   m_base = point;
 }
 
@@ -22,6 +24,7 @@ OdGeVector3d OdDbUnboundedLine::unitDir() const
 
 void OdDbUnboundedLine::setUnitDir(const OdGeVector3d& direction)
 {
+  odDbRequireFinite(direction);
   m_dir = direction.normal();
 }
 

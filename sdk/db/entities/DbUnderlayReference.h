@@ -22,14 +22,14 @@ public:
 
   // Where the underlay's origin lies, in world coordinates.
   OdGePoint3d position() const { return m_position; }
-  void setPosition(const OdGePoint3d& position) { m_position = position; }
+  void setPosition(const OdGePoint3d& position);
   // Along the underlay's own axes; 1 each by default. eInvalidInput for a
   // zero factor, which would flatten it past undoing.
   OdGeScale3d scaleFactors() const { return m_scale; }
   OdResult setScaleFactors(const OdGeScale3d& scale);
   // Radians about the normal.
   double rotation() const { return m_rotation; }
-  void setRotation(double rotation) { m_rotation = rotation; }
+  void setRotation(double rotation);
   // The plane the underlay lies in (+Z by default), kept of unit length.
   OdGeVector3d normal() const { return m_normal; }
   void setNormal(const OdGeVector3d& normal);
@@ -40,7 +40,7 @@ public:
   // The boundary in the underlay's own coordinates: two corners of a
   // rectangle, or a polygon, kept as given.
   const OdGePoint2dArray& clipBoundary() const { return m_clipBoundary; }
-  void setClipBoundary(const OdGePoint2dArray& boundary) { m_clipBoundary = boundary; }
+  void setClipBoundary(const OdGePoint2dArray& boundary);
   // Whether the boundary clips; off until set.
   bool isClipped() const { return hasFlag(kClipped); }
   void setIsClipped(bool clipped) { setFlag(kClipped, clipped); }

@@ -1,5 +1,6 @@
 #include "db/entities/DbVertex.h"
 
+#include "db/core/DbFinitePrivate.h"
 #include "ge/GeMatrix3d.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbVertex, OdDbEntity)
@@ -23,6 +24,7 @@ OdGePoint3d OdDb2dVertex::position() const
 
 void OdDb2dVertex::setPosition(const OdGePoint3d& position)
 {
+  odDbRequireFinite(position);
   m_position = position;
 }
 
@@ -33,6 +35,7 @@ double OdDb2dVertex::bulge() const
 
 void OdDb2dVertex::setBulge(double bulge)
 {
+  odDbRequireFinite(bulge);
   m_bulge = bulge;
 }
 
@@ -43,6 +46,7 @@ double OdDb2dVertex::startWidth() const
 
 void OdDb2dVertex::setStartWidth(double width)
 {
+  odDbRequireFinite(width);
   m_startWidth = width;
 }
 
@@ -53,6 +57,7 @@ double OdDb2dVertex::endWidth() const
 
 void OdDb2dVertex::setEndWidth(double width)
 {
+  odDbRequireFinite(width);
   m_endWidth = width;
 }
 
@@ -68,6 +73,7 @@ double OdDb2dVertex::tangent() const
 
 void OdDb2dVertex::setTangent(double tangent)
 {
+  odDbRequireFinite(tangent);
   m_tangent = tangent;
 }
 
@@ -98,6 +104,7 @@ OdGePoint3d OdDb3dPolylineVertex::position() const
 
 void OdDb3dPolylineVertex::setPosition(const OdGePoint3d& position)
 {
+  odDbRequireFinite(position);
   m_position = position;
 }
 

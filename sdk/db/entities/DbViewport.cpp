@@ -3,29 +3,30 @@
 #include <cmath>
 
 #include "db/core/DbDatabase.h"
+#include "db/core/DbFinitePrivate.h"
 #include "db/objects/DbObjectContextCollection.h"
 #include "db/objects/DbObjectContextManager.h"
 
 ODDB_DEFINE_MEMBERS(OdDbViewport, OdDbEntity, L"VIEWPORT")
 
 OdGePoint3d OdDbViewport::centerPoint() const { return m_center; }
-void OdDbViewport::setCenterPoint(const OdGePoint3d& center) { m_center = center; }
+void OdDbViewport::setCenterPoint(const OdGePoint3d& center) { m_center = odDbFinite(center); }
 double OdDbViewport::width() const { return m_width; }
-void OdDbViewport::setWidth(double width) { m_width = width; }
+void OdDbViewport::setWidth(double width) { m_width = odDbFinite(width); }
 double OdDbViewport::height() const { return m_height; }
-void OdDbViewport::setHeight(double height) { m_height = height; }
+void OdDbViewport::setHeight(double height) { m_height = odDbFinite(height); }
 OdGePoint2d OdDbViewport::viewCenter() const { return m_viewCenter; }
-void OdDbViewport::setViewCenter(const OdGePoint2d& center) { m_viewCenter = center; }
+void OdDbViewport::setViewCenter(const OdGePoint2d& center) { m_viewCenter = odDbFinite(center); }
 double OdDbViewport::viewHeight() const { return m_viewHeight; }
-void OdDbViewport::setViewHeight(double height) { m_viewHeight = height; }
+void OdDbViewport::setViewHeight(double height) { m_viewHeight = odDbFinite(height); }
 OdGeVector3d OdDbViewport::viewDirection() const { return m_viewDirection; }
-void OdDbViewport::setViewDirection(const OdGeVector3d& direction) { m_viewDirection = direction; }
+void OdDbViewport::setViewDirection(const OdGeVector3d& direction) { m_viewDirection = odDbFinite(direction); }
 OdGePoint3d OdDbViewport::viewTarget() const { return m_viewTarget; }
-void OdDbViewport::setViewTarget(const OdGePoint3d& target) { m_viewTarget = target; }
+void OdDbViewport::setViewTarget(const OdGePoint3d& target) { m_viewTarget = odDbFinite(target); }
 double OdDbViewport::twistAngle() const { return m_twist; }
-void OdDbViewport::setTwistAngle(double angle) { m_twist = angle; }
+void OdDbViewport::setTwistAngle(double angle) { m_twist = odDbFinite(angle); }
 double OdDbViewport::lensLength() const { return m_lensLength; }
-void OdDbViewport::setLensLength(double length) { m_lensLength = length; }
+void OdDbViewport::setLensLength(double length) { m_lensLength = odDbFinite(length); }
 
 double OdDbViewport::customScale() const
 {
@@ -131,5 +132,6 @@ void OdDbViewport::getUcs(OdGePoint3d& origin, OdGeVector3d& xAxis,
 void OdDbViewport::setUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis,
                           const OdGeVector3d& yAxis)
 {
+  odDbRequireFinite(origin, xAxis, yAxis);
   m_ucs.set(origin, xAxis, yAxis);
 }

@@ -1,6 +1,7 @@
 #include "db/tables/DbBlockTableRecord.h"
 
 #include "db/core/DbDatabase.h"
+#include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbViewport.h"
 
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbObjectIterator, OdDbIdIterator)
@@ -70,5 +71,6 @@ OdGePoint3d OdDbBlockTableRecord::origin() const
 
 void OdDbBlockTableRecord::setOrigin(const OdGePoint3d& origin)
 {
+  odDbRequireFinite(origin);
   m_origin = origin;
 }

@@ -14,10 +14,10 @@ public:
   // The gap between a dimension's origin points and its extension lines;
   // 0.0625 until set, the DXF default (D-143).
   double dimexo() const { return m_dimexo; }
-  void setDimexo(double dimexo) { m_dimexo = dimexo; }
+  void setDimexo(double dimexo);
   // How far extension lines run past the dimension line; 0.18 until set.
   double dimexe() const { return m_dimexe; }
-  void setDimexe(double dimexe) { m_dimexe = dimexe; }
+  void setDimexe(double dimexe);
 
 private:
   double m_dimexo = kDefaultDimexo;

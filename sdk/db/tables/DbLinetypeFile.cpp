@@ -1,4 +1,5 @@
 // Linetypes from .lin files (D-146).
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@ struct LinetypeDefinition
   OdString name;
   OdString description;
   std::vector<double> dashes;
+  // False for a pattern with a number that is not finite ("nan", "inf").
+  bool finite = true;
 };
 
 std::string fileText(const OdString& fileName)
@@ -59,17 +62,18 @@ QStringList patternElements(const QString& line)
 }
 
 // Simple dashes only: text and shape elements in brackets are passed over.
-std::vector<double> dashesOf(const QString& pattern)
+void readDashes(const QString& pattern, LinetypeDefinition& definition)
 {
-  std::vector<double> dashes;
+  definition.dashes.clear();
+  definition.finite = true;
   for (const QString& element : patternElements(pattern))
   {
     bool isNumber = false;
     const double length = element.toDouble(&isNumber);
     if (isNumber)
-      dashes.push_back(length);
+      definition.dashes.push_back(length);
+    definition.finite = definition.finite && !(isNumber && !std::isfinite(length));
   }
-  return dashes;
 }
 
 std::vector<LinetypeDefinition> definitionsOf(const std::string& bytes)
@@ -94,13 +98,17 @@ std::vector<LinetypeDefinition> definitionsOf(const std::string& bytes)
     // A pattern may go on over lines that end in a comma.
     pending += line;
     if (!pending.endsWith(QLatin1Char(',')))
-      definitions.back().dashes = dashesOf(std::exchange(pending, QString()));
+      readDashes(std::exchange(pending, QString()), definitions.back());
   }
   return definitions;
 }
 
+// Throws OdError(eInvalidInput) for a definition whose numbers are not all
+// finite or whose pattern length is not.
 OdDbLinetypeTableRecordPtr recordOf(const LinetypeDefinition& definition)
 {
+  if (!definition.finite)
+    throw OdError(eInvalidInput, L"The linetype " + definition.name + L" has a number that is not finite");
   const OdDbLinetypeTableRecordPtr pRecord = OdDbLinetypeTableRecord::createObject();
   pRecord->setName(definition.name);
   pRecord->setComments(definition.description);
@@ -114,6 +122,24 @@ OdDbLinetypeTableRecordPtr recordOf(const LinetypeDefinition& definition)
   pRecord->setPatternLength(length);
   return pRecord;
 }
+
+void loadDefinition(OdDbSymbolTable& table, const LinetypeDefinition& definition,
+                    OdDb::DuplicateLinetypeLoading dlt)
+{
+  const OdDbLinetypeTableRecordPtr pOld =
+    OdDbLinetypeTableRecord::cast(table.getAt(definition.name, OdDb::kForWrite));
+  if (pOld.isNull())
+    table.add(recordOf(definition));
+  else if (dlt == OdDb::kDltReplace)
+  {
+    const OdDbLinetypeTableRecordPtr pNew = recordOf(definition);
+    pOld->setComments(pNew->comments());
+    pOld->setNumDashes(pNew->numDashes());
+    for (int i = 0; i < pNew->numDashes(); ++i)
+      pOld->setDashLengthAt(i, pNew->dashLengthAt(i));
+    pOld->setPatternLength(pNew->patternLength());
+  }
+}
 } // namespace
 
 OdResult OdDbDatabase::loadLineTypeFile(const OdString& ltName, const OdString& fileName,
@@ -123,24 +149,24 @@ OdResult OdDbDatabase::loadLineTypeFile(const OdString& ltName, const OdString& 
   const OdDbSymbolTablePtr pTable = getLinetypeTableId().safeOpenObject(OdDb::kForWrite);
   const bool all = ltName == OdString(L"*");
   bool found = false;
+  OdResult refused = eOk;
   for (const LinetypeDefinition& definition : definitions)
   {
     if (!all && definition.name.iCompare(ltName) != 0)
       continue;
     found = true;
-    const OdDbLinetypeTableRecordPtr pOld =
-      OdDbLinetypeTableRecord::cast(pTable->getAt(definition.name, OdDb::kForWrite));
-    if (pOld.isNull())
-      pTable->add(recordOf(definition));
-    else if (dlt == OdDb::kDltReplace)
+    // A definition the table cannot take (no name, a number that is not
+    // finite) is left out and its reason answered; the others load.
+    try
     {
-      const OdDbLinetypeTableRecordPtr pNew = recordOf(definition);
-      pOld->setComments(pNew->comments());
-      pOld->setNumDashes(pNew->numDashes());
-      for (int i = 0; i < pNew->numDashes(); ++i)
-        pOld->setDashLengthAt(i, pNew->dashLengthAt(i));
-      pOld->setPatternLength(pNew->patternLength());
+      loadDefinition(*pTable, definition, dlt);
+    }
+    catch (const OdError& error)
+    {
+      refused = refused == eOk ? error.code() : refused;
     }
   }
+  if (refused != eOk)
+    return refused;
   return found ? eOk : eKeyNotFound;
 }

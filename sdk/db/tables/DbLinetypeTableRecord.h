@@ -16,10 +16,10 @@ public:
   int numDashes() const { return int(m_dashes.size()); }
   void setNumDashes(int count) { m_dashes.resize(std::size_t(count < 0 ? 0 : count), 0.0); }
   double dashLengthAt(int index) const { return m_dashes.at(std::size_t(index)); }
-  void setDashLengthAt(int index, double length) { m_dashes.at(std::size_t(index)) = length; }
+  void setDashLengthAt(int index, double length);
   // The sum of the dashes' absolute lengths, kept as set.
   double patternLength() const { return m_patternLength; }
-  void setPatternLength(double length) { m_patternLength = length; }
+  void setPatternLength(double length);
 
 private:
   OdString m_comments;

@@ -1,6 +1,8 @@
 // One of the nine symbol tables: records in the order they were added, found
 // by name without regard to case (D-64).
 #pragma once
+#include <memory>
+
 #include "SdkExport.h"
 #include "db/ids/DbIdIterator.h"
 #include "db/tables/DbSymbolTableRecord.h"
@@ -44,8 +46,26 @@ public:
 
 private:
   friend class OdDbDxfLoader;
+  friend class OdDbSymbolTableRecord;
+  // Keeps the index up when a record it holds changes its name.
+  void recordRenamed(const OdDbObjectId& recordId, const OdString& from, const OdString& to);
+
   OdDbObjectIdArray m_records;
   const OdRxClass* m_pRecordClass = nullptr;
+
+  // The records by name (D-420): made on the first look-up, taking in the
+  // records appended since at each, and told of renames. A copy of the
+  // table makes its own.
+  class NameIndex;
+  struct NameIndexSlot
+  {
+    NameIndexSlot();
+    NameIndexSlot(const NameIndexSlot&);
+    NameIndexSlot& operator=(const NameIndexSlot&);
+    ~NameIndexSlot();
+    std::unique_ptr<NameIndex> pIndex;
+  };
+  mutable NameIndexSlot m_index;
 
   // The database makes its nine tables each for one kind of record.
   friend class OdDbDatabase;

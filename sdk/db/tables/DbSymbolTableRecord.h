@@ -15,8 +15,13 @@ public:
 
 protected:
   OdDbSymbolTableRecord() = default;
+  OdDbSymbolTableRecord(const OdDbSymbolTableRecord&) = default;
+  // A copy's name, told to the table as a rename.
+  OdDbSymbolTableRecord& operator=(const OdDbSymbolTableRecord& other);
 
 private:
+  void rename(const OdString& name);
+
   OdString m_name;
 };
 

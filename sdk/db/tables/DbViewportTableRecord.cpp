@@ -1,5 +1,7 @@
 #include "db/tables/DbViewportTableRecord.h"
 
+#include "db/core/DbFinitePrivate.h"
+
 ODDB_DEFINE_MEMBERS(OdDbViewportTableRecord, OdDbSymbolTableRecord, L"VPORT")
 
 OdDb::RenderMode OdDbViewportTableRecord::renderMode() const
@@ -21,6 +23,7 @@ void OdDbViewportTableRecord::getUcs(OdGePoint3d& origin, OdGeVector3d& xAxis,
 void OdDbViewportTableRecord::setUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis,
                                      const OdGeVector3d& yAxis)
 {
+  odDbRequireFinite(origin, xAxis, yAxis);
   m_ucs.set(origin, xAxis, yAxis);
 }
 

@@ -2,6 +2,8 @@
 // automatic dimension split switch of the drawings ezdxf wrote.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
+
 #include "core/WyString.h"
 #include "db/objects/DbDictionary.h"
 #include "db/objects/DbDictionaryVar.h"
@@ -12,6 +14,7 @@
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
 #include "support/DxfFixture.h"
+#include "support/FileContent.h"
 
 namespace
 {
@@ -78,6 +81,23 @@ TEST_F(LinetypesTest, LoadedPatternsAreWhatEzdxfRead)
   pDb->setMEASUREMENT(1);
   CWyUtils::LoadLineType(pDb.get(), {L"CENTER", L"DASHDOT2", L"DIVIDEX2"});
   EXPECT_TRUE(DbTest::sameAsGolden("refs/ours_linetypes.dxf", odDbWriteDxf(*pDb, OdDb::vAC32)));
+}
+
+TEST_F(LinetypesTest, DefinitionsTheTableRefusesLeaveNoLinetype)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("mm.lin"));
+  ASSERT_TRUE(writeFile(path, "*,nameless\nA,.5,-.25\n*NOTANUMBER,nan\nA,nan,-.25\n*FINE,fine\nA,.5,-.25\n"));
+  m_host.services.m_foundFiles["mm.lin"] = path;
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  pDb->setMEASUREMENT(1);
+  OdArray<OdDbObjectId> ids;
+  ASSERT_NO_THROW(ids = CWyUtils::LoadLineType(pDb.get(), {L"", L"NOTANUMBER", L"FINE"}));
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_TRUE(ids[0].isNull());
+  EXPECT_TRUE(ids[1].isNull());
+  EXPECT_FALSE(ids[2].isNull());
 }
 
 TEST(AutoSplitDim, TheSwitchIsOnUnlessTheDrawingTurnsItOff)

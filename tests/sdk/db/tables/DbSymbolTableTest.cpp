@@ -192,3 +192,42 @@ TEST(DbSymbolTableTest, EachTableHoldsItsOwnKindOfRecord_D74)
   const OdDbSymbolTablePtr pLoose = OdDbSymbolTable::createObject();
   EXPECT_EQ(pLoose->recordClass(), nullptr);
 }
+
+TEST(DbSymbolTableTest, LookUpsFollowRenamesCopiesAndUndo_D420)
+{
+  const OdDbDatabasePtr pDb = newDatabase();
+  const OdDbObjectId walls = addLayer(pDb, L"Walls");
+  const OdDbSymbolTablePtr pLayers = layers(pDb);
+  ASSERT_EQ(pLayers->getAt(L"walls"), walls);
+  // A name looked up before a rename is the record's no more.
+  OdDbSymbolTableRecordPtr(walls.safeOpenObject(OdDb::kForWrite))->setName(L"Floors");
+  EXPECT_TRUE(pLayers->getAt(L"Walls").isNull());
+  EXPECT_EQ(pLayers->getAt(L"FLOORS"), walls);
+  // A record renamed before it is added is found by its name then.
+  const OdDbLayerTableRecordPtr pRoofs = OdDbLayerTableRecord::createObject();
+  pRoofs->setName(L"Attic");
+  pRoofs->setName(L"Roofs");
+  const OdDbObjectId roofs = pLayers->add(pRoofs);
+  EXPECT_EQ(pLayers->getAt(L"roofs"), roofs);
+  EXPECT_TRUE(pLayers->getAt(L"Attic").isNull());
+  // Undo gives a record its old name back by copy.
+  pDb->startUndoRecord();
+  OdDbSymbolTableRecordPtr(roofs.safeOpenObject(OdDb::kForWrite))->setName(L"Eaves");
+  EXPECT_EQ(pLayers->getAt(L"Eaves"), roofs);
+  pDb->undo();
+  EXPECT_EQ(pLayers->getAt(L"Roofs"), roofs);
+  EXPECT_TRUE(pLayers->getAt(L"Eaves").isNull());
+  // An erased record and a new one of its name: the live one, or the first
+  // when erased ones count.
+  roofs.safeOpenObject(OdDb::kForWrite)->erase();
+  const OdDbObjectId again = addLayer(pDb, L"ROOFS");
+  EXPECT_EQ(pLayers->getAt(L"Roofs"), again);
+  EXPECT_EQ(pLayers->getAt(L"Roofs", true), roofs);
+  // Two records swapping names.
+  OdDbSymbolTableRecordPtr(walls.safeOpenObject(OdDb::kForWrite))->setName(L"Swap");
+  OdDbSymbolTableRecordPtr(again.safeOpenObject(OdDb::kForWrite))->setName(L"Floors");
+  OdDbSymbolTableRecordPtr(walls.safeOpenObject(OdDb::kForWrite))->setName(L"Roofs");
+  EXPECT_EQ(pLayers->getAt(L"Floors"), again);
+  EXPECT_EQ(pLayers->getAt(L"Roofs"), walls);
+  EXPECT_TRUE(pLayers->getAt(L"Swap").isNull());
+}

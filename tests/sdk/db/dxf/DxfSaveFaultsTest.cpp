@@ -1,0 +1,440 @@
+// Files that once lost data on a save or stopped the reader: sections written
+// again and again, forward block names, values that are not finite, degrees
+// beside the wrong frame, escapes that end the text, byte-order marks and
+// counts that size allocations, and saves that are no fixed point (D-420 to
+// D-426).
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "db/core/DbFileType.h"
+#include "db/core/DbHostAppServices.h"
+#include "db/core/DbThumbnailImage.h"
+#include "db/dxf/DbDxfIo.h"
+#include "db/dxf/DbDxfMappers.h"
+#include "db/entities/DbBlockReference.h"
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
+#include "db/entities/DbFace.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbPolyline.h"
+#include "db/entities/DbSpline.h"
+#include "db/entities/DbText.h"
+#include "db/entities/DbViewport.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/tables/DbDimStyleTableRecord.h"
+#include "db/tables/DbLinetypeTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
+#include "root/OdStreamBuf.h"
+#include "support/DbTestUtil.h"
+#include "support/DxfTestUtil.h"
+#include "support/FileContent.h"
+
+namespace
+{
+using DxfTest::Group;
+using DxfTest::groupsOf;
+using DxfTest::load;
+
+std::string drawingOf(const std::string& entities, const std::string& version = "AC1015")
+{
+  return "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n" + version + "\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+         entities + "0\nENDSEC\n0\nEOF\n";
+}
+
+std::string saved(const OdDbDatabase& db)
+{
+  return odDbWriteDxf(db, db.originalFileVersion());
+}
+
+// The text saved loads strictly and saves to the same bytes.
+std::string expectStableSave(const OdDbDatabase& db)
+{
+  const std::string first = saved(db);
+  OdDbDatabasePtr pAgain;
+  EXPECT_NO_THROW(pAgain = load(first));
+  if (!pAgain.isNull())
+  {
+    EXPECT_TRUE(saved(*pAgain) == first);
+  }
+  return first;
+}
+
+// The values of the groups of the code in the records of the type.
+std::vector<std::string> valuesIn(const std::string& text, const char* type, int code)
+{
+  std::vector<std::string> values;
+  bool inside = false;
+  for (const Group& group : groupsOf(text))
+  {
+    if (group.code == 0)
+      inside = group.value == type;
+    else if (inside && group.code == code)
+      values.push_back(group.value);
+  }
+  return values;
+}
+
+OdDbEntityPtr firstEntity(const OdDbDatabase& db)
+{
+  const OdDbBlockTableRecordPtr pSpace = db.getModelSpaceId().safeOpenObject();
+  return pSpace->newIterator()->entity();
+}
+
+const std::string kLine =
+  "0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n1\n20\n2\n30\n0\n11\n3\n21\n4\n31\n0\n";
+} // namespace
+
+TEST(DxfSaveFaults, WritesEachUnknownSectionOnce)
+{
+  std::string text = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n";
+  for (const char* payload : {"first", "second", "third"})
+    text += std::string("0\nSECTION\n2\nACDSDATA\n0\nACDSRECORD\n1\n") + payload + "\n0\nENDSEC\n";
+  text += "0\nSECTION\n2\nENTITIES\n" + kLine + "0\nENDSEC\n0\nEOF\n";
+  const std::string written = expectStableSave(*load(text));
+  EXPECT_EQ(valuesIn(written, "ACDSRECORD", 1), (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST(DxfSaveFaults, NamesAnR12BlockInsertedBeforeItsDefinition)
+{
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n"
+    "0\nBLOCK\n8\n0\n2\nOUTER\n70\n0\n10\n0\n20\n0\n30\n0\n3\nOUTER\n"
+    "0\nINSERT\n8\n0\n2\nINNER\n10\n1\n20\n2\n30\n0\n0\nENDBLK\n8\n0\n"
+    "0\nBLOCK\n8\n0\n2\nINNER\n70\n0\n10\n0\n20\n0\n30\n0\n3\nINNER\n"
+    "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nOUTER\n10\n0\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n";
+  const OdDbDatabasePtr pDb = load(text);
+  const OdDbSymbolTablePtr pBlocks = pDb->getBlockTableId().safeOpenObject();
+  const OdDbBlockTableRecordPtr pOuter = pBlocks->getAt(L"OUTER", OdDb::kForRead);
+  ASSERT_FALSE(pOuter.isNull());
+  const OdDbBlockReferencePtr pInner = OdDbBlockReference::cast(pOuter->newIterator()->entity());
+  ASSERT_FALSE(pInner.isNull());
+  EXPECT_EQ(pInner->blockTableRecord(), pBlocks->getAt(L"INNER"));
+  EXPECT_EQ(valuesIn(expectStableSave(*pDb), "INSERT", 2), (std::vector<std::string>{"INNER", "OUTER"}));
+}
+
+namespace
+{
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// A setter given a value that is not finite, and whether the entity kept
+// what it had.
+struct Refusal
+{
+  const char* name;
+  std::function<OdResult(double bad)> set;
+  std::function<bool()> unchanged;
+};
+
+OdResult thrown(const std::function<void()>& call)
+{
+  return errorOf(call);
+}
+} // namespace
+
+TEST(DxfSaveFaults, SettersRefuseValuesThatAreNotFinite_D422)
+{
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  const OdDbLinePtr pLine = OdDbLine::createObject();
+  pLine->setStartPoint(OdGePoint3d(1, 2, 3));
+  const OdDbCirclePtr pCircle = OdDbCircle::createObject();
+  pCircle->setRadius(2.0);
+  const OdDbBlockReferencePtr pInsert = OdDbBlockReference::createObject();
+  const OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();
+  pPolyline->addVertexAt(0, OdGePoint2d(0, 0));
+  const OdDbTextPtr pText = OdDbText::createObject();
+  pText->setHeight(2.5);
+  const OdDbEllipsePtr pEllipse = OdDbEllipse::createObject();
+  const OdDbFacePtr pFace = OdDbFace::createObject();
+  const OdDbViewportPtr pViewport = OdDbViewport::createObject();
+  pViewport->setWidth(4.0);
+  const OdDbSplinePtr pSpline = OdDbSpline::createObject();
+  const OdDbDimStyleTableRecordPtr pStyle = OdDbDimStyleTableRecord::createObject();
+  pStyle->setDimexo(0.625);
+  const OdDbLinetypeTableRecordPtr pLinetype = OdDbLinetypeTableRecord::createObject();
+  pLinetype->setNumDashes(1);
+  pLinetype->setDashLengthAt(0, 0.5);
+  const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
+  const std::vector<Refusal> refusals = {
+    {"line start", [&](double v) { return thrown([&] { pLine->setStartPoint(OdGePoint3d(v, 0, 0)); }); },
+     [&] { return pLine->startPoint() == OdGePoint3d(1, 2, 3); }},
+    {"line thickness", [&](double v) { return thrown([&] { pLine->setThickness(v); }); },
+     [&] { return pLine->thickness() == 0.0; }},
+    {"circle radius", [&](double v) { return thrown([&] { pCircle->setRadius(v); }); },
+     [&] { return pCircle->radius() == 2.0; }},
+    {"circle normal", [&](double v) { return thrown([&] { pCircle->setNormal(OdGeVector3d(0, v, 1)); }); },
+     [&] { return pCircle->normal() == OdGeVector3d::kZAxis; }},
+    {"insert position", [&](double v) { return thrown([&] { pInsert->setPosition(OdGePoint3d(0, 0, v)); }); },
+     [&] { return pInsert->position() == OdGePoint3d::kOrigin; }},
+    {"insert rotation", [&](double v) { return thrown([&] { pInsert->setRotation(v); }); },
+     [&] { return pInsert->rotation() == 0.0; }},
+    {"insert scale", [&](double v) { return pInsert->setScaleFactors(OdGeScale3d(1, v, 1)); },
+     [&] { return pInsert->scaleFactors().sy == 1.0; }},
+    {"polyline vertex", [&](double v) { return thrown([&] { pPolyline->addVertexAt(1, OdGePoint2d(v, 0)); }); },
+     [&] { return pPolyline->numVerts() == 1; }},
+    {"polyline bulge", [&](double v) { return thrown([&] { pPolyline->setBulgeAt(0, v); }); },
+     [&] { return pPolyline->getBulgeAt(0) == 0.0; }},
+    {"text height", [&](double v) { return thrown([&] { pText->setHeight(v); }); },
+     [&] { return pText->height() == 2.5; }},
+    {"ellipse", [&](double v) {
+       return pEllipse->set(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, OdGeVector3d(v, 0, 0), 0.5);
+     },
+     [&] { return pEllipse->radiusRatio() == OdDbEllipse::createObject()->radiusRatio(); }},
+    {"face corner", [&](double v) { return pFace->setVertexAt(0, OdGePoint3d(v, v, v)); },
+     [&] {
+       OdGePoint3d corner;
+       return pFace->getVertexAt(0, corner) == eOk && corner == OdGePoint3d::kOrigin;
+     }},
+    {"viewport width", [&](double v) { return thrown([&] { pViewport->setWidth(v); }); },
+     [&] { return pViewport->width() == 4.0; }},
+    {"spline fit points",
+     [&](double v) {
+       OdGePoint3dArray points;
+       points.append(OdGePoint3d(0, 0, 0));
+       points.append(OdGePoint3d(1, v, 0));
+       points.append(OdGePoint3d(2, 0, 0));
+       return thrown([&] { pSpline->setFitData(points, 3, 1e-10, OdGeVector3d(), OdGeVector3d()); });
+     },
+     [&] { return !pSpline->hasFitData(); }},
+    {"dimension style gap", [&](double v) { return thrown([&] { pStyle->setDimexo(v); }); },
+     [&] { return pStyle->dimexo() == 0.625; }},
+    {"linetype dash", [&](double v) { return thrown([&] { pLinetype->setDashLengthAt(0, v); }); },
+     [&] { return pLinetype->dashLengthAt(0) == 0.5; }},
+    {"linetype length", [&](double v) { return thrown([&] { pLinetype->setPatternLength(v); }); },
+     [&] { return pLinetype->patternLength() == 0.0; }},
+    {"block origin", [&](double v) { return thrown([&] { pBlock->setOrigin(OdGePoint3d(v, 0, 0)); }); },
+     [&] { return pBlock->origin() == OdGePoint3d::kOrigin; }},
+  };
+  for (const Refusal& refusal : refusals)
+    for (const double bad : {kNaN, kInf, -kInf})
+    {
+      EXPECT_EQ(refusal.set(bad), eInvalidInput) << refusal.name << " " << bad;
+      EXPECT_TRUE(refusal.unchanged()) << refusal.name << " " << bad;
+    }
+  // What was kept saves as a drawing that loads.
+  for (const OdDbEntityPtr& pEntity :
+       std::vector<OdDbEntityPtr>{pLine, pCircle, pPolyline, pText, pEllipse, pFace})
+    DbTest::appendToModelSpace(pDb.get(), pEntity);
+  const std::string written = odDbWriteDxf(*pDb, OdDb::vAC24);
+  EXPECT_EQ(written.find("nan"), std::string::npos);
+  EXPECT_NO_THROW(load(written));
+}
+
+TEST(DxfSaveFaults, WritesNoRealTheReaderRefuses_D422)
+{
+  for (const double bad : {kNaN, kInf, -kInf})
+    EXPECT_EQ(errorOf([&] { odDbDxfNumber(bad); }), eInvalidInput) << bad;
+  EXPECT_EQ(odDbDxfNumber(std::numeric_limits<double>::max()), "1.7976931348623157e+308");
+}
+
+TEST(DxfSaveFaults, LinFilesLoadOnlyFiniteNamedDefinitions_D423)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("faults.lin"));
+  ASSERT_TRUE(writeFile(path, "*GOOD,fine\nA,.5,-.25\n*NANLINE,bad\nA,nan,-.25\n*INFLINE,bad\nA,.5,-inf\n"
+                              "*HUGE,its length is not finite\nA,1e308,-1e308\n*,nameless\nA,.5,-.25\n"));
+  const OdString fileName(path.toStdWString().c_str());
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  const OdDbSymbolTablePtr pTable = pDb->getLinetypeTableId().safeOpenObject();
+  for (const OdChar* refused : {L"NANLINE", L"infline", L"HUGE", L""})
+  {
+    OdResult result = eOk;
+    EXPECT_NO_THROW(result = pDb->loadLineTypeFile(refused, fileName)) << OdString(refused).c_str();
+    EXPECT_EQ(result, eInvalidInput);
+  }
+  EXPECT_EQ(pDb->loadLineTypeFile(L"*", fileName), eInvalidInput);
+  EXPECT_TRUE(pTable->has(L"GOOD"));
+  for (const OdChar* refused : {L"NANLINE", L"INFLINE", L"HUGE", L""})
+    EXPECT_FALSE(pTable->has(refused));
+  EXPECT_EQ(pDb->loadLineTypeFile(L"GOOD", fileName, OdDb::kDltReplace), eOk);
+  EXPECT_NO_THROW(load(odDbWriteDxf(*pDb, OdDb::vAC24)));
+}
+
+TEST(DxfSaveFaults, ASplineOfFitPointsIsCubicWhateverItsDegreeSays_D421)
+{
+  for (const char* degree : {"2147483647", "-7", "2"})
+  {
+    const std::string text = drawingOf(
+      std::string("0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n8\n71\n") + degree +
+      "\n72\n0\n73\n0\n74\n4\n11\n0\n21\n0\n31\n0\n11\n1\n21\n1\n31\n0\n11\n2\n21\n0\n31\n0\n11\n3\n21\n1\n31\n0\n");
+    const OdDbDatabasePtr pDb = load(text);
+    const OdDbSplinePtr pSpline = OdDbSpline::cast(firstEntity(*pDb));
+    ASSERT_FALSE(pSpline.isNull()) << degree;
+    EXPECT_EQ(pSpline->degree(), 3) << degree;
+    EXPECT_EQ(valuesIn(expectStableSave(*pDb), "SPLINE", 71), std::vector<std::string>{"3"}) << degree;
+  }
+}
+
+TEST(DxfSaveFaults, AnEscapeOfNoCharacterStaysAsWritten)
+{
+  struct Case
+  {
+    const char* value;
+    const wchar_t* text;
+    const char* written = nullptr; // the value when not as read
+  };
+  const Case cases[] = {
+    {"A\\U+0000B", L"A\\U+0000B"},
+    {"A\\U+D800B", L"A\\U+D800B"},
+    {"A\\U+ -12B", L"A\\U+ -12B"},
+    {"A\\U+00E9B", L"A\u00E9B", "A\xE9" "B"},
+  };
+  for (const Case& c : cases)
+  {
+    const OdDbDatabasePtr pDb = load(drawingOf(
+      std::string("0\nTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n1\n") + c.value +
+      "\n100\nAcDbText\n"));
+    const OdDbTextPtr pText = OdDbText::cast(firstEntity(*pDb));
+    ASSERT_FALSE(pText.isNull()) << c.value;
+    EXPECT_EQ(pText->textString(), OdString(c.text)) << c.value;
+    EXPECT_EQ(valuesIn(expectStableSave(*pDb), "TEXT", 1), std::vector<std::string>{c.written ? c.written : c.value});
+  }
+}
+
+TEST(DxfSaveFaults, AFileWithAByteOrderMarkIsReadAsItsTypeSays)
+{
+  const std::string text = "\xEF\xBB\xBF" + drawingOf(kLine);
+  EXPECT_EQ(odDbFileTypeOf(text), OdDbFileType::kDxf);
+  const OdDbDatabasePtr pDb = load(text);
+  EXPECT_FALSE(OdDbLine::cast(firstEntity(*pDb)).isNull());
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("bom.dxf"));
+  ASSERT_TRUE(writeFile(path, QByteArray(text.data(), int(text.size()))));
+  static OdStaticRxObject<DbTest::Services> s_services;
+  const OdDbDatabasePtr pRead = s_services.readFile(OdString(path.toStdWString().c_str()));
+  EXPECT_FALSE(OdDbLine::cast(firstEntity(*pRead)).isNull());
+}
+
+TEST(DxfSaveFaults, ALinetypeHasNoMoreDashesThanItsRecordHolds_D425)
+{
+  for (const char* count : {"2147483647", "1000", "-7"})
+  {
+    const std::string text =
+      std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n"
+                  "0\nTABLE\n2\nLTYPE\n5\n5\n100\nAcDbSymbolTable\n70\n1\n"
+                  "0\nLTYPE\n5\n14\n100\nAcDbSymbolTableRecord\n100\nAcDbLinetypeTableRecord\n2\nDASHED\n70\n0\n"
+                  "3\nx\n72\n65\n73\n") +
+      count + "\n40\n0.75\n49\n0.5\n74\n0\n49\n-0.25\n74\n0\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+    for (const bool lenient : {false, true})
+    {
+      OdDbDatabasePtr pDb;
+      ASSERT_NO_THROW(pDb = lenient ? odDbReadDxf(text.data(), text.size(), [](const OdString&) {}) : load(text))
+        << count;
+      const OdDbSymbolTablePtr pTable = pDb->getLinetypeTableId().safeOpenObject();
+      const OdDbLinetypeTableRecordPtr pDashed = pTable->getAt(L"DASHED", OdDb::kForRead);
+      ASSERT_FALSE(pDashed.isNull());
+      EXPECT_LE(pDashed->numDashes(), 2) << count;
+      if (pDashed->numDashes() == 2)
+      {
+        EXPECT_EQ(pDashed->dashLengthAt(0), 0.5);
+        EXPECT_EQ(pDashed->dashLengthAt(1), -0.25);
+      }
+      expectStableSave(*pDb);
+    }
+  }
+}
+
+namespace
+{
+// A stream of the given length whose bytes are made as they are read: the
+// start of a DWG, or of no drawing, followed by spaces. It counts what is
+// read.
+class MadeStream : public OdStreamBuf
+{
+public:
+  static OdSmartPtr<MadeStream> create(std::string head, OdUInt64 length)
+  {
+    OdSmartPtr<MadeStream> pStream(new OdRxObjectImpl<MadeStream>, kOdRxObjAttach);
+    pStream->m_head = std::move(head);
+    pStream->m_length = length;
+    return pStream;
+  }
+  OdUInt64 bytesRead() const { return m_read; }
+
+  OdString fileName() override { return L"made.dxf"; }
+  bool isEof() override { return m_pos >= m_length; }
+  OdUInt64 tell() override { return m_pos; }
+  OdUInt64 length() override { return m_length; }
+  void truncate() override { throw OdError(eNotApplicable); }
+  void putBytes(const void*, OdUInt32) override { throw OdError(eNotApplicable); }
+  OdUInt64 seek(OdInt64 offset, OdDb::FilerSeekType from) override
+  {
+    const OdInt64 base = from == OdDb::kSeekFromStart ? 0 : from == OdDb::kSeekFromCurrent ? OdInt64(m_pos)
+                                                                                           : OdInt64(m_length);
+    return m_pos = OdUInt64(base + offset);
+  }
+  void getBytes(void* buffer, OdUInt32 numBytes) override
+  {
+    if (m_pos + numBytes > m_length)
+      throw OdError(eEndOfFile);
+    char* pOut = static_cast<char*>(buffer);
+    for (OdUInt32 i = 0; i < numBytes; ++i, ++m_pos)
+      pOut[i] = m_pos < m_head.size() ? m_head[std::size_t(m_pos)] : ' ';
+    m_read += numBytes;
+  }
+
+private:
+  std::string m_head;
+  OdUInt64 m_length = 0;
+  OdUInt64 m_pos = 0;
+  OdUInt64 m_read = 0;
+};
+} // namespace
+
+TEST(DxfSaveFaults, AStreamIsToldByItsHeadWithoutReadingTheRest)
+{
+  const OdUInt64 k256MiB = OdUInt64(256) << 20;
+  for (const char* head : {"AC1032", "no drawing at all"})
+  {
+    const OdSmartPtr<MadeStream> pStream = MadeStream::create(head, k256MiB);
+    OdThumbnailImage thumbnail;
+    try
+    {
+      odDbGetPreviewBitmap(pStream.get(), &thumbnail);
+    }
+    catch (const OdError& error)
+    {
+      EXPECT_EQ(error.code(), eNotSupported) << head;
+    }
+    EXPECT_LE(pStream->bytesRead(), kOdDbFileTypeHead) << head;
+    EXPECT_EQ(odDbFileTypeOf(*pStream), std::string(head) == "AC1032" ? OdDbFileType::kDwg : OdDbFileType::kUnknown);
+  }
+  static OdStaticRxObject<DbTest::Services> s_services;
+  const OdSmartPtr<MadeStream> pStream = MadeStream::create("AC1032", k256MiB);
+  EXPECT_EQ(errorOf([&] { s_services.recoverFile(OdStreamBufPtr(pStream.get())); }), eDwgNotSupported);
+  EXPECT_LE(pStream->bytesRead(), kOdDbFileTypeHead);
+}
+
+// The invariant of fuzz/SdkDxfReaderFuzz.cpp on its seeds: what a lenient
+// read saves loads strictly and saves to the same text.
+TEST(DxfSaveFaults, EveryFuzzSeedSavesToAFixedPoint)
+{
+  const QDir seeds(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/../fuzz/seeds/SdkDxfReaderFuzz"));
+  const QStringList names = seeds.entryList(QDir::Files);
+  ASSERT_GE(names.size(), 18);
+  for (const QString& name : names)
+  {
+    const std::string bytes = contentOf(seeds.filePath(name)).toStdString();
+    OdDbDatabasePtr pDb;
+    try
+    {
+      pDb = odDbReadDxf(bytes.data(), bytes.size(), [](const OdString&) {});
+    }
+    catch (const OdError&)
+    {
+      continue;
+    }
+    SCOPED_TRACE(name.toStdString());
+    expectStableSave(*pDb);
+  }
+}
