@@ -53,7 +53,9 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbCurve.h
   db/entities/DbCurveGe.h
   db/entities/DbCurveMath.h
+  db/entities/DbCurvePE.h
   db/entities/DbCurvePieces.h
+  db/entities/DbCustomOsnapMode.h
   db/entities/DbDgnReference.h
   db/entities/DbDimension.h
   db/entities/DbDwfReference.h
@@ -62,6 +64,8 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbEntityIntersectionExtPE.h
   db/entities/DbFace.h
   db/entities/DbFaceRecord.h
+  db/entities/DbGripData.h
+  db/entities/DbGripPointsPE.h
   db/entities/DbHatch.h
   db/entities/DbLeader.h
   db/entities/DbLine.h
@@ -224,8 +228,11 @@ set(SDK_INSTALLED_HEADERS
   gi/GiDrawable.h
   gi/GiDrawableImpl.h
   gi/GiDrawableTraits.h
+  gi/GiGeometry.h
   gi/GiRasterImage.h
+  gi/GiRecordingDraw.h
   gi/GiTextStyle.h
+  gi/GiWorldDraw.h
   gi/ShxFont.h
   gi/TtfDescriptor.h
   gs/GsDefs.h

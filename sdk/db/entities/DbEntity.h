@@ -75,6 +75,19 @@ public:
                                  OdGePoint3dArray& points, OdGsMarker thisGsMarker = 0,
                                  OdGsMarker otherGsMarker = 0) const;
 
+  // The snap points of the mode, appended in the entity's coordinates: the
+  // answer of the OdDbGripPointsPE registered for the entity's class or a
+  // parent class, else subGetOsnapPoints. eInvalidInput and no points for a
+  // point or a matrix with an entry that is not finite (D-470).
+  OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdGsMarker gsSelectionMark, const OdGePoint3d& pickPoint,
+                          const OdGePoint3d& lastPoint, const OdGeMatrix3d& worldToEyeXform,
+                          OdGePoint3dArray& snapPoints) const;
+  // The entity's own snaps (D-471, D-472): a mode the kind cannot answer
+  // gives eOk and no points.
+  virtual OdResult subGetOsnapPoints(OdDb::OsnapMode osnapMode, OdGsMarker gsSelectionMark,
+                                     const OdGePoint3d& pickPoint, const OdGePoint3d& lastPoint,
+                                     const OdGeMatrix3d& worldToEyeXform, OdGePoint3dArray& snapPoints) const;
+
 protected:
   OdDbEntity() = default;
 
