@@ -11,6 +11,8 @@
 #include "SdkExport.h"
 #include "ge/GeArrays.h"
 #include "ge/GeCurve3d.h"
+#include "ge/GeEllipArc3d.h"
+#include "ge/GeNurbCurve3d.h"
 #include "gi/GiWorldDraw.h"
 
 // Every primitive accepted and dropped.

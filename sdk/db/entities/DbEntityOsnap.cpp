@@ -10,6 +10,7 @@
 #include "db/entities/DbConicFrame.h"
 #include "db/entities/DbEllipse.h"
 #include "db/entities/DbGripPointsPE.h"
+#include "db/entities/DbLeader.h"
 #include "db/entities/DbLine.h"
 #include "db/entities/DbPoint.h"
 #include "db/entities/DbRay.h"
@@ -341,6 +342,18 @@ void pieceSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
       ownSnaps(*static_cast<const OdDbCurve*>(pPiece.get()), q, sink);
 }
 
+// A leader's straight segments between its vertices.
+void leaderSnaps(const OdDbLeader& leader, const OsnapQuery& q, SnapSink& sink)
+{
+  const OdDbLinePtr pSegment = OdDbLine::createObject();
+  for (int i = 0; i + 1 < leader.numVertices(); ++i)
+  {
+    pSegment->setStartPoint(leader.vertexAt(i));
+    pSegment->setEndPoint(leader.vertexAt(i + 1));
+    ownSnaps(*pSegment, q, sink);
+  }
+}
+
 void curveSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
 {
   OdGePoint3d point;
@@ -406,6 +419,8 @@ void curveSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
       midByLength(curve, sink);
     splineSnaps(*pSpline, q, sink);
   }
+  else if (const OdDbLeader* pLeader = kindOf<OdDbLeader>(curve))
+    leaderSnaps(*pLeader, q, sink);
   else
     pieceSnaps(curve, q, sink);
 }

@@ -211,6 +211,20 @@ add("polyline perp", *poly, PERP, O, v(8, 2, 0), 0, [v(6, 2, 0)])
 add("polyline tangent", *poly, TAN, O, v(4, 7, 0), 0,
     circle_feet(ctr, v(0, -2, 0), v(2, 0, 0), 2, v(4, 7, 0), TAN, 0, 0, sp.pi, False))
 
+# The same as a 2D polyline; a 3D polyline and a leader of straight segments.
+poly2 = ("polyline2d", [0, 0, 0, 4, 0, 1, 4, 4, 0])
+add("2D polyline end", *poly2, END, O, O, 0, [v(0, 0, 0), v(4, 0, 0), v(4, 4, 0)])
+add("2D polyline mid", *poly2, MID, O, O, 0, [v(2, 0, 0), v(6, 2, 0)])
+add("2D polyline quadrants", *poly2, QUAD, O, O, 0, [v(4, 0, 0), v(6, 2, 0), v(4, 4, 0)])
+poly3 = ("polyline3d", [0, 0, 0, 0, 0, 5, 5, 0, 5])
+add("3D polyline end", *poly3, END, O, O, 0, [v(0, 0, 0), v(0, 0, 5), v(5, 0, 5)])
+add("3D polyline mid", *poly3, MID, O, O, 0, [v(0, 0, R(5, 2)), v(R(5, 2), 0, 5)])
+add("3D polyline perp", *poly3, PERP, O, v(3, 2, 1), 0, [v(0, 0, 1), v(3, 0, 5)])
+lead = ("leader", [0, 0, 0, 3, 4, 0, 6, 4, 0])
+add("leader end", *lead, END, O, O, 0, [v(0, 0, 0), v(3, 4, 0), v(6, 4, 0)])
+add("leader mid", *lead, MID, O, O, 0, [v(R(3, 2), 2, 0), v(R(9, 2), 4, 0)])
+add("leader perp", *lead, PERP, O, v(4, 0, 0), 0, [v(3, 4, 0) * R(12, 25), v(4, 4, 0)])
+
 # Quadratic Bezier spline (0,0) (2,4) (4,0): P(t) = (4t, 8t(1-t)).
 p = sp.Matrix([4 * t, 8 * t * (1 - t), 0])
 spl = ("spline", [0, 0, 0, 2, 4, 0, 4, 0, 0])

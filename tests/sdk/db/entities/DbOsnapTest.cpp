@@ -15,6 +15,7 @@
 #include "db/entities/DbCircle.h"
 #include "db/entities/DbEllipse.h"
 #include "db/entities/DbGripPointsPE.h"
+#include "db/entities/DbLeader.h"
 #include "db/entities/DbLine.h"
 #include "db/entities/DbPoint.h"
 #include "db/entities/DbPolyline.h"
@@ -83,6 +84,25 @@ OdDbEntityPtr entityOf(const std::string& kind, const std::vector<double>& n)
     for (std::size_t i = 0; i + 2 < n.size(); i += 3)
       vertices.push_back({n[i], n[i + 1], n[i + 2]});
     return DbTest::lightweight(vertices);
+  }
+  if (kind == "polyline2d")
+  {
+    std::vector<DbTest::Vertex2d> vertices;
+    for (std::size_t i = 0; i + 2 < n.size(); i += 3)
+      vertices.push_back({n[i], n[i + 1], n[i + 2]});
+    return DbTest::polyline2d(vertices);
+  }
+  if (kind == "polyline3d" || kind == "leader")
+  {
+    std::vector<OdGePoint3d> points;
+    for (std::size_t i = 0; i + 2 < n.size(); i += 3)
+      points.push_back(pointAt(n, i));
+    if (kind == "polyline3d")
+      return DbTest::polyline3d(points);
+    OdDbLeaderPtr p = OdDbLeader::createObject();
+    for (const OdGePoint3d& point : points)
+      p->appendVertex(point);
+    return p;
   }
   if (kind == "spline")
     return DbTest::splineOf({2, {pointAt(n, 0), pointAt(n, 3), pointAt(n, 6)}, {0, 0, 0, 1, 1, 1}, {}});
