@@ -20,6 +20,7 @@ set(SDK_INSTALLED_HEADERS
   db/core/DbDatabaseReactor.h
   db/core/DbFileType.h
   db/core/DbHostAppServices.h
+  db/core/DbIdMapping.h
   db/core/DbLayoutManagerReactor.h
   db/core/DbObject.h
   db/core/DbSysVars.h

@@ -233,6 +233,34 @@ enum Planarity
 
 namespace OdDb
 {
+// What wblockCloneObjects does with a symbol-table record whose name the
+// destination already has.
+enum DuplicateRecordCloning
+{
+  kDrcNotApplicable = 0,
+  kDrcIgnore = 1,
+  kDrcReplace = 2,
+  kDrcXrefMangleName = 3,
+  kDrcMangleName = 4,
+  kDrcUnmangleName = 5
+};
+
+// Why objects are cloned.
+enum DeepCloneType
+{
+  kDcCopy = 0,
+  kDcExplode = 1,
+  kDcBlock = 2,
+  kDcXrefBind = 3,
+  kDcSymTableMerge = 4,
+  kDcInsert = 6,
+  kDcWblock = 7,
+  kDcObjects = 8,
+  kDcXrefInsert = 9,
+  kDcInsertCopy = 10,
+  kDcWblkObjects = 11
+};
+
 // The object snaps an entity answers points for (getOsnapPoints).
 enum OsnapMode : int
 {

@@ -88,6 +88,14 @@ public:
                                      const OdGePoint3d& pickPoint, const OdGePoint3d& lastPoint,
                                      const OdGeMatrix3d& worldToEyeXform, OdGePoint3dArray& snapPoints) const;
 
+  // Whether a drag may work on a copy of the entity; every kind of the
+  // stand-in answers true (D-479).
+  virtual bool cloneMeForDragging();
+  // Marks the graphics as changed for the graphics system, or clears the
+  // mark; isGraphicsModified tells it (D-479).
+  void recordGraphicsModified(bool setModifiedFlag = true);
+  bool isGraphicsModified() const;
+
 protected:
   OdDbEntity() = default;
 
@@ -95,4 +103,5 @@ private:
   OdDbObjectId m_layerId;
   OdCmColor m_color;
   OdDb::Visibility m_visibility = OdDb::kVisible;
+  bool m_graphicsModified = false;
 };
