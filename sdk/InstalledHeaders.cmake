@@ -155,6 +155,7 @@ set(SDK_INSTALLED_HEADERS
   ext/WyGeExtension.h
   fm/FMContour2D.h
   fm/FMGeometry.h
+  fm/FMIntersection.h
   fm/FMSegment2D.h
   ge/Ge.h
   ge/GeArcSweep.h
