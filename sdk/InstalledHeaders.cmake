@@ -44,6 +44,7 @@ set(SDK_INSTALLED_HEADERS
   db/dynblocks/DbDynBlocksModule.h
   db/entities/Db2dPolyline.h
   db/entities/Db3dPolyline.h
+  db/entities/Db3dSolid.h
   db/entities/DbArc.h
   db/entities/DbBlockBegin.h
   db/entities/DbBlockReference.h
