@@ -154,9 +154,11 @@ set(SDK_INSTALLED_HEADERS
   ext/SislExtension.h
   ext/WyDbExtension.h
   ext/WyGeExtension.h
+  fm/AecHarvester.h
   fm/FMContour2D.h
   fm/FMGeometry.h
   fm/FMIntersection.h
+  fm/FMProfile2D.h
   fm/FMSegment2D.h
   ge/Ge.h
   ge/GeArcSweep.h
@@ -226,6 +228,7 @@ set(SDK_INSTALLED_HEADERS
   ge/GeWcsExtentsBase.h
   ge/GeX.h
   ge/sisl/SislAbort.h
+  gi/GiBaseVectorizer.h
   gi/GiClipBoundary.h
   gi/GiContext.h
   gi/GiDrawable.h

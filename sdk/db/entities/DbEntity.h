@@ -88,6 +88,12 @@ public:
                                      const OdGePoint3d& pickPoint, const OdGePoint3d& lastPoint,
                                      const OdGeMatrix3d& worldToEyeXform, OdGePoint3dArray& snapPoints) const;
 
+  // The entity's geometry into the draw (D-483): curves as their primitives,
+  // points as a one-point polyline, block references as their block's
+  // entities under the reference's transform; other kinds draw nothing.
+  // True: no viewport draw follows.
+  bool worldDraw(OdGiWorldDraw* pWorldDraw) const override;
+
   // Whether a drag may work on a copy of the entity; every kind of the
   // stand-in answers true (D-479).
   virtual bool cloneMeForDragging();

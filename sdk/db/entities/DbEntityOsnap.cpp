@@ -9,6 +9,7 @@
 #include "db/entities/DbCircle.h"
 #include "db/entities/DbConicFrame.h"
 #include "db/entities/DbEllipse.h"
+#include "db/entities/DbEntityKindPrivate.h"
 #include "db/entities/DbGripPointsPE.h"
 #include "db/entities/DbLeader.h"
 #include "db/entities/DbLine.h"
@@ -42,12 +43,6 @@ bool isFinite(const OdGeMatrix3d& m)
       if (!std::isfinite(m(i, j)))
         return false;
   return true;
-}
-
-template <class T>
-const T* kindOf(const OdDbEntity& entity)
-{
-  return entity.isKindOf(T::desc()) ? static_cast<const T*>(&entity) : nullptr;
 }
 
 // One query in the entity's coordinates; the view direction is the eye's Z
@@ -372,7 +367,7 @@ void curveSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
     return;
   }
   const bool mid = q.mode == OdDb::kOsModeMid;
-  if (const OdDbLine* pLine = kindOf<OdDbLine>(curve))
+  if (const OdDbLine* pLine = odDbKindOf<OdDbLine>(curve))
   {
     if (q.mode == OdDb::kOsModeEnd)
       addStartAndEnd(curve, sink);
@@ -380,19 +375,19 @@ void curveSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
       sink.add(pLine->startPoint() + (pLine->endPoint() - pLine->startPoint()) * 0.5);
     linearSnaps(pLine->startPoint(), pLine->endPoint() - pLine->startPoint(), 0.0, 1.0, q, sink);
   }
-  else if (const OdDbRay* pRay = kindOf<OdDbRay>(curve))
+  else if (const OdDbRay* pRay = odDbKindOf<OdDbRay>(curve))
   {
     if (q.mode == OdDb::kOsModeEnd)
       sink.add(pRay->basePoint());
     linearSnaps(pRay->basePoint(), pRay->unitDir(), 0.0, HUGE_VAL, q, sink);
   }
-  else if (const OdDbXline* pXline = kindOf<OdDbXline>(curve))
+  else if (const OdDbXline* pXline = odDbKindOf<OdDbXline>(curve))
     linearSnaps(pXline->basePoint(), pXline->unitDir(), -HUGE_VAL, HUGE_VAL, q, sink);
-  else if (const OdDbCircle* pCircle = kindOf<OdDbCircle>(curve))
+  else if (const OdDbCircle* pCircle = odDbKindOf<OdDbCircle>(curve))
     conicSnaps({OdDbConicFrame::circle(pCircle->center(), pCircle->normal(), pCircle->radius()), 0.0,
                 OdDbAngle::kTwoPi, true},
                q, sink);
-  else if (const OdDbArc* pArc = kindOf<OdDbArc>(curve))
+  else if (const OdDbArc* pArc = odDbKindOf<OdDbArc>(curve))
   {
     const double s = pArc->startAngle();
     const OdDbConicFrame frame = OdDbConicFrame::circle(pArc->center(), pArc->normal(), pArc->radius());
@@ -400,7 +395,7 @@ void curveSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
       midByLength(curve, sink);
     conicSnaps({frame, s, OdDbAngle::endAfter(s, pArc->endAngle()), false}, q, sink);
   }
-  else if (const OdDbEllipse* pEllipse = kindOf<OdDbEllipse>(curve))
+  else if (const OdDbEllipse* pEllipse = odDbKindOf<OdDbEllipse>(curve))
   {
     double t0 = 0.0, t1 = 0.0;
     pEllipse->getStartParam(t0);
@@ -411,7 +406,7 @@ void curveSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
     conicSnaps({OdDbConicFrame(pEllipse->center(), pEllipse->majorAxis(), pEllipse->minorAxis()), t0, t1, closed}, q,
                sink);
   }
-  else if (const OdDbSpline* pSpline = kindOf<OdDbSpline>(curve))
+  else if (const OdDbSpline* pSpline = odDbKindOf<OdDbSpline>(curve))
   {
     if (q.mode == OdDb::kOsModeEnd)
       addStartAndEnd(curve, sink);
@@ -419,7 +414,7 @@ void curveSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
       midByLength(curve, sink);
     splineSnaps(*pSpline, q, sink);
   }
-  else if (const OdDbLeader* pLeader = kindOf<OdDbLeader>(curve))
+  else if (const OdDbLeader* pLeader = odDbKindOf<OdDbLeader>(curve))
     leaderSnaps(*pLeader, q, sink);
   else
     pieceSnaps(curve, q, sink);
@@ -443,29 +438,29 @@ void viewportSnaps(const OdDbViewport& viewport, const OsnapQuery& q, SnapSink& 
 void ownSnaps(const OdDbEntity& entity, const OsnapQuery& q, SnapSink& sink)
 {
   const bool insertion = q.mode == OdDb::kOsModeIns;
-  if (const OdDbCurve* pCurve = kindOf<OdDbCurve>(entity))
+  if (const OdDbCurve* pCurve = odDbKindOf<OdDbCurve>(entity))
     curveSnaps(*pCurve, q, sink);
-  else if (const OdDbPoint* pPoint = kindOf<OdDbPoint>(entity))
+  else if (const OdDbPoint* pPoint = odDbKindOf<OdDbPoint>(entity))
   {
     if (q.mode == OdDb::kOsModeNode || q.mode == OdDb::kOsModeNear)
       sink.add(pPoint->position());
   }
-  else if (const OdDbBlockReference* pReference = kindOf<OdDbBlockReference>(entity))
+  else if (const OdDbBlockReference* pReference = odDbKindOf<OdDbBlockReference>(entity))
   {
     if (insertion)
       sink.add(pReference->position());
   }
-  else if (const OdDbText* pText = kindOf<OdDbText>(entity))
+  else if (const OdDbText* pText = odDbKindOf<OdDbText>(entity))
   {
     if (insertion)
       sink.add(pText->position());
   }
-  else if (const OdDbMText* pMText = kindOf<OdDbMText>(entity))
+  else if (const OdDbMText* pMText = odDbKindOf<OdDbMText>(entity))
   {
     if (insertion)
       sink.add(pMText->location());
   }
-  else if (const OdDbViewport* pViewport = kindOf<OdDbViewport>(entity))
+  else if (const OdDbViewport* pViewport = odDbKindOf<OdDbViewport>(entity))
     viewportSnaps(*pViewport, q, sink);
 }
 } // namespace
