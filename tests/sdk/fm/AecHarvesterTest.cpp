@@ -1,7 +1,10 @@
 // The AEC harvester over a drawing's entities (D-26, D-484): lines come as
 // segments, arcs, circles and plines as bulge contours while the projection
 // keeps them circular, else as samples on the projected ellipse; a block's
-// entities under the reference's transform. Checked against closed forms.
+// entities under the reference's transform. Checked against closed forms
+// and the polylines ezdxf wrote into data/dxf/curves_r2000.dxf with the
+// world vertices and segment middles ezdxf states for them
+// (data/text/dbcurve_lwpolylines.txt).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,11 +13,14 @@
 #include "db/entities/DbArc.h"
 #include "db/entities/DbBlockReference.h"
 #include "db/entities/DbCircle.h"
+#include "db/entities/DbPolyline.h"
 #include "db/tables/DbSymbolTable.h"
 #include "fm/AecHarvester.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
+#include "support/DxfTestUtil.h"
 #include "support/GeExpect.h"
+#include "support/OracleTable.h"
 
 namespace
 {
@@ -135,5 +141,54 @@ TEST(AecHarvester, SamplesCirclesThatTheProjectionFlattens)
     EXPECT_EQ(bulge, 0.0);
     EXPECT_NEAR(std::pow((p.x - 1.0) / 2.0, 2) + std::pow((p.y - 0.6) / 1.2, 2), 1.0, 1e-12);
   }
+}
+// The middle of the piece from a with the bulge to b.
+OdGePoint2d bulgeMiddle(const OdGePoint2d& a, const OdGePoint2d& b, double bulge)
+{
+  const OdGeVector2d chord = b - a;
+  return a + chord * 0.5 + OdGeVector2d(chord.y, -chord.x) * (bulge * 0.5);
+}
+
+// Each polyline harvested in its own plane (the arbitrary-axis frame of its
+// normal): its contour, lifted back, runs through ezdxf's world vertices
+// and segment middles moved onto that plane.
+TEST(AecHarvester, OutlinesOfPolylinesEzdxfWrote)
+{
+  const OdDbDatabasePtr pDb = DxfTest::load(DxfTest::fixtureBytes("curves_r2000.dxf"));
+  int checked = 0;
+  for (const OracleRecord& r : oracleRecords("dbcurve_lwpolylines.txt"))
+  {
+    SCOPED_TRACE(r.text(0));
+    const OdDbPolylinePtr pPolyline =
+      OdDbPolyline::cast(pDb->getOdDbObjectId(OdDbHandle(OdUInt64(r.integer(0)))).openObject());
+    ASSERT_FALSE(pPolyline.isNull());
+    const OdGeVector3d normal = pPolyline->normal();
+    Collector harvester(pDb.get(), OdGeMatrix3d::worldToPlane(normal));
+    harvester.draw(pPolyline.get());
+    ASSERT_EQ(harvester.contours.size(), 1u);
+    const FacetModeler::Contour2D& contour = harvester.contours[0];
+    auto lifted = [&](const OdGePoint2d& p) { return harvester.getProjectionMatrix() * OdGePoint3d(p.x, p.y, 0); };
+    auto onPlane = [&](std::size_t at) {
+      const OdGePoint3d w(r.number(at), r.number(at + 1), r.number(at + 2));
+      return w - normal * normal.dotProduct(w.asVector());
+    };
+    const int n = int(r.integer(1));
+    ASSERT_EQ(int(contour.numVerts()), n);
+    EXPECT_EQ(contour.isClosed(), r.flag(2));
+    for (int i = 0; i < n; ++i)
+    {
+      double bulge = 0;
+      EXPECT_TRUE(IsNear(lifted(vertexOf(contour, OdUInt32(i), bulge)), onPlane(3 + 3 * std::size_t(i)), 1e-9));
+    }
+    for (OdUInt32 k = 0; k < contour.numSegments(); ++k)
+    {
+      double bulge = 0, ignored = 0;
+      const OdGePoint2d a = vertexOf(contour, k, bulge), b = vertexOf(contour, (k + 1) % contour.numVerts(), ignored);
+      EXPECT_TRUE(IsNear(lifted(bulgeMiddle(a, b, bulge)), onPlane(3 + 3 * std::size_t(n + k)), 1e-9))
+        << "segment " << k;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3);
 }
 } // namespace
