@@ -59,6 +59,7 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbCurvePieces.h
   db/entities/DbCustomOsnapMode.h
   db/entities/DbDgnReference.h
+  db/entities/DbDimData.h
   db/entities/DbDimension.h
   db/entities/DbDwfReference.h
   db/entities/DbEllipse.h

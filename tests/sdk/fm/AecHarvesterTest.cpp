@@ -84,6 +84,8 @@ TEST(AecHarvester, KeepsArcsAsBulgesInAPlaneParallelToThem)
   for (const OdDbEntityPtr& pEntity : entities)
     harvester.draw(pEntity.get());
   EXPECT_EQ(harvester.getProjectionMatrix() * OdGePoint3d::kOrigin, OdGePoint3d(0, 0, 5));
+  ASSERT_NE(harvester.context(), nullptr);
+  EXPECT_EQ(harvester.context()->database(), pDb.get());
 
   ASSERT_EQ(harvester.segments.size(), 2u);
   EXPECT_EQ(harvester.segments[0].startPt(), OdGePoint2d(0, 0));

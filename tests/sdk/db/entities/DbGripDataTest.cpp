@@ -2,6 +2,7 @@
 // the nine callbacks of the grip editor, each of its exact type (D-473).
 #include <gtest/gtest.h>
 
+#include "db/entities/DbDimData.h"
 #include "db/entities/DbGripData.h"
 #include "root/RxClass.h"
 
@@ -73,5 +74,20 @@ TEST(DbGripData, KeepsPointDataAndTheNineCallbacks)
   EXPECT_EQ(int(OdDbGripOperations::kGripEnd), 1);
   EXPECT_EQ(int(OdDbGripOperations::kGripAbort), 2);
   EXPECT_EQ(int(OdDbGripOperations::kHotGrip), 2);
+}
+// What a dimension callback hands back: the dimension shared, the flags kept.
+TEST(DbDimData, HoldsTheDimensionAndItsFlags)
+{
+  const OdDbAlignedDimensionPtr pDimension = OdDbAlignedDimension::createObject();
+  OdDbDimData data(pDimension, OdDbDimData::kDimEditable | OdDbDimData::kDimFocal);
+  EXPECT_EQ(data.dimension().get(), pDimension.get());
+  EXPECT_TRUE(data.isEditable());
+  EXPECT_TRUE(data.isFocal());
+  EXPECT_FALSE(data.isInvisible());
+  OdDbDimDataPtrArray array;
+  array.append(&data);
+  dimension(nullptr, nullptr, 1.0, array);
+  EXPECT_EQ(array.size(), 1u);
+  EXPECT_EQ(OdDbDimData().dimension().get(), nullptr);
 }
 } // namespace
