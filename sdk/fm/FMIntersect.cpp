@@ -61,12 +61,17 @@ bool near(const OdGePoint2d& a, const OdGePoint2d& b, double tol)
 }
 
 // Joins overlaps that continue one another, then keeps each point once and
-// none at the end of an overlap.
+// none where stretches meet or end. Stretches that close a loop end where
+// they start.
 void tidy(std::vector<Intersection>& records, double tol)
 {
   std::vector<Intersection> overlaps, points;
   for (const Intersection& r : records)
     (r.type == eiOverlap ? overlaps : points).push_back(r);
+  // Where the stretches part before they are joined: no point of its own.
+  std::vector<OdGePoint2d> stretchEnds;
+  for (const Intersection& r : overlaps)
+    stretchEnds.insert(stretchEnds.end(), {r.pt, r.ptOverlapEnd});
   for (bool joined = true; joined;)
   {
     joined = false;
@@ -93,9 +98,9 @@ void tidy(std::vector<Intersection>& records, double tol)
   records = overlaps;
   for (const Intersection& p : points)
   {
-    const bool seen = std::any_of(records.begin(), records.end(), [&](const Intersection& r) {
-      return near(r.pt, p.pt, tol) || (r.type == eiOverlap && near(r.ptOverlapEnd, p.pt, tol));
-    });
+    const bool seen =
+      std::any_of(records.begin(), records.end(), [&](const Intersection& r) { return near(r.pt, p.pt, tol); }) ||
+      std::any_of(stretchEnds.begin(), stretchEnds.end(), [&](const OdGePoint2d& q) { return near(q, p.pt, tol); });
     if (!seen)
       records.push_back(p);
   }

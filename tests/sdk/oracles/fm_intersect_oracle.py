@@ -118,6 +118,8 @@ add("stretch over two pieces each, once", [(0, 0, 0), (2, 0, 0), (4, 0, 0), (4, 
     geos_points([(0, 0), (2, 0), (4, 0), (4, 3)], [(1, 0), (3, 0), (5, 0)]))
 add("contour and segment", square, True, seg((-1, 2), (5, 2)), False,
     [r for p in [[(4, 0), (4, 4)], [(0, 4), (0, 0)]] for r in geos_points(p, [(-1, 2), (5, 2)])])
+ring = [(0, 0), (4, 0), (4, 4), (0, 4), (0, 0)]
+add("coincident squares, one stretch round", square, True, square, True, geos_points(ring, ring))
 add("figure of eight against itself", [(0, 0, 0), (4, 4, 0), (4, 0, 0), (0, 4, 0)], False, "self", False,
     geos_points([(0, 0), (4, 4)], [(4, 0), (0, 4)]))
 
