@@ -52,8 +52,8 @@ OdDbCirclePtr circle(const OdGePoint3d& center, double radius)
   return p;
 }
 
-// A line on layer "Walls", a circle on "0" and two references of block "B",
-// which holds a line.
+// A line on layer "Walls", a circle on "0", a 2D polyline with its vertices
+// and two references of block "B", which holds a line.
 struct Source
 {
   OdDbDatabasePtr pDb = DbTest::newDatabase();
@@ -67,6 +67,7 @@ struct Source
     pLine->setLayer(walls);
     ids.append(DbTest::appendToModelSpace(pDb.get(), pLine));
     ids.append(DbTest::appendToModelSpace(pDb.get(), circle({1, 2, 0}, 3)));
+    ids.append(DbTest::appendToModelSpace(pDb.get(), DbTest::polyline2d({{0, 0, 0}, {3, 0, 1}, {3, 3, 0}})));
     const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
     pBlock->setName(L"B");
     block = OdDbSymbolTable::cast(pDb->getBlockTableId().safeOpenObject(OdDb::kForWrite))->add(pBlock);
@@ -101,7 +102,8 @@ TEST(DbWblockClone, ClonesEachReferencedObjectOnceAndMapsThemAll)
   EXPECT_GT(entities.size(), 30u);
   EXPECT_EQ(entityGroups(*pDest), entities);
 
-  // Four primary entities, layers "Walls" and "0", block "B" and its line.
+  // Five primary entities, layers "Walls" and "0", block "B" and its line;
+  // the polyline's vertices have no ids of their own.
   int pairs = 0;
   for (OdDbIdMappingIterPtr pIt = pMap->newIterator(); !pIt->done(); pIt->next())
   {
@@ -112,7 +114,7 @@ TEST(DbWblockClone, ClonesEachReferencedObjectOnceAndMapsThemAll)
     EXPECT_TRUE(pair.isCloned());
     ++pairs;
   }
-  EXPECT_EQ(pairs, 8);
+  EXPECT_EQ(pairs, 9);
   for (const OdDbObjectId& id : source.ids)
     EXPECT_TRUE(pairOf(*pMap, id).isPrimary());
   EXPECT_FALSE(pairOf(*pMap, source.blockLine).isPrimary());
@@ -120,7 +122,7 @@ TEST(DbWblockClone, ClonesEachReferencedObjectOnceAndMapsThemAll)
 
   // Both references share the one copy of the block, which holds its line.
   const OdDbObjectId block = pairOf(*pMap, source.block).value();
-  for (int i : {2, 3})
+  for (int i : {3, 4})
     EXPECT_EQ(OdDbBlockReference::cast(pairOf(*pMap, source.ids[i]).value().openObject())->blockTableRecord(), block);
   const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(block.openObject());
   OdDbObjectIteratorPtr pIt = pBlock->newIterator();
