@@ -20,6 +20,7 @@ set(SDK_INSTALLED_HEADERS
   db/core/DbDatabaseReactor.h
   db/core/DbFileType.h
   db/core/DbHostAppServices.h
+  db/core/DbIdMapping.h
   db/core/DbLayoutManagerReactor.h
   db/core/DbObject.h
   db/core/DbSysVars.h
@@ -43,6 +44,7 @@ set(SDK_INSTALLED_HEADERS
   db/dynblocks/DbDynBlocksModule.h
   db/entities/Db2dPolyline.h
   db/entities/Db3dPolyline.h
+  db/entities/Db3dSolid.h
   db/entities/DbArc.h
   db/entities/DbBlockBegin.h
   db/entities/DbBlockReference.h
@@ -53,8 +55,11 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbCurve.h
   db/entities/DbCurveGe.h
   db/entities/DbCurveMath.h
+  db/entities/DbCurvePE.h
   db/entities/DbCurvePieces.h
+  db/entities/DbCustomOsnapMode.h
   db/entities/DbDgnReference.h
+  db/entities/DbDimData.h
   db/entities/DbDimension.h
   db/entities/DbDwfReference.h
   db/entities/DbEllipse.h
@@ -62,6 +67,8 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbEntityIntersectionExtPE.h
   db/entities/DbFace.h
   db/entities/DbFaceRecord.h
+  db/entities/DbGripData.h
+  db/entities/DbGripPointsPE.h
   db/entities/DbHatch.h
   db/entities/DbLeader.h
   db/entities/DbLine.h
@@ -148,8 +155,11 @@ set(SDK_INSTALLED_HEADERS
   ext/SislExtension.h
   ext/WyDbExtension.h
   ext/WyGeExtension.h
+  fm/AecHarvester.h
   fm/FMContour2D.h
   fm/FMGeometry.h
+  fm/FMIntersection.h
+  fm/FMProfile2D.h
   fm/FMSegment2D.h
   ge/Ge.h
   ge/GeArcSweep.h
@@ -219,13 +229,17 @@ set(SDK_INSTALLED_HEADERS
   ge/GeWcsExtentsBase.h
   ge/GeX.h
   ge/sisl/SislAbort.h
+  gi/GiBaseVectorizer.h
   gi/GiClipBoundary.h
   gi/GiContext.h
   gi/GiDrawable.h
   gi/GiDrawableImpl.h
   gi/GiDrawableTraits.h
+  gi/GiGeometry.h
   gi/GiRasterImage.h
+  gi/GiRecordingDraw.h
   gi/GiTextStyle.h
+  gi/GiWorldDraw.h
   gi/ShxFont.h
   gi/TtfDescriptor.h
   gs/GsDefs.h

@@ -6,6 +6,8 @@
 
 #include "SdkExport.h"
 #include "fm/FMGeometry.h"
+#include "fm/FMIntersection.h"
+#include "fm/FMSegment2D.h"
 #include "ge/GePoint2d.h"
 
 namespace FacetModeler
@@ -37,6 +39,17 @@ public:
   // pieces meet at a vertex of the contour (a pinch) as long as they do not
   // overlap. Pieces of zero length are passed over. Exact for lines and arcs.
   bool isSelfIntersecting(const OdGeTol& tol = FMGeGbl::gTol, bool bAllowVertexTouch = false) const;
+
+  // The piece that starts at the vertex; erParamBounds beyond the pieces.
+  Result getSegmentAt(OdUInt32 index, Segment2D& segment) const;
+  // Appends where the contour meets the other one or the segment (D-480):
+  // every point once, every stretch they share as one eiOverlap record, in
+  // the order of this contour's pieces. Against itself, pieces meet only
+  // away from the vertex where one follows the other.
+  Result intersect(const Contour2D& other, std::vector<Intersection>& intersections,
+                   const OdGeTol& tol = FMGeGbl::gTol) const;
+  Result intersect(const Segment2D& segment, std::vector<Intersection>& intersections,
+                   const OdGeTol& tol = FMGeGbl::gTol) const;
 
 private:
   struct Vertex

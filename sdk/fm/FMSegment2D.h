@@ -3,6 +3,8 @@
 // counter-clockwise; 0 for a line).
 #pragma once
 #include "SdkExport.h"
+#include "fm/FMGeometry.h"
+#include "fm/FMIntersection.h"
 #include "ge/GePoint2d.h"
 
 namespace FacetModeler
@@ -20,6 +22,12 @@ public:
   const OdGePoint2d& startPt() const { return m_startPt; }
   const OdGePoint2d& endPt() const { return m_endPt; }
   double bulge() const { return m_bulge; }
+
+  // Where the pieces meet, exactly on lines and arcs (D-480): the number of
+  // records filled, in order along this piece; the others are eiNone. An
+  // overlap is one eiOverlap record. A piece of no length meets nothing.
+  int intersect(const Segment2D& other, Intersection& first, Intersection& second,
+                const OdGeTol& tol = FMGeGbl::gTol) const;
 
 private:
   OdGePoint2d m_startPt;

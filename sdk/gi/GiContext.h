@@ -12,6 +12,8 @@ class SDK_EXPORT OdGiContext : public OdRxObject
 
 public:
   virtual bool isPlotGeneration() const;
+  // The drawing the drawables come from; null for a device of none.
+  virtual OdDbDatabase* database() const { return nullptr; }
 
 protected:
   OdGiContext() = default;
@@ -24,6 +26,7 @@ class SDK_EXPORT OdGiContextForDbDatabase : public OdGiContext
 
 public:
   OdDbDatabase* getDatabase() const { return m_pDatabase; }
+  OdDbDatabase* database() const override { return m_pDatabase; }
   // The database is not owned; the flag tells whether its drawables are
   // opened through it, which the stand-in always does.
   void setDatabase(OdDbDatabase* pDatabase, bool bTakeOwnership = true);

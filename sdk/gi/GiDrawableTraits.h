@@ -4,7 +4,21 @@
 #pragma once
 #include "SdkExport.h"
 #include "cm/CmEntityColor.h"
+#include "cm/CmTransparency.h"
 #include "root/RxObject.h"
+
+class OdDbStub;
+namespace OdDb
+{
+enum LineWeight : int;
+}
+
+// Whether closed geometry is filled.
+enum OdGiFillType
+{
+  kOdGiFillAlways = 1,
+  kOdGiFillNever = 2
+};
 
 class SDK_EXPORT OdGiDrawableTraits : public OdRxObject
 {
@@ -22,6 +36,29 @@ public:
   // The colour the following geometry is drawn in, any colour method.
   virtual void setTrueColor(const OdCmEntityColor& color) = 0;
   virtual OdCmEntityColor trueColor() const = 0;
+
+  // The other traits; a device that does not keep one takes the setting and
+  // answers the default (D-475).
+  virtual void setColor(OdUInt16 colorIndex);
+  virtual OdUInt16 color() const;
+  virtual void setFillType(OdGiFillType fillType);
+  virtual OdGiFillType fillType() const;
+  virtual void setTransparency(const OdCmTransparency& transparency);
+  virtual OdCmTransparency transparency() const;
+  virtual void setLineWeight(OdDb::LineWeight lineWeight);
+  virtual OdDb::LineWeight lineWeight() const;
+  // The material's id; null for none.
+  virtual void setMaterial(OdDbStub* materialId);
+  virtual OdDbStub* material() const;
+  // The graphics marker of the geometry that follows.
+  virtual void setSelectionMarker(OdInt64 marker);
+  virtual OdInt64 selectionMarker() const;
+  virtual void setSelectionGeom(bool selectionFlag);
+  virtual bool selectionGeom() const;
+  virtual void setDrawFlags(OdUInt32 drawFlags);
+  virtual OdUInt32 drawFlags() const;
+  virtual void setSelectionFlags(OdUInt32 selectionFlags);
+  virtual OdUInt32 selectionFlags() const;
 
 protected:
   OdGiSubEntityTraits() = default;

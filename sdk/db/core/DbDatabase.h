@@ -14,6 +14,7 @@
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
+class OdDbIdMapping;
 class OdDbObjectContextManager;
 class OdStreamBuf;
 class OdDbStub;
@@ -126,6 +127,33 @@ public:
   // eNotApplicable when there is none.
   void undo();
   bool hasUndo() const;
+  // The start of each record is an undo mark: undoBack is undo (D-477).
+  void undoBack();
+  // While disabled, records note nothing; transactions still do.
+  void disableUndoRecording(bool disable);
+  bool undoRecording() const;
+  // Forgets every record.
+  void clearUndo();
+
+  // Transactions (D-478): an abort brings back every object opened for
+  // write in the transaction as it was at its start and erases the objects
+  // added in it; an end hands what the transaction noted to the enclosing
+  // one. End and abort throw eNotApplicable without an active transaction.
+  void startTransaction();
+  void endTransaction();
+  void abortTransaction();
+  int numActiveTransactions() const;
+
+  // Copies of the entities into the block record ownerId of another (or
+  // this) database, and of what they refer to, each once (D-476): their
+  // layers by name, the block records of block references with their
+  // entities. idMap receives a pair for every source object reached. An
+  // empty list, a null, erased or foreign id, an id that is no entity or an
+  // owner that is no block record of a database throw before anything
+  // changes. deferXlation is not read.
+  void wblockCloneObjects(const OdDbObjectIdArray& objectIds, const OdDbObjectId& ownerId, OdDbIdMapping& idMap,
+                          OdDb::DuplicateRecordCloning duplicateRecordCloning = OdDb::kDrcReplace,
+                          bool deferXlation = false);
 
 #define ODDB_DECLARE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                              \
   TYPE get##NAME() const;                                                          \

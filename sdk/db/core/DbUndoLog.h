@@ -29,8 +29,13 @@ struct SDK_EXPORT OdDbUndoLog
   // Write opens may come from several threads.
   std::mutex mutex;
   std::vector<Record> records;
+  // The active transactions, innermost last (D-478); they record whether
+  // undo recording is on or not.
+  std::vector<Record> transactions;
   // Set while a record is being undone, whose writes are not recorded.
   bool undoing = false;
+  bool disabled = false;
 
-  Record* current() { return records.empty() || undoing ? nullptr : &records.back(); }
+  Record* current() { return records.empty() || undoing || disabled ? nullptr : &records.back(); }
+  Record* transaction() { return transactions.empty() || undoing ? nullptr : &transactions.back(); }
 };

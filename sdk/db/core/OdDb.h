@@ -136,7 +136,7 @@ enum PlotStyleNameType
 
 // Hundredths of a millimetre (group code 370); the negative values defer to
 // the layer, the block or the drawing's default.
-enum LineWeight
+enum LineWeight : int
 {
   kLnWt000 = 0,
   kLnWt005 = 5,
@@ -233,6 +233,34 @@ enum Planarity
 
 namespace OdDb
 {
+// What wblockCloneObjects does with a symbol-table record whose name the
+// destination already has.
+enum DuplicateRecordCloning
+{
+  kDrcNotApplicable = 0,
+  kDrcIgnore = 1,
+  kDrcReplace = 2,
+  kDrcXrefMangleName = 3,
+  kDrcMangleName = 4,
+  kDrcUnmangleName = 5
+};
+
+// Why objects are cloned.
+enum DeepCloneType
+{
+  kDcCopy = 0,
+  kDcExplode = 1,
+  kDcBlock = 2,
+  kDcXrefBind = 3,
+  kDcSymTableMerge = 4,
+  kDcInsert = 6,
+  kDcWblock = 7,
+  kDcObjects = 8,
+  kDcXrefInsert = 9,
+  kDcInsertCopy = 10,
+  kDcWblkObjects = 11
+};
+
 // The object snaps an entity answers points for (getOsnapPoints).
 enum OsnapMode : int
 {
@@ -249,5 +277,29 @@ enum OsnapMode : int
   kOsModeApint = 11,
   kOsModePar = 12,
   kOsModeStart = 13
+};
+
+// The running snap modes as bits, end point lowest.
+enum OsnapMask : OdUInt32
+{
+  kOsMaskNone = 0,
+  kOsMaskEnd = 0x1,
+  kOsMaskMid = 0x2,
+  kOsMaskCen = 0x4,
+  kOsMaskNode = 0x8,
+  kOsMaskQuad = 0x10,
+  kOsMaskInt = 0x20,
+  kOsMaskIns = 0x40,
+  kOsMaskPerp = 0x80,
+  kOsMaskTan = 0x100,
+  kOsMaskNear = 0x200,
+  kOsMaskQuick = 0x400,
+  kOsMaskApint = 0x800,
+  kOsMaskImmediate = 0x10000,
+  kOsMaskAllowTan = 0x20000,
+  kOsMaskDisablePerp = 0x40000,
+  kOsMaskRelCartesian = 0x80000,
+  kOsMaskRelPolar = 0x100000,
+  kOsMaskNoneOverride = 0x200000
 };
 } // namespace OdDb

@@ -1,4 +1,4 @@
-// The DXF mappers of regions and 3D faces. A region's body is Open
+// The DXF mappers of regions, 3D solids and 3D faces. A region's or a solid's body is Open
 // CASCADE's BRep text in groups 1 (a line) and 3 (the rest of a line longer
 // than a group holds) behind a marker line (D-22, D-193).
 #include <sstream>
@@ -6,15 +6,25 @@
 #include "br/BrBodyPrivate.h"
 
 #include "db/dxf/DbDxfMapperParts.h"
+#include "db/entities/Db3dSolid.h"
 #include "db/entities/DbFace.h"
 #include "db/entities/DbRegion.h"
 
 using namespace OdDbDxfParts;
 
+// The mappers of the entities with a modeler body: regions and 3D solids.
 struct OdDbRegionDxf
 {
   static void read(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format);
   static void write(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);
+  static void readSolid(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format);
+  static void writeSolid(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format);
+
+private:
+  template <class T>
+  static void readBody(T& entity, const OdDxfRecord& groups, const OdDbDxfFormat& format, const OdChar* kind);
+  template <class T>
+  static void writeBody(const T& entity, OdDxfGroups& groups, const OdDbDxfFormat& format);
 };
 
 namespace
@@ -100,57 +110,78 @@ void writeFace(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& fo
 }
 } // namespace
 
-void OdDbRegionDxf::read(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+template <class T>
+void OdDbRegionDxf::readBody(T& entity, const OdDxfRecord& groups, const OdDbDxfFormat& format, const OdChar* kind)
 {
-  OdDbRegion& region = static_cast<OdDbRegion&>(object);
   std::vector<std::pair<int, std::string>> data;
   for (const OdDxfGroupView& group : groups)
-    if (!readEntityGroup(region, group, format) && (group.code == 1 || group.code == 3 || group.code == 70))
+    if (!readEntityGroup(entity, group, format) && (group.code == 1 || group.code == 3 || group.code == 70))
       data.emplace_back(group.code, std::string(group.value));
-  region.m_pBody.reset();
-  region.m_foreignData.clear();
+  entity.m_pBody.reset();
+  entity.m_foreignData.clear();
   const std::vector<std::string> lines = linesOf(data);
   if (lines.empty())
     return;
   if (lines.front() == kBodyMarker)
   {
-    region.m_pBody = bodyOf(lines);
-    if (region.m_pBody)
+    entity.m_pBody = bodyOf(lines);
+    if (entity.m_pBody)
       return;
   }
   // Kept as read, so that it is written back unchanged.
-  region.m_foreignData = std::move(data);
+  entity.m_foreignData = std::move(data);
   if (lines.front() == kBodyMarker)
-    throw OdError(eDxfSyntax, L"the BRep text of the region holds no shape");
+    throw OdError(eDxfSyntax, OdString(L"the BRep text of the ") + kind + L" holds no shape");
   if (format.notice)
-    format.notice(L"DXF REGION " + region.getDbHandle().ascii() +
-                  L": the body is of another modeler; it is kept but not read, the region has no body");
+    format.notice(OdString(L"DXF ") + OdString(kind).makeUpper() + L" " + entity.getDbHandle().ascii() +
+                  L": the body is of another modeler; it is kept but not read, the " + kind + L" has no body");
 }
 
-void OdDbRegionDxf::write(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format)
+template <class T>
+void OdDbRegionDxf::writeBody(const T& entity, OdDxfGroups& groups, const OdDbDxfFormat& format)
 {
-  const OdDbRegion& region = static_cast<const OdDbRegion&>(object);
-  writeEntityPart(region, groups, format);
+  writeEntityPart(entity, groups, format);
   putMarker(groups, format, "AcDbModelerGeometry");
-  if (region.hasForeignBody())
+  if (entity.hasForeignBody())
   {
-    for (const auto& [code, value] : region.m_foreignData)
+    for (const auto& [code, value] : entity.m_foreignData)
       put(groups, code, value);
     return;
   }
   put(groups, 70, std::to_string(kModelerVersion));
-  if (!region.m_pBody)
+  if (!entity.m_pBody)
     return;
   putLine(groups, kBodyMarker);
-  std::istringstream text(region.m_pBody->text());
+  std::istringstream text(entity.m_pBody->text());
   for (std::string line; std::getline(text, line);)
     putLine(groups, line);
+}
+
+void OdDbRegionDxf::read(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  readBody(static_cast<OdDbRegion&>(object), groups, format, L"region");
+}
+
+void OdDbRegionDxf::write(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format)
+{
+  writeBody(static_cast<const OdDbRegion&>(object), groups, format);
+}
+
+void OdDbRegionDxf::readSolid(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  readBody(static_cast<OdDb3dSolid&>(object), groups, format, L"3dsolid");
+}
+
+void OdDbRegionDxf::writeSolid(const OdDbObject& object, OdDxfGroups& groups, const OdDbDxfFormat& format)
+{
+  writeBody(static_cast<const OdDb3dSolid&>(object), groups, format);
 }
 
 namespace
 {
 const OdDbDxfMapper kBodyMappers[] = {
   {"REGION", &OdDbRegion::desc, true, {8, 62, 70, 1, 3}, &OdDbRegionDxf::read, &OdDbRegionDxf::write},
+  {"3DSOLID", &OdDb3dSolid::desc, true, {8, 62, 70, 1, 3}, &OdDbRegionDxf::readSolid, &OdDbRegionDxf::writeSolid},
   {"3DFACE", &OdDbFace::desc, true, {8, 62, 10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 70}, &readFace,
    &writeFace},
 };

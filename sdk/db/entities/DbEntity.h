@@ -75,6 +75,33 @@ public:
                                  OdGePoint3dArray& points, OdGsMarker thisGsMarker = 0,
                                  OdGsMarker otherGsMarker = 0) const;
 
+  // The snap points of the mode, appended in the entity's coordinates: the
+  // answer of the OdDbGripPointsPE registered for the entity's class or a
+  // parent class, else subGetOsnapPoints. eInvalidInput and no points for a
+  // point or a matrix with an entry that is not finite (D-470).
+  OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdGsMarker gsSelectionMark, const OdGePoint3d& pickPoint,
+                          const OdGePoint3d& lastPoint, const OdGeMatrix3d& worldToEyeXform,
+                          OdGePoint3dArray& snapPoints) const;
+  // The entity's own snaps (D-471, D-472): a mode the kind cannot answer
+  // gives eOk and no points.
+  virtual OdResult subGetOsnapPoints(OdDb::OsnapMode osnapMode, OdGsMarker gsSelectionMark,
+                                     const OdGePoint3d& pickPoint, const OdGePoint3d& lastPoint,
+                                     const OdGeMatrix3d& worldToEyeXform, OdGePoint3dArray& snapPoints) const;
+
+  // The entity's geometry into the draw (D-483): curves as their primitives,
+  // points as a one-point polyline, block references as their block's
+  // entities under the reference's transform; other kinds draw nothing.
+  // True: no viewport draw follows.
+  bool worldDraw(OdGiWorldDraw* pWorldDraw) const override;
+
+  // Whether a drag may work on a copy of the entity; every kind of the
+  // stand-in answers true (D-479).
+  virtual bool cloneMeForDragging();
+  // Marks the graphics as changed for the graphics system, or clears the
+  // mark; isGraphicsModified tells it (D-479).
+  void recordGraphicsModified(bool setModifiedFlag = true);
+  bool isGraphicsModified() const;
+
 protected:
   OdDbEntity() = default;
 
@@ -82,4 +109,5 @@ private:
   OdDbObjectId m_layerId;
   OdCmColor m_color;
   OdDb::Visibility m_visibility = OdDb::kVisible;
+  bool m_graphicsModified = false;
 };

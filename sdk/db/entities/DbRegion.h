@@ -9,6 +9,8 @@
 
 #include "SdkExport.h"
 #include "db/entities/DbEntity.h"
+#include "ge/GePoint2d.h"
+#include "ge/GeVector2d.h"
 #include "ge/GeVector3d.h"
 #include "root/OdArray.h"
 
@@ -35,6 +37,16 @@ public:
   // Sum over the faces; eNotApplicable without a body.
   OdResult getArea(double& area) const;
   OdResult getPerimeter(double& perimeter) const;
+  // The area properties in the plane's frame of origin and axes (D-482):
+  // the centroid, the moments of inertia about the frame's X and Y axes
+  // (the integrals of y^2 and x^2) and the product (of x y), the principal
+  // moments and axes about the centroid, the radii of gyration and the box
+  // in the frame. eNotApplicable without a body, eInvalidInput for axes that
+  // are not perpendicular unit vectors in the region's plane.
+  OdResult getAreaProp(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis,
+                       double& perimeter, double& area, OdGePoint2d& centroid, double momInertia[2],
+                       double& prodInertia, double prinMoments[2], OdGeVector2d prinAxes[2],
+                       double radiiGyration[2], OdGePoint2d& extentsLow, OdGePoint2d& extentsHigh) const;
   // The unit normal of the faces' plane (D-191).
   OdResult getNormal(OdGeVector3d& normal) const;
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
