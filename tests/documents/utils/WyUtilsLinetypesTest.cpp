@@ -2,6 +2,8 @@
 // automatic dimension split switch of the drawings ezdxf wrote.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
+
 #include "core/WyString.h"
 #include "db/objects/DbDictionary.h"
 #include "db/objects/DbDictionaryVar.h"
@@ -12,6 +14,7 @@
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
 #include "support/DxfFixture.h"
+#include "support/FifoWriter.h"
 
 namespace
 {
@@ -100,4 +103,19 @@ TEST(AutoSplitDim, TheSwitchIsOnUnlessTheDrawingTurnsItOff)
     pSwitch->setAt(L"AUTOSPLITDIM", pVariable);
     EXPECT_EQ(CWyUtils::IsAutoSplitDimEnabled(pDb.get()), on);
   }
+}
+
+// A FIFO that the file search finds under the linetype file's name would
+// hold the reader until some writer came: nothing is loaded from it.
+TEST_F(LinetypesTest, AFifoFoundAsTheLinetypeFileLoadsNothing)
+{
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("mm.lin");
+  ASSERT_TRUE(MakeFifo(fifo));
+  m_host.services.m_foundFiles["mm.lin"] = fifo;
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  pDb->setMEASUREMENT(1);
+  OdArray<OdDbObjectId> ids;
+  EXPECT_TRUE(ReturnsDespiteFifoToRead(fifo, [&] { ids = CWyUtils::LoadLineType(pDb.get(), {L"CENTER"}); }));
+  EXPECT_TRUE(ids.isEmpty());
 }
