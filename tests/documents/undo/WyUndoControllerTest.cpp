@@ -190,6 +190,14 @@ TEST_F(WyUndoControllerTest, AnInterruptedSaveKeepsThePreviousOneLoadable)
        m_pDatabase->m_failure = [](const QString& path) { return writeFile(path, ""); };
      },
      false},
+    // What a full disk leaves: the start of the file, which does not load.
+    {"the snapshot is cut short",
+     [this, firstSnapshot] {
+       m_pDatabase->m_failure = [firstSnapshot](const QString& path) {
+         return writeFile(path, firstSnapshot.left(firstSnapshot.size() / 2));
+       };
+     },
+     false},
   };
   for (const Case& c : cases)
   {
