@@ -11,31 +11,41 @@
 #include <QtCore/QFile>
 #include <QtCore/QString>
 
-// Runs `call` on another thread. When it has not returned after ten
-// seconds, opens the FIFO's other end (reading for a writer, writing for a
-// reader) so that a call held there goes on, and answers false.
-template <class Call>
-bool ReturnsDespiteFifo(const QString& fifo, Call call, bool callReads = false)
+// Runs `write` on another thread. When it has not returned after ten seconds,
+// opens the FIFO's reading end so that a writer held there goes on, and
+// answers false.
+template <class Write>
+bool ReturnsDespiteFifo(const QString& fifo, Write write)
 {
-  std::future<void> done = std::async(std::launch::async, call);
+  std::future<void> done = std::async(std::launch::async, write);
   if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
     return true;
-  const int other =
-    ::open(QFile::encodeName(fifo).constData(), (callReads ? O_WRONLY : O_RDONLY) | O_NONBLOCK);
-  // A reader freed so then reads the end of the file once the writer closes.
-  if (callReads && other >= 0)
-    ::close(other);
+  const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
   done.wait();
-  if (!callReads && other >= 0)
-    ::close(other);
+  if (reader >= 0)
+    ::close(reader);
   return false;
 }
 
-// The same for a call that would read the FIFO.
-template <class Call>
-bool ReturnsDespiteFifoToRead(const QString& fifo, Call call)
+// The same for a call that would read the FIFO: its writing end is opened,
+// written a few bytes and closed again until the call returns, so that each
+// open or read held there goes on.
+template <class Read>
+bool ReturnsDespiteFifoToRead(const QString& fifo, Read read)
 {
-  return ReturnsDespiteFifo(fifo, call, true);
+  std::future<void> done = std::async(std::launch::async, read);
+  if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+    return true;
+  do
+  {
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0)
+      continue;
+    const ssize_t written = ::write(writer, "free", 4);
+    static_cast<void>(written);
+    ::close(writer);
+  } while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready);
+  return false;
 }
 
 inline bool MakeFifo(const QString& path)

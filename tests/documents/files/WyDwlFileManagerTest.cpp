@@ -278,15 +278,10 @@ TEST_F(WyDwlFileManagerTest, DeletingRemovesOnlyTheFilesThisInstanceMade)
 // is read no further than 64 KiB.
 TEST_F(WyDwlFileManagerTest, AHugeLockFileIsReadOnlyAsFarAsItsHead)
 {
-  QFile file(dwl());
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("jo");
-  ASSERT_TRUE(file.resize(256 << 20));
-  file.close();
+  ASSERT_TRUE(writeFile(dwl(), QByteArray(8 << 20, 'x')));
   QString user, machine = "m";
   CWyDwlFileManager::ReadDwlFile(drawing(), user, machine);
-  EXPECT_TRUE(user.startsWith("jo"));
-  EXPECT_LE(user.size(), 64 * 1024);
+  EXPECT_EQ(user, QString(64 * 1024, 'x'));
   EXPECT_EQ(machine, "m");
 }
 } // namespace
