@@ -5,7 +5,6 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
