@@ -6,12 +6,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <sys/sem.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStringList>
@@ -31,10 +29,10 @@ std::function<void(key_t)>& beforeNextCreate()
 }
 } // namespace
 
-// Qt creates and finds the table's segment with shmget; this definition
+// The table creates and finds its segment with shmget; this definition
 // stands in front of the C library's so that a test can let another
-// instance create the segment between our attach and our create, which is
-// otherwise a race no test can time.
+// instance, or another program, create a segment under the key just before
+// our create, which is otherwise a race no test can time.
 extern "C" int shmget(key_t key, size_t size, int flags)
 {
   using Real = int (*)(key_t, size_t, int);
@@ -161,30 +159,13 @@ std::unique_ptr<ChildProcess> rawCreator(key_t key, const char* path)
     [] {});
 }
 
-// Removes the system semaphores Qt made for keys in the folder, which a
-// killed instance leaves behind.
-void removeSemaphoresOf(const QString& folder)
-{
-  for (const QString& name : QDir(folder).entryList({"qipc_systemsem_*"}, QDir::Files))
-  {
-    const key_t key = ::ftok(QFile::encodeName(QDir(folder).filePath(name)).constData(), 'Q');
-    const int semaphore = key == -1 ? -1 : ::semget(key, 0, 0);
-    if (semaphore != -1)
-      ::semctl(semaphore, 0, IPC_RMID);
-  }
-}
-
-// Qt derives the segment's system key from a file in the temporary folder:
-// a folder of each test's own keeps the tests, and the instances of the
-// application on this machine, apart.
+// The segment's system key comes from the table's lock file in the temporary
+// folder: a folder of each test's own keeps the tests, and the instances of
+// the application on this machine, apart.
 class WyFileLockManagerTest : public ::testing::Test
 {
 protected:
-  void TearDown() override
-  {
-    manager().uninitialize();
-    removeSemaphoresOf(m_dir.path());
-  }
+  void TearDown() override { manager().uninitialize(); }
 
   QTemporaryDir m_dir;
   ScopedEnvironment m_tmpdir{"TMPDIR", QFile::encodeName(m_dir.path())};
@@ -276,9 +257,9 @@ TEST_F(WyFileLockManagerTest, AKilledInstancesRecordsAreFree)
   EXPECT_TRUE(manager().lockFile("/d/a.dwg"));
 }
 
-// The other instance creates the segment after our attach found none: our
-// create then fails, and we must attach to its segment instead of going
-// without the table.
+// The other instance creates the segment just before our create: our
+// exclusive create then fails, and we must attach to its segment instead of
+// going without the table.
 TEST_F(WyFileLockManagerTest, LosingTheRaceToCreateAttachesToTheWinner)
 {
   std::unique_ptr<ChildProcess> pOther;
