@@ -2,9 +2,7 @@
 
 #include <csignal>
 #include <limits>
-#include <sched.h>
 #include <stdexcept>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <utility>
@@ -23,6 +21,7 @@
 #include "support/FifoWriter.h"
 #include "support/FileContent.h"
 #include "support/ForkedChild.h"
+#include "support/SmallTmpfs.h"
 
 namespace
 {
@@ -383,40 +382,26 @@ TEST_F(WyFileBufTest, AFullDeviceFailsTheWriteOrTheClose)
 }
 
 // On a file system that fills up, a save fails and the drawing it should have
-// replaced is still there, byte for byte, with nothing left beside it. A
-// small tmpfs is mounted in a mount namespace of a child's own.
+// replaced is still there, byte for byte, with nothing left beside it.
 TEST_F(WyFileBufTest, ASaveThatFillsTheDiskKeepsThePreviousFile)
 {
-  enum
-  {
-    kKept = 0,
-    kNoMount = 77,
-  };
   const QString folder = pathOf("small");
   ASSERT_TRUE(QDir().mkpath(folder));
-  const int code = exitCodeInChild([&] {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
-      return int(kNoMount);
+  const int code = exitCodeOnSmallTmpfs(folder, "64k", [&] {
     const QString drawing = folder + "/plan.dwg";
     const QByteArray good = bytesAt(0, 20000);
-    if (saveBytes(drawing, good) != eOk)
+    if (saveBytes(drawing, good) != eOk || !FillLeaving(folder, 0))
       return 1;
-    // Fill the rest, then try a save larger than what is left.
-    QFile filler(folder + "/filler");
-    filler.open(QIODevice::WriteOnly);
-    while (filler.write(QByteArray(4096, 'f')) > 0 && filler.flush())
-      ;
-    filler.close();
+    // A save larger than what is left.
     if (saveBytes(drawing, bytesAt(7, 30000)) != eFileWriteError)
       return 2;
     if (contentOf(drawing) != good)
       return 3;
-    return entriesOf(folder) == QStringList{"filler", "plan.dwg"} ? int(kKept) : 4;
+    return entriesOf(folder) == QStringList{"filler", "plan.dwg"} ? 0 : 4;
   });
-  if (code == kNoMount)
+  if (code == kNoSmallTmpfs)
     GTEST_SKIP() << "mounting a tmpfs needs root in a mount namespace of its own";
-  EXPECT_EQ(code, kKept);
+  EXPECT_EQ(code, 0);
 }
 
 // A save replaces the whole file only when it closes: until then the old
