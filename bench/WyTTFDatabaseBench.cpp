@@ -3,8 +3,14 @@
 // set of the tests and over the machine's fonts. "ratio_vs_FcFontList" is how
 // many times longer initialize takes than FcFontList alone (target: at most
 // 2). A missing font is searched for once; its repeated lookup answers from
-// the lookup cache (target: at most 1 µs).
+// the lookup cache (target: at most 1 µs). A full font name of n words is
+// split in time linear in n: "exponent" is the slope of log time over log n
+// from 10^3 to 10^5 words (target: at most 1.2), "cache_entries" what the
+// largest name left in the lookup cache.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 
@@ -76,6 +82,51 @@ void BM_RepeatedMissingFontLookup(benchmark::State& state)
   state.counters["families"] = double(database.getFamilyNames().size());
 }
 BENCHMARK(BM_RepeatedMissingFontLookup)->Unit(benchmark::kNanosecond);
+// The least-squares slope of log y over log x.
+double logLogSlope(const std::vector<double>& x, const std::vector<double>& y)
+{
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  const double n = double(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i)
+  {
+    const double lx = std::log(x[i]), ly = std::log(y[i]);
+    sx += lx;
+    sy += ly;
+    sxx += lx * lx;
+    sxy += lx * ly;
+  }
+  return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+// A name no family has, of the words, new to the lookup cache each call.
+CWyString manyWordName(int words, int call)
+{
+  QString name = QStringLiteral("DejaVu Sans x%1").arg(call);
+  for (int i = 0; i < words; ++i)
+    name += QStringLiteral(" w%1").arg(i);
+  return CWyString(name);
+}
+
+void BM_FullFontNameGrowth(benchmark::State& state)
+{
+  CWyTTFDatabase& database = *CWyTTFDatabase::instance();
+  const std::vector<double> sizes = {1e3, 1e4, 1e5};
+  std::vector<double> times(sizes.size(), 0.0);
+  int call = 0;
+  std::size_t entries = 0;
+  for (auto _ : state)
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+    {
+      const CWyString name = manyWordName(int(sizes[i]), call++);
+      const std::size_t before = database.lookupCache().size();
+      times[i] += seconds([&] { benchmark::DoNotOptimize(database.findByFullFontName(name, true)); });
+      entries = database.lookupCache().size() - before;
+    }
+  state.counters["exponent"] = logLogSlope(sizes, times);
+  state.counters["cache_entries"] = double(entries);
+  state.counters["us_at_1e5"] = 1e6 * times.back() / double(state.iterations());
+}
+BENCHMARK(BM_FullFontNameGrowth)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -8,15 +8,22 @@
 // records of 2056 bytes: the holder's process id (i32), the path in the local
 // 8-bit encoding, zero-terminated (char[2048]), a free flag (u8: 1 free) and
 // three bytes never written. Paths compare as exact bytes; records are
-// searched from the first, and a path is in at most one record in use. The
-// segment's lock (a system semaphore) serialises every access; it is not
-// recursive, so the record helpers below it never take it.
+// searched from the first, and a path is in at most one record in use.
+//
+// The segment's system key comes from a lock file in the temporary folder,
+// and an flock on that file (with a mutex for this process's threads)
+// serialises every access, its creation included: the first instance creates
+// the segment exclusively and sets it up before any other can look at it,
+// and a lock dies with its holder. A segment under the key of another size,
+// or with another header, is another program's and refused. A record whose
+// holder has died (its process id is gone, or now names a process started at
+// another time than the holder, whose start time the lock file keeps) counts
+// as free. The lock is not recursive, so the record helpers below it never
+// take it.
 #pragma once
 #include <QtCore/QString>
 
 #include "HaldemorExport.h"
-
-class QSharedMemory;
 
 class HALDEMOR_EXPORT CWyFileLockManager
 {
@@ -39,10 +46,11 @@ public:
   // detaches.
   bool uninitialize();
   // Attaches; when there is no segment, creates and sets it up. An instance
-  // that loses the race to create it attaches to the winner's segment.
+  // that loses the race to create it attaches to the winner's segment. False
+  // for a segment under the key that is not such a table.
   bool initializeSharedMemory();
-  // Detaches without touching the records; false when not attached or the
-  // detach fails.
+  // Detaches without touching the records (the last instance to detach
+  // removes the segment); false when not attached or the detach fails.
   bool uninitializeSharedMemory();
   // Writes the header and marks every record free.
   void setupSharedMemory();
@@ -70,6 +78,9 @@ public:
   // kill(pid, 0) succeeds, or fails for another reason than ESRCH.
   static bool pidIsAlive(int pid);
   static QString SharedMemoryKey();
+  // The segment's System V key, derived from the lock file; -1 when that
+  // file is missing.
+  static int SystemKey();
   static int sharedMemorySegmentSize();
   // Nothing is reported.
   void errorMessage(const char* /*text*/) {}
@@ -79,6 +90,16 @@ private:
   CWyFileLockManager() = default;
 
   bool isAttached() const;
+  // The lock file of this process (reopened in a forked child).
+  bool openLockFile();
+  void closeLockFile();
+  // Under the lock; the last to detach removes the segment.
+  bool detach();
+  bool holderIsAlive(const LockRecord& record) const;
+  // Not free, and its holder alive; a dead holder's record is freed.
+  bool inUse(LockRecord& record) const;
+  int indexOf(const LockRecord* pRecord) const;
+  void writeEmptyTable();
   // Runs work while holding the segment's lock; false when not attached,
   // when the lock cannot be taken or released, or when work answers false.
   template <class Work>
@@ -88,7 +109,9 @@ private:
   template <class Pass>
   LockRecord* findInUse(const QString& path, Pass&& pass);
   bool attachOrCreate();
-  void destroySharedMemory();
 
-  QSharedMemory* m_pSharedMemory = nullptr;
+  void* m_pSegment = nullptr;
+  int m_nSegmentId = -1;
+  int m_nLockFile = -1;
+  int m_nLockFileOpener = 0;
 };

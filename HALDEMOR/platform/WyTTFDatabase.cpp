@@ -76,19 +76,20 @@ const CWyTTFStyle* nearest(const Styles& styles, const CWyTTFAttributes& attribu
 
 // Substitutes for Chinese family names that drawings carry but that fonts
 // report under their Latin names.
+const struct
+{
+  const wchar_t* requested;
+  const wchar_t* substitute;
+} kFixes[] = {
+    {L"\u6A19\u6977\u9AD4", L"DFKai-SB"},
+    {L"\u7D30\u660E\u9AD4", L"MingLiu"},
+    {L"\u65B0\u7D30\u660E\u9AD4", L"PMingLiu"},
+    {L"\u5B8B\u4F53", L"SimSun"},
+    {L"\u9ED1\u4F53", L"SimHei"},
+};
+
 CWyString familyFix(const CWyString& name)
 {
-  static const struct
-  {
-    const wchar_t* requested;
-    const wchar_t* substitute;
-  } kFixes[] = {
-      {L"\u6A19\u6977\u9AD4", L"DFKai-SB"},
-      {L"\u7D30\u660E\u9AD4", L"MingLiu"},
-      {L"\u65B0\u7D30\u660E\u9AD4", L"PMingLiu"},
-      {L"\u5B8B\u4F53", L"SimSun"},
-      {L"\u9ED1\u4F53", L"SimHei"},
-  };
   for (const auto& fix : kFixes)
     if (equalNoCase(name, QString::fromWCharArray(fix.requested)))
       return CWyString(fix.substitute);
@@ -506,14 +507,16 @@ const CWyTTFStyle* CWyTTFDatabase::findByDescriptor(const OdTtfDescriptor& descr
   return style && exact && !style->attributes().sameFace(attributes) ? nullptr : style;
 }
 
-// Splits the full name at ever earlier spaces into a family and a style.
+// Splits the full name at ever earlier spaces into a family and a style. No
+// family, alias or substitute has a name longer than the longest known, so
+// longer family parts are not looked up: the work stays linear in the name.
 const CWyTTFStyle* CWyTTFDatabase::styleOfSplitName(const CWyString& fullName, bool translate) const
 {
   const QString& full = fullName;
   int end = full.size();
   while (end > 0 && full.at(end - 1).isSpace())
     --end;
-  QString familyPart = full.left(end);
+  QString familyPart = full.left(std::min(end, m_nLongestName + 1));
   for (;;)
   {
     const int space = familyPart.lastIndexOf(' ');
@@ -562,10 +565,19 @@ void CWyTTFDatabase::addStyle(CWyTTFStyle* style, CWyTTFStyle* (CWyTTFFamily::*a
     addFileMapping(style->filePath(), name, 0);
 }
 
+void CWyTTFDatabase::noteName(const CWyString& name)
+{
+  if (!m_nLongestName)
+    for (const auto& fix : kFixes)
+      m_nLongestName = std::max(m_nLongestName, int(QString::fromWCharArray(fix.requested).size()));
+  m_nLongestName = std::max(m_nLongestName, int(static_cast<const QString&>(name).size()));
+}
+
 CWyTTFFamily* CWyTTFDatabase::addFamily(const CWyString& name)
 {
   if (name.isEmpty())
     return nullptr;
+  noteName(name);
   return &m_families.try_emplace(name, name).first->second;
 }
 
@@ -573,6 +585,7 @@ void CWyTTFDatabase::addFamilyAlias(const CWyString& alias, const CWyString& fam
 {
   if (alias.isEmpty() || family.isEmpty() || equalNoCase(alias, family))
     return;
+  noteName(alias);
   m_aliases.emplace(alias, family);
 }
 

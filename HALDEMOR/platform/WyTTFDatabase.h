@@ -200,9 +200,12 @@ private:
   void addStyle(CWyTTFStyle* style, CWyTTFStyle* (CWyTTFFamily::*add)(CWyTTFStyle*));
   const CWyTTFFamily* familyByKey(const CWyString& name) const;
   const CWyTTFStyle* styleOfSplitName(const CWyString& fullName, bool translate) const;
+  // Keeps the length of the longest family, alias or substitute name.
+  void noteName(const CWyString& name);
 
   Families m_families;
   Names m_aliases;
   FileMapping m_fileMapping;
   mutable Names m_lookupCache;
+  int m_nLongestName = 0;
 };

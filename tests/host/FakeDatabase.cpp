@@ -12,7 +12,7 @@ OdSmartPtr<CWyFakeDatabase> CWyFakeDatabase::create(bool defaultDrawing)
 }
 
 // As the application saves: DXF in the record's version, through the
-// library's file stream.
+// library's file stream, closed so that a failed write is heard.
 void CWyFakeDatabase::SaveToFile(CWyFileData& fileData, bool flag)
 {
   m_saves.push_back({fileData.GetFilename(), flag, fileData.GetType(), fileData.GetDwgVersion()});
@@ -20,4 +20,5 @@ void CWyFakeDatabase::SaveToFile(CWyFileData& fileData, bool flag)
   if (!pStream->Open(fileData.GetFilename(), Oda::kFileWrite, Oda::kCreateAlways, Oda::kShareDenyWrite))
     throw OdError_CantOpenFile(fileData.GetFilename());
   writeFile(pStream.get(), OdDb::kDxf, originalFileVersion(), false, 16);
+  pStream->Close();
 }

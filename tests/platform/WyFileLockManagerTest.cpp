@@ -6,12 +6,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <sys/sem.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStringList>
@@ -31,10 +29,10 @@ std::function<void(key_t)>& beforeNextCreate()
 }
 } // namespace
 
-// Qt creates and finds the table's segment with shmget; this definition
+// The table creates and finds its segment with shmget; this definition
 // stands in front of the C library's so that a test can let another
-// instance create the segment between our attach and our create, which is
-// otherwise a race no test can time.
+// instance, or another program, create a segment under the key just before
+// our create, which is otherwise a race no test can time.
 extern "C" int shmget(key_t key, size_t size, int flags)
 {
   using Real = int (*)(key_t, size_t, int);
@@ -161,30 +159,13 @@ std::unique_ptr<ChildProcess> rawCreator(key_t key, const char* path)
     [] {});
 }
 
-// Removes the system semaphores Qt made for keys in the folder, which a
-// killed instance leaves behind.
-void removeSemaphoresOf(const QString& folder)
-{
-  for (const QString& name : QDir(folder).entryList({"qipc_systemsem_*"}, QDir::Files))
-  {
-    const key_t key = ::ftok(QFile::encodeName(QDir(folder).filePath(name)).constData(), 'Q');
-    const int semaphore = key == -1 ? -1 : ::semget(key, 0, 0);
-    if (semaphore != -1)
-      ::semctl(semaphore, 0, IPC_RMID);
-  }
-}
-
-// Qt derives the segment's system key from a file in the temporary folder:
-// a folder of each test's own keeps the tests, and the instances of the
-// application on this machine, apart.
+// The segment's system key comes from the table's lock file in the temporary
+// folder: a folder of each test's own keeps the tests, and the instances of
+// the application on this machine, apart.
 class WyFileLockManagerTest : public ::testing::Test
 {
 protected:
-  void TearDown() override
-  {
-    manager().uninitialize();
-    removeSemaphoresOf(m_dir.path());
-  }
+  void TearDown() override { manager().uninitialize(); }
 
   QTemporaryDir m_dir;
   ScopedEnvironment m_tmpdir{"TMPDIR", QFile::encodeName(m_dir.path())};
@@ -252,7 +233,7 @@ TEST_F(WyFileLockManagerTest, TheHundredAndFirstPathFindsNoRecord)
   EXPECT_FALSE(manager().fileIsLocked("/d/7.dwg"));
 }
 
-TEST_F(WyFileLockManagerTest, AKilledInstancesRecordsAreFreedByTheNextStart)
+TEST_F(WyFileLockManagerTest, AKilledInstancesRecordsAreFree)
 {
   const std::unique_ptr<ChildProcess> pOther = otherInstance({"/d/a.dwg", "/d/b.dwg"});
   ASSERT_TRUE(pOther->ready());
@@ -268,17 +249,17 @@ TEST_F(WyFileLockManagerTest, AKilledInstancesRecordsAreFreedByTheNextStart)
   segments = segmentsCreatedBy(creator);
   ASSERT_EQ(segments.size(), 1u);
   EXPECT_EQ(segments[0].attached, 1);
-  // Nothing looks at the records until an instance starts or ends.
-  EXPECT_TRUE(manager().fileIsLockedFromAnotherProcess("/d/a.dwg"));
+  // A dead holder's records count as free at once.
+  EXPECT_FALSE(manager().fileIsLockedFromAnotherProcess("/d/a.dwg"));
   ASSERT_TRUE(manager().initialize());
   EXPECT_FALSE(manager().fileIsLocked("/d/a.dwg"));
   EXPECT_FALSE(manager().fileIsLocked("/d/b.dwg"));
   EXPECT_TRUE(manager().lockFile("/d/a.dwg"));
 }
 
-// The other instance creates the segment after our attach found none: our
-// create then fails, and we must attach to its segment instead of going
-// without the table.
+// The other instance creates the segment just before our create: our
+// exclusive create then fails, and we must attach to its segment instead of
+// going without the table.
 TEST_F(WyFileLockManagerTest, LosingTheRaceToCreateAttachesToTheWinner)
 {
   std::unique_ptr<ChildProcess> pOther;
@@ -335,5 +316,117 @@ TEST_F(WyFileLockManagerTest, ProcessesAreAliveUntilTheyAreGone)
   EXPECT_FALSE(CWyFileLockManager::pidIsAlive(int(child)));
   EXPECT_EQ(CWyFileLockManager::SharedMemoryKey(), "ostrel_shared_memory_key");
   EXPECT_EQ(CWyFileLockManager::sharedMemorySegmentSize(), kSegmentSize);
+}
+// Under the table's key stands a segment of another program: another size,
+// or the size with another header. The table refuses it rather than read
+// records that are not there, and takes its place once it is gone.
+TEST_F(WyFileLockManagerTest, ASegmentThatIsNoTableIsRefused)
+{
+  struct Case
+  {
+    const char* name;
+    size_t bytes;
+    quint32 firstWord;
+  };
+  const Case cases[] = {{"64 bytes", 64, 0}, {"one page", 4096, 0}, {"its size, another header", 205620, 7}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    int planted = -1;
+    beforeNextCreate() = [&](key_t key) {
+      planted = ::shmget(key, c.bytes, IPC_CREAT | IPC_EXCL | 0600);
+      void* pData = planted < 0 ? nullptr : ::shmat(planted, nullptr, 0);
+      if (pData && pData != reinterpret_cast<void*>(-1))
+      {
+        std::memcpy(pData, &c.firstWord, 4);
+        ::shmdt(pData);
+      }
+    };
+    EXPECT_FALSE(manager().initialize());
+    ASSERT_GE(planted, 0);
+    EXPECT_FALSE(manager().lockFile("/d/a.dwg"));
+    ::shmctl(planted, IPC_RMID, nullptr);
+    ASSERT_TRUE(manager().initialize());
+    EXPECT_TRUE(manager().lockFile("/d/a.dwg"));
+    EXPECT_TRUE(manager().uninitialize());
+  }
+}
+
+// A record whose process id now names another process than the one that
+// took it (started at another time, as the lock file records) is free.
+TEST_F(WyFileLockManagerTest, AProcessIdUsedAgainHoldsNothing)
+{
+  ASSERT_TRUE(manager().initialize());
+  ASSERT_TRUE(manager().lockFile("/d/a.dwg"));
+  CWyFileLockManager::LockRecord* pRecord = manager().findLockRecord("/d/a.dwg");
+  ASSERT_NE(pRecord, nullptr);
+  const auto recordStart = [&](quint64 start) {
+    QFile lockFile(m_dir.filePath("haldemor_ostrel_shared_memory_key.lock"));
+    return lockFile.open(QIODevice::ReadWrite) && lockFile.write(reinterpret_cast<const char*>(&start), 8) == 8;
+  };
+  // Process 1 is alive; with no start time known the record is its own.
+  pRecord->pid = 1;
+  ASSERT_TRUE(recordStart(0));
+  EXPECT_TRUE(manager().fileIsLockedFromAnotherProcess("/d/a.dwg"));
+  // Process 1 started at boot, long before the record's holder.
+  ASSERT_TRUE(recordStart(~0ull));
+  EXPECT_FALSE(manager().fileIsLockedFromAnotherProcess("/d/a.dwg"));
+  EXPECT_TRUE(manager().lockFile("/d/a.dwg"));
+}
+
+// Two instances start at once and lock the same path: in every round exactly
+// one of them holds it. Each is a real process; the segment goes with the
+// last of them, so every round creates it anew.
+TEST_F(WyFileLockManagerTest, TwoInstancesStartingAtOnceNeverBothHoldAPath)
+{
+  const int kRounds = 200;
+  int bothEntered = 0, noneEntered = 0;
+  for (int round = 0; round < kRounds; ++round)
+  {
+    int start[2], results[2], release[2];
+    ASSERT_EQ(::pipe(start), 0);
+    ASSERT_EQ(::pipe(results), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t children[2];
+    for (pid_t& child : children)
+    {
+      child = ::fork();
+      if (child != 0)
+        continue;
+      ::close(start[1]);
+      ::close(release[1]);
+      char go;
+      if (::read(start[0], &go, 1) != 1)
+        ::_exit(1);
+      // A little jitter before the create widens the window a creation
+      // protocol must close.
+      beforeNextCreate() = [round](key_t) { ::usleep(useconds_t((::getpid() * 7919 + round) % 500)); };
+      const char entered = manager().initialize() && manager().lockFile("/d/same.dwg") ? '1' : '0';
+      if (::write(results[1], &entered, 1) != 1)
+        ::_exit(1);
+      while (::read(release[0], &go, 1) > 0)
+        ;
+      manager().uninitialize();
+      ::_exit(0);
+    }
+    ::close(start[0]);
+    ::close(release[0]);
+    ASSERT_EQ(::write(start[1], "gg", 2), 2);
+    char answers[2] = {};
+    for (char& answer : answers)
+      ASSERT_EQ(::read(results[0], &answer, 1), 1);
+    ::close(release[1]);
+    for (const pid_t child : children)
+      ::waitpid(child, nullptr, 0);
+    for (const int descriptor : {start[1], results[0], results[1]})
+      ::close(descriptor);
+    const int entered = (answers[0] == '1') + (answers[1] == '1');
+    bothEntered += entered == 2;
+    noneEntered += entered == 0;
+  }
+  EXPECT_EQ(bothEntered, 0) << "of " << kRounds << " rounds";
+  EXPECT_EQ(noneEntered, 0) << "of " << kRounds << " rounds";
 }
 } // namespace

@@ -213,9 +213,26 @@ TEST_F(WyTTFDatabaseTest, FullFontNamesSplitAtEverEarlierSpaces)
   for (const auto& c : cases)
     EXPECT_EQ(styleOf(m_db.findByFullFontName(c.name, false)), c.style)
         << QString::fromWCharArray(c.name).toStdString();
-  // Each family part that was tried went through the substitute search.
-  for (const wchar_t* tried : {L"Arial Narrow Bold Italic", L"Arial Narrow Bold", L"Arial Narrow"})
-    EXPECT_TRUE(cached(tried)) << QString::fromWCharArray(tried).toStdString();
+  // The whole name went through the substitute search; family parts longer
+  // than every known name ("OnlyBold" is the longest) are not looked up.
+  EXPECT_TRUE(cached(L"Arial Narrow Bold Italic"));
+  for (const wchar_t* untried : {L"Arial Narrow Bold", L"Arial Narrow"})
+    EXPECT_FALSE(cached(untried)) << QString::fromWCharArray(untried).toStdString();
+}
+
+// A name of 20 000 words costs no more than its length: a handful of
+// lookups, a handful of cache entries, and the family at its start found.
+TEST_F(WyTTFDatabaseTest, AFullNameOfManyWordsIsSplitInLinearTime)
+{
+  add(L"Arial", L"Normal", false, false, L"/f/arial.ttf");
+  add(L"Arial Narrow", L"Bold", true, false, L"/f/arialnb.ttf");
+  add(L"Arial Narrow", L"Bold Italic", true, true, L"/f/arialnbi.ttf");
+  QString words;
+  for (int i = 0; i < 20000; ++i)
+    words += QStringLiteral(" w%1").arg(i);
+  EXPECT_EQ(styleOf(m_db.findByFullFontName(CWyString(QStringLiteral("Arial Narrow") + words), false)), "null");
+  EXPECT_LE(m_db.lookupCache().size(), 4u);
+  EXPECT_EQ(styleOf(m_db.findByFullFontName(L"Arial Narrow Bold Italic", false)), "Arial Narrow/Bold Italic");
 }
 
 TEST_F(WyTTFDatabaseTest, TheLongestFamilyPartWins)

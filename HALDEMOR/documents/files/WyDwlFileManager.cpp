@@ -1,7 +1,12 @@
 #include "documents/files/WyDwlFileManager.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -11,16 +16,30 @@
 #include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
 
-#include "documents/files/WyFileBuf.h"
+#include "core/WyRegularFilePrivate.h"
+#include "core/WyWriteAll.h"
+#include "root/OdError.h"
 
 namespace
 {
-// Lock-file path → the stream that keeps it open, for the files this process
-// wrote.
-std::map<QString, CWyFileBufPtr>& fileBufPtrMap()
+// Lock files are a few lines: what another instance left beyond this is not
+// read.
+constexpr qint64 kReadLimit = 64 * 1024;
+
+// A lock file this process made, kept open until the drawing closes, and
+// known by its identity so that only that file is ever deleted.
+struct HeldFile
 {
-  static std::map<QString, CWyFileBufPtr> s_fileBufPtrMap;
-  return s_fileBufPtrMap;
+  int descriptor = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+// Lock-file path → the file this process wrote there.
+std::map<QString, HeldFile>& heldFiles()
+{
+  static std::map<QString, HeldFile> s_heldFiles;
+  return s_heldFiles;
 }
 
 QString lockFilePath(const QString& path, const char* suffix)
@@ -67,43 +86,71 @@ QByteArray dwlText(const LockData& data)
   return (data.user + '\n' + data.machine + '\n' + data.time + '\n').toLocal8Bit();
 }
 
-// Writes the file, then keeps it open for reading (and so mapped) while this
-// process holds it. False when it cannot be created.
+// What stands at the name in the folder, not following a link there: false
+// when it is missing.
+bool entryStatus(int folder, const QByteArray& name, struct stat& status)
+{
+  return ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// A lock file left by an ended instance of this user may be replaced; a link,
+// a FIFO, a folder or another user's file is never written through or
+// removed.
+bool clearStaleFile(int folder, const QByteArray& name)
+{
+  struct stat status = {};
+  if (!entryStatus(folder, name, status))
+    return errno == ENOENT;
+  return S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && ::unlinkat(folder, name.constData(), 0) == 0;
+}
+
+// Creates the file anew in the folder (relative to the folder opened, never
+// through a link) and keeps it open; false when it cannot be made. A write
+// error removes it and throws eFileWriteError.
 bool writeAndKeepOpen(const QString& path, const QByteArray& bytes)
 {
-  CWyFileBufPtr pWriter = OdRxObjectImpl<CWyFileBuf>::createObject();
-  if (!pWriter->Open(path, Oda::kFileWrite, Oda::kCreateAlways, Oda::kShareDenyNo))
+  const QFileInfo info(path);
+  const QByteArray name = QFile::encodeName(info.fileName());
+  const int folder = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0)
     return false;
-  pWriter->putBytes(bytes.constData(), OdUInt32(bytes.size()));
-  pWriter->Close();
-  pWriter.release();
-
-  CWyFileBufPtr pKeeper = OdRxObjectImpl<CWyFileBuf>::createObject();
-  if (pKeeper->Open(path, Oda::kFileRead, Oda::kOpenExisting, Oda::kShareDenyNo))
-    fileBufPtrMap()[path] = pKeeper;
-  return true;
+  const int descriptor =
+    clearStaleFile(folder, name)
+      ? ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666)
+      : -1;
+  struct stat status = {};
+  const bool made = descriptor >= 0 && ::fstat(descriptor, &status) == 0;
+  if (made)
+    heldFiles()[path] = {descriptor, status.st_dev, status.st_ino};
+  const bool written = made && WyDescriptor::WriteAll(descriptor, bytes.constData(), size_t(bytes.size()));
+  ::close(folder);
+  if (made && !written)
+  {
+    CWyDwlFileManager::DeleteDwlFile(path);
+    throw OdError(eFileWriteError);
+  }
+  return made;
 }
 
 void deleteHeld(const QString& path)
 {
-  const auto entry = fileBufPtrMap().find(path);
-  if (entry == fileBufPtrMap().end())
+  const auto entry = heldFiles().find(path);
+  if (entry == heldFiles().end())
     return;
-  const CWyFileBufPtr pHeld = entry->second;
-  pHeld->Close();
-  fileBufPtrMap().erase(entry);
-  QFile::remove(path);
+  const HeldFile held = entry->second;
+  heldFiles().erase(entry);
+  struct stat status = {};
+  const QByteArray native = QFile::encodeName(path);
+  if (::lstat(native.constData(), &status) == 0 && status.st_dev == held.device && status.st_ino == held.inode)
+    ::unlink(native.constData());
+  ::close(held.descriptor);
 }
 
-void deleteIfThere(const QString& path)
+// The head of another instance's lock file, read without waiting on a FIFO;
+// false when it is empty or no regular file.
+bool readHead(const QString& path, QByteArray& bytes)
 {
-  if (QFileInfo::exists(path))
-    CWyDwlFileManager::DeleteDwlFile(path);
-}
-
-bool hasContent(const QString& path)
-{
-  return QFileInfo(path).size() > 0;
+  return WyRegularFile::ReadHead(path, kReadLimit, bytes) && !bytes.isEmpty();
 }
 
 // True when it assigned a value. The text of an element is the token after
@@ -111,11 +158,11 @@ bool hasContent(const QString& path)
 // looked at in turn rather than passed over.
 bool readDwl2(const QString& path, QString& userName, QString& machineName)
 {
-  QFile file(path);
-  if (!hasContent(path) || !file.open(QIODevice::ReadOnly))
+  QByteArray bytes;
+  if (!readHead(path, bytes))
     return false;
   bool found = false;
-  QXmlStreamReader reader(&file);
+  QXmlStreamReader reader(bytes);
   QXmlStreamReader::TokenType token = reader.readNext();
   while (!reader.atEnd() && !reader.hasError())
   {
@@ -141,9 +188,11 @@ bool readDwl2(const QString& path, QString& userName, QString& machineName)
 
 void readDwl(const QString& path, QString& userName, QString& machineName)
 {
-  QFile file(path);
-  if (!hasContent(path) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+  QByteArray bytes;
+  if (!readHead(path, bytes))
     return;
+  QBuffer file(&bytes);
+  file.open(QIODevice::ReadOnly | QIODevice::Text);
   for (QString* pTarget : {&userName, &machineName})
   {
     if (file.atEnd())
@@ -161,8 +210,7 @@ bool CWyDwlFileManager::WriteDwlFile(QString drawingPath)
   const LockData data;
   const QString dwl2 = lockFilePath(drawingPath, ".dwl2");
   const QString dwl = lockFilePath(drawingPath, ".dwl");
-  deleteIfThere(dwl2);
-  deleteIfThere(dwl);
+  CWyDwlFileManager::DeleteDwlFile(dwl);
   writeAndKeepOpen(dwl2, dwl2Text(data));
   return writeAndKeepOpen(dwl, dwlText(data));
 }

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include "core/WyRegularFilePrivate.h"
 #include "documents/files/WyFilePrivate.h"
 #include "platform/WyMacDocumentController.h"
 #include "platform/WyUtilsMacNative.h"
@@ -87,17 +89,42 @@ private:
   off_t m_nOffset;
 };
 
+bool sameFile(int first, int second)
+{
+  struct stat a = {}, b = {};
+  return ::fstat(first, &a) == 0 && ::fstat(second, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Gives the descriptor an open file of its own for reading and writing, under
-// the same number. False, with errno, when the file does not open so.
+// the same number. The file is the one the descriptor has open, reached
+// through the process's descriptor table: whatever now stands at its path (a
+// link swapped in, a file renamed over it) is never what gets locked. False,
+// with errno, when the file does not open so.
 bool reopenReadWrite(int descriptor, const QByteArray& path)
 {
   const int appending = ::fcntl(descriptor, F_GETFL) & O_APPEND;
-  const int readWrite = ::open(path.constData(), O_RDWR | O_CLOEXEC | appending);
+  const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor);
+  int readWrite = ::open(self.constData(), O_RDWR | O_CLOEXEC | appending);
+  if (readWrite < 0 && errno == ENOENT)
+    readWrite = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | appending);
   if (readWrite < 0)
     return false;
+  if (!sameFile(readWrite, descriptor))
+  {
+    ::close(readWrite);
+    errno = ESTALE;
+    return false;
+  }
+  ::fcntl(readWrite, F_SETFL, ::fcntl(readWrite, F_GETFL) & ~O_NONBLOCK);
   ::dup3(readWrite, descriptor, O_CLOEXEC);
   ::close(readWrite);
   return true;
+}
+
+bool isRegular(int descriptor)
+{
+  struct stat status = {};
+  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // Whether Qt opens the path in the mode. The test must neither create nor
@@ -123,13 +150,12 @@ bool accessible(const CWyString& path, QIODevice::OpenMode mode)
   // these locks, but the answer is known without it.
   if (lockedFiles().count(path))
     return !writing;
-  if (!opensInMode(path, mode))
+  if (WyRegularFile::IsOtherThanRegular(path) || !opensInMode(path, mode))
     return false;
-  const int descriptor =
-    ::open(nativePath(path).constData(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  const int descriptor = ::open(nativePath(path).constData(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0)
     return false;
-  bool result = tryRead(descriptor);
+  bool result = isRegular(descriptor) && tryRead(descriptor);
   if (result && writing)
   {
     const int error = setWholeFileLock(descriptor, F_WRLCK);
@@ -175,10 +201,20 @@ bool CWyFile::open(QIODevice::OpenMode mode)
 {
   if (!m_pHandle)
     return false;
+  // A FIFO or device would hold a reader until some writer came.
+  const bool reading = mode & QIODevice::ReadOnly;
+  if (reading && WyRegularFile::IsOtherThanRegular(m_pHandle->fileName()))
+    return false;
   m_pHandle->m_pSecurityScope =
     StartAccessingSecurityScopedResource(nativePath(m_pHandle->fileName()).constData());
   if (!m_pHandle->open(mode))
     return false;
+  // Qt resources have no descriptor.
+  if (reading && m_pHandle->handle() >= 0 && !isRegular(m_pHandle->handle()))
+  {
+    m_pHandle->close();
+    return false;
+  }
   if (IsSecurityScopedBookmarksEnabled())
     WyMacDocumentControllerNoteNewDocument(m_pHandle->fileName());
   openFiles().emplace(CWyString(m_pHandle->fileName()), m_pHandle);

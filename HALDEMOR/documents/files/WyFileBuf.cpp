@@ -1,11 +1,19 @@
 #include "documents/files/WyFileBuf.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
 
 #include "documents/files/WyFile.h"
+#include "documents/files/WyMappedFaultsPrivate.h"
 #include "root/OdError.h"
 #include "services/diagnostics/WyIncrementalTimer.h"
 
@@ -71,11 +79,96 @@ QIODevice::OpenMode openModeFor(OdUInt32 access, Oda::FileCreationDisposition cr
   }
   return mode | QIODevice::ReadOnly;
 }
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+// The file a save replaces: a link's target, so that the link stays a link.
+QString replacedFile(const QString& path)
+{
+  const QFileInfo info(path);
+  if (!info.isSymLink())
+    return path;
+  return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+}
+
+// A save that replaces the whole file is written beside it and renamed over
+// it once on disk, so that a failed save leaves the old file as it was. A
+// device or FIFO is written in place.
+bool replacesWholeFile(OdUInt32 access, Oda::FileCreationDisposition creation)
+{
+  return (access & Oda::kFileWrite) && (creation == Oda::kCreateAlways || creation == Oda::kTruncateExisting);
+}
+
+// A new empty file beside the target, with the target's rights when it
+// exists; empty when none can be made.
+QString createStagingFile(const QString& target)
+{
+  const QFileInfo info(target);
+  struct stat existing = {};
+  const bool exists = ::stat(nativePath(target).constData(), &existing) == 0;
+  for (int attempt = 0; attempt < 16; ++attempt)
+  {
+    const QString name = info.absolutePath() + "/." + info.fileName().left(64) + "." +
+                         QString::number(QRandomGenerator::global()->generate(), 36) + ".saving";
+    const int descriptor =
+      ::open(nativePath(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno == EEXIST)
+      continue;
+    if (descriptor < 0)
+      return QString();
+    const bool done = !exists || ::fchmod(descriptor, existing.st_mode & 07777) == 0;
+    ::close(descriptor);
+    if (done)
+      return name;
+    ::unlink(nativePath(name).constData());
+    return QString();
+  }
+  return QString();
+}
+
+// Qt's buffer written out and the file's bytes on the device. Devices and
+// FIFOs have nothing to sync.
+bool writeToDisk(CWyFile& file)
+{
+  QFile* pFile = file.qfile();
+  if (!pFile || !pFile->flush())
+    return false;
+  return ::fsync(pFile->handle()) == 0 || errno == EINVAL || errno == EROFS;
+}
+
+// The rename is durable once the folder's entry is.
+bool renameDurably(const QString& from, const QString& to)
+{
+  if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0)
+    return false;
+  const int folder = ::open(nativePath(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0)
+  {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
+// An extreme offset must not wrap the arithmetic into some valid position.
+bool seekTarget(OdInt64 base, OdInt64 offset, bool back, OdInt64& target)
+{
+  return back ? !__builtin_sub_overflow(base, offset, &target) : !__builtin_add_overflow(base, offset, &target);
+}
 } // namespace
 
 CWyFileBuf::~CWyFileBuf()
 {
-  Close();
+  // A stream dropped while an exception leaves its writer keeps nothing of a
+  // half-written save; otherwise it ends as Close does, without a caller to
+  // hear of a failure.
+  try
+  {
+    finish(std::uncaught_exceptions() <= m_nUncaughtAtOpen);
+  }
+  catch (const OdError&)
+  {
+  }
   delete m_pFile;
 }
 
@@ -90,10 +183,16 @@ bool CWyFileBuf::Open(const CWyString& fileName, Oda::FileAccessMode access,
   }
   m_nShareMode = OdUInt32(share);
   m_nAccessMode = OdUInt32(access);
-  m_pFile = new CWyFile(fileName);
+  m_nUncaughtAtOpen = std::uncaught_exceptions();
+  m_name = fileName;
+  if (!openStaged(creation))
+    return false;
   const QIODevice::OpenMode mode = openModeFor(m_nAccessMode, creation);
   if (!m_pFile->open(mode))
+  {
+    discardStaging();
     return false;
+  }
   if (!(m_nAccessMode & Oda::kFileWrite) && !VerifyFile(m_pFile))
   {
     m_pFile->close();
@@ -104,10 +203,43 @@ bool CWyFileBuf::Open(const CWyString& fileName, Oda::FileAccessMode access,
   return true;
 }
 
+bool CWyFileBuf::openStaged(Oda::FileCreationDisposition creation)
+{
+  const QString target = replacedFile(m_name);
+  struct stat existing = {};
+  const bool exists = ::stat(nativePath(target).constData(), &existing) == 0;
+  if (!replacesWholeFile(m_nAccessMode, creation) || (exists && !S_ISREG(existing.st_mode)))
+  {
+    m_pFile = new CWyFile(m_name);
+    return true;
+  }
+  if (!exists && creation == Oda::kTruncateExisting)
+    return false;
+  m_staging = createStagingFile(target);
+  if (m_staging.isEmpty())
+    return false;
+  m_replaced = target;
+  m_pFile = new CWyFile(m_staging);
+  return true;
+}
+
+void CWyFileBuf::discardStaging()
+{
+  if (!m_staging.isEmpty())
+    QFile::remove(m_staging);
+  m_staging.clear();
+}
+
 void CWyFileBuf::Close()
+{
+  finish(true);
+}
+
+void CWyFileBuf::finish(bool keep)
 {
   if (!m_pFile)
     return;
+  const bool writing = (m_nAccessMode & Oda::kFileWrite) && m_pFile->qfile() && m_pFile->qfile()->isOpen();
   unmapChunks();
   m_bMapped = false;
   m_nChunkSize = 0;
@@ -118,12 +250,20 @@ void CWyFileBuf::Close()
   m_nOffsetInChunk = 0;
   m_nShareMode = 0;
   m_nAccessMode = 0;
+  m_bFaulted = 0;
+  const bool written = !writing || writeToDisk(*m_pFile);
   m_pFile->close();
+  const bool replaced = m_staging.isEmpty() || (written && keep && renameDurably(m_staging, m_replaced));
+  if (replaced)
+    m_staging.clear();
+  discardStaging();
+  if (keep && !(written && replaced))
+    throw OdError(eFileWriteError);
 }
 
 OdString CWyFileBuf::fileName()
 {
-  return CWyString(QDir::toNativeSeparators(m_pFile ? m_pFile->fileName() : QString()));
+  return CWyString(QDir::toNativeSeparators(m_pFile ? m_name : QString()));
 }
 
 bool CWyFileBuf::isEof()
@@ -156,10 +296,9 @@ void CWyFileBuf::truncate()
 OdUInt64 CWyFileBuf::seek(OdInt64 offset, OdDb::FilerSeekType seekType)
 {
   OdInt64 target = offset;
-  if (seekType == OdDb::kSeekFromCurrent)
-    target = OdInt64(tell()) + offset;
-  else if (seekType == OdDb::kSeekFromEnd)
-    target = OdInt64(length()) - offset;
+  if ((seekType == OdDb::kSeekFromCurrent && !seekTarget(OdInt64(tell()), offset, false, target)) ||
+      (seekType == OdDb::kSeekFromEnd && !seekTarget(OdInt64(length()), offset, true, target)))
+    throw OdError(eEndOfFile);
   if (!m_bMapped)
   {
     if (m_pFile)
@@ -189,6 +328,8 @@ void CWyFileBuf::getBytes(void* buffer, OdUInt32 numBytes)
     std::memcpy(buffer, pFrom, numBytes);
   else
     copySmall(static_cast<OdUInt8*>(buffer), pFrom, numBytes);
+  if (m_bFaulted)
+    throw OdError(eReadError);
 }
 
 void CWyFileBuf::getBytesBeyondTheChunk(OdUInt8* pBuffer, OdUInt32 count)
@@ -239,8 +380,13 @@ bool CWyFileBuf::mapChunks(OdUInt32 chunkSize)
   for (OdUInt64 i = 0; i < count; ++i)
   {
     const OdUInt64 start = i * chunkSize;
-    m_chunks[unsigned(i)] =
-      m_pFile->map(qint64(start), qint64(std::min<OdUInt64>(chunkSize, size - start)));
+    const OdUInt64 length = std::min<OdUInt64>(chunkSize, size - start);
+    m_chunks[unsigned(i)] = m_pFile->map(qint64(start), qint64(length));
+    if (m_chunks[unsigned(i)] && !WyMappedFaults::Watch(m_chunks[unsigned(i)], size_t(length), &m_bFaulted))
+    {
+      m_pFile->unmap(m_chunks[unsigned(i)]);
+      m_chunks[unsigned(i)] = nullptr;
+    }
     if (!m_chunks[unsigned(i)])
     {
       unmapChunks();
@@ -254,7 +400,10 @@ void CWyFileBuf::unmapChunks()
 {
   for (unsigned i = 0; i < m_chunks.size(); ++i)
     if (m_chunks[i])
+    {
+      WyMappedFaults::Forget(m_chunks[i]);
       m_pFile->unmap(m_chunks[i]);
+    }
   m_chunks.clear();
 }
 
@@ -291,6 +440,6 @@ void CWyFileBuf::getMappedBytes(OdUInt8* pBuffer, OdUInt32 count)
     done += piece;
   }
   regenMappedCache(position + total);
-  if (available < count)
+  if (available < count || m_bFaulted)
     throw OdError(eReadError);
 }

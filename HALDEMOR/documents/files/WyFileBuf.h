@@ -3,9 +3,20 @@
 // registry and can be locked. A file opened for reading only is mapped into
 // memory in chunks (16 MiB, halved down to 1 MiB while the address space
 // refuses) and served from there; everything else goes through the file
-// object. Errors: eEndOfFile (46) for a mapped seek past the end, eReadError
-// (54) for a short or failed read, eFileWriteError (50) for a short write.
+// object. Errors: eEndOfFile (46) for a mapped seek past the end or an offset
+// that overflows, eReadError (54) for a short or failed read (also when a
+// mapped file shrank under the reader), eFileWriteError (50) for a short or
+// failed write.
+//
+// An open for writing that replaces the whole file (create always, truncate
+// existing) writes into a new file beside it (beside a link's target), which
+// Close flushes to disk and renames over the old one: a save that fails
+// leaves the old file as it was.
 #pragma once
+#include <csignal>
+
+#include <QtCore/QString>
+
 #include "HaldemorExport.h"
 #include "core/WyString.h"
 #include "root/OdArray.h"
@@ -30,14 +41,19 @@ public:
   // existing file, open existing and truncate existing on a missing one;
   // create always and truncate existing empty the file, the others keep its
   // bytes. A file opened without write access must hold at least one
-  // readable byte. False when the file does not open so.
+  // readable byte and be a regular file. False when the file does not open
+  // so.
   bool Open(const CWyString& fileName, Oda::FileAccessMode access,
             Oda::FileCreationDisposition creation, Oda::FileShareMode share);
   // Ends the mappings, clears the modes and closes the file object (a locked
-  // drawing's handle stays open with its lock).
+  // drawing's handle stays open with its lock). A file written is flushed to
+  // disk first and, when it replaces a whole file, renamed over it; any
+  // failure there throws eFileWriteError, the old file then being kept. The
+  // destructor closes too but cannot report, and keeps nothing of a save
+  // while an exception is leaving the writer.
   void Close();
 
-  // The file object's name with native separators.
+  // The name given to Open with native separators.
   OdString fileName() override;
   bool isEof() override;
   OdUInt64 tell() override;
@@ -61,6 +77,12 @@ public:
   static bool VerifyFile(CWyFile* pFile);
 
 private:
+  // Creates the file object; for a whole-file replacement, over a new file
+  // beside the target. False when that file cannot be made.
+  bool openStaged(Oda::FileCreationDisposition creation);
+  void discardStaging();
+  // Close, keeping what was written only when asked.
+  void finish(bool keep);
   void mapFile();
   bool mapChunks(OdUInt32 chunkSize);
   void unmapChunks();
@@ -73,6 +95,13 @@ private:
   void getMappedBytes(OdUInt8* pBuffer, OdUInt32 count);
 
   CWyFile* m_pFile = nullptr;
+  QString m_name;
+  // The file written in place of m_replaced; empty when writing in place.
+  QString m_staging;
+  QString m_replaced;
+  int m_nUncaughtAtOpen = 0;
+  // Raised when a mapped page faulted because the file shrank.
+  volatile std::sig_atomic_t m_bFaulted = 0;
   OdUInt32 m_nShareMode = 0;
   OdUInt32 m_nAccessMode = 0;
   bool m_bMapped = false;

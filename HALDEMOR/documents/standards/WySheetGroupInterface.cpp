@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QtCore/QCoreApplication>
@@ -26,6 +27,7 @@
 #include "services/accessors/WyMainFrame.h"
 #include "services/accessors/WyProfileManager.h"
 #include "services/accessors/WySystemServices.h"
+#include "services/diagnostics/WyPrivateFile.h"
 
 bool CWySheetGroupInterface::m_bIsNoSSM = false;
 bool CWySheetGroupInterface::m_bIsHiddenMode = false;
@@ -87,11 +89,15 @@ enum class LockFile
 
 LockFile ProbePublishLock(const QString& path)
 {
-  const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0)
+  // Without O_NONBLOCK a FIFO at the name would hold the probe.
+  const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0 && errno == ENOENT)
+    return LockFile::kAbsent;
+  struct stat status = {};
+  if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
   {
-    if (errno == ENOENT)
-      return LockFile::kAbsent;
+    if (fd >= 0)
+      close(fd);
     // Nothing to lock through: only a file that cannot go is in use.
     return QFile::remove(path) ? LockFile::kStale : LockFile::kHeld;
   }
@@ -115,15 +121,39 @@ QString ContainedName(const QString& name)
   return parts.join(QLatin1Char('/'));
 }
 
+// A drive ("D:") becomes a folder "Drive_D"; any other path is kept, the
+// root to be dropped by ContainedName.
 QString FullPathName(const QString& path)
 {
   const int slash = path.indexOf(QLatin1Char('/'));
-  const QString first = path.left(slash);
-  const QString prefix = first.isEmpty() ? QString() : QStringLiteral("Drive_%1/").arg(first.chopped(1));
-  QString rest = slash < 0 ? path : path.mid(slash + 1);
-  if (rest.startsWith(QLatin1Char('/')))
-    rest.remove(0, 1);
-  return prefix + rest;
+  const QString first = slash < 0 ? QString() : path.left(slash);
+  if (first.size() != 2 || first[1] != QLatin1Char(':') || !first[0].isLetter())
+    return path;
+  return QStringLiteral("Drive_%1/").arg(first[0]) + path.mid(slash + 1);
+}
+
+// Each folder of the name made in the folder, never through a link (one
+// planted there would take the copy out of it); the path of the last one,
+// empty when a part is no real folder of this user's.
+QString MakeContainedFolders(QString folder, const QStringList& parts)
+{
+  for (const QString& part : parts)
+  {
+    if (!WyPrivateFile::MakeFolderIn(folder, part, false))
+      return QString();
+    folder += QLatin1Char('/') + part;
+  }
+  return folder;
+}
+
+// Nothing but a plain file of the copy's may stand at its name: a link or
+// FIFO left there goes.
+bool ClearTarget(const QString& target)
+{
+  const QFileInfo info(target);
+  if (!info.exists() && !info.isSymLink())
+    return true;
+  return (info.isSymLink() || !info.isDir()) && QFile::remove(target);
 }
 
 QString RelativeName(const QString& path, const QDir& baseDir, const QString& basePath)
@@ -201,9 +231,8 @@ QString CWySheetGroupInterface::GetTempLocationForPnG()
   const QString folder = WorkingFilesFolder();
   if (folder.isEmpty())
     return QString();
-  const QString location = folder + QLatin1String(kPackAndGoFolder);
-  QDir().mkpath(location);
-  return location;
+  QDir().mkpath(folder);
+  return MakeContainedFolders(QDir::cleanPath(folder), {QLatin1String(kPackAndGoFolder)});
 }
 
 QString CWySheetGroupInterface::GetTempDrawingFileNameForPnG(const QString& source, const QString& name,
@@ -218,13 +247,17 @@ QString CWySheetGroupInterface::GetTempDrawingFileNameForPnG(const QString& sour
   const QString folder = GetTempLocationForPnG();
   if (pDb.isNull() || folder.isEmpty())
     return QString();
-  const QString target = QDir::fromNativeSeparators(folder + QDir::separator() + contained);
-  QDir().mkpath(QFileInfo(target).absolutePath());
-  QFile::remove(target);
+  QStringList parts = contained.split(QLatin1Char('/'));
+  const QString fileName = parts.takeLast();
+  const QString targetFolder = MakeContainedFolders(folder, parts);
+  const QString target = targetFolder + QLatin1Char('/') + fileName;
+  if (targetFolder.isEmpty() || !ClearTarget(target))
+    return QString();
   const std::unique_ptr<CWyFileData> pRecord = CopyRecord(pDb->GetFileData(), target, versionCode);
   pDb->SaveToFile(*pRecord, true);
-  // The save reports nothing: only a written file makes the copy.
-  return QFileInfo(target).isFile() ? target : QString();
+  // The save reports nothing: only a plain file written there makes the copy.
+  const QFileInfo written(target);
+  return written.isFile() && !written.isSymLink() ? target : QString();
 }
 
 QString CWySheetGroupInterface::GetZipFileNameForPnG(const QString& path, const int& mode, QDir baseDir,

@@ -1,6 +1,9 @@
 #include "documents/undo/WyUndoController.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -69,8 +72,25 @@ bool saveHistory(CWyUndoController* pController, const QString& path, CWyDatabas
   return !pController || pController->SaveHistory(path, pDatabase);
 }
 
-// The three entries, written into the staging folder; false when any is
-// missing.
+// The bytes of the file or folder on disk before its new place is taken.
+bool syncToDisk(const QString& path)
+{
+  const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0)
+    return errno == ENOENT;
+  const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+  ::close(descriptor);
+  return synced;
+}
+
+// A snapshot replaces the last good one only when it loads.
+bool loads(const QString& snapshot)
+{
+  return !CWyDatabase::LoadFile(CWyString(snapshot), nullptr, OdString()).isNull();
+}
+
+// The three entries, written into the staging folder and on disk; false when
+// any is missing or the snapshot does not load.
 bool writeEntries(CWyDatabase* pDatabase, const QString& staging)
 {
   if (!saveHistory(CWyUndoController::GetWyUndoController(pDatabase), entryOf(staging, kUndo), pDatabase) ||
@@ -78,7 +98,8 @@ bool writeEntries(CWyDatabase* pDatabase, const QString& staging)
     return false;
   const QString snapshot = entryOf(staging, kSnapshot);
   writeSnapshot(*pDatabase, snapshot);
-  return QFileInfo(snapshot).size() > 0;
+  return QFileInfo(snapshot).size() > 0 && loads(snapshot) && syncToDisk(entryOf(staging, kUndo)) &&
+         syncToDisk(entryOf(staging, kRedo)) && syncToDisk(snapshot) && syncToDisk(staging);
 }
 
 // The staging folder takes the target's place; what was there goes with the

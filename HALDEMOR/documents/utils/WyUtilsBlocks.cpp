@@ -3,6 +3,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "core/WyString.h"
 #include "db/entities/DbBlockReference.h"
@@ -19,38 +20,31 @@ namespace
 {
 typedef std::set<OdDbObjectId> BlockSet;
 
-// Blocks being walked (a block met again among them contains itself) and
-// blocks whose walk ended without an answer.
-struct BlockWalk
+bool hasName(const OdDbBlockTableRecord& block, const CWyString& name)
 {
-  BlockSet onTheWay;
-  BlockSet done;
-};
-
-template <class Visit>
-bool anyReference(const OdDbBlockTableRecord& block, const Visit& visit)
-{
-  for (OdDbObjectIteratorPtr pIt = block.newIterator(true, true); !pIt->done(); pIt->step())
-  {
-    const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(pIt->entity());
-    if (!pReference.isNull() && visit(*pReference, pIt->objectId()))
-      return true;
-  }
-  return false;
+  return CWyString(block.getName()).equalNoCase(name);
 }
 
-bool hasReferences(const OdDbObjectId& blockId, const CWyString& name, BlockWalk& walk)
+// Breadth first over the blocks reachable from the block, each once: nesting
+// of any depth takes no stack.
+bool hasReferences(const OdDbObjectId& blockId, const CWyString& name)
 {
-  const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject());
-  if (pBlock.isNull() || walk.done.count(blockId) || !walk.onTheWay.insert(blockId).second)
-    return false;
-  const bool found = CWyString(pBlock->getName()).equalNoCase(name) ||
-                     anyReference(*pBlock, [&](const OdDbBlockReference& reference, const OdDbObjectId&) {
-                       return hasReferences(reference.blockTableRecord(), name, walk);
-                     });
-  walk.onTheWay.erase(blockId);
-  walk.done.insert(blockId);
-  return found;
+  BlockSet seen;
+  std::vector<OdDbObjectId> pending{blockId};
+  while (!pending.empty())
+  {
+    const OdDbObjectId id = pending.back();
+    pending.pop_back();
+    const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(id.openObject());
+    if (pBlock.isNull() || !seen.insert(id).second)
+      continue;
+    if (hasName(*pBlock, name))
+      return true;
+    for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(true, true); !pIt->done(); pIt->step())
+      if (const OdDbBlockReferencePtr pReference = OdDbBlockReference::cast(pIt->entity()); !pReference.isNull())
+        pending.push_back(pReference->blockTableRecord());
+  }
+  return false;
 }
 
 // The block a self-reference test looks into: the object's own, or the
@@ -64,23 +58,64 @@ OdDbObjectId blockToLookInto(const OdDbObjectId& object)
   return definition.isValid() ? definition : pReference->blockTableRecord();
 }
 
-bool hasSelfReferences(const OdDbObjectId& object, const CWyString& name, BlockWalk& walk)
+// A depth-first walk kept on the heap: the blocks on the way down with the
+// place reached among each one's entities. A block met again on the way down
+// contains itself; a block whose walk ended without an answer is not walked
+// again.
+class SelfReferenceWalk
 {
-  const OdDbObjectId blockId = blockToLookInto(object);
-  const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject());
-  if (pBlock.isNull() || walk.done.count(blockId))
+public:
+  SelfReferenceWalk(const OdDbObjectId& object, const CWyString& name) : m_object(object), m_name(name) {}
+
+  bool Found()
+  {
+    if (enter(m_object))
+      return true;
+    while (!m_path.empty())
+    {
+      Step& top = m_path.back();
+      if (top.pEntities->done())
+      {
+        m_onTheWay.erase(top.block);
+        m_done.insert(top.block);
+        m_path.pop_back();
+        continue;
+      }
+      const OdDbObjectId referenceId = top.pEntities->objectId();
+      const bool isReference = !OdDbBlockReference::cast(top.pEntities->entity()).isNull();
+      top.pEntities->step();
+      if (isReference && (referenceId == m_object || enter(referenceId)))
+        return true;
+    }
     return false;
-  // A block met again on the way down contains itself.
-  if (!walk.onTheWay.insert(blockId).second)
-    return true;
-  const bool found = CWyString(pBlock->getName()).equalNoCase(name) ||
-                     anyReference(*pBlock, [&](const OdDbBlockReference&, const OdDbObjectId& referenceId) {
-                       return referenceId == object || hasSelfReferences(referenceId, name, walk);
-                     });
-  walk.onTheWay.erase(blockId);
-  walk.done.insert(blockId);
-  return found;
-}
+  }
+
+private:
+  struct Step
+  {
+    OdDbObjectId block;
+    OdDbObjectIteratorPtr pEntities;
+  };
+
+  // True when the object's block answers at once; else its walk is begun.
+  bool enter(const OdDbObjectId& object)
+  {
+    const OdDbObjectId blockId = blockToLookInto(object);
+    const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject());
+    if (pBlock.isNull() || m_done.count(blockId))
+      return false;
+    if (!m_onTheWay.insert(blockId).second || hasName(*pBlock, m_name))
+      return true;
+    m_path.push_back({blockId, pBlock->newIterator(true, true)});
+    return false;
+  }
+
+  const OdDbObjectId m_object;
+  const CWyString& m_name;
+  BlockSet m_onTheWay;
+  BlockSet m_done;
+  std::vector<Step> m_path;
+};
 
 // Extended-data applications a dynamic-block definition carries.
 const wchar_t* const kTrueName = L"AcDbDynamicBlockTrueName";
@@ -148,14 +183,12 @@ std::mt19937& nameGenerator()
 
 bool CWyUtilsDocuments::HasReferences(OdDbObjectId block, const CWyString& name)
 {
-  BlockWalk walk;
-  return hasReferences(block, name, walk);
+  return hasReferences(block, name);
 }
 
 bool CWyUtilsDocuments::HasSelfReferences(OdDbObjectId object, const CWyString& name)
 {
-  BlockWalk walk;
-  return hasSelfReferences(object, name, walk);
+  return SelfReferenceWalk(object, name).Found();
 }
 
 OdDbObjectId CWyUtilsDocuments::GetDynBlockId(OdSmartPtr<OdDbBlockReference> reference)

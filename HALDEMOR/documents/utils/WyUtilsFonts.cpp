@@ -1,6 +1,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
 
+#include "core/WyRegularFilePrivate.h"
 #include "core/WyString.h"
 #include "db/core/DbDatabase.h"
 #include "db/core/DbSystemServices.h"
@@ -55,9 +56,13 @@ bool hasSuffix(const CWyString& path, const char* wanted)
 }
 
 // Null when the file does not open: a missing or unreadable font file is no
-// font, whether the services answer null or throw their cant-open error.
+// font, whether the services answer null or throw their cant-open error. A
+// FIFO or device named like a font, which would hold the reader, is none
+// either.
 OdStreamBufPtr openForReading(const CWyString& path)
 {
+  if (WyRegularFile::IsOtherThanRegular(path))
+    return OdStreamBufPtr();
   try
   {
     return odSystemServices()->createFile(path, Oda::kFileRead, Oda::kShareDenyNo, Oda::kOpenExisting);

@@ -1,4 +1,5 @@
 // Standard linetypes and the automatic dimension split switch.
+#include "core/WyRegularFilePrivate.h"
 #include "core/WyString.h"
 #include "db/objects/DbDictionary.h"
 #include "db/objects/DbDictionaryVar.h"
@@ -24,7 +25,8 @@ OdArray<OdDbObjectId> CWyUtilsDocuments::LoadLineType(CWyDatabase* database, con
     return ids;
   const CWyString fileName(database->getMEASUREMENT() == kImperial ? L"inch.lin" : L"mm.lin");
   const CWyString path = pServices->FindFile(fileName, 0, nullptr, kSupportFileHint);
-  if (path.isEmpty())
+  // A FIFO or device found under the name would hold the reader.
+  if (path.isEmpty() || WyRegularFile::IsOtherThanRegular(path))
     return ids;
   for (const CWyString& name : names)
   {

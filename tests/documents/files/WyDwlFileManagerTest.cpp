@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <unistd.h>
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -10,6 +11,7 @@
 
 #include "documents/OtherProcess.h"
 #include "documents/files/WyDwlFileManager.h"
+#include "support/FifoWriter.h"
 #include "support/FileContent.h"
 #include "support/ForkedChild.h"
 #include "support/ScopedEnvironment.h"
@@ -220,5 +222,66 @@ TEST_F(WyDwlFileManagerTest, MissingFilesLeaveTheValuesAlone)
 TEST_F(WyDwlFileManagerTest, AFolderThatRefusesFilesWritesNothing)
 {
   EXPECT_FALSE(CWyDwlFileManager::WriteDwlFile(m_dir.filePath("missing/a.dwg")));
+}
+// In a shared folder another user can plant a link, a FIFO or a file of
+// theirs at a lock file's name: nothing is written through or to it, nothing
+// waits on it, and it stays as it was.
+TEST_F(WyDwlFileManagerTest, ALinkOrFifoAtALockFilesNameIsLeftAlone)
+{
+  const QString victim = m_dir.filePath("victim.txt");
+  ASSERT_TRUE(writeFile(victim, "keep me"));
+  ASSERT_TRUE(QFile::link(victim, dwl()));
+  ASSERT_TRUE(QFile::link(victim, dwl2()));
+  EXPECT_FALSE(CWyDwlFileManager::WriteDwlFile(drawing()));
+  CWyDwlFileManager::DeleteDwlFile(drawing());
+  EXPECT_EQ(contentOf(victim), "keep me");
+  EXPECT_TRUE(QFileInfo(dwl()).isSymLink());
+  EXPECT_TRUE(QFileInfo(dwl2()).isSymLink());
+
+  ASSERT_TRUE(QFile::remove(dwl()));
+  ASSERT_TRUE(MakeFifo(dwl()));
+  bool written = true;
+  EXPECT_TRUE(ReturnsDespiteFifo(dwl(), [&] { written = CWyDwlFileManager::WriteDwlFile(drawing()); }));
+  EXPECT_FALSE(written);
+  QString user = "u", machine = "m";
+  EXPECT_TRUE(ReturnsDespiteFifoToRead(dwl(), [&] { CWyDwlFileManager::ReadDwlFile(dwl(), user, machine); }));
+  EXPECT_EQ(user, "u");
+  EXPECT_EQ(machine, "m");
+}
+
+TEST_F(WyDwlFileManagerTest, AnotherUsersFileAtALockFilesNameIsLeftAlone)
+{
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "giving a file to another user needs root";
+  ASSERT_TRUE(writeFile(dwl(), "theirs\nbox\nthen\n"));
+  ASSERT_EQ(::chown(QFile::encodeName(dwl()).constData(), 12345, 12345), 0);
+  EXPECT_FALSE(CWyDwlFileManager::WriteDwlFile(drawing()));
+  CWyDwlFileManager::DeleteDwlFile(drawing());
+  EXPECT_EQ(contentOf(dwl()), "theirs\nbox\nthen\n");
+}
+
+// Only the very file this instance wrote is deleted: one put in its place
+// since stays.
+TEST_F(WyDwlFileManagerTest, DeletingRemovesOnlyTheFilesThisInstanceMade)
+{
+  writeAs("jo");
+  const QString other = m_dir.filePath("other");
+  ASSERT_TRUE(writeFile(other, "someone else's"));
+  ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(dwl()).constData()), 0);
+  CWyDwlFileManager::DeleteDwlFile(drawing());
+  EXPECT_EQ(contentOf(dwl()), "someone else's");
+  EXPECT_FALSE(QFileInfo::exists(dwl2()));
+  EXPECT_EQ(openDescriptorsOf(dwl()), 0);
+}
+
+// Another instance's lock file is a few lines: a huge one without a line end
+// is read no further than 64 KiB.
+TEST_F(WyDwlFileManagerTest, AHugeLockFileIsReadOnlyAsFarAsItsHead)
+{
+  ASSERT_TRUE(writeFile(dwl(), QByteArray(8 << 20, 'x')));
+  QString user, machine = "m";
+  CWyDwlFileManager::ReadDwlFile(drawing(), user, machine);
+  EXPECT_EQ(user, QString(64 * 1024, 'x'));
+  EXPECT_EQ(machine, "m");
 }
 } // namespace

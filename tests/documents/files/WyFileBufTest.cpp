@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <limits>
+#include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -14,7 +18,10 @@
 #include "documents/files/WyFile.h"
 #include "documents/files/WyFileBuf.h"
 #include "support/ErrorOf.h"
+#include "support/FifoWriter.h"
 #include "support/FileContent.h"
+#include "support/ForkedChild.h"
+#include "support/SmallTmpfs.h"
 
 namespace
 {
@@ -344,5 +351,156 @@ TEST_F(WyFileBufTest, ADrawingLockedWhileItsStreamWasOpenStaysLocked)
   CWyFile::unlock(handle);
   EXPECT_EQ(openDescriptorsOf(path), 0);
   EXPECT_TRUE(anotherProcessCanLock(path));
+}
+
+// A stream that writes the bytes as a save does: opened to replace the file,
+// closed so that every failure is heard. The code of the error thrown.
+OdResult saveBytes(const QString& path, const QByteArray& bytes)
+{
+  return errorOf([&] {
+    const CWyFileBufPtr pBuffer = CWyFileBuf::createObject();
+    if (!pBuffer->Open(path, Oda::kFileWrite, Oda::kCreateAlways, Oda::kShareDenyWrite))
+      throw OdError(eCantOpenFile);
+    pBuffer->putBytes(bytes.constData(), OdUInt32(bytes.size()));
+    pBuffer->Close();
+  });
+}
+
+QStringList entriesOf(const QString& folder)
+{
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Writes the device cannot take are reported, whether Qt's buffer takes them
+// (up to 16 KiB) or not.
+TEST_F(WyFileBufTest, AFullDeviceFailsTheWriteOrTheClose)
+{
+  if (!QFileInfo::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full here";
+  for (const int size : {1, 4096, 16384, 40000})
+    EXPECT_EQ(saveBytes("/dev/full", QByteArray(size, 'x')), eFileWriteError) << size;
+}
+
+// On a file system that fills up, a save fails and the drawing it should have
+// replaced is still there, byte for byte, with nothing left beside it.
+TEST_F(WyFileBufTest, ASaveThatFillsTheDiskKeepsThePreviousFile)
+{
+  const QString folder = pathOf("small");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const int code = exitCodeOnSmallTmpfs(folder, "64k", [&] {
+    const QString drawing = folder + "/plan.dwg";
+    const QByteArray good = bytesAt(0, 20000);
+    if (saveBytes(drawing, good) != eOk || !FillLeaving(folder, 0))
+      return 1;
+    // A save larger than what is left.
+    if (saveBytes(drawing, bytesAt(7, 30000)) != eFileWriteError)
+      return 2;
+    if (contentOf(drawing) != good)
+      return 3;
+    return entriesOf(folder) == QStringList{"filler", "plan.dwg"} ? 0 : 4;
+  });
+  if (code == kNoSmallTmpfs)
+    GTEST_SKIP() << "mounting a tmpfs needs root in a mount namespace of its own";
+  EXPECT_EQ(code, 0);
+}
+
+// A save replaces the whole file only when it closes: until then the old
+// bytes are there, a save given up while an exception leaves its writer
+// leaves them for good, and the new file keeps the old one's rights and
+// place behind a link.
+TEST_F(WyFileBufTest, ASaveTakesThePlaceOfTheOldFileOnlyWhenItCloses)
+{
+  const QString target = newFile("target.dwg", "old bytes");
+  ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+  ASSERT_TRUE(QFile::link(target, pathOf("link.dwg")));
+  {
+    const CWyFileBufPtr pBuffer = opened(pathOf("link.dwg"), Oda::kFileWrite, Oda::kCreateAlways);
+    pBuffer->putBytes("new", 3);
+    EXPECT_EQ(contentOf(target), "old bytes");
+    EXPECT_EQ(pBuffer->fileName(), OdString(CWyString(pathOf("link.dwg"))));
+    EXPECT_EQ(entriesOf(m_dir.path()).size(), 3);
+    pBuffer->Close();
+  }
+  EXPECT_EQ(contentOf(target), "new");
+  EXPECT_TRUE(QFileInfo(pathOf("link.dwg")).isSymLink());
+  struct stat status = {};
+  ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
+
+  EXPECT_THROW(
+    {
+      const CWyFileBufPtr pBuffer = opened(target, kReadWrite, Oda::kTruncateExisting);
+      pBuffer->putBytes("half", 4);
+      throw std::runtime_error("the writer failed");
+    },
+    std::runtime_error);
+  EXPECT_EQ(contentOf(target), "new");
+  EXPECT_EQ(entriesOf(m_dir.path()), (QStringList{"link.dwg", "target.dwg"}));
+  // Without an exception the destructor ends the save as Close does.
+  opened(target, Oda::kFileWrite, Oda::kCreateAlways)->putBytes("kept", 4);
+  EXPECT_EQ(contentOf(target), "kept");
+}
+
+// A FIFO named like a drawing would hold the open until some writer came.
+TEST_F(WyFileBufTest, AFifoIsNoFileToRead)
+{
+  const QString fifo = pathOf("plan.dwg");
+  ASSERT_TRUE(MakeFifo(fifo));
+  for (const Oda::FileAccessMode access : {Oda::kFileRead, kReadWrite})
+  {
+    bool opens = true;
+    EXPECT_TRUE(ReturnsDespiteFifoToRead(fifo, [&] {
+      opens = CWyFileBuf::createObject()->Open(fifo, access, Oda::kOpenExisting, Oda::kShareDenyNo);
+    }));
+    EXPECT_FALSE(opens);
+  }
+}
+
+// A mapped drawing that another program cuts short while it is read: the
+// pages past the new end fault, and each read that touches them, within the
+// current chunk or across it, raises eReadError instead of ending the
+// process (the probe: 1 MiB mapped, cut to 100 bytes, 64 bytes read at
+// 8192). Run in a child, which SIGBUS would kill.
+TEST_F(WyFileBufTest, AMappedFileThatShrinksRaisesAReadError)
+{
+  const QString path = patternFile("a.dwg", kMiB);
+  const struct
+  {
+    OdUInt64 at;
+    OdUInt32 count;
+  } reads[] = {{8192, 64}, {4 * 4096 + 10, 4}, {kMiB - 8, 8}, {kMiB - 100, 200}};
+  for (const auto& r : reads)
+  {
+    const int code = exitCodeInChild([&] {
+      const CWyFileBufPtr pBuffer = opened(path, Oda::kFileRead);
+      if (!QFile::resize(path, 100))
+        return 10;
+      pBuffer->seek(OdInt64(r.at), OdDb::kSeekFromStart);
+      QByteArray bytes(int(r.count), '\0');
+      // What was read is no longer the file: later reads fail too.
+      const OdResult error = errorOf([&] { pBuffer->getBytes(bytes.data(), r.count); });
+      pBuffer->seek(0, OdDb::kSeekFromStart);
+      return error == eReadError && errorOf([&] { read(*pBuffer, 10); }) == eReadError ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0) << r.at;
+    ASSERT_TRUE(QFile::resize(path, OdInt64(kMiB)));
+  }
+}
+
+// Offsets whose sum or difference overflows are beyond every file.
+TEST_F(WyFileBufTest, ExtremeSeekOffsetsStayOutOfTheFile)
+{
+  const QString path = patternFile("a.dwg", 1000);
+  for (const ReadCase& c : kReadCases)
+  {
+    SCOPED_TRACE(c.name);
+    const CWyFileBufPtr pBuffer = opened(path, c.access);
+    pBuffer->seek(10, OdDb::kSeekFromStart);
+    const OdInt64 kMax = std::numeric_limits<OdInt64>::max(), kMin = std::numeric_limits<OdInt64>::min();
+    EXPECT_EQ(errorOf([&] { pBuffer->seek(kMax, OdDb::kSeekFromCurrent); }), eEndOfFile);
+    EXPECT_EQ(errorOf([&] { pBuffer->seek(kMin, OdDb::kSeekFromEnd); }), eEndOfFile);
+    EXPECT_EQ(pBuffer->tell(), 10u);
+    EXPECT_EQ(read(*pBuffer, 4), bytesAt(10, 4));
+  }
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "documents/OtherProcess.h"
 #include "documents/files/WyFile.h"
 #include "platform/WyMacDocumentController.h"
+#include "support/FifoWriter.h"
 #include "support/FileContent.h"
 #include "support/RccFixtures.h"
 #include "support/ScopedEnvironment.h"
@@ -215,18 +216,40 @@ TEST_F(WyFileTest, LockKeepsWhereTheStreamWas)
   EXPECT_EQ(contentOf(path), "abcdefghi");
 }
 
-TEST_F(WyFileTest, LockOfAPathThatNoLongerExistsFailsToReopen)
+// The lock is taken on the file the file object opened, whatever stands at
+// its path now: a link swapped in there, or nothing at all.
+TEST_F(WyFileTest, LockHoldsTheFileThatWasOpenedWhateverNowStandsAtItsPath)
 {
-  const QString path = newFile("a.dwg");
+  const QString path = newFile("a.dwg"), other = newFile("other.dwg"), moved = pathOf("moved.dwg");
   CWyFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(QFile::rename(path, moved));
+  ASSERT_TRUE(QFile::link(other, path));
+  {
+    const ScopedLock lock(path);
+    ASSERT_EQ(lock.handle(), file.handle());
+    EXPECT_FALSE(anotherProcessCanLock(moved));
+    EXPECT_TRUE(anotherProcessCanLock(other));
+  }
   ASSERT_TRUE(QFile::remove(path));
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(CWyFile::lock(path), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            lockMessage(QString("failed to reopen %1:%2, cause No such file or directory")
-                          .arg(path)
-                          .arg(file.handle())));
+  const ScopedLock lock(path);
+  ASSERT_EQ(lock.handle(), file.handle());
+  EXPECT_FALSE(anotherProcessCanLock(moved));
+}
+
+// A FIFO named like a drawing would hold the open until some writer came.
+TEST_F(WyFileTest, AFifoIsNeitherAccessibleNorOpenedForReading)
+{
+  const QString fifo = pathOf("plan.dwg");
+  ASSERT_TRUE(MakeFifo(fifo));
+  for (const QIODevice::OpenMode mode : {QIODevice::ReadOnly, QIODevice::ReadWrite})
+  {
+    bool accessible = true, opened = true;
+    EXPECT_TRUE(ReturnsDespiteFifoToRead(fifo, [&] { accessible = CWyFile::access(fifo, mode); }));
+    EXPECT_TRUE(ReturnsDespiteFifoToRead(fifo, [&] { opened = CWyFile(fifo).open(mode); }));
+    EXPECT_FALSE(accessible) << mode;
+    EXPECT_FALSE(opened) << mode;
+  }
 }
 
 TEST_F(WyFileTest, ALockThatAnotherProcessHoldsIsRefused)

@@ -27,6 +27,9 @@ CASES = [
     (2, "../../etc/passwd", "", ""),
     (2, "/srv/proj/../shared/./x.dwg", "", ""),
     (2, r"C:\proj\..\..\evil.dwg", "", ""),
+    (2, "a.dwg", "", ""),
+    (2, "proj/sheets/a.dwg", "", ""),
+    (2, "./a.dwg", "", ""),
     (0, "/proj/sheets/a.dwg", "/proj", "/proj/sheets"),
     (0, "/proj/xref/b.dwg", "/proj", "/proj/sheets"),
     (0, "/proj/xref/deep/b.dwg", "/proj", ""),
@@ -45,13 +48,11 @@ CASES = [
 def part_name(mode, path, base_dir, base_path):
     path = posixpath.normpath(path.replace("\\", "/"))
     if mode == 2:
-        slash = path.find("/")
-        first = path if slash < 0 else path[:slash]
-        prefix = "Drive_%s/" % first[:-1] if first else ""
-        rest = path if slash < 0 else path[slash + 1:]
-        if rest.startswith("/"):
-            rest = rest[1:]
-        return prefix + rest
+        # A drive ("D:") becomes a folder; any other path keeps its parts.
+        first = path.split("/")[0] if "/" in path else ""
+        if len(first) == 2 and first[1] == ":" and first[0].isalpha():
+            return "Drive_%s/" % first[0] + path[3:]
+        return path
     if mode == 0:
         if base_path and base_path == posixpath.dirname(posixpath.abspath(path)):
             return posixpath.basename(path)

@@ -27,6 +27,7 @@
 #include "host/FakeHost.h"
 #include "platform/ModalAnswerer.h"
 #include "support/DbTestUtil.h"
+#include "support/FifoWriter.h"
 #include "support/OracleLines.h"
 
 namespace
@@ -111,6 +112,47 @@ TEST_F(SheetGroupFiles, ARecordLockOfAJobCountsToo)
   EXPECT_EQ(answerer.texts.size(), 1);
   close(fd);
   EXPECT_FALSE(CWySheetGroupInterface::IsPublishAlreadyRunning());
+}
+
+// A FIFO at the lock's name would hold the probe; it is no lock and goes.
+TEST_F(SheetGroupFiles, AFifoAtTheLocksNameIsNoRunningJob)
+{
+  ASSERT_TRUE(MakeFifo(lockPath()));
+  ModalAnswerer answerer;
+  bool running = true;
+  EXPECT_TRUE(ReturnsDespiteFifoToRead(lockPath(), [&] { running = CWySheetGroupInterface::IsPublishAlreadyRunning(); }));
+  EXPECT_FALSE(running);
+  EXPECT_FALSE(QFileInfo::exists(lockPath()));
+  EXPECT_TRUE(answerer.texts.isEmpty());
+}
+
+// Links inside the pack-and-go folder, to folders or files outside, or the
+// folder itself a link: no copy is written outside the folder.
+TEST_F(SheetGroupFiles, PackAndGoNeverWritesThroughALink)
+{
+  host.hostAppServices.m_bReadFiles = true;
+  const QString source = QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/documents/paper_cp1251.dxf");
+  QTemporaryDir outside;
+  const QString location = CWySheetGroupInterface::GetTempLocationForPnG();
+  ASSERT_FALSE(location.isEmpty());
+  ASSERT_TRUE(QFile::link(outside.path(), location + "/sheets"));
+  const QString victim = outside.filePath("victim.dxf");
+  ASSERT_TRUE(QFile(victim).open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QFile::link(victim, location + "/plan.dxf"));
+
+  EXPECT_TRUE(CWySheetGroupInterface::GetTempDrawingFileNameForPnG(source, "sheets/plan.dxf", 1).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(outside.filePath("plan.dxf")));
+  // A link at the copy's own name goes; the copy takes its place.
+  const QString copy = CWySheetGroupInterface::GetTempDrawingFileNameForPnG(source, "plan.dxf", 1);
+  EXPECT_EQ(copy, location + "/plan.dxf");
+  EXPECT_FALSE(QFileInfo(copy).isSymLink());
+  EXPECT_EQ(QFileInfo(victim).size(), 0);
+
+  ASSERT_TRUE(QDir(location).removeRecursively());
+  ASSERT_TRUE(QFile::link(outside.path(), location));
+  EXPECT_TRUE(CWySheetGroupInterface::GetTempLocationForPnG().isEmpty());
+  EXPECT_TRUE(CWySheetGroupInterface::GetTempDrawingFileNameForPnG(source, "b.dxf", 1).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(outside.filePath("b.dxf")));
 }
 
 TEST_F(SheetGroupFiles, ThePackAndGoFolderIsMadeInTheWorkingFolder)

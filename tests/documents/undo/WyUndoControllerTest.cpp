@@ -9,6 +9,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "db/dxf/DbDxfIo.h"
+#include "db/tables/DbBlockTableRecord.h"
 #include "documents/files/WyFileBuf.h"
 #include "documents/undo/WyUndoController.h"
 #include "ext/WyDbExtension.h"
@@ -16,7 +17,9 @@
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
 #include "root/OdError.h"
+#include "support/DbCurveBuilders.h"
 #include "support/FileContent.h"
+#include "support/SmallTmpfs.h"
 
 namespace
 {
@@ -190,6 +193,14 @@ TEST_F(WyUndoControllerTest, AnInterruptedSaveKeepsThePreviousOneLoadable)
        m_pDatabase->m_failure = [](const QString& path) { return writeFile(path, ""); };
      },
      false},
+    // What a full disk leaves: the start of the file, which does not load.
+    {"the snapshot is cut short",
+     [this, firstSnapshot] {
+       m_pDatabase->m_failure = [firstSnapshot](const QString& path) {
+         return writeFile(path, firstSnapshot.left(firstSnapshot.size() / 2));
+       };
+     },
+     false},
   };
   for (const Case& c : cases)
   {
@@ -212,6 +223,40 @@ TEST_F(WyUndoControllerTest, AnInterruptedSaveKeepsThePreviousOneLoadable)
     EXPECT_EQ(m_undo.m_loaded, "undo 1");
     EXPECT_EQ(m_redo.m_loaded, "redo 1");
   }
+}
+
+// A save with a page left for each history and one for the snapshot fails:
+// the snapshot (between one page and Qt's 16 KiB buffer) ends at the first
+// page, and the last good save stays in place and loads.
+TEST_F(WyUndoControllerTest, ASaveOnAFullDiskKeepsThePreviousOne)
+{
+  const OdDbBlockTableRecordPtr pSpace = m_pDatabase->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+  for (int i = 0; i < 40; ++i)
+    pSpace->appendOdDbEntity(DbTest::line(OdGePoint3d(i, 0, 0), OdGePoint3d(i, 1, 0)));
+  const QString session = m_dir.filePath("session");
+  ASSERT_TRUE(QDir().mkpath(session));
+  const int code = exitCodeOnSmallTmpfs(session, "256k", [&] {
+    save(folder());
+    const QByteArray first = snapshotBytes();
+    if (first.size() <= 4096 || first.size() >= 16384 || !FillLeaving(session, 3 * 4096))
+      return 1;
+    m_undo.m_history = "undo 2";
+    try
+    {
+      save(folder());
+    }
+    catch (const OdError&)
+    {
+    }
+    if (snapshotBytes() != first || contentOf(folder() + "/Undo") != "undo 1")
+      return 2;
+    if (entries(session) != QStringList{"filler", "undo"} || entries(folder()) != QStringList{"Redo", "Undo", "snapshot.dwg"})
+      return 3;
+    return CWyUndoController::LoadPermanentUndo(folder()).isNull() ? 4 : 0;
+  });
+  if (code == kNoSmallTmpfs)
+    GTEST_SKIP() << "mounting a tmpfs needs root in a mount namespace of its own";
+  EXPECT_EQ(code, 0);
 }
 
 TEST_F(WyUndoControllerTest, FoldersThatAreNoPermanentUndoFolderAreLeftAlone)

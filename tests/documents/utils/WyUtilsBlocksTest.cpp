@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <optional>
+#include <pthread.h>
 #include <set>
+#include <vector>
 
 #include "core/WyString.h"
 #include "db/entities/DbBlockReference.h"
@@ -163,6 +165,49 @@ TEST_F(BlocksTest, BlocksThatContainThemselvesEndTheWalks)
   EXPECT_FALSE(CWyUtils::HasSelfReferences(toPlain, L"NONE"));
   EXPECT_TRUE(CWyUtils::HasSelfReferences(toPlain, L"leaf"));
   EXPECT_TRUE(CWyUtils::HasSelfReferences(plain, L"PLAIN"));
+}
+
+// Runs f on a thread with a stack of 512 KiB, small enough that a walk
+// taking stack per nesting level overflows it at the depths below.
+template <class F>
+void onSmallStack(F f)
+{
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 512 * 1024);
+  pthread_t thread;
+  auto run = [](void* pF) -> void* {
+    (*static_cast<F*>(pF))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, &f), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+// A chain of 10 000 blocks, each inserting the next, the last inserting the
+// first again: every walk goes to the bottom and ends.
+TEST_F(BlocksTest, DeepNestingTakesNoStackPerLevel)
+{
+  const int depth = 10000;
+  std::vector<OdDbObjectId> chain;
+  for (int i = 0; i < depth; ++i)
+    chain.push_back(addBlock(QString("LEVEL%1").arg(i).toStdWString().c_str()));
+  for (int i = 0; i + 1 < depth; ++i)
+    insert(chain[i], chain[i + 1]);
+  const OdDbObjectId toTop = insert(m_pDb->getModelSpaceId(), chain[0]);
+  bool bottom = false, none = true, selfNone = true, loop = false;
+  onSmallStack([&] {
+    bottom = CWyUtils::HasReferences(chain[0], L"level9999");
+    none = CWyUtils::HasReferences(chain[0], L"NONE");
+    selfNone = CWyUtils::HasSelfReferences(toTop, L"NONE");
+  });
+  EXPECT_TRUE(bottom);
+  EXPECT_FALSE(none);
+  EXPECT_FALSE(selfNone);
+  insert(chain.back(), chain[0]);
+  onSmallStack([&] { loop = CWyUtils::HasSelfReferences(toTop, L"NONE"); });
+  EXPECT_TRUE(loop);
 }
 
 TEST_F(BlocksTest, SelfReferencesLookIntoTheDynamicDefinition)

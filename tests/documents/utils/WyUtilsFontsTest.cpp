@@ -10,6 +10,7 @@
 #include "core/WyString.h"
 #include "snap/WyUtils.h"
 #include "host/FakeHost.h"
+#include "support/FifoWriter.h"
 #include "platform/WyTTFDatabase.h"
 #include "support/TestFontSet.h"
 
@@ -168,5 +169,25 @@ TEST_P(FontTypeTest, OtherTypesNeverSuitAnExistingFile)
     EXPECT_EQ(CWyUtils::ValidateFontType(OdFontType(type), fixture("text.shx")), CWyUtils::kFontUnsuited);
     EXPECT_EQ(CWyUtils::ValidateFontType(OdFontType(type), fixture("missing.shx")), CWyUtils::kFontMissing);
   }
+}
+// A FIFO named like a font would hold its reader until some writer came: it
+// is no font of any type.
+TEST_P(FontTypeTest, AFifoIsNoFont)
+{
+  const QString fifo = m_dir.filePath("fifo.shx");
+  ASSERT_TRUE(MakeFifo(fifo));
+  OdFontType type = kFontTypeShx;
+  bool shape = true;
+  int valid[4] = {};
+  EXPECT_TRUE(ReturnsDespiteFifoToRead(fifo, [&] {
+    type = CWyUtils::GetFontType(fifo);
+    shape = CWyUtils::IsShapeFile(fifo);
+    for (int t = 1; t <= 4; ++t)
+      valid[t - 1] = CWyUtils::ValidateFontType(OdFontType(t), fifo);
+  }));
+  EXPECT_EQ(type, kFontTypeUnknown);
+  EXPECT_FALSE(shape);
+  for (const int v : valid)
+    EXPECT_EQ(v, CWyUtils::kFontUnsuited);
 }
 } // namespace

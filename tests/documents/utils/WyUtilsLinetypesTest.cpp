@@ -15,6 +15,7 @@
 #include "host/FakeHost.h"
 #include "support/DxfFixture.h"
 #include "support/FileContent.h"
+#include "support/FifoWriter.h"
 
 namespace
 {
@@ -120,4 +121,19 @@ TEST(AutoSplitDim, TheSwitchIsOnUnlessTheDrawingTurnsItOff)
     pSwitch->setAt(L"AUTOSPLITDIM", pVariable);
     EXPECT_EQ(CWyUtils::IsAutoSplitDimEnabled(pDb.get()), on);
   }
+}
+
+// A FIFO that the file search finds under the linetype file's name would
+// hold the reader until some writer came: nothing is loaded from it.
+TEST_F(LinetypesTest, AFifoFoundAsTheLinetypeFileLoadsNothing)
+{
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("mm.lin");
+  ASSERT_TRUE(MakeFifo(fifo));
+  m_host.services.m_foundFiles["mm.lin"] = fifo;
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  pDb->setMEASUREMENT(1);
+  OdArray<OdDbObjectId> ids;
+  EXPECT_TRUE(ReturnsDespiteFifoToRead(fifo, [&] { ids = CWyUtils::LoadLineType(pDb.get(), {L"CENTER"}); }));
+  EXPECT_TRUE(ids.isEmpty());
 }
