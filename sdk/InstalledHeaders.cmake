@@ -22,6 +22,7 @@ set(SDK_INSTALLED_HEADERS
   db/core/DbHostAppServices.h
   db/core/DbLayoutManagerReactor.h
   db/core/DbObject.h
+  db/core/DbSysVarDictionary.h
   db/core/DbSysVars.h
   db/core/DbSystemServices.h
   db/core/DbThumbnailImage.h
@@ -134,8 +135,13 @@ set(SDK_INSTALLED_HEADERS
   db/views/DbAbstractViewportData.h
   db/views/DbUcsFrame.h
   db/views/DbViewData.h
+  ed/DbCommandContext.h
   ed/DbUserIO.h
+  ed/EdCommand.h
+  ed/EdCommandContext.h
+  ed/EdCommandStack.h
   ed/EdCommandStackReactor.h
+  ed/EdInputTracker.h
   ed/EdLispEngineReactor.h
   ed/Editor.h
   ed/EditorReactor.h
