@@ -104,7 +104,9 @@ set(SDK_INSTALLED_HEADERS
   db/objects/DbBreakData.h
   db/objects/DbDictionary.h
   db/objects/DbDictionaryVar.h
+  db/objects/DbDictionaryWithDefault.h
   db/objects/DbField.h
+  db/objects/DbGroup.h
   db/objects/DbLayerState.h
   db/objects/DbLayout.h
   db/objects/DbObjectContext.h

@@ -77,3 +77,7 @@ SDK_EXPORT const OdDbDxfMapper* odDbDxfLayoutMappers(std::size_t& count);
 // The mappers of DbDxfTextMappers.cpp, or null.
 SDK_EXPORT const OdDbDxfMapper* odDbDxfTextMapperOfName(std::string_view dxfName);
 SDK_EXPORT const OdDbDxfMapper* odDbDxfTextMapperOfClass(const OdRxClass* pClass);
+
+// The mappers of DbDxfGroupMappers.cpp (groups, plot-style placeholders), or null.
+SDK_EXPORT const OdDbDxfMapper* odDbDxfGroupMapperOfName(std::string_view dxfName);
+SDK_EXPORT const OdDbDxfMapper* odDbDxfGroupMapperOfClass(const OdRxClass* pClass);

@@ -170,6 +170,49 @@ OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name, const OdDbDxfFo
   return format.addMadeRecord ? format.addMadeRecord(pLayer, pLayers->objectId()) : pLayers->add(pLayer);
 }
 
+// D-521: transparency and the plot-style name; the placeholder of a name
+// may come later in the file.
+bool readEntityStyleGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
+{
+  switch (group.code)
+  {
+  case 440:
+  {
+    OdCmTransparency transparency;
+    transparency.serializeIn(OdUInt32(odDbDxfToInt(group)));
+    entity.setTransparency(transparency);
+    return true;
+  }
+  case 380:
+  {
+    OdDbObjectId plotStyleId;
+    entity.getPlotStyleNameId(plotStyleId);
+    odDbEntitySetPlotStyleAsRead(entity, OdDb::PlotStyleNameType(odDbDxfToInt(group)), plotStyleId);
+    return true;
+  }
+  case 390:
+    format.links.push_back({entity.objectId(), odDbDxfToHandle(group.value), [](OdDbObject& from, const OdDbObjectId& to) {
+                              OdDbEntity& reading = static_cast<OdDbEntity&>(from);
+                              OdDbObjectId ignored;
+                              odDbEntitySetPlotStyleAsRead(reading, reading.getPlotStyleNameId(ignored), to);
+                            }});
+    return true;
+  }
+  return false;
+}
+
+void writeEntityStylePart(const OdDbEntity& entity, Groups& groups)
+{
+  if (!entity.transparency().isByLayer())
+    put(groups, 440, std::to_string(entity.transparency().serializeOut()));
+  OdDbObjectId plotStyleId;
+  const OdDb::PlotStyleNameType type = entity.getPlotStyleNameId(plotStyleId);
+  if (type != OdDb::kPlotStyleNameByLayer)
+    put(groups, 380, std::to_string(int(type)));
+  if (!plotStyleId.isNull())
+    put(groups, 390, odDbDxfHandle(plotStyleId.getHandle()));
+}
+
 // The entity part every entity has: layer, colour; the groups it takes.
 bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
 {
@@ -192,8 +235,9 @@ bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDb
     entity.setColorIndex(OdInt16(odDbDxfToInt(group)));
     return true;
   }
-  return false;
+  return readEntityStyleGroup(entity, group, format);
 }
+
 
 void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format)
 {
@@ -215,6 +259,7 @@ void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfForm
   }
   if (entity.color().colorMethod() != OdCmEntityColor::kByLayer)
     put(groups, 62, std::to_string(entity.colorIndex()));
+  writeEntityStylePart(entity, groups);
 }
 
 bool isZAxis(const OdGeVector3d& v)
@@ -520,6 +565,8 @@ const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
     return pMapper;
   if (const OdDbDxfMapper* pMapper = odDbDxfTextMapperOfName(dxfName))
     return pMapper;
+  if (const OdDbDxfMapper* pMapper = odDbDxfGroupMapperOfName(dxfName))
+    return pMapper;
   return odDbDxfReferenceMapperOfName(dxfName);
 }
 
@@ -531,6 +578,8 @@ const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
   if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfClass(pClass))
     return pMapper;
   if (const OdDbDxfMapper* pMapper = odDbDxfTextMapperOfClass(pClass))
+    return pMapper;
+  if (const OdDbDxfMapper* pMapper = odDbDxfGroupMapperOfClass(pClass))
     return pMapper;
   return odDbDxfReferenceMapperOfClass(pClass);
 }

@@ -15,6 +15,7 @@
 #include "db/entities/Db3dPolyline.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/objects/DbDictionary.h"
+#include "db/objects/DbDictionaryWithDefault.h"
 #include "db/dxf/DbDxfExtras.h"
 #include "db/dxf/DbDxfIo.h"
 #include "db/dxf/DbDxfKeep.h"
@@ -390,10 +391,14 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   std::initializer_list<int> modelled;
   const char* dxfName = nullptr;
   static const std::initializer_list<int> kDictionaryCodes = {3, 350, 360};
+  static const std::initializer_list<int> kDictionaryWithDefaultCodes = {3, 350, 360, 340};
+  const OdDbDictionaryWithDefault* pWithDefault =
+    object.isKindOf(OdDbDictionaryWithDefault::desc()) ? static_cast<const OdDbDictionaryWithDefault*>(&object)
+                                                       : nullptr;
   if (object.isKindOf(OdDbDictionary::desc()))
   {
-    dxfName = "DICTIONARY";
-    modelled = kDictionaryCodes;
+    dxfName = pWithDefault ? "ACDBDICTIONARYWDFLT" : "DICTIONARY";
+    modelled = pWithDefault ? kDictionaryWithDefaultCodes : kDictionaryCodes;
     present.push_back({100, "AcDbDictionary"});
     const OdDbDictionaryIteratorPtr pEntries =
       static_cast<const OdDbDictionary&>(object).newIterator(OdRx::kDictCollated);
@@ -401,6 +406,11 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
     {
       present.push_back({3, m_format.encode(pEntries->name())});
       present.push_back({350, handleText(pEntries->objectId())});
+    }
+    if (pWithDefault)
+    {
+      present.push_back({100, "AcDbDictionaryWithDefault"});
+      present.push_back({340, handleText(pWithDefault->defaultId())});
     }
   }
   else if (const OdDbDxfMapper* pMapper = odDbDxfMapperOfClass(object.isA()))
