@@ -42,11 +42,23 @@ int slotOf(int code)
   return code == 360 ? 350 : code;
 }
 
-bool isModelled(const std::initializer_list<int>& modelled, int code)
+// The codes a mapper models; those of an entity include the style groups
+// that every entity's part reads and writes.
+struct Modelled
 {
-  for (const int known : modelled)
+  std::initializer_list<int> codes;
+  bool entity = false;
+};
+
+bool isModelled(const Modelled& modelled, int code)
+{
+  for (const int known : modelled.codes)
     if (slotOf(known) == slotOf(code))
       return true;
+  if (modelled.entity)
+    for (const int known : OdDbDxfParts::kEntityStyleCodes)
+      if (known == code)
+        return true;
   return false;
 }
 
@@ -61,7 +73,7 @@ enum class KeptPlace
   kModelled
 };
 
-std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_list<int>& modelled,
+std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelled,
                                 bool handleGiven)
 {
   std::vector<KeptPlace> places;
@@ -119,7 +131,7 @@ std::vector<int> runsOf(const OdDxfGroups& groups, Pick isPicked, std::vector<st
 // vertex added to a polyline), the present groups are written as one block
 // at the first kept place, so that no value lands beside another vertex.
 OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
-                   const std::initializer_list<int>& modelled, const char* type, const std::string& handle,
+                   const Modelled& modelled, const char* type, const std::string& handle,
                    const std::string& owner)
 {
   const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty());
@@ -388,7 +400,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   if (object.isKindOf(OdDbDxfProxyObject::desc()))
     return putProxy(object, static_cast<const OdDbDxfProxyObject&>(object).dxfGroups());
   OdDxfGroups present;
-  std::initializer_list<int> modelled;
+  Modelled modelled;
   const char* dxfName = nullptr;
   static const std::initializer_list<int> kDictionaryCodes = {3, 350, 360};
   static const std::initializer_list<int> kDictionaryWithDefaultCodes = {3, 350, 360, 340};
@@ -398,7 +410,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   if (object.isKindOf(OdDbDictionary::desc()))
   {
     dxfName = pWithDefault ? "ACDBDICTIONARYWDFLT" : "DICTIONARY";
-    modelled = pWithDefault ? kDictionaryWithDefaultCodes : kDictionaryCodes;
+    modelled.codes = pWithDefault ? kDictionaryWithDefaultCodes : kDictionaryCodes;
     present.push_back({100, "AcDbDictionary"});
     const OdDbDictionaryIteratorPtr pEntries =
       static_cast<const OdDbDictionary&>(object).newIterator(OdRx::kDictCollated);
@@ -416,7 +428,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   else if (const OdDbDxfMapper* pMapper = odDbDxfMapperOfClass(object.isA()))
   {
     dxfName = pMapper->dxfName;
-    modelled = pMapper->modelled;
+    modelled = {pMapper->modelled, pMapper->isEntity};
     pMapper->write(object, present, m_format);
   }
   else
@@ -652,7 +664,7 @@ void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
   present.push_back({70, std::to_string(count)});
   const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(tableId));
   if (kept != m_keep.originals.end())
-    put(merged(kept->second, present, {70}, "TABLE", odDbDxfHandle(tableId.getHandle()), ""));
+    put(merged(kept->second, present, Modelled{{70}}, "TABLE", odDbDxfHandle(tableId.getHandle()), ""));
   else
   {
     put(0, "TABLE");

@@ -9,6 +9,7 @@ ezdxf reads back from the saved file (read in DbGroupTest).
 - Plot-style names: ezdxf's "Normal" (the default of ACAD_PLOTSTYLENAME) and
   a second placeholder "Thin"; entities by id (380 = 3, 390), as the
   dictionary's default (380 = 2) and by layer.
+- The second line has a lineweight (370), which the stand-in keeps as read.
 - Transparencies as ezdxf's float2transparency makes them: 0.5, 0.2 and 0.0
   by alpha, by block (0x01000000), and by layer (no group 440). A missing
   380 counts as by layer (D-521); ezdxf writes no 380 of 1, its default.
@@ -51,6 +52,7 @@ def build():
     first.transparency = 0.5
     second = msp.add_line((0, 1), (1, 1))
     second.dxf.transparency = 0x01000000
+    second.dxf.lineweight = 50
     second.dxf.plotstyle_enum = 3
     second.dxf.plotstyle_handle = thin.dxf.handle
     circle = msp.add_circle((0, 0), 2)

@@ -145,6 +145,31 @@ TEST(DbGroup, RecordsOfEzdxfWriteBackTheirGroups)
   EXPECT_TRUE(odDbWriteDxf(*pAgain, pAgain->originalFileVersion()) == written);
 }
 
+// D-521: style values set after the read are written, also in a record the
+// reader kept for the groups it does not model (the lineweight of 31).
+TEST(DbGroup, StylesChangedAfterReadingAreWritten)
+{
+  const OdDbDatabasePtr pDb = readFixture(kFixture);
+  const auto entityOf = [](OdDbDatabase& db, OdUInt64 handle) {
+    return OdDbEntityPtr(db.getOdDbObjectId(OdDbHandle(handle)).safeOpenObject(OdDb::kForWrite));
+  };
+  const OdDbEntityPtr pKept = entityOf(*pDb, 0x31);
+  pKept->setTransparency(OdCmTransparency(OdUInt8(200)));
+  ASSERT_EQ(pKept->setPlotStyleName(L"Normal"), eOk);
+  const OdDbEntityPtr pPlain = entityOf(*pDb, 0x30);
+  pPlain->setTransparency(OdCmTransparency());
+  pPlain->setPlotStyleName(OdDb::kPlotStyleNameByBlock);
+  const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
+  const OdDbDatabasePtr pAgain = DxfTest::load(written);
+  const OdDbEntityPtr pKeptAgain = entityOf(*pAgain, 0x31), pPlainAgain = entityOf(*pAgain, 0x30);
+  EXPECT_EQ(pKeptAgain->transparency(), OdCmTransparency(OdUInt8(200)));
+  EXPECT_EQ(pKeptAgain->plotStyleName(), OdString(L"Normal"));
+  EXPECT_TRUE(pPlainAgain->transparency().isByLayer());
+  EXPECT_EQ(pPlainAgain->plotStyleName(), OdString(L"ByBlock"));
+  const std::string lines = recordsOf(written, "LINE");
+  EXPECT_NE(lines.find("370\n50\n"), std::string::npos) << lines;
+}
+
 // D-520: a group in the database is a persistent reactor of each entity it
 // holds, until it lets the entity go.
 TEST(DbGroup, AppendedEntitiesHaveTheGroupAsReactor)
