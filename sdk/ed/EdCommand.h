@@ -14,7 +14,7 @@ class SDK_EXPORT OdEdCommand : public OdRxObject
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdEdCommand);
 
 public:
-  // Flag bits the stack keeps without reading them (D-511).
+  // Flag bits; of them the stack reads only kUndefined (D-511).
   enum Flags
   {
     kTransparent = 0x1,

@@ -1,4 +1,5 @@
 // The mappers of groups and of plot-style placeholders (D-520, D-522).
+#include <iterator>
 #include <string>
 
 #include "db/dxf/DbDxfMapperParts.h"
@@ -51,18 +52,8 @@ const OdDbDxfMapper kMappers[] = {
 };
 } // namespace
 
-const OdDbDxfMapper* odDbDxfGroupMapperOfName(std::string_view dxfName)
+const OdDbDxfMapper* odDbDxfGroupMappers(std::size_t& count)
 {
-  for (const OdDbDxfMapper& mapper : kMappers)
-    if (dxfName == mapper.dxfName)
-      return &mapper;
-  return nullptr;
-}
-
-const OdDbDxfMapper* odDbDxfGroupMapperOfClass(const OdRxClass* pClass)
-{
-  for (const OdDbDxfMapper& mapper : kMappers)
-    if (pClass == mapper.desc())
-      return &mapper;
-  return nullptr;
+  count = std::size(kMappers);
+  return kMappers;
 }

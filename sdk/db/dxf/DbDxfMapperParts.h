@@ -80,6 +80,5 @@ SDK_EXPORT const OdDbDxfMapper* odDbDxfLayoutMappers(std::size_t& count);
 SDK_EXPORT const OdDbDxfMapper* odDbDxfTextMapperOfName(std::string_view dxfName);
 SDK_EXPORT const OdDbDxfMapper* odDbDxfTextMapperOfClass(const OdRxClass* pClass);
 
-// The mappers of DbDxfGroupMappers.cpp (groups, plot-style placeholders), or null.
-SDK_EXPORT const OdDbDxfMapper* odDbDxfGroupMapperOfName(std::string_view dxfName);
-SDK_EXPORT const OdDbDxfMapper* odDbDxfGroupMapperOfClass(const OdRxClass* pClass);
+// The mappers of groups and plot-style placeholders (DbDxfGroupMappers.cpp).
+SDK_EXPORT const OdDbDxfMapper* odDbDxfGroupMappers(std::size_t& count);

@@ -3,6 +3,8 @@
 #include "db/dxf/DbDxfReferenceMappers.h"
 
 #include <charconv>
+#include <iterator>
+#include <utility>
 #include <cmath>
 #include <limits>
 #include <cstdlib>
@@ -540,18 +542,20 @@ const OdDbDxfMapper kMappers[] = {
 
 namespace
 {
-// The first mapper of this file's and the layout mappers' that fits.
+// The first mapper of this file's, the layout mappers' and the group
+// mappers' that fits.
 template <class Fits>
 const OdDbDxfMapper* findMapper(const Fits& fits)
 {
-  for (const OdDbDxfMapper& mapper : kMappers)
-    if (fits(mapper))
-      return &mapper;
-  std::size_t count = 0;
-  const OdDbDxfMapper* pLayoutMappers = odDbDxfLayoutMappers(count);
-  for (std::size_t i = 0; i < count; ++i)
-    if (fits(pLayoutMappers[i]))
-      return &pLayoutMappers[i];
+  std::size_t layoutCount = 0, groupCount = 0;
+  const OdDbDxfMapper* pLayoutMappers = odDbDxfLayoutMappers(layoutCount);
+  const OdDbDxfMapper* pGroupMappers = odDbDxfGroupMappers(groupCount);
+  const std::pair<const OdDbDxfMapper*, std::size_t> tables[] = {
+    {kMappers, std::size(kMappers)}, {pLayoutMappers, layoutCount}, {pGroupMappers, groupCount}};
+  for (const auto& [pMappers, count] : tables)
+    for (std::size_t i = 0; i < count; ++i)
+      if (fits(pMappers[i]))
+        return &pMappers[i];
   return nullptr;
 }
 } // namespace
@@ -565,8 +569,6 @@ const OdDbDxfMapper* odDbDxfMapperOfName(std::string_view dxfName)
     return pMapper;
   if (const OdDbDxfMapper* pMapper = odDbDxfTextMapperOfName(dxfName))
     return pMapper;
-  if (const OdDbDxfMapper* pMapper = odDbDxfGroupMapperOfName(dxfName))
-    return pMapper;
   return odDbDxfReferenceMapperOfName(dxfName);
 }
 
@@ -578,8 +580,6 @@ const OdDbDxfMapper* odDbDxfMapperOfClass(const OdRxClass* pClass)
   if (const OdDbDxfMapper* pMapper = odDbDxfCurveMapperOfClass(pClass))
     return pMapper;
   if (const OdDbDxfMapper* pMapper = odDbDxfTextMapperOfClass(pClass))
-    return pMapper;
-  if (const OdDbDxfMapper* pMapper = odDbDxfGroupMapperOfClass(pClass))
     return pMapper;
   return odDbDxfReferenceMapperOfClass(pClass);
 }

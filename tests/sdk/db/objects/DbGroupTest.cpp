@@ -55,21 +55,6 @@ std::string sortedHandles(const OdDbObjectIdArray& ids)
   return text;
 }
 
-// The records of the type, as DXF text.
-std::string recordsOf(const std::string& text, const char* type)
-{
-  std::string records;
-  bool inside = false;
-  for (const DxfTest::Group& group : DxfTest::groupsOf(text))
-  {
-    if (group.code == 0)
-      inside = group.value == type;
-    if (inside)
-      records += std::to_string(group.code) + "\n" + group.value + "\n";
-  }
-  return records;
-}
-
 TEST(DbGroup, GroupsOfEzdxfReadAsItReadsThem)
 {
   const OdDbDatabasePtr pDb = readFixture(kFixture);
@@ -137,9 +122,9 @@ TEST(DbGroup, RecordsOfEzdxfWriteBackTheirGroups)
   const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
   for (const char* type : {"GROUP", "ACDBDICTIONARYWDFLT", "ACDBPLACEHOLDER", "LINE", "CIRCLE", "ARC"})
   {
-    const std::string expected = recordsOf(original, type);
+    const std::string expected = DxfTest::recordsOf(original, type);
     EXPECT_NE(expected.find(type), std::string::npos) << type;
-    DxfTest::expectSameGroups(expected, recordsOf(written, type), type);
+    DxfTest::expectSameGroups(expected, DxfTest::recordsOf(written, type), type);
   }
   const OdDbDatabasePtr pAgain = DxfTest::load(written);
   EXPECT_TRUE(odDbWriteDxf(*pAgain, pAgain->originalFileVersion()) == written);
@@ -166,7 +151,7 @@ TEST(DbGroup, StylesChangedAfterReadingAreWritten)
   EXPECT_EQ(pKeptAgain->plotStyleName(), OdString(L"Normal"));
   EXPECT_TRUE(pPlainAgain->transparency().isByLayer());
   EXPECT_EQ(pPlainAgain->plotStyleName(), OdString(L"ByBlock"));
-  const std::string lines = recordsOf(written, "LINE");
+  const std::string lines = DxfTest::recordsOf(written, "LINE");
   EXPECT_NE(lines.find("370\n50\n"), std::string::npos) << lines;
 }
 
@@ -304,6 +289,6 @@ TEST(DbGroup, DrawingMadeHereRoundTripsEzdxfAudited)
     ASSERT_EQ(pEntity->getPersistentReactors().size(), 1u);
     EXPECT_EQ(pEntity->getPersistentReactors()[0], pRead->objectId());
   }
-  EXPECT_EQ(recordsOf(text, "GROUP"), recordsOf(odDbWriteDxf(*pAgain, OdDb::vAC32), "GROUP"));
+  EXPECT_EQ(DxfTest::recordsOf(text, "GROUP"), DxfTest::recordsOf(odDbWriteDxf(*pAgain, OdDb::vAC32), "GROUP"));
 }
 } // namespace
