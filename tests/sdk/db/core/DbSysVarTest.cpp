@@ -13,7 +13,9 @@
 #include "ed/Editor.h"
 #include "root/RxDictionary.h"
 #include "support/DbTestUtil.h"
+#include "support/DxfTestUtil.h"
 #include "support/MemoryStream.h"
+#include "support/OracleTable.h"
 
 using DbTest::errorOf;
 using DbTest::newDatabase;
@@ -262,6 +264,39 @@ TEST_F(SysVars, VariablesSetByNameRoundTripThroughDxf)
     EXPECT_EQ(pRead->getANGBASE(), 0.5);
     EXPECT_EQ(textOf(pRead->getSysVar(L"FILLMODE")), "5003:1");
   }
+}
+
+// The value a header variable of ezdxf's drawing has by name: a real for
+// ELEVATION, an int16 for the others.
+double numberOf(const OdResBufPtr& pValue)
+{
+  return pValue->restype() == OdResBuf::kRtDouble ? pValue->getDouble() : double(pValue->getInt16());
+}
+
+// The variables ezdxf wrote read by name as ezdxf reads them
+// (tests/sdk/oracles/sysvar_oracle.py); values set by name are written so
+// that ezdxf reads them (`sysvar_oracle.py audit`).
+TEST_F(SysVars, VariablesOfEzdxfReadByNameAndWrittenAsEzdxfReadsThem)
+{
+  const OdDbDatabasePtr pRead = DbTest::readFixture("sysvars_r2018.dxf");
+  const std::vector<OracleRecord> rows = oracleRecords("sysvars.txt");
+  ASSERT_EQ(rows.size(), 10u);
+  for (const OracleRecord& row : rows)
+  {
+    const OdString name(row.text(0).c_str(), CP_ASCII);
+    const OdResBufPtr pValue = pRead->getSysVar(name);
+    ASSERT_FALSE(pValue.isNull()) << row.text(0);
+    EXPECT_EQ(numberOf(pValue), row.number(1)) << row.text(0);
+  }
+  const Change changes[] = {
+    {L"LUNITS", int16Of(5), ""},  {L"LUPREC", int16Of(2), ""},    {L"AUNITS", int16Of(2), ""},
+    {L"AUPREC", int16Of(1), ""},  {L"ANGDIR", int16Of(0), ""},    {L"UNITMODE", int16Of(0), ""},
+    {L"DIMZIN", int16Of(3), ""},  {L"ELEVATION", doubleOf(-7.25), ""}, {L"INSUNITS", int16Of(2), ""},
+    {L"MEASUREMENT", int16Of(0), ""},
+  };
+  for (const Change& change : changes)
+    pRead->setSysVar(change.name, change.value.get());
+  DxfTest::expectGolden("standin_sysvars_r2018.dxf", odDbWriteDxf(*pRead, OdDb::vAC32));
 }
 
 // D-517: a save is heard once the drawing is out, under the stream's name;
