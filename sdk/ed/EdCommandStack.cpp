@@ -96,25 +96,30 @@ OdEdCommandPtr OdEdCommandStack::find(const OdString& cmdName, int lookupFlags, 
         return pCommand;
     return OdEdCommandPtr();
   };
-  const Group* pGroup = const_cast<OdEdCommandStack*>(this)->groupOf(groupName);
-  if (pGroup && !groupName.isEmpty())
+  const Group* pGroup = groupName.isEmpty() ? nullptr : groupOf(groupName);
+  if (pGroup)
     if (const OdEdCommandPtr pFound = inGroup(*pGroup); !pFound.isNull())
       return pFound;
   if (lookupFlags & kOnlyGroup)
     return OdEdCommandPtr();
   for (const Group& group : m_groups)
-    if (&group != pGroup || groupName.isEmpty())
+    if (&group != pGroup)
       if (const OdEdCommandPtr pFound = inGroup(group); !pFound.isNull())
         return pFound;
   return OdEdCommandPtr();
 }
 
-OdEdCommandStack::Group* OdEdCommandStack::groupOf(const OdString& groupName)
+const OdEdCommandStack::Group* OdEdCommandStack::groupOf(const OdString& groupName) const
 {
-  for (Group& group : m_groups)
+  for (const Group& group : m_groups)
     if (sameName(group.name, groupName))
       return &group;
   return nullptr;
+}
+
+OdEdCommandStack::Group* OdEdCommandStack::groupOf(const OdString& groupName)
+{
+  return const_cast<Group*>(static_cast<const OdEdCommandStack*>(this)->groupOf(groupName));
 }
 
 void OdEdCommandStack::removeCmd(const OdString& groupName, const OdString& globalName)

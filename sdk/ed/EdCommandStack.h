@@ -60,6 +60,8 @@ private:
   };
   typedef bool (*Accepts)(const OdEdCommand& command);
   OdEdCommandPtr find(const OdString& cmdName, int lookupFlags, const OdString& groupName, Accepts accepts) const;
+  // Null for a group the stack does not have.
+  const Group* groupOf(const OdString& groupName) const;
   Group* groupOf(const OdString& groupName);
   // The reactors to tell now: the stack's own, then the editor's sides.
   std::vector<OdSmartPtr<OdEdCommandStackReactor>> listeners() const;
