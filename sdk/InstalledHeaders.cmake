@@ -23,6 +23,7 @@ set(SDK_INSTALLED_HEADERS
   db/core/DbIdMapping.h
   db/core/DbLayoutManagerReactor.h
   db/core/DbObject.h
+  db/core/DbSysVarDictionary.h
   db/core/DbSysVars.h
   db/core/DbSystemServices.h
   db/core/DbThumbnailImage.h
@@ -110,7 +111,9 @@ set(SDK_INSTALLED_HEADERS
   db/objects/DbBreakData.h
   db/objects/DbDictionary.h
   db/objects/DbDictionaryVar.h
+  db/objects/DbDictionaryWithDefault.h
   db/objects/DbField.h
+  db/objects/DbGroup.h
   db/objects/DbLayerState.h
   db/objects/DbLayout.h
   db/objects/DbObjectContext.h
@@ -141,8 +144,13 @@ set(SDK_INSTALLED_HEADERS
   db/views/DbAbstractViewportData.h
   db/views/DbUcsFrame.h
   db/views/DbViewData.h
+  ed/DbCommandContext.h
   ed/DbUserIO.h
+  ed/EdCommand.h
+  ed/EdCommandContext.h
+  ed/EdCommandStack.h
   ed/EdCommandStackReactor.h
+  ed/EdInputTracker.h
   ed/EdLispEngineReactor.h
   ed/Editor.h
   ed/EditorReactor.h

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "db/core/DbEditorEventsPrivate.h"
+
 OD_RX_DEFINE_BUILTIN_MEMBERS(OdEditor, OdRxObject)
 
 void OdEditor::addReactor(OdEditorReactor* pReactor)
@@ -15,13 +17,39 @@ void OdEditor::removeReactor(OdEditorReactor* pReactor)
   m_reactors.erase(std::remove(m_reactors.begin(), m_reactors.end(), pReactor), m_reactors.end());
 }
 
-void OdEditor::fireSaveComplete(OdDbDatabase* pDb, const OdString& fileName)
+template <class Notify>
+void OdEditor::tell(Notify notify)
 {
   // A copy: a reactor may remove itself while it is told.
   const std::vector<OdEditorReactor*> reactors = m_reactors;
   for (OdEditorReactor* pReactor : reactors)
-    pReactor->saveComplete(pDb, fileName);
+    notify(*pReactor);
 }
+
+void OdEditor::fireSaveComplete(OdDbDatabase* pDb, const OdString& fileName)
+{
+  tell([&](OdEditorReactor& reactor) { reactor.saveComplete(pDb, fileName); });
+}
+
+void OdEditor::fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name)
+{
+  tell([&](OdEditorReactor& reactor) { reactor.sysVarWillChange(pDb, name); });
+}
+
+void OdEditor::fireSysVarChanged(OdDbDatabase* pDb, const OdString& name)
+{
+  tell([&](OdEditorReactor& reactor) { reactor.sysVarChanged(pDb, name); });
+}
+
+namespace
+{
+// The database's notifications reach the editor's reactors.
+const OdDbEditorEvents kEditorEvents = {
+  [](OdDbDatabase* pDb, const OdString& fileName) { odedEditor()->fireSaveComplete(pDb, fileName); },
+  [](OdDbDatabase* pDb, const OdString& name) { odedEditor()->fireSysVarWillChange(pDb, name); },
+  [](OdDbDatabase* pDb, const OdString& name) { odedEditor()->fireSysVarChanged(pDb, name); }};
+[[maybe_unused]] const bool s_editorEventsInstalled = (odDbSetEditorEvents(&kEditorEvents), true);
+} // namespace
 
 OdEditor* odedEditor()
 {

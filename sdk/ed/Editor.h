@@ -21,8 +21,14 @@ public:
   const std::vector<OdEditorReactor*>& reactors() const { return m_reactors; }
   // Tells every reactor that the database has been saved under the name.
   void fireSaveComplete(OdDbDatabase* pDb, const OdString& fileName);
+  // Tells every reactor of a change of the database's header variable.
+  void fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name);
+  void fireSysVarChanged(OdDbDatabase* pDb, const OdString& name);
 
 private:
+  template <class Notify>
+  void tell(Notify notify);
+
   std::vector<OdEditorReactor*> m_reactors;
 };
 

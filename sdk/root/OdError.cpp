@@ -38,6 +38,8 @@ const char* odResultDescription(OdResult res)
   case eCannotScaleNonUniformly: return "Cannot scale non-uniformly";
   case eNoDatabase: return "Object is not in a database";
   case eContainerNotEmpty: return "Container is not empty";
+  case eIsWriteProtected: return "Is write protected";
+  case eInvalidResBuf: return "Invalid result buffer";
   }
   return "";
 }

@@ -37,7 +37,9 @@ enum OdResult
   eAlreadyInDb = 1008,
   eCannotScaleNonUniformly = 1009,
   eNoDatabase = 1010,
-  eContainerNotEmpty = 1011
+  eContainerNotEmpty = 1011,
+  eIsWriteProtected = 1012,
+  eInvalidResBuf = 1013
 };
 
 // The SDK's description of a result code ("" for codes it does not know).

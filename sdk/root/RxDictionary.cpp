@@ -7,3 +7,9 @@ OdRxDictionaryPtr odrxClassDictionary()
   static OdRxDictionary* const s_pDictionary = new OdRxObjectImpl<OdRxDictionary>();
   return s_pDictionary;
 }
+
+OdRxDictionaryPtr odrxSysRegistry()
+{
+  static OdRxDictionary* const s_pRegistry = new OdRxObjectImpl<OdRxDictionary>();
+  return s_pRegistry;
+}

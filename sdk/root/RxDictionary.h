@@ -25,3 +25,7 @@ typedef OdSmartPtr<OdRxDictionary> OdRxDictionaryPtr;
 // The run-time classes by name. It is never destroyed, so classes stay valid
 // for static objects that still ask for them while the process exits.
 SDK_EXPORT OdRxDictionaryPtr odrxClassDictionary();
+
+// The SDK's system registry: services by name ("ODDB_SYSVARDICT", the
+// drawing's header variables). Never destroyed, like the class dictionary.
+SDK_EXPORT OdRxDictionaryPtr odrxSysRegistry();

@@ -57,6 +57,21 @@ inline bool sameValue(const std::string& a, const std::string& b)
          std::fabs(x - y) <= 1e-12 * std::fmax(1.0, std::fabs(x));
 }
 
+// The records of the type, as DXF text.
+inline std::string recordsOf(const std::string& text, const char* type)
+{
+  std::string records;
+  bool inside = false;
+  for (const Group& group : groupsOf(text))
+  {
+    if (group.code == 0)
+      inside = group.value == type;
+    if (inside)
+      records += std::to_string(group.code) + "\n" + group.value + "\n";
+  }
+  return records;
+}
+
 inline void expectSameGroups(const std::string& expected, const std::string& actual, const char* name)
 {
   const std::vector<Group> a = groupsOf(expected), b = groupsOf(actual);

@@ -9,6 +9,7 @@
 
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/core/DbClasses.h"
+#include "db/core/DbEditorEventsPrivate.h"
 #include "db/objects/DbDictionary.h"
 #include "db/tables/DbDimStyleTableRecord.h"
 #include "db/dxf/DbDxfIo.h"
@@ -270,6 +271,9 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, O
     pStreamBuf->putBytes(text.data() + at, chunk);
     at += chunk;
   }
+  // D-517: the editor hears of the save once the last byte is out.
+  if (const OdDbEditorEvents* pEvents = odDbEditorEvents())
+    pEvents->saveComplete(this, pStreamBuf->fileName());
 }
 
 OdDb::DwgVersion OdDbDatabase::originalFileVersion() const
@@ -352,6 +356,19 @@ bool isFiniteVector(const OdGeVector3d& vector)
 {
   return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
+
+
+// D-517: the editor hears of a change between the check and the change.
+template <class Change>
+void changeSysVar(OdDbDatabase* pDb, const wchar_t* name, Change change)
+{
+  const OdDbEditorEvents* pEvents = odDbEditorEvents();
+  if (pEvents)
+    pEvents->sysVarWillChange(pDb, name);
+  change();
+  if (pEvents)
+    pEvents->sysVarChanged(pDb, name);
+}
 } // namespace
 
 #define ODDB_DEFINE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                               \
@@ -360,7 +377,7 @@ bool isFiniteVector(const OdGeVector3d& vector)
   {                                                                                \
     if (!(CHECK))                                                                  \
       throw OdError(eInvalidInput);                                                \
-    m_pData->sysVars.NAME = value;                                                 \
+    changeSysVar(this, L"" #NAME, [&] { m_pData->sysVars.NAME = value; });        \
   }
 ODDB_SYSVARS(ODDB_DEFINE_SYSVAR)
 ODDB_MEMORY_SYSVARS(ODDB_DEFINE_SYSVAR)

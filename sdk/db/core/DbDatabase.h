@@ -8,6 +8,7 @@
 #include "db/ids/DbObjectId.h"
 #include "db/core/DbSysVars.h"
 #include "db/core/OdDb.h"
+#include "db/filer/ResBuf.h"
 #include "ge/GePoint2d.h"
 #include "ge/GeVector3d.h"
 #include "root/OdCodePage.h"
@@ -162,6 +163,14 @@ public:
   ODDB_SYSVARS(ODDB_DECLARE_SYSVAR)
   ODDB_MEMORY_SYSVARS(ODDB_DECLARE_SYSVAR)
 #undef ODDB_DECLARE_SYSVAR
+
+  // A header variable by name, without regard to case, through the entries
+  // of "ODDB_SYSVARDICT" (DbSysVarDictionary.h): null for a name of none.
+  OdResBufPtr getSysVar(const OdString& name) const;
+  // Throws eKeyNotFound for a name of no variable, eIsWriteProtected for a
+  // read-only one, eInvalidResBuf for a value of another type and
+  // eInvalidInput for one the variable does not take; the value stays.
+  void setSysVar(const OdString& name, const OdResBuf* pValue);
 
 private:
   // What the drawing reader and writer need beyond the public members.

@@ -20,7 +20,9 @@ SDK_EXPORT void put(Groups& groups, int code, std::string value);
 SDK_EXPORT void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value);
 SDK_EXPORT void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z);
 SDK_EXPORT void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker);
-// The layer and colour groups; false for any other.
+// The groups of an entity's transparency and plot-style name (D-521).
+constexpr int kEntityStyleCodes[] = {440, 380, 390};
+// The layer, colour, transparency and plot-style groups; false for any other.
 SDK_EXPORT bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format);
 SDK_EXPORT void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format);
 SDK_EXPORT bool isZAxis(const OdGeVector3d& v);
@@ -83,3 +85,6 @@ SDK_EXPORT const OdDbDxfMapper* odDbDxfLayoutMappers(std::size_t& count);
 // The mappers of DbDxfTextMappers.cpp, or null.
 SDK_EXPORT const OdDbDxfMapper* odDbDxfTextMapperOfName(std::string_view dxfName);
 SDK_EXPORT const OdDbDxfMapper* odDbDxfTextMapperOfClass(const OdRxClass* pClass);
+
+// The mappers of groups and plot-style placeholders (DbDxfGroupMappers.cpp).
+SDK_EXPORT const OdDbDxfMapper* odDbDxfGroupMappers(std::size_t& count);

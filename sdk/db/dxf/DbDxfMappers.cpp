@@ -3,6 +3,8 @@
 #include "db/dxf/DbDxfReferenceMappers.h"
 
 #include <charconv>
+#include <iterator>
+#include <utility>
 #include <cmath>
 #include <limits>
 #include <cstdlib>
@@ -190,6 +192,49 @@ OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name, const OdDbDxfFo
   return format.addMadeRecord ? format.addMadeRecord(pLayer, pLayers->objectId()) : pLayers->add(pLayer);
 }
 
+// D-521: transparency and the plot-style name; the placeholder of a name
+// may come later in the file.
+bool readEntityStyleGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
+{
+  switch (group.code)
+  {
+  case 440:
+  {
+    OdCmTransparency transparency;
+    transparency.serializeIn(OdUInt32(odDbDxfToInt(group)));
+    entity.setTransparency(transparency);
+    return true;
+  }
+  case 380:
+  {
+    OdDbObjectId plotStyleId;
+    entity.getPlotStyleNameId(plotStyleId);
+    odDbEntitySetPlotStyleAsRead(entity, OdDb::PlotStyleNameType(odDbDxfToInt(group)), plotStyleId);
+    return true;
+  }
+  case 390:
+    format.links.push_back({entity.objectId(), odDbDxfToHandle(group.value), [](OdDbObject& from, const OdDbObjectId& to) {
+                              OdDbEntity& reading = static_cast<OdDbEntity&>(from);
+                              OdDbObjectId ignored;
+                              odDbEntitySetPlotStyleAsRead(reading, reading.getPlotStyleNameId(ignored), to);
+                            }});
+    return true;
+  }
+  return false;
+}
+
+void writeEntityStylePart(const OdDbEntity& entity, Groups& groups)
+{
+  if (!entity.transparency().isByLayer())
+    put(groups, 440, std::to_string(entity.transparency().serializeOut()));
+  OdDbObjectId plotStyleId;
+  const OdDb::PlotStyleNameType type = entity.getPlotStyleNameId(plotStyleId);
+  if (type != OdDb::kPlotStyleNameByLayer)
+    put(groups, 380, std::to_string(int(type)));
+  if (!plotStyleId.isNull())
+    put(groups, 390, odDbDxfHandle(plotStyleId.getHandle()));
+}
+
 // The entity part every entity has: layer, colour; the groups it takes.
 bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
 {
@@ -212,8 +257,9 @@ bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDb
     entity.setColorIndex(OdInt16(odDbDxfToInt(group)));
     return true;
   }
-  return false;
+  return readEntityStyleGroup(entity, group, format);
 }
+
 
 void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format)
 {
@@ -235,6 +281,7 @@ void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfForm
   }
   if (entity.color().colorMethod() != OdCmEntityColor::kByLayer)
     put(groups, 62, std::to_string(entity.colorIndex()));
+  writeEntityStylePart(entity, groups);
 }
 
 bool isZAxis(const OdGeVector3d& v)
@@ -533,18 +580,20 @@ const OdDbDxfMapper kMappers[] = {
 
 namespace
 {
-// The first mapper of this file's and the layout mappers' that fits.
+// The first mapper of this file's, the layout mappers' and the group
+// mappers' that fits.
 template <class Fits>
 const OdDbDxfMapper* findMapper(const Fits& fits)
 {
-  for (const OdDbDxfMapper& mapper : kMappers)
-    if (fits(mapper))
-      return &mapper;
-  std::size_t count = 0;
-  const OdDbDxfMapper* pLayoutMappers = odDbDxfLayoutMappers(count);
-  for (std::size_t i = 0; i < count; ++i)
-    if (fits(pLayoutMappers[i]))
-      return &pLayoutMappers[i];
+  std::size_t layoutCount = 0, groupCount = 0;
+  const OdDbDxfMapper* pLayoutMappers = odDbDxfLayoutMappers(layoutCount);
+  const OdDbDxfMapper* pGroupMappers = odDbDxfGroupMappers(groupCount);
+  const std::pair<const OdDbDxfMapper*, std::size_t> tables[] = {
+    {kMappers, std::size(kMappers)}, {pLayoutMappers, layoutCount}, {pGroupMappers, groupCount}};
+  for (const auto& [pMappers, count] : tables)
+    for (std::size_t i = 0; i < count; ++i)
+      if (fits(pMappers[i]))
+        return &pMappers[i];
   return nullptr;
 }
 } // namespace

@@ -17,6 +17,7 @@
 #include "db/dxf/DbDxfMapperParts.h"
 #include "db/dxf/DbDxfMappers.h"
 #include "db/dxf/DbDxfProxy.h"
+#include "db/objects/DbDictionaryWithDefault.h"
 #include "db/dxf/DbDxfReferenceMappers.h"
 #include "db/dxf/DbDxfTablesPrivate.h"
 #include "db/dxf/DbDxfVersion.h"
@@ -1118,7 +1119,9 @@ void OdDbDxfLoader::readPolylinePart(bool isVertex)
 
 void OdDbDxfLoader::readObject()
 {
-  const bool isDictionary = m_group.value == "DICTIONARY";
+  // A dictionary with a default is a dictionary that names one entry.
+  const bool withDefault = m_group.value == "ACDBDICTIONARYWDFLT";
+  const bool isDictionary = m_group.value == "DICTIONARY" || withDefault;
   OdDxfRecord& record = m_record;
   takeRecord(record);
   OdDbObjectId id;
@@ -1141,7 +1144,7 @@ void OdDbDxfLoader::readObject()
     m_pKeep->objectOrder.push_back(id);
     return;
   }
-  if (!m_namedObjectsSeen)
+  if (!m_namedObjectsSeen && !withDefault)
   {
     // The first dictionary is the root of the named objects.
     m_namedObjectsSeen = true;
@@ -1154,7 +1157,8 @@ void OdDbDxfLoader::readObject()
     readExtras(*id.safeOpenObject(OdDb::kForWrite), record);
   }
   else
-    id = addObject(OdDbDictionary::createObject().get(), record);
+    id = addObject(withDefault ? OdDbDictionaryWithDefault::createObject().get() : OdDbDictionary::createObject().get(),
+                   record);
   const std::string_view* pName = nullptr;
   bool paired = true;
   for (const OdDxfGroupView& group : record)
@@ -1170,6 +1174,10 @@ void OdDbDxfLoader::readObject()
         m_entries.push_back({id, m_format.decode(*pName), odDbDxfToHandle(group.value)});
       pName = nullptr;
     }
+    else if (group.code == 340 && withDefault)
+      m_format.links.push_back({id, odDbDxfToHandle(group.value), [](OdDbObject& from, const OdDbObjectId& to) {
+                                  static_cast<OdDbDictionaryWithDefault&>(from).setDefaultId(to);
+                                }});
   // A dictionary whose names and entries do not pair is written anew
   // from the entries read.
   if (paired && !pName)
@@ -1217,6 +1225,10 @@ void OdDbDxfLoader::finish()
     }
     OdDbDictionaryPtr pDictionary = entry.dictionary.safeOpenObject(OdDb::kForWrite);
     pDictionary->m_entries.push_back({entry.name, id});
+    // An entry that names no owner (a plot-style placeholder) is its
+    // dictionary's.
+    if (const OdDbObjectPtr pEntry = id.openObject(OdDb::kForWrite); pEntry->ownerId().isNull())
+      pEntry->setOwnerId(entry.dictionary);
   }
   resolveLinks();
   tellMissing();

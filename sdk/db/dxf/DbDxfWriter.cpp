@@ -17,6 +17,7 @@
 #include "db/entities/Db3dPolyline.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/objects/DbDictionary.h"
+#include "db/objects/DbDictionaryWithDefault.h"
 #include "db/dxf/DbDxfExtras.h"
 #include "db/dxf/DbDxfIo.h"
 #include "db/dxf/DbDxfKeep.h"
@@ -41,11 +42,23 @@ int slotOf(int code)
   return code == 360 ? 350 : code;
 }
 
-bool isModelled(const std::initializer_list<int>& modelled, int code)
+// The codes a mapper models; those of an entity include the style groups
+// that every entity's part reads and writes.
+struct Modelled
 {
-  for (const int known : modelled)
+  std::initializer_list<int> codes;
+  bool entity = false;
+};
+
+bool isModelled(const Modelled& modelled, int code)
+{
+  for (const int known : modelled.codes)
     if (slotOf(known) == slotOf(code))
       return true;
+  if (modelled.entity)
+    for (const int known : OdDbDxfParts::kEntityStyleCodes)
+      if (known == code)
+        return true;
   return false;
 }
 
@@ -60,8 +73,8 @@ enum class KeptPlace
   kModelled
 };
 
-std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_list<int>& modelled,
-                                bool handleGiven, bool readByMapper)
+std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelled, bool handleGiven,
+                                bool readByMapper)
 {
   std::vector<KeptPlace> places;
   places.reserve(kept.size());
@@ -168,7 +181,7 @@ struct PresentQueue
 // at the first kept place, so that no value lands beside another vertex.
 // readByMapper: the record's object was read by its mapper.
 OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
-                   const std::initializer_list<int>& modelled, const char* type, const std::string& handle,
+                   const Modelled& modelled, const char* type, const std::string& handle,
                    const std::string& owner, bool readByMapper)
 {
   const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty(), readByMapper);
@@ -496,14 +509,18 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   if (object.isKindOf(OdDbDxfProxyObject::desc()))
     return putProxy(object, static_cast<const OdDbDxfProxyObject&>(object).dxfGroups());
   OdDxfGroups present;
-  std::initializer_list<int> modelled;
+  Modelled modelled;
   const char* dxfName = nullptr;
   bool readByMapper = false;
   static const std::initializer_list<int> kDictionaryCodes = {3, 350, 360};
+  static const std::initializer_list<int> kDictionaryWithDefaultCodes = {3, 350, 360, 340};
+  const OdDbDictionaryWithDefault* pWithDefault =
+    object.isKindOf(OdDbDictionaryWithDefault::desc()) ? static_cast<const OdDbDictionaryWithDefault*>(&object)
+                                                       : nullptr;
   if (object.isKindOf(OdDbDictionary::desc()))
   {
-    dxfName = "DICTIONARY";
-    modelled = kDictionaryCodes;
+    dxfName = pWithDefault ? "ACDBDICTIONARYWDFLT" : "DICTIONARY";
+    modelled.codes = pWithDefault ? kDictionaryWithDefaultCodes : kDictionaryCodes;
     present.push_back({100, "AcDbDictionary"});
     const OdDbDictionaryIteratorPtr pEntries =
       static_cast<const OdDbDictionary&>(object).newIterator(OdRx::kDictCollated);
@@ -512,12 +529,17 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
       present.push_back({3, m_format.encode(pEntries->name())});
       present.push_back({350, handleText(pEntries->objectId())});
     }
+    if (pWithDefault)
+    {
+      present.push_back({100, "AcDbDictionaryWithDefault"});
+      present.push_back({340, handleText(pWithDefault->defaultId())});
+    }
   }
   else if (const OdDbDxfMapper* pMapper = odDbDxfMapperOfClass(object.isA()))
   {
     readByMapper = true;
     dxfName = pMapper->dxfName;
-    modelled = pMapper->modelled;
+    modelled = {pMapper->modelled, pMapper->isEntity};
     pMapper->write(object, present, m_format);
   }
   else
@@ -762,7 +784,8 @@ void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
   present.push_back({70, std::to_string(count)});
   const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(tableId));
   if (kept != m_keep.originals.end())
-    put(merged(kept->second, present, {70}, "TABLE", m_handles ? odDbDxfHandle(tableId.getHandle()) : "", "", false));
+    put(merged(kept->second, present, Modelled{{70}}, "TABLE", m_handles ? odDbDxfHandle(tableId.getHandle()) : "", "",
+               false));
   else
   {
     put(0, "TABLE");

@@ -3,6 +3,8 @@
 #include "db/core/DbDatabase.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/tables/DbSymUtil.h"
+#include "db/objects/DbDictionary.h"
+#include "db/objects/DbDictionaryWithDefault.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbEntity, OdDbObject)
 
@@ -92,4 +94,81 @@ OdResult OdDbEntity::getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr
   if (res != eOk)
     pCopy.release();
   return res;
+}
+
+OdCmTransparency OdDbEntity::transparency() const
+{
+  return m_transparency;
+}
+
+void OdDbEntity::setTransparency(const OdCmTransparency& transparency)
+{
+  m_transparency = transparency;
+}
+
+namespace
+{
+const wchar_t kPlotStyleDictionary[] = L"ACAD_PLOTSTYLENAME";
+
+// The named objects' plot-style names; null without them.
+OdDbDictionaryPtr plotStyleNamesOf(const OdDbDatabase* pDb)
+{
+  if (!pDb)
+    return OdDbDictionaryPtr();
+  const OdDbDictionaryPtr pNamed = pDb->getNamedObjectsDictionaryId().openObject();
+  return pNamed.isNull() ? OdDbDictionaryPtr() : OdDbDictionary::cast(pNamed->getAt(kPlotStyleDictionary, OdDb::kForRead).get());
+}
+} // namespace
+
+OdDb::PlotStyleNameType OdDbEntity::getPlotStyleNameId(OdDbObjectId& id) const
+{
+  id = m_plotStyleId;
+  return m_plotStyleType;
+}
+
+OdString OdDbEntity::plotStyleName() const
+{
+  switch (m_plotStyleType)
+  {
+  case OdDb::kPlotStyleNameByLayer: return L"ByLayer";
+  case OdDb::kPlotStyleNameByBlock: return L"ByBlock";
+  case OdDb::kPlotStyleNameIsDictDefault:
+  {
+    const OdDbDictionaryWithDefaultPtr pNames = OdDbDictionaryWithDefault::cast(plotStyleNamesOf(database()).get());
+    return pNames.isNull() ? OdString() : pNames->nameAt(pNames->defaultId());
+  }
+  case OdDb::kPlotStyleNameById: break;
+  }
+  const OdDbDictionaryPtr pNames = plotStyleNamesOf(database());
+  return pNames.isNull() ? OdString() : pNames->nameAt(m_plotStyleId);
+}
+
+OdResult OdDbEntity::setPlotStyleName(OdDb::PlotStyleNameType type, const OdDbObjectId& id)
+{
+  if (type == OdDb::kPlotStyleNameById)
+  {
+    const OdDbDictionaryPtr pNames = plotStyleNamesOf(database());
+    if (id.isNull() || pNames.isNull() || !pNames->has(id))
+      return eInvalidInput;
+  }
+  m_plotStyleType = type;
+  m_plotStyleId = type == OdDb::kPlotStyleNameById ? id : OdDbObjectId::kNull;
+  return eOk;
+}
+
+OdResult OdDbEntity::setPlotStyleName(const OdString& name)
+{
+  if (name.iCompare(L"ByLayer") == 0)
+    return setPlotStyleName(OdDb::kPlotStyleNameByLayer);
+  if (name.iCompare(L"ByBlock") == 0)
+    return setPlotStyleName(OdDb::kPlotStyleNameByBlock);
+  const OdDbDictionaryPtr pNames = plotStyleNamesOf(database());
+  const OdDbObjectId id = pNames.isNull() ? OdDbObjectId::kNull : pNames->getAt(name);
+  return id.isNull() ? eKeyNotFound : setPlotStyleName(OdDb::kPlotStyleNameById, id);
+}
+
+void odDbEntitySetPlotStyleAsRead(OdDbEntity& entity, OdDb::PlotStyleNameType type, const OdDbObjectId& id)
+{
+  entity.m_plotStyleType = type;
+  entity.m_plotStyleId = id;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include "SdkExport.h"
 #include "cm/CmColor.h"
+#include "cm/CmTransparency.h"
 #include "db/core/DbObject.h"
 #include "db/core/OdDb.h"
 #include "ge/GeArrays.h"
@@ -36,6 +37,22 @@ public:
   // Visible until set (D-204: DXF group 60 is kept in the file, not read).
   OdDb::Visibility visibility() const;
   void setVisibility(OdDb::Visibility visibility);
+
+  // By layer until set (D-521).
+  OdCmTransparency transparency() const;
+  void setTransparency(const OdCmTransparency& transparency);
+  // The kind of the plot-style name, by layer until set; the id is that of
+  // the name's placeholder for kPlotStyleNameById, else null (D-521).
+  OdDb::PlotStyleNameType getPlotStyleNameId(OdDbObjectId& id) const;
+  // "ByLayer", "ByBlock", the default name of the plot-style dictionary, or
+  // the name the dictionary holds the id under (empty when it holds none).
+  OdString plotStyleName() const;
+  // kPlotStyleNameById needs the id of an entry of the named objects'
+  // "ACAD_PLOTSTYLENAME"; eInvalidInput otherwise, the name unchanged.
+  OdResult setPlotStyleName(OdDb::PlotStyleNameType type, const OdDbObjectId& id = OdDbObjectId::kNull);
+  // By the name, without regard to case: "ByLayer", "ByBlock" or an entry of
+  // "ACAD_PLOTSTYLENAME"; eKeyNotFound for any other, the name unchanged.
+  OdResult setPlotStyleName(const OdString& name);
 
   // Layer and colour of another entity, for a new entity that replaces it;
   // the stand-in's entities have no sub-entities for doSubents to reach.
@@ -110,4 +127,11 @@ private:
   OdCmColor m_color;
   OdDb::Visibility m_visibility = OdDb::kVisible;
   bool m_graphicsModified = false;
+  // The reader's: the plot-style name as the file gives it.
+  friend void odDbEntitySetPlotStyleAsRead(OdDbEntity& entity, OdDb::PlotStyleNameType type,
+                                           const OdDbObjectId& id);
+
+  OdCmTransparency m_transparency;
+  OdDb::PlotStyleNameType m_plotStyleType = OdDb::kPlotStyleNameByLayer;
+  OdDbObjectId m_plotStyleId;
 };

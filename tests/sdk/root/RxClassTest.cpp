@@ -134,6 +134,25 @@ TEST(RxRootClassTest, NewOdRxClassKeepsWhatItIsGivenUntilDeleted)
   EXPECT_TRUE(odrxClassDictionary()->getAt(L"TestAttributes").isNull());
 }
 
+// The overrule slot holds one object per class, without a reference, and a
+// derived class has a slot of its own.
+TEST(RxRootClassTest, OverruleSlotHoldsOneObjectPerClassUnreferenced)
+{
+  OdRxClass* pBase = newOdRxClass(L"TestOverruleBase", OdRxObject::desc(), nullptr);
+  OdRxClass* pDerived = newOdRxClass(L"TestOverruleDerived", pBase, nullptr);
+  OdRxObjectPtr pOverrule = OdRxObjectImpl<OdRxDictionary>::createObject();
+  EXPECT_EQ(pBase->getOverrule(), nullptr);
+  const long references = pOverrule->numRefs();
+  pBase->setOverrule(pOverrule.get());
+  EXPECT_EQ(pBase->getOverrule(), pOverrule.get());
+  EXPECT_EQ(pOverrule->numRefs(), references);
+  EXPECT_EQ(pDerived->getOverrule(), nullptr);
+  pBase->setOverrule(nullptr);
+  EXPECT_EQ(pBase->getOverrule(), nullptr);
+  deleteOdRxClass(pDerived);
+  deleteOdRxClass(pBase);
+}
+
 TEST(RxRootClassTest, ASecondRegistrationOfANameAssertsAndThrows313)
 {
   OdRxClass* pFirst = newOdRxClass(L"TestTwice", OdRxObject::desc(), nullptr);

@@ -27,21 +27,6 @@ std::vector<OdSmartPtr<T>> modelSpaceOf(OdDbDatabase& db)
   return found;
 }
 
-// The records of the type, as DXF text.
-std::string recordsOf(const std::string& text, const char* type)
-{
-  std::string records;
-  bool inside = false;
-  for (const DxfTest::Group& group : DxfTest::groupsOf(text))
-  {
-    if (group.code == 0)
-      inside = group.value == type;
-    if (inside)
-      records += std::to_string(group.code) + "\n" + group.value + "\n";
-  }
-  return records;
-}
-
 std::vector<OdDbLinePtr> blockLinesOf(const OdDbDimension& dimension)
 {
   std::vector<OdDbLinePtr> lines;
@@ -84,9 +69,9 @@ TEST(DbRadialDimension, RecordsOfEzdxfWriteBackTheirGroups)
   const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
   for (const char* type : {"DIMENSION", "LARGE_RADIAL_DIMENSION", "RASTERVARIABLES"})
   {
-    const std::string expected = recordsOf(original, type);
+    const std::string expected = DxfTest::recordsOf(original, type);
     EXPECT_NE(expected.find(type), std::string::npos) << type;
-    DxfTest::expectSameGroups(expected, recordsOf(written, type), type);
+    DxfTest::expectSameGroups(expected, DxfTest::recordsOf(written, type), type);
   }
 }
 
