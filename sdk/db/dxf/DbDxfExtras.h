@@ -72,14 +72,17 @@ std::size_t odDbDxfOwnerAt(const std::vector<Group>& groups)
   return groups.size();
 }
 
-// Where the extended data of a record begins: the groups of code 1000 or
-// more that end it; the size when it has none.
+// Where the extended data of a record begins: at the first application
+// (1001) of the groups of code 1000 or more that end it; the size when it
+// has none. Such groups before it are the record's own (an XRECORD's data).
 template <class Group>
 std::size_t odDbDxfXDataStart(const std::vector<Group>& groups)
 {
   std::size_t at = groups.size();
   while (at > 1 && groups[at - 1].code >= 1000)
     --at;
+  while (at < groups.size() && groups[at].code != 1001)
+    ++at;
   return at;
 }
 

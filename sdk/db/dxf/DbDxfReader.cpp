@@ -4,6 +4,7 @@
 // point forward and are linked once every object is in.
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <type_traits>
 
 #include "db/entities/Db2dPolyline.h"
@@ -61,6 +62,33 @@ const std::string_view* valueOf(const OdDxfRecord& record, int code)
   return nullptr;
 }
 
+// The codes of groups whose value is a real.
+bool isRealCode(int code)
+{
+  return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+         (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
+// The text of a real written with a decimal comma ("2,5") with a point in
+// its place; empty for any other.
+std::string withDecimalPoint(std::string_view text)
+{
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
+    return std::string();
+  std::string number(text);
+  number[comma] = '.';
+  try
+  {
+    odDbDxfToDouble({0, number});
+  }
+  catch (const OdError&)
+  {
+    return std::string();
+  }
+  return number;
+}
+
 OdDxfGroups owned(const OdDxfRecord& record)
 {
   OdDxfGroups groups;
@@ -77,10 +105,6 @@ std::size_t sectionRank(const std::string& name)
   return std::size_t(known - std::begin(kOdDbDxfSections));
 }
 
-bool isSpaceName(const OdString& name, const OdChar* modern, const OdChar* old)
-{
-  return name.iCompare(modern) == 0 || name.iCompare(old) == 0;
-}
 } // namespace
 
 class OdDbDxfLoader
@@ -118,6 +142,8 @@ private:
   // The group stream, one group ahead. Comments (999) are skipped but in
   // the groups kept as read; a lenient read ends at a group cut short.
   void advance();
+  // A lenient read takes a real written with a decimal comma, with a point.
+  void readDecimalComma();
   bool at(int code, std::string_view value) const
   {
     return m_has && m_group.code == code && m_group.value == value;
@@ -128,6 +154,8 @@ private:
   void takeRecord(OdDxfRecord& record);
   void problem(const OdString& text, OdResult code = eDxfSyntax);
   void problemAtLine(const OdString& text, OdResult code = eDxfSyntax);
+  // What a strict read takes as it is and a lenient one reports as repaired.
+  void tell(const OdString& text);
   // The file ends before its EOF: told once, naming where.
   void endsEarly(const std::string& section);
   // A record of a kind no mapper reads is kept as read: one the end of the
@@ -156,7 +184,7 @@ private:
   void readEntityRecord(OdDbObjectId container);
   // Entities read outside their section before the spaces were known.
   void readDeferred();
-  // A VERTEX or SEQEND record after a 2D or 3D polyline: the polyline's.
+  // A VERTEX or SEQEND record after a POLYLINE: the polyline's.
   void readPolylinePart(bool isVertex);
   void readObject();
   OdDxfGroups readRawSection();
@@ -201,6 +229,8 @@ private:
   OdDxfTokenizer m_tokens;
   OdDbDxfProblemSink m_problems;
   OdDxfGroupView m_group;
+  // The values read otherwise than written, which groups point into.
+  std::deque<std::string> m_readNumbers;
   bool m_has = false;
   bool m_keepComments = false;
   // Whether the bytes end inside a group, and whether the early end was told.
@@ -261,7 +291,8 @@ private:
   // The block the last entity went to, for entities owned by entities.
   OdDbObjectId m_lastBlock;
   OdDbBlockTableRecordPtr m_pLastBlock;
-  // The 2D or 3D polyline whose vertices may follow.
+  // The polyline (a 2D or 3D one, or a mesh kept as read) whose vertices
+  // may follow.
   OdDbObjectPtr m_pOpenPolyline;
   // The mapper's groups of the last record and the last entity record,
   // reused for the next.
@@ -279,6 +310,8 @@ void OdDbDxfLoader::advance()
     do
       m_has = m_tokens.next(m_group);
     while (m_has && m_group.code == 999 && !m_keepComments);
+    if (m_has && m_problems && isRealCode(m_group.code))
+      readDecimalComma();
   }
   catch (const OdError& error)
   {
@@ -289,11 +322,29 @@ void OdDbDxfLoader::advance()
   }
 }
 
+void OdDbDxfLoader::readDecimalComma()
+{
+  const std::string_view text = m_group.value;
+  std::string number = withDecimalPoint(text);
+  if (number.empty())
+    return;
+  tell(OdString().format(L"DXF line %u: the real \"%s\" has a decimal comma; %s is read",
+                         unsigned(m_tokens.line()), std::string(text).c_str(), number.c_str()));
+  m_readNumbers.push_back(std::move(number));
+  m_group.value = m_readNumbers.back();
+}
+
 void OdDbDxfLoader::problem(const OdString& text, OdResult code)
 {
   if (!m_problems)
     throw OdError(code, text);
   m_problems(text);
+}
+
+void OdDbDxfLoader::tell(const OdString& text)
+{
+  if (m_problems)
+    m_problems(text);
 }
 
 void OdDbDxfLoader::problemAtLine(const OdString& text, OdResult code)
@@ -580,11 +631,16 @@ struct HeaderVariable
 const HeaderVariable kHeaderVariables[] = {ODDB_SYSVARS(ODDB_DXF_HEADER_VAR)};
 #undef ODDB_DXF_HEADER_VAR
 
+// "ANSI_1252"; other writers name pages their own way ("iso8859-1",
+// "dos932"): a name that ends in the number of a Windows page is that page,
+// any other the Western one, which files without a name have too.
 OdCodePageId codePageOfName(const std::string& name)
 {
-  if (name.compare(0, 5, "ANSI_") != 0)
-    return CP_UNDEFINED;
-  return OdCharMapper::ansiCpToAcadCp(unsigned(std::atoi(name.c_str() + 5)));
+  const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+  const OdCodePageId page = OdCharMapper::ansiCpToAcadCp(unsigned(std::atoi(name.c_str() + digits)));
+  const unsigned ansi = OdCharMapper::acadCpToAnsiCp(page);
+  const bool windows = ansi == 874 || (ansi >= 932 && ansi <= 950) || (ansi >= 1250 && ansi <= 1258);
+  return windows ? page : CP_ANSI_1252;
 }
 } // namespace
 
@@ -914,9 +970,9 @@ void OdDbDxfLoader::findSpaces()
   for (const OdDbObjectId& id : pBlocks->m_records)
   {
     const OdString name = OdDbSymbolTableRecord::cast(id.openObject())->getName();
-    if (modelSpace.isNull() && isSpaceName(name, L"*Model_Space", L"$MODEL_SPACE"))
+    if (modelSpace.isNull() && name.iCompare(L"*Model_Space") == 0)
       modelSpace = id;
-    else if (paperSpace.isNull() && isSpaceName(name, L"*Paper_Space", L"$PAPER_SPACE"))
+    else if (paperSpace.isNull() && name.iCompare(L"*Paper_Space") == 0)
       paperSpace = id;
   }
   if (modelSpace.isNull())
@@ -957,7 +1013,7 @@ OdDbObjectId OdDbDxfLoader::blockOfBegin(const OdDxfRecord& begin)
     return owner;
   // R12 has no block records: the BLOCK makes one.
   const std::string_view* pName = valueOf(begin, 2);
-  const OdString name = pName ? m_format.decode(*pName) : OdString();
+  const OdString name = pName ? odDbDxfBlockName(m_format.decode(*pName)) : OdString();
   const OdDbSymbolTablePtr pBlocks = m_pDb->getBlockTableId().safeOpenObject(OdDb::kForWrite);
   const OdDbObjectId known = pBlocks->getAt(name);
   if (!known.isNull())
@@ -1047,6 +1103,9 @@ void OdDbDxfLoader::readEntityRecord(OdDbObjectId container)
     const OdDbObjectId id = addObject(pProxy.get(), record, blockId);
     pProxy->setDxfGroups(owned(record));
     appendToBlock(blockId, id);
+    // A mesh is kept as read, its vertices with it.
+    if (type == "POLYLINE")
+      m_pOpenPolyline = pProxy;
     return;
   }
   const OdDbObjectPtr pEntity = odDbDxfCreateObject(*pMapper, record);
@@ -1076,7 +1135,17 @@ void OdDbDxfLoader::readPolylinePart(bool isVertex)
     m_pOpenPolyline.release();
     return;
   }
-  const OdDbDxfMapper& mapper = *odDbDxfVertexMapperOf(*m_pOpenPolyline);
+  const OdDbDxfMapper* pMapper = odDbDxfVertexMapperOf(*m_pOpenPolyline);
+  if (!pMapper)
+  {
+    if (dropsCutProxy())
+      return;
+    const OdDbDxfProxyEntityPtr pVertex = OdDbDxfProxyEntity::createObject();
+    m_pKeep->proxyVertices[polylineId].push_back(addObject(pVertex.get(), record, polylineId));
+    pVertex->setDxfGroups(owned(record));
+    return;
+  }
+  const OdDbDxfMapper& mapper = *pMapper;
   const OdDbObjectPtr pObject = mapper.desc()->create();
   const OdDbObjectId id = addObject(pObject.get(), record, polylineId);
   mapObject(*pObject, mapper, record);
@@ -1169,8 +1238,8 @@ void OdDbDxfLoader::finish()
       if (std::none_of(m_pKeep->sections.begin(), m_pKeep->sections.end(),
                        [&](const OdDbDxfKeep::Section& section) { return section.name == name; }))
       {
-        if (m_problems && !m_endTold)
-          m_problems(L"DXF: the drawing has no " + OdString(name) + L" section; it is made");
+        if (!m_endTold)
+          tell(L"DXF: the drawing has no " + OdString(name) + L" section; it is made");
         ensureSection(name);
       }
   const OdUInt64 firstFree = aboveNamedHandles();
@@ -1189,8 +1258,9 @@ void OdDbDxfLoader::finish()
     const OdDbObjectId id = m_pDb->getOdDbObjectId(entry.handle);
     if (id.isNull())
     {
-      problem(L"DXF: the dictionary " + entry.dictionary.getHandle().ascii() + L" names the missing object " +
-              OdDbHandle(entry.handle).ascii());
+      // A dangling entry of no harm, which real files have.
+      tell(L"DXF: the dictionary " + entry.dictionary.getHandle().ascii() + L" names the missing object " +
+           OdDbHandle(entry.handle).ascii() + L" as \"" + entry.name + L"\"; the entry is dropped");
       continue;
     }
     OdDbDictionaryPtr pDictionary = entry.dictionary.safeOpenObject(OdDb::kForWrite);
