@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <deque>
 #include <type_traits>
+#include <unordered_set>
 
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/Db3dPolyline.h"
+#include "db/entities/DbBlockReference.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/objects/DbDictionary.h"
 #include "db/objects/DbLayout.h"
@@ -118,6 +120,8 @@ public:
     if (problems)
       m_format.repaired = [this](const OdString& repair) { m_problems(mappedLabel() + repair); };
     m_format.addMadeRecord = [this](OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId) {
+      if (std::find(m_namedTables.begin(), m_namedTables.end(), tableId) == m_namedTables.end())
+        m_namedTables.push_back(tableId);
       const OdDbObjectId id = addMadeRecord(pRecord, tableId);
       m_renumbered.append(id);
       return id;
@@ -142,7 +146,7 @@ private:
   // The group stream, one group ahead. Comments (999) are skipped but in
   // the groups kept as read; a lenient read ends at a group cut short.
   void advance();
-  // A lenient read takes a real written with a decimal comma, with a point.
+  // A real written with a decimal comma: a problem, and read with a point.
   void readDecimalComma();
   bool at(int code, std::string_view value) const
   {
@@ -184,6 +188,14 @@ private:
   void readEntityRecord(OdDbObjectId container);
   // Entities read outside their section before the spaces were known.
   void readDeferred();
+  // The block an INSERT names: one the drawing lacks is made, empty.
+  void noteInsertedBlock(OdDbBlockReference& reference, const OdDxfRecord& record);
+  bool sectionRead(const char* name) const;
+  // Whether the section is missing and that was told (R13 on).
+  bool sectionTold(const char* name) const;
+  // The blocks INSERTs name that no BLOCK fills and the tables the file
+  // lacks that hold records now.
+  void tellMade();
   // A VERTEX or SEQEND record after a POLYLINE: the polyline's.
   void readPolylinePart(bool isVertex);
   void readObject();
@@ -262,6 +274,11 @@ private:
   OdDbObjectIdArray m_unhandled;
   // Block records the file has no BLOCK_RECORD of, which R13 on writes.
   OdDbObjectIdArray m_madeBlocks;
+  // The blocks INSERTs name, each with the line of the first that names it,
+  // and the tables of records made for names the file uses.
+  std::unordered_set<const OdDbStub*> m_insertedBlocks;
+  std::vector<std::pair<OdDbObjectId, std::size_t>> m_insertedOrder;
+  std::vector<OdDbObjectId> m_namedTables;
   bool m_namedObjectsSeen = false;
 
   struct PendingOwner
@@ -310,8 +327,6 @@ void OdDbDxfLoader::advance()
     do
       m_has = m_tokens.next(m_group);
     while (m_has && m_group.code == 999 && !m_keepComments);
-    if (m_has && m_problems && isRealCode(m_group.code))
-      readDecimalComma();
   }
   catch (const OdError& error)
   {
@@ -320,6 +335,8 @@ void OdDbDxfLoader::advance()
     m_has = false;
     m_cut = true;
   }
+  if (m_has && isRealCode(m_group.code))
+    readDecimalComma();
 }
 
 void OdDbDxfLoader::readDecimalComma()
@@ -328,8 +345,8 @@ void OdDbDxfLoader::readDecimalComma()
   std::string number = withDecimalPoint(text);
   if (number.empty())
     return;
-  tell(OdString().format(L"DXF line %u: the real \"%s\" has a decimal comma; %s is read",
-                         unsigned(m_tokens.line()), std::string(text).c_str(), number.c_str()));
+  problemAtLine(OdString().format(L"the real \"%s\" has a decimal comma; %s is read", std::string(text).c_str(),
+                                  number.c_str()));
   m_readNumbers.push_back(std::move(number));
   m_group.value = m_readNumbers.back();
 }
@@ -851,19 +868,19 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
 
 void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
-  // The groups of {...} blocks and those from the extended data on are no
-  // mapper's.
+  // The groups of {...} blocks, those of code 1000 or more and those from
+  // the extended data on are no mapper's.
   const OdDxfRecord* pGroups = &record;
   OdDxfRecord outside;
-  std::size_t end = 0;
-  bool blocks = false;
-  for (; end < record.size() && record[end].code < 1000; ++end)
-    blocks = blocks || record[end].code == 102;
-  if (blocks || end < record.size())
+  const std::size_t end = odDbDxfXDataStart(record);
+  bool foreign = end < record.size();
+  for (std::size_t i = 0; i < end && !foreign; ++i)
+    foreign = record[i].code == 102 || record[i].code >= 1000;
+  if (foreign)
   {
     const std::vector<bool> inside = odDbDxfInsideBlocks(record);
     for (std::size_t i = 0; i < end; ++i)
-      if (!inside[i])
+      if (!inside[i] && record[i].code < 1000)
         outside.push_back(record[i]);
     pGroups = &outside;
   }
@@ -985,7 +1002,9 @@ void OdDbDxfLoader::findSpaces()
   {
     const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
     pLayer->setName(L"0");
-    layerZero = m_format.addMadeRecord(pLayer, pLayers->objectId());
+    // Every drawing has it: no name of the file's.
+    layerZero = addMadeRecord(pLayer, pLayers->objectId());
+    m_renumbered.append(layerZero);
   }
   m_pDb->setStandardIds(modelSpace, paperSpace, layerZero);
   readDeferred();
@@ -1118,9 +1137,61 @@ void OdDbDxfLoader::readEntityRecord(OdDbObjectId container)
   OdDbEntity& entity = static_cast<OdDbEntity&>(*pEntity);
   if (entity.layerId().isNull())
     entity.setLayer(m_pDb->getLayerZeroId());
+  if (entity.isKindOf(OdDbBlockReference::desc()))
+    noteInsertedBlock(static_cast<OdDbBlockReference&>(entity), record);
   appendToBlock(blockId, id);
   if (odDbDxfVertexMapperOf(entity))
     m_pOpenPolyline = pEntity;
+}
+
+void OdDbDxfLoader::noteInsertedBlock(OdDbBlockReference& reference, const OdDxfRecord& record)
+{
+  OdDbObjectId blockId = reference.blockTableRecord();
+  if (blockId.isNull())
+  {
+    const std::string_view* pName = valueOf(record, 2);
+    if (!pName || pName->empty())
+      return;
+    // Its BLOCK may still follow, and then fills it.
+    blockId = addUnwrittenBlock(m_format.decode(*pName));
+    reference.setBlockTableRecord(blockId);
+  }
+  if (m_insertedBlocks.insert(blockId).second)
+    m_insertedOrder.emplace_back(blockId, m_recordLine);
+}
+
+bool OdDbDxfLoader::sectionRead(const char* name) const
+{
+  return std::find(m_sectionsRead.begin(), m_sectionsRead.end(), name) != m_sectionsRead.end();
+}
+
+bool OdDbDxfLoader::sectionTold(const char* name) const
+{
+  return m_format.hasSubclasses() && !sectionRead(name);
+}
+
+void OdDbDxfLoader::tellMade()
+{
+  // Nothing of a file cut short, whose end said it.
+  if (!m_problems || m_endTold)
+    return;
+  for (const auto& [blockId, line] : m_insertedOrder)
+    if (!m_pKeep->blockEnds.count(blockId) && !sectionTold("BLOCKS"))
+      tell(OdString().format(L"DXF line %u: the block \"%ls\" that an INSERT names is missing; it is made empty",
+                             unsigned(line), OdDbSymbolTableRecord::cast(blockId.openObject())->getName().c_str()));
+  if (sectionTold("TABLES"))
+    return;
+  const bool tablesRead = sectionRead("TABLES");
+  const std::vector<std::string>& read = m_pKeep->tableOrder;
+  for (const OdDbDxfTable& kind : kOdDbDxfTables)
+  {
+    if (std::find(read.begin(), read.end(), kind.name) != read.end() ||
+        std::find(m_namedTables.begin(), m_namedTables.end(), ((*m_pDb).*(kind.tableId))()) == m_namedTables.end())
+      continue;
+    if (!tablesRead)
+      return tell(L"DXF: the drawing has no TABLES section; the records it names are made");
+    tell(L"DXF: the drawing has no " + OdString(kind.name) + L" table; it is made");
+  }
 }
 
 void OdDbDxfLoader::readPolylinePart(bool isVertex)
@@ -1242,6 +1313,7 @@ void OdDbDxfLoader::finish()
           tell(L"DXF: the drawing has no " + OdString(name) + L" section; it is made");
         ensureSection(name);
       }
+  tellMade();
   const OdUInt64 firstFree = aboveNamedHandles();
   for (const PendingOwner& pending : m_owners)
   {
