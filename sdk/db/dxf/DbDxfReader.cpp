@@ -1313,6 +1313,10 @@ void OdDbDxfLoader::finish()
           tell(L"DXF: the drawing has no " + OdString(name) + L" section; it is made");
         ensureSection(name);
       }
+  // The blocks INSERTs name are written, made ones too.
+  for (const auto& inserted : m_insertedOrder)
+    if (!m_pKeep->blockEnds.count(inserted.first))
+      ensureSection("BLOCKS");
   tellMade();
   const OdUInt64 firstFree = aboveNamedHandles();
   for (const PendingOwner& pending : m_owners)
