@@ -86,8 +86,8 @@ std::size_t odDbDxfXDataStart(const std::vector<Group>& groups)
 
 // The extended data of a record from `first` on, as a chain of 1001
 // applications; null when there is none. Throws OdError(eDxfSyntax) for data
-// before the first application, a group of code below 1000, a value that is no number where one is due,
-// bad binary text or a coordinate without its x.
+// before the first application, a group of code below 1000, a value that is
+// no number where one is due, bad binary text or a coordinate without its x.
 SDK_EXPORT OdResBufPtr odDbDxfReadXData(const OdDxfRecord& record, std::size_t first, const OdDbDxfFormat& format);
 
 // The head groups of the object's reactors and extension dictionary (R13

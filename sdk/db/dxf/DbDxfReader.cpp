@@ -106,7 +106,6 @@ std::size_t sectionRank(const std::string& name)
   const auto known = std::find(std::begin(kOdDbDxfSections), std::end(kOdDbDxfSections), name);
   return std::size_t(known - std::begin(kOdDbDxfSections));
 }
-
 } // namespace
 
 class OdDbDxfLoader
@@ -1314,9 +1313,9 @@ void OdDbDxfLoader::finish()
         ensureSection(name);
       }
   // The blocks INSERTs name are written, made ones too.
-  for (const auto& inserted : m_insertedOrder)
-    if (!m_pKeep->blockEnds.count(inserted.first))
-      ensureSection("BLOCKS");
+  if (std::any_of(m_insertedOrder.begin(), m_insertedOrder.end(),
+                  [&](const auto& inserted) { return !m_pKeep->blockEnds.count(inserted.first); }))
+    ensureSection("BLOCKS");
   tellMade();
   const OdUInt64 firstFree = aboveNamedHandles();
   for (const PendingOwner& pending : m_owners)

@@ -206,7 +206,7 @@ TEST(DxfOtherWriters, R12SpacesOfOldNamesAreTheSpaces)
   EXPECT_EQ(entitiesOf(pModel->objectId()).size(), 2u);
   EXPECT_EQ(entitiesOf(pPaper->objectId()).size(), 1u);
   const OdDbSymbolTablePtr pBlocks = pDb->getBlockTableId().safeOpenObject();
-  EXPECT_TRUE(pBlocks->getAt(L"$PAPER_SPACE").isNull() || pBlocks->getAt(L"$PAPER_SPACE") == pPaper->objectId());
+  EXPECT_TRUE(pBlocks->getAt(L"$PAPER_SPACE").isNull());
   int records = 0;
   for (OdDbSymbolTableIteratorPtr pIt = pBlocks->newIterator(); !pIt->done(); pIt->step())
     ++records;
@@ -397,24 +397,28 @@ TEST(DxfOtherWriters, MissingBlocksAndTablesAreMadeAndTold)
   EXPECT_EQ(OdDbBlockTableRecordPtr(doorId.safeOpenObject())->getName(), OdString(L"DOOR"));
   EXPECT_TRUE(entitiesOf(doorId).empty());
   const Lenient lenient(noBlock);
-  EXPECT_EQ(lenient.problems,
-            (std::vector<std::string>{"DXF line 21: the block \"DOOR\" that an INSERT names is missing; it is made empty",
-                                      "DXF: the drawing has no LAYER table; it is made"}));
+  const std::vector<std::string> told = {
+    "DXF line 21: the block \"DOOR\" that an INSERT names is missing; it is made empty",
+    "DXF: the drawing has no LAYER table; it is made"};
+  EXPECT_EQ(lenient.problems, told);
   const std::string again = written(*pDb);
-  EXPECT_EQ(typesIn(again, "BLOCKS"), (std::vector<std::string>{"BLOCK", "ENDBLK", "BLOCK", "ENDBLK", "BLOCK", "ENDBLK"}));
+  // The spaces' and the made one.
+  EXPECT_EQ(typesIn(again, "BLOCKS"),
+            (std::vector<std::string>{"BLOCK", "ENDBLK", "BLOCK", "ENDBLK", "BLOCK", "ENDBLK"}));
   EXPECT_NO_THROW(load(again));
 
   const std::string noTables = header + section("ENTITIES", insertDoor) + "0\nEOF\n";
   EXPECT_EQ(Lenient(noTables).told("the drawing has no TABLES section; the records it names are made"), 1);
 
-  const std::string line = groups({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "0"}, {31, "0"}});
+  const std::string line =
+    groups({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "1"}, {21, "0"}, {31, "0"}});
   const auto block = [](const char* name, const std::string& entities) {
     return groups({{0, "BLOCK"}, {8, "0"}, {2, name}, {70, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {3, name}}) +
            entities + groups({{0, "ENDBLK"}, {8, "0"}});
   };
+  const std::string insertRoom = groups({{0, "INSERT"}, {8, "0"}, {2, "ROOM"}, {10, "0"}, {20, "0"}, {30, "0"}});
   const std::string forward = header + section("BLOCKS", block("ROOM", insertDoor) + block("DOOR", line)) +
-                              section("ENTITIES", groups({{0, "INSERT"}, {8, "0"}, {2, "ROOM"}, {10, "0"}, {20, "0"}, {30, "0"}})) +
-                              "0\nEOF\n";
+                              section("ENTITIES", insertRoom) + "0\nEOF\n";
   const Lenient filled(forward);
   EXPECT_EQ(filled.told("block"), 0);
   const OdDbSymbolTablePtr pBlocks = filled.pDb->getBlockTableId().safeOpenObject();
