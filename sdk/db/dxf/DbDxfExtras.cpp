@@ -139,6 +139,8 @@ OdResBufPtr odDbDxfReadXData(const OdDxfRecord& record, std::size_t first, const
     const OdDxfGroupView& group = record[at];
     if (!pHead && group.code != 1001)
       throw badXData(group, "extended data must begin with its application (1001)");
+    if (group.code < 1000)
+      throw badXData(group, "extended data holds groups of code 1000 or more only");
     OdResBufPtr pLink = OdResBuf::newRb(group.code);
     if (group.code == 1004)
     {

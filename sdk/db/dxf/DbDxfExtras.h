@@ -72,21 +72,22 @@ std::size_t odDbDxfOwnerAt(const std::vector<Group>& groups)
   return groups.size();
 }
 
-// Where the extended data of a record begins: the groups of code 1000 or
-// more that end it; the size when it has none.
+// Where the extended data of a record begins: at its first application
+// (1001); the size when it has none. Groups of code 1000 or more before it
+// are the record's own (some writers put them into XRECORDs).
 template <class Group>
 std::size_t odDbDxfXDataStart(const std::vector<Group>& groups)
 {
-  std::size_t at = groups.size();
-  while (at > 1 && groups[at - 1].code >= 1000)
-    --at;
-  return at;
+  for (std::size_t at = 1; at < groups.size(); ++at)
+    if (groups[at].code == 1001)
+      return at;
+  return groups.size();
 }
 
 // The extended data of a record from `first` on, as a chain of 1001
 // applications; null when there is none. Throws OdError(eDxfSyntax) for data
-// before the first application, a value that is no number where one is due,
-// bad binary text or a coordinate without its x.
+// before the first application, a group of code below 1000, a value that is
+// no number where one is due, bad binary text or a coordinate without its x.
 SDK_EXPORT OdResBufPtr odDbDxfReadXData(const OdDxfRecord& record, std::size_t first, const OdDbDxfFormat& format);
 
 // The head groups of the object's reactors and extension dictionary (R13

@@ -56,6 +56,8 @@ struct OdDbDxfKeep
   std::unordered_map<const OdDbStub*, BlockEnds> blockEnds;
   // The SEQEND record of a 2D or 3D polyline, kept as a proxy it owns.
   std::unordered_map<const OdDbStub*, OdDbObjectId> sequenceEnds;
+  // The VERTEX records of a POLYLINE kept as a proxy (a mesh), proxies it owns.
+  std::unordered_map<const OdDbStub*, std::vector<OdDbObjectId>> proxyVertices;
   // The OBJECTS section in file order.
   std::vector<OdDbObjectId> objectOrder;
 };

@@ -486,6 +486,26 @@ void writeArc(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& for
   putNumber(groups, format, 51, degreesOf(arc.endAngle()));
 }
 
+// The file's ellipse in the form the entity holds: the major axis in the
+// plane of the normal (writers round it out of the plane, as they do unit
+// vectors), and no longer than the minor one. A ratio above 1 is the same
+// ellipse with the axes swapped and the parameters a quarter turn back.
+void normaliseEllipse(const OdGeVector3d& normal, OdGeVector3d& axis, double& ratio, double params[2],
+                      const OdDbDxfFormat& format)
+{
+  const double off = normal.dotProduct(axis);
+  if (std::fabs(off) > 1e-5 * axis.length())
+    format.repair(L"the major axis 11 leaves the plane of the normal; its projection is taken");
+  axis -= normal * off;
+  if (ratio <= 1.0)
+    return;
+  axis = normal.crossProduct(axis) * ratio;
+  ratio = 1.0 / ratio;
+  // Three quarters on rather than one back keeps the end after the start.
+  for (int i = 0; i < 2; ++i)
+    params[i] += 1.5 * 3.14159265358979323846;
+}
+
 void readEllipse(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbEllipse& ellipse = static_cast<OdDbEllipse&>(object);
@@ -502,7 +522,10 @@ void readEllipse(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFor
     else if (group.code == 41 || group.code == 42)
       params[group.code - 41] = odDbDxfToDouble(group);
   }
-  if (ellipse.set(center.point(), unitOf(normal, format, 210), major.vector(), ratio) != eOk)
+  const OdGeVector3d unitNormal = unitOf(normal, format, 210);
+  OdGeVector3d axis = major.vector();
+  normaliseEllipse(unitNormal, axis, ratio, params, format);
+  if (ellipse.set(center.point(), unitNormal, axis, ratio) != eOk)
     throw OdError(eDxfSyntax, L"DXF ELLIPSE: the axes, normal or ratio make no ellipse");
   ellipse.setStartParam(params[0]);
   ellipse.setEndParam(params[1]);

@@ -4,10 +4,13 @@
 // point forward and are linked once every object is in.
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <type_traits>
+#include <unordered_set>
 
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/Db3dPolyline.h"
+#include "db/entities/DbBlockReference.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/objects/DbDictionary.h"
 #include "db/objects/DbLayout.h"
@@ -62,6 +65,33 @@ const std::string_view* valueOf(const OdDxfRecord& record, int code)
   return nullptr;
 }
 
+// The codes of groups whose value is a real.
+bool isRealCode(int code)
+{
+  return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+         (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
+// The text of a real written with a decimal comma ("2,5") with a point in
+// its place; empty for any other.
+std::string withDecimalPoint(std::string_view text)
+{
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
+    return std::string();
+  std::string number(text);
+  number[comma] = '.';
+  try
+  {
+    odDbDxfToDouble({0, number});
+  }
+  catch (const OdError&)
+  {
+    return std::string();
+  }
+  return number;
+}
+
 OdDxfGroups owned(const OdDxfRecord& record)
 {
   OdDxfGroups groups;
@@ -77,11 +107,6 @@ std::size_t sectionRank(const std::string& name)
   const auto known = std::find(std::begin(kOdDbDxfSections), std::end(kOdDbDxfSections), name);
   return std::size_t(known - std::begin(kOdDbDxfSections));
 }
-
-bool isSpaceName(const OdString& name, const OdChar* modern, const OdChar* old)
-{
-  return name.iCompare(modern) == 0 || name.iCompare(old) == 0;
-}
 } // namespace
 
 class OdDbDxfLoader
@@ -95,6 +120,8 @@ public:
     if (problems)
       m_format.repaired = [this](const OdString& repair) { m_problems(mappedLabel() + repair); };
     m_format.addMadeRecord = [this](OdDbSymbolTableRecord* pRecord, const OdDbObjectId& tableId) {
+      if (std::find(m_namedTables.begin(), m_namedTables.end(), tableId) == m_namedTables.end())
+        m_namedTables.push_back(tableId);
       const OdDbObjectId id = addMadeRecord(pRecord, tableId);
       m_renumbered.append(id);
       return id;
@@ -119,6 +146,8 @@ private:
   // The group stream, one group ahead. Comments (999) are skipped but in
   // the groups kept as read; a lenient read ends at a group cut short.
   void advance();
+  // A real written with a decimal comma: a problem, and read with a point.
+  void readDecimalComma();
   bool at(int code, std::string_view value) const
   {
     return m_has && m_group.code == code && m_group.value == value;
@@ -129,6 +158,8 @@ private:
   void takeRecord(OdDxfRecord& record);
   void problem(const OdString& text, OdResult code = eDxfSyntax);
   void problemAtLine(const OdString& text, OdResult code = eDxfSyntax);
+  // What a strict read takes as it is and a lenient one reports as repaired.
+  void tell(const OdString& text);
   // The file ends before its EOF: told once, naming where.
   void endsEarly(const std::string& section);
   // A record of a kind no mapper reads is kept as read: one the end of the
@@ -157,7 +188,15 @@ private:
   void readEntityRecord(OdDbObjectId container);
   // Entities read outside their section before the spaces were known.
   void readDeferred();
-  // A VERTEX or SEQEND record after a 2D or 3D polyline: the polyline's.
+  // The block an INSERT names: one the drawing lacks is made, empty.
+  void noteInsertedBlock(OdDbBlockReference& reference, const OdDxfRecord& record);
+  bool sectionRead(const char* name) const;
+  // Whether the section is missing and that was told (R13 on).
+  bool sectionTold(const char* name) const;
+  // The blocks INSERTs name that no BLOCK fills and the tables the file
+  // lacks that hold records now.
+  void tellMade();
+  // A VERTEX or SEQEND record after a POLYLINE: the polyline's.
   void readPolylinePart(bool isVertex);
   void readObject();
   OdDxfGroups readRawSection();
@@ -202,6 +241,8 @@ private:
   OdDxfTokenizer m_tokens;
   OdDbDxfProblemSink m_problems;
   OdDxfGroupView m_group;
+  // The values read otherwise than written, which groups point into.
+  std::deque<std::string> m_readNumbers;
   bool m_has = false;
   bool m_keepComments = false;
   // Whether the bytes end inside a group, and whether the early end was told.
@@ -233,6 +274,11 @@ private:
   OdDbObjectIdArray m_unhandled;
   // Block records the file has no BLOCK_RECORD of, which R13 on writes.
   OdDbObjectIdArray m_madeBlocks;
+  // The blocks INSERTs name, each with the line of the first that names it,
+  // and the tables of records made for names the file uses.
+  std::unordered_set<const OdDbStub*> m_insertedBlocks;
+  std::vector<std::pair<OdDbObjectId, std::size_t>> m_insertedOrder;
+  std::vector<OdDbObjectId> m_namedTables;
   bool m_namedObjectsSeen = false;
 
   struct PendingOwner
@@ -262,7 +308,8 @@ private:
   // The block the last entity went to, for entities owned by entities.
   OdDbObjectId m_lastBlock;
   OdDbBlockTableRecordPtr m_pLastBlock;
-  // The 2D or 3D polyline whose vertices may follow.
+  // The polyline (a 2D or 3D one, or a mesh kept as read) whose vertices
+  // may follow.
   OdDbObjectPtr m_pOpenPolyline;
   // The mapper's groups of the last record and the last entity record,
   // reused for the next.
@@ -288,6 +335,20 @@ void OdDbDxfLoader::advance()
     m_has = false;
     m_cut = true;
   }
+  if (m_has && isRealCode(m_group.code))
+    readDecimalComma();
+}
+
+void OdDbDxfLoader::readDecimalComma()
+{
+  const std::string_view text = m_group.value;
+  std::string number = withDecimalPoint(text);
+  if (number.empty())
+    return;
+  problemAtLine(OdString().format(L"the real \"%s\" has a decimal comma; %s is read", std::string(text).c_str(),
+                                  number.c_str()));
+  m_readNumbers.push_back(std::move(number));
+  m_group.value = m_readNumbers.back();
 }
 
 void OdDbDxfLoader::problem(const OdString& text, OdResult code)
@@ -295,6 +356,12 @@ void OdDbDxfLoader::problem(const OdString& text, OdResult code)
   if (!m_problems)
     throw OdError(code, text);
   m_problems(text);
+}
+
+void OdDbDxfLoader::tell(const OdString& text)
+{
+  if (m_problems)
+    m_problems(text);
 }
 
 void OdDbDxfLoader::problemAtLine(const OdString& text, OdResult code)
@@ -583,11 +650,16 @@ struct HeaderVariable
 const HeaderVariable kHeaderVariables[] = {ODDB_SYSVARS(ODDB_DXF_HEADER_VAR)};
 #undef ODDB_DXF_HEADER_VAR
 
+// "ANSI_1252"; other writers name pages their own way ("iso8859-1",
+// "dos932"): a name that ends in the number of a Windows page is that page,
+// any other the Western one, which files without a name have too.
 OdCodePageId codePageOfName(const std::string& name)
 {
-  if (name.compare(0, 5, "ANSI_") != 0)
-    return CP_UNDEFINED;
-  return OdCharMapper::ansiCpToAcadCp(unsigned(std::atoi(name.c_str() + 5)));
+  const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+  const OdCodePageId page = OdCharMapper::ansiCpToAcadCp(unsigned(std::atoi(name.c_str() + digits)));
+  const unsigned ansi = OdCharMapper::acadCpToAnsiCp(page);
+  const bool windows = ansi == 874 || (ansi >= 932 && ansi <= 950) || (ansi >= 1250 && ansi <= 1258);
+  return windows ? page : CP_ANSI_1252;
 }
 } // namespace
 
@@ -818,19 +890,19 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
 
 void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
-  // The groups of {...} blocks and those from the extended data on are no
-  // mapper's.
+  // The groups of {...} blocks, those of code 1000 or more and those from
+  // the extended data on are no mapper's.
   const OdDxfRecord* pGroups = &record;
   OdDxfRecord outside;
-  std::size_t end = 0;
-  bool blocks = false;
-  for (; end < record.size() && record[end].code < 1000; ++end)
-    blocks = blocks || record[end].code == 102;
-  if (blocks || end < record.size())
+  const std::size_t end = odDbDxfXDataStart(record);
+  bool foreign = end < record.size();
+  for (std::size_t i = 0; i < end && !foreign; ++i)
+    foreign = record[i].code == 102 || record[i].code >= 1000;
+  if (foreign)
   {
     const std::vector<bool> inside = odDbDxfInsideBlocks(record);
     for (std::size_t i = 0; i < end; ++i)
-      if (!inside[i])
+      if (!inside[i] && record[i].code < 1000)
         outside.push_back(record[i]);
     pGroups = &outside;
   }
@@ -937,9 +1009,9 @@ void OdDbDxfLoader::findSpaces()
   for (const OdDbObjectId& id : pBlocks->m_records)
   {
     const OdString name = OdDbSymbolTableRecord::cast(id.openObject())->getName();
-    if (modelSpace.isNull() && isSpaceName(name, L"*Model_Space", L"$MODEL_SPACE"))
+    if (modelSpace.isNull() && name.iCompare(L"*Model_Space") == 0)
       modelSpace = id;
-    else if (paperSpace.isNull() && isSpaceName(name, L"*Paper_Space", L"$PAPER_SPACE"))
+    else if (paperSpace.isNull() && name.iCompare(L"*Paper_Space") == 0)
       paperSpace = id;
   }
   if (modelSpace.isNull())
@@ -952,7 +1024,9 @@ void OdDbDxfLoader::findSpaces()
   {
     const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
     pLayer->setName(L"0");
-    layerZero = m_format.addMadeRecord(pLayer, pLayers->objectId());
+    // Every drawing has it: no name of the file's.
+    layerZero = addMadeRecord(pLayer, pLayers->objectId());
+    m_renumbered.append(layerZero);
   }
   m_pDb->setStandardIds(modelSpace, paperSpace, layerZero);
   readDeferred();
@@ -980,7 +1054,7 @@ OdDbObjectId OdDbDxfLoader::blockOfBegin(const OdDxfRecord& begin)
     return owner;
   // R12 has no block records: the BLOCK makes one.
   const std::string_view* pName = valueOf(begin, 2);
-  const OdString name = pName ? m_format.decode(*pName) : OdString();
+  const OdString name = pName ? odDbDxfBlockName(m_format.decode(*pName)) : OdString();
   const OdDbSymbolTablePtr pBlocks = m_pDb->getBlockTableId().safeOpenObject(OdDb::kForWrite);
   const OdDbObjectId known = pBlocks->getAt(name);
   if (!known.isNull())
@@ -1070,6 +1144,9 @@ void OdDbDxfLoader::readEntityRecord(OdDbObjectId container)
     const OdDbObjectId id = addObject(pProxy.get(), record, blockId);
     pProxy->setDxfGroups(owned(record));
     appendToBlock(blockId, id);
+    // A mesh is kept as read, its vertices with it.
+    if (type == "POLYLINE")
+      m_pOpenPolyline = pProxy;
     return;
   }
   const OdDbObjectPtr pEntity = odDbDxfCreateObject(*pMapper, record);
@@ -1082,9 +1159,61 @@ void OdDbDxfLoader::readEntityRecord(OdDbObjectId container)
   OdDbEntity& entity = static_cast<OdDbEntity&>(*pEntity);
   if (entity.layerId().isNull())
     entity.setLayer(m_pDb->getLayerZeroId());
+  if (entity.isKindOf(OdDbBlockReference::desc()))
+    noteInsertedBlock(static_cast<OdDbBlockReference&>(entity), record);
   appendToBlock(blockId, id);
   if (odDbDxfVertexMapperOf(entity))
     m_pOpenPolyline = pEntity;
+}
+
+void OdDbDxfLoader::noteInsertedBlock(OdDbBlockReference& reference, const OdDxfRecord& record)
+{
+  OdDbObjectId blockId = reference.blockTableRecord();
+  if (blockId.isNull())
+  {
+    const std::string_view* pName = valueOf(record, 2);
+    if (!pName || pName->empty())
+      return;
+    // Its BLOCK may still follow, and then fills it.
+    blockId = addUnwrittenBlock(m_format.decode(*pName));
+    reference.setBlockTableRecord(blockId);
+  }
+  if (m_insertedBlocks.insert(blockId).second)
+    m_insertedOrder.emplace_back(blockId, m_recordLine);
+}
+
+bool OdDbDxfLoader::sectionRead(const char* name) const
+{
+  return std::find(m_sectionsRead.begin(), m_sectionsRead.end(), name) != m_sectionsRead.end();
+}
+
+bool OdDbDxfLoader::sectionTold(const char* name) const
+{
+  return m_format.hasSubclasses() && !sectionRead(name);
+}
+
+void OdDbDxfLoader::tellMade()
+{
+  // Nothing of a file cut short, whose end said it.
+  if (!m_problems || m_endTold)
+    return;
+  for (const auto& [blockId, line] : m_insertedOrder)
+    if (!m_pKeep->blockEnds.count(blockId) && !sectionTold("BLOCKS"))
+      tell(OdString().format(L"DXF line %u: the block \"%ls\" that an INSERT names is missing; it is made empty",
+                             unsigned(line), OdDbSymbolTableRecord::cast(blockId.openObject())->getName().c_str()));
+  if (sectionTold("TABLES"))
+    return;
+  const bool tablesRead = sectionRead("TABLES");
+  const std::vector<std::string>& read = m_pKeep->tableOrder;
+  for (const OdDbDxfTable& kind : kOdDbDxfTables)
+  {
+    if (std::find(read.begin(), read.end(), kind.name) != read.end() ||
+        std::find(m_namedTables.begin(), m_namedTables.end(), ((*m_pDb).*(kind.tableId))()) == m_namedTables.end())
+      continue;
+    if (!tablesRead)
+      return tell(L"DXF: the drawing has no TABLES section; the records it names are made");
+    tell(L"DXF: the drawing has no " + OdString(kind.name) + L" table; it is made");
+  }
 }
 
 void OdDbDxfLoader::readPolylinePart(bool isVertex)
@@ -1099,7 +1228,17 @@ void OdDbDxfLoader::readPolylinePart(bool isVertex)
     m_pOpenPolyline.release();
     return;
   }
-  const OdDbDxfMapper& mapper = *odDbDxfVertexMapperOf(*m_pOpenPolyline);
+  const OdDbDxfMapper* pMapper = odDbDxfVertexMapperOf(*m_pOpenPolyline);
+  if (!pMapper)
+  {
+    if (dropsCutProxy())
+      return;
+    const OdDbDxfProxyEntityPtr pVertex = OdDbDxfProxyEntity::createObject();
+    m_pKeep->proxyVertices[polylineId].push_back(addObject(pVertex.get(), record, polylineId));
+    pVertex->setDxfGroups(owned(record));
+    return;
+  }
+  const OdDbDxfMapper& mapper = *pMapper;
   const OdDbObjectPtr pObject = mapper.desc()->create();
   const OdDbObjectId id = addObject(pObject.get(), record, polylineId);
   mapObject(*pObject, mapper, record);
@@ -1199,10 +1338,15 @@ void OdDbDxfLoader::finish()
       if (std::none_of(m_pKeep->sections.begin(), m_pKeep->sections.end(),
                        [&](const OdDbDxfKeep::Section& section) { return section.name == name; }))
       {
-        if (m_problems && !m_endTold)
-          m_problems(L"DXF: the drawing has no " + OdString(name) + L" section; it is made");
+        if (!m_endTold)
+          tell(L"DXF: the drawing has no " + OdString(name) + L" section; it is made");
         ensureSection(name);
       }
+  // The blocks INSERTs name are written, made ones too.
+  if (std::any_of(m_insertedOrder.begin(), m_insertedOrder.end(),
+                  [&](const auto& inserted) { return !m_pKeep->blockEnds.count(inserted.first); }))
+    ensureSection("BLOCKS");
+  tellMade();
   const OdUInt64 firstFree = aboveNamedHandles();
   for (const PendingOwner& pending : m_owners)
   {
@@ -1219,8 +1363,9 @@ void OdDbDxfLoader::finish()
     const OdDbObjectId id = m_pDb->getOdDbObjectId(entry.handle);
     if (id.isNull())
     {
-      problem(L"DXF: the dictionary " + entry.dictionary.getHandle().ascii() + L" names the missing object " +
-              OdDbHandle(entry.handle).ascii());
+      // A dangling entry of no harm, which real files have.
+      tell(L"DXF: the dictionary " + entry.dictionary.getHandle().ascii() + L" names the missing object " +
+           OdDbHandle(entry.handle).ascii() + L" as \"" + entry.name + L"\"; the entry is dropped");
       continue;
     }
     OdDbDictionaryPtr pDictionary = entry.dictionary.safeOpenObject(OdDb::kForWrite);

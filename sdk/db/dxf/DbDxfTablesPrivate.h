@@ -28,3 +28,14 @@ inline const OdDbDxfTable* odDbDxfTableNamed(std::string_view name)
       return &table;
   return nullptr;
 }
+
+// The name of a file's block as the database knows it: R12 names the spaces
+// $MODEL_SPACE and $PAPER_SPACE.
+inline OdString odDbDxfBlockName(const OdString& nameInFile)
+{
+  if (nameInFile.iCompare(L"$MODEL_SPACE") == 0)
+    return L"*Model_Space";
+  if (nameInFile.iCompare(L"$PAPER_SPACE") == 0)
+    return L"*Paper_Space";
+  return nameInFile;
+}

@@ -80,8 +80,7 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelle
   places.reserve(kept.size());
   const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
   const std::size_t ownerAt = odDbDxfOwnerAt(kept);
-  // The extended data is the run of groups of code 1000 or more that ends the
-  // record, as the reader takes it.
+  // The extended data as the reader takes it.
   const std::size_t xdataAt = odDbDxfXDataStart(kept);
   bool handleDone = false;
   // A mapper reads the groups before the first of code 1000 or more only;
@@ -592,14 +591,22 @@ std::string OdDbDxfWriter::ownerText(const OdDbObject& object, const OdDxfGroups
 void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)
 {
   OdDbObjectIteratorPtr pVertices;
+  const std::vector<OdDbObjectId>* pKeptVertices = nullptr;
   if (const OdDb2dPolylinePtr p2d = OdDb2dPolyline::cast(&polyline); !p2d.isNull())
     pVertices = p2d->vertexIterator();
   else if (const OdDb3dPolylinePtr p3d = OdDb3dPolyline::cast(&polyline); !p3d.isNull())
     pVertices = p3d->vertexIterator();
+  else if (const auto mesh = m_keep.proxyVertices.find(static_cast<OdDbStub*>(polyline.objectId()));
+           mesh != m_keep.proxyVertices.end())
+    pKeptVertices = &mesh->second;
   else
     return;
   const std::string owner = handleText(polyline.objectId());
-  for (; !pVertices->done(); pVertices->step())
+  // A mesh kept as read has its vertices kept so too.
+  if (pKeptVertices)
+    for (const OdDbObjectId& id : *pKeptVertices)
+      writeObject(*id.safeOpenObject());
+  for (; !pVertices.isNull() && !pVertices->done(); pVertices->step())
   {
     const OdDbEntityPtr pVertex = pVertices->entity();
     const bool resident = !pVertex->objectId().isNull();
@@ -826,11 +833,12 @@ OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begi
 
 OdDxfGroups OdDbDxfWriter::renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const
 {
-  // A block renamed since (a paper space that traded names) gets its name.
+  // A block renamed since (a paper space that traded names) gets its name;
+  // a space keeps its R12 name.
   OdDxfGroups groups = ownedBy(begin, block);
   const OdString name = block.getName();
   for (OdDxfGroup& group : groups)
-    if ((group.code == 2 || group.code == 3) && m_format.decode(group.value) != name)
+    if ((group.code == 2 || group.code == 3) && odDbDxfBlockName(m_format.decode(group.value)) != name)
       group.value = m_format.encode(name);
   return groups;
 }

@@ -578,7 +578,7 @@ TEST(DxfLayout, BadExtendedDataAndLinksAreReported)
                              "0\nLINE\n5\n2A\n102\n{ACAD_REACTORS\n330\n99\n102\n}\n102\n{ACAD_XDICTIONARY\n360\n98\n"
                              "102\n}\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n0\nENDSEC\n0\nEOF\n";
   const std::pair<const char*, std::string> kBad[] = {
-    {"data before the application", drawingWithXData("1000\nx\n1001\nAPP\n")},
+    {"a group below 1000 after the application", drawingWithXData("1001\nAPP\n10\n1.0\n")},
     {"odd binary text", drawingWithXData("1001\nAPP\n1004\nABC\n")},
     {"binary text that is no hex", drawingWithXData("1001\nAPP\n1004\nZZ\n")},
     {"a y without its x", drawingWithXData("1001\nAPP\n1020\n1.0\n")},

@@ -561,17 +561,22 @@ TEST(DxfReader, WritesOfDamagedHandlesAndOwnersWhatAStrictReadTakes)
   }
 }
 
-TEST(DxfReader, TakesOnlyTheTrailingHighGroupsAsExtendedData)
+TEST(DxfReader, TakesHighGroupsBeforeTheFirstApplicationAsTheRecords)
 {
   // A stray group of code 1000 or more inside the root dictionary: its
   // entries after it are still entries, read and written as such, so the
-  // one naming no object is not written back.
+  // one naming no object (dropped, which a lenient read tells) is not
+  // written back.
   const std::string text =
     "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + kLine +
     "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n330\n0\n10330\n0\n100\nAcDbDictionary\n"
     "3\nA\n350\nD\n3\nB\n350\n2A\n0\nENDSEC\n0\nEOF\n";
-  EXPECT_THROW(load(text), OdError);
-  const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+  EXPECT_NO_THROW(load(text));
+  int dropped = 0;
+  const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [&](const OdString& problem) {
+    dropped += problem.find(L"the dictionary C names the missing object D as \"A\"; the entry is dropped") >= 0;
+  });
+  EXPECT_EQ(dropped, 1);
   const std::string written = odDbWriteDxf(*pDb, pDb->originalFileVersion());
   OdDbDatabasePtr pAgain;
   ASSERT_NO_THROW(pAgain = load(written));
