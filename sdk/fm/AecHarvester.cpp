@@ -158,8 +158,7 @@ void addLoop(const Flattener& f, const OdGePoint3dArray& points, const OdInt32* 
 
 // A shell's faces, each a profile: its loop, then the holes that follow it
 // (loops of negative count).
-template <class Sink>
-void shellFaces(const Flattener& f, const OdGiRecordedPrimitive& p, Sink&& processProfile)
+void shellFaces(const Flattener& f, const OdGiRecordedPrimitive& p, const HarvesterOverall& harvester)
 {
   FacetModeler::Profile2D profile;
   const OdInt32* list = p.faces.getPtr();
@@ -169,7 +168,7 @@ void shellFaces(const Flattener& f, const OdGiRecordedPrimitive& p, Sink&& proce
     const OdInt32 count = std::min(std::abs(list[at]), size - at - 1);
     if (list[at] > 0 && !profile.empty())
     {
-      processProfile(profile);
+      harvester.processGeometry(profile);
       profile.clear();
     }
     if (list[at] > 0 || !profile.empty())
@@ -177,12 +176,11 @@ void shellFaces(const Flattener& f, const OdGiRecordedPrimitive& p, Sink&& proce
     at += count + 1;
   }
   if (!profile.empty())
-    processProfile(profile);
+    harvester.processGeometry(profile);
 }
 
 // A mesh's quadrilaterals, each a profile.
-template <class Sink>
-void meshFaces(const Flattener& f, const OdGiRecordedPrimitive& p, Sink&& processProfile)
+void meshFaces(const Flattener& f, const OdGiRecordedPrimitive& p, const HarvesterOverall& harvester)
 {
   if (p.faces.size() < 2)
     return;
@@ -193,7 +191,7 @@ void meshFaces(const Flattener& f, const OdGiRecordedPrimitive& p, Sink&& proces
       const OdInt32 quad[] = {i * columns + j, i * columns + j + 1, (i + 1) * columns + j + 1, (i + 1) * columns + j};
       FacetModeler::Profile2D profile;
       addLoop(f, p.points, quad, 4, profile.push_back());
-      processProfile(profile);
+      harvester.processGeometry(profile);
     }
 }
 
@@ -289,10 +287,10 @@ void HarvesterOverall::processPrimitive(const OdGiRecordedPrimitive& p)
     addPline(f, p, contour);
     break;
   case OdGiRecordedPrimitive::kMesh:
-    meshFaces(f, p, [this](FacetModeler::Profile2D& profile) { processGeometry(profile); });
+    meshFaces(f, p, *this);
     return;
   case OdGiRecordedPrimitive::kShell:
-    shellFaces(f, p, [this](FacetModeler::Profile2D& profile) { processGeometry(profile); });
+    shellFaces(f, p, *this);
     return;
   case OdGiRecordedPrimitive::kEllipArc:
   case OdGiRecordedPrimitive::kNurbs:

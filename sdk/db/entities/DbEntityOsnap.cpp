@@ -104,32 +104,16 @@ OdGePoint3d lastOnPlane(const OsnapQuery& q, const OdGePoint3d& origin, const Od
   return q.last + dir * t;
 }
 
-// A function of the curve parameter with its derivative, and the size it
-// is measured against: a root is where the value is within kTouchTol of
-// that size.
-struct RootFunction
+// A snap function at a curve parameter: its value, its derivative, and the
+// size the value is measured against: a root is where the value is within
+// kTouchTol of that size.
+struct RootSample
 {
-  std::function<void(double, double&, double&, double&)> eval;
+  double value, slope, size;
 
-  double value(double t) const
-  {
-    double g = 0.0, dg = 0.0, size = 0.0;
-    eval(t, g, dg, size);
-    return g;
-  }
-  double slope(double t) const
-  {
-    double g = 0.0, dg = 0.0, size = 0.0;
-    eval(t, g, dg, size);
-    return dg;
-  }
-  bool vanishes(double t) const
-  {
-    double g = 0.0, dg = 0.0, size = 0.0;
-    eval(t, g, dg, size);
-    return std::fabs(g) <= kTouchTol * size;
-  }
+  bool vanishes() const { return std::fabs(value) <= kTouchTol * size; }
 };
+using RootFunction = std::function<RootSample(double)>;
 
 // The root of f in [lo, hi], where f changes sign, by bisection.
 double bisect(const std::function<double(double)>& f, double lo, double hi)
@@ -160,9 +144,9 @@ std::vector<double> mergedRoots(const RootFunction& g, const std::vector<double>
   std::vector<double> merged;
   for (double t : roots)
   {
-    if (merged.empty() || !g.vanishes(0.5 * (merged.back() + t)))
+    if (merged.empty() || !g(0.5 * (merged.back() + t)).vanishes())
       merged.push_back(t);
-    else if (std::fabs(g.slope(t)) < std::fabs(g.slope(merged.back())))
+    else if (std::fabs(g(t).slope) < std::fabs(g(merged.back()).slope))
       merged.back() = t;
   }
   return merged;
@@ -175,16 +159,18 @@ std::vector<double> mergedRoots(const RootFunction& g, const std::vector<double>
 // them. Roots that rounding split are merged.
 std::vector<double> rootsOf(const RootFunction& g, double t0, double t1, int samples)
 {
-  const std::function<double(double)> value = [&g](double t) { return g.value(t); };
-  const std::function<double(double)> slope = [&g](double t) { return g.slope(t); };
+  const std::function<double(double)> value = [&g](double t) { return g(t).value; };
+  const std::function<double(double)> slope = [&g](double t) { return g(t).slope; };
   std::vector<double> roots;
-  if (g.vanishes(t0))
+  const RootSample first = g(t0);
+  if (first.vanishes())
     roots.push_back(t0);
-  double a = t0, ga = g.value(a), sa = g.slope(a);
+  double a = t0, ga = first.value, sa = first.slope;
   for (int k = 1; k <= samples; ++k)
   {
     const double b = t0 + (t1 - t0) * k / samples;
-    const double gb = g.value(b), sb = g.slope(b);
+    const RootSample atB = g(b);
+    const double gb = atB.value, sb = atB.slope;
     if (ga == 0.0 && a != t0)
       roots.push_back(a);
     else if (changesSign(ga, gb))
@@ -192,9 +178,10 @@ std::vector<double> rootsOf(const RootFunction& g, double t0, double t1, int sam
     else if (ga != 0.0 && gb != 0.0 && changesSign(sa, sb))
     {
       const double m = bisect(slope, a, b);
-      if (g.vanishes(m))
+      const RootSample atM = g(m);
+      if (atM.vanishes())
         roots.push_back(m);
-      else if (changesSign(ga, g.value(m)))
+      else if (changesSign(ga, atM.value))
       {
         roots.push_back(bisect(value, a, m));
         roots.push_back(bisect(value, m, b));
@@ -204,7 +191,7 @@ std::vector<double> rootsOf(const RootFunction& g, double t0, double t1, int sam
     ga = gb;
     sa = sb;
   }
-  if (g.vanishes(t1))
+  if (g(t1).vanishes())
     roots.push_back(t1);
   return mergedRoots(g, roots);
 }
@@ -226,24 +213,22 @@ void numericFeet(const ParamCurve& curve, const OsnapQuery& q, const OdGePoint3d
 {
   RootFunction g;
   if (q.mode == OdDb::kOsModePerp)
-    g.eval = [&](double t, double& value, double& slope, double& size) {
+    g = [&](double t) {
       OdGePoint3d p;
       OdGeVector3d d, dd;
       curve.eval(t, p, d, dd);
-      value = (p - q.last).dotProduct(d);
-      slope = d.dotProduct(d) + (p - q.last).dotProduct(dd);
-      size = (p - q.last).length() * d.length();
+      return RootSample{(p - q.last).dotProduct(d), d.dotProduct(d) + (p - q.last).dotProduct(dd),
+                        (p - q.last).length() * d.length()};
     };
   else if (q.mode == OdDb::kOsModeTan && planar)
   {
     const OdGePoint3d last = lastOnPlane(q, origin, normal);
-    g.eval = [&curve, last, normal](double t, double& value, double& slope, double& size) {
+    g = [&curve, last, normal](double t) {
       OdGePoint3d p;
       OdGeVector3d d, dd;
       curve.eval(t, p, d, dd);
-      value = (p - last).crossProduct(d).dotProduct(normal);
-      slope = (p - last).crossProduct(dd).dotProduct(normal);
-      size = (p - last).length() * d.length();
+      return RootSample{(p - last).crossProduct(d).dotProduct(normal), (p - last).crossProduct(dd).dotProduct(normal),
+                        (p - last).length() * d.length()};
     };
   }
   else
