@@ -243,6 +243,7 @@ set(SDK_INSTALLED_HEADERS
   gi/GiDrawable.h
   gi/GiDrawableImpl.h
   gi/GiDrawableTraits.h
+  gi/GiDummyViewport.h
   gi/GiGeometry.h
   gi/GiRasterImage.h
   gi/GiRecordingDraw.h

@@ -1,9 +1,13 @@
 // Flattening drawn primitives into FacetModeler geometry (D-26, D-484).
 #include "fm/AecHarvester.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
+#include "ge/GeCircArc3d.h"
 #include "ge/GeCurve3d.h"
 #include "ge/GeInterval.h"
 
@@ -11,7 +15,12 @@ namespace AECGe
 {
 namespace
 {
-constexpr int kSamples = 128;
+// Sampled curves keep their chords within this of the curve in the plane,
+// starting from kFirstSteps equal steps each halved at most kMaxHalvings
+// times.
+constexpr double kDeviation = 1e-6;
+constexpr int kFirstSteps = 16;
+constexpr int kMaxHalvings = 11;
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 constexpr double kRelativeTol = 1e-9;
 
@@ -42,6 +51,45 @@ bool staysCircular(const OdGeVector2d& u, const OdGeVector2d& v, double& turn)
          std::fabs(u.dotProduct(v)) <= kRelativeTol * size * size;
 }
 
+using PlaneCurve = std::function<OdGePoint2d(double)>;
+
+double distanceToChord(const OdGePoint2d& p, const OdGePoint2d& a, const OdGePoint2d& b)
+{
+  const OdGeVector2d chord = b - a;
+  const double length = chord.length();
+  return length > 0.0 ? std::fabs(chord.crossProduct(p - a)) / length : p.distanceTo(a);
+}
+
+// The vertices from a (at ta) on to b, b left out: halves the step while
+// the curve's middle lies farther than the deviation from the chord.
+void addHalving(const PlaneCurve& curve, double ta, double tb, const OdGePoint2d& a, const OdGePoint2d& b,
+                int halvings, FacetModeler::Contour2D& contour)
+{
+  const double tm = 0.5 * (ta + tb);
+  const OdGePoint2d m = curve(tm);
+  if (halvings < kMaxHalvings && distanceToChord(m, a, b) > kDeviation)
+  {
+    addHalving(curve, ta, tm, a, m, halvings + 1, contour);
+    addHalving(curve, tm, tb, m, b, halvings + 1, contour);
+    return;
+  }
+  contour.appendVertex(a);
+}
+
+// The curve over [t0, t1] by deviation; the end vertex is left to the
+// caller (a closed contour has none).
+void addByDeviation(const PlaneCurve& curve, double t0, double t1, FacetModeler::Contour2D& contour)
+{
+  OdGePoint2d a = curve(t0);
+  for (int k = 1; k <= kFirstSteps; ++k)
+  {
+    const double ta = t0 + (t1 - t0) * (k - 1) / kFirstSteps, tb = t0 + (t1 - t0) * k / kFirstSteps;
+    const OdGePoint2d b = curve(tb);
+    addHalving(curve, ta, tb, a, b, 0, contour);
+    a = b;
+  }
+}
+
 // A circle or arc of the centre, the start radius s and the radius a quarter
 // turn on (n x s), over the sweep.
 void addArc(const Flattener& f, const OdGePoint3d& center, const OdGeVector3d& s, const OdGeVector3d& q,
@@ -64,12 +112,10 @@ void addArc(const Flattener& f, const OdGePoint3d& center, const OdGeVector3d& s
     contour.appendVertex(c + u * std::cos(sweep) + v * std::sin(sweep));
     return;
   }
-  const int n = full ? kSamples : kSamples + 1;
-  for (int k = 0; k < n; ++k)
-  {
-    const double t = sweep * k / kSamples;
-    contour.appendVertex(c + u * std::cos(t) + v * std::sin(t));
-  }
+  const PlaneCurve ellipse = [&](double t) { return c + u * std::cos(t) + v * std::sin(t); };
+  addByDeviation(ellipse, 0.0, sweep, contour);
+  if (!full)
+    contour.appendVertex(ellipse(sweep));
   contour.setClosed(full);
 }
 
@@ -79,9 +125,74 @@ void addSampled(const Flattener& f, const OdGeCurve3d& curve, FacetModeler::Cont
   curve.getInterval(interval);
   const double a = interval.lowerBound(), b = interval.upperBound();
   const bool closed = curve.evalPoint(a).isEqualTo(curve.evalPoint(b));
-  for (int k = 0; k <= kSamples - (closed ? 1 : 0); ++k)
-    contour.appendVertex(f.point(curve.evalPoint(a + (b - a) * k / kSamples)));
+  const PlaneCurve flat = [&](double t) { return f.point(curve.evalPoint(t)); };
+  addByDeviation(flat, a, b, contour);
+  if (!closed)
+    contour.appendVertex(flat(b));
   contour.setClosed(closed);
+}
+
+// The circle or arc from the first point through the second to the third;
+// false for points on one line.
+bool addThreePointArc(const Flattener& f, const OdGePoint3dArray& points, bool full,
+                      FacetModeler::Contour2D& contour)
+{
+  OdGe::ErrorCondition status = OdGe::kOk;
+  const OdGeCircArc3d arc(points[0], points[1], points[2], status);
+  if (status != OdGe::kOk)
+    return false;
+  const OdGeVector3d s = arc.refVec() * arc.radius();
+  addArc(f, arc.center(), s, arc.normal().crossProduct(s), full ? kTwoPi : arc.endAng() - arc.startAng(), contour);
+  return true;
+}
+
+// The loop of the vertices of the indices as a closed contour.
+void addLoop(const Flattener& f, const OdGePoint3dArray& points, const OdInt32* indices, OdInt32 count,
+             FacetModeler::Contour2D& contour)
+{
+  for (OdInt32 k = 0; k < count; ++k)
+    if (indices[k] >= 0 && OdUInt32(indices[k]) < points.size())
+      contour.appendVertex(f.point(points[OdUInt32(indices[k])]));
+  contour.setClosed(true);
+}
+
+// A shell's faces, each a profile: its loop, then the holes that follow it
+// (loops of negative count).
+void shellFaces(const Flattener& f, const OdGiRecordedPrimitive& p, const HarvesterOverall& harvester)
+{
+  FacetModeler::Profile2D profile;
+  const OdInt32* list = p.faces.getPtr();
+  const OdInt32 size = OdInt32(p.faces.size());
+  for (OdInt32 at = 0; at < size;)
+  {
+    const OdInt32 count = std::min(std::abs(list[at]), size - at - 1);
+    if (list[at] > 0 && !profile.empty())
+    {
+      harvester.processGeometry(profile);
+      profile.clear();
+    }
+    if (list[at] > 0 || !profile.empty())
+      addLoop(f, p.points, list + at + 1, count, profile.push_back());
+    at += count + 1;
+  }
+  if (!profile.empty())
+    harvester.processGeometry(profile);
+}
+
+// A mesh's quadrilaterals, each a profile.
+void meshFaces(const Flattener& f, const OdGiRecordedPrimitive& p, const HarvesterOverall& harvester)
+{
+  if (p.faces.size() < 2)
+    return;
+  const OdInt32 rows = p.faces[0], columns = p.faces[1];
+  for (OdInt32 i = 0; i + 1 < rows; ++i)
+    for (OdInt32 j = 0; j + 1 < columns; ++j)
+    {
+      const OdInt32 quad[] = {i * columns + j, i * columns + j + 1, (i + 1) * columns + j + 1, (i + 1) * columns + j};
+      FacetModeler::Profile2D profile;
+      addLoop(f, p.points, quad, 4, profile.push_back());
+      harvester.processGeometry(profile);
+    }
 }
 
 // A pline's vertices with bulges; its arcs sampled when the projection does
@@ -108,11 +219,8 @@ void addPline(const Flattener& f, const OdGiRecordedPrimitive& p, FacetModeler::
     const double sweep = 4.0 * std::atan(bulge);
     const OdGeVector3d s = a - center;
     const OdGeVector3d q = p.normal.crossProduct(s);
-    for (int k = 0; k < kSamples; ++k)
-    {
-      const double t = sweep * k / kSamples;
-      contour.appendVertex(f.point(center + s * std::cos(t) + q * std::sin(t)));
-    }
+    addByDeviation([&](double t) { return f.point(center + s * std::cos(t) + q * std::sin(t)); }, 0.0, sweep,
+                   contour);
   }
   if (p.closed)
     contour.setClosed(true);
@@ -170,9 +278,20 @@ void HarvesterOverall::processPrimitive(const OdGiRecordedPrimitive& p)
     addArc(f, p.center, s, p.normal.normal().crossProduct(s), p.sweep, contour);
     break;
   }
+  case OdGiRecordedPrimitive::kCircle3Points:
+  case OdGiRecordedPrimitive::kCircularArc3Points:
+    if (!addThreePointArc(f, p.points, p.kind == OdGiRecordedPrimitive::kCircle3Points, contour))
+      return;
+    break;
   case OdGiRecordedPrimitive::kPline:
     addPline(f, p, contour);
     break;
+  case OdGiRecordedPrimitive::kMesh:
+    meshFaces(f, p, *this);
+    return;
+  case OdGiRecordedPrimitive::kShell:
+    shellFaces(f, p, *this);
+    return;
   case OdGiRecordedPrimitive::kEllipArc:
   case OdGiRecordedPrimitive::kNurbs:
     if (!p.pCurve)

@@ -44,10 +44,11 @@ class SDK_EXPORT HarvesterOverall : public Harvester, public OdGiBaseVectorizer
 public:
   HarvesterOverall(const OdDbDatabase* pDb, const OdGeMatrix3d& worldToPlane);
 
-  // Lines become segments; arcs, circles and plines bulge contours while
-  // the projection keeps them circular, else contours through 128 samples;
-  // elliptical arcs and NURBS sampled contours; polygons profiles of one
-  // closed contour.
+  // Lines become segments; arcs, circles (three-point forms too) and plines
+  // bulge contours while the projection keeps them circular, else contours
+  // whose chords stay within 1e-6 of the curve; elliptical arcs and NURBS
+  // such contours; polygons profiles of one closed contour, meshes and
+  // shells a profile a face.
   virtual void processGeometry(FacetModeler::Segment2D& segment) const;
   virtual void processGeometry(FacetModeler::Contour2D& contour) const;
   virtual void processGeometry(FacetModeler::Profile2D& profile) const;

@@ -60,6 +60,9 @@ bool near(const OdGePoint2d& a, const OdGePoint2d& b, double tol)
   return a.distanceTo(b) <= tol;
 }
 
+// The first and last vertex of a contour closer than this are one point.
+constexpr double kEndsMeetTol = 1e-10;
+
 // Joins overlaps that continue one another, then keeps each point once and
 // none where stretches meet or end. Stretches that close a loop end where
 // they start.
@@ -122,6 +125,26 @@ std::vector<FMPieces::Piece> piecesOf(const Contour2D& contour, double tol, std:
   return pieces;
 }
 
+// Against itself a contour meets itself at its ends: an open contour whose
+// ends lie apart where it starts, reported first, one whose ends coincide
+// (closed or not) where they meet, reported last. Callers that look for
+// crossings drop that record; other records at the point go with it.
+void addOwnEnds(const Contour2D& contour, double tol, std::vector<Intersection>& records)
+{
+  OdGePoint2d start, end;
+  if (contour.numSegments() == 0 || contour.getVertexAt(0, &start) != erOk ||
+      contour.getVertexAt(contour.numVerts() - 1, &end) != erOk)
+    return;
+  const bool endsMeet = start.distanceTo(end) < kEndsMeetTol;
+  if (!endsMeet && contour.isClosed())
+    return;
+  records.erase(std::remove_if(records.begin(), records.end(),
+                               [&](const Intersection& r) { return r.type == eiIntersect && near(r.pt, start, tol); }),
+                records.end());
+  const Intersection own{eiIntersect, start, OdGePoint2d()};
+  records.insert(endsMeet ? records.end() : records.begin(), own);
+}
+
 // Pieces i < j of one contour that follow one another share a vertex.
 bool follows(OdUInt32 i, OdUInt32 j, OdUInt32 count, bool closed)
 {
@@ -169,6 +192,8 @@ Result Contour2D::intersect(const Contour2D& other, std::vector<Intersection>& i
             !near(r.pt, mine[i] + 1 == theirs[j] ? a[i].end : a[i].start, eps))
           records.push_back(r);
   tidy(records, eps);
+  if (self)
+    addOwnEnds(*this, eps, records);
   intersections.insert(intersections.end(), records.begin(), records.end());
   return erOk;
 }

@@ -8,6 +8,11 @@ bool OdGiContext::isPlotGeneration() const
   return false;
 }
 
+OdGiDrawablePtr OdGiContext::openDrawable(OdDbStub*)
+{
+  return OdGiDrawablePtr();
+}
+
 void OdGiContextForDbDatabase::setDatabase(OdDbDatabase* pDatabase, bool)
 {
   m_pDatabase = pDatabase;

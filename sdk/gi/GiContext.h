@@ -2,9 +2,11 @@
 // whether the drawing is made for a plot.
 #pragma once
 #include "SdkExport.h"
+#include "gi/GiDrawable.h"
 #include "root/RxObject.h"
 
 class OdDbDatabase;
+class OdDbStub;
 
 class SDK_EXPORT OdGiContext : public OdRxObject
 {
@@ -14,6 +16,8 @@ public:
   virtual bool isPlotGeneration() const;
   // The drawing the drawables come from; null for a device of none.
   virtual OdDbDatabase* database() const { return nullptr; }
+  // The drawable of an object id; null for a device that opens nothing.
+  virtual OdGiDrawablePtr openDrawable(OdDbStub* drawableId);
 
 protected:
   OdGiContext() = default;
@@ -27,6 +31,9 @@ class SDK_EXPORT OdGiContextForDbDatabase : public OdGiContext
 public:
   OdDbDatabase* getDatabase() const { return m_pDatabase; }
   OdDbDatabase* database() const override { return m_pDatabase; }
+  // The object of the id opened for read, erased ones too, as a drawable;
+  // null when it does not open. Defined with the database.
+  OdGiDrawablePtr openDrawable(OdDbStub* drawableId) override;
   // The database is not owned; the flag tells whether its drawables are
   // opened through it, which the stand-in always does.
   void setDatabase(OdDbDatabase* pDatabase, bool bTakeOwnership = true);

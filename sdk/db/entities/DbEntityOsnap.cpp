@@ -30,6 +30,9 @@ constexpr double kPi = 3.1415926535897932384626433832795;
 constexpr double kParamTol = 1e-12;
 // Sign changes are looked for between this many samples of a span.
 constexpr int kSamplesPerSpan = 64;
+// A snap function that comes this close to zero, against its size, touches
+// it: a double root.
+constexpr double kTouchTol = 1e-9;
 
 bool isFinite(const OdGePoint3d& p)
 {
@@ -46,10 +49,12 @@ bool isFinite(const OdGeMatrix3d& m)
 }
 
 // One query in the entity's coordinates; the view direction is the eye's Z
-// axis, zero when the matrix has no inverse.
+// axis, zero when the matrix has no inverse. A marker n from 1 up picks the
+// n-th piece of a chain.
 struct OsnapQuery
 {
   OdDb::OsnapMode mode;
+  OdGsMarker marker;
   OdGePoint3d pick;
   OdGePoint3d last;
   OdGeVector3d viewDir;
@@ -99,74 +104,131 @@ OdGePoint3d lastOnPlane(const OsnapQuery& q, const OdGePoint3d& origin, const Od
   return q.last + dir * t;
 }
 
-// The parameters in [t0, t1] where g vanishes: sign changes between samples,
-// refined by bisection. Roots where g only touches zero are not found.
-std::vector<double> rootsOf(const std::function<double(double)>& g, double t0, double t1, int samples)
+// A snap function at a curve parameter: its value, its derivative, and the
+// size the value is measured against: a root is where the value is within
+// kTouchTol of that size.
+struct RootSample
 {
+  double value, slope, size;
+
+  bool vanishes() const { return std::fabs(value) <= kTouchTol * size; }
+};
+using RootFunction = std::function<RootSample(double)>;
+
+// The root of f in [lo, hi], where f changes sign, by bisection.
+double bisect(const std::function<double(double)>& f, double lo, double hi)
+{
+  const bool lowNegative = f(lo) < 0.0;
+  for (int i = 0; i < 200; ++i)
+  {
+    const double mid = 0.5 * (lo + hi);
+    if (mid <= lo || mid >= hi)
+      break;
+    const double fm = f(mid);
+    if (fm == 0.0)
+      return mid;
+    ((fm < 0.0) == lowNegative ? lo : hi) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
+bool changesSign(double a, double b)
+{
+  return a != 0.0 && b != 0.0 && (a < 0.0) != (b < 0.0);
+}
+
+// Neighbouring roots between which g stays within the tolerance of zero are
+// one multiple root, split by rounding: the one where g is flattest stays.
+std::vector<double> mergedRoots(const RootFunction& g, const std::vector<double>& roots)
+{
+  std::vector<double> merged;
+  for (double t : roots)
+  {
+    if (merged.empty() || !g(0.5 * (merged.back() + t)).vanishes())
+      merged.push_back(t);
+    else if (std::fabs(g(t).slope) < std::fabs(g(merged.back()).slope))
+      merged.back() = t;
+  }
+  return merged;
+}
+
+// The parameters in [t0, t1] where g vanishes: sign changes between samples
+// refined by bisection; between samples without one, the extreme of g where
+// its derivative changes sign, kept when g touches zero there or refined
+// into the two roots when g crosses zero there; the ends when g vanishes on
+// them. Roots that rounding split are merged.
+std::vector<double> rootsOf(const RootFunction& g, double t0, double t1, int samples)
+{
+  const std::function<double(double)> value = [&g](double t) { return g(t).value; };
+  const std::function<double(double)> slope = [&g](double t) { return g(t).slope; };
   std::vector<double> roots;
-  double a = t0, ga = g(a);
+  const RootSample first = g(t0);
+  if (first.vanishes())
+    roots.push_back(t0);
+  double a = t0, ga = first.value, sa = first.slope;
   for (int k = 1; k <= samples; ++k)
   {
     const double b = t0 + (t1 - t0) * k / samples;
-    const double gb = g(b);
-    if (ga == 0.0)
+    const RootSample atB = g(b);
+    const double gb = atB.value, sb = atB.slope;
+    if (ga == 0.0 && a != t0)
       roots.push_back(a);
-    else if (gb != 0.0 && (ga < 0.0) != (gb < 0.0))
+    else if (changesSign(ga, gb))
+      roots.push_back(bisect(value, a, b));
+    else if (ga != 0.0 && gb != 0.0 && changesSign(sa, sb))
     {
-      double lo = a, hi = b, glo = ga;
-      for (int i = 0; i < 200 && lo < hi; ++i)
+      const double m = bisect(slope, a, b);
+      const RootSample atM = g(m);
+      if (atM.vanishes())
+        roots.push_back(m);
+      else if (changesSign(ga, atM.value))
       {
-        const double mid = 0.5 * (lo + hi);
-        if (mid <= lo || mid >= hi)
-          break;
-        const double gm = g(mid);
-        if ((gm < 0.0) == (glo < 0.0))
-        {
-          lo = mid;
-          glo = gm;
-        }
-        else
-          hi = mid;
+        roots.push_back(bisect(value, a, m));
+        roots.push_back(bisect(value, m, b));
       }
-      roots.push_back(0.5 * (lo + hi));
     }
     a = b;
     ga = gb;
+    sa = sb;
   }
-  if (ga == 0.0)
+  if (g(t1).vanishes())
     roots.push_back(t1);
-  return roots;
+  return mergedRoots(g, roots);
 }
 
-// A curve as its point and first derivative over a parameter range.
+// A curve as its point and first and second derivatives over a parameter
+// range.
 struct ParamCurve
 {
-  std::function<void(double, OdGePoint3d&, OdGeVector3d&)> eval;
+  std::function<void(double, OdGePoint3d&, OdGeVector3d&, OdGeVector3d&)> eval;
   double t0, t1;
   int samples;
 };
 
 // Perpendicular feet (8) and tangent points (9) from the last point where
-// the kind has no closed form.
+// the kind has no closed form: the roots of (P - L).P' and of
+// ((P - L) x P').n, measured against |P - L| |P'|.
 void numericFeet(const ParamCurve& curve, const OsnapQuery& q, const OdGePoint3d& origin,
                  const OdGeVector3d& normal, bool planar, SnapSink& sink)
 {
-  std::function<double(double)> g;
+  RootFunction g;
   if (q.mode == OdDb::kOsModePerp)
     g = [&](double t) {
       OdGePoint3d p;
-      OdGeVector3d d;
-      curve.eval(t, p, d);
-      return (p - q.last).dotProduct(d);
+      OdGeVector3d d, dd;
+      curve.eval(t, p, d, dd);
+      return RootSample{(p - q.last).dotProduct(d), d.dotProduct(d) + (p - q.last).dotProduct(dd),
+                        (p - q.last).length() * d.length()};
     };
   else if (q.mode == OdDb::kOsModeTan && planar)
   {
     const OdGePoint3d last = lastOnPlane(q, origin, normal);
     g = [&curve, last, normal](double t) {
       OdGePoint3d p;
-      OdGeVector3d d;
-      curve.eval(t, p, d);
-      return (p - last).crossProduct(d).dotProduct(normal);
+      OdGeVector3d d, dd;
+      curve.eval(t, p, d, dd);
+      return RootSample{(p - last).crossProduct(d).dotProduct(normal), (p - last).crossProduct(dd).dotProduct(normal),
+                        (p - last).length() * d.length()};
     };
   }
   else
@@ -174,8 +236,8 @@ void numericFeet(const ParamCurve& curve, const OsnapQuery& q, const OdGePoint3d
   for (double t : rootsOf(g, curve.t0, curve.t1, curve.samples))
   {
     OdGePoint3d p;
-    OdGeVector3d d;
-    curve.eval(t, p, d);
+    OdGeVector3d d, dd;
+    curve.eval(t, p, d, dd);
     sink.add(p);
   }
 }
@@ -268,10 +330,9 @@ void conicSnaps(const ConicArc& arc, const OsnapQuery& q, SnapSink& sink)
     circularFeet(arc, q, sink);
     return;
   }
-  const ParamCurve curve{[&frame](double t, OdGePoint3d& p, OdGeVector3d& d) {
-                           OdGeVector3d second;
+  const ParamCurve curve{[&frame](double t, OdGePoint3d& p, OdGeVector3d& d, OdGeVector3d& dd) {
                            p = frame.pointAt(t);
-                           frame.derivsAt(t, d, second);
+                           frame.derivsAt(t, d, dd);
                          },
                          arc.t0, arc.t1, kSamplesPerSpan};
   numericFeet(curve, q, frame.center(), frame.normal(), true, sink);
@@ -316,9 +377,10 @@ void splineSnaps(const OdDbSpline& spline, const OsnapQuery& q, SnapSink& sink)
   double t0 = 0.0, t1 = 0.0;
   if (spline.getStartParam(t0) != eOk || spline.getEndParam(t1) != eOk)
     return;
-  const ParamCurve curve{[&spline](double t, OdGePoint3d& p, OdGeVector3d& d) {
+  const ParamCurve curve{[&spline](double t, OdGePoint3d& p, OdGeVector3d& d, OdGeVector3d& dd) {
                            spline.getPointAtParam(t, p);
                            spline.getFirstDeriv(t, d);
+                           spline.getSecondDeriv(t, dd);
                          },
                          t0, t1, kSamplesPerSpan * std::max(1, spline.numControlPoints())};
   numericFeet(curve, q, plane.pointOnPlane(), plane.normal(), planar, sink);
@@ -326,31 +388,51 @@ void splineSnaps(const OdDbSpline& spline, const OsnapQuery& q, SnapSink& sink)
 
 void ownSnaps(const OdDbEntity& entity, const OsnapQuery& q, SnapSink& sink);
 
+// The straight or curved pieces of a leader or of what explodes into them
+// (the polylines: segments of no length have none).
+OdRxObjectPtrArray chainPieces(const OdDbCurve& curve)
+{
+  OdRxObjectPtrArray pieces;
+  if (const OdDbLeader* pLeader = odDbKindOf<OdDbLeader>(curve))
+    for (int i = 0; i + 1 < pLeader->numVertices(); ++i)
+    {
+      const OdDbLinePtr pSegment = OdDbLine::createObject();
+      pSegment->setStartPoint(pLeader->vertexAt(i));
+      pSegment->setEndPoint(pLeader->vertexAt(i + 1));
+      pieces.append(pSegment);
+    }
+  else if (curve.explode(pieces) != eOk)
+    pieces.clear();
+  return pieces;
+}
+
+// A marker n from 1 to the count of pieces: that piece answers every mode
+// as a curve of its own.
+bool markedPieceSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
+{
+  if (q.marker < 1)
+    return false;
+  const OdRxObjectPtrArray pieces = chainPieces(curve);
+  if (q.marker > OdGsMarker(pieces.size()))
+    return false;
+  const OdRxObject* pPiece = pieces[unsigned(q.marker - 1)].get();
+  if (pPiece && pPiece->isKindOf(OdDbCurve::desc()))
+    ownSnaps(*static_cast<const OdDbCurve*>(pPiece), q, sink);
+  return true;
+}
+
 // Polylines, leaders and other chains: the snaps of their pieces.
 void pieceSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
 {
-  OdRxObjectPtrArray pieces;
-  if (curve.explode(pieces) != eOk)
-    return;
-  for (const OdRxObjectPtr& pPiece : pieces)
+  for (const OdRxObjectPtr& pPiece : chainPieces(curve))
     if (pPiece.get() && pPiece->isKindOf(OdDbCurve::desc()))
       ownSnaps(*static_cast<const OdDbCurve*>(pPiece.get()), q, sink);
 }
 
-// A leader's straight segments between its vertices.
-void leaderSnaps(const OdDbLeader& leader, const OsnapQuery& q, SnapSink& sink)
-{
-  const OdDbLinePtr pSegment = OdDbLine::createObject();
-  for (int i = 0; i + 1 < leader.numVertices(); ++i)
-  {
-    pSegment->setStartPoint(leader.vertexAt(i));
-    pSegment->setEndPoint(leader.vertexAt(i + 1));
-    ownSnaps(*pSegment, q, sink);
-  }
-}
-
 void curveSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
 {
+  if (markedPieceSnaps(curve, q, sink))
+    return;
   OdGePoint3d point;
   if (q.mode == OdDb::kOsModeNear)
   {
@@ -414,8 +496,6 @@ void curveSnaps(const OdDbCurve& curve, const OsnapQuery& q, SnapSink& sink)
       midByLength(curve, sink);
     splineSnaps(*pSpline, q, sink);
   }
-  else if (const OdDbLeader* pLeader = odDbKindOf<OdDbLeader>(curve))
-    leaderSnaps(*pLeader, q, sink);
   else
     pieceSnaps(curve, q, sink);
 }
@@ -477,13 +557,14 @@ OdResult OdDbEntity::getOsnapPoints(OdDb::OsnapMode osnapMode, OdGsMarker gsSele
   return subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, worldToEyeXform, snapPoints);
 }
 
-OdResult OdDbEntity::subGetOsnapPoints(OdDb::OsnapMode osnapMode, OdGsMarker, const OdGePoint3d& pickPoint,
+OdResult OdDbEntity::subGetOsnapPoints(OdDb::OsnapMode osnapMode, OdGsMarker gsSelectionMark,
+                                       const OdGePoint3d& pickPoint,
                                        const OdGePoint3d& lastPoint, const OdGeMatrix3d& worldToEyeXform,
                                        OdGePoint3dArray& snapPoints) const
 {
   if (!isFinite(pickPoint) || !isFinite(lastPoint) || !isFinite(worldToEyeXform))
     return eInvalidInput;
   SnapSink sink(snapPoints);
-  ownSnaps(*this, {osnapMode, pickPoint, lastPoint, viewDirectionOf(worldToEyeXform)}, sink);
+  ownSnaps(*this, {osnapMode, gsSelectionMark, pickPoint, lastPoint, viewDirectionOf(worldToEyeXform)}, sink);
   return eOk;
 }

@@ -1,6 +1,7 @@
 // The AEC harvester over a drawing's entities (D-26, D-484): lines come as
 // segments, arcs, circles and plines as bulge contours while the projection
-// keeps them circular, else as samples on the projected ellipse; a block's
+// keeps them circular, else as samples on the projected ellipse whose chords
+// keep within 1e-6 of it (closed forms of the chord deviation); a block's
 // entities under the reference's transform. Checked against closed forms
 // and the polylines ezdxf wrote into data/dxf/curves_r2000.dxf with the
 // world vertices and segment middles ezdxf states for them
@@ -8,17 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "db/entities/DbArc.h"
 #include "db/entities/DbBlockReference.h"
 #include "db/entities/DbCircle.h"
+#include "db/entities/DbEllipse.h"
 #include "db/entities/DbPolyline.h"
+#include "db/entities/DbSpline.h"
 #include "db/tables/DbSymbolTable.h"
 #include "fm/AecHarvester.h"
+#include "gi/GiDrawableImpl.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
+#include "support/GeConstants.h"
 #include "support/GeExpect.h"
 #include "support/OracleTable.h"
 
@@ -30,11 +36,11 @@ public:
   using HarvesterOverall::HarvesterOverall;
   mutable std::vector<FacetModeler::Segment2D> segments;
   mutable std::vector<FacetModeler::Contour2D> contours;
-  mutable int profiles = 0;
+  mutable std::vector<FacetModeler::Profile2D> profiles;
 
   void processGeometry(FacetModeler::Segment2D& segment) const override { segments.push_back(segment); }
   void processGeometry(FacetModeler::Contour2D& contour) const override { contours.push_back(contour); }
-  void processGeometry(FacetModeler::Profile2D&) const override { ++profiles; }
+  void processGeometry(FacetModeler::Profile2D& profile) const override { profiles.push_back(profile); }
 };
 
 // A line, a circle of radius 2 about (1, 1), a quarter arc of radius 2, a
@@ -120,7 +126,45 @@ TEST(AecHarvester, KeepsArcsAsBulgesInAPlaneParallelToThem)
   EXPECT_EQ(vertexOf(pline, 2, b1), OdGePoint2d(4, 4));
 }
 
-TEST(AecHarvester, SamplesCirclesThatTheProjectionFlattens)
+// A plane curve in closed form: the point of a parameter and the parameter
+// of a point on it. On an affine image of a circle and on a parabola the
+// point of a piece farthest from its chord is at the middle parameter (the
+// tangent there runs with the chord), so that point's distance is the
+// chord's deviation.
+struct ClosedFormCurve
+{
+  std::function<OdGePoint2d(double)> at;
+  std::function<double(const OdGePoint2d&)> paramOf;
+  bool periodic;
+};
+
+// The largest deviation of the contour's chords from the curve; each
+// vertex on the curve.
+double largestDeviation(const FacetModeler::Contour2D& contour, const ClosedFormCurve& curve)
+{
+  double largest = 0.0;
+  for (OdUInt32 k = 0; k < contour.numSegments(); ++k)
+  {
+    double bulge = 1.0, ignored = 0.0;
+    const OdGePoint2d a = vertexOf(contour, k, bulge), b = vertexOf(contour, (k + 1) % contour.numVerts(), ignored);
+    EXPECT_EQ(bulge, 0.0);
+    const double ta = curve.paramOf(a);
+    double tb = curve.paramOf(b);
+    if (curve.periodic && tb <= ta)
+      tb += 2.0 * kPi;
+    EXPECT_TRUE(IsNear(curve.at(ta), a, 1e-12)) << "vertex " << k;
+    const OdGePoint2d m = curve.at(0.5 * (ta + tb));
+    const OdGeVector2d chord = b - a;
+    largest = std::fmax(largest, std::fabs(chord.crossProduct(m - a)) / chord.length());
+  }
+  return largest;
+}
+
+// The chords of what the harvester samples stay within 1e-6 of the curve
+// (and come near it: no needless vertices), in a bounded count: a circle
+// the projection flattens, a full and a partial ellipse, a parabolic
+// spline.
+TEST(AecHarvester, SamplesCurvesByTheirChordDeviation)
 {
   std::vector<OdDbEntityPtr> entities;
   const OdDbDatabasePtr pDb = drawing(entities);
@@ -130,20 +174,43 @@ TEST(AecHarvester, SamplesCirclesThatTheProjectionFlattens)
   view(1, 2) = -0.8;
   view(2, 1) = 0.8;
   view(2, 2) = 0.6;
-  Collector harvester(pDb.get(), view);
-  harvester.draw(entities[1].get());
-  ASSERT_EQ(harvester.contours.size(), 1u);
-  const FacetModeler::Contour2D& ellipse = harvester.contours[0];
-  EXPECT_EQ(ellipse.numVerts(), 128u);
-  EXPECT_TRUE(ellipse.isClosed());
-  for (OdUInt32 i = 0; i < ellipse.numVerts(); ++i)
+  const OdDbEllipsePtr pFull = OdDbEllipse::createObject(), pPart = OdDbEllipse::createObject();
+  ASSERT_EQ(pFull->set({0, 0, 0}, OdGeVector3d::kZAxis, {5, 0, 0}, 0.2), eOk);
+  ASSERT_EQ(pPart->set({0, 0, 0}, OdGeVector3d::kZAxis, {5, 0, 0}, 0.2, 0.5, 2.5), eOk);
+  // P(t) = (4t, 8t(1 - t)).
+  const OdDbSplinePtr pParabola = DbTest::splineOf({2, {{0, 0, 0}, {2, 4, 0}, {4, 0, 0}}, {0, 0, 0, 1, 1, 1}, {}});
+  auto ellipse = [](double cx, double cy, double a, double b) {
+    return ClosedFormCurve{[=](double t) { return OdGePoint2d(cx + a * std::cos(t), cy + b * std::sin(t)); },
+                           [=](const OdGePoint2d& p) { return std::atan2((p.y - cy) / b, (p.x - cx) / a); }, true};
+  };
+  const ClosedFormCurve parabola{[](double t) { return OdGePoint2d(4.0 * t, 8.0 * t * (1.0 - t)); },
+                                 [](const OdGePoint2d& p) { return p.x / 4.0; }, false};
+  struct Case
   {
-    double bulge = 1.0;
-    const OdGePoint2d p = vertexOf(ellipse, i, bulge);
-    EXPECT_EQ(bulge, 0.0);
-    EXPECT_NEAR(std::pow((p.x - 1.0) / 2.0, 2) + std::pow((p.y - 0.6) / 1.2, 2), 1.0, 1e-12);
+    const char* name;
+    const OdDbEntity* pEntity;
+    OdGeMatrix3d worldToPlane;
+    ClosedFormCurve curve;
+    bool closed;
+  };
+  for (const Case& c : {Case{"flattened circle", entities[1].get(), view, ellipse(1.0, 0.6, 2.0, 1.2), true},
+                        Case{"ellipse", pFull.get(), OdGeMatrix3d::kIdentity, ellipse(0, 0, 5, 1), true},
+                        Case{"elliptical arc", pPart.get(), OdGeMatrix3d::kIdentity, ellipse(0, 0, 5, 1), false},
+                        Case{"spline", pParabola.get(), OdGeMatrix3d::kIdentity, parabola, false}})
+  {
+    SCOPED_TRACE(c.name);
+    Collector harvester(pDb.get(), c.worldToPlane);
+    harvester.draw(c.pEntity);
+    ASSERT_EQ(harvester.contours.size(), 1u);
+    const FacetModeler::Contour2D& contour = harvester.contours[0];
+    EXPECT_EQ(contour.isClosed(), c.closed);
+    EXPECT_LE(contour.numVerts(), 16u * 2048u + 1u);
+    const double deviation = largestDeviation(contour, c.curve);
+    EXPECT_LE(deviation, 1e-6);
+    EXPECT_GT(deviation, 1e-7);
   }
 }
+
 // The middle of the piece from a with the bulge to b.
 OdGePoint2d bulgeMiddle(const OdGePoint2d& a, const OdGePoint2d& b, double bulge)
 {
@@ -192,5 +259,89 @@ TEST(AecHarvester, OutlinesOfPolylinesEzdxfWrote)
     ++checked;
   }
   EXPECT_EQ(checked, 3);
+}
+// Three-point circles and arcs, a mesh and a shell, drawn as they are.
+class Surfaces : public OdGiDrawableImpl<>
+{
+protected:
+  bool subWorldDraw(OdGiWorldDraw* pDraw) const override
+  {
+    OdGiWorldGeometry& g = pDraw->geometry();
+    const double h = std::sqrt(2.0);
+    g.circle({6, 0, 0}, {5, 1, 0}, {4, 0, 0});
+    g.circularArc({2, 0, 0}, {h, h, 0}, {0, 2, 0}, kOdGiArcSimple);
+    g.circularArc({0, 2, 0}, {h, h, 0}, {2, 0, 0}, kOdGiArcSimple);
+    g.circularArc({0, 0, 0}, {1, 1, 0}, {2, 2, 0}, kOdGiArcSimple);
+    // Two rows of three: two unit squares side by side.
+    const OdGePoint3d grid[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}};
+    g.mesh(2, 3, grid);
+    // A square with a triangular hole, and a triangle.
+    const OdGePoint3d corners[] = {{0, 0, 1}, {4, 0, 1}, {4, 4, 1}, {0, 4, 1}, {1, 1, 1},
+                                   {2, 1, 1}, {1, 2, 1}, {5, 0, 1}, {6, 0, 1}};
+    const OdInt32 faces[] = {4, 0, 1, 2, 3, -3, 4, 6, 5, 3, 1, 7, 8};
+    g.shell(9, corners, 13, faces);
+    return true;
+  }
+};
+
+std::vector<OdGePoint2d> loopOf(const FacetModeler::Contour2D& contour)
+{
+  std::vector<OdGePoint2d> points;
+  for (OdUInt32 i = 0; i < contour.numVerts(); ++i)
+  {
+    double bulge = 1.0;
+    points.push_back(vertexOf(contour, i, bulge));
+    EXPECT_EQ(bulge, 0.0);
+  }
+  EXPECT_TRUE(contour.isClosed());
+  return points;
+}
+
+// The three-point forms become bulge contours of the closed forms (a circle
+// two half circles, a quarter arc tan(pi/8) either way round, points on
+// one line nothing); the mesh's and the shell's faces profiles, the
+// shell's hole in its face's profile.
+TEST(AecHarvester, ThreePointArcsMeshesAndShells)
+{
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  Collector harvester(pDb.get(), OdGeMatrix3d::kIdentity);
+  OdStaticRxObject<Surfaces> surfaces;
+  harvester.draw(&surfaces);
+  ASSERT_EQ(harvester.contours.size(), 3u);
+  const FacetModeler::Contour2D& circle = harvester.contours[0];
+  ASSERT_EQ(circle.numVerts(), 2u);
+  EXPECT_TRUE(circle.isClosed());
+  double b0 = 0, b1 = 0;
+  const OdGePoint2d p0 = vertexOf(circle, 0, b0), p1 = vertexOf(circle, 1, b1);
+  EXPECT_TRUE(IsNear(p0 + (p1 - p0) * 0.5, {5, 0}, 1e-12));
+  EXPECT_NEAR(p0.distanceTo(p1), 2.0, 1e-12);
+  EXPECT_NEAR(b0, 1.0, 1e-12);
+  EXPECT_NEAR(b1, 1.0, 1e-12);
+  for (int k : {1, 2})
+  {
+    const FacetModeler::Contour2D& arc = harvester.contours[std::size_t(k)];
+    ASSERT_EQ(arc.numVerts(), 2u);
+    EXPECT_FALSE(arc.isClosed());
+    const OdGePoint2d from = k == 1 ? OdGePoint2d(2, 0) : OdGePoint2d(0, 2);
+    EXPECT_TRUE(IsNear(vertexOf(arc, 0, b0), from, 1e-12));
+    EXPECT_TRUE(IsNear(vertexOf(arc, 1, b1), OdGePoint2d(2, 2) - from.asVector(), 1e-12));
+    EXPECT_NEAR(b0, (k == 1 ? 1.0 : -1.0) * (std::sqrt(2.0) - 1.0), 1e-12);
+  }
+
+  ASSERT_EQ(harvester.profiles.size(), 4u);
+  using Loop = std::vector<OdGePoint2d>;
+  const std::vector<std::vector<Loop>> expected = {
+    {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+    {{{1, 0}, {2, 0}, {2, 1}, {1, 1}}},
+    {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{1, 1}, {1, 2}, {2, 1}}},
+    {{{4, 0}, {5, 0}, {6, 0}}},
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i)
+  {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(harvester.profiles[i].size(), expected[i].size());
+    for (std::size_t c = 0; c < expected[i].size(); ++c)
+      EXPECT_EQ(loopOf(harvester.profiles[i][c]), expected[i][c]);
+  }
 }
 } // namespace

@@ -1,7 +1,9 @@
 // Where FacetModeler segments and contours meet (D-480), against GEOS for
 // straight pieces and sympy's exact roots for arcs
 // (tests/sdk/oracles/fm_intersect_oracle.py, data/text/fm_intersections.txt):
-// crossings, tangent pairs made on purpose, an overlap reported once.
+// crossings, tangent pairs made on purpose, an overlap reported once, a
+// contour against itself with the record of its ends where callers that
+// drop it look for it.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -82,6 +84,28 @@ testing::AssertionResult sameRecords(const std::vector<Intersection>& actual, co
   return testing::AssertionSuccess();
 }
 
+// The records of a contour against itself without the one of its ends: the
+// first of an open contour whose ends lie apart, the last of one whose ends
+// coincide; that record is the contour's start.
+std::vector<Intersection> withoutOwnEnds(const Contour2D& contour, std::vector<Intersection> records)
+{
+  OdGePoint2d start, end;
+  contour.getVertexAt(0, &start);
+  contour.getVertexAt(contour.numVerts() - 1, &end);
+  const bool endsMeet = start.distanceTo(end) < 1e-10;
+  if (!endsMeet && contour.isClosed())
+    return records;
+  if (records.empty())
+  {
+    ADD_FAILURE() << "no record of the contour's ends";
+    return records;
+  }
+  const auto own = endsMeet ? records.end() - 1 : records.begin();
+  EXPECT_TRUE(sameRecord(*own, {FacetModeler::eiIntersect, start, OdGePoint2d()}));
+  records.erase(own);
+  return records;
+}
+
 TEST(FMIntersect, ContoursMeetWhereGeosAndSympySay)
 {
   for (const OracleRecord& r : oracleRecords("fm_intersections.txt"))
@@ -94,7 +118,7 @@ TEST(FMIntersect, ContoursMeetWhereGeosAndSympySay)
     std::vector<Intersection> found(1);
     ASSERT_EQ(a.intersect(self ? a : b, found), FacetModeler::erOk);
     found.erase(found.begin()); // what was there before stays
-    EXPECT_TRUE(sameRecords(found, expected)) << "contour";
+    EXPECT_TRUE(sameRecords(self ? withoutOwnEnds(a, found) : found, expected)) << "contour";
 
     Segment2D sa, sb;
     if (self || a.numSegments() != 1 || b.numSegments() != 1 || a.getSegmentAt(0, sa) != FacetModeler::erOk ||

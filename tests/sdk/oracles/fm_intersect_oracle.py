@@ -5,7 +5,9 @@ Each record: a case name, the two operands (a text "x y bulge" for each
 vertex, parted by ';', and whether the contour is closed; a segment is an open
 contour of two vertices, and the first operand is compared against itself
 when the second is "self"), and the expected records "type x y [x2 y2]"
-parted by ';' (1 a point, 2 a stretch from the first point to the second).
+parted by ';' (1 a point, 2 a stretch from the first point to the second);
+against itself, the records that remain when the record of the contour's
+ends is dropped.
 Straight pieces are met by GEOS (shapely's intersection, with linemerge for
 stretches); circular arcs by sympy, solving the circle equations exactly and
 keeping the roots on both arcs.
@@ -120,7 +122,40 @@ add("contour and segment", square, True, seg((-1, 2), (5, 2)), False,
     [r for p in [[(4, 0), (4, 4)], [(0, 4), (0, 0)]] for r in geos_points(p, [(-1, 2), (5, 2)])])
 ring = [(0, 0), (4, 0), (4, 4), (0, 4), (0, 0)]
 add("coincident squares, one stretch round", square, True, square, True, geos_points(ring, ring))
-add("figure of eight against itself", [(0, 0, 0), (4, 4, 0), (4, 0, 0), (0, 4, 0)], False, "self", False,
-    geos_points([(0, 0), (4, 4)], [(4, 0), (0, 4)]))
+
+
+def self_crossings(vertices, closed):
+    """GEOS's points of the pieces of a straight contour that do not follow
+    one another (the last and the first follow one another when the contour
+    is closed or its ends coincide), each once; where the ends meet is no
+    crossing."""
+    pts = [(a, b) for a, b, _ in vertices]
+    pieces = [(pts[i], pts[(i + 1) % len(pts)]) for i in range(len(pts) if closed else len(pts) - 1)]
+    pieces = [q for q in pieces if q[0] != q[1]]
+    ring = closed or pts[0] == pts[-1]
+    out = []
+    for i in range(len(pieces)):
+        for j in range(i + 2, len(pieces)):
+            if ring and i == 0 and j == len(pieces) - 1:
+                continue
+            for r in geos_points(list(pieces[i]), list(pieces[j])):
+                if r not in out:
+                    out.append(r)
+    return out
+
+
+# Against itself: the crossings that remain when the record of the ends is
+# dropped (the first of an open contour with its ends apart, the last of one
+# whose ends coincide).
+eight = [(0, 0, 0), (4, 4, 0), (4, 0, 0), (0, 4, 0)]
+add("figure of eight against itself", eight, False, "self", False, self_crossings(eight, False))
+add("closed bow tie against itself", eight, True, "self", False, self_crossings(eight, True))
+eight_back = eight + [(0, 0, 0)]
+add("figure of eight back at its start against itself", eight_back, False, "self", False,
+    self_crossings(eight_back, False))
+add("bow tie closed over its first vertex again against itself", eight_back, True, "self", False,
+    self_crossings(eight_back, True))
+zigzag = [(0, 0, 0), (6, 0, 0), (6, 2, 0), (2, -2, 0), (2, 3, 0), (5, -1, 0)]
+add("zigzag crossing itself four times", zigzag, False, "self", False, self_crossings(zigzag, False))
 
 write_table("fm_intersections.txt", SOURCE, rows)

@@ -130,10 +130,19 @@ def closest_along(a, d, pick, view):
 rows = []
 
 
-def add(name, kind, params, mode, pick, last, view, points):
+def add(name, kind, params, mode, pick, last, view, points, marker=0):
     flat = " ".join(repr(float(sp.N(x, 30))) for p in points for x in p)
     rows.append((name, kind, " ".join(repr(float(x)) for x in params), mode,
-                 *[float(x) for x in pick], *[float(x) for x in last], view, len(points), flat))
+                 *[float(x) for x in pick], *[float(x) for x in last], view, len(points), flat, marker))
+
+
+def distinct(points):
+    """The points once each: a double root is one point."""
+    out = []
+    for p in points:
+        if all(max(abs(sp.N(a - b, 30)) for a, b in zip(p, q)) > 1e-20 for q in out):
+            out.append(p)
+    return out
 
 
 O = v(0, 0, 0)
@@ -225,6 +234,18 @@ add("leader end", *lead, END, O, O, 0, [v(0, 0, 0), v(3, 4, 0), v(6, 4, 0)])
 add("leader mid", *lead, MID, O, O, 0, [v(R(3, 2), 2, 0), v(R(9, 2), 4, 0)])
 add("leader perp", *lead, PERP, O, v(4, 0, 0), 0, [v(3, 4, 0) * R(12, 25), v(4, 4, 0)])
 
+# The same polyline with a marker: only the marked segment answers (1 the
+# line, 2 the half circle; 0 and markers beyond the segments all of them).
+for name, mode, last, marker, points in [
+        ("end", END, O, 1, [v(0, 0, 0), v(4, 0, 0)]), ("end", END, O, 2, [v(4, 0, 0), v(4, 4, 0)]),
+        ("end", END, O, 3, [v(0, 0, 0), v(4, 0, 0), v(4, 4, 0)]), ("centre", CEN, O, 1, []),
+        ("centre", CEN, O, 2, [ctr]), ("perp", PERP, v(8, 2, 0), 1, []), ("perp", PERP, v(8, 2, 0), 2, [v(6, 2, 0)]),
+        ("mid", MID, O, 1, [v(2, 0, 0)])]:
+    add("polyline %s of marker %d" % (name, marker), *poly, mode, O, last, 0, points, marker)
+    add("2D polyline %s of marker %d" % (name, marker), *poly2, mode, O, last, 0, points, marker)
+add("3D polyline perp of marker 2", *poly3, PERP, O, v(3, 2, 1), 0, [v(3, 0, 5)], 2)
+add("leader perp of marker 1", *lead, PERP, O, v(4, 0, 0), 0, [v(3, 4, 0) * R(12, 25)], 1)
+
 # Quadratic Bezier spline (0,0) (2,4) (4,0): P(t) = (4t, 8t(1-t)).
 p = sp.Matrix([4 * t, 8 * t * (1 - t), 0])
 spl = ("spline", [0, 0, 0, 2, 4, 0, 4, 0, 0])
@@ -236,6 +257,39 @@ for name, mode, last in [("spline perp", PERP, v(2, 3, 0)), ("spline perp outsid
     g = (p - last).dot(dp) if mode == PERP else (p - last).cross(dp)[2]
     roots = [x for x in sp.Poly(sp.expand(g), t).real_roots() if 0 <= x <= 1]
     add(name, *spl, mode, O, last, 0, [p.subs(t, x) for x in roots])
+
+# Roots where the snap function only touches zero. The ellipse: from a point
+# of its evolute (the centre of curvature at cos t = 3/5, sin t = 4/5) the
+# foot there is a double root; from the centre of curvature of a vertex a
+# triple one; a point on the ellipse is its own tangent point.
+c, a, b = v(1, 1, 0), v(4, 0, 0), v(0, 2, 0)
+evolute = c + v(R(12, 4) * R(27, 125), -R(12, 2) * R(64, 125))
+add("ellipse perp from its evolute", *full, PERP, O, evolute, 0,
+    distinct(ellipse_feet(c, a, b, evolute, PERP, 0, 0, 2 * mpmath.pi)))
+add("ellipse perp from a vertex's centre of curvature", *full, PERP, O, v(4, 1, 0), 0,
+    distinct(ellipse_feet(c, a, b, v(4, 1, 0), PERP, 0, 0, 2 * mpmath.pi)))
+on_ellipse = c + a * R(3, 5) + b * R(4, 5)
+add("ellipse tangent from a point on it", *full, TAN, O, on_ellipse, 0,
+    distinct(ellipse_feet(c, a, b, on_ellipse, TAN, 0, 0, 2 * mpmath.pi)))
+
+# The cubic Bezier spline (0,0) (1,2) (2,-1) (3,0), inflected at t = 5/9:
+# tangent from a point on the inflection tangent (a double root), from the
+# extension of its end tangent (a root on the end), perpendicular from the
+# centre of curvature at t = 1/3 (a double root); none at a sample of the
+# own snaps.
+ctl = [v(0, 0, 0), v(1, 2, 0), v(2, -1, 0), v(3, 0, 0)]
+p3 = sum(((sp.binomial(3, k) * t**k * (1 - t) ** (3 - k)) * ctl[k] for k in range(4)), sp.zeros(3, 1))
+spl3 = ("spline3", [float(x) for q in ctl for x in q])
+d3, dd3 = p3.diff(t), p3.diff(t, 2)
+at = lambda e, x: e.subs(t, x)  # noqa: E731
+curvature_centre = at(p3, R(1, 3)) + v(-at(d3, R(1, 3))[1], at(d3, R(1, 3))[0]) * (
+    at(d3, R(1, 3)).dot(at(d3, R(1, 3))) / at(d3, R(1, 3)).cross(at(dd3, R(1, 3)))[2])
+for name, mode, last in [("spline tangent from its inflection tangent", TAN, at(p3, R(5, 9)) + at(d3, R(5, 9)) * R(2, 3)),
+                         ("spline tangent from its end's extension", TAN, at(p3, 1) + at(d3, 1) * R(1, 3)),
+                         ("spline perp from a centre of curvature", PERP, curvature_centre)]:
+    g = (p3 - last).dot(d3) if mode == PERP else (p3 - last).cross(d3)[2]
+    roots = [x for x in sp.Poly(sp.expand(g), t).real_roots() if 0 <= x <= 1]
+    add(name, *spl3, mode, O, last, 0, distinct([p3.subs(t, x) for x in roots]))
 
 # Point, block reference, text, viewport, ray, xline.
 add("point node", "point", [1, 2, 3], NODE, O, O, 0, [v(1, 2, 3)])

@@ -1,10 +1,12 @@
-// Object snaps of entities: the points of every mode against the closed forms
+// Object snaps of entities: the points of every mode, double roots and
+// polyline markers included, against the closed forms
 // tests/sdk/oracles/osnap_oracle.py worked out with sympy
 // (data/text/osnap_points.txt), the refusal of points that are not finite,
 // and the routing of the query to a grip-points extension of the class.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -106,6 +108,9 @@ OdDbEntityPtr entityOf(const std::string& kind, const std::vector<double>& n)
   }
   if (kind == "spline")
     return DbTest::splineOf({2, {pointAt(n, 0), pointAt(n, 3), pointAt(n, 6)}, {0, 0, 0, 1, 1, 1}, {}});
+  if (kind == "spline3")
+    return DbTest::splineOf(
+      {3, {pointAt(n, 0), pointAt(n, 3), pointAt(n, 6), pointAt(n, 9)}, {0, 0, 0, 0, 1, 1, 1, 1}, {}});
   if (kind == "point")
   {
     OdDbPointPtr p = OdDbPoint::createObject();
@@ -164,7 +169,12 @@ OdGeMatrix3d turnedView()
 testing::AssertionResult sameSet(const OdGePoint3dArray& actual, const std::vector<double>& expected)
 {
   if (actual.size() * 3 != expected.size())
-    return testing::AssertionFailure() << actual.size() << " points, expected " << expected.size() / 3;
+  {
+    auto f = testing::AssertionFailure() << actual.size() << " points, expected " << expected.size() / 3;
+    for (const OdGePoint3d& p : actual)
+      f << " (" << std::setprecision(17) << p.x << ", " << p.y << ")";
+    return f;
+  }
   for (std::size_t i = 0; i < expected.size(); i += 3)
   {
     bool found = false;
@@ -188,8 +198,8 @@ TEST(DbOsnap, PointsOfEveryModeMatchTheClosedForms)
     const OdGePoint3d pick(r.number(4), r.number(5), r.number(6)), last(r.number(7), r.number(8), r.number(9));
     const OdGeMatrix3d view = r.integer(10) ? turnedView() : OdGeMatrix3d::kIdentity;
     OdGePoint3dArray points;
-    ASSERT_EQ(pEntity->getOsnapPoints(OdDb::OsnapMode(r.integer(3)), 0, pick, last, view, points), eOk);
-    EXPECT_TRUE(sameSet(points, numbersOf(r.size() > 12 ? r.text(12) : std::string())));
+    ASSERT_EQ(pEntity->getOsnapPoints(OdDb::OsnapMode(r.integer(3)), r.integer(13), pick, last, view, points), eOk);
+    EXPECT_TRUE(sameSet(points, numbersOf(r.text(12))));
   }
 }
 
