@@ -60,8 +60,11 @@ enum class KeptPlace
   kModelled
 };
 
+// ownerWritten: the version gives records an owner group (R12 has none of
+// its own; a group at the owner's place that the object models, a layout's
+// block record, is then the object's).
 std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_list<int>& modelled,
-                                bool handleGiven, bool readByMapper)
+                                bool handleGiven, bool readByMapper, bool ownerWritten)
 {
   std::vector<KeptPlace> places;
   places.reserve(kept.size());
@@ -88,7 +91,7 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_
     else if (group.code == 102 || inBlock || xdata || pastHigh || group.code == 5 || group.code == 105 ||
              group.code == 100)
       place = KeptPlace::kAsRead;
-    else if (places.size() == ownerAt)
+    else if (places.size() == ownerAt && (ownerWritten || !isModelled(modelled, group.code)))
       place = KeptPlace::kOwner;
     else if (isModelled(modelled, group.code))
       place = KeptPlace::kModelled;
@@ -166,12 +169,13 @@ struct PresentQueue
 // modelled codes come in another order or number than the kept ones (a
 // vertex added to a polyline), the present groups are written as one block
 // at the first kept place, so that no value lands beside another vertex.
-// readByMapper: the record's object was read by its mapper.
+// readByMapper: the record's object was read by its mapper; ownerWritten as
+// for placesOf.
 OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
                    const std::initializer_list<int>& modelled, const char* type, const std::string& handle,
-                   const std::string& owner, bool readByMapper)
+                   const std::string& owner, bool readByMapper, bool ownerWritten)
 {
-  const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty(), readByMapper);
+  const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty(), readByMapper, ownerWritten);
   std::vector<std::vector<int>> keptCodes, presentCodes;
   const std::vector<int> keptRuns =
     runsOf(kept, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
@@ -534,7 +538,8 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   // R12 records keep an owner they named, unless it is missing.
   const bool ownerAsRead = !m_format.hasSubclasses() && namesObject(kept->second);
   OdDxfGroups groups =
-    merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner, readByMapper);
+    merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner, readByMapper,
+           m_format.hasSubclasses());
   odDbDxfReplaceExtras(object, groups, m_format);
   giveHandleIfOneLeads(groups, handle);
   put(groups);
@@ -603,7 +608,7 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
   // The groups as read, but for a handle a lenient read had to change and
   // an owner it could not find.
   const std::string handle = ownHandle(object);
-  OdDxfGroups written = merged(groups, {}, {}, nullptr, handle, ownerText(object, groups), false);
+  OdDxfGroups written = merged(groups, {}, {}, nullptr, handle, ownerText(object, groups), false, m_format.hasSubclasses());
   if (m_transcode)
     transcode(written);
   odDbDxfReplaceExtras(object, written, m_format);
@@ -762,7 +767,8 @@ void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
   present.push_back({70, std::to_string(count)});
   const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(tableId));
   if (kept != m_keep.originals.end())
-    put(merged(kept->second, present, {70}, "TABLE", m_handles ? odDbDxfHandle(tableId.getHandle()) : "", "", false));
+    put(merged(kept->second, present, {70}, "TABLE", m_handles ? odDbDxfHandle(tableId.getHandle()) : "", "", false,
+               m_format.hasSubclasses()));
   else
   {
     put(0, "TABLE");

@@ -28,6 +28,8 @@
 #include "db/entities/DbSpline.h"
 #include "db/entities/DbText.h"
 #include "db/entities/DbViewport.h"
+#include "db/objects/DbDictionary.h"
+#include "db/objects/DbLayout.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/tables/DbDimStyleTableRecord.h"
 #include "db/tables/DbLinetypeTableRecord.h"
@@ -436,5 +438,48 @@ TEST(DxfSaveFaults, EveryFuzzSeedSavesToAFixedPoint)
     }
     SCOPED_TRACE(name.toStdString());
     expectStableSave(*pDb);
+  }
+}
+
+// A layout's plot settings and the layout itself both have a name 1 and
+// flags 70. Where the subclass markers that tell them apart are missing (R12
+// writes none) or mangled, the first of each code is the plot settings' and
+// the second the layout's, read and written so from save to save; the
+// layout's block record 330 in R12 is no owner (D-427).
+TEST(DxfSaveFaults, ALayoutWithoutItsMarkersKeepsBothNamesAndFlags_D427)
+{
+  struct Case
+  {
+    const char* label;
+    const char* version;
+    const char* layout;
+  };
+  const Case cases[] = {
+    {"R12, no markers", "AC1009", "0\nLAYOUT\n5\n2C\n1\nSetup\n70\n16\n1\nSheet\n70\n1\n71\n2\n330\n0\n"},
+    {"R12, a mangled settings marker", "AC1009",
+     "0\nLAYOUT\n5\n2C\n330\n0\n100\nAcDbPlotSettinR\n1\nSetup\n70\n16\n1\nSheet\n70\n1\n71\n2\n"},
+    {"R2000, both markers mangled", "AC1015",
+     "0\nLAYOUT\n5\n2C\n330\nD\n100\nAcDbPlotSettinR\n1\nSetup\n70\n16\n100\nAcDbLayouX\n1\nSheet\n"
+     "70\n1\n71\n2\n"},
+    {"R2000, no markers", "AC1015", "0\nLAYOUT\n5\n2C\n330\nD\n1\nSetup\n70\n16\n1\nSheet\n70\n1\n71\n2\n"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.label);
+    const std::string text = std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n") + c.version +
+                             "\n0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n330\n0\n3\nACAD_LAYOUT\n"
+                             "350\nD\n0\nDICTIONARY\n5\nD\n330\nC\n3\nSheet\n350\n2C\n" +
+                             c.layout + "0\nENDSEC\n0\nEOF\n";
+    const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+    const std::string first = expectStableSave(*pDb);
+    for (const OdDbDatabasePtr& pRead : {pDb, load(first)})
+    {
+      const OdDbDictionaryPtr pLayouts = pRead->getLayoutDictionaryId().safeOpenObject();
+      const OdDbLayoutPtr pLayout = pLayouts->getAt(L"Sheet").safeOpenObject();
+      EXPECT_EQ(std::wstring(pLayout->getPlotSettingsName().c_str()), L"Setup");
+      EXPECT_EQ(pLayout->plotFlags(), 16);
+      EXPECT_EQ(std::wstring(pLayout->getLayoutName().c_str()), L"Sheet");
+      EXPECT_EQ(pLayout->getTabOrder(), 2);
+    }
   }
 }
