@@ -767,8 +767,13 @@ void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
   present.push_back({70, std::to_string(count)});
   const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(tableId));
   if (kept != m_keep.originals.end())
-    put(merged(kept->second, present, {70}, "TABLE", m_handles ? odDbDxfHandle(tableId.getHandle()) : "", "", false,
-               m_format.hasSubclasses()));
+  {
+    // A kept head without a handle gets the table's, which its records name.
+    const std::string handle = m_handles ? odDbDxfHandle(tableId.getHandle()) : "";
+    OdDxfGroups head = merged(kept->second, present, {70}, "TABLE", handle, "", false, m_format.hasSubclasses());
+    giveHandleIfOneLeads(head, handle);
+    put(head);
+  }
   else
   {
     put(0, "TABLE");

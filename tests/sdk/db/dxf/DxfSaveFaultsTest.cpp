@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -482,4 +483,34 @@ TEST(DxfSaveFaults, ALayoutWithoutItsMarkersKeepsBothNamesAndFlags_D427)
       EXPECT_EQ(pLayout->getTabOrder(), 2);
     }
   }
+}
+
+// A table head without a handle is kept, and its records, whose owner the
+// file does not have, are written naming the table: the head is written with
+// the table's handle, so that the save loads strictly (one scheme of
+// handles, D-404).
+TEST(DxfSaveFaults, ATableHeadWithoutAHandleGetsTheOneItsRecordsName)
+{
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n"
+    "0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n5\n10\n330\n2\n100\nAcDbSymbolTableRecord\n"
+    "100\nAcDbLayerTableRecord\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+  const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
+  // The record of each 0 group by its groups' codes.
+  std::vector<std::map<int, std::string>> records;
+  for (const Group& group : groupsOf(first))
+  {
+    if (group.code == 0)
+      records.emplace_back();
+    if (!records.empty())
+      records.back().emplace(group.code, group.value);
+  }
+  std::string tableHandle, layerOwner;
+  for (const std::map<int, std::string>& record : records)
+    if (record.at(0) == "TABLE" && record.count(2) && record.at(2) == "LAYER" && record.count(5))
+      tableHandle = record.at(5);
+    else if (record.at(0) == "LAYER" && record.count(330))
+      layerOwner = record.at(330);
+  EXPECT_FALSE(tableHandle.empty());
+  EXPECT_EQ(layerOwner, tableHandle);
 }
