@@ -230,7 +230,8 @@ private:
   // without a handle, which take one where the drawing has handles.
   OdDbObjectIdArray m_renumbered;
   OdDbObjectIdArray m_unhandled;
-  // Block records the file has no BLOCK_RECORD of, which R13 on writes.
+  // Block records the file has no BLOCK_RECORD of, which R13 on (and R12
+  // with the file's BLOCK_RECORD table) writes.
   OdDbObjectIdArray m_madeBlocks;
   bool m_namedObjectsSeen = false;
 
@@ -1229,8 +1230,10 @@ void OdDbDxfLoader::finish()
   m_renumbered.append(m_unhandled);
   // What the file lacks that the writer writes: the tables with records,
   // the named-objects dictionary and the made block records (R12 has
-  // neither handles of tables nor block records).
-  if (m_format.hasSubclasses())
+  // neither handles of tables nor block records, but of a BLOCK_RECORD
+  // table the file gave, which is written back).
+  const std::vector<std::string>& tables = m_pKeep->tableOrder;
+  if (m_format.hasSubclasses() || std::find(tables.begin(), tables.end(), "BLOCK_RECORD") != tables.end())
     m_renumbered.append(m_madeBlocks);
   for (const OdDbObjectId& id : m_premade)
   {
