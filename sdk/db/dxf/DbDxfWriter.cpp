@@ -101,16 +101,18 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const std::initializer_
   return places;
 }
 
-// The run of groups between subclass markers each group is in.
+// The run of groups between subclass markers each group is in; markers from
+// `end` on start none.
 template <class Pick>
-std::vector<int> runsOf(const OdDxfGroups& groups, Pick isPicked, std::vector<std::vector<int>>& codes)
+std::vector<int> runsOf(const OdDxfGroups& groups, std::size_t end, Pick isPicked,
+                        std::vector<std::vector<int>>& codes)
 {
   std::vector<int> runs;
   int run = 0;
   codes.assign(1, {});
   for (std::size_t i = 0; i < groups.size(); ++i)
   {
-    if (groups[i].code == 100)
+    if (groups[i].code == 100 && i < end)
       codes.resize(std::size_t(++run) + 1);
     runs.push_back(run);
     if (isPicked(i))
@@ -119,24 +121,24 @@ std::vector<int> runsOf(const OdDxfGroups& groups, Pick isPicked, std::vector<st
   return runs;
 }
 
-// Each run's marker and how many runs of the same marker came before it;
-// the run before the first marker has none.
-std::vector<std::pair<std::string_view, int>> runMarkers(const OdDxfGroups& groups)
+// Each run's marker and how many runs of the same marker came before it,
+// for the groups before `end`; the run before the first marker has none.
+std::vector<std::pair<std::string_view, int>> runMarkers(const OdDxfGroups& groups, std::size_t end)
 {
   std::vector<std::pair<std::string_view, int>> markers{{std::string_view(), 0}};
   std::map<std::string_view, int> seen;
-  for (const OdDxfGroup& group : groups)
-    if (group.code == 100)
-      markers.emplace_back(group.value, seen[group.value]++);
+  for (std::size_t i = 0; i < end; ++i)
+    if (groups[i].code == 100)
+      markers.emplace_back(groups[i].value, seen[groups[i].value]++);
   return markers;
 }
 
 // For each kept run the present run of the same subclass, -1 for none: a
 // record may lack a subclass the object writes or carry one it does not.
-std::vector<int> matchingRuns(const OdDxfGroups& kept, const OdDxfGroups& present)
+std::vector<int> matchingRuns(const OdDxfGroups& kept, std::size_t keptEnd, const OdDxfGroups& present)
 {
-  const std::vector<std::pair<std::string_view, int>> keptMarkers = runMarkers(kept);
-  const std::vector<std::pair<std::string_view, int>> presentMarkers = runMarkers(present);
+  const std::vector<std::pair<std::string_view, int>> keptMarkers = runMarkers(kept, keptEnd);
+  const std::vector<std::pair<std::string_view, int>> presentMarkers = runMarkers(present, present.size());
   std::map<std::pair<std::string_view, int>, int> presentRun;
   for (std::size_t r = 0; r < presentMarkers.size(); ++r)
     presentRun.emplace(presentMarkers[r], int(r));
@@ -176,11 +178,15 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
                    const std::string& owner, bool readByMapper, bool ownerWritten)
 {
   const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty(), readByMapper, ownerWritten);
+  // The subclasses of the groups a mapper never read (from the first of code
+  // 1000 or more on, written as read) are none of the object's.
+  const auto high = std::find_if(kept.begin(), kept.end(), [](const OdDxfGroup& group) { return group.code >= 1000; });
+  const std::size_t keptEnd = readByMapper ? std::size_t(high - kept.begin()) : kept.size();
   std::vector<std::vector<int>> keptCodes, presentCodes;
   const std::vector<int> keptRuns =
-    runsOf(kept, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
-  const std::vector<int> presentRuns =
-    runsOf(present, [&](std::size_t i) { return isModelled(modelled, present[i].code); }, presentCodes);
+    runsOf(kept, keptEnd, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
+  const std::vector<int> presentRuns = runsOf(
+    present, present.size(), [&](std::size_t i) { return isModelled(modelled, present[i].code); }, presentCodes);
   // Codes in the same order overall put each value in its own place.
   const auto flat = [](const std::vector<std::vector<int>>& runs) {
     std::vector<int> all;
@@ -192,7 +198,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   // Whether each run's codes differ from those of the present run of its
   // subclass, decided once per run.
   // Present groups without markers (R12) take their places by code alone.
-  const std::vector<int> presentRunOf = matchingRuns(kept, present);
+  const std::vector<int> presentRunOf = matchingRuns(kept, keptEnd, present);
   std::vector<bool> runReordered(keptCodes.size(), false);
   for (std::size_t r = 0; r < keptCodes.size() && !sameOrder && presentCodes.size() > 1; ++r)
     runReordered[r] = presentRunOf[r] < 0 || keptCodes[r] != presentCodes[std::size_t(presentRunOf[r])];
@@ -202,9 +208,9 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   // A code two subclasses use (a layout's 1 and 70) takes the present group
   // of the same subclass; one of a subclass the kept record lacks takes any.
   std::unordered_set<std::string_view> keptMarkers;
-  for (const OdDxfGroup& group : kept)
-    if (group.code == 100)
-      keptMarkers.insert(group.value);
+  for (std::size_t i = 0; i < keptEnd; ++i)
+    if (kept[i].code == 100)
+      keptMarkers.insert(kept[i].value);
   // The present modelled groups by run, and by slot: those of a kept
   // subclass under its marker, the others under none, each in order.
   std::vector<std::vector<std::size_t>> byRun(presentCodes.size());

@@ -514,3 +514,15 @@ TEST(DxfSaveFaults, ATableHeadWithoutAHandleGetsTheOneItsRecordsName)
   EXPECT_FALSE(tableHandle.empty());
   EXPECT_EQ(layerOwner, tableHandle);
 }
+
+// A mapper reads a record's groups before the first of code 1000 or more;
+// those after it are written as read, and their subclass markers are none of
+// the object's: the layer the object writes stays where the first save put
+// it, not moved to the marker of the same name after the 1030.
+TEST(DxfSaveFaults, MarkersAfterTheMappedGroupsAreNoneOfTheObjects)
+{
+  const std::string text =
+    drawingOf("0\nINSERT\n5\n2B\n1030\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n1\n20\n2\n30\n0\n");
+  const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
+  EXPECT_NE(first.find("1030\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n"), std::string::npos);
+}
