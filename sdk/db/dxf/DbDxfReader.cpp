@@ -399,6 +399,10 @@ void OdDbDxfLoader::readNamedSection()
   m_keepComments = !known;
   advance();
   OdDbDxfKeep::Section section{name, {}};
+  // A modelled section goes where its records would place it (ensureSection),
+  // an empty one too, so that the writer's order reads back the same.
+  if (known)
+    ensureSection(name.c_str());
   if (name == "HEADER")
     readBody(Kind::kVariable, name);
   else if (name == "TABLES")
@@ -435,8 +439,7 @@ void OdDbDxfLoader::readNamedSection()
     problem(L"DXF: the section " + OdString(name.c_str()) + L" appears twice");
     return;
   }
-  if (!known || std::none_of(m_pKeep->sections.begin(), m_pKeep->sections.end(),
-                             [&](const OdDbDxfKeep::Section& earlier) { return earlier.name == name; }))
+  if (!known)
     m_pKeep->sections.push_back(std::move(section));
 }
 

@@ -526,3 +526,16 @@ TEST(DxfSaveFaults, MarkersAfterTheMappedGroupsAreNoneOfTheObjects)
   const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
   EXPECT_NE(first.find("1030\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n"), std::string::npos);
 }
+
+// The modelled sections are written in their usual order whatever order the
+// file gives them, an empty one too: an empty BLOCKS after the ENTITIES
+// stayed there on the first save, and the blocks written into it moved it
+// before the ENTITIES on the second.
+TEST(DxfSaveFaults, AnEmptySectionTakesItsPlaceOnTheFirstSave)
+{
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + kLine +
+    "0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nENDSEC\n0\nEOF\n";
+  const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
+  EXPECT_LT(first.find("BLOCKS"), first.find("ENTITIES"));
+}
