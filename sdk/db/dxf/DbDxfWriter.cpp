@@ -206,42 +206,54 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   OdDxfGroups out;
   out.reserve(kept.size() + 4);
   // A code two subclasses use (a layout's 1 and 70) takes the present group
-  // of the same subclass; one of a subclass the kept record lacks takes any.
-  std::unordered_set<std::string_view> keptMarkers;
+  // of the same subclass, else one of a subclass the kept record lacks; one
+  // under no marker or a marker the object has not (mangled) takes the first
+  // of its code in any subclass.
+  std::unordered_set<std::string_view> keptMarkers, presentMarkers;
   for (std::size_t i = 0; i < keptEnd; ++i)
     if (kept[i].code == 100)
       keptMarkers.insert(kept[i].value);
   // The present modelled groups by run, and by slot: those of a kept
-  // subclass under its marker, the others under none, each in order.
+  // subclass under its marker, the others under none, and all, each in order.
   std::vector<std::vector<std::size_t>> byRun(presentCodes.size());
   // Where each present run's marker is.
   std::vector<std::size_t> presentMarkerAt(presentCodes.size(), 0);
   std::map<std::pair<int, std::string_view>, PresentQueue> bySubclass;
-  std::map<int, PresentQueue> byAnySubclass;
+  std::map<int, PresentQueue> byAnySubclass, byAll;
   const std::string* pMarker = nullptr;
   for (std::size_t i = 0; i < present.size(); ++i)
   {
     pMarker = present[i].code == 100 ? &present[i].value : pMarker;
     if (present[i].code == 100)
+    {
       presentMarkerAt[std::size_t(presentRuns[i])] = i;
+      presentMarkers.insert(present[i].value);
+    }
     if (presentRuns[i] >= 0 && isModelled(modelled, present[i].code))
       byRun[std::size_t(presentRuns[i])].push_back(i);
     const int slot = slotOf(present[i].code);
+    byAll[slot].indices.push_back(i);
     if (pMarker && keptMarkers.count(*pMarker))
       bySubclass[{slot, *pMarker}].indices.push_back(i);
     else
       byAnySubclass[slot].indices.push_back(i);
   }
+  const auto nextOf = [&](auto& queues, const auto& key) {
+    const auto queue = queues.find(key);
+    return queue == queues.end() ? present.size() : queue->second.next(taken);
+  };
   const std::string* pKeptMarker = nullptr;
   const auto takePresent = [&](int code) -> const OdDxfGroup* {
-    const auto any = byAnySubclass.find(slotOf(code));
-    std::size_t first = any == byAnySubclass.end() ? present.size() : any->second.next(taken);
-    if (pKeptMarker)
+    const int slot = slotOf(code);
+    std::size_t first = present.size();
+    if (pKeptMarker && presentMarkers.count(*pKeptMarker))
     {
-      const auto same = bySubclass.find({slotOf(code), *pKeptMarker});
-      if (same != bySubclass.end())
-        first = std::min(first, same->second.next(taken));
+      first = nextOf(bySubclass, std::make_pair(slot, std::string_view(*pKeptMarker)));
+      if (first == present.size())
+        first = nextOf(byAnySubclass, slot);
     }
+    else
+      first = nextOf(byAll, slot);
     if (first == present.size())
       return nullptr;
     taken[first] = true;

@@ -539,3 +539,16 @@ TEST(DxfSaveFaults, AnEmptySectionTakesItsPlaceOnTheFirstSave)
   const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
   EXPECT_LT(first.find("BLOCKS"), first.find("ENTITIES"));
 }
+
+// A group under a marker the object does not write (a mangled AcDbLine)
+// takes the object's group of its code from any subclass: the layer the
+// first save wrote under that marker stays there on the second.
+TEST(DxfSaveFaults, AGroupUnderAMangledMarkerKeepsItsPlace)
+{
+  const std::string text =
+    drawingOf("0\nLINE\n5\n2B\n100\nAcDbEntity\n100\nAcDbLinX\n10\n1\n20\n2\n30\n0\n");
+  const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
+  const OdDbLinePtr pLine = OdDbLine::cast(firstEntity(*load(first)));
+  ASSERT_FALSE(pLine.isNull());
+  EXPECT_EQ(pLine->startPoint(), OdGePoint3d(1, 2, 0));
+}
