@@ -285,6 +285,9 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
         if (!runKept[std::size_t(run)] && run != markedRun && run > 0)
           out.push_back(present[std::size_t(presentMarkerAt[std::size_t(run)])]);
         markedRun = run;
+        // Written once: a kept place after a stray group of code 1000 or
+        // more (a table head, a dictionary) does not repeat it.
+        taken[i] = true;
         out.push_back(present[i]);
       }
     flushed = true;

@@ -552,3 +552,30 @@ TEST(DxfSaveFaults, AGroupUnderAMangledMarkerKeepsItsPlace)
   ASSERT_FALSE(pLine.isNull());
   EXPECT_EQ(pLine->startPoint(), OdGePoint3d(1, 2, 0));
 }
+
+// The count 70 of a table head whose groups a stray 1000 splits is written
+// once, before the 1000, not again at the kept 70 after it (which the
+// second save then dropped).
+TEST(DxfSaveFaults, ATableCountIsWrittenOnceBesideAStrayHighGroup)
+{
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n"
+    "0\nTABLE\n2\nLAYER\n5\n2\n330\n0\n1000\nAcDbSymbolTable\n70\n1\n0\nLAYER\n5\n10\n330\n2\n"
+    "100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nENDTAB\n"
+    "0\nENDSEC\n0\nEOF\n";
+  const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
+  // The 70 groups of the first TABLE record, the LAYER table's head.
+  int counts = 0;
+  bool inHead = false, headSeen = false;
+  for (const Group& group : groupsOf(first))
+  {
+    if (group.code == 0)
+    {
+      inHead = !headSeen && group.value == "TABLE";
+      headSeen = headSeen || inHead;
+    }
+    else if (inHead && group.code == 70)
+      ++counts;
+  }
+  EXPECT_EQ(counts, 1);
+}
