@@ -368,6 +368,9 @@ private:
   // that handle: such a record is written with a handle of its own. A kept
   // record without a handle of an object with one gets the object's.
   void giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle);
+  // A kept entity record without an owner is read into the space its 67
+  // names: one of the other space is written with its owner.
+  void giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const;
   // What replaces the owner of a kept record: nothing where it names an
   // object, else the object's owner.
   std::string ownerText(const OdDbObject& object, const OdDxfGroups& kept) const;
@@ -563,7 +566,21 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
            m_format.hasSubclasses());
   odDbDxfReplaceExtras(object, groups, m_format);
   giveHandleIfOneLeads(groups, handle);
+  giveOwnerIfSpaceDiffers(object, groups);
   put(groups);
+}
+
+void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const
+{
+  const OdDbObjectId owner = object.ownerId();
+  if (!m_format.hasSubclasses() || !isSpace(owner) || odDbDxfOwnerAt(groups) < groups.size())
+    return;
+  const auto paper = std::find_if(groups.begin(), groups.end(), [](const OdDxfGroup& group) {
+    return group.code == 67 && odDbDxfToHandle(group.value) == 1;
+  });
+  const bool inPaper = owner == m_db.getPaperSpaceId();
+  if (inPaper != (paper != groups.end()))
+    groups.insert(groups.begin() + std::ptrdiff_t(odDbDxfHeadExtrasAt(groups)), {330, handleText(owner)});
 }
 
 void OdDbDxfWriter::giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle)
@@ -629,11 +646,13 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
   // The groups as read, but for a handle a lenient read had to change and
   // an owner it could not find.
   const std::string handle = ownHandle(object);
-  OdDxfGroups written = merged(groups, {}, {}, nullptr, handle, ownerText(object, groups), false, m_format.hasSubclasses());
+  OdDxfGroups written =
+    merged(groups, {}, {}, nullptr, handle, ownerText(object, groups), false, m_format.hasSubclasses());
   if (m_transcode)
     transcode(written);
   odDbDxfReplaceExtras(object, written, m_format);
   giveHandleIfOneLeads(written, handle);
+  giveOwnerIfSpaceDiffers(object, written);
   put(written);
 }
 
