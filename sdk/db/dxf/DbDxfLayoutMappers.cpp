@@ -2,7 +2,9 @@
 // makes for a layout or viewport of its own carries the groups every
 // program expects beside the modelled ones; a file's record that lacks them
 // or gives them other values is kept, so that its own are written back.
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "db/dxf/DbDxfExtras.h"
 #include "db/dxf/DbDxfMapperParts.h"
@@ -86,30 +88,55 @@ struct OdDbDxfLayoutAccess
     }
   }
 
+  static void readLayoutGroup(OdDbLayout& layout, const OdDxfGroupView& group, const OdDbDxfFormat& format)
+  {
+    if (group.code == 1)
+      layout.m_layoutName = format.decode(group.value);
+    else if (group.code == 70)
+      layout.m_layoutFlags = OdInt16(odDbDxfToInt(group));
+    else if (group.code == 71)
+      layout.m_tabOrder = int(odDbDxfToInt(group));
+    else if (group.code == 331)
+      linkLater(layout, group, format, [](OdDbObject& from, const OdDbObjectId& to) {
+        static_cast<OdDbLayout&>(from).m_activeViewportId = to;
+      });
+  }
+
   static void readLayout(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
   {
     OdDbLayout& layout = static_cast<OdDbLayout&>(object);
-    bool inLayout = false;
-    for (const OdDxfGroupView& group : groups)
+    // Without the AcDbLayout marker (R12 writes none, a file may mangle it)
+    // the groups go by code: the first 1 and 70 are the plot settings', a
+    // second the layout's, as the writer puts them.
+    const bool marked = std::any_of(groups.begin(), groups.end(), [](const OdDxfGroupView& group) {
+      return group.code == 100 && group.value == "AcDbLayout";
+    });
+    // Every 330 but the owner names the block record; R12 writes no owner.
+    const std::size_t ownerAt = format.hasSubclasses() ? odDbDxfOwnerAt(groups) : groups.size();
+    bool inLayout = false, nameSeen = false, flagsSeen = false;
+    for (std::size_t i = 0; i < groups.size(); ++i)
     {
+      const OdDxfGroupView& group = groups[i];
+      bool layoutsOwn = inLayout;
+      if (!marked && group.code == 1)
+        layoutsOwn = std::exchange(nameSeen, true);
+      else if (!marked && group.code == 70)
+        layoutsOwn = std::exchange(flagsSeen, true);
+      else if (!marked)
+        layoutsOwn = group.code == 71 || group.code == 331;
       if (group.code == 100)
         inLayout = group.value == "AcDbLayout";
-      else if (!inLayout)
-        readPlotSettings(layout, group, format);
-      else if (group.code == 1)
-        layout.m_layoutName = format.decode(group.value);
-      else if (group.code == 70)
-        layout.m_layoutFlags = OdInt16(odDbDxfToInt(group));
-      else if (group.code == 71)
-        layout.m_tabOrder = int(odDbDxfToInt(group));
       else if (group.code == 330)
-        linkLater(layout, group, format, [](OdDbObject& from, const OdDbObjectId& to) {
-          static_cast<OdDbLayout&>(from).setBlockTableRecordId(to);
-        });
-      else if (group.code == 331)
-        linkLater(layout, group, format, [](OdDbObject& from, const OdDbObjectId& to) {
-          static_cast<OdDbLayout&>(from).m_activeViewportId = to;
-        });
+      {
+        if (i != ownerAt)
+          linkLater(layout, group, format, [](OdDbObject& from, const OdDbObjectId& to) {
+            static_cast<OdDbLayout&>(from).setBlockTableRecordId(to);
+          });
+      }
+      else if (layoutsOwn)
+        readLayoutGroup(layout, group, format);
+      else
+        readPlotSettings(layout, group, format);
     }
   }
 

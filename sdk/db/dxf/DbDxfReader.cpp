@@ -272,7 +272,8 @@ private:
   // without a handle, which take one where the drawing has handles.
   OdDbObjectIdArray m_renumbered;
   OdDbObjectIdArray m_unhandled;
-  // Block records the file has no BLOCK_RECORD of, which R13 on writes.
+  // Block records the file has no BLOCK_RECORD of, which R13 on (and R12
+  // with the file's BLOCK_RECORD table) writes.
   OdDbObjectIdArray m_madeBlocks;
   // The blocks INSERTs name, each with the line of the first that names it,
   // and the tables of records made for names the file uses.
@@ -466,6 +467,10 @@ void OdDbDxfLoader::readNamedSection()
   m_keepComments = !known;
   advance();
   OdDbDxfKeep::Section section{name, {}};
+  // A modelled section goes where its records would place it (ensureSection),
+  // an empty one too, so that the writer's order reads back the same.
+  if (known)
+    ensureSection(name.c_str());
   if (name == "HEADER")
     readBody(Kind::kVariable, name);
   else if (name == "TABLES")
@@ -502,8 +507,7 @@ void OdDbDxfLoader::readNamedSection()
     problem(L"DXF: the section " + OdString(name.c_str()) + L" appears twice");
     return;
   }
-  if (!known || std::none_of(m_pKeep->sections.begin(), m_pKeep->sections.end(),
-                             [&](const OdDbDxfKeep::Section& earlier) { return earlier.name == name; }))
+  if (!known)
     m_pKeep->sections.push_back(std::move(section));
 }
 
@@ -1386,8 +1390,10 @@ void OdDbDxfLoader::finish()
   m_renumbered.append(m_unhandled);
   // What the file lacks that the writer writes: the tables with records,
   // the named-objects dictionary and the made block records (R12 has
-  // neither handles of tables nor block records).
-  if (m_format.hasSubclasses())
+  // neither handles of tables nor block records, but of a BLOCK_RECORD
+  // table the file gave, which is written back).
+  const std::vector<std::string>& tables = m_pKeep->tableOrder;
+  if (m_format.hasSubclasses() || std::find(tables.begin(), tables.end(), "BLOCK_RECORD") != tables.end())
     m_renumbered.append(m_madeBlocks);
   for (const OdDbObjectId& id : m_premade)
   {

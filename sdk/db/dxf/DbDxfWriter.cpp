@@ -73,8 +73,11 @@ enum class KeptPlace
   kModelled
 };
 
-std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelled, bool handleGiven,
-                                bool readByMapper)
+// ownerWritten: the version gives records an owner group (R12 has none of
+// its own; a group at the owner's place that the object models, a layout's
+// block record, is then the object's).
+std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelled,
+                                bool handleGiven, bool readByMapper, bool ownerWritten)
 {
   std::vector<KeptPlace> places;
   places.reserve(kept.size());
@@ -100,7 +103,7 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelle
     else if (group.code == 102 || inBlock || xdata || pastHigh || group.code == 5 || group.code == 105 ||
              group.code == 100)
       place = KeptPlace::kAsRead;
-    else if (places.size() == ownerAt)
+    else if (places.size() == ownerAt && (ownerWritten || !isModelled(modelled, group.code)))
       place = KeptPlace::kOwner;
     else if (isModelled(modelled, group.code))
       place = KeptPlace::kModelled;
@@ -110,16 +113,18 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelle
   return places;
 }
 
-// The run of groups between subclass markers each group is in.
+// The run of groups between subclass markers each group is in; markers from
+// `end` on start none.
 template <class Pick>
-std::vector<int> runsOf(const OdDxfGroups& groups, Pick isPicked, std::vector<std::vector<int>>& codes)
+std::vector<int> runsOf(const OdDxfGroups& groups, std::size_t end, Pick isPicked,
+                        std::vector<std::vector<int>>& codes)
 {
   std::vector<int> runs;
   int run = 0;
   codes.assign(1, {});
   for (std::size_t i = 0; i < groups.size(); ++i)
   {
-    if (groups[i].code == 100)
+    if (groups[i].code == 100 && i < end)
       codes.resize(std::size_t(++run) + 1);
     runs.push_back(run);
     if (isPicked(i))
@@ -128,24 +133,24 @@ std::vector<int> runsOf(const OdDxfGroups& groups, Pick isPicked, std::vector<st
   return runs;
 }
 
-// Each run's marker and how many runs of the same marker came before it;
-// the run before the first marker has none.
-std::vector<std::pair<std::string_view, int>> runMarkers(const OdDxfGroups& groups)
+// Each run's marker and how many runs of the same marker came before it,
+// for the groups before `end`; the run before the first marker has none.
+std::vector<std::pair<std::string_view, int>> runMarkers(const OdDxfGroups& groups, std::size_t end)
 {
   std::vector<std::pair<std::string_view, int>> markers{{std::string_view(), 0}};
   std::map<std::string_view, int> seen;
-  for (const OdDxfGroup& group : groups)
-    if (group.code == 100)
-      markers.emplace_back(group.value, seen[group.value]++);
+  for (std::size_t i = 0; i < end; ++i)
+    if (groups[i].code == 100)
+      markers.emplace_back(groups[i].value, seen[groups[i].value]++);
   return markers;
 }
 
 // For each kept run the present run of the same subclass, -1 for none: a
 // record may lack a subclass the object writes or carry one it does not.
-std::vector<int> matchingRuns(const OdDxfGroups& kept, const OdDxfGroups& present)
+std::vector<int> matchingRuns(const OdDxfGroups& kept, std::size_t keptEnd, const OdDxfGroups& present)
 {
-  const std::vector<std::pair<std::string_view, int>> keptMarkers = runMarkers(kept);
-  const std::vector<std::pair<std::string_view, int>> presentMarkers = runMarkers(present);
+  const std::vector<std::pair<std::string_view, int>> keptMarkers = runMarkers(kept, keptEnd);
+  const std::vector<std::pair<std::string_view, int>> presentMarkers = runMarkers(present, present.size());
   std::map<std::pair<std::string_view, int>, int> presentRun;
   for (std::size_t r = 0; r < presentMarkers.size(); ++r)
     presentRun.emplace(presentMarkers[r], int(r));
@@ -178,17 +183,22 @@ struct PresentQueue
 // modelled codes come in another order or number than the kept ones (a
 // vertex added to a polyline), the present groups are written as one block
 // at the first kept place, so that no value lands beside another vertex.
-// readByMapper: the record's object was read by its mapper.
+// readByMapper: the record's object was read by its mapper; ownerWritten as
+// for placesOf.
 OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
                    const Modelled& modelled, const char* type, const std::string& handle,
-                   const std::string& owner, bool readByMapper)
+                   const std::string& owner, bool readByMapper, bool ownerWritten)
 {
-  const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty(), readByMapper);
+  const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty(), readByMapper, ownerWritten);
+  // The subclasses of the groups a mapper never read (from the first of code
+  // 1000 or more on, written as read) are none of the object's.
+  const auto high = std::find_if(kept.begin(), kept.end(), [](const OdDxfGroup& group) { return group.code >= 1000; });
+  const std::size_t keptEnd = readByMapper ? std::size_t(high - kept.begin()) : kept.size();
   std::vector<std::vector<int>> keptCodes, presentCodes;
   const std::vector<int> keptRuns =
-    runsOf(kept, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
-  const std::vector<int> presentRuns =
-    runsOf(present, [&](std::size_t i) { return isModelled(modelled, present[i].code); }, presentCodes);
+    runsOf(kept, keptEnd, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
+  const std::vector<int> presentRuns = runsOf(
+    present, present.size(), [&](std::size_t i) { return isModelled(modelled, present[i].code); }, presentCodes);
   // Codes in the same order overall put each value in its own place.
   const auto flat = [](const std::vector<std::vector<int>>& runs) {
     std::vector<int> all;
@@ -200,7 +210,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   // Whether each run's codes differ from those of the present run of its
   // subclass, decided once per run.
   // Present groups without markers (R12) take their places by code alone.
-  const std::vector<int> presentRunOf = matchingRuns(kept, present);
+  const std::vector<int> presentRunOf = matchingRuns(kept, keptEnd, present);
   std::vector<bool> runReordered(keptCodes.size(), false);
   for (std::size_t r = 0; r < keptCodes.size() && !sameOrder && presentCodes.size() > 1; ++r)
     runReordered[r] = presentRunOf[r] < 0 || keptCodes[r] != presentCodes[std::size_t(presentRunOf[r])];
@@ -208,42 +218,54 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   OdDxfGroups out;
   out.reserve(kept.size() + 4);
   // A code two subclasses use (a layout's 1 and 70) takes the present group
-  // of the same subclass; one of a subclass the kept record lacks takes any.
-  std::unordered_set<std::string_view> keptMarkers;
-  for (const OdDxfGroup& group : kept)
-    if (group.code == 100)
-      keptMarkers.insert(group.value);
+  // of the same subclass, else one of a subclass the kept record lacks; one
+  // under no marker or a marker the object has not (mangled) takes the first
+  // of its code in any subclass.
+  std::unordered_set<std::string_view> keptMarkers, presentMarkers;
+  for (std::size_t i = 0; i < keptEnd; ++i)
+    if (kept[i].code == 100)
+      keptMarkers.insert(kept[i].value);
   // The present modelled groups by run, and by slot: those of a kept
-  // subclass under its marker, the others under none, each in order.
+  // subclass under its marker, the others under none, and all, each in order.
   std::vector<std::vector<std::size_t>> byRun(presentCodes.size());
   // Where each present run's marker is.
   std::vector<std::size_t> presentMarkerAt(presentCodes.size(), 0);
   std::map<std::pair<int, std::string_view>, PresentQueue> bySubclass;
-  std::map<int, PresentQueue> byAnySubclass;
+  std::map<int, PresentQueue> byAnySubclass, byAll;
   const std::string* pMarker = nullptr;
   for (std::size_t i = 0; i < present.size(); ++i)
   {
     pMarker = present[i].code == 100 ? &present[i].value : pMarker;
     if (present[i].code == 100)
+    {
       presentMarkerAt[std::size_t(presentRuns[i])] = i;
+      presentMarkers.insert(present[i].value);
+    }
     if (presentRuns[i] >= 0 && isModelled(modelled, present[i].code))
       byRun[std::size_t(presentRuns[i])].push_back(i);
     const int slot = slotOf(present[i].code);
+    byAll[slot].indices.push_back(i);
     if (pMarker && keptMarkers.count(*pMarker))
       bySubclass[{slot, *pMarker}].indices.push_back(i);
     else
       byAnySubclass[slot].indices.push_back(i);
   }
+  const auto nextOf = [&](auto& queues, const auto& key) {
+    const auto queue = queues.find(key);
+    return queue == queues.end() ? present.size() : queue->second.next(taken);
+  };
   const std::string* pKeptMarker = nullptr;
   const auto takePresent = [&](int code) -> const OdDxfGroup* {
-    const auto any = byAnySubclass.find(slotOf(code));
-    std::size_t first = any == byAnySubclass.end() ? present.size() : any->second.next(taken);
-    if (pKeptMarker)
+    const int slot = slotOf(code);
+    std::size_t first = present.size();
+    if (pKeptMarker && presentMarkers.count(*pKeptMarker))
     {
-      const auto same = bySubclass.find({slotOf(code), *pKeptMarker});
-      if (same != bySubclass.end())
-        first = std::min(first, same->second.next(taken));
+      first = nextOf(bySubclass, std::make_pair(slot, std::string_view(*pKeptMarker)));
+      if (first == present.size())
+        first = nextOf(byAnySubclass, slot);
     }
+    else
+      first = nextOf(byAll, slot);
     if (first == present.size())
       return nullptr;
     taken[first] = true;
@@ -275,6 +297,9 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
         if (!runKept[std::size_t(run)] && run != markedRun && run > 0)
           out.push_back(present[std::size_t(presentMarkerAt[std::size_t(run)])]);
         markedRun = run;
+        // Written once: a kept place after a stray group of code 1000 or
+        // more (a table head, a dictionary) does not repeat it.
+        taken[i] = true;
         out.push_back(present[i]);
       }
     flushed = true;
@@ -355,6 +380,9 @@ private:
   // that handle: such a record is written with a handle of its own. A kept
   // record without a handle of an object with one gets the object's.
   void giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle);
+  // A kept entity record without an owner is read into the space its 67
+  // names: one of the other space is written with its owner.
+  void giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const;
   // What replaces the owner of a kept record: nothing where it names an
   // object, else the object's owner.
   std::string ownerText(const OdDbObject& object, const OdDxfGroups& kept) const;
@@ -555,10 +583,25 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   // R12 records keep an owner they named, unless it is missing.
   const bool ownerAsRead = !m_format.hasSubclasses() && namesObject(kept->second);
   OdDxfGroups groups =
-    merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner, readByMapper);
+    merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner, readByMapper,
+           m_format.hasSubclasses());
   odDbDxfReplaceExtras(object, groups, m_format);
   giveHandleIfOneLeads(groups, handle);
+  giveOwnerIfSpaceDiffers(object, groups);
   put(groups);
+}
+
+void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const
+{
+  const OdDbObjectId owner = object.ownerId();
+  if (!m_format.hasSubclasses() || !isSpace(owner) || odDbDxfOwnerAt(groups) < groups.size())
+    return;
+  const auto paper = std::find_if(groups.begin(), groups.end(), [](const OdDxfGroup& group) {
+    return group.code == 67 && odDbDxfToHandle(group.value) == 1;
+  });
+  const bool inPaper = owner == m_db.getPaperSpaceId();
+  if (inPaper != (paper != groups.end()))
+    groups.insert(groups.begin() + std::ptrdiff_t(odDbDxfHeadExtrasAt(groups)), {330, handleText(owner)});
 }
 
 void OdDbDxfWriter::giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle)
@@ -632,11 +675,13 @@ void OdDbDxfWriter::putProxy(const OdDbObject& object, const OdDxfGroups& groups
   // The groups as read, but for a handle a lenient read had to change and
   // an owner it could not find.
   const std::string handle = ownHandle(object);
-  OdDxfGroups written = merged(groups, {}, {}, nullptr, handle, ownerText(object, groups), false);
+  OdDxfGroups written =
+    merged(groups, {}, {}, nullptr, handle, ownerText(object, groups), false, m_format.hasSubclasses());
   if (m_transcode)
     transcode(written);
   odDbDxfReplaceExtras(object, written, m_format);
   giveHandleIfOneLeads(written, handle);
+  giveOwnerIfSpaceDiffers(object, written);
   put(written);
 }
 
@@ -791,8 +836,13 @@ void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
   present.push_back({70, std::to_string(count)});
   const auto kept = m_keep.originals.find(static_cast<OdDbStub*>(tableId));
   if (kept != m_keep.originals.end())
-    put(merged(kept->second, present, Modelled{{70}}, "TABLE", m_handles ? odDbDxfHandle(tableId.getHandle()) : "", "",
-               false));
+  {
+    // A kept head without a handle gets the table's, which its records name.
+    const std::string handle = m_handles ? odDbDxfHandle(tableId.getHandle()) : "";
+    OdDxfGroups head = merged(kept->second, present, Modelled{{70}}, "TABLE", handle, "", false, m_format.hasSubclasses());
+    giveHandleIfOneLeads(head, handle);
+    put(head);
+  }
   else
   {
     put(0, "TABLE");

@@ -315,6 +315,24 @@ TEST(DxfRecover, ADrawingMadeHereHasHandlesInR12)
   EXPECT_TRUE(use.handling);
 }
 
+// An R12 file with handles and a BLOCK_RECORD table of its own, which is
+// written back: the block record of the paper space it lacks is written
+// there with a handle too, the same from save to save.
+TEST(DxfRecover, AMadeBlockRecordInAnR12BlockRecordTableHasAHandle)
+{
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n"
+    "0\nTABLE\n2\nBLOCK_RECORD\n5\n1\n70\n1\n0\nBLOCK_RECORD\n5\n1F\n2\n*Model_Space\n0\nENDTAB\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n30\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDSEC\n"
+    "0\nEOF\n";
+  const std::string written = odDbWriteDxf(*DxfTest::load(text), OdDb::vAC09);
+  EXPECT_NE(DxfTest::sectionText(written, "TABLES").find("*Paper_Space"), std::string::npos);
+  const HandleUse use = handleUseOf(written);
+  EXPECT_EQ(use.withHandle, use.records);
+  EXPECT_GT(use.seed, use.highest);
+  EXPECT_EQ(odDbWriteDxf(*DxfTest::load(written), OdDb::vAC09), written);
+}
+
 // The DXF fuzz target's rules (fuzz/SdkDxfReaderFuzz.cpp) on its checked-in
 // seeds, the damaged and commented drawings among them: what a strict read
 // takes a lenient one takes into the same drawing, and what a lenient read

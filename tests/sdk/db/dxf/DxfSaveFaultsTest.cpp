@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@
 #include "db/entities/DbSpline.h"
 #include "db/entities/DbText.h"
 #include "db/entities/DbViewport.h"
+#include "db/objects/DbDictionary.h"
+#include "db/objects/DbLayout.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/tables/DbDimStyleTableRecord.h"
 #include "db/tables/DbLinetypeTableRecord.h"
@@ -437,4 +440,142 @@ TEST(DxfSaveFaults, EveryFuzzSeedSavesToAFixedPoint)
     SCOPED_TRACE(name.toStdString());
     expectStableSave(*pDb);
   }
+}
+
+// A layout's plot settings and the layout itself both have a name 1 and
+// flags 70. Where the subclass markers that tell them apart are missing (R12
+// writes none) or mangled, the first of each code is the plot settings' and
+// the second the layout's, read and written so from save to save; the
+// layout's block record 330 in R12 is no owner (D-427).
+TEST(DxfSaveFaults, ALayoutWithoutItsMarkersKeepsBothNamesAndFlags_D427)
+{
+  struct Case
+  {
+    const char* label;
+    const char* version;
+    const char* layout;
+  };
+  const Case cases[] = {
+    {"R12, no markers", "AC1009", "0\nLAYOUT\n5\n2C\n1\nSetup\n70\n16\n1\nSheet\n70\n1\n71\n2\n330\n0\n"},
+    {"R12, a mangled settings marker", "AC1009",
+     "0\nLAYOUT\n5\n2C\n330\n0\n100\nAcDbPlotSettinR\n1\nSetup\n70\n16\n1\nSheet\n70\n1\n71\n2\n"},
+    {"R2000, both markers mangled", "AC1015",
+     "0\nLAYOUT\n5\n2C\n330\nD\n100\nAcDbPlotSettinR\n1\nSetup\n70\n16\n100\nAcDbLayouX\n1\nSheet\n"
+     "70\n1\n71\n2\n"},
+    {"R2000, no markers", "AC1015", "0\nLAYOUT\n5\n2C\n330\nD\n1\nSetup\n70\n16\n1\nSheet\n70\n1\n71\n2\n"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.label);
+    const std::string text = std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n") + c.version +
+                             "\n0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n330\n0\n3\nACAD_LAYOUT\n"
+                             "350\nD\n0\nDICTIONARY\n5\nD\n330\nC\n3\nSheet\n350\n2C\n" +
+                             c.layout + "0\nENDSEC\n0\nEOF\n";
+    const OdDbDatabasePtr pDb = odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+    const std::string first = expectStableSave(*pDb);
+    for (const OdDbDatabasePtr& pRead : {pDb, load(first)})
+    {
+      const OdDbDictionaryPtr pLayouts = pRead->getLayoutDictionaryId().safeOpenObject();
+      const OdDbLayoutPtr pLayout = pLayouts->getAt(L"Sheet").safeOpenObject();
+      EXPECT_EQ(std::wstring(pLayout->getPlotSettingsName().c_str()), L"Setup");
+      EXPECT_EQ(pLayout->plotFlags(), 16);
+      EXPECT_EQ(std::wstring(pLayout->getLayoutName().c_str()), L"Sheet");
+      EXPECT_EQ(pLayout->getTabOrder(), 2);
+    }
+  }
+}
+
+// A table head without a handle is kept, and its records, whose owner the
+// file does not have, are written naming the table: the head is written with
+// the table's handle, so that the save loads strictly (one scheme of
+// handles, D-404).
+TEST(DxfSaveFaults, ATableHeadWithoutAHandleGetsTheOneItsRecordsName)
+{
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n"
+    "0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n5\n10\n330\n2\n100\nAcDbSymbolTableRecord\n"
+    "100\nAcDbLayerTableRecord\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+  const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
+  // The record of each 0 group by its groups' codes.
+  std::vector<std::map<int, std::string>> records;
+  for (const Group& group : groupsOf(first))
+  {
+    if (group.code == 0)
+      records.emplace_back();
+    if (!records.empty())
+      records.back().emplace(group.code, group.value);
+  }
+  std::string tableHandle, layerOwner;
+  for (const std::map<int, std::string>& record : records)
+    if (record.at(0) == "TABLE" && record.count(2) && record.at(2) == "LAYER" && record.count(5))
+      tableHandle = record.at(5);
+    else if (record.at(0) == "LAYER" && record.count(330))
+      layerOwner = record.at(330);
+  EXPECT_FALSE(tableHandle.empty());
+  EXPECT_EQ(layerOwner, tableHandle);
+}
+
+// A mapper reads a record's groups before the first of code 1000 or more;
+// those after it are written as read, and their subclass markers are none of
+// the object's: the layer the object writes stays where the first save put
+// it, not moved to the marker of the same name after the 1030.
+TEST(DxfSaveFaults, MarkersAfterTheMappedGroupsAreNoneOfTheObjects)
+{
+  const std::string text =
+    drawingOf("0\nINSERT\n5\n2B\n1030\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n1\n20\n2\n30\n0\n");
+  const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
+  EXPECT_NE(first.find("1030\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n"), std::string::npos);
+}
+
+// The modelled sections are written in their usual order whatever order the
+// file gives them, an empty one too: an empty BLOCKS after the ENTITIES
+// stayed there on the first save, and the blocks written into it moved it
+// before the ENTITIES on the second.
+TEST(DxfSaveFaults, AnEmptySectionTakesItsPlaceOnTheFirstSave)
+{
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + kLine +
+    "0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nENDSEC\n0\nEOF\n";
+  const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
+  EXPECT_LT(first.find("BLOCKS"), first.find("ENTITIES"));
+}
+
+// A group under a marker the object does not write (a mangled AcDbLine)
+// takes the object's group of its code from any subclass: the layer the
+// first save wrote under that marker stays there on the second.
+TEST(DxfSaveFaults, AGroupUnderAMangledMarkerKeepsItsPlace)
+{
+  const std::string text =
+    drawingOf("0\nLINE\n5\n2B\n100\nAcDbEntity\n100\nAcDbLinX\n10\n1\n20\n2\n30\n0\n");
+  const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
+  const OdDbLinePtr pLine = OdDbLine::cast(firstEntity(*load(first)));
+  ASSERT_FALSE(pLine.isNull());
+  EXPECT_EQ(pLine->startPoint(), OdGePoint3d(1, 2, 0));
+}
+
+// The count 70 of a table head whose groups a stray 1000 splits is written
+// once, before the 1000, not again at the kept 70 after it (which the
+// second save then dropped).
+TEST(DxfSaveFaults, ATableCountIsWrittenOnceBesideAStrayHighGroup)
+{
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n"
+    "0\nTABLE\n2\nLAYER\n5\n2\n330\n0\n1000\nAcDbSymbolTable\n70\n1\n0\nLAYER\n5\n10\n330\n2\n"
+    "100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nENDTAB\n"
+    "0\nENDSEC\n0\nEOF\n";
+  const std::string first = expectStableSave(*odDbReadDxf(text.data(), text.size(), [](const OdString&) {}));
+  // The 70 groups of the first TABLE record, the LAYER table's head.
+  int counts = 0;
+  bool inHead = false, headSeen = false;
+  for (const Group& group : groupsOf(first))
+  {
+    if (group.code == 0)
+    {
+      inHead = !headSeen && group.value == "TABLE";
+      headSeen = headSeen || inHead;
+    }
+    else if (inHead && group.code == 70)
+      ++counts;
+  }
+  EXPECT_EQ(counts, 1);
 }
