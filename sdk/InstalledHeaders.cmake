@@ -124,6 +124,7 @@ set(SDK_INSTALLED_HEADERS
   db/objects/DbUnderlayDefinition.h
   db/objects/DbVisualStyle.h
   db/objects/DbXrecord.h
+  db/select/DbSelectionSet.h
   db/tables/DbBlockTableRecord.h
   db/tables/DbDimStyleTableRecord.h
   db/tables/DbLayerTableRecord.h
