@@ -242,6 +242,7 @@ set(SDK_INSTALLED_HEADERS
   gi/GiClipBoundary.h
   gi/GiContext.h
   gi/GiDrawable.h
+  gi/GiDrawableOverrule.h
   gi/GiDrawableImpl.h
   gi/GiDrawableTraits.h
   gi/GiGeometry.h
@@ -279,6 +280,7 @@ set(SDK_INSTALLED_HEADERS
   root/RxModule.h
   root/RxObject.h
   root/RxObjectMap.h
+  root/RxOverrule.h
   root/RxSystemServices.h
   root/RxThreadPoolService.h
   root/SharedPtr.h
