@@ -1,32 +1,19 @@
 #include "db/entities/DbSolid.h"
 
-#include "db/core/DbFinitePrivate.h"
+#include "db/entities/DbCornersPrivate.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 
 ODDB_DEFINE_MEMBERS(OdDbSolid, OdDbEntity, L"SOLID")
 
-namespace
-{
-constexpr OdUInt16 kCorners = 4;
-} // namespace
-
 OdResult OdDbSolid::getPointAt(OdUInt16 index, OdGePoint3d& point) const
 {
-  if (index >= kCorners)
-    return eInvalidIndex;
-  point = m_corners[index];
-  return eOk;
+  return odDbGetCorner(m_corners, index, point);
 }
 
 OdResult OdDbSolid::setPointAt(OdUInt16 index, const OdGePoint3d& point)
 {
-  if (!odDbAllFinite(point))
-    return eInvalidInput;
-  if (index >= kCorners)
-    return eInvalidIndex;
-  m_corners[index] = point;
-  return eOk;
+  return odDbSetCorner(m_corners, index, point);
 }
 
 void OdDbSolid::setThickness(double thickness)

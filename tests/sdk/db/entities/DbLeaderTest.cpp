@@ -13,6 +13,7 @@
 #include "db/filer/ResBuf.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
+#include "support/ModelSpaceEntities.h"
 #include "support/OracleTable.h"
 
 namespace
@@ -21,12 +22,7 @@ const char kFixture[] = "leaders_r2000.dxf";
 
 std::vector<OdDbLeaderPtr> leadersOf(OdDbDatabase* pDb)
 {
-  std::vector<OdDbLeaderPtr> leaders;
-  for (OdDbObjectIteratorPtr pIter = DbTest::modelSpace(pDb, OdDb::kForRead)->newIterator(); !pIter->done();
-       pIter->step())
-    if (const OdDbLeaderPtr pLeader = OdDbLeader::cast(pIter->entity().get()))
-      leaders.push_back(pLeader);
-  return leaders;
+  return modelSpaceEntitiesOf<OdDbLeader>(*pDb);
 }
 
 TEST(DbLeader, LoadAsEzdxfReadsThem)

@@ -14,6 +14,7 @@
 #include "ge/GePlane.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
+#include "support/ModelSpaceEntities.h"
 #include "support/OracleTable.h"
 
 namespace
@@ -22,12 +23,7 @@ const char kFixture[] = "solids2d_r2000.dxf";
 
 std::vector<OdDbSolidPtr> solidsOf(OdDbDatabase* pDb)
 {
-  std::vector<OdDbSolidPtr> solids;
-  for (OdDbObjectIteratorPtr pIter = DbTest::modelSpace(pDb, OdDb::kForRead)->newIterator(); !pIter->done();
-       pIter->step())
-    if (const OdDbSolidPtr pSolid = OdDbSolid::cast(pIter->entity().get()))
-      solids.push_back(pSolid);
-  return solids;
+  return modelSpaceEntitiesOf<OdDbSolid>(*pDb);
 }
 
 OdGePoint3d cornerOf(const OdDbSolid& solid, OdUInt16 index)
