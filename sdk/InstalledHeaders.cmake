@@ -124,6 +124,7 @@ set(SDK_INSTALLED_HEADERS
   db/objects/DbUnderlayDefinition.h
   db/objects/DbVisualStyle.h
   db/objects/DbXrecord.h
+  db/select/DbSelectionSet.h
   db/tables/DbBlockTableRecord.h
   db/tables/DbDimStyleTableRecord.h
   db/tables/DbLayerTableRecord.h
@@ -241,6 +242,7 @@ set(SDK_INSTALLED_HEADERS
   gi/GiClipBoundary.h
   gi/GiContext.h
   gi/GiDrawable.h
+  gi/GiDrawableOverrule.h
   gi/GiDrawableImpl.h
   gi/GiDrawableTraits.h
   gi/GiDummyViewport.h
@@ -279,6 +281,7 @@ set(SDK_INSTALLED_HEADERS
   root/RxModule.h
   root/RxObject.h
   root/RxObjectMap.h
+  root/RxOverrule.h
   root/RxSystemServices.h
   root/RxThreadPoolService.h
   root/SharedPtr.h

@@ -1,11 +1,13 @@
 #include "gi/GiBaseVectorizer.h"
 
+#include "gi/GiDrawableOverrule.h"
+
 void OdGiBaseVectorizer::draw(const OdGiDrawable* pDrawable)
 {
   if (!pDrawable)
     return;
   clear();
-  doDraw(pDrawable->setAttributes(&subEntityTraits()), pDrawable);
+  doDraw(OdGiDrawableOverrule::drawableSetAttributes(pDrawable, &subEntityTraits()), pDrawable);
   for (const OdGiRecordedPrimitive& primitive : primitives())
     processPrimitive(primitive);
   clear();
@@ -13,7 +15,7 @@ void OdGiBaseVectorizer::draw(const OdGiDrawable* pDrawable)
 
 bool OdGiBaseVectorizer::doDraw(OdUInt32, const OdGiDrawable* pDrawable)
 {
-  return pDrawable->worldDraw(this);
+  return OdGiDrawableOverrule::drawableWorldDraw(pDrawable, this);
 }
 
 void OdGiBaseVectorizer::processPrimitive(const OdGiRecordedPrimitive&) {}

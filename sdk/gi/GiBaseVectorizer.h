@@ -1,5 +1,5 @@
 // A vectorizer without a device: draw lets the drawable set its attributes
-// and draw itself into this world draw, then hands each primitive, with the
+// and draw itself into this world draw, through its overrules (D-544), then hands each primitive, with the
 // traits and the model transform it was drawn under, to processPrimitive
 // (D-484).
 #pragma once

@@ -40,6 +40,8 @@ const char* odResultDescription(OdResult res)
   case eContainerNotEmpty: return "Container is not empty";
   case eIsWriteProtected: return "Is write protected";
   case eInvalidResBuf: return "Invalid result buffer";
+  case eWrongDatabase: return "Wrong database";
+  case eNotAnEntity: return "Not an entity";
   }
   return "";
 }

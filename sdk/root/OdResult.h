@@ -39,7 +39,9 @@ enum OdResult
   eNoDatabase = 1010,
   eContainerNotEmpty = 1011,
   eIsWriteProtected = 1012,
-  eInvalidResBuf = 1013
+  eInvalidResBuf = 1013,
+  eWrongDatabase = 1014,
+  eNotAnEntity = 1015
 };
 
 // The SDK's description of a result code ("" for codes it does not know).

@@ -20,3 +20,14 @@ inline std::vector<OdDbEntityPtr> modelSpaceEntities(OdDbDatabase& db)
   }
   return entities;
 }
+
+// Those of the kind T, in file order.
+template <class T>
+std::vector<OdSmartPtr<T>> modelSpaceEntitiesOf(OdDbDatabase& db)
+{
+  std::vector<OdSmartPtr<T>> found;
+  for (const OdDbEntityPtr& pEntity : modelSpaceEntities(db))
+    if (OdSmartPtr<T> pKind = T::cast(pEntity.get()); !pKind.isNull())
+      found.push_back(pKind);
+  return found;
+}

@@ -1,4 +1,4 @@
-// The DXF mappers of regions, 3D solids and 3D faces. A region's or a solid's body is Open
+// The DXF mappers of regions, 3D solids, 3D faces and 2D solids. A region's or a solid's body is Open
 // CASCADE's BRep text in groups 1 (a line) and 3 (the rest of a line longer
 // than a group holds) behind a marker line (D-22, D-193).
 #include <sstream>
@@ -9,6 +9,7 @@
 #include "db/entities/Db3dSolid.h"
 #include "db/entities/DbFace.h"
 #include "db/entities/DbRegion.h"
+#include "db/entities/DbSolid.h"
 
 using namespace OdDbDxfParts;
 
@@ -108,6 +109,50 @@ void writeFace(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& fo
   if (hidden != 0)
     put(groups, 70, std::to_string(hidden));
 }
+
+// A 2D solid's corners are in the plane of its normal (its OCS); a file
+// without the fourth corner makes a triangle.
+void readSolid2d(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbSolid& solid = static_cast<OdDbSolid&>(object);
+  Triple corners[4], normal;
+  normal.v[2] = 1.0;
+  bool fourthGiven = false;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(solid, group, format) || normal.take(group, 210))
+      continue;
+    if (group.code == 39)
+      solid.setThickness(odDbDxfToDouble(group));
+    for (int i = 0; i < 4; ++i)
+      if (corners[i].take(group, 10 + i))
+        fourthGiven = fourthGiven || i == 3;
+  }
+  if (!fourthGiven)
+    corners[3] = corners[2];
+  solid.setNormal(unitOf(normal, format, 210));
+  for (OdUInt16 i = 0; i < 4; ++i)
+    solid.setPointAt(i, worldPointOfOcs(solid.normal(), corners[i].point()));
+}
+
+void writeSolid2d(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbSolid& solid = static_cast<const OdDbSolid&>(object);
+  writeEntityPart(solid, groups, format);
+  putMarker(groups, format, "AcDbTrace");
+  for (OdUInt16 i = 0; i < 4; ++i)
+  {
+    OdGePoint3d corner;
+    solid.getPointAt(i, corner);
+    corner = ocsPointOfWorld(solid.normal(), corner);
+    putPoint(groups, format, 10 + i, corner.x, corner.y, corner.z);
+  }
+  if (solid.thickness() != 0.0)
+    putNumber(groups, format, 39, solid.thickness());
+  const OdGeVector3d normal = solid.normal();
+  if (!isZAxis(normal))
+    putPoint(groups, format, 210, normal.x, normal.y, normal.z);
+}
 } // namespace
 
 template <class T>
@@ -184,6 +229,8 @@ const OdDbDxfMapper kBodyMappers[] = {
   {"3DSOLID", &OdDb3dSolid::desc, true, {8, 62, 70, 1, 3}, &OdDbRegionDxf::readSolid, &OdDbRegionDxf::writeSolid},
   {"3DFACE", &OdDbFace::desc, true, {8, 62, 10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 70}, &readFace,
    &writeFace},
+  {"SOLID", &OdDbSolid::desc, true, {8, 62, 10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 39, 210, 220, 230},
+   &readSolid2d, &writeSolid2d},
 };
 } // namespace
 

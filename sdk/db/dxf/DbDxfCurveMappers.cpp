@@ -1,10 +1,12 @@
-// The DXF mappers of rays, xlines, splines and polylines.
+// The DXF mappers of rays, xlines, leaders, splines and polylines.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/Db3dPolyline.h"
 #include "db/dxf/DbDxfMapperParts.h"
+#include "db/entities/DbLeader.h"
 #include "db/entities/DbPolyline.h"
 #include "db/entities/DbRay.h"
 #include "db/entities/DbSpline.h"
@@ -58,6 +60,48 @@ void writeUnbounded(const OdDbObject& object, Groups& groups, const OdDbDxfForma
   const OdGeVector3d direction = line.unitDir();
   putPoint(groups, format, 10, base.x, base.y, base.z);
   putPoint(groups, format, 11, direction.x, direction.y, direction.z);
+}
+
+// The vertices in world coordinates, each 10 starting one; 71 0 for no
+// arrowhead, 72 1 for a splined path, as files write them only then. The
+// count 76 follows from the vertices.
+void readLeader(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbLeader& leader = static_cast<OdDbLeader&>(object);
+  std::vector<Triple> vertices;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(leader, group, format))
+      continue;
+    if (group.code == 10)
+      vertices.emplace_back();
+    if (!vertices.empty() && vertices.back().take(group, 10))
+      continue;
+    if (group.code == 71)
+      odDbDxfToInt(group) == 0 ? leader.disableArrowHead() : leader.enableArrowHead();
+    else if (group.code == 72)
+      leader.setSplined(odDbDxfToInt(group) == 1);
+  }
+  for (const Triple& vertex : vertices)
+    if (!leader.appendVertex(vertex.point()))
+      throw OdError(eDxfSyntax, L"DXF: a leader vertex that is not finite");
+}
+
+void writeLeader(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbLeader& leader = static_cast<const OdDbLeader&>(object);
+  writeEntityPart(leader, groups, format);
+  putMarker(groups, format, "AcDbLeader");
+  if (!leader.hasArrowHead())
+    put(groups, 71, "0");
+  if (leader.isSplined())
+    put(groups, 72, "1");
+  put(groups, 76, std::to_string(leader.numVertices()));
+  for (int i = 0; i < leader.numVertices(); ++i)
+  {
+    const OdGePoint3d p = leader.vertexAt(i);
+    putPoint(groups, format, 10, p.x, p.y, p.z);
+  }
 }
 
 constexpr char kRayMarker[] = "AcDbRay";
@@ -529,6 +573,7 @@ const OdDbDxfMapper kCurveMappers[] = {
    &writeUnbounded<OdDbRay, kRayMarker>},
   {"XLINE", &OdDbXline::desc, true, {8, 62, 10, 20, 30, 11, 21, 31}, &readUnbounded<OdDbXline>,
    &writeUnbounded<OdDbXline, kXlineMarker>},
+  {"LEADER", &OdDbLeader::desc, true, {8, 62, 71, 72, 76, 10, 20, 30}, &readLeader, &writeLeader},
   {"LWPOLYLINE", &OdDbPolyline::desc, true, {8, 62, 90, 70, 43, 38, 39, 10, 20, 40, 41, 42, 210, 220, 230},
    &OdDbCurveDxf::readLwPolyline, &OdDbCurveDxf::writeLwPolyline},
   {"SPLINE", &OdDbSpline::desc, true, {8, 62, 210, 220, 230, 70, 71, 72, 73, 74, 42, 43, 44, 12, 22, 32, 13, 23, 33,

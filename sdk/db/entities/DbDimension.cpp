@@ -47,6 +47,16 @@ OdDbBlockTableRecordPtr OdDbDimension::dimBlock(OdDb::OpenMode openMode) const
   return OdDbBlockTableRecord::cast(m_blockId.openObject(openMode));
 }
 
+void OdDbDimension::setDimBlockPosition(const OdGePoint3d& position)
+{
+  m_blockPosition = odDbFinite(position);
+}
+
+OdGeMatrix3d OdDbDimension::dimBlockTransform() const
+{
+  return OdGeMatrix3d::translation(m_blockPosition - OdGePoint3d::kOrigin);
+}
+
 void OdDbDimension::recomputeDimBlock(bool /*forceUpdate*/)
 {
   OdDbDatabase* pDb = database();

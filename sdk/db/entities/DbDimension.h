@@ -7,6 +7,7 @@
 
 #include "SdkExport.h"
 #include "db/entities/DbEntity.h"
+#include "ge/GeMatrix3d.h"
 #include "ge/GePoint3d.h"
 
 class OdDbBlockTableRecord;
@@ -24,6 +25,12 @@ public:
   // block "*D<n>"; a block it has is kept as it is. Gaps of breaks are not
   // drawn. Outside a database nothing happens.
   void recomputeDimBlock(bool forceUpdate = true);
+  // D-545: the block draws in world coordinates, placed at its position:
+  // the transform from block to world is the translation to it, the
+  // identity until a position is set.
+  OdGePoint3d dimBlockPosition() const { return m_blockPosition; }
+  void setDimBlockPosition(const OdGePoint3d& position);
+  OdGeMatrix3d dimBlockTransform() const;
 
   OdDbObjectId dimensionStyle() const;
   void setDimensionStyle(const OdDbObjectId& styleId);
@@ -59,6 +66,7 @@ private:
   bool m_constraintDynamic = false;
   bool m_constraintObject = false;
   OdGePoint3d m_dimLinePoint;
+  OdGePoint3d m_blockPosition;
 };
 
 typedef OdSmartPtr<OdDbDimension> OdDbDimensionPtr;

@@ -2,38 +2,25 @@
 
 #include <cmath>
 
-#include "db/core/DbFinitePrivate.h"
+#include "db/entities/DbCornersPrivate.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 
 ODDB_DEFINE_MEMBERS(OdDbFace, OdDbEntity, L"3DFACE")
 
-namespace
-{
-constexpr OdUInt16 kCorners = 4;
-} // namespace
-
 OdResult OdDbFace::getVertexAt(OdUInt16 index, OdGePoint3d& point) const
 {
-  if (index >= kCorners)
-    return eInvalidIndex;
-  point = m_corners[index];
-  return eOk;
+  return odDbGetCorner(m_corners, index, point);
 }
 
 OdResult OdDbFace::setVertexAt(OdUInt16 index, const OdGePoint3d& point)
 {
-  if (!odDbAllFinite(point))
-    return eInvalidInput;
-  if (index >= kCorners)
-    return eInvalidIndex;
-  m_corners[index] = point;
-  return eOk;
+  return odDbSetCorner(m_corners, index, point);
 }
 
 OdResult OdDbFace::isEdgeVisibleAt(OdUInt16 index, bool& visible) const
 {
-  if (index >= kCorners)
+  if (index >= kOdDbCorners)
     return eInvalidIndex;
   visible = (m_hiddenEdges & (1u << index)) == 0;
   return eOk;
@@ -41,7 +28,7 @@ OdResult OdDbFace::isEdgeVisibleAt(OdUInt16 index, bool& visible) const
 
 OdResult OdDbFace::makeEdgeVisibleAt(OdUInt16 index)
 {
-  if (index >= kCorners)
+  if (index >= kOdDbCorners)
     return eInvalidIndex;
   m_hiddenEdges = OdUInt16(m_hiddenEdges & ~(1u << index));
   return eOk;
@@ -49,7 +36,7 @@ OdResult OdDbFace::makeEdgeVisibleAt(OdUInt16 index)
 
 OdResult OdDbFace::makeEdgeInvisibleAt(OdUInt16 index)
 {
-  if (index >= kCorners)
+  if (index >= kOdDbCorners)
     return eInvalidIndex;
   m_hiddenEdges = OdUInt16(m_hiddenEdges | (1u << index));
   return eOk;

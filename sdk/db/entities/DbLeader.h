@@ -1,5 +1,6 @@
-// A leader: a chain of straight pieces through its vertices (the splined
-// form and the arrowhead are not modelled). Parameter k is vertex k.
+// A leader: a chain of pieces through its vertices, with an arrowhead at
+// vertex 0 unless disabled. Parameter k is vertex k; a splined leader keeps
+// the straight chain as its curve (D-541).
 #pragma once
 #include "SdkExport.h"
 #include "db/entities/DbCurve.h"
@@ -18,6 +19,18 @@ public:
   // only the flag is kept, the geometry stays the straight chain.
   bool isSplined() const { return m_splined; }
   void setSplined(bool splined) { m_splined = splined; }
+  void setToSplineLeader() { m_splined = true; }
+  void setToStraightLeader() { m_splined = false; }
+  // An arrowhead until disabled (DXF 71).
+  bool hasArrowHead() const { return m_arrowHead; }
+  void enableArrowHead() { m_arrowHead = true; }
+  void disableArrowHead() { m_arrowHead = false; }
+  // D-542: the arrowhead size is the leader's DIMASZ override, kept where
+  // files keep it (the "ACAD" extended data "DSTYLE"), else 0.18.
+  static constexpr double kDefaultDimasz = 0.18;
+  double dimasz() const;
+  // A negative size or one that is not finite throws eInvalidInput.
+  void setDimasz(double size);
 
   bool isClosed() const override;
   // 0; eInvalidInput without vertices.
@@ -37,6 +50,7 @@ private:
 
   OdGePoint3dArray m_vertices;
   bool m_splined = false;
+  bool m_arrowHead = true;
 };
 
 typedef OdSmartPtr<OdDbLeader> OdDbLeaderPtr;

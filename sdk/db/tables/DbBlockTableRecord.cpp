@@ -44,7 +44,7 @@ int OdDbBlockTableRecord::viewportCount() const
   return count;
 }
 
-OdDbObjectIteratorPtr OdDbBlockTableRecord::newIterator(bool atBeginning, bool skipErased) const
+OdDbObjectIteratorPtr OdDbBlockTableRecord::newIterator(bool atBeginning, bool skipErased, bool) const
 {
   return odDbNewIdIterator<OdDbObjectIterator>(atBeginning, skipErased, m_entities);
 }

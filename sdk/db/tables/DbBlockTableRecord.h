@@ -48,7 +48,9 @@ public:
   // block outside a database and eAlreadyInDb for a resident entity. A
   // viewport appended to a layout's block gets the next number.
   OdDbObjectId appendOdDbEntity(OdDbEntity* pEntity);
-  OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
+  // D-545: sorted or not, the entities come in the order they were
+  // appended; the stand-in keeps no draw order of its own.
+  OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true, bool sorted = false) const;
 
   // The base point: the block coordinates a reference places at its
   // position (DXF BLOCK 10).
