@@ -397,9 +397,9 @@ private:
   unsigned long long m_changes = 0;
   unsigned long long m_seenChanges = 0;
   bool m_stopping = false;
-  // Whether a thread receives, and how many stand by to.
+  // Whether a thread receives, and how many wait to.
   bool m_receiving = false;
-  int m_standing = 0;
+  int m_waiting = 0;
   std::condition_variable m_receivingFree;
   std::thread m_threads[2];
 };
@@ -432,9 +432,9 @@ void CWyIPCListener::Serve()
   std::unique_lock<std::mutex> lock(m_mutex);
   for (;;)
   {
-    ++m_standing;
+    ++m_waiting;
     m_receivingFree.wait(lock, [&] { return m_stopping || !m_receiving; });
-    --m_standing;
+    --m_waiting;
     if (m_stopping)
       return;
     m_receiving = true;
@@ -457,7 +457,7 @@ void CWyIPCListener::Serve()
 bool CWyIPCListener::Keep(std::function<void()>& task)
 {
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (m_kept || m_standing == 0)
+  if (m_kept || m_waiting == 0)
     return false;
   m_kept = std::move(task);
   return true;
