@@ -1,8 +1,11 @@
 // What the benchmark programs share: a stopwatch for the reference timings
-// they report beside Google Benchmark's own, and a main for the programs
-// whose code needs a Qt application object.
+// they report beside Google Benchmark's own, the growth exponent of timings
+// over sizes, and a main for the programs whose code needs a Qt application
+// object.
 #pragma once
 #include <chrono>
+#include <cmath>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <QtCore/QCoreApplication>
@@ -14,6 +17,22 @@ double seconds(F&& f)
   const auto start = std::chrono::steady_clock::now();
   f();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The least-squares slope of log y over log x: the exponent of y's growth.
+inline double logLogSlope(const std::vector<double>& x, const std::vector<double>& y)
+{
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  const double n = double(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i)
+  {
+    const double lx = std::log(x[i]), ly = std::log(y[i]);
+    sx += lx;
+    sy += ly;
+    sxx += lx * lx;
+    sxy += lx * ly;
+  }
+  return (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
 // Runs the benchmarks the command line asks for while a QCoreApplication

@@ -6,7 +6,6 @@
 // by least squares, and fails when one is above 1.2.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -113,17 +112,16 @@ BENCHMARK(BM_ReadLayers)->Apply(sizes);
 BENCHMARK(BM_WritePolylineWithoutMarkers)->Apply(sizes);
 BENCHMARK(BM_WriteEmptySections)->Apply(sizes);
 
-// The least-squares slope of log t over log n.
+// The exponent of the times' growth over n.
 double exponentOf(const std::map<int, double>& times)
 {
-  double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
+  std::vector<double> sizes, values;
   for (const auto& [n, t] : times)
   {
-    const double x = std::log(double(n)), y = std::log(t);
-    sx += x, sy += y, sxx += x * x, sxy += x * y;
+    sizes.push_back(double(n));
+    values.push_back(t);
   }
-  const double count = double(times.size());
-  return (count * sxy - sx * sy) / (count * sxx - sx * sx);
+  return logLogSlope(sizes, values);
 }
 } // namespace
 

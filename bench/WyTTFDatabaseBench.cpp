@@ -9,7 +9,6 @@
 // largest name left in the lookup cache.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -82,21 +81,6 @@ void BM_RepeatedMissingFontLookup(benchmark::State& state)
   state.counters["families"] = double(database.getFamilyNames().size());
 }
 BENCHMARK(BM_RepeatedMissingFontLookup)->Unit(benchmark::kNanosecond);
-// The least-squares slope of log y over log x.
-double logLogSlope(const std::vector<double>& x, const std::vector<double>& y)
-{
-  double sx = 0, sy = 0, sxx = 0, sxy = 0;
-  const double n = double(x.size());
-  for (std::size_t i = 0; i < x.size(); ++i)
-  {
-    const double lx = std::log(x[i]), ly = std::log(y[i]);
-    sx += lx;
-    sy += ly;
-    sxx += lx * lx;
-    sxy += lx * ly;
-  }
-  return (n * sxy - sx * sy) / (n * sxx - sx * sx);
-}
 
 // A name no family has, of the words, new to the lookup cache each call.
 CWyString manyWordName(int words, int call)
