@@ -2,7 +2,9 @@
 # other header is internal: named *Private.h (or in the cryptlib layer).
 set(HALDEMOR_INSTALLED_HEADERS
   commands/WyAPI.h
+  commands/WyCommand.h
   commands/WyCommandContext.h
+  commands/WyCommandToken.h
   commands/WyEditorReactor.h
   commands/WyUserIO.h
   core/Win32_StdLib.h
@@ -258,11 +260,14 @@ set(HALDEMOR_INSTALLED_HEADERS
   services/widgets/WyPositionUpdateWatcher.h
   services/widgets/WySpinnerDialog.h
   services/widgets/WySpinnerWidget.h
+  selection/WySelectionSet.h
   snap/WyCurvePointsHelper.h
   snap/WyCustomOsnap.h
   snap/WyInferencePointManager.h
   snap/WyInputPointManager.h
   snap/WyOsnapPoint.h
+  snap/WyOsnapPointNode.h
+  snap/WyTracker.h
   snap/WyTrackerContext.h
   snap/WyUtils.h
   views/WyClip.h

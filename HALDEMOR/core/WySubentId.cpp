@@ -364,6 +364,23 @@ CWySubentPaths::insert(const std::pair<const CWySubentPathPtr&, const Value&>& e
   return {m_entries.end() - 1, true};
 }
 
+CWySubentPathsConstIterator2& CWySubentPathsConstIterator2::operator++()
+{
+  if (++m_index >= m_entry->second.size())
+  {
+    ++m_entry;
+    m_index = 0;
+  }
+  return *this;
+}
+
+CWyDetailedSubentPath GetDetailedSubentPath(CWySubentPathsConstIterator2& position)
+{
+  const CWySubentPaths::Entry& entry = *position.entry();
+  const bool hasPiece = position.index() < entry.second.size();
+  return CWyDetailedSubentPath(entry.first, hasPiece ? entry.second[position.index()] : CWySubentRxPathPtr());
+}
+
 // --- ordering --------------------------------------------------------------
 
 bool operator<(const OdDbFullSubentPath& a, const OdDbFullSubentPath& b)

@@ -158,5 +158,36 @@ private:
   OdUInt32 m_totalCount = 0;
 };
 
+// A position among the pieces of a CWySubentPaths: an entry and the index of
+// one of its pieces. Advancing takes the next piece, and after the last one
+// (at once for an entry without pieces) index 0 of the next entry.
+class HALDEMOR_EXPORT CWySubentPathsConstIterator2
+{
+public:
+  CWySubentPathsConstIterator2() = default;
+  CWySubentPathsConstIterator2(CWySubentPaths::const_iterator entry, OdUInt32 index = 0)
+    : m_entry(entry), m_index(index)
+  {
+  }
+
+  CWySubentPathsConstIterator2& operator++();
+  bool operator==(const CWySubentPathsConstIterator2& other) const
+  {
+    return m_entry == other.m_entry && m_index == other.m_index;
+  }
+  bool operator!=(const CWySubentPathsConstIterator2& other) const { return !(*this == other); }
+
+  CWySubentPaths::const_iterator entry() const { return m_entry; }
+  OdUInt32 index() const { return m_index; }
+
+private:
+  CWySubentPaths::const_iterator m_entry{};
+  OdUInt32 m_index = 0;
+};
+
+// The entry's path with the piece at the position, or with no piece when the
+// entry has none.
+HALDEMOR_EXPORT CWyDetailedSubentPath GetDetailedSubentPath(CWySubentPathsConstIterator2& position);
+
 // Ids element by element, a prefix first; then the piece's type and index.
 HALDEMOR_EXPORT bool operator<(const OdDbFullSubentPath& a, const OdDbFullSubentPath& b);

@@ -14,6 +14,7 @@
 #include "db/core/DbDatabase.h"
 #include "db/core/DbDatabaseReactor.h"
 #include "db/ids/DbObjectId.h"
+#include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
 #include "root/OdCodePage.h"
 #include "root/OdString.h"
@@ -66,7 +67,13 @@ class OdStreamBuf;
   OP(7, virtual CWyGsModel* GetCacheGsModel() = 0;)                                \
   SLOT(8) SLOT(9) DECADE(1) DECADE(2) DECADE(3) DECADE(4) DECADE(5) DECADE(6)      \
   DECADE(7) DECADE(8) DECADE(9) DECADE(10) DECADE(11) DECADE(12) DECADE(13)        \
-  DECADE(14) DECADE(15) DECADE(16) SLOT(170) SLOT(171) SLOT(172) SLOT(173)         \
+  DECADE(14) DECADE(15) DECADE(16)                                                 \
+  /* The snap settings: isometric style on, its plane (0, 1 or 2), the snap */      \
+  /* angle in radians and the snap base in the UCS. */                              \
+  OP(170, virtual bool IsIsometricSnap() const = 0;)                               \
+  OP(171, virtual OdUInt16 GetSnapIsoPair() const = 0;)                            \
+  OP(172, virtual double GetSnapAngle() const = 0;)                                \
+  OP(173, virtual OdGePoint2d GetSnapBase() const = 0;)                            \
   SLOT(174)                                                                        \
   VARIABLES(175)                                                                   \
   SLOT(277)

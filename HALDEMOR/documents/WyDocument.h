@@ -37,7 +37,8 @@ class QWidget;
   OP(8, virtual OdRxObject* GetCurrentViewObject() = 0;)                           \
   OP(9, virtual CWySelectionSet* CreateSelectionSet(int arg1, int arg2) = 0;)      \
   OP(10, virtual CWyInputPointManager* GetInputPointManager() = 0;)                \
-  SLOT(11)                                                                         \
+  /* The number of the document's LISP command group. */                           \
+  OP(11, virtual OdUInt16 GetDocumentLispGroupNumber() const = 0;)                 \
   SLOT(12)                                                                         \
   SLOT(13)                                                                         \
   /* The widget of the document's window; may be null. */                          \

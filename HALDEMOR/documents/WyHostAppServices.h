@@ -22,7 +22,9 @@
   SLOT(23) SLOT(24) SLOT(25)                                                       \
   /* The base of automatic names of new drawings. */                               \
   OP(26, virtual OdString GetNewDrawingBaseName() const = 0;)                      \
-  SLOT(27) SLOT(28) SLOT(29)                                                       \
+  /* Whether file dialogs are on (FILEDIA). */                                     \
+  OP(27, virtual bool GetFileDialogSetting() const = 0;)                           \
+  SLOT(28) SLOT(29)                                                                \
   DECADE(3) DECADE(4) DECADE(5) DECADE(6) DECADE(7) DECADE(8)                      \
   /* Colours of the default keyword and of the keyword options in prompts, */      \
   /* 0xRRGGBB. */                                                                  \

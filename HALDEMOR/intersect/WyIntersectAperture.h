@@ -7,6 +7,8 @@
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 
+class CWyCommand;
+class CWyDocument;
 class CWyView;
 
 class HALDEMOR_EXPORT WySelectionSetHelper
@@ -20,4 +22,15 @@ public:
   static int FilterObjectByAperture(int level, const CWyView* pView, const CWyDetailedSubentPath& path, int flags,
                                     CWySubentPaths& paths, const OdGePoint3d& point, const OdGeTol& tol,
                                     double aperture, bool abortable, bool append);
+
+  // The main selection set around commands, kept by the command layer that
+  // runs them (commands/WyMainSelectionSet.cpp).
+
+  // The command of the document's running command token; null for no
+  // document, context, token or command.
+  static OdSmartPtr<CWyCommand> GetActiveCommand(CWyDocument* pDocument);
+  // Save and Restore of the document's main selection set while the active
+  // command carries kSavesMainSelectionSet; otherwise nothing.
+  static void SaveMainSelectionSet(CWyDocument* pDocument);
+  static void RestoreMainSelectionSet(CWyDocument* pDocument);
 };

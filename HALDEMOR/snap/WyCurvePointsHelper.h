@@ -17,7 +17,9 @@ HALDEMOR_EXPORT CWyOsnapPoint::OsnapMode GetPriorityOsnap(short mask);
 // 2147483647 for mode 15 and any value outside 1 to 16.
 HALDEMOR_EXPORT int GetOsnapPriority(CWyOsnapPoint::OsnapMode mode);
 // Sets rows to the rows {mode, group} of the modes 1 to 14 and 16, in the
-// priority order but for custom before nearest; answers the number of rows.
+// priority order but for custom before nearest; answers the number of rows,
+// 15 (not the number of groups, 3), so that a walk by the count reads them
+// all.
 HALDEMOR_EXPORT int GetOsnapGroupPriorities(const int (*&rows)[2]);
 // -1 for mode 15 and any value outside 1 to 16.
 HALDEMOR_EXPORT int GetOsnapGroupPriority(CWyOsnapPoint::OsnapMode mode);

@@ -128,7 +128,7 @@ CWyStaticSceneData::FlagResetter CWyStaticSceneData::EnableStaticSceneCache(CWyG
 CWyStaticSceneData::FlagResetter
 CWyStaticSceneData::EnableStaticSceneCache(CWyCommandContext* pContext, bool enable)
 {
-  CWyDocument* pDocument = pContext ? pContext->GetDocument() : nullptr;
+  CWyDocument* pDocument = pContext ? pContext->GetWyDocument() : nullptr;
   CWyDatabase* pDatabase = pDocument ? pDocument->GetDatabase() : nullptr;
   if (!pDatabase)
     return FlagResetter();

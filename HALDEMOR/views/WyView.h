@@ -74,6 +74,8 @@ class HALDEMOR_EXPORT CWyView : public OdGsView
   // The focus of a perspective view lies at the camera position plus this
   // factor times the direction from the target to the camera.
   virtual double GetFocalRatio() const = 0;
+  // The elevation of the view's UCS, added along its normal.
+  virtual double GetElevation() const = 0;
 
   // Eye coordinates of a paper-space viewport to paper space; the identity
   // for an id that does not open as a viewport.

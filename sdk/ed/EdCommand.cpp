@@ -15,6 +15,11 @@ OdRxModule* OdEdCommand::module() const
   return nullptr;
 }
 
+OdInt32 OdEdCommand::undefine(bool)
+{
+  return flags();
+}
+
 OdInt32 OdEdCommand::flags() const
 {
   return 0;
@@ -42,4 +47,10 @@ void OdEdCommand_Impl::execute(OdEdCommandContext* pCmdCtx)
 {
   if (m_pFunction)
     m_pFunction(pCmdCtx);
+}
+
+OdInt32 OdEdCommand_Impl::undefine(bool undefineIt)
+{
+  m_flags = undefineIt ? m_flags | kUndefined : m_flags & ~kUndefined;
+  return m_flags;
 }

@@ -31,6 +31,8 @@ public:
   virtual void execute(OdEdCommandContext* pCmdCtx) = 0;
   // Null: a command of no module.
   virtual OdRxModule* module() const;
+  // Switches kUndefined on (true) or off and answers the new flags (D-580).
+  virtual OdInt32 undefine(bool undefineIt);
   virtual OdInt32 flags() const;
 };
 
@@ -53,6 +55,7 @@ public:
   const OdString globalName() const override { return m_globalName; }
   const OdString localName() const override;
   void execute(OdEdCommandContext* pCmdCtx) override;
+  OdInt32 undefine(bool undefineIt) override;
   OdInt32 flags() const override { return m_flags; }
 
 protected:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "db/entities/DbArc.h"
 #include "db/entities/DbCircle.h"
@@ -559,4 +561,66 @@ TEST(WySubentPaths, InsertKeepsOrderAndCountsPieces)
   ASSERT_EQ(paths.size(), 3u);
   EXPECT_EQ(paths.begin()->first.get(), pFirst.get());
   EXPECT_EQ((paths.begin() + 1)->first.get(), pSecond.get());
+}
+
+// The order of generated paths against std::tuple's: the id arrays
+// compared as std::vector compares them, then type, then index.
+TEST(WySubentPath, OrderOfFullPathsIsTheTupleOrder)
+{
+  Drawing d;
+  typedef std::tuple<std::vector<OdDbObjectId>, int, OdInt64> Key;
+  std::vector<std::pair<OdDbFullSubentPath, Key>> paths;
+  // Every id array of up to three of two ids, type 0 to 2, index -1 to 1.
+  std::vector<std::vector<int>> arrays = {{}};
+  for (size_t from = 0; from < arrays.size(); ++from)
+    for (int rank : {0, 3})
+      if (arrays[from].size() < 3)
+        arrays.push_back([&] {
+          std::vector<int> longer = arrays[from];
+          longer.push_back(rank);
+          return longer;
+        }());
+  for (const std::vector<int>& ranks : arrays)
+  {
+    OdDbObjectIdArray ids;
+    std::vector<OdDbObjectId> oracleIds;
+    for (int rank : ranks)
+    {
+      ids.append(d.ranked[rank]);
+      oracleIds.push_back(d.ranked[rank]);
+    }
+    for (int type = 0; type < 3; ++type)
+      for (OdInt64 index = -1; index <= 1; ++index)
+        paths.emplace_back(OdDbFullSubentPath(ids, OdDbSubentId(OdDb::SubentType(type), index)),
+                           Key(oracleIds, type, index));
+  }
+  ASSERT_EQ(paths.size(), 15u * 9u);
+  for (const auto& [a, keyA] : paths)
+    for (const auto& [b, keyB] : paths)
+      ASSERT_EQ(a < b, keyA < keyB);
+}
+
+TEST(WySubentPaths, IteratorTwoWalksEveryPieceOnce)
+{
+  CWySubentPaths paths;
+  const CWySubentPathPtr pFirst = newPath();
+  const CWySubentPathPtr pSecond = newPath();
+  const CWySubentPathPtr pThird = newPath();
+  CWySubentPaths::Value two;
+  two.append(newRxPath());
+  two.append(newRxPath());
+  paths.insert({pFirst, two});
+  paths.insert({pSecond, CWySubentPaths::Value()});
+  paths.insert({pThird, two});
+  std::vector<std::pair<const OdRxObject*, const OdRxObject*>> walked;
+  for (CWySubentPathsConstIterator2 it(paths.begin()); it != CWySubentPathsConstIterator2(paths.end()); ++it)
+  {
+    const CWyDetailedSubentPath detailed = GetDetailedSubentPath(it);
+    walked.emplace_back(detailed.m_pPath.get(), detailed.m_pDetail.get());
+  }
+  const std::vector<std::pair<const OdRxObject*, const OdRxObject*>> expected = {
+    {pFirst.get(), two[0].get()}, {pFirst.get(), two[1].get()}, {pSecond.get(), nullptr},
+    {pThird.get(), two[0].get()}, {pThird.get(), two[1].get()}};
+  EXPECT_EQ(walked, expected);
+  EXPECT_EQ(walked.size(), size_t(paths.totalCount()));
 }

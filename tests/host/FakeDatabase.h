@@ -24,6 +24,10 @@ public:
   CWyFileData* GetFileData() override { return m_pFileData; }
   CWyGsModel* GetGsModel() override { return m_pGsModel; }
   CWyGsModel* GetCacheGsModel() override { return m_pCacheGsModel; }
+  bool IsIsometricSnap() const override { return m_bIsometricSnap; }
+  OdUInt16 GetSnapIsoPair() const override { return m_snapIsoPair; }
+  double GetSnapAngle() const override { return m_dSnapAngle; }
+  OdGePoint2d GetSnapBase() const override { return m_snapBase; }
 
   OdCodePageId getDWGCODEPAGE() const override
   {
@@ -54,6 +58,10 @@ public:
   };
 
   const CWyUnitsFormatter* m_pUnitsFormatter = nullptr;
+  bool m_bIsometricSnap = false;
+  OdUInt16 m_snapIsoPair = 0;
+  double m_dSnapAngle = 0.0;
+  OdGePoint2d m_snapBase;
   CWyFileData* m_pFileData = nullptr;
   CWyGsModel* m_pGsModel = nullptr;
   CWyGsModel* m_pCacheGsModel = nullptr;

@@ -19,6 +19,7 @@ public:
   OdRxObject* GetCurrentViewObject() override { return m_pCurrentViewObject; }
   CWySelectionSet* CreateSelectionSet(int, int) override { return m_pNewSelectionSet; }
   CWyInputPointManager* GetInputPointManager() override { return m_pInputPointManager; }
+  OdUInt16 GetDocumentLispGroupNumber() const override { return m_lispGroupNumber; }
   QWidget* GetWidget() override { return m_pWidget; }
   CWyCommandContext* GetCommandContext() override { return m_pCommandContext; }
   bool GetDrawInfoFlag() override { return m_bDrawInfoFlag; }
@@ -33,6 +34,7 @@ public:
   OdRxObject* m_pCurrentViewObject = nullptr;
   CWySelectionSet* m_pNewSelectionSet = nullptr;
   CWyInputPointManager* m_pInputPointManager = nullptr;
+  OdUInt16 m_lispGroupNumber = 0;
   QWidget* m_pWidget = nullptr;
   CWyCommandContext* m_pCommandContext = nullptr;
   bool m_bDrawInfoFlag = false;

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "commands/WyCommandContext.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDatabaseReactor.h"
 #include "documents/WyDocument.h"
@@ -12,6 +13,7 @@
 #include "services/modules/WyHairlineModule.h"
 #include "services/modules/WyModule.h"
 #include "services/modules/WySpaModelerModule.h"
+#include "snap/WyInputPointManager.h"
 
 CWyFakeHost::CWyFakeHost() : m_pPrevious(GetWySystemServices())
 {
@@ -42,5 +44,8 @@ void CWyFakeHost::RegisterClasses()
     CWyHairlineModule::rxInit();
     CWySpaModelerModule::rxInit();
     CWyDummyModelerModule::rxInit();
+    CWyCommandContext::rxInit();
+    CWyInputPointManager::rxInit();
+    CWyInputContextReactor::rxInit();
   });
 }

@@ -25,7 +25,8 @@ public:
 
   // Registers the run-time classes the application registers at start
   // (documents, document iterators, manager reactors, the database and its
-  // reactors, the module classes), once per process.
+  // reactors, the module classes, command contexts, input point managers and
+  // their reactors), once per process.
   static void RegisterClasses();
 
   // Gives the services the main frame member, so that GetMainFrame answers it.

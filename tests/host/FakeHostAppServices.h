@@ -24,6 +24,7 @@ public:
 
   OdUInt16 GetAuditReportMode() const override { return m_auditReportMode; }
   OdString GetNewDrawingBaseName() const override { return m_newDrawingBaseName; }
+  bool GetFileDialogSetting() const override { return m_bFileDialogs; }
   OdUInt32 GetKeywordDefaultColor() const override { return m_keywordDefaultColor; }
   OdUInt32 GetKeywordOptionColor() const override { return m_keywordOptionColor; }
   OdUInt32 GetOptionFlags() const override { return m_optionFlags; }
@@ -74,6 +75,7 @@ public:
   OdString m_program = L"Fake application";
   OdUInt16 m_auditReportMode = 0;
   OdString m_newDrawingBaseName = L"Drawing";
+  bool m_bFileDialogs = true;
   OdUInt32 m_keywordDefaultColor = 0;
   OdUInt32 m_keywordOptionColor = 0;
   OdUInt32 m_optionFlags = 0;

@@ -115,6 +115,7 @@ public:
   OdDbObjectId GetViewportObjectId() const override { return m_viewportId; }
   OdUInt32 GetDrawableCount() const override { return OdUInt32(m_drawables.size()); }
   OdGiDrawablePtr GetDrawableAt(OdUInt32 index) const override { return m_drawables[index]; }
+  double GetElevation() const override { return m_dElevation; }
   int DeviceToWorld(const OdGePoint2d& point, const OdGePlane& plane,
                     OdGePoint3d& worldPoint) const override;
   // Perspective rays meet at the lens ratio's distance from the target.
@@ -143,6 +144,11 @@ public:
   OdInt16 m_nCadWindowId = 2;
   bool m_bDrawFlagCleared = false;
   double m_dDeviation = 0.01;
+  double m_dElevation = 0.0;
+  // The UCS that CWyFakeViewUcs answers.
+  OdGePoint3d m_ucsOrigin;
+  OdGeVector3d m_ucsXAxis = OdGeVector3d::kXAxis;
+  OdGeVector3d m_ucsYAxis = OdGeVector3d::kYAxis;
   OdDbObjectId m_viewportId;
   std::vector<OdGiDrawablePtr> m_drawables;
   int m_nSetViewCalls = 0;

@@ -9,7 +9,7 @@ bool IsCalculationAbortEvent()
 {
   CWyDocument* pDocument = ACTIVE_DOCUMENT();
   CWyInputPointManager* pManager = pDocument ? pDocument->GetInputPointManager() : nullptr;
-  return pManager && pManager->IsAbortRequested();
+  return pManager && pManager->IsCalculationAbortEvent();
 }
 
 int IsCalculationAbortEventWrapper()

@@ -17,7 +17,7 @@
 #include "host/FakeHost.h"
 #include "services/widgets/WyDialog.h"
 #include "services/widgets/WyEventHelperInfo.h"
-#include "snap/WyInputPointManager.h"
+#include "host/FakeInputPointManager.h"
 
 namespace
 {
@@ -79,13 +79,12 @@ void whenRunning(const std::function<void()>& action)
 
 // A document of the active drawing with a database, a drawing area and an
 // input-point manager whose notifier counts.
-class Notifier : public CWyModalBoxNotifier, public CWyInputPointManager
+class Notifier : public CWyModalBoxNotifier, public CWyFakeInputPointManager
 {
 public:
+  Notifier() { m_pNotifier = this; }
   void OnModalBoxShown() override { events.push_back("shown"); }
   void OnModalBoxHidden() override { events.push_back("hidden"); }
-  CWyModalBoxNotifier* GetModalBoxNotifier() override { return this; }
-  bool IsAbortRequested() override { return false; }
   std::vector<std::string> events;
 };
 

@@ -13,7 +13,7 @@
 #include "commands/WyUserIO.h"
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
-#include "snap/WyInputPointManager.h"
+#include "host/FakeInputPointManager.h"
 #include "views/ui/WyMessageBox.h"
 
 namespace
@@ -28,13 +28,12 @@ void onBox(const std::function<void(CWyMessageBox&)>& action)
   });
 }
 
-class Notifier : public CWyModalBoxNotifier, public CWyInputPointManager
+class Notifier : public CWyModalBoxNotifier, public CWyFakeInputPointManager
 {
 public:
+  Notifier() { m_pNotifier = this; }
   void OnModalBoxShown() override { events.push_back("shown"); }
   void OnModalBoxHidden() override { events.push_back("hidden"); }
-  CWyModalBoxNotifier* GetModalBoxNotifier() override { return this; }
-  bool IsAbortRequested() override { return false; }
   std::vector<std::string> events;
 };
 
