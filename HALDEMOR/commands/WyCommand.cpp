@@ -43,11 +43,11 @@ void throwForResult(int result)
 {
   switch (result)
   {
-  case kWyRejected:
+  case WyResult::kRejected:
     throw OdError(eNotApplicable);
-  case kWyError:
+  case WyResult::kFailed:
     throw OdError(eInvalidInput);
-  case kWyCancel:
+  case WyResult::kCancelled:
     throw OdEdCancel();
   default:
     return;
@@ -75,7 +75,7 @@ const OdString CWyCommand::groupName() const
 void CWyCommand::execute(OdEdCommandContext* pCmdCtx)
 {
   const CWyCommandContextPtr pContext = queryContext(pCmdCtx);
-  int result = kWyNormal;
+  int result = WyResult::kOk;
   try
   {
     result = run(pContext.get());

@@ -6,6 +6,7 @@
 // context, selection sets, active space and view from an SDK context.
 #pragma once
 #include "HaldemorExport.h"
+#include "core/WyResultCodes.h"
 #include "core/WyString.h"
 #include "ed/EdCommand.h"
 
@@ -16,15 +17,6 @@ class CWyUserIO;
 class CWyView;
 class OdDbBlockTableRecord;
 class OdDbSymbolTable;
-
-// What commands, user input and selection answer.
-enum WyResultCode : int
-{
-  kWyNormal = 5100,
-  kWyError = -5001,
-  kWyCancel = -5002,
-  kWyRejected = -5003
-};
 
 class HALDEMOR_EXPORT CWyCommand : public OdEdCommand
 {
@@ -44,7 +36,7 @@ public:
   void execute(OdEdCommandContext* pCmdCtx) override;
   OdInt32 undefine(bool undefineIt) override;
   OdInt32 flags() const override;
-  // The command's body; answers a result code.
+  // The command's body; answers a result code (WyResult).
   virtual int run(CWyCommandContext* pContext) = 0;
   // Help at GetHelpId in the default help file.
   virtual void Help() const;

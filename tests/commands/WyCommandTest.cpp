@@ -37,7 +37,7 @@ public:
     return body();
   }
 
-  std::function<int()> body = [] { return kWyNormal; };
+  std::function<int()> body = [] { return WyResult::kOk; };
   int runs = 0;
   CWyCommandContext* pContextSeen = nullptr;
 };
@@ -120,11 +120,11 @@ TEST_F(WyCommandTest, ResultsMapToTheSdksExceptionsAfterTheRestore)
     OdResult code;
   };
   const Case cases[] = {
-    {kWyNormal, Outcome::Returns, eOk},          {0, Outcome::Returns, eOk},
+    {WyResult::kOk, Outcome::Returns, eOk},          {0, Outcome::Returns, eOk},
     {7, Outcome::Returns, eOk},                  {-5000, Outcome::Returns, eOk},
     {-5004, Outcome::Returns, eOk},              {INT_MIN, Outcome::Returns, eOk},
-    {INT_MAX, Outcome::Returns, eOk},            {kWyError, Outcome::ThrowsError, eInvalidInput},
-    {kWyRejected, Outcome::ThrowsError, eNotApplicable},
+    {INT_MAX, Outcome::Returns, eOk},            {WyResult::kFailed, Outcome::ThrowsError, eInvalidInput},
+    {WyResult::kRejected, Outcome::ThrowsError, eNotApplicable},
   };
   for (const Case& c : cases)
   {
@@ -138,7 +138,7 @@ TEST_F(WyCommandTest, ResultsMapToTheSdksExceptionsAfterTheRestore)
     EXPECT_EQ(context.m_nRefs, 1) << "result " << c.result;
   }
   mainSet.restores = 0;
-  command.body = [] { return kWyCancel; };
+  command.body = [] { return WyResult::kCancelled; };
   EXPECT_EQ(outcomeOf([&] { command.execute(&context); }).outcome, Outcome::ThrowsCancel);
   EXPECT_EQ(mainSet.restores, 1);
   EXPECT_EQ(context.m_nRefs, 1);
@@ -151,10 +151,10 @@ TEST_F(WyCommandTest, NoOrForeignContextRunsWithNullAndRestoresNothing)
                                      static_cast<OdEdCommandContext*>(&foreign)})
   {
     command.pContextSeen = &context;
-    command.body = [] { return kWyNormal; };
+    command.body = [] { return WyResult::kOk; };
     command.execute(pGiven);
     EXPECT_EQ(command.pContextSeen, nullptr);
-    command.body = [] { return kWyError; };
+    command.body = [] { return WyResult::kFailed; };
     EXPECT_EQ(outcomeOf([&] { command.execute(pGiven); }).code, eInvalidInput);
   }
   EXPECT_EQ(mainSet.restores, 0);

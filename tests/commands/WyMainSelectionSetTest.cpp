@@ -17,7 +17,7 @@ public:
   void addRef() override {}
   void release() override {}
   const OdString globalName() const override { return L"KEEP"; }
-  int run(CWyCommandContext*) override { return kWyNormal; }
+  int run(CWyCommandContext*) override { return WyResult::kOk; }
 };
 
 // What a document lacks on the way from it to its main selection set.

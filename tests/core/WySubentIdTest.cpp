@@ -13,27 +13,13 @@
 #include "db/tables/DbSymbolTable.h"
 #include "support/AssertRecorder.h"
 #include "support/DbTestUtil.h"
+#include "support/SubentPathClasses.h"
 
 using namespace DbTest;
 
 namespace
 {
-// The application registers the path classes; the tests do it once.
-class SubentClasses : public ::testing::Environment
-{
-public:
-  void SetUp() override
-  {
-    CWySubentPath::rxInit();
-    CWySubentRxPath::rxInit();
-  }
-  void TearDown() override
-  {
-    CWySubentRxPath::rxUninit();
-    CWySubentPath::rxUninit();
-  }
-};
-const auto* const g_classes = ::testing::AddGlobalTestEnvironment(new SubentClasses);
+const auto* const g_classes = ::testing::AddGlobalTestEnvironment(new SubentPathClasses);
 
 CWySubentPathPtr newPath()
 {

@@ -61,6 +61,42 @@ TEST(WyOsnapModes, SdkModesBackToOurs)
   EXPECT_EQ(CWyOsnapPoint::ConvertOsnapMode(OdDb::kOsModeApint), CWyOsnapPoint::kOsnapApparentIntersection);
 }
 
+// The SDK's published numbering of its snap modes, by name: apparent
+// intersection 11, parallel 12, and 13 the counterpart of our -2.
+TEST(WyOsnapModes, SdkNumberingOfTheNamedModes)
+{
+  struct Case
+  {
+    Mode ours;
+    OdDb::OsnapMode sdk;
+    int published;
+  };
+  const Case cases[] = {
+    {CWyOsnapPoint::kOsnapEnd, OdDb::kOsModeEnd, 1},
+    {CWyOsnapPoint::kOsnapMid, OdDb::kOsModeMid, 2},
+    {CWyOsnapPoint::kOsnapCenter, OdDb::kOsModeCen, 3},
+    {CWyOsnapPoint::kOsnapNode, OdDb::kOsModeNode, 4},
+    {CWyOsnapPoint::kOsnapQuadrant, OdDb::kOsModeQuad, 5},
+    {CWyOsnapPoint::kOsnapIntersection, OdDb::kOsModeIntersec, 6},
+    {CWyOsnapPoint::kOsnapInsertion, OdDb::kOsModeIns, 7},
+    {CWyOsnapPoint::kOsnapPerpendicular, OdDb::kOsModePerp, 8},
+    {CWyOsnapPoint::kOsnapTangent, OdDb::kOsModeTan, 9},
+    {CWyOsnapPoint::kOsnapNearest, OdDb::kOsModeNear, 10},
+    {CWyOsnapPoint::kOsnapApparentIntersection, OdDb::kOsModeApint, 11},
+    {CWyOsnapPoint::kOsnapParallel, OdDb::kOsModePar, 12},
+    {CWyOsnapPoint::kOsnapStart, OdDb::kOsModeStart, 13},
+  };
+  for (const Case& c : cases)
+  {
+    EXPECT_EQ(int(c.sdk), c.published) << "mode " << int(c.ours);
+    EXPECT_EQ(CWyOsnapPoint::ConvertOsnapMode(c.ours), c.sdk) << "mode " << int(c.ours);
+    if (c.ours != CWyOsnapPoint::kOsnapStart)
+    {
+      EXPECT_EQ(CWyOsnapPoint::ConvertOsnapMode(c.sdk), c.ours) << "mode " << int(c.ours);
+    }
+  }
+}
+
 TEST(WyOsnapModes, PriorityWalkHonoursTheRunningSnapsOffBit)
 {
   struct Case

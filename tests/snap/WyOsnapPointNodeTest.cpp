@@ -12,24 +12,11 @@
 #include "db/entities/DbLine.h"
 #include "snap/WyOsnapPointNode.h"
 #include "support/DbTestUtil.h"
+#include "support/SubentPathClasses.h"
 
 namespace
 {
-class PathClasses : public ::testing::Environment
-{
-public:
-  void SetUp() override
-  {
-    CWySubentPath::rxInit();
-    CWySubentRxPath::rxInit();
-  }
-  void TearDown() override
-  {
-    CWySubentRxPath::rxUninit();
-    CWySubentPath::rxUninit();
-  }
-};
-const auto* const g_classes = ::testing::AddGlobalTestEnvironment(new PathClasses);
+const auto* const g_classes = ::testing::AddGlobalTestEnvironment(new SubentPathClasses);
 
 using Mode = CWyOsnapPoint::OsnapMode;
 
@@ -314,6 +301,13 @@ TEST(WyOsnapPointNodes, InsertionOrderOfAMixedSequence)
   EXPECT_FALSE(store.removeFirstAdded());
 }
 
+// The piece index and the x of the point at a position.
+template <class Iterator>
+std::pair<int, double> entryOf(const Iterator& it)
+{
+  return {it->m_paths.m_first.m_pDetail->indices()[0], it->m_point.x};
+}
+
 TEST(WyOsnapPointNodes, IteratorsWalkTheKeysInOrderAndBack)
 {
   const Paths p;
@@ -324,15 +318,14 @@ TEST(WyOsnapPointNodes, IteratorsWalkTheKeysInOrderAndBack)
     ASSERT_TRUE(store.insert(model.item(key, x), OdGeTol()).second);
   std::vector<std::pair<int, double>> forward;
   for (CWyOsnapPointNodesIterator it = store.begin(); it != store.end(); ++it)
-    forward.emplace_back(it->m_paths.m_first.m_pDetail->indices()[0], it->m_point.x);
+    forward.push_back(entryOf(it));
   // Adjacent pieces come in the order Compare gives: the lower index first.
   EXPECT_EQ(forward, (std::vector<std::pair<int, double>>{{0, 1}, {0, 2}, {1, 1}, {2, 1}}));
   std::vector<std::pair<int, double>> backward;
   CWyOsnapPointNodesConstIterator it = static_cast<const CWyOsnapPointNodes&>(store).end();
   while (it != static_cast<const CWyOsnapPointNodes&>(store).begin())
   {
-    --it;
-    backward.emplace_back(it->m_paths.m_first.m_pDetail->indices()[0], it->m_point.x);
+    backward.push_back(entryOf(--it));
   }
   const std::vector<std::pair<int, double>> reversed(forward.rbegin(), forward.rend());
   EXPECT_EQ(backward, reversed);
