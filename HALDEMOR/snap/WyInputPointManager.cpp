@@ -81,9 +81,10 @@ void axisTurns(const SnapSettings& settings, double& xTurn, double& yTurn)
   }
 }
 
+// Axes that span no plane have no normal to turn about.
 void turn(OdGeVector3d& axis, double angle, const OdGeVector3d& normal)
 {
-  if (angle != 0.0)
+  if (angle != 0.0 && !normal.isZeroLength())
     axis.rotateBy(angle, normal);
 }
 

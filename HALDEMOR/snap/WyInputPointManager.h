@@ -82,8 +82,9 @@ class HALDEMOR_EXPORT CWyInputPointManager : public OdRxObject
   // isometric plane's angles: 30° and 90° for plane 2, -30° and 30° for
   // plane 1, 150° and 90° for plane 0) and its origin moved to the snap
   // base. An angle within 1e-10 of 0 or not finite turns nothing; a base
-  // farther than 1e10 from (0, 0) or not finite moves nothing. Seen edge-on,
-  // the axes are the view's screen axes (kept when the view gives none).
+  // farther than 1e10 from (0, 0) or not finite moves nothing; axes that
+  // span no plane are not turned. Seen edge-on, the axes are the view's
+  // screen axes (kept when the view gives none).
   static void GetCursorSystem(const CWyView* pView, OdGePoint3d& origin, OdGeVector3d& xAxis,
                               OdGeVector3d& yAxis);
 

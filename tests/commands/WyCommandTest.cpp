@@ -21,6 +21,9 @@
 #include "host/FakeView.h"
 #include "root/OdError.h"
 #include "selection/WySelectionSet.h"
+#include "snap/WyInputPointManager.h"
+#include "support/AssertRecorder.h"
+#include "support/ErrorOf.h"
 
 namespace
 {
@@ -349,5 +352,21 @@ TEST_F(WyCommandTest, ActiveSpaceAndTextStylesOfTheContextsDrawing)
   const OdSmartPtr<OdDbSymbolTable> pStyles = GetActiveTextStyleTable(&context);
   ASSERT_FALSE(pStyles.isNull());
   EXPECT_EQ(pStyles->objectId(), pDb->getTextStyleTableId());
+}
+} // namespace
+
+namespace
+{
+TEST(WyCommandClasses, ASecondRegistrationIsRefused)
+{
+  CWyFakeHost::RegisterClasses();
+  const AssertRecorder recorder;
+  for (void (*init)() : {static_cast<void (*)()>(&CWyCommandContext::rxInit),
+                         static_cast<void (*)()>(&CWyInputPointManager::rxInit),
+                         static_cast<void (*)()>(&CWyInputContextReactor::rxInit)})
+    EXPECT_EQ(errorOf(init), eAlreadyInitialized);
+  EXPECT_EQ(recorder.texts().size(), 3u);
+  EXPECT_TRUE(CWyCommandContext::desc()->create().isNull());
+  EXPECT_TRUE(CWyInputPointManager::pseudoConstructor().isNull());
 }
 } // namespace

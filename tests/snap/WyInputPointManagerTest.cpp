@@ -207,6 +207,17 @@ TEST_F(WyCursorSystemTest, ZeroSizeViewAndNoSnapSettings)
   EXPECT_EQ(cursorSystem().origin, OdGePoint3d::kOrigin);
 }
 
+TEST_F(WyCursorSystemTest, AxesSpanningNoPlaneAreNotTurned)
+{
+  view.m_ucsYAxis = OdGeVector3d::kXAxis;
+  view.m_dElevation = 5.0;
+  setSnap(true, 2, 0.5, OdGePoint2d(1, 1));
+  const System s = cursorSystem();
+  EXPECT_EQ(s.xAxis, OdGeVector3d::kXAxis);
+  EXPECT_EQ(s.yAxis, OdGeVector3d::kXAxis);
+  EXPECT_EQ(s.origin, OdGePoint3d(2, 0, 0));
+}
+
 TEST(WyElevatedUcsPlane, AViewWithoutItsUcsIsTheWrongClass)
 {
   CWyFakeHost host;
