@@ -15,6 +15,7 @@
 #include "db/tables/DbDimStyleTableRecord.h"
 #include "db/entities/DbDgnReference.h"
 #include "db/entities/DbDimension.h"
+#include "db/entities/DbDimVarsPrivate.h"
 #include "db/entities/DbDwfReference.h"
 #include "db/dxf/DbDxfMapperParts.h"
 #include "db/tables/DbLinetypeTableRecord.h"
@@ -208,25 +209,22 @@ void writeUnderlay(const OdDbObject& object, Groups& groups, const OdDbDxfFormat
 
 // ---- DIMENSION
 
-// The extension-line gap of a style override: ACAD xdata "DSTYLE" { 1070 42,
-// 1040 value }.
-bool dimexoOverride(const OdDbObject& object, double& dimexo)
+// The block's position (12), set only when the record gives it.
+struct BlockPosition
 {
-  for (OdResBufPtr pItem = object.xData(L"ACAD"); !pItem.isNull(); pItem = pItem->next())
-    if (pItem->restype() == 1070 && pItem->getInt16() == 42 && !pItem->next().isNull() &&
-        pItem->next()->restype() == 1040)
-    {
-      dimexo = pItem->next()->getDouble();
-      return true;
-    }
-  return false;
-}
+  Triple point;
+  bool given = false;
+};
 
-// The groups every kind has: the entity part, the block (2) and the style (3).
-bool readDimensionGroup(OdDbDimension& dimension, const OdDxfGroupView& group, const OdDbDxfFormat& format)
+// The groups every kind has: the entity part, the block (2), its position
+// and the style (3).
+bool readDimensionGroup(OdDbDimension& dimension, const OdDxfGroupView& group, const OdDbDxfFormat& format,
+                        BlockPosition& blockPosition)
 {
   if (readEntityGroup(dimension, group, format))
     return true;
+  if (blockPosition.point.take(group, 12))
+    return blockPosition.given = true;
   if (group.code == 2)
     linkByName(dimension, &OdDbDatabase::getBlockTableId, group, format,
                [](OdDbObject& from, const OdDbObjectId& to) { static_cast<OdDbDimension&>(from).setDimBlockId(to); });
@@ -237,10 +235,14 @@ bool readDimensionGroup(OdDbDimension& dimension, const OdDxfGroupView& group, c
   return true;
 }
 
-void readDimexoOverride(OdDbDimension& dimension)
+// What every kind takes once its groups are read: the block's position and
+// the extension-line gap of a style override (DSTYLE 42).
+void finishDimension(OdDbDimension& dimension, const BlockPosition& blockPosition)
 {
+  if (blockPosition.given)
+    dimension.setDimBlockPosition(blockPosition.point.point());
   double dimexo = 0.0;
-  if (dimexoOverride(dimension, dimexo))
+  if (odDbDimVarOverride(dimension, 42, dimexo))
     dimension.setDimexo(dimexo);
 }
 
@@ -249,9 +251,10 @@ void readDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfF
   OdDbDimension& dimension = static_cast<OdDbDimension&>(object);
   OdDbDimensionOrigins* pOrigins = dynamic_cast<OdDbDimensionOrigins*>(&dimension);
   Triple linePoint, x1, x2;
+  BlockPosition blockPosition;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readDimensionGroup(dimension, group, format) || linePoint.take(group, 10) || x1.take(group, 13) ||
+    if (readDimensionGroup(dimension, group, format, blockPosition) || linePoint.take(group, 10) || x1.take(group, 13) ||
         x2.take(group, 14))
       continue;
     if (group.code == 50)
@@ -264,32 +267,34 @@ void readDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfF
     pOrigins->setXLine1Point(x1.point());
     pOrigins->setXLine2Point(x2.point());
   }
-  readDimexoOverride(dimension);
+  finishDimension(dimension, blockPosition);
 }
 
 void readRadialDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbRadialDimension& dimension = static_cast<OdDbRadialDimension&>(object);
   Triple center, chord;
+  BlockPosition blockPosition;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readDimensionGroup(dimension, group, format) || center.take(group, 10) || chord.take(group, 15))
+    if (readDimensionGroup(dimension, group, format, blockPosition) || center.take(group, 10) || chord.take(group, 15))
       continue;
     if (group.code == 40)
       dimension.setLeaderLength(odDbDxfToDouble(group));
   }
   dimension.setCenter(center.point());
   dimension.setChordPoint(chord.point());
-  readDimexoOverride(dimension);
+  finishDimension(dimension, blockPosition);
 }
 
 void readLargeRadialDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbRadialDimensionLarge& dimension = static_cast<OdDbRadialDimensionLarge&>(object);
   Triple center, chord, overrideCenter, jog;
+  BlockPosition blockPosition;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readDimensionGroup(dimension, group, format) || center.take(group, 10) || chord.take(group, 13) ||
+    if (readDimensionGroup(dimension, group, format, blockPosition) || center.take(group, 10) || chord.take(group, 13) ||
         overrideCenter.take(group, 14) || jog.take(group, 15))
       continue;
     if (group.code == 40)
@@ -299,7 +304,7 @@ void readLargeRadialDimension(OdDbObject& object, const OdDxfRecord& groups, con
   dimension.setChordPoint(chord.point());
   dimension.setOverrideCenter(overrideCenter.point());
   dimension.setJogPoint(jog.point());
-  readDimexoOverride(dimension);
+  finishDimension(dimension, blockPosition);
 }
 
 void putPoint3d(Groups& groups, const OdDbDxfFormat& format, int code, const OdGePoint3d& point)
@@ -309,7 +314,7 @@ void putPoint3d(Groups& groups, const OdDbDxfFormat& format, int code, const OdG
 
 // The entity part and the AcDbDimension groups in the order files have them,
 // so that a record read is written back group for group; the block (2) only
-// when there is one, as ezdxf writes it. The flags (70): 32, the block
+// when there is one and its position (12) only once set, as ezdxf writes them. The flags (70): 32, the block
 // belongs to this dimension alone, with the kind.
 void writeDimensionHead(const OdDbDimension& dimension, Groups& groups, const OdDbDxfFormat& format,
                         const OdGePoint3d& point10, int kind)
@@ -320,6 +325,8 @@ void writeDimensionHead(const OdDbDimension& dimension, Groups& groups, const Od
     put(groups, 2, nameOf(dimension.dimBlockId(), format));
   put(groups, 3, nameOf(dimension.dimensionStyle(), format));
   putPoint3d(groups, format, 10, point10);
+  if (dimension.hasDimBlockPosition())
+    putPoint3d(groups, format, 12, dimension.dimBlockPosition());
   put(groups, 70, std::to_string(32 | kind));
 }
 
@@ -588,6 +595,7 @@ void readDimStyle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFo
     switch (group.code)
     {
     case 2: style.setName(format.decode(group.value)); break;
+    case 41: style.setDimasz(odDbDxfToDouble(group)); break;
     case 42: style.setDimexo(odDbDxfToDouble(group)); break;
     case 44: style.setDimexe(odDbDxfToDouble(group)); break;
     default: break;
@@ -600,6 +608,7 @@ void writeDimStyle(const OdDbObject& object, Groups& groups, const OdDbDxfFormat
   putMarker(groups, format, "AcDbSymbolTableRecord");
   putMarker(groups, format, "AcDbDimStyleTableRecord");
   put(groups, 2, format.encode(style.getName()));
+  putNumber(groups, format, 41, style.dimasz());
   putNumber(groups, format, 42, style.dimexo());
   putNumber(groups, format, 44, style.dimexe());
 }
@@ -611,14 +620,14 @@ const OdDbDxfMapper kMappers[] = {
   {"PDFUNDERLAY", &OdDbPdfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
   {"DGNUNDERLAY", &OdDbDgnReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
   {"DWFUNDERLAY", &OdDbDwfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
-  {"DIMENSION", &OdDbRotatedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34, 50},
+  {"DIMENSION", &OdDbRotatedDimension::desc, true, {8, 62, 2, 10, 20, 30, 12, 22, 32, 70, 3, 13, 23, 33, 14, 24, 34, 50},
    &readDimension, &writeDimension},
-  {"DIMENSION", &OdDbAlignedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34},
+  {"DIMENSION", &OdDbAlignedDimension::desc, true, {8, 62, 2, 10, 20, 30, 12, 22, 32, 70, 3, 13, 23, 33, 14, 24, 34},
    &readDimension, &writeDimension},
-  {"DIMENSION", &OdDbRadialDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 15, 25, 35, 40},
+  {"DIMENSION", &OdDbRadialDimension::desc, true, {8, 62, 2, 10, 20, 30, 12, 22, 32, 70, 3, 15, 25, 35, 40},
    &readRadialDimension, &writeRadialDimension},
   {"LARGE_RADIAL_DIMENSION", &OdDbRadialDimensionLarge::desc, true,
-   {8, 62, 2, 10, 20, 30, 3, 13, 23, 33, 14, 24, 34, 15, 25, 35, 40}, &readLargeRadialDimension,
+   {8, 62, 2, 10, 20, 30, 12, 22, 32, 3, 13, 23, 33, 14, 24, 34, 15, 25, 35, 40}, &readLargeRadialDimension,
    &writeLargeRadialDimension},
   {"MULTILEADER", &OdDbMLeader::desc, true, {8, 62}, &readEntityOnly, &writeEntityOnly},
   {"BREAKDATA", &OdDbBreakData::desc, false, {331, 90, 360}, &readBreakData, &writeBreakData},
@@ -632,7 +641,7 @@ const OdDbDxfMapper kMappers[] = {
   {"RASTERVARIABLES", &OdDbRasterVariables::desc, false, {90, 70, 71, 72}, &readRasterVariables,
    &writeRasterVariables},
   {"LTYPE", &OdDbLinetypeTableRecord::desc, false, {2, 70, 3, 72, 73, 40, 49, 74}, &readLinetype, &writeLinetype},
-  {"DIMSTYLE", &OdDbDimStyleTableRecord::desc, false, {2, 42, 44}, &readDimStyle, &writeDimStyle},
+  {"DIMSTYLE", &OdDbDimStyleTableRecord::desc, false, {2, 41, 42, 44}, &readDimStyle, &writeDimStyle},
 };
 } // namespace
 
