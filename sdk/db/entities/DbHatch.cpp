@@ -339,7 +339,7 @@ void OdDbHatch::evaluate() const
       geGetObjectExtents(*edge.curve, extents, true);
   }
   const double size = extents.isValidExtents() ? (extents.maxPoint() - extents.minPoint()).length() : 0.0;
-  const double eps = std::max(size, 1.0) * 1e-7;
+  const double eps = std::max(size, 1.0) * 1e-7, touch = std::max(size, 1.0) * 1e-12;
   std::vector<Polygon> polygons(filled.size());
   for (std::size_t at = 0; at < filled.size(); ++at)
   {
@@ -376,8 +376,10 @@ void OdDbHatch::evaluate() const
       // Along the line through `origin`: the point at a position.
       const auto pointAt = [&](double t) { return origin + family.direction * (t - start); };
       pieces.clear();
+      // A span of no length is where the line touches a vertex.
       for (std::size_t i = 0; i + 1 < positions.size(); i += 2)
-        dashesOf(line.m_dashes, start, positions[i], positions[i + 1], pieces);
+        if (positions[i + 1] - positions[i] > touch)
+          dashesOf(line.m_dashes, start, positions[i], positions[i + 1], pieces);
       for (const auto& [from, to] : pieces)
       {
         if (budget == 0)

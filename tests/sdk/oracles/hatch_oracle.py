@@ -10,17 +10,26 @@ hatch lines its render.hatching makes of them (read in DbHatchTest).
 - three nested squares (external, outermost, default loops) with a user
   pattern, once in the normal style and once in the outer style;
 - a clockwise edge loop of lines, an elliptic arc and an arc with a user
-  pattern.
+  pattern;
+- ANSI31 of a polyline loop with bulges, associative with the LWPOLYLINE
+  of the same outline (its boundary object);
+- a linear gradient of a square.
 
 Rows by their first field:
   H handle name solid patterntype angle scale double style loops lines seeds elevation nx ny nz
+    gradient gradientname associative
+  B handle loop boundaryobjecthandle ...
   P handle index angle basex basey offsetx offsety dashes...
   L handle index type closed x y bulge ...       (polyline loops)
   E handle loop index type start.x start.y mid.x mid.y end.x end.y   (edges; the
     middle at the middle parameter of ezdxf's arc, ellipse or spline)
   X handle sx sy ex ey                            (hatch lines, in ezdxf's order)
 Angles in degrees, as the file has them.
-Run: /usr/bin/python3 tests/sdk/oracles/hatch_oracle.py
+
+With the argument "audit" the script has ezdxf read and audit
+data/dxf/standin_hatches_r2010.dxf, which DbHatchTest writes, and checks
+the hatch the test made there.
+Run: /usr/bin/python3 tests/sdk/oracles/hatch_oracle.py [audit]
 """
 import math
 import os
@@ -34,7 +43,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "support"))
 from oracle_table import write_table  # noqa: E402
 
-TARGET = os.path.join(HERE, "..", "..", "..", "data", "dxf", "hatches_r2010.dxf")
+DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
+TARGET = os.path.join(DATA, "hatches_r2010.dxf")
+STANDIN = os.path.join(DATA, "standin_hatches_r2010.dxf")
 
 USER_DASHES = [[0.0, (0.0, 0.0), (0.35, 0.7), [1.0, -0.25, 0.0, -0.25]],
                [90.0, (0.0, 0.0), (-0.7, 0.35), [1.0, -0.25, 0.0, -0.25]]]
@@ -82,6 +93,18 @@ def build(msp):
     path.add_arc((130, 5), 5, -90, 90, ccw=False)
     path.add_line((130, 0), (120, 0))
 
+    outline = [(140, 0, 0.4), (150, 0, 0), (150, 10, -0.25), (140, 10, 0)]
+    source = msp.add_lwpolyline(outline, format="xyb", close=True)
+    bulged = msp.add_hatch()
+    bulged.set_pattern_fill("ANSI31", scale=0.8, angle=10)
+    bulged.paths.add_polyline_path(outline, is_closed=True, flags=ezdxf.const.BOUNDARY_PATH_EXTERNAL)
+    bulged.paths[0].source_boundary_objects = [source.dxf.handle]
+    bulged.dxf.associative = 1
+
+    gradient = msp.add_hatch()
+    gradient.set_gradient((255, 0, 0), (0, 0, 255), rotation=30, name="LINEAR")
+    gradient.paths.add_polyline_path(square(160, 0, 10), flags=ezdxf.const.BOUNDARY_PATH_EXTERNAL)
+
 
 def edge_points(edge):
     if edge.type == ezdxf.entities.boundary_paths.EdgeType.LINE:
@@ -116,11 +139,15 @@ def rows_of(doc):
         rows.append(["H", h, hatch.dxf.pattern_name, bool(hatch.dxf.solid_fill), hatch.dxf.pattern_type,
                      float(hatch.dxf.pattern_angle), float(hatch.dxf.pattern_scale),
                      bool(hatch.dxf.pattern_double), hatch.dxf.hatch_style, len(hatch.paths), len(pattern),
-                     len(hatch.seeds), float(hatch.dxf.elevation.z)] + [float(c) for c in extrusion])
+                     len(hatch.seeds), float(hatch.dxf.elevation.z)] + [float(c) for c in extrusion] +
+                    [hatch.has_gradient_data, hatch.gradient.name if hatch.gradient else "",
+                     bool(hatch.dxf.associative)])
         for i, line in enumerate(pattern):
             rows.append(["P", h, i, float(line.angle), float(line.base_point.x), float(line.base_point.y),
                          float(line.offset.x), float(line.offset.y)] + [float(d) for d in line.dash_length_items])
         for i, path in enumerate(hatch.paths):
+            if path.source_boundary_objects:
+                rows.append(["B", h, i] + list(path.source_boundary_objects))
             if path.type == ezdxf.entities.boundary_paths.BoundaryPathType.POLYLINE:
                 row = ["L", h, i, path.path_type_flags, bool(path.is_closed)]
                 for x, y, bulge in path.vertices:
@@ -148,5 +175,24 @@ def main():
     write_table("hatches.txt", "tests/sdk/oracles/hatch_oracle.py", rows_of(read))
 
 
+def audit():
+    doc = ezdxf.readfile(STANDIN)
+    auditor = doc.audit()
+    assert not auditor.has_errors, [str(e) for e in auditor.errors]
+    (hatch,) = doc.modelspace().query("HATCH")
+    assert hatch.dxf.pattern_name == "DASHED45" and hatch.dxf.elevation.z == 1.5
+    assert [p.path_type_flags for p in hatch.paths] == [3, 0]
+    assert [b for _, _, b in hatch.paths[0].vertices] == [0.0, 0.3, 0.0, 0.0]
+    edges = hatch.paths[1].edges
+    assert [int(e.type) for e in edges] == [1, 2, 3, 4]
+    assert not edges[1].ccw and edges[2].ccw and edges[3].degree == 3
+    ends = [edge_points(e) for e in edges]
+    for k in range(4):
+        assert ends[k][2].isclose(ends[(k + 1) % 4][0]), ends
+    lines = list(hatching.hatch_entity(hatch))
+    assert lines, "ezdxf makes no hatch lines"
+    print("%s: read and audited by ezdxf, %d hatch lines" % (os.path.basename(STANDIN), len(lines)))
+
+
 if __name__ == "__main__":
-    main()
+    audit() if sys.argv[1:] == ["audit"] else main()

@@ -15,7 +15,10 @@
 
 #include "db/entities/DbHatch.h"
 #include "ge/GeCircArc2d.h"
+#include "ge/GeEllipArc2d.h"
+#include "ge/GeKnotVector.h"
 #include "ge/GeLineSeg2d.h"
+#include "ge/GeNurbCurve2d.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
 #include "support/GeConstants.h"
@@ -127,7 +130,10 @@ TEST(DbHatch, LoadAsEzdxfReadsThem)
     EXPECT_EQ(hatch.numSeedPoints(), row.integer(11));
     EXPECT_EQ(hatch.elevation(), row.number(12));
     EXPECT_EQ(hatch.normal(), OdGeVector3d(row.number(13), row.number(14), row.number(15)));
-    EXPECT_TRUE(hatch.isHatch());
+    EXPECT_EQ(hatch.isGradient(), row.flag(16));
+    EXPECT_EQ(hatch.isHatch(), !row.flag(16));
+    EXPECT_EQ(hatch.gradientName(), OdString(row.text(17).c_str(), CP_UTF_8));
+    EXPECT_EQ(hatch.associative(), row.flag(18));
     std::vector<Segment> expected;
     for (const OracleRecord& r : rows)
     {
@@ -145,6 +151,14 @@ TEST(DbHatch, LoadAsEzdxfReadsThem)
         for (unsigned int i = 0; i < dashes.size(); ++i)
           EXPECT_EQ(dashes[i], r.number(8 + i));
       }
+      else if (r.text(0) == "B")
+      {
+        OdDbObjectIdArray ids;
+        hatch.getAssocObjIdsAt(int(r.integer(2)), ids);
+        ASSERT_EQ(std::size_t(ids.size()), r.size() - 3);
+        for (unsigned int i = 0; i < ids.size(); ++i)
+          EXPECT_EQ(ids[i].getHandle().ascii(), OdString(r.text(3 + i).c_str(), CP_UTF_8));
+      }
       else if (r.text(0) == "X")
         expected.push_back({OdGePoint2d(r.number(2), r.number(3)), OdGePoint2d(r.number(4), r.number(5))});
     }
@@ -155,7 +169,17 @@ TEST(DbHatch, LoadAsEzdxfReadsThem)
     // meets the curve at a flat angle.
     bool curved = false;
     for (int i = 0; i < hatch.numLoops(); ++i)
-      curved = curved || !(hatch.loopTypeAt(i) & OdDbHatch::kPolyline);
+    {
+      if (!(hatch.loopTypeAt(i) & OdDbHatch::kPolyline))
+      {
+        curved = true;
+        continue;
+      }
+      OdGePoint2dArray vertices;
+      OdGeDoubleArray bulges;
+      hatch.getLoopAt(i, vertices, bulges);
+      curved = curved || std::any_of(bulges.begin(), bulges.end(), [](double b) { return b != 0.0; });
+    }
     expectSameSegments(hatchLinesOf(hatch), expected, curved ? 1e-2 : 1e-9);
   }
   EXPECT_EQ(next, hatches.size());
@@ -273,6 +297,19 @@ TEST(DbHatch, HatchLinesOfClosedForms)
     // Chords of the circle within the sampling's ten-millionth of its size.
     expectSameSegments(hatchLinesOf(*pHatch), expected, c.round ? 1e-5 : 1e-12);
   }
+  // A diamond whose side vertices lie on the line y = 0.5 (crossed there)
+  // and whose top and bottom vertices touch y = 5.5 and y = -4.5: the lines
+  // through it run 10 − 2|k| long and none is made where the lines touch.
+  const OdDbHatchPtr pDiamond = OdDbHatch::createObject();
+  pDiamond->setPattern(OdDbHatch::kUserDefined, L"_USER", lines);
+  OdGePoint2dArray diamond;
+  for (const OdGePoint2d& p : {OdGePoint2d(5, -4.5), OdGePoint2d(10, 0.5), OdGePoint2d(5, 5.5), OdGePoint2d(0, 0.5)})
+    diamond.append(p);
+  pDiamond->appendLoop(OdDbHatch::kExternal, diamond, OdGeDoubleArray());
+  std::vector<Segment> chords;
+  for (int k = -4; k <= 4; ++k)
+    chords.push_back({OdGePoint2d(std::abs(k), 0.5 + k), OdGePoint2d(10 - std::abs(k), 0.5 + k)});
+  expectSameSegments(hatchLinesOf(*pDiamond), chords, 1e-12);
   // A solid fill has no lines.
   const OdDbHatchPtr pSolid = OdDbHatch::createObject();
   pSolid->setPattern(OdDbHatch::kPreDefined, L"SOLID", lines);
@@ -369,5 +406,76 @@ TEST(DbHatch, ManyPatternLinesAndEmptyLoopsReadBack)
   again[0]->getPatternDefinitionAt(kCount - 1, angle, baseX, baseY, offsetX, offsetY, dashes);
   EXPECT_EQ(baseX, kCount - 1);
   EXPECT_EQ(again[0]->numHatchLines(), 0);
+}
+
+// A hatch made here of both loop forms and every edge kind is written as
+// data/dxf/standin_hatches_r2010.dxf, which ezdxf reads and audits (the
+// oracle's "audit"), and reads back the same.
+TEST(DbHatch, DrawingMadeHereRoundTripsEzdxfAudited)
+{
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  const OdDbHatchPtr pHatch = OdDbHatch::createObject();
+  OdHatchPattern pattern;
+  pattern.resize(1);
+  pattern[0].m_dLineAngle = kPi / 4;
+  // No vertex on a line: ezdxf counts such a vertex twice.
+  pattern[0].m_basePoint = OdGePoint2d(0.1, 0.0);
+  pattern[0].m_patternOffset = OdGeVector2d(-0.5, 0.5);
+  pattern[0].m_dashes.append(1.0);
+  pattern[0].m_dashes.append(-0.5);
+  pHatch->setPattern(OdDbHatch::kCustomDefined, L"DASHED45", pattern);
+  pHatch->setPatternScale(2.0);
+  pHatch->setElevation(1.5);
+  OdGePoint2dArray vertices;
+  OdGeDoubleArray bulges;
+  for (const OdGePoint2d& p : {OdGePoint2d(0, 0), OdGePoint2d(20, 0), OdGePoint2d(20, 12), OdGePoint2d(0, 12)})
+    vertices.append(p);
+  for (const double b : {0.0, 0.3, 0.0, 0.0})
+    bulges.append(b);
+  pHatch->appendLoop(OdDbHatch::kExternal, vertices, bulges);
+  const OdGeLineSeg2d bottom(OdGePoint2d(4, 3), OdGePoint2d(10, 3));
+  const OdGeCircArc2d arc(OdGePoint2d(10, 5), 2.0, kPi / 2, 3 * kPi / 2, OdGeVector2d::kXAxis, true);
+  const OdGeEllipArc2d top(OdGePoint2d(7, 7), OdGeVector2d::kXAxis, OdGeVector2d::kYAxis, 3.0, 1.0, 0.0, kPi);
+  OdGePoint2dArray controlPoints;
+  for (const OdGePoint2d& p : {OdGePoint2d(4, 7), OdGePoint2d(3, 6), OdGePoint2d(3, 4), OdGePoint2d(4, 3)})
+    controlPoints.append(p);
+  OdGeDoubleArray knots;
+  for (const double k : {0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0})
+    knots.append(k);
+  const OdGeNurbCurve2d side(3, OdGeKnotVector(knots), controlPoints, OdGeDoubleArray(), false);
+  OdDbHatch::EdgeArray edges;
+  for (const OdGeCurve2d* pEdge : std::initializer_list<const OdGeCurve2d*>{&bottom, &arc, &top, &side})
+    edges.append(const_cast<OdGeCurve2d*>(pEdge));
+  pHatch->appendLoop(OdDbHatch::kDefault, edges);
+  pHatch->appendSeedPoint(OdGePoint2d(1, 1));
+  DbTest::appendToModelSpace(pDb.get(), pHatch);
+
+  const std::string text = odDbWriteDxf(*pDb, OdDb::vAC24);
+  DxfTest::expectGolden("standin_hatches_r2010.dxf", text);
+  const std::vector<OdDbHatchPtr> again = modelSpaceEntitiesOf<OdDbHatch>(*DxfTest::load(text));
+  ASSERT_EQ(again.size(), 1u);
+  const OdDbHatch& read = *again[0];
+  EXPECT_EQ(read.elevation(), 1.5);
+  EXPECT_EQ(read.patternScale(), 2.0);
+  ASSERT_EQ(read.numLoops(), 2);
+  read.getLoopAt(1, edges);
+  ASSERT_EQ(edges.size(), 4u);
+  for (unsigned int i = 0; i < 4; ++i)
+  {
+    const OdGeCurve2d* pMade = std::initializer_list<const OdGeCurve2d*>{&bottom, &arc, &top, &side}.begin()[i];
+    OdGeInterval interval;
+    pMade->getInterval(interval);
+    for (const double t : {0.0, 0.3, 1.0})
+    {
+      const double param = interval.lowerBound() + t * interval.length();
+      OdGeInterval readInterval;
+      edges[i]->getInterval(readInterval);
+      DbTest::expectNear(edges[i]->evalPoint(readInterval.lowerBound() + t * readInterval.length()),
+                         pMade->evalPoint(param), 1e-12);
+    }
+  }
+  EXPECT_EQ(read.numHatchLines(), pHatch->numHatchLines());
+  // As many as ezdxf's render.hatching makes of the file (the oracle's audit).
+  EXPECT_EQ(read.numHatchLines(), 242);
 }
 } // namespace
