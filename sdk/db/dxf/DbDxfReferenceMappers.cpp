@@ -11,6 +11,7 @@
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/objects/DbBreakData.h"
 #include "db/core/DbDatabase.h"
+#include "db/core/DbFinitePrivate.h"
 #include "db/objects/DbDictionaryVar.h"
 #include "db/tables/DbDimStyleTableRecord.h"
 #include "db/entities/DbDgnReference.h"
@@ -21,6 +22,7 @@
 #include "db/tables/DbLinetypeTableRecord.h"
 #include "db/entities/DbMLeader.h"
 #include "db/entities/DbPdfReference.h"
+#include "db/entities/DbTable.h"
 #include "db/objects/DbRasterVariables.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/objects/DbUnderlayDefinition.h"
@@ -165,6 +167,113 @@ void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
                reference.scaleFactors(), false);
 }
 
+} // namespace
+
+// ---- ACAD_TABLE (D-555): the block reference's groups, then under AcDbTable
+// the direction 11, the counts 91 and 92, a height 141 a row, a width 142 a
+// column and the cells in rows, each from its type 171 on: its override
+// flag 91 and, for a text cell, its text in chunks 2 and a last part 1. The
+// flow direction 70 where the file gives it or the rows run upwards.
+
+struct OdDbTableDxf
+{
+  static constexpr std::size_t kChunk = 250;
+
+  static void read(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+  {
+    OdDbTable& table = static_cast<OdDbTable&>(object);
+    const auto marker = std::find_if(groups.begin(), groups.end(), [](const OdDxfGroupView& group) {
+      return group.code == 100 && group.value == "AcDbTable";
+    });
+    readInsert(object, OdDxfRecord(groups.begin(), marker), format);
+    Triple direction{{1.0, 0.0, 0.0}};
+    std::vector<OdDbTable::Cell> cells;
+    std::string text;
+    for (auto it = marker; it != groups.end(); ++it)
+    {
+      const OdDxfGroupView& group = *it;
+      if (cells.empty() && direction.take(group, 11))
+        continue;
+      switch (group.code)
+      {
+      case 141: table.m_rowHeights.push_back(odDbDxfToDouble(group)); break;
+      case 142: table.m_columnWidths.push_back(odDbDxfToDouble(group)); break;
+      case 171:
+        cells.emplace_back();
+        cells.back().type = OdDbTable::CellType(std::clamp<long long>(odDbDxfToInt(group), 0, 2));
+        break;
+      case 91:
+        if (!cells.empty())
+          cells.back().overrides = int(odDbDxfToInt(group));
+        break;
+      case 2: text += group.value; break;
+      case 1:
+        if (!cells.empty())
+          cells.back().text = format.decode(text += group.value);
+        text.clear();
+        break;
+      case 70:
+        table.setFlowDirection(odDbDxfToInt(group) == 1 ? OdDbTable::kBtoT : OdDbTable::kTtoB);
+        table.m_flowGiven = true;
+        break;
+      default: break;
+      }
+    }
+    for (const double size : table.m_rowHeights)
+      sizeGiven(size, format);
+    for (const double size : table.m_columnWidths)
+      sizeGiven(size, format);
+    table.setDirection(unitOf(direction, format, 11, OdGeVector3d::kXAxis));
+    // The counts present are taken, not 91 and 92; cells past them are none.
+    const std::size_t columns = table.m_columnWidths.size();
+    for (std::size_t i = 0; columns && i < cells.size() && i / columns < table.m_rowHeights.size(); ++i)
+      table.m_cells[{int(i / columns), int(i % columns)}] = cells[i];
+  }
+
+  static void write(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+  {
+    const OdDbTable& table = static_cast<const OdDbTable&>(object);
+    writeInsert(object, groups, format);
+    putMarker(groups, format, "AcDbTable");
+    const OdGeVector3d direction = table.direction();
+    putPoint(groups, format, 11, direction.x, direction.y, direction.z);
+    put(groups, 91, std::to_string(table.numRows()));
+    put(groups, 92, std::to_string(table.numColumns()));
+    for (const double height : table.m_rowHeights)
+      putNumber(groups, format, 141, height);
+    for (const double width : table.m_columnWidths)
+      putNumber(groups, format, 142, width);
+    for (int row = 0; row < table.numRows(); ++row)
+      for (int column = 0; column < table.numColumns(); ++column)
+        writeCell(table.cellAt(row, column), groups, format);
+    if (table.m_flowGiven || table.flowDirection() == OdDbTable::kBtoT)
+      put(groups, 70, std::to_string(int(table.flowDirection())));
+  }
+
+private:
+  static void sizeGiven(double size, const OdDbDxfFormat& format)
+  {
+    if (!(size > 0.0) || !odDbIsFinite(size))
+      format.repair(L"a table's row height or column width is not above 0");
+  }
+
+  static void writeCell(const OdDbTable::Cell& cell, Groups& groups, const OdDbDxfFormat& format)
+  {
+    put(groups, 171, std::to_string(int(cell.type)));
+    if (cell.overrides >= 0)
+      put(groups, 91, std::to_string(cell.overrides));
+    if (cell.type != OdDbTable::kTextCell)
+      return;
+    const std::string text = format.encode(cell.text);
+    std::size_t at = 0;
+    for (; text.size() - at > kChunk; at += kChunk)
+      put(groups, 2, text.substr(at, kChunk));
+    put(groups, 1, text.substr(at));
+  }
+};
+
+namespace
+{
 // ---- PDFUNDERLAY, DGNUNDERLAY, DWFUNDERLAY
 
 void readUnderlay(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
@@ -617,6 +726,10 @@ const std::initializer_list<int> kUnderlayCodes = {8,   62,  340, 10,  20,  30, 
                                                   43,  50,  210, 220, 230, 280, 11, 21};
 const OdDbDxfMapper kMappers[] = {
   {"INSERT", &OdDbBlockReference::desc, true, {8, 62, 2, 10, 20, 30, 41, 42, 43, 50, 210, 220, 230}, &readInsert, &writeInsert},
+  // 41 is also the table's vertical cell margin: a table's scale and
+  // rotation are no groups of its.
+  {"ACAD_TABLE", &OdDbTable::desc, true, {8, 62, 2, 10, 20, 30, 210, 220, 230, 11, 21, 31, 91, 92, 141, 142, 171,
+   1, 70}, &OdDbTableDxf::read, &OdDbTableDxf::write},
   {"PDFUNDERLAY", &OdDbPdfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
   {"DGNUNDERLAY", &OdDbDgnReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
   {"DWFUNDERLAY", &OdDbDwfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
