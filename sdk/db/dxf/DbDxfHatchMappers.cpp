@@ -245,7 +245,9 @@ void OdDbHatchDxf::read(OdDbObject& object, const OdDxfRecord& groups, const OdD
         readLoop(hatch, in, format);
       continue;
     case 75: hatch.m_style = OdDbHatch::HatchStyle(std::clamp<long long>(odDbDxfToInt(group), 0, 2)); break;
-    case 76: hatch.m_patternType = OdDbHatch::HatchPatternType(std::clamp<long long>(odDbDxfToInt(group), 0, 2)); break;
+    case 76:
+      hatch.m_patternType = OdDbHatch::HatchPatternType(std::clamp<long long>(odDbDxfToInt(group), 0, 2));
+      break;
     case 52: hatch.setPatternAngle(odDbDxfToDouble(group) * kDegree); break;
     case 41: scaleOrSpace = odDbDxfToDouble(group); break;
     case 77: hatch.setPatternDouble(odDbDxfToInt(group) != 0); break;
@@ -268,7 +270,9 @@ void OdDbHatchDxf::read(OdDbObject& object, const OdDxfRecord& groups, const OdD
       while (in.is(10))
         hatch.appendSeedPoint(in.point(10));
       continue;
-    case 450: hatch.setHatchObjectType(odDbDxfToInt(group) != 0 ? OdDbHatch::kGradientObject : OdDbHatch::kHatchObject); break;
+    case 450:
+      hatch.setHatchObjectType(odDbDxfToInt(group) != 0 ? OdDbHatch::kGradientObject : OdDbHatch::kHatchObject);
+      break;
     case 470: hatch.setGradientName(format.decode(group.value)); break;
     default: break;
     }

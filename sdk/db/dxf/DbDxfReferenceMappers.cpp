@@ -363,8 +363,8 @@ void readDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfF
   BlockPosition blockPosition;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readDimensionGroup(dimension, group, format, blockPosition) || linePoint.take(group, 10) || x1.take(group, 13) ||
-        x2.take(group, 14))
+    if (readDimensionGroup(dimension, group, format, blockPosition) || linePoint.take(group, 10) ||
+        x1.take(group, 13) || x2.take(group, 14))
       continue;
     if (group.code == 50)
       if (OdDbRotatedDimension* pRotated = OdDbRotatedDimension::cast(&dimension).get())
@@ -403,8 +403,8 @@ void readLargeRadialDimension(OdDbObject& object, const OdDxfRecord& groups, con
   BlockPosition blockPosition;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readDimensionGroup(dimension, group, format, blockPosition) || center.take(group, 10) || chord.take(group, 13) ||
-        overrideCenter.take(group, 14) || jog.take(group, 15))
+    if (readDimensionGroup(dimension, group, format, blockPosition) || center.take(group, 10) ||
+        chord.take(group, 13) || overrideCenter.take(group, 14) || jog.take(group, 15))
       continue;
     if (group.code == 40)
       dimension.setJogAngle(odDbDxfToDouble(group));
@@ -733,7 +733,8 @@ const OdDbDxfMapper kMappers[] = {
   {"PDFUNDERLAY", &OdDbPdfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
   {"DGNUNDERLAY", &OdDbDgnReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
   {"DWFUNDERLAY", &OdDbDwfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
-  {"DIMENSION", &OdDbRotatedDimension::desc, true, {8, 62, 2, 10, 20, 30, 12, 22, 32, 70, 3, 13, 23, 33, 14, 24, 34, 50},
+  {"DIMENSION", &OdDbRotatedDimension::desc, true,
+   {8, 62, 2, 10, 20, 30, 12, 22, 32, 70, 3, 13, 23, 33, 14, 24, 34, 50},
    &readDimension, &writeDimension},
   {"DIMENSION", &OdDbAlignedDimension::desc, true, {8, 62, 2, 10, 20, 30, 12, 22, 32, 70, 3, 13, 23, 33, 14, 24, 34},
    &readDimension, &writeDimension},

@@ -75,7 +75,6 @@ struct Family
   OdGePoint2d base;
   OdGeVector2d offset;
   double lineDistance = 0.0;
-  const OdGeDoubleArray* pDashes = nullptr;
 
   double factorOf(const OdGePoint2d& p) const { return cross(direction, p - base) / lineDistance; }
 };
@@ -106,8 +105,9 @@ bool crossings(const Family& family, const std::vector<Polygon>& polygons, std::
 }
 
 // The dashes of the line from s to e (positions along the direction, the
-// line's pattern starting at `start`), each a pair of positions.
-void dashesOf(const OdGeDoubleArray& dashes, double start, double s, double e,
+// line's pattern starting at `start`), each a pair of positions; no more
+// than `most` in all.
+void dashesOf(const OdGeDoubleArray& dashes, double start, double s, double e, std::size_t most,
               std::vector<std::pair<double, double>>& pieces)
 {
   double period = 0.0;
@@ -118,7 +118,7 @@ void dashesOf(const OdGeDoubleArray& dashes, double start, double s, double e,
     pieces.emplace_back(s, e);
     return;
   }
-  for (double n = std::floor((s - start) / period); start + n * period <= e; ++n)
+  for (double n = std::floor((s - start) / period); start + n * period <= e && pieces.size() < most; ++n)
   {
     double at = start + n * period;
     for (const double dash : dashes)
@@ -315,14 +315,46 @@ void OdDbHatch::getHatchLineDataAt(int lineIndex, OdGePoint2d& startPt, OdGePoin
   endPt = m_lines[2 * unsigned(lineIndex) + 1];
 }
 
-void OdDbHatch::evaluate() const
+namespace
 {
-  if (m_linesDone)
+// The lines of one pattern line inside the polygons, taken off the budget.
+void hatchFamily(const OdHatchPatternLine& line, const std::vector<Polygon>& polygons, double touch,
+                 std::size_t& budget, OdGePoint2dArray& lines)
+{
+  Family family;
+  family.direction = OdGeVector2d(std::cos(line.m_dLineAngle), std::sin(line.m_dLineAngle));
+  family.base = line.m_basePoint;
+  family.offset = line.m_patternOffset;
+  family.lineDistance = cross(family.direction, family.offset);
+  // Lines closer than that fill the area rather than hatch it.
+  std::map<long long, std::vector<double>> along;
+  if (std::fabs(family.lineDistance) < 1e-4 || !crossings(family, polygons, 4 * budget, along))
     return;
-  m_linesDone = true;
-  m_lines.clear();
-  if (m_solidFill || isGradient())
-    return;
+  std::vector<std::pair<double, double>> pieces;
+  for (auto& [k, positions] : along)
+  {
+    std::sort(positions.begin(), positions.end());
+    const OdGePoint2d origin = family.base + family.offset * double(k);
+    const double start = family.direction.dotProduct(origin - OdGePoint2d::kOrigin);
+    pieces.clear();
+    // A span of no length is where the line touches a vertex.
+    for (std::size_t i = 0; i + 1 < positions.size(); i += 2)
+      if (positions[i + 1] - positions[i] > touch)
+        dashesOf(line.m_dashes, start, positions[i], positions[i + 1], budget, pieces);
+    for (const auto& [from, to] : pieces)
+    {
+      if (budget == 0)
+        return;
+      --budget;
+      lines.append(origin + family.direction * (from - start));
+      lines.append(origin + family.direction * (to - start));
+    }
+  }
+}
+} // namespace
+
+std::vector<std::vector<OdGePoint2d>> OdDbHatch::filledBoundaries(double& size) const
+{
   // The loops the style fills, text boxes left out; curved pieces as chords
   // within a ten-millionth of the boundary's size.
   const OdInt32 kept = m_style == kNormal ? ~0 : m_style == kOuter ? (kExternal | kOutermost) : kExternal;
@@ -338,56 +370,34 @@ void OdDbHatch::evaluate() const
     for (const Edge& edge : loop.edges)
       geGetObjectExtents(*edge.curve, extents, true);
   }
-  const double size = extents.isValidExtents() ? (extents.maxPoint() - extents.minPoint()).length() : 0.0;
-  const double eps = std::max(size, 1.0) * 1e-7, touch = std::max(size, 1.0) * 1e-12;
+  size = std::max(extents.isValidExtents() ? (extents.maxPoint() - extents.minPoint()).length() : 0.0, 1.0);
   std::vector<Polygon> polygons(filled.size());
   for (std::size_t at = 0; at < filled.size(); ++at)
   {
     const Loop& loop = *filled[at];
     const unsigned int n = loop.vertices.size();
     for (unsigned int i = 0; i < n; ++i)
-      appendBulge(polygons[at], loop.vertices[i], loop.vertices[(i + 1) % n], loop.bulges[i], eps);
+      appendBulge(polygons[at], loop.vertices[i], loop.vertices[(i + 1) % n], loop.bulges[i], size * 1e-7);
     for (const Edge& edge : loop.edges)
-      appendEdge(polygons[at], *edge.curve, eps);
+      appendEdge(polygons[at], *edge.curve, size * 1e-7);
   }
   // Fewer than three points bound nothing.
   polygons.erase(std::remove_if(polygons.begin(), polygons.end(), [](const Polygon& p) { return p.size() < 3; }),
                  polygons.end());
+  return polygons;
+}
+
+void OdDbHatch::evaluate() const
+{
+  if (m_linesDone)
+    return;
+  m_linesDone = true;
+  m_lines.clear();
+  if (m_solidFill || isGradient())
+    return;
+  double size = 1.0;
+  const std::vector<Polygon> polygons = filledBoundaries(size);
   std::size_t budget = kMaxHatchLines;
-  std::vector<std::pair<double, double>> pieces;
   for (const OdHatchPatternLine& line : m_pattern)
-  {
-    Family family;
-    family.direction = OdGeVector2d(std::cos(line.m_dLineAngle), std::sin(line.m_dLineAngle));
-    family.base = line.m_basePoint;
-    family.offset = line.m_patternOffset;
-    family.lineDistance = cross(family.direction, family.offset);
-    // Lines closer than that fill the area rather than hatch it.
-    if (std::fabs(family.lineDistance) < 1e-4)
-      continue;
-    std::map<long long, std::vector<double>> along;
-    if (!crossings(family, polygons, 4 * budget, along))
-      along.clear();
-    for (auto& [k, positions] : along)
-    {
-      std::sort(positions.begin(), positions.end());
-      const OdGePoint2d origin = family.base + family.offset * double(k);
-      const double start = family.direction.dotProduct(origin - OdGePoint2d::kOrigin);
-      // Along the line through `origin`: the point at a position.
-      const auto pointAt = [&](double t) { return origin + family.direction * (t - start); };
-      pieces.clear();
-      // A span of no length is where the line touches a vertex.
-      for (std::size_t i = 0; i + 1 < positions.size(); i += 2)
-        if (positions[i + 1] - positions[i] > touch)
-          dashesOf(line.m_dashes, start, positions[i], positions[i + 1], pieces);
-      for (const auto& [from, to] : pieces)
-      {
-        if (budget == 0)
-          return;
-        --budget;
-        m_lines.append(pointAt(from));
-        m_lines.append(pointAt(to));
-      }
-    }
-  }
+    hatchFamily(line, polygons, size * 1e-12, budget, m_lines);
 }

@@ -188,6 +188,9 @@ private:
   const Loop& loopAt(int loopIndex) const;
   void changed() { m_linesDone = false; }
   void evaluate() const;
+  // The filled loops as closed polygons, and the size of their extents (at
+  // least 1).
+  std::vector<std::vector<OdGePoint2d>> filledBoundaries(double& size) const;
 
   OdGeVector3d m_normal = OdGeVector3d::kZAxis;
   double m_elevation = 0.0;

@@ -41,6 +41,18 @@ void checkIndex(int index, std::size_t count)
   if (index < 0 || std::size_t(index) >= count)
     throw OdError(eInvalidIndex);
 }
+
+double sizeAt(const std::vector<double>& sizes, int index)
+{
+  checkIndex(index, sizes.size());
+  return sizes[std::size_t(index)];
+}
+
+void setSizeAt(std::vector<double>& sizes, int index, double size)
+{
+  checkIndex(index, sizes.size());
+  sizes[std::size_t(index)] = sizeOf(size);
+}
 } // namespace
 
 void OdDbTable::setDirection(const OdGeVector3d& direction)
@@ -84,26 +96,22 @@ void OdDbTable::setSize(int rows, int columns)
 
 double OdDbTable::rowHeight(int row) const
 {
-  checkIndex(row, m_rowHeights.size());
-  return m_rowHeights[std::size_t(row)];
+  return sizeAt(m_rowHeights, row);
 }
 
 void OdDbTable::setRowHeight(int row, double height)
 {
-  checkIndex(row, m_rowHeights.size());
-  m_rowHeights[std::size_t(row)] = sizeOf(height);
+  setSizeAt(m_rowHeights, row, height);
 }
 
 double OdDbTable::columnWidth(int column) const
 {
-  checkIndex(column, m_columnWidths.size());
-  return m_columnWidths[std::size_t(column)];
+  return sizeAt(m_columnWidths, column);
 }
 
 void OdDbTable::setColumnWidth(int column, double width)
 {
-  checkIndex(column, m_columnWidths.size());
-  m_columnWidths[std::size_t(column)] = sizeOf(width);
+  setSizeAt(m_columnWidths, column, width);
 }
 
 const OdDbTable::Cell& OdDbTable::cellAt(int row, int column) const

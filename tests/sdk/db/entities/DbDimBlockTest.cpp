@@ -106,7 +106,8 @@ TEST(DbDimBlock, PositionAndArrowheadSizeAsEzdxfReadsThem)
     EXPECT_EQ(entity.isA()->dxfName(), OdString(row.text(1).c_str(), CP_UTF_8));
     EXPECT_EQ(arrowheadSizeOf(entity), row.number(3));
     const OdDbDimension* pDimension = OdDbDimension::cast(&entity).get();
-    const OdDbObjectId styleId = pDimension ? pDimension->dimensionStyle() : OdDbLeader::cast(&entity)->dimensionStyle();
+    const OdDbObjectId styleId =
+      pDimension ? pDimension->dimensionStyle() : OdDbLeader::cast(&entity)->dimensionStyle();
     EXPECT_EQ(OdDbDimStyleTableRecord::cast(styleId.openObject())->getName(), OdString(row.text(2).c_str(), CP_UTF_8));
     if (!pDimension)
       continue;

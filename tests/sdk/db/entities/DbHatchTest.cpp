@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <iomanip>
 #include <limits>
 #include <string>
@@ -28,6 +29,20 @@
 namespace
 {
 const char kFixture[] = "hatches_r2010.dxf";
+
+// A pattern of one line family.
+OdHatchPattern oneLine(double angle, const OdGePoint2d& base, const OdGeVector2d& offset,
+                       std::initializer_list<double> dashes = {})
+{
+  OdHatchPattern pattern;
+  pattern.resize(1);
+  pattern[0].m_dLineAngle = angle;
+  pattern[0].m_basePoint = base;
+  pattern[0].m_patternOffset = offset;
+  for (const double dash : dashes)
+    pattern[0].m_dashes.append(dash);
+  return pattern;
+}
 
 struct Segment
 {
@@ -55,8 +70,8 @@ void expectSameSegments(const std::vector<Segment>& lines, const std::vector<Seg
       if (!used[k] && ((near(lines[k].start, e.start) && near(lines[k].end, e.end)) ||
                        (near(lines[k].start, e.end) && near(lines[k].end, e.start))))
         break;
-    EXPECT_LT(k, lines.size()) << std::setprecision(17) << "no line from (" << e.start.x << ", " << e.start.y << ") to (" << e.end.x
-                               << ", " << e.end.y << ")";
+    EXPECT_LT(k, lines.size()) << std::setprecision(17) << "no line from (" << e.start.x << ", " << e.start.y
+                               << ") to (" << e.end.x << ", " << e.end.y << ")";
     if (k < lines.size())
       used[k] = true;
   }
@@ -194,13 +209,7 @@ TEST(DbHatch, ChangesAfterReadingAreWritten)
   std::vector<OdDbHatchPtr> hatches = modelSpaceEntitiesOf<OdDbHatch>(*pDb);
   OdDbHatch& changed = *hatches[1];
   changed.upgradeOpen();
-  OdHatchPattern pattern;
-  pattern.resize(1);
-  pattern[0].m_dLineAngle = kPi / 3;
-  pattern[0].m_basePoint = OdGePoint2d(1, 2);
-  pattern[0].m_patternOffset = OdGeVector2d(-0.5, 0.25);
-  pattern[0].m_dashes.append(0.75);
-  pattern[0].m_dashes.append(-0.125);
+  const OdHatchPattern pattern = oneLine(kPi / 3, OdGePoint2d(1, 2), OdGeVector2d(-0.5, 0.25), {0.75, -0.125});
   changed.setPattern(OdDbHatch::kCustomDefined, L"MINE", pattern);
   changed.setPatternScale(2.5);
   changed.setHatchStyle(OdDbHatch::kIgnore);
@@ -251,13 +260,8 @@ TEST(DbHatch, ChangesAfterReadingAreWritten)
 // circle under lines y = 0.5 + k, solid and dashed.
 TEST(DbHatch, HatchLinesOfClosedForms)
 {
-  OdHatchPattern lines;
-  lines.resize(1);
-  lines[0].m_basePoint = OdGePoint2d(0, 0.5);
-  lines[0].m_patternOffset = OdGeVector2d(0.25, 1.0);
-  OdHatchPattern dashed = lines;
-  dashed[0].m_dashes.append(2.0);
-  dashed[0].m_dashes.append(-1.0);
+  const OdHatchPattern lines = oneLine(0.0, OdGePoint2d(0, 0.5), OdGeVector2d(0.25, 1.0));
+  const OdHatchPattern dashed = oneLine(0.0, OdGePoint2d(0, 0.5), OdGeVector2d(0.25, 1.0), {2.0, -1.0});
   OdGePoint2dArray square;
   for (const OdGePoint2d& p : {OdGePoint2d(0, 0), OdGePoint2d(10, 0), OdGePoint2d(10, 10), OdGePoint2d(0, 10)})
     square.append(p);
@@ -319,6 +323,28 @@ TEST(DbHatch, HatchLinesOfClosedForms)
   EXPECT_EQ(pSolid->numHatchLines(), 0);
 }
 
+// Lines closer than 1e-4 make none, as ezdxf's; more than 10^6 lines are
+// cut there.
+TEST(DbHatch, DenseAndManyLinesAreBounded)
+{
+  OdGePoint2dArray square;
+  for (const OdGePoint2d& p : {OdGePoint2d(0, 0), OdGePoint2d(1100, 0), OdGePoint2d(1100, 1100), OdGePoint2d(0, 1100)})
+    square.append(p);
+  struct Case
+  {
+    double step;
+    int lines;
+  };
+  for (const Case& c : {Case{5e-5, 0}, Case{1e-3, OdDbHatch::kMaxHatchLines}, Case{1.0, 1100}})
+  {
+    const OdDbHatchPtr pHatch = OdDbHatch::createObject();
+    pHatch->setPattern(OdDbHatch::kUserDefined, L"_USER", oneLine(0.0, OdGePoint2d(0, 0.5 * c.step),
+                                                                   OdGeVector2d(0, c.step)));
+    pHatch->appendLoop(OdDbHatch::kExternal, square, OdGeDoubleArray());
+    EXPECT_EQ(pHatch->numHatchLines(), c.lines) << c.step;
+  }
+}
+
 // Values a hatch cannot hold are refused and change nothing.
 TEST(DbHatch, RefusedValuesChangeNothing)
 {
@@ -334,9 +360,8 @@ TEST(DbHatch, RefusedValuesChangeNothing)
   notFinite[1].x = nan;
   OdDbHatch::EdgeArray nullEdge;
   nullEdge.append(nullptr);
-  OdHatchPattern badLine;
-  badLine.resize(1);
-  badLine[0].m_patternOffset.y = std::numeric_limits<double>::infinity();
+  const OdHatchPattern badLine =
+    oneLine(0.0, OdGePoint2d(), OdGeVector2d(0.0, std::numeric_limits<double>::infinity()));
   OdGePoint2dArray got;
   OdGeDoubleArray bulges;
   OdDbHatch::EdgeArray edges;
@@ -415,14 +440,8 @@ TEST(DbHatch, DrawingMadeHereRoundTripsEzdxfAudited)
 {
   const OdDbDatabasePtr pDb = DbTest::newDatabase();
   const OdDbHatchPtr pHatch = OdDbHatch::createObject();
-  OdHatchPattern pattern;
-  pattern.resize(1);
-  pattern[0].m_dLineAngle = kPi / 4;
   // No vertex on a line: ezdxf counts such a vertex twice.
-  pattern[0].m_basePoint = OdGePoint2d(0.1, 0.0);
-  pattern[0].m_patternOffset = OdGeVector2d(-0.5, 0.5);
-  pattern[0].m_dashes.append(1.0);
-  pattern[0].m_dashes.append(-0.5);
+  const OdHatchPattern pattern = oneLine(kPi / 4, OdGePoint2d(0.1, 0.0), OdGeVector2d(-0.5, 0.5), {1.0, -0.5});
   pHatch->setPattern(OdDbHatch::kCustomDefined, L"DASHED45", pattern);
   pHatch->setPatternScale(2.0);
   pHatch->setElevation(1.5);
