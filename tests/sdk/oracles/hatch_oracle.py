@@ -4,7 +4,8 @@ data/text/hatches.txt, what ezdxf reads back from the saved file and the
 hatch lines its render.hatching makes of them (read in DbHatchTest).
 
 - a solid fill of a polyline loop with bulges, at elevation 2;
-- ANSI31 at scale 0.5 and angle 15 of a square with a square island;
+- ANSI31 at scale 0.5 and angle 15 of a square with a square island, two
+  seed points and a pixel size (47, which no member holds);
 - a user pattern of dashes and dots, doubled, of a triangle;
 - ANSI31 of an edge loop of a line, an arc, an elliptic arc and a spline;
 - three nested squares (external, outermost, default loops) with a user
@@ -19,6 +20,7 @@ Rows by their first field:
   H handle name solid patterntype angle scale double style loops lines seeds elevation nx ny nz
     gradient gradientname associative
   B handle loop boundaryobjecthandle ...
+  S handle index x y                              (seed points)
   P handle index angle basex basey offsetx offsety dashes...
   L handle index type closed x y bulge ...       (polyline loops)
   E handle loop index type start.x start.y mid.x mid.y end.x end.y   (edges; the
@@ -64,6 +66,8 @@ def build(msp):
     island.set_pattern_fill("ANSI31", scale=0.5, angle=15)
     island.paths.add_polyline_path(square(20, 0, 10), flags=ezdxf.const.BOUNDARY_PATH_EXTERNAL)
     island.paths.add_polyline_path(square(23.3, 3.1, 3.7), flags=ezdxf.const.BOUNDARY_PATH_DEFAULT)
+    island.set_seed_points([(21.0, 1.0), (29.5, 9.25)])
+    island.dxf.pixel_size = 0.05
 
     user = msp.add_hatch()
     user.set_pattern_fill("_USER", pattern_type=0, scale=0.7, double=1, definition=USER_DASHES)
@@ -142,6 +146,8 @@ def rows_of(doc):
                      len(hatch.seeds), float(hatch.dxf.elevation.z)] + [float(c) for c in extrusion] +
                     [hatch.has_gradient_data, hatch.gradient.name if hatch.gradient else "",
                      bool(hatch.dxf.associative)])
+        for i, seed in enumerate(hatch.seeds):
+            rows.append(["S", h, i, float(seed[0]), float(seed[1])])
         for i, line in enumerate(pattern):
             rows.append(["P", h, i, float(line.angle), float(line.base_point.x), float(line.base_point.y),
                          float(line.offset.x), float(line.offset.y)] + [float(d) for d in line.dash_length_items])

@@ -166,6 +166,8 @@ TEST(DbHatch, LoadAsEzdxfReadsThem)
         for (unsigned int i = 0; i < dashes.size(); ++i)
           EXPECT_EQ(dashes[i], r.number(8 + i));
       }
+      else if (r.text(0) == "S")
+        EXPECT_EQ(hatch.getSeedPointAt(int(r.integer(2))), OdGePoint2d(r.number(3), r.number(4)));
       else if (r.text(0) == "B")
       {
         OdDbObjectIdArray ids;
@@ -245,7 +247,8 @@ TEST(DbHatch, ChangesAfterReadingAreWritten)
   ASSERT_EQ(edges.size(), 2u);
   EXPECT_TRUE(edges[0]->isEqualTo(line));
   DbTest::expectNear(edges[1]->evalPoint(kPi / 2), OdGePoint2d(2, 2), 1e-12);
-  EXPECT_EQ(read.getSeedPointAt(0), OdGePoint2d(2, 1));
+  ASSERT_EQ(read.numSeedPoints(), 3);
+  EXPECT_EQ(read.getSeedPointAt(2), OdGePoint2d(2, 1));
   // The other hatches are written as read.
   EXPECT_EQ(DxfTest::recordsOf(written, "HATCH").size() > 0, true);
   for (std::size_t k = 0; k < hatches.size(); ++k)
