@@ -5,6 +5,7 @@
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/core/DbDatabase.h"
 #include "db/core/DbHostAppServices.h"
+#include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
 #include "root/OdError.h"
 #include "support/ErrorOf.h"
@@ -46,5 +47,11 @@ inline void expectNear(const OdGePoint3d& actual, const OdGePoint3d& expected, d
 inline void expectNear(const OdGeVector3d& actual, const OdGeVector3d& expected, double tol)
 {
   expectNear(OdGePoint3d::kOrigin + actual, OdGePoint3d::kOrigin + expected, tol);
+}
+
+inline void expectNear(const OdGePoint2d& actual, const OdGePoint2d& expected, double tol)
+{
+  EXPECT_NEAR(actual.x, expected.x, tol);
+  EXPECT_NEAR(actual.y, expected.y, tol);
 }
 } // namespace DbTest

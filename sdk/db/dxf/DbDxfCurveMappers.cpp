@@ -6,7 +6,9 @@
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/Db3dPolyline.h"
 #include "db/dxf/DbDxfMapperParts.h"
+#include "db/core/DbDatabase.h"
 #include "db/entities/DbLeader.h"
+#include "db/tables/DbSymbolTable.h"
 #include "db/entities/DbPolyline.h"
 #include "db/entities/DbRay.h"
 #include "db/entities/DbSpline.h"
@@ -62,9 +64,9 @@ void writeUnbounded(const OdDbObject& object, Groups& groups, const OdDbDxfForma
   putPoint(groups, format, 11, direction.x, direction.y, direction.z);
 }
 
-// The vertices in world coordinates, each 10 starting one; 71 0 for no
-// arrowhead, 72 1 for a splined path, as files write them only then. The
-// count 76 follows from the vertices.
+// The dimension style 3, the vertices in world coordinates, each 10
+// starting one; 71 0 for no arrowhead, 72 1 for a splined path, as files
+// write them only then. The count 76 follows from the vertices.
 void readLeader(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbLeader& leader = static_cast<OdDbLeader&>(object);
@@ -77,7 +79,12 @@ void readLeader(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfForm
       vertices.emplace_back();
     if (!vertices.empty() && vertices.back().take(group, 10))
       continue;
-    if (group.code == 71)
+    if (group.code == 3 && leader.database())
+    {
+      const OdDbSymbolTablePtr pStyles = leader.database()->getDimStyleTableId().safeOpenObject();
+      leader.setDimensionStyle(pStyles->getAt(format.decode(group.value)));
+    }
+    else if (group.code == 71)
       odDbDxfToInt(group) == 0 ? leader.disableArrowHead() : leader.enableArrowHead();
     else if (group.code == 72)
       leader.setSplined(odDbDxfToInt(group) == 1);
@@ -92,6 +99,9 @@ void writeLeader(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
   const OdDbLeader& leader = static_cast<const OdDbLeader&>(object);
   writeEntityPart(leader, groups, format);
   putMarker(groups, format, "AcDbLeader");
+  const OdDbSymbolTableRecordPtr pStyle = OdDbSymbolTableRecord::cast(leader.dimensionStyle().openObject());
+  if (!pStyle.isNull())
+    put(groups, 3, format.encode(pStyle->getName()));
   if (!leader.hasArrowHead())
     put(groups, 71, "0");
   if (leader.isSplined())
@@ -573,7 +583,7 @@ const OdDbDxfMapper kCurveMappers[] = {
    &writeUnbounded<OdDbRay, kRayMarker>},
   {"XLINE", &OdDbXline::desc, true, {8, 62, 10, 20, 30, 11, 21, 31}, &readUnbounded<OdDbXline>,
    &writeUnbounded<OdDbXline, kXlineMarker>},
-  {"LEADER", &OdDbLeader::desc, true, {8, 62, 71, 72, 76, 10, 20, 30}, &readLeader, &writeLeader},
+  {"LEADER", &OdDbLeader::desc, true, {8, 62, 3, 71, 72, 76, 10, 20, 30}, &readLeader, &writeLeader},
   {"LWPOLYLINE", &OdDbPolyline::desc, true, {8, 62, 90, 70, 43, 38, 39, 10, 20, 40, 41, 42, 210, 220, 230},
    &OdDbCurveDxf::readLwPolyline, &OdDbCurveDxf::writeLwPolyline},
   {"SPLINE", &OdDbSpline::desc, true, {8, 62, 210, 220, 230, 70, 71, 72, 73, 74, 42, 43, 44, 12, 22, 32, 13, 23, 33,

@@ -88,3 +88,5 @@ SDK_EXPORT const OdDbDxfMapper* odDbDxfTextMapperOfClass(const OdRxClass* pClass
 
 // The mappers of groups and plot-style placeholders (DbDxfGroupMappers.cpp).
 SDK_EXPORT const OdDbDxfMapper* odDbDxfGroupMappers(std::size_t& count);
+// The mapper of hatches (DbDxfHatchMappers.cpp).
+SDK_EXPORT const OdDbDxfMapper* odDbDxfHatchMappers(std::size_t& count);

@@ -603,16 +603,19 @@ const OdDbDxfMapper kMappers[] = {
 
 namespace
 {
-// The first mapper of this file's, the layout mappers' and the group
-// mappers' that fits.
+// The first mapper of this file's, the layout mappers', the group mappers'
+// and the hatch mappers' that fits.
 template <class Fits>
 const OdDbDxfMapper* findMapper(const Fits& fits)
 {
-  std::size_t layoutCount = 0, groupCount = 0;
+  std::size_t layoutCount = 0, groupCount = 0, hatchCount = 0;
   const OdDbDxfMapper* pLayoutMappers = odDbDxfLayoutMappers(layoutCount);
   const OdDbDxfMapper* pGroupMappers = odDbDxfGroupMappers(groupCount);
-  const std::pair<const OdDbDxfMapper*, std::size_t> tables[] = {
-    {kMappers, std::size(kMappers)}, {pLayoutMappers, layoutCount}, {pGroupMappers, groupCount}};
+  const OdDbDxfMapper* pHatchMappers = odDbDxfHatchMappers(hatchCount);
+  const std::pair<const OdDbDxfMapper*, std::size_t> tables[] = {{kMappers, std::size(kMappers)},
+                                                                 {pLayoutMappers, layoutCount},
+                                                                 {pGroupMappers, groupCount},
+                                                                 {pHatchMappers, hatchCount}};
   for (const auto& [pMappers, count] : tables)
     for (std::size_t i = 0; i < count; ++i)
       if (fits(pMappers[i]))

@@ -11,15 +11,18 @@
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/objects/DbBreakData.h"
 #include "db/core/DbDatabase.h"
+#include "db/core/DbFinitePrivate.h"
 #include "db/objects/DbDictionaryVar.h"
 #include "db/tables/DbDimStyleTableRecord.h"
 #include "db/entities/DbDgnReference.h"
 #include "db/entities/DbDimension.h"
+#include "db/entities/DbDimVarsPrivate.h"
 #include "db/entities/DbDwfReference.h"
 #include "db/dxf/DbDxfMapperParts.h"
 #include "db/tables/DbLinetypeTableRecord.h"
 #include "db/entities/DbMLeader.h"
 #include "db/entities/DbPdfReference.h"
+#include "db/entities/DbTable.h"
 #include "db/objects/DbRasterVariables.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/objects/DbUnderlayDefinition.h"
@@ -164,6 +167,113 @@ void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
                reference.scaleFactors(), false);
 }
 
+} // namespace
+
+// ---- ACAD_TABLE (D-555): the block reference's groups, then under AcDbTable
+// the direction 11, the counts 91 and 92, a height 141 a row, a width 142 a
+// column and the cells in rows, each from its type 171 on: its override
+// flag 91 and, for a text cell, its text in chunks 2 and a last part 1. The
+// flow direction 70 where the file gives it or the rows run upwards.
+
+struct OdDbTableDxf
+{
+  static constexpr std::size_t kChunk = 250;
+
+  static void read(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+  {
+    OdDbTable& table = static_cast<OdDbTable&>(object);
+    const auto marker = std::find_if(groups.begin(), groups.end(), [](const OdDxfGroupView& group) {
+      return group.code == 100 && group.value == "AcDbTable";
+    });
+    readInsert(object, OdDxfRecord(groups.begin(), marker), format);
+    Triple direction{{1.0, 0.0, 0.0}};
+    std::vector<OdDbTable::Cell> cells;
+    std::string text;
+    for (auto it = marker; it != groups.end(); ++it)
+    {
+      const OdDxfGroupView& group = *it;
+      if (cells.empty() && direction.take(group, 11))
+        continue;
+      switch (group.code)
+      {
+      case 141: table.m_rowHeights.push_back(odDbDxfToDouble(group)); break;
+      case 142: table.m_columnWidths.push_back(odDbDxfToDouble(group)); break;
+      case 171:
+        cells.emplace_back();
+        cells.back().type = OdDbTable::CellType(std::clamp<long long>(odDbDxfToInt(group), 0, 2));
+        break;
+      case 91:
+        if (!cells.empty())
+          cells.back().overrides = int(odDbDxfToInt(group));
+        break;
+      case 2: text += group.value; break;
+      case 1:
+        if (!cells.empty())
+          cells.back().text = format.decode(text += group.value);
+        text.clear();
+        break;
+      case 70:
+        table.setFlowDirection(odDbDxfToInt(group) == 1 ? OdDbTable::kBtoT : OdDbTable::kTtoB);
+        table.m_flowGiven = true;
+        break;
+      default: break;
+      }
+    }
+    for (const double size : table.m_rowHeights)
+      sizeGiven(size, format);
+    for (const double size : table.m_columnWidths)
+      sizeGiven(size, format);
+    table.setDirection(unitOf(direction, format, 11, OdGeVector3d::kXAxis));
+    // The counts present are taken, not 91 and 92; cells past them are none.
+    const std::size_t columns = table.m_columnWidths.size();
+    for (std::size_t i = 0; columns && i < cells.size() && i / columns < table.m_rowHeights.size(); ++i)
+      table.m_cells[{int(i / columns), int(i % columns)}] = cells[i];
+  }
+
+  static void write(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+  {
+    const OdDbTable& table = static_cast<const OdDbTable&>(object);
+    writeInsert(object, groups, format);
+    putMarker(groups, format, "AcDbTable");
+    const OdGeVector3d direction = table.direction();
+    putPoint(groups, format, 11, direction.x, direction.y, direction.z);
+    put(groups, 91, std::to_string(table.numRows()));
+    put(groups, 92, std::to_string(table.numColumns()));
+    for (const double height : table.m_rowHeights)
+      putNumber(groups, format, 141, height);
+    for (const double width : table.m_columnWidths)
+      putNumber(groups, format, 142, width);
+    for (int row = 0; row < table.numRows(); ++row)
+      for (int column = 0; column < table.numColumns(); ++column)
+        writeCell(table.cellAt(row, column), groups, format);
+    if (table.m_flowGiven || table.flowDirection() == OdDbTable::kBtoT)
+      put(groups, 70, std::to_string(int(table.flowDirection())));
+  }
+
+private:
+  static void sizeGiven(double size, const OdDbDxfFormat& format)
+  {
+    if (!(size > 0.0) || !odDbIsFinite(size))
+      format.repair(L"a table's row height or column width is not above 0");
+  }
+
+  static void writeCell(const OdDbTable::Cell& cell, Groups& groups, const OdDbDxfFormat& format)
+  {
+    put(groups, 171, std::to_string(int(cell.type)));
+    if (cell.overrides >= 0)
+      put(groups, 91, std::to_string(cell.overrides));
+    if (cell.type != OdDbTable::kTextCell)
+      return;
+    const std::string text = format.encode(cell.text);
+    std::size_t at = 0;
+    for (; text.size() - at > kChunk; at += kChunk)
+      put(groups, 2, text.substr(at, kChunk));
+    put(groups, 1, text.substr(at));
+  }
+};
+
+namespace
+{
 // ---- PDFUNDERLAY, DGNUNDERLAY, DWFUNDERLAY
 
 void readUnderlay(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
@@ -208,25 +318,22 @@ void writeUnderlay(const OdDbObject& object, Groups& groups, const OdDbDxfFormat
 
 // ---- DIMENSION
 
-// The extension-line gap of a style override: ACAD xdata "DSTYLE" { 1070 42,
-// 1040 value }.
-bool dimexoOverride(const OdDbObject& object, double& dimexo)
+// The block's position (12), set only when the record gives it.
+struct BlockPosition
 {
-  for (OdResBufPtr pItem = object.xData(L"ACAD"); !pItem.isNull(); pItem = pItem->next())
-    if (pItem->restype() == 1070 && pItem->getInt16() == 42 && !pItem->next().isNull() &&
-        pItem->next()->restype() == 1040)
-    {
-      dimexo = pItem->next()->getDouble();
-      return true;
-    }
-  return false;
-}
+  Triple point;
+  bool given = false;
+};
 
-// The groups every kind has: the entity part, the block (2) and the style (3).
-bool readDimensionGroup(OdDbDimension& dimension, const OdDxfGroupView& group, const OdDbDxfFormat& format)
+// The groups every kind has: the entity part, the block (2), its position
+// and the style (3).
+bool readDimensionGroup(OdDbDimension& dimension, const OdDxfGroupView& group, const OdDbDxfFormat& format,
+                        BlockPosition& blockPosition)
 {
   if (readEntityGroup(dimension, group, format))
     return true;
+  if (blockPosition.point.take(group, 12))
+    return blockPosition.given = true;
   if (group.code == 2)
     linkByName(dimension, &OdDbDatabase::getBlockTableId, group, format,
                [](OdDbObject& from, const OdDbObjectId& to) { static_cast<OdDbDimension&>(from).setDimBlockId(to); });
@@ -237,10 +344,14 @@ bool readDimensionGroup(OdDbDimension& dimension, const OdDxfGroupView& group, c
   return true;
 }
 
-void readDimexoOverride(OdDbDimension& dimension)
+// What every kind takes once its groups are read: the block's position and
+// the extension-line gap of a style override (DSTYLE 42).
+void finishDimension(OdDbDimension& dimension, const BlockPosition& blockPosition)
 {
+  if (blockPosition.given)
+    dimension.setDimBlockPosition(blockPosition.point.point());
   double dimexo = 0.0;
-  if (dimexoOverride(dimension, dimexo))
+  if (odDbDimVarOverride(dimension, 42, dimexo))
     dimension.setDimexo(dimexo);
 }
 
@@ -249,10 +360,11 @@ void readDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfF
   OdDbDimension& dimension = static_cast<OdDbDimension&>(object);
   OdDbDimensionOrigins* pOrigins = dynamic_cast<OdDbDimensionOrigins*>(&dimension);
   Triple linePoint, x1, x2;
+  BlockPosition blockPosition;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readDimensionGroup(dimension, group, format) || linePoint.take(group, 10) || x1.take(group, 13) ||
-        x2.take(group, 14))
+    if (readDimensionGroup(dimension, group, format, blockPosition) || linePoint.take(group, 10) ||
+        x1.take(group, 13) || x2.take(group, 14))
       continue;
     if (group.code == 50)
       if (OdDbRotatedDimension* pRotated = OdDbRotatedDimension::cast(&dimension).get())
@@ -264,33 +376,35 @@ void readDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfF
     pOrigins->setXLine1Point(x1.point());
     pOrigins->setXLine2Point(x2.point());
   }
-  readDimexoOverride(dimension);
+  finishDimension(dimension, blockPosition);
 }
 
 void readRadialDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbRadialDimension& dimension = static_cast<OdDbRadialDimension&>(object);
   Triple center, chord;
+  BlockPosition blockPosition;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readDimensionGroup(dimension, group, format) || center.take(group, 10) || chord.take(group, 15))
+    if (readDimensionGroup(dimension, group, format, blockPosition) || center.take(group, 10) || chord.take(group, 15))
       continue;
     if (group.code == 40)
       dimension.setLeaderLength(odDbDxfToDouble(group));
   }
   dimension.setCenter(center.point());
   dimension.setChordPoint(chord.point());
-  readDimexoOverride(dimension);
+  finishDimension(dimension, blockPosition);
 }
 
 void readLargeRadialDimension(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
   OdDbRadialDimensionLarge& dimension = static_cast<OdDbRadialDimensionLarge&>(object);
   Triple center, chord, overrideCenter, jog;
+  BlockPosition blockPosition;
   for (const OdDxfGroupView& group : groups)
   {
-    if (readDimensionGroup(dimension, group, format) || center.take(group, 10) || chord.take(group, 13) ||
-        overrideCenter.take(group, 14) || jog.take(group, 15))
+    if (readDimensionGroup(dimension, group, format, blockPosition) || center.take(group, 10) ||
+        chord.take(group, 13) || overrideCenter.take(group, 14) || jog.take(group, 15))
       continue;
     if (group.code == 40)
       dimension.setJogAngle(odDbDxfToDouble(group));
@@ -299,7 +413,7 @@ void readLargeRadialDimension(OdDbObject& object, const OdDxfRecord& groups, con
   dimension.setChordPoint(chord.point());
   dimension.setOverrideCenter(overrideCenter.point());
   dimension.setJogPoint(jog.point());
-  readDimexoOverride(dimension);
+  finishDimension(dimension, blockPosition);
 }
 
 void putPoint3d(Groups& groups, const OdDbDxfFormat& format, int code, const OdGePoint3d& point)
@@ -309,7 +423,7 @@ void putPoint3d(Groups& groups, const OdDbDxfFormat& format, int code, const OdG
 
 // The entity part and the AcDbDimension groups in the order files have them,
 // so that a record read is written back group for group; the block (2) only
-// when there is one, as ezdxf writes it. The flags (70): 32, the block
+// when there is one and its position (12) only once set, as ezdxf writes them. The flags (70): 32, the block
 // belongs to this dimension alone, with the kind.
 void writeDimensionHead(const OdDbDimension& dimension, Groups& groups, const OdDbDxfFormat& format,
                         const OdGePoint3d& point10, int kind)
@@ -320,6 +434,8 @@ void writeDimensionHead(const OdDbDimension& dimension, Groups& groups, const Od
     put(groups, 2, nameOf(dimension.dimBlockId(), format));
   put(groups, 3, nameOf(dimension.dimensionStyle(), format));
   putPoint3d(groups, format, 10, point10);
+  if (dimension.hasDimBlockPosition())
+    putPoint3d(groups, format, 12, dimension.dimBlockPosition());
   put(groups, 70, std::to_string(32 | kind));
 }
 
@@ -588,6 +704,7 @@ void readDimStyle(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFo
     switch (group.code)
     {
     case 2: style.setName(format.decode(group.value)); break;
+    case 41: style.setDimasz(odDbDxfToDouble(group)); break;
     case 42: style.setDimexo(odDbDxfToDouble(group)); break;
     case 44: style.setDimexe(odDbDxfToDouble(group)); break;
     default: break;
@@ -600,6 +717,7 @@ void writeDimStyle(const OdDbObject& object, Groups& groups, const OdDbDxfFormat
   putMarker(groups, format, "AcDbSymbolTableRecord");
   putMarker(groups, format, "AcDbDimStyleTableRecord");
   put(groups, 2, format.encode(style.getName()));
+  putNumber(groups, format, 41, style.dimasz());
   putNumber(groups, format, 42, style.dimexo());
   putNumber(groups, format, 44, style.dimexe());
 }
@@ -608,17 +726,22 @@ const std::initializer_list<int> kUnderlayCodes = {8,   62,  340, 10,  20,  30, 
                                                   43,  50,  210, 220, 230, 280, 11, 21};
 const OdDbDxfMapper kMappers[] = {
   {"INSERT", &OdDbBlockReference::desc, true, {8, 62, 2, 10, 20, 30, 41, 42, 43, 50, 210, 220, 230}, &readInsert, &writeInsert},
+  // 41 is also the table's vertical cell margin: a table's scale and
+  // rotation are no groups of its.
+  {"ACAD_TABLE", &OdDbTable::desc, true, {8, 62, 2, 10, 20, 30, 210, 220, 230, 11, 21, 31, 91, 92, 141, 142, 171,
+   1, 70}, &OdDbTableDxf::read, &OdDbTableDxf::write},
   {"PDFUNDERLAY", &OdDbPdfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
   {"DGNUNDERLAY", &OdDbDgnReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
   {"DWFUNDERLAY", &OdDbDwfReference::desc, true, kUnderlayCodes, &readUnderlay, &writeUnderlay},
-  {"DIMENSION", &OdDbRotatedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34, 50},
+  {"DIMENSION", &OdDbRotatedDimension::desc, true,
+   {8, 62, 2, 10, 20, 30, 12, 22, 32, 70, 3, 13, 23, 33, 14, 24, 34, 50},
    &readDimension, &writeDimension},
-  {"DIMENSION", &OdDbAlignedDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 13, 23, 33, 14, 24, 34},
+  {"DIMENSION", &OdDbAlignedDimension::desc, true, {8, 62, 2, 10, 20, 30, 12, 22, 32, 70, 3, 13, 23, 33, 14, 24, 34},
    &readDimension, &writeDimension},
-  {"DIMENSION", &OdDbRadialDimension::desc, true, {8, 62, 2, 10, 20, 30, 70, 3, 15, 25, 35, 40},
+  {"DIMENSION", &OdDbRadialDimension::desc, true, {8, 62, 2, 10, 20, 30, 12, 22, 32, 70, 3, 15, 25, 35, 40},
    &readRadialDimension, &writeRadialDimension},
   {"LARGE_RADIAL_DIMENSION", &OdDbRadialDimensionLarge::desc, true,
-   {8, 62, 2, 10, 20, 30, 3, 13, 23, 33, 14, 24, 34, 15, 25, 35, 40}, &readLargeRadialDimension,
+   {8, 62, 2, 10, 20, 30, 12, 22, 32, 3, 13, 23, 33, 14, 24, 34, 15, 25, 35, 40}, &readLargeRadialDimension,
    &writeLargeRadialDimension},
   {"MULTILEADER", &OdDbMLeader::desc, true, {8, 62}, &readEntityOnly, &writeEntityOnly},
   {"BREAKDATA", &OdDbBreakData::desc, false, {331, 90, 360}, &readBreakData, &writeBreakData},
@@ -632,7 +755,7 @@ const OdDbDxfMapper kMappers[] = {
   {"RASTERVARIABLES", &OdDbRasterVariables::desc, false, {90, 70, 71, 72}, &readRasterVariables,
    &writeRasterVariables},
   {"LTYPE", &OdDbLinetypeTableRecord::desc, false, {2, 70, 3, 72, 73, 40, 49, 74}, &readLinetype, &writeLinetype},
-  {"DIMSTYLE", &OdDbDimStyleTableRecord::desc, false, {2, 42, 44}, &readDimStyle, &writeDimStyle},
+  {"DIMSTYLE", &OdDbDimStyleTableRecord::desc, false, {2, 41, 42, 44}, &readDimStyle, &writeDimStyle},
 };
 } // namespace
 

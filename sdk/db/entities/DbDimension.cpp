@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "db/core/DbFinitePrivate.h"
+#include "db/entities/DbDimVarsPrivate.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/core/DbDatabase.h"
 #include "db/tables/DbDimStyleTableRecord.h"
@@ -17,6 +18,8 @@ ODDB_DEFINE_MEMBERS(OdDbRadialDimensionLarge, OdDbDimension, L"LARGE_RADIAL_DIME
 
 namespace
 {
+constexpr int kDimasz = 41;
+
 // The first free name "*D1", "*D2", … of the table.
 OdString freeDimensionBlockName(const OdDbSymbolTable& blocks)
 {
@@ -50,6 +53,7 @@ OdDbBlockTableRecordPtr OdDbDimension::dimBlock(OdDb::OpenMode openMode) const
 void OdDbDimension::setDimBlockPosition(const OdGePoint3d& position)
 {
   m_blockPosition = odDbFinite(position);
+  m_hasBlockPosition = true;
 }
 
 OdGeMatrix3d OdDbDimension::dimBlockTransform() const
@@ -106,6 +110,15 @@ double OdDbDimension::dimexe() const
 {
   const OdDbDimStyleTableRecordPtr pStyle = styleOf(m_styleId);
   return pStyle.isNull() ? OdDbDimStyleTableRecord::kDefaultDimexe : pStyle->dimexe();
+}
+
+double OdDbDimension::dimasz() const
+{
+  double size = 0.0;
+  if (odDbDimVarOverride(*this, kDimasz, size))
+    return size;
+  const OdDbDimStyleTableRecordPtr pStyle = styleOf(m_styleId);
+  return pStyle.isNull() ? OdDbDimStyleTableRecord::kDefaultDimasz : pStyle->dimasz();
 }
 
 bool OdDbDimension::isConstraintDynamic() const

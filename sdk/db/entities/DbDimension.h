@@ -25,11 +25,13 @@ public:
   // block "*D<n>"; a block it has is kept as it is. Gaps of breaks are not
   // drawn. Outside a database nothing happens.
   void recomputeDimBlock(bool forceUpdate = true);
-  // D-545: the block draws in world coordinates, placed at its position:
-  // the transform from block to world is the translation to it, the
-  // identity until a position is set.
+  // D-545, D-553: the block draws in world coordinates, placed at its
+  // position (DXF 12): the transform from block to world is the translation
+  // to it, the identity until a position is set.
   OdGePoint3d dimBlockPosition() const { return m_blockPosition; }
   void setDimBlockPosition(const OdGePoint3d& position);
+  // Whether a position was set (read from a file's DXF 12).
+  bool hasDimBlockPosition() const { return m_hasBlockPosition; }
   OdGeMatrix3d dimBlockTransform() const;
 
   OdDbObjectId dimensionStyle() const;
@@ -40,6 +42,9 @@ public:
   void setDimexo(double dimexo);
   bool hasDimexoOverride() const { return m_hasDimexo; }
   double dimexe() const;
+  // D-553: the arrowhead size, the dimension's DIMASZ override (the "ACAD"
+  // extended data "DSTYLE", as files keep it), else its style's, else 0.18.
+  double dimasz() const;
 
   // Set on dimensions that stand for dynamic constraints; kept in memory.
   bool isConstraintDynamic() const;
@@ -67,6 +72,7 @@ private:
   bool m_constraintObject = false;
   OdGePoint3d m_dimLinePoint;
   OdGePoint3d m_blockPosition;
+  bool m_hasBlockPosition = false;
 };
 
 typedef OdSmartPtr<OdDbDimension> OdDbDimensionPtr;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "db/core/DbFinitePrivate.h"
+#include "db/entities/DbDimVarsPrivate.h"
+#include "db/tables/DbDimStyleTableRecord.h"
 #include "db/filer/ResBuf.h"
 #include "ge/GeMatrix3d.h"
 
@@ -12,17 +14,7 @@ ODDB_DEFINE_MEMBERS(OdDbLeader, OdDbCurve, L"LEADER")
 
 namespace
 {
-// Dimension-variable overrides live in the "ACAD" extended data as
-// 1000 "DSTYLE", 1002 "{", pairs of a 1070 variable code and its value, 1002 "}".
 constexpr int kDimasz = 41;
-
-std::vector<OdResBufPtr> linksOf(const OdResBufPtr& pChain)
-{
-  std::vector<OdResBufPtr> links;
-  for (OdResBufPtr p = pChain; !p.isNull(); p = p->next())
-    links.push_back(p);
-  return links;
-}
 
 OdResBufPtr newLink(int restype, const OdString& text)
 {
@@ -30,51 +22,26 @@ OdResBufPtr newLink(int restype, const OdString& text)
   pLink->setString(text);
   return pLink;
 }
-
-bool isText(const OdResBufPtr& pLink, int restype, const wchar_t* text)
-{
-  return pLink->restype() == restype && pLink->getString().iCompare(text) == 0;
-}
-
-// The index of the value of the DIMASZ pair, or of the closing brace of the
-// DSTYLE list when it has none; links.size() without a DSTYLE list.
-std::size_t dimaszAt(const std::vector<OdResBufPtr>& links, bool& found)
-{
-  found = false;
-  for (std::size_t i = 0; i + 1 < links.size(); ++i)
-  {
-    if (!isText(links[i], 1000, L"DSTYLE") || !isText(links[i + 1], 1002, L"{"))
-      continue;
-    std::size_t at = i + 2;
-    for (; at + 1 < links.size() && !isText(links[at], 1002, L"}"); at += 2)
-      if (links[at]->restype() == 1070 && links[at]->getInt16() == kDimasz)
-      {
-        found = links[at + 1]->restype() == 1040;
-        return at + 1;
-      }
-    return at;
-  }
-  return links.size();
-}
 } // namespace
 
 double OdDbLeader::dimasz() const
 {
-  const std::vector<OdResBufPtr> links = linksOf(xData(L"ACAD"));
-  bool found = false;
-  const std::size_t at = dimaszAt(links, found);
-  return found ? links[at]->getDouble() : kDefaultDimasz;
+  double size = 0.0;
+  if (odDbDimVarOverride(*this, kDimasz, size))
+    return size;
+  const OdDbDimStyleTableRecordPtr pStyle = OdDbDimStyleTableRecord::cast(m_styleId.openObject());
+  return pStyle.isNull() ? kDefaultDimasz : pStyle->dimasz();
 }
 
 void OdDbLeader::setDimasz(double size)
 {
   if (!odDbAllFinite(size) || size < 0.0)
     throw OdError(eInvalidInput);
-  std::vector<OdResBufPtr> links = linksOf(xData(L"ACAD"));
+  std::vector<OdResBufPtr> links = odDbLinksOf(xData(L"ACAD"));
   if (links.empty())
     links.push_back(newLink(1001, L"ACAD"));
   bool found = false;
-  const std::size_t at = dimaszAt(links, found);
+  const std::size_t at = odDbDimVarAt(links, kDimasz, found);
   OdResBufPtr pValue = OdResBuf::newRb(1040);
   pValue->setDouble(size);
   if (found)

@@ -25,8 +25,12 @@ public:
   bool hasArrowHead() const { return m_arrowHead; }
   void enableArrowHead() { m_arrowHead = true; }
   void disableArrowHead() { m_arrowHead = false; }
-  // D-542: the arrowhead size is the leader's DIMASZ override, kept where
-  // files keep it (the "ACAD" extended data "DSTYLE"), else 0.18.
+  // The dimension style (DXF 3); null until set.
+  OdDbObjectId dimensionStyle() const { return m_styleId; }
+  void setDimensionStyle(const OdDbObjectId& styleId) { m_styleId = styleId; }
+  // D-542, D-553: the arrowhead size is the leader's DIMASZ override, kept
+  // where files keep it (the "ACAD" extended data "DSTYLE"), else its
+  // style's DIMASZ, else 0.18.
   static constexpr double kDefaultDimasz = 0.18;
   double dimasz() const;
   // A negative size or one that is not finite throws eInvalidInput.
@@ -51,6 +55,7 @@ private:
   OdGePoint3dArray m_vertices;
   bool m_splined = false;
   bool m_arrowHead = true;
+  OdDbObjectId m_styleId;
 };
 
 typedef OdSmartPtr<OdDbLeader> OdDbLeaderPtr;

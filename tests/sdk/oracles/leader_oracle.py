@@ -11,7 +11,8 @@ DbLeaderTest).
 - a straight leader without override (the arrowhead size is the style's).
 
 Rows: handle, has arrowhead, splined, the DIMASZ override (-1 without
-one), layer, then the vertices x y z.
+one), layer, the arrowhead size (the override, else the DIMASZ of the
+leader's dimension style), then the vertices x y z.
 
 With the argument "audit" the script has ezdxf read and audit
 data/dxf/standin_leaders_r2000.dxf, which DbLeaderTest writes, and checks
@@ -36,11 +37,16 @@ def dimasz_override(leader):
     return float(leader.get_acad_dstyle(leader.get_dim_style()).get("dimasz", -1.0))
 
 
+def arrowhead_size(doc, leader):
+    override = dimasz_override(leader)
+    return override if override >= 0.0 else float(doc.dimstyles.get(leader.dxf.dimstyle).dxf.dimasz)
+
+
 def rows_of(doc):
     rows = []
     for leader in doc.modelspace().query("LEADER"):
         row = [leader.dxf.handle, bool(leader.dxf.has_arrowhead), leader.dxf.path_type == 1,
-               dimasz_override(leader), leader.dxf.layer]
+               dimasz_override(leader), leader.dxf.layer, arrowhead_size(doc, leader)]
         for vertex in leader.vertices:
             row += [float(c) for c in vertex]
         rows.append(row)
@@ -76,7 +82,7 @@ def audit():
         [True, False, 2.5, "0", 0.0, 0.0, 0.0, 3.0, 4.0, 0.0],
         [False, True, -1.0, "0", 1.0, 1.0, 1.0, 2.0, 3.0, 1.0, 5.0, 3.0, 1.0],
     ]
-    assert [r[1:] for r in rows] == expected, rows
+    assert [r[1:5] + r[6:] for r in rows] == expected, rows
     print("%s: read and audited by ezdxf" % os.path.basename(STANDIN))
 
 

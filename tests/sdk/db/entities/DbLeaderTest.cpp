@@ -39,11 +39,11 @@ TEST(DbLeader, LoadAsEzdxfReadsThem)
     EXPECT_EQ(leader.getDbHandle().ascii(), OdString(row.text(0).c_str(), CP_UTF_8));
     EXPECT_EQ(leader.hasArrowHead(), row.flag(1));
     EXPECT_EQ(leader.isSplined(), row.flag(2));
-    EXPECT_EQ(leader.dimasz(), row.number(3) < 0.0 ? OdDbLeader::kDefaultDimasz : row.number(3));
     EXPECT_EQ(leader.layer(), OdString(row.text(4).c_str(), CP_UTF_8));
-    ASSERT_EQ(std::size_t(leader.numVertices()) * 3, row.size() - 5);
+    EXPECT_EQ(leader.dimasz(), row.number(5));
+    ASSERT_EQ(std::size_t(leader.numVertices()) * 3, row.size() - 6);
     for (int i = 0; i < leader.numVertices(); ++i)
-      EXPECT_EQ(leader.vertexAt(i), OdGePoint3d(row.number(5 + 3 * i), row.number(6 + 3 * i), row.number(7 + 3 * i)));
+      EXPECT_EQ(leader.vertexAt(i), OdGePoint3d(row.number(6 + 3 * i), row.number(7 + 3 * i), row.number(8 + 3 * i)));
     // The decomposition's fallback builds children from the vertices.
     OdRxObjectPtrArray pieces;
     EXPECT_EQ(leader.explode(pieces), eNotApplicable);
