@@ -29,7 +29,7 @@ Rows by their first field:
 Angles in degrees, as the file has them.
 
 With the argument "audit" the script has ezdxf read and audit
-data/dxf/standin_hatches_r2010.dxf, which DbHatchTest writes, and checks
+data/dxf/ours_hatches_r2010.dxf, which DbHatchTest writes, and checks
 the hatch the test made there.
 Run: /usr/bin/python3 tests/sdk/oracles/hatch_oracle.py [audit]
 """
@@ -47,7 +47,7 @@ from oracle_table import write_table  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "hatches_r2010.dxf")
-STANDIN = os.path.join(DATA, "standin_hatches_r2010.dxf")
+OURS = os.path.join(DATA, "ours_hatches_r2010.dxf")
 
 USER_DASHES = [[0.0, (0.0, 0.0), (0.35, 0.7), [1.0, -0.25, 0.0, -0.25]],
                [90.0, (0.0, 0.0), (-0.7, 0.35), [1.0, -0.25, 0.0, -0.25]]]
@@ -182,7 +182,7 @@ def main():
 
 
 def audit():
-    doc = ezdxf.readfile(STANDIN)
+    doc = ezdxf.readfile(OURS)
     auditor = doc.audit()
     assert not auditor.has_errors, [str(e) for e in auditor.errors]
     (hatch,) = doc.modelspace().query("HATCH")
@@ -197,7 +197,7 @@ def audit():
         assert ends[k][2].isclose(ends[(k + 1) % 4][0]), ends
     lines = list(hatching.hatch_entity(hatch))
     assert lines, "ezdxf makes no hatch lines"
-    print("%s: read and audited by ezdxf, %d hatch lines" % (os.path.basename(STANDIN), len(lines)))
+    print("%s: read and audited by ezdxf, %d hatch lines" % (os.path.basename(OURS), len(lines)))
 
 
 if __name__ == "__main__":

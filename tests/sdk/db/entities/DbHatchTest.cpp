@@ -437,7 +437,7 @@ TEST(DbHatch, ManyPatternLinesAndEmptyLoopsReadBack)
 }
 
 // A hatch made here of both loop forms and every edge kind is written as
-// data/dxf/standin_hatches_r2010.dxf, which ezdxf reads and audits (the
+// data/dxf/ours_hatches_r2010.dxf, which ezdxf reads and audits (the
 // oracle's "audit"), and reads back the same.
 TEST(DbHatch, DrawingMadeHereRoundTripsEzdxfAudited)
 {
@@ -473,7 +473,7 @@ TEST(DbHatch, DrawingMadeHereRoundTripsEzdxfAudited)
   DbTest::appendToModelSpace(pDb.get(), pHatch);
 
   const std::string text = odDbWriteDxf(*pDb, OdDb::vAC24);
-  DxfTest::expectGolden("standin_hatches_r2010.dxf", text);
+  DxfTest::expectGolden("ours_hatches_r2010.dxf", text);
   const std::vector<OdDbHatchPtr> again = modelSpaceEntitiesOf<OdDbHatch>(*DxfTest::load(text));
   ASSERT_EQ(again.size(), 1u);
   const OdDbHatch& read = *again[0];
