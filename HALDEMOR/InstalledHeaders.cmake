@@ -40,6 +40,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/classify/WyCurvesPredicatesLinear.h
   curves/classify/WyCurvesToDb.h
   curves/clip/WyCurvesClip.h
+  curves/constructions/WyConstructions.h
   curves/closest/WyCurvesClosest.h
   curves/closest/WyCurvesDbClosest.h
   curves/closest/WyCurvesExtend.h
