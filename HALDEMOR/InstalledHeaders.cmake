@@ -40,6 +40,9 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/classify/WyCurvesPredicatesLinear.h
   curves/classify/WyCurvesToDb.h
   curves/clip/WyCurvesClip.h
+  curves/constructions/WyConstructOsnap.h
+  curves/constructions/WyConstructPerpendicular.h
+  curves/constructions/WyConstructTangent.h
   curves/constructions/WyConstructions.h
   curves/closest/WyCurvesClosest.h
   curves/closest/WyCurvesDbClosest.h

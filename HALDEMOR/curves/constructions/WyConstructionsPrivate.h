@@ -28,8 +28,6 @@ namespace Construct
 {
 using WyIntersect::ExtendPoint;
 
-constexpr double kQuarterTurn = 1.5707963267948966;
-
 // The status of one call, preset to failure and written through the
 // caller's pointer once, when the call leaves (an exception passing through
 // included). A forwarding form hands the inner call Forward(), so that the
@@ -186,6 +184,9 @@ inline OdGeCircArc3d CircleBeside(const OdGeCircArc3d& arc, const OdGePoint3d& c
 }
 
 // A quarter turn in the positive sense: in the plane, or about the normal.
+// In space the rotation is written out (n × v plus the part along n), so
+// that no rounding of cos(pi/2) moves a pick that lies exactly on an axis
+// to the other side of it.
 inline OdGeVector2d QuarterTurn(const OdGeVector2d& v)
 {
   return OdGeVector2d(-v.y, v.x);
@@ -193,8 +194,8 @@ inline OdGeVector2d QuarterTurn(const OdGeVector2d& v)
 
 inline OdGeVector3d QuarterTurn(const OdGeVector3d& v, const OdGeVector3d& normal)
 {
-  OdGeVector3d turned(v);
-  return turned.rotateBy(kQuarterTurn, normal);
+  const OdGeVector3d n = normal.normal();
+  return n.crossProduct(v) + n * n.dotProduct(v);
 }
 
 // The in-plane perpendicular of a direction in the arc's plane.
