@@ -43,6 +43,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/constructions/WyConstructOsnap.h
   curves/constructions/WyConstructPerpendicular.h
   curves/constructions/WyConstructTangent.h
+  curves/constructions/WyConstructTwoObjects.h
   curves/constructions/WyConstructions.h
   curves/closest/WyCurvesClosest.h
   curves/closest/WyCurvesDbClosest.h
