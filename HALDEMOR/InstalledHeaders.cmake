@@ -40,6 +40,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/classify/WyCurvesPredicatesLinear.h
   curves/classify/WyCurvesToDb.h
   curves/clip/WyCurvesClip.h
+  curves/constructions/WyConstructCircle.h
   curves/constructions/WyConstructOsnap.h
   curves/constructions/WyConstructPerpendicular.h
   curves/constructions/WyConstructTangent.h

@@ -70,18 +70,6 @@ private:
   VectorComposition m_composition;
 };
 
-template <class Curve>
-const typename OperandTypes<Curve>::Arc& AsArc(const Curve& curve)
-{
-  return static_cast<const typename OperandTypes<Curve>::Arc&>(curve);
-}
-
-template <class Curve>
-const typename OperandTypes<Curve>::Linear& AsLinear(const Curve& curve)
-{
-  return static_cast<const typename OperandTypes<Curve>::Linear&>(curve);
-}
-
 // A candidate line: its point on the first operand and on the second.
 template <class Point>
 struct Candidate

@@ -61,6 +61,16 @@ public:
     return true;
   }
 
+  // The circle constructions report a degenerate circle only, 1 for a
+  // diameter within the vector tolerance; any other circle leaves the
+  // status as it is.
+  bool DeliverCircle(double radius, const OdGeTol& tol)
+  {
+    if (!(2.0 * radius > tol.equalVector()))
+      m_status = kConstructionZeroLength;
+    return true;
+  }
+
 private:
   int* m_pStatus;
   int m_status = kConstructionFailed;
@@ -271,6 +281,18 @@ template <>
 struct OperandTypes<OdGeLinearEnt3d> : OperandTypes3d
 {
 };
+
+template <class Curve>
+const typename OperandTypes<Curve>::Arc& AsArc(const Curve& curve)
+{
+  return static_cast<const typename OperandTypes<Curve>::Arc&>(curve);
+}
+
+template <class Curve>
+const typename OperandTypes<Curve>::Linear& AsLinear(const Curve& curve)
+{
+  return static_cast<const typename OperandTypes<Curve>::Linear&>(curve);
+}
 
 // The general-curve form of a perpendicular construction: the linear or the
 // circular form by the curve's type, each called with the curve and the

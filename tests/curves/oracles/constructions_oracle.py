@@ -19,6 +19,14 @@ Writes data/text/construction_lines.txt, one record a line:
   perptanarc <c1x> <c1y> <r1> <c2x> <c2y> <r2> <tx> <ty> <ax> <ay> <bx> <by>
       a line through the first centre tangent to the second circle at T,
       crossing the first circle at A (towards T) and B
+
+Writes data/text/construction_circles.txt, one record a line:
+  triangle <ax> <ay> <bx> <by> <cx> <cy> then four circles as centre x, y
+      and radius: the circle through the corners (ezdxf's
+      ConstructionCircle.from_3p), the incircle (a A + b B + c C) / (a + b + c)
+      with radius area / s, and the excircles touching A-B, B-C and C-A from
+      outside, (a A + b B - c C) / (a + b - c) with radius area / (s - c) and
+      so on (a, b, c the sides opposite A, B, C; exact in sympy).
 Run: /usr/bin/python3 tests/curves/oracles/constructions_oracle.py
 """
 import os
@@ -26,6 +34,7 @@ import random
 import sys
 
 import sympy as sp
+from ezdxf.math import ConstructionCircle, Vec2
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'support'))
@@ -119,5 +128,32 @@ def main():
     write_table('construction_lines.txt', 'tests/curves/oracles/constructions_oracle.py', rows)
 
 
+def triangle_circles(A, B, C):
+    a, b, c = (sp.sqrt((q - p).dot(q - p)) for p, q in ((B, C), (C, A), (A, B)))
+    area = abs((B - A)[0] * (C - A)[1] - (B - A)[1] * (C - A)[0]) / 2
+    s = (a + b + c) / 2
+    inner = ((a * A + b * B + c * C) / (a + b + c), area / s)
+    touching_ab = ((a * A + b * B - c * C) / (a + b - c), area / (s - c))
+    touching_bc = ((-a * A + b * B + c * C) / (-a + b + c), area / (s - a))
+    touching_ca = ((a * A - b * B + c * C) / (a - b + c), area / (s - b))
+    return [inner, touching_ab, touching_bc, touching_ca]
+
+
+def circles():
+    rng = random.Random(76)
+    rows = []
+    while len(rows) < 40:
+        A, B, C = (vec(rng.randint(-20, 20), rng.randint(-20, 20)) for _ in range(3))
+        if (B - A)[0] * (C - A)[1] - (B - A)[1] * (C - A)[0] == 0:
+            continue
+        through = ConstructionCircle.from_3p(*(Vec2(float(p[0]), float(p[1])) for p in (A, B, C)))
+        row = ['triangle', *flat(A, B, C), through.center.x, through.center.y, through.radius]
+        for centre, radius in triangle_circles(A, B, C):
+            row += [*flat(centre), num(radius)]
+        rows.append(tuple(row))
+    write_table('construction_circles.txt', 'tests/curves/oracles/constructions_oracle.py', rows)
+
+
 if __name__ == '__main__':
     main()
+    circles()
