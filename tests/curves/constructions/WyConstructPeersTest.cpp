@@ -1,11 +1,15 @@
-// The line constructions against Open CASCADE's: its tangent lines through
-// a point and to two circles (every qualifier), its lines tangent to a
-// circle and square to a line, and its projections of points onto lines and
-// circles. Each of its solutions,
+// The line and circle constructions against Open CASCADE's: its tangent
+// lines through a point and to two circles (every qualifier), its lines
+// tangent to a circle and square to a line, its projections of points onto
+// lines and circles, and its circles tangent to three lines and to two lines
+// with a radius. Each of its solutions,
 // picked at its own points, must be the line ours delivers.
 #include <gtest/gtest.h>
 
 #include <GccAna_Lin2dTanPer.hxx>
+#include <Geom2dGcc_Circ2d2TanRad.hxx>
+#include <Geom2dGcc_Circ2d3Tan.hxx>
+#include <Geom2d_Line.hxx>
 #include <GccEnt_QualifiedCirc.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2dGcc_Lin2d2Tan.hxx>
@@ -20,6 +24,7 @@
 #include <random>
 
 #include "ConstructionFixtures.h"
+#include "curves/constructions/WyConstructCircle.h"
 #include "curves/constructions/WyConstructPerpendicular.h"
 #include "curves/constructions/WyConstructTangent.h"
 #include "curves/constructions/WyConstructTwoObjects.h"
@@ -215,5 +220,92 @@ TEST(WyConstructPeers, FeetAreOpenCascadesProjections)
       EXPECT_TRUE(RunsFromTo(ours, kTilted(q), end, 1e-9)) << i;
     }
   }
+}
+// Sides of some length meeting at an angle of more than 6°: nearly
+// parallel lines put the circles too far out for a fixed tolerance.
+bool WellShaped(const OdGePoint2d& corner, const OdGePoint2d& p, const OdGePoint2d& q)
+{
+  const OdGeVector2d a = p - corner, b = q - corner;
+  return a.length() > 1.0 && b.length() > 1.0 && std::fabs(a.crossProduct(b)) > 0.1 * a.length() * b.length();
+}
+
+Geom2dGcc_QualifiedCurve Unqualified(const Geom2dAdaptor_Curve& curve)
+{
+  return Geom2dGcc_QualifiedCurve(curve, GccEnt_unqualified);
+}
+
+Geom2dAdaptor_Curve Adapted(const OdGeLineSeg2d& s)
+{
+  const OdGeVector2d d = (s.endPoint() - s.startPoint()).normal();
+  return Geom2dAdaptor_Curve(new Geom2d_Line(gp_Pnt2d(s.startPoint().x, s.startPoint().y), gp_Dir2d(d.x, d.y)));
+}
+
+OdGePoint2d FootOn(const OdGeLineSeg2d& s, const OdGePoint2d& p)
+{
+  return OdGeLine2d(s.startPoint(), s.endPoint() - s.startPoint()).closestPointTo(p);
+}
+
+// Three lines in general position: all four of Open CASCADE's circles, each
+// chosen by picks at its feet on the lines.
+TEST(WyConstructPeers, CirclesTangentToThreeLinesAreOpenCascades)
+{
+  RandomFigures figures;
+  int circles = 0;
+  for (int i = 0; i < 200; ++i)
+  {
+    const OdGePoint2d a = figures.Point(), b = figures.Point(), c = figures.Point();
+    if (!WellShaped(a, b, c) || !WellShaped(b, c, a) || !WellShaped(c, a, b))
+      continue;
+    const OdGeLineSeg2d lines[3] = {OdGeLineSeg2d(c, a), OdGeLineSeg2d(a, b), OdGeLineSeg2d(b, c)};
+    const Geom2dGcc_Circ2d3Tan peer(Unqualified(Adapted(lines[0])), Unqualified(Adapted(lines[1])),
+                                    Unqualified(Adapted(lines[2])), 1e-12, 0.0, 0.0, 0.0);
+    ASSERT_TRUE(peer.IsDone());
+    EXPECT_EQ(peer.NbSolutions(), 4);
+    for (int k = 1; k <= peer.NbSolutions(); ++k)
+    {
+      ++circles;
+      const gp_Circ2d theirs = peer.ThisSolution(k);
+      const OdGePoint2d centre(theirs.Location().X(), theirs.Location().Y());
+      OdGeCircArc2d ours;
+      ASSERT_TRUE(CalculateCircleTangentTangentTangentTo(
+        lines[0], FootOn(lines[0], centre), kNone, lines[1], FootOn(lines[1], centre), kNone, lines[2],
+        FootOn(lines[2], centre), kNone, ours, kTol, kVectorCompositionCross));
+      EXPECT_TRUE(IsNear(ours.center(), centre, 1e-9 * (1 + theirs.Radius()))) << i;
+      EXPECT_NEAR(ours.radius(), theirs.Radius(), 1e-9 * (1 + theirs.Radius())) << i;
+    }
+  }
+  EXPECT_GT(circles, 600);
+}
+
+// Two crossing lines and a radius: Open CASCADE's four circles, one in
+// each angle, chosen by picks at their feet.
+TEST(WyConstructPeers, CirclesTangentToTwoLinesWithARadiusAreOpenCascades)
+{
+  RandomFigures figures;
+  int circles = 0;
+  for (int i = 0; i < 300; ++i)
+  {
+    const OdGePoint2d a = figures.Point(), b = figures.Point(), c = figures.Point();
+    if (!WellShaped(a, b, c))
+      continue;
+    const OdGeLineSeg2d first(a, b), second(a, c);
+    const double radius = figures.Circle().radius();
+    const Geom2dGcc_Circ2d2TanRad peer(Unqualified(Adapted(first)), Unqualified(Adapted(second)), radius, 1e-12);
+    ASSERT_TRUE(peer.IsDone());
+    EXPECT_EQ(peer.NbSolutions(), 4);
+    for (int k = 1; k <= peer.NbSolutions(); ++k)
+    {
+      ++circles;
+      const gp_Circ2d theirs = peer.ThisSolution(k);
+      const OdGePoint2d centre(theirs.Location().X(), theirs.Location().Y());
+      OdGeCircArc2d ours;
+      ASSERT_TRUE(CalculateCircleTangentTangentTo(first, FootOn(first, centre), kNone, second, FootOn(second, centre),
+                                                  kNone, OdGeX::optional_value<const double>(radius), ours, kTol,
+                                                  kVectorCompositionCross));
+      EXPECT_TRUE(IsNear(ours.center(), centre, 1e-9 * (1 + radius))) << i;
+      EXPECT_NEAR(ours.radius(), radius, 1e-9 * (1 + radius)) << i;
+    }
+  }
+  EXPECT_GT(circles, 800);
 }
 } // namespace
