@@ -137,11 +137,14 @@ inline bool CrossingOfLines(const OdGeLine3d& a, const OdGeLine3d& b, const OdGe
 }
 
 // A circle delivered: status 1 when its diameter is within the vector
-// tolerance, else the status stays as it is.
+// tolerance, else the status stays as it is; none with a centre or radius
+// that is not finite.
 template <class Space>
 bool DeliverCircle(CWyConstructionStatus& status, const Space& space, typename Space::Circle& circle,
                    const typename Space::Point& centre, double radius, const OdGeTol& tol, bool facingAway = false)
 {
+  if (!IsFinite(centre) || !std::isfinite(radius))
+    return status.Fail();
   if (facingAway)
     space.SetFacingAway(circle, centre, radius);
   else

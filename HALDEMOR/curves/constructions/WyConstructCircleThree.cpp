@@ -68,6 +68,8 @@ public:
 
   bool Calculate(Circle& circle)
   {
+    if (!IsFinite(m_picks[0]) || !IsFinite(m_picks[1]) || !IsFinite(m_picks[2]))
+      return false;
     int lineCount = 0;
     for (int i = 0; i < 3; ++i)
     {

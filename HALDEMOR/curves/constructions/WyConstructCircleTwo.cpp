@@ -78,7 +78,7 @@ bool CircleTangentTangent(Space& space, const typename Space::Linear& line1, con
                           const OdGeTol& tol, VectorComposition composition, int* pStatus)
 {
   CWyConstructionStatus status(pStatus);
-  if (radius && !(*radius > 0.0))
+  if ((radius && !(*radius > 0.0)) || !IsFinite(pick1) || !IsFinite(pick2))
     return false;
   typename Space::Segment s1, s2;
   typename Space::Vector u1, u2;

@@ -20,6 +20,7 @@
 #include "intersect/WyIntersectCurves.h"
 #include "intersect/WyIntersectPoint.h"
 
+#include <cmath>
 #include <utility>
 
 namespace WyCurvesHelper
@@ -27,6 +28,16 @@ namespace WyCurvesHelper
 namespace Construct
 {
 using WyIntersect::ExtendPoint;
+
+inline bool IsFinite(const OdGePoint2d& p)
+{
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+inline bool IsFinite(const OdGePoint3d& p)
+{
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
 // The status of one call, preset to failure and written through the
 // caller's pointer once, when the call leaves (an exception passing through
@@ -52,9 +63,12 @@ public:
   }
   // Delivers the segment from start to end: 1 when its ends coincide under
   // the caller's tolerance, else 0 (compared only when a status is asked).
+  // Ends that are not finite are no result.
   template <class Segment, class Point>
   bool Deliver(Segment& result, const Point& start, const Point& end, const OdGeTol& tol)
   {
+    if (!IsFinite(start) || !IsFinite(end))
+      return Fail();
     if (m_pStatus)
       m_status = start.isEqualTo(end, tol) ? kConstructionZeroLength : kConstructionDone;
     result.set(start, end);
@@ -66,6 +80,8 @@ public:
   // status as it is.
   bool DeliverCircle(double radius, const OdGeTol& tol)
   {
+    if (!std::isfinite(radius))
+      return Fail();
     if (!(2.0 * radius > tol.equalVector()))
       m_status = kConstructionZeroLength;
     return true;

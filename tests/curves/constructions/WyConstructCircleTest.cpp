@@ -386,4 +386,48 @@ TEST(WyConstructCircleThree, GeneralAndSnapForms)
   EXPECT_EQ(status, kConstructionFailed);
   EXPECT_TRUE(IsCircle(circle, Untouched().center(), Untouched().radius(), 0.0));
 }
+// Bad input leaves the circle untouched; far coordinates and nearly
+// parallel objects keep their answers.
+TEST(WyConstructCircleBadInput, TwoAndThreeObjects)
+{
+  const OdGeLineSeg2d x = Segment(0, 0, 10, 0), y = Segment(0, 0, 0, 10), l3 = Segment(4, 0, 0, 4);
+  const struct
+  {
+    const char* what;
+    OdGeLineSeg2d l1, l2;
+    OdGePoint2d pick1, pick2;
+  } twoBad[] = {
+    {"NaN line", Segment(0, kNaN, 10, 0), y, {3, 0.1}, {0.2, 5}},
+    {"NaN pick", x, y, {kNaN, 0.1}, {0.2, 5}},
+  };
+  for (const auto& c : twoBad)
+  {
+    SCOPED_TRACE(c.what);
+    OdGeCircArc2d circle = Untouched();
+    int status = 9;
+    EXPECT_FALSE(CalculateCircleTangentTangentTo(c.l1, c.pick1, kNone, c.l2, c.pick2, kNone, kNoRadius, circle, kTol,
+                                                 kCross, &status));
+    EXPECT_EQ(status, kConstructionFailed);
+    EXPECT_TRUE(IsCircle(circle, Untouched().center(), Untouched().radius(), 0.0));
+    EXPECT_FALSE(CalculateCircleTangentTangentTangentTo(c.l1, c.pick1, kNone, c.l2, c.pick2, kNone, l3,
+                                                        OdGePoint2d(2, 2), kNone, circle, kTol, kCross, &status));
+    EXPECT_TRUE(IsCircle(circle, Untouched().center(), Untouched().radius(), 0.0));
+  }
+  // Lines 1e-12 rad from parallel count as parallel: the band's circle.
+  OdGeCircArc2d circle;
+  const OdGeLineSeg2d tilted(OdGePoint2d(0, 4), OdGePoint2d(10, 4 + 1e-11));
+  ASSERT_TRUE(CalculateCircleTangentTangentTo(x, OdGePoint2d(7, 0.3), kNone, tilted, OdGePoint2d(1, 4), kNone,
+                                              kNoRadius, circle, kTol, kCross));
+  EXPECT_TRUE(IsCircle(circle, OdGePoint2d(7, 2), 2, 1e-9));
+  // At 1e15 the inside circle of the x axis, the y axis and x + y = 4
+  // moved there keeps its radius to the spacing of doubles.
+  const double far = 1e15;
+  const OdGeVector2d shift(far, far);
+  ASSERT_TRUE(CalculateCircleTangentTangentTangentTo(
+    OdGeLineSeg2d(x.startPoint() + shift, x.endPoint() + shift), OdGePoint2d(2, 0) + shift, kNone,
+    OdGeLineSeg2d(y.startPoint() + shift, y.endPoint() + shift), OdGePoint2d(0, 1) + shift, kNone,
+    OdGeLineSeg2d(l3.startPoint() + shift, l3.endPoint() + shift), OdGePoint2d(2, 2) + shift, kNone, circle,
+    OdGeTol(1e-10, 1.0), kCross));
+  EXPECT_TRUE(IsCircle(circle, OdGePoint2d(4 - 2 * kRoot2, 4 - 2 * kRoot2) + shift, 4 - 2 * kRoot2, 0.5));
+}
 } // namespace
