@@ -112,22 +112,12 @@ bool SegmentOf(const Linear& line, Segment& segment)
   return true;
 }
 
-inline bool CrossingOfLines(const OdGeLine2d& a, const OdGeLine2d& b, const OdGeTol& tol, OdGePoint2d& crossing)
+// The one crossing of two infinite lines.
+template <class Line, class Point>
+bool CrossingOfLines(const Line& a, const Line& b, const OdGeTol& tol, Point& crossing)
 {
   int count = 0;
-  OdGePoint2dArray points;
-  if (!WyIntersect::intersectLineLine(a, b, WyIntersect::kExtendNone, WyIntersect::kExtendNone, &count, &points,
-                                      nullptr, nullptr, nullptr, tol, false, true) ||
-      count != 1 || points.size() != 1)
-    return false;
-  crossing = points[0];
-  return true;
-}
-
-inline bool CrossingOfLines(const OdGeLine3d& a, const OdGeLine3d& b, const OdGeTol& tol, OdGePoint3d& crossing)
-{
-  int count = 0;
-  OdGePoint3dArray points;
+  OdArray<Point, OdMemoryAllocator<Point>> points;
   if (!WyIntersect::intersectLineLine(a, b, WyIntersect::kExtendNone, WyIntersect::kExtendNone, &count, &points,
                                       nullptr, nullptr, nullptr, tol, false, true) ||
       count != 1 || points.size() != 1)

@@ -18,8 +18,7 @@ bool LinearAndArc(const Planar& planar, const Linear& line, ExtendPoint lineMask
   const OdGeTol& tol = planar.Tol();
   Segment segment;
   decltype(pick - pick) d;
-  if (!SegmentAndDirection(line, segment, d, PointTolerance(tol)) || !IsUsableArc(arc, tol) ||
-      !planar.LineInArcPlane(line, segment, arc))
+  if (!LinearBesideArc(planar, line, arc, segment, d))
     return false;
   const Point c = arc.center(), s = segment.startPoint();
   const auto n = TurnInArcPlane(arc, d);

@@ -32,8 +32,7 @@ bool LinearAndArc(const Planar& planar, const Linear& line, ExtendPoint lineMask
   const OdGeTol& tol = planar.Tol();
   Segment segment;
   decltype(pick - pick) dir;
-  if (!SegmentAndDirection(line, segment, dir, PointTolerance(tol)) || !IsUsableArc(arc, tol) ||
-      !planar.LineInArcPlane(line, segment, arc))
+  if (!LinearBesideArc(planar, line, arc, segment, dir))
     return false;
   const Point s = segment.startPoint(), c = arc.center();
   const double t = dir.dotProduct(c - s), r = arc.radius();

@@ -70,6 +70,16 @@ private:
   VectorComposition m_composition;
 };
 
+// The linear operand's segment and unit direction, and a usable arc in its
+// plane: what both constructions from a linear object to an arc need.
+template <class Planar, class Linear, class Segment, class Vector, class Arc>
+bool LinearBesideArc(const Planar& planar, const Linear& line, const Arc& arc, Segment& segment, Vector& direction)
+{
+  const OdGeTol& tol = planar.Tol();
+  return SegmentAndDirection(line, segment, direction, PointTolerance(tol)) && IsUsableArc(arc, tol) &&
+         planar.LineInArcPlane(line, segment, arc);
+}
+
 // A candidate line: its point on the first operand and on the second.
 template <class Point>
 struct Candidate

@@ -5,6 +5,7 @@
 // curve's type, and the reversal that the object-first forms deliver.
 #pragma once
 #include "curves/constructions/WyConstructions.h"
+#include "curves/geometry/WyCurvesQueries.h"
 #include "ext/GeExtArc.h"
 #include "ext/GeExtVector.h"
 #include "ge/Ge.h"
@@ -246,23 +247,9 @@ enum OperandKind
 // spline or any other curve has no typed form.
 inline OperandKind OperandKindOf(OdGe::EntityId type)
 {
-  switch (type)
-  {
-  case OdGe::kCircArc2d:
-  case OdGe::kCircArc3d:
+  if (type == OdGe::kCircArc2d || type == OdGe::kCircArc3d)
     return kOperandCircular;
-  case OdGe::kLine2d:
-  case OdGe::kLine3d:
-  case OdGe::kLinearEnt2d:
-  case OdGe::kLinearEnt3d:
-  case OdGe::kLineSeg2d:
-  case OdGe::kLineSeg3d:
-  case OdGe::kRay2d:
-  case OdGe::kRay3d:
-    return kOperandLinear;
-  default:
-    return kOperandOther;
-  }
+  return IsLinearType(type) ? kOperandLinear : kOperandOther;
 }
 
 // The operand and result types of one dimension, found from any of its
