@@ -42,6 +42,12 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/classify/WyCurvesPredicatesLinear.h
   curves/classify/WyCurvesToDb.h
   curves/clip/WyCurvesClip.h
+  curves/constructions/WyConstructCircle.h
+  curves/constructions/WyConstructOsnap.h
+  curves/constructions/WyConstructPerpendicular.h
+  curves/constructions/WyConstructTangent.h
+  curves/constructions/WyConstructTwoObjects.h
+  curves/constructions/WyConstructions.h
   curves/closest/WyCurvesClosest.h
   curves/closest/WyCurvesDbClosest.h
   curves/closest/WyCurvesExtend.h

@@ -20,7 +20,7 @@ root=${1:-"$(dirname "$0")/.."}
 # Library layers from the bottom up: a subsystem folder, or a sub-folder that
 # is a layer of its own (HALDEMOR/CMakeLists.txt builds the same layers).
 LAYERS=(core services platform documents views documents/filedialog curves intersect curves/clip
-        snap commands selection regions solids hlr)
+        snap curves/constructions commands selection regions solids hlr)
 
 # The host interfaces: the headers listed in HALDEMOR/host-interfaces.txt.
 HOST_LIST="$root/HALDEMOR/host-interfaces.txt"

@@ -159,6 +159,7 @@ set(SDK_INSTALLED_HEADERS
   ext/GeExtAngle.h
   ext/GeExtArc.h
   ext/GeExtExtents.h
+  ext/GeExtTriangle.h
   ext/GeExtVector.h
   ext/GeExtension.h
   ext/SislExtension.h
