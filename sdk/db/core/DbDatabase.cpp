@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/core/DbClasses.h"
@@ -89,6 +90,7 @@ struct OdDbDatabase::Data
   OdCodePageId codePage = CP_ANSI_1252;
   OdDbDxfKeep keep;
   OdDbUndoLog undo;
+  std::vector<OdDbDatabaseReactor*> reactors;
 
   struct SysVars
   {
@@ -232,6 +234,33 @@ OdDbObjectId OdDbDatabase::getPaperSpaceId() const
 OdDbObjectId OdDbDatabase::getLayerZeroId() const
 {
   return m_pData->layerZero;
+}
+
+void OdDbDatabase::addReactor(OdDbDatabaseReactor* pReactor)
+{
+  const std::lock_guard<std::mutex> lock(m_pData->mutex);
+  std::vector<OdDbDatabaseReactor*>& reactors = m_pData->reactors;
+  if (pReactor && std::find(reactors.begin(), reactors.end(), pReactor) == reactors.end())
+    reactors.push_back(pReactor);
+}
+
+void OdDbDatabase::removeReactor(OdDbDatabaseReactor* pReactor)
+{
+  const std::lock_guard<std::mutex> lock(m_pData->mutex);
+  std::vector<OdDbDatabaseReactor*>& reactors = m_pData->reactors;
+  reactors.erase(std::remove(reactors.begin(), reactors.end(), pReactor), reactors.end());
+}
+
+void OdDbDatabase::noteModified(const OdDbObject* pObject) const
+{
+  std::vector<OdDbDatabaseReactor*> reactors;
+  {
+    const std::lock_guard<std::mutex> lock(m_pData->mutex);
+    reactors = m_pData->reactors;
+  }
+  // A copy: a reactor may remove itself while it is told.
+  for (OdDbDatabaseReactor* pReactor : reactors)
+    pReactor->objectModified(this, pObject);
 }
 
 OdDbObjectContextManager* OdDbDatabase::objectContextManager() const
