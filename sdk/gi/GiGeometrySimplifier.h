@@ -97,6 +97,7 @@ public:
   void clear() { m_pieces.clear(); }
 
 protected:
+  using OdGiGeometrySimplifier::polylineOut;
   void polylineOut(OdInt32 numPoints, const OdGePoint3d* pointList) override;
   void polygonOut(OdInt32 numPoints, const OdGePoint3d* pointList) override;
 

@@ -264,14 +264,13 @@ bool readEntityLineGroup(OdDbEntity& entity, const OdDxfGroupView& group, const 
   return true;
 }
 
+// After the colour, in the order files have them.
 void writeEntityLinePart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format)
 {
-  if (!entity.linetypeId().isNull())
-    put(groups, 6, format.encode(entity.linetype()));
-  if (entity.linetypeScale() != 1.0 && format.version >= OdDb::vAC12)
-    putNumber(groups, format, 48, entity.linetypeScale());
   if (entity.lineWeight() != OdDb::kLnWtByLayer && format.version >= OdDb::vAC15)
     put(groups, 370, std::to_string(int(entity.lineWeight())));
+  if (entity.linetypeScale() != 1.0 && format.version >= OdDb::vAC12)
+    putNumber(groups, format, 48, entity.linetypeScale());
 }
 
 // The entity part every entity has: layer, colour; the groups it takes.
@@ -319,6 +318,8 @@ void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfForm
     }
     put(groups, 8, format.writtenLayerName);
   }
+  if (!entity.linetypeId().isNull())
+    put(groups, 6, format.encode(entity.linetype()));
   if (entity.color().colorMethod() != OdCmEntityColor::kByLayer)
     put(groups, 62, std::to_string(entity.colorIndex()));
   writeEntityLinePart(entity, groups, format);
