@@ -17,7 +17,9 @@ enum OdGiRegenType
   kOdGiHideOrShadeCommand = 3,
   kOdGiRenderCommand = 4,
   kOdGiForExplode = 5,
-  kOdGiSaveWorldDrawForProxy = 6
+  kOdGiSaveWorldDrawForProxy = 6,
+  // Drawn only to measure the drawable's extents.
+  kOdGiForExtents = 7
 };
 
 class SDK_EXPORT OdGiCommonDraw : public OdRxObject
