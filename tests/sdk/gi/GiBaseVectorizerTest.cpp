@@ -5,19 +5,25 @@
 // solid vectorizer re-emits what it is given, also through the viewport draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "db/entities/DbBlockReference.h"
+#include "db/entities/DbCircle.h"
 #include "db/entities/DbLine.h"
+#include "db/tables/DbBlockTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
 #include "ge/GeEllipArc3d.h"
 #include "gi/GiBaseVectorizer.h"
 #include "gi/GiContext.h"
 #include "gi/GiDrawableImpl.h"
 #include "gi/GiDrawableOverrule.h"
 #include "gi/GiGeometrySimplifier.h"
+#include "support/DbTestUtil.h"
 #include "support/GeConstants.h"
 #include "support/GeExpect.h"
 
@@ -277,6 +283,76 @@ TEST(GiBaseVectorizer, InvisibleEntitiesNeedTheirFlag)
     EXPECT_EQ(dest.calls.size(), c.calls) << c.visibility << " " << c.flags;
     EXPECT_EQ(vectorizer.setAttributes(pLine.get()) & OdGiDrawable::kDrawableIsInvisible,
               c.visibility == OdDb::kInvisible ? OdUInt32(OdGiDrawable::kDrawableIsInvisible) : 0u);
+  }
+}
+
+// A circle of a block drawn by its reference reaches a simplifier behind the
+// vectorizer as chords in the world: on the circle the reference's transform
+// makes of it, within the circle deviation, or on the ellipse a stretching
+// scale makes, within the curve deviation.
+TEST(GiBaseVectorizer, BlockCirclesReachASimplifierAsWorldChords)
+{
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
+  pBlock->setName(L"RING");
+  OdDbSymbolTablePtr(pDb->getBlockTableId().safeOpenObject(OdDb::kForWrite))->add(pBlock);
+  const OdDbCirclePtr pCircle = OdDbCircle::createObject();
+  pCircle->setCenter(OdGePoint3d(1, 0, 0));
+  pCircle->setRadius(2.0);
+  pBlock->appendOdDbEntity(pCircle);
+  struct Case
+  {
+    const char* name;
+    OdGeScale3d scale;
+    double a, b; // the radii of the image
+  };
+  const Case cases[] = {{"uniform scale 1.5", OdGeScale3d(1.5), 3.0, 3.0}, {"stretched 2 x 1", OdGeScale3d(2, 1, 1), 4.0, 2.0}};
+  const double circleDeviation = 1e-3, curveDeviation = 4e-3;
+  for (const Case& c : cases)
+  {
+    const OdDbBlockReferencePtr pReference = OdDbBlockReference::createObject();
+    pReference->setBlockTableRecord(pBlock->objectId());
+    pReference->setPosition(OdGePoint3d(10, 20, 0));
+    pReference->setRotation(kPi / 2);
+    ASSERT_EQ(pReference->setScaleFactors(c.scale), eOk);
+    DbTest::appendToModelSpace(pDb.get(), pReference);
+
+    OdStaticRxObject<OdGiBaseVectorizer> vectorizer;
+    OdGiRecordingSimplifier simplifier;
+    OdGeDoubleArray deviations;
+    for (const double value : {circleDeviation, curveDeviation, 1.0, 1.0, 1.0})
+      deviations.append(value);
+    simplifier.setDeviation(deviations);
+    vectorizer.output().setDestGeometry(simplifier);
+    vectorizer.draw(pReference.get());
+    ASSERT_EQ(simplifier.pieces().size(), 1u) << c.name;
+    const OdGePoint3dArray& points = simplifier.pieces()[0].points;
+    // The centre (1, 0) scaled by x, turned a quarter, moved: (10, 20 + sx).
+    const OdGePoint3d center(10, 20 + c.scale.sx, 0);
+    // Turned a quarter, the block's x runs along the world's y.
+    const auto onImage = [&](const OdGePoint3d& p) {
+      const double u = (p.y - center.y) / c.a, v = (center.x - p.x) / c.b;
+      return u * u + v * v - 1.0;
+    };
+    const double eps = c.a == c.b ? circleDeviation : curveDeviation;
+    // Along the image, the chord's farthest point is at the middle parameter.
+    double largest = 0.0;
+    for (unsigned int i = 0; i < points.size(); ++i)
+    {
+      EXPECT_NEAR(onImage(points[i]), 0.0, 1e-12) << c.name << " point " << i;
+      if (i == 0)
+        continue;
+      const double t0 = std::atan2((center.x - points[i - 1].x) / c.b, (points[i - 1].y - center.y) / c.a);
+      double t1 = std::atan2((center.x - points[i].x) / c.b, (points[i].y - center.y) / c.a);
+      if (t1 < t0 - kPi)
+        t1 += kTwoPi;
+      const double t = 0.5 * (t0 + t1);
+      const OdGePoint3d middle(center.x - c.b * std::sin(t), center.y + c.a * std::cos(t), 0.0);
+      const OdGeVector3d chord = points[i] - points[i - 1];
+      largest = std::max(largest, chord.crossProduct(middle - points[i - 1]).length() / chord.length());
+    }
+    EXPECT_LE(largest, eps) << c.name;
+    EXPECT_GT(largest, 0.5 * eps) << c.name << ": no more chords than needed";
   }
 }
 
