@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -251,7 +252,8 @@ void OdDbDatabase::removeReactor(OdDbDatabaseReactor* pReactor)
   reactors.erase(std::remove(reactors.begin(), reactors.end(), pReactor), reactors.end());
 }
 
-void OdDbDatabase::noteModified(const OdDbObject* pObject) const
+template <class Tell>
+void OdDbDatabase::tellReactors(Tell tell) const
 {
   std::vector<OdDbDatabaseReactor*> reactors;
   {
@@ -260,7 +262,12 @@ void OdDbDatabase::noteModified(const OdDbObject* pObject) const
   }
   // A copy: a reactor may remove itself while it is told.
   for (OdDbDatabaseReactor* pReactor : reactors)
-    pReactor->objectModified(this, pObject);
+    tell(*pReactor);
+}
+
+void OdDbDatabase::noteModified(const OdDbObject* pObject) const
+{
+  tellReactors([&](OdDbDatabaseReactor& reactor) { reactor.objectModified(this, pObject); });
 }
 
 OdDbObjectContextManager* OdDbDatabase::objectContextManager() const
@@ -387,18 +394,52 @@ bool isFiniteVector(const OdGeVector3d& vector)
 }
 
 
-// D-517: the editor hears of a change between the check and the change.
-template <class Change>
-void changeSysVar(OdDbDatabase* pDb, const wchar_t* name, Change change)
+// A variable with notifications of its own in the database reactor.
+struct SysVarReactions
 {
-  const OdDbEditorEvents* pEvents = odDbEditorEvents();
-  if (pEvents)
-    pEvents->sysVarWillChange(pDb, name);
-  change();
-  if (pEvents)
-    pEvents->sysVarChanged(pDb, name);
+  const wchar_t* name;
+  void (OdDbDatabaseReactor::*willChange)(const OdDbDatabase*);
+  void (OdDbDatabaseReactor::*changed)(const OdDbDatabase*);
+};
+
+#define ODDB_SYSVAR_REACTIONS(NAME)                                                \
+  {L"" #NAME, &OdDbDatabaseReactor::headerSysVar_##NAME##_WillChange,               \
+   &OdDbDatabaseReactor::headerSysVar_##NAME##_Changed},
+const SysVarReactions kSysVarReactions[] = {ODDB_REACTOR_SYSVARS(ODDB_SYSVAR_REACTIONS)};
+#undef ODDB_SYSVAR_REACTIONS
+
+const SysVarReactions* reactionsOf(const wchar_t* name)
+{
+  for (const SysVarReactions& reactions : kSysVarReactions)
+    if (std::wcscmp(reactions.name, name) == 0)
+      return &reactions;
+  return nullptr;
 }
 } // namespace
+
+// D-517, D-565: the editor and the reactors hear of a change between the
+// check and the change.
+template <class Change>
+void OdDbDatabase::changeSysVar(const wchar_t* name, Change change)
+{
+  const OdDbEditorEvents* pEvents = odDbEditorEvents();
+  const SysVarReactions* pOwn = reactionsOf(name);
+  if (pEvents)
+    pEvents->sysVarWillChange(this, name);
+  tellReactors([&](OdDbDatabaseReactor& reactor) {
+    if (pOwn)
+      (reactor.*pOwn->willChange)(this);
+    reactor.headerSysVarWillChange(this, name);
+  });
+  change();
+  if (pEvents)
+    pEvents->sysVarChanged(this, name);
+  tellReactors([&](OdDbDatabaseReactor& reactor) {
+    if (pOwn)
+      (reactor.*pOwn->changed)(this);
+    reactor.headerSysVarChanged(this, name);
+  });
+}
 
 #define ODDB_DEFINE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                               \
   TYPE OdDbDatabase::get##NAME() const { return m_pData->sysVars.NAME; }           \
@@ -406,7 +447,7 @@ void changeSysVar(OdDbDatabase* pDb, const wchar_t* name, Change change)
   {                                                                                \
     if (!(CHECK))                                                                  \
       throw OdError(eInvalidInput);                                                \
-    changeSysVar(this, L"" #NAME, [&] { m_pData->sysVars.NAME = value; });        \
+    changeSysVar(L"" #NAME, [&] { m_pData->sysVars.NAME = value; });              \
   }
 ODDB_SYSVARS(ODDB_DEFINE_SYSVAR)
 ODDB_MEMORY_SYSVARS(ODDB_DEFINE_SYSVAR)

@@ -206,6 +206,12 @@ private:
   void noteAdded(const OdDbObjectId& id);
   // Tells the reactors that a property of the resident object was set.
   void noteModified(const OdDbObject* pObject) const;
+  // Each reactor in turn, from a copy of the list.
+  template <class Tell>
+  void tellReactors(Tell tell) const;
+  // Sets a header variable between the notifications of the change.
+  template <class Change>
+  void changeSysVar(const wchar_t* name, Change change);
   OdDbUndoLog& undoLogOf() const;
 
   struct Data;

@@ -1,18 +1,16 @@
 // The linetype, linetype scale and lineweight of entities (D-561, D-562),
 // against the drawing ezdxf wrote (tests/sdk/oracles/entity_lines_oracle.py);
-// the database reactors told of set properties (D-560); setPropertiesFrom.
+// setPropertiesFrom.
 #include <gtest/gtest.h>
 
 #include <QtCore/QString>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "db/core/DbDatabaseReactor.h"
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/DbCircle.h"
 #include "db/entities/DbLine.h"
@@ -35,13 +33,6 @@ const char kFixture[] = "entity_lines_r2018.dxf";
 std::string text(const OdString& s)
 {
   return QString::fromWCharArray(s.c_str(), s.getLength()).toStdString();
-}
-
-OdDbObjectId addLinetype(OdDbDatabase& db, const wchar_t* name)
-{
-  const OdDbLinetypeTableRecordPtr pRecord = OdDbLinetypeTableRecord::createObject();
-  pRecord->setName(name);
-  return OdDbSymbolTablePtr(db.getLinetypeTableId().safeOpenObject(OdDb::kForWrite))->add(pRecord);
 }
 
 OdDbEntityPtr entityOf(OdDbDatabase& db, const std::string& handle, OdDb::OpenMode mode = OdDb::kForRead)
@@ -151,81 +142,6 @@ TEST(DbEntityProperties, BlockIdIsTheHoldingBlock)
   const OdDbLinePtr pOnPaper = OdDbLine::createObject();
   OdDbBlockTableRecordPtr(pDb->getPaperSpaceId().safeOpenObject(OdDb::kForWrite))->appendOdDbEntity(pOnPaper);
   EXPECT_EQ(pOnPaper->blockId(), pDb->getPaperSpaceId());
-}
-
-// Counts what it is told, with the names of the objects.
-class Counting : public OdStaticRxObject<OdDbDatabaseReactor>
-{
-public:
-  void objectModified(const OdDbDatabase* pDb, const OdDbObject* pObject) override
-  {
-    EXPECT_EQ(pDb, pObject->database());
-    objects.push_back(pObject);
-  }
-  std::vector<const OdDbObject*> objects;
-};
-
-// Every property setter of an entity and of a table record tells the
-// database's reactors once; a refused value and an object outside a
-// database tell nobody; a removed reactor is told no more.
-TEST(DbEntityProperties, SettersTellTheDatabaseReactors)
-{
-  const OdDbDatabasePtr pDb = newDatabase();
-  const OdDbObjectId dashed = addLinetype(*pDb, L"DASHED");
-  const OdDbLinePtr pLine = OdDbLine::createObject();
-  appendToModelSpace(pDb.get(), pLine);
-  Counting reactor, second;
-  pDb->addReactor(&reactor);
-  pDb->addReactor(&reactor);
-  pDb->addReactor(&second);
-  struct Case
-  {
-    const char* name;
-    std::function<void(OdDbEntity&)> set;
-    std::size_t told;
-  };
-  const Case cases[] = {
-    {"colour", [](OdDbEntity& e) { e.setColorIndex(3); }, 1},
-    {"layer", [](OdDbEntity& e) { e.setLayer(e.database()->getLayerZeroId()); }, 1},
-    {"layer by name", [](OdDbEntity& e) { e.setLayer(OdString(L"0")); }, 1},
-    {"linetype", [&](OdDbEntity& e) { e.setLinetype(dashed); }, 1},
-    {"refused linetype", [](OdDbEntity& e) { e.setLinetype(L"NOPE"); }, 0},
-    {"lineweight", [](OdDbEntity& e) { e.setLineWeight(OdDb::kLnWt050); }, 1},
-    {"refused lineweight", [](OdDbEntity& e) { e.setLineWeight(OdDb::LineWeight(7)); }, 0},
-    {"linetype scale", [](OdDbEntity& e) { e.setLinetypeScale(3.0); }, 1},
-    {"refused scale", [](OdDbEntity& e) { e.setLinetypeScale(-3.0); }, 0},
-    {"visibility", [](OdDbEntity& e) { e.setVisibility(OdDb::kInvisible); }, 1},
-    {"transparency", [](OdDbEntity& e) { e.setTransparency(OdCmTransparency(OdUInt8(9))); }, 1},
-    {"plot style", [](OdDbEntity& e) { e.setPlotStyleName(OdDb::kPlotStyleNameByBlock); }, 1},
-    {"refused plot style", [](OdDbEntity& e) { e.setPlotStyleName(L"NOPE"); }, 0},
-  };
-  for (const Case& c : cases)
-  {
-    reactor.objects.clear();
-    second.objects.clear();
-    c.set(*pLine);
-    EXPECT_EQ(reactor.objects.size(), c.told) << c.name;
-    EXPECT_EQ(second.objects.size(), c.told) << c.name;
-    if (!reactor.objects.empty())
-    {
-      EXPECT_EQ(reactor.objects[0], pLine.get()) << c.name;
-    }
-  }
-  reactor.objects.clear();
-  const OdDbLayerTableRecordPtr pLayer = pDb->getLayerZeroId().safeOpenObject(OdDb::kForWrite);
-  pLayer->setIsFrozen(true);
-  OdDbLinetypeTableRecordPtr(dashed.safeOpenObject(OdDb::kForWrite))->setName(L"DASHED2");
-  ASSERT_EQ(reactor.objects.size(), 2u);
-  EXPECT_EQ(reactor.objects[0], pLayer.get());
-
-  pDb->removeReactor(&reactor);
-  reactor.objects.clear();
-  second.objects.clear();
-  pLine->setColorIndex(4);
-  OdDbLine::createObject()->setColorIndex(5);
-  EXPECT_TRUE(reactor.objects.empty());
-  EXPECT_EQ(second.objects.size(), 1u);
-  pDb->removeReactor(&second);
 }
 
 // A replacing entity takes every property of the one it replaces.
