@@ -276,7 +276,7 @@ private:
 };
 
 OdGiBaseVectorizer::OdGiBaseVectorizer()
-  : OdGiRecordingGeometryImpl<OdGiWorldGeometry>(DrawContext::m_traits), m_pViewportDraw(new ViewportDraw(*this))
+  : OdGiRecordingGeometryImpl<OdGiWorldGeometry>(OdGiWorldDrawImpl::m_traits), m_pViewportDraw(new ViewportDraw(*this))
 {
 }
 

@@ -11,7 +11,7 @@
 #include "gi/GiDummyViewport.h"
 #include "gi/GiRecordingDraw.h"
 
-class SDK_EXPORT OdGiBaseVectorizer : public OdGiDrawContextImpl<OdGiWorldDraw>,
+class SDK_EXPORT OdGiBaseVectorizer : public OdGiWorldDrawImpl,
                                       public OdGiRecordingGeometryImpl<OdGiWorldGeometry>,
                                       public OdGiConveyorContext
 {
@@ -37,7 +37,7 @@ public:
 
   OdGiGeometry& rawGeometry() const override { return geometry(); }
   OdGiWorldGeometry& geometry() const override;
-  OdGiSubEntityTraits& subEntityTraits() const override { return DrawContext::subEntityTraits(); }
+  OdGiSubEntityTraits& subEntityTraits() const override { return OdGiWorldDrawImpl::subEntityTraits(); }
 
   // The drawable's attributes, through its overrules, into the traits; the
   // answer is its setAttributes flags.
@@ -54,6 +54,8 @@ public:
   OdGeMatrix3d getWorldToModelTransform() const { return currentTransform().inverse(); }
   // The marker last set on the traits.
   OdInt64 selectionMarker() const { return subEntityTraits().selectionMarker(); }
+  // The context the conveyor's nodes read: the vectorizer itself.
+  OdGiConveyorContext* drawContext() { return this; }
 
   // Where the primitives go; nowhere until set.
   OdGiConveyorOutput& output() { return m_output; }
@@ -70,7 +72,6 @@ protected:
   virtual void processPrimitive(const OdGiRecordedPrimitive& primitive);
 
 private:
-  typedef OdGiDrawContextImpl<OdGiWorldDraw> DrawContext;
   class ViewportDraw;
 
   OdUInt32 m_flags = 0;

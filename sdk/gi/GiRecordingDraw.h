@@ -304,6 +304,9 @@ private:
   double m_deviations[kOdGiMaxDevForFacet + 1] = {1e-3, 1e-3, 1e-3, 1e-3, 1e-3};
 };
 
+// The draw context of a world draw, as vectorizers derive from it.
+typedef OdGiDrawContextImpl<OdGiWorldDraw> OdGiWorldDrawImpl;
+
 // Draws nothing; its traits keep what is set.
 class SDK_EXPORT OdGiEmptyWorldDraw : public OdGiDrawContextImpl<OdGiWorldDraw>
 {

@@ -367,8 +367,8 @@ public:
   explicit Reemitting(OdGiWorldDraw& target) : m_target(target)
   {
     setFlags(kDrawInvisibleEnts | kDrawLayerOff | kDrawLayerFrozen);
-    setContext(this);
-    setDrawContext(this);
+    OdGiWorldDrawImpl::setContext(this);
+    setDrawContext(OdGiBaseVectorizer::drawContext());
     output().setDestGeometry(*this);
   }
   void circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal) override
@@ -401,6 +401,7 @@ TEST(GiBaseVectorizer, DerivedVectorizerReemitsWithMarkersAndTransforms)
   OdStaticRxObject<Reemitting> solid(target);
   EXPECT_EQ(solid.flags(), 14u);
   EXPECT_EQ(solid.context(), static_cast<OdGiContext*>(&solid));
+  EXPECT_EQ(solid.OdGiGeometrySimplifier::drawContext(), static_cast<OdGiConveyorContext*>(&solid));
   const OdGeMatrix3d placed = OdGeMatrix3d::translation({0, 0, 7});
   OdStaticRxObject<Drawing> drawing;
   drawing.m_world = [&](OdGiWorldDraw* pDraw) {
