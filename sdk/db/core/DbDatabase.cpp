@@ -1,6 +1,7 @@
 #include "db/core/DbDatabase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cwchar>
 #include <deque>
@@ -92,6 +93,9 @@ struct OdDbDatabase::Data
   OdDbDxfKeep keep;
   OdDbUndoLog undo;
   std::vector<OdDbDatabaseReactor*> reactors;
+  // Read without the lock, so that a database nobody watches pays nothing
+  // for each property set.
+  std::atomic<bool> watched{false};
 
   struct SysVars
   {
@@ -243,6 +247,7 @@ void OdDbDatabase::addReactor(OdDbDatabaseReactor* pReactor)
   std::vector<OdDbDatabaseReactor*>& reactors = m_pData->reactors;
   if (pReactor && std::find(reactors.begin(), reactors.end(), pReactor) == reactors.end())
     reactors.push_back(pReactor);
+  m_pData->watched = !reactors.empty();
 }
 
 void OdDbDatabase::removeReactor(OdDbDatabaseReactor* pReactor)
@@ -250,11 +255,14 @@ void OdDbDatabase::removeReactor(OdDbDatabaseReactor* pReactor)
   const std::lock_guard<std::mutex> lock(m_pData->mutex);
   std::vector<OdDbDatabaseReactor*>& reactors = m_pData->reactors;
   reactors.erase(std::remove(reactors.begin(), reactors.end(), pReactor), reactors.end());
+  m_pData->watched = !reactors.empty();
 }
 
 template <class Tell>
 void OdDbDatabase::tellReactors(Tell tell) const
 {
+  if (!m_pData->watched)
+    return;
   std::vector<OdDbDatabaseReactor*> reactors;
   {
     const std::lock_guard<std::mutex> lock(m_pData->mutex);
