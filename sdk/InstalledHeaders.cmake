@@ -242,12 +242,14 @@ set(SDK_INSTALLED_HEADERS
   gi/GiBaseVectorizer.h
   gi/GiClipBoundary.h
   gi/GiContext.h
+  gi/GiConveyorGeometry.h
   gi/GiDrawable.h
   gi/GiDrawableOverrule.h
   gi/GiDrawableImpl.h
   gi/GiDrawableTraits.h
   gi/GiDummyViewport.h
   gi/GiGeometry.h
+  gi/GiGeometrySimplifier.h
   gi/GiRasterImage.h
   gi/GiRecordingDraw.h
   gi/GiTextStyle.h

@@ -27,7 +27,9 @@ public:
     kDrawableUsesNesting = 2,
     // It draws other drawables under a transform of its own (a block
     // reference); getCompoundObjectTransform of an entity gives it.
-    kDrawableIsCompoundObject = 4
+    kDrawableIsCompoundObject = 4,
+    // Not to be drawn unless the device asks for invisible drawables (D-564).
+    kDrawableIsInvisible = 16
   };
   // The flags; the traits, when given, would receive the drawable's
   // properties, which the stand-in does not draw. This base is none of them.

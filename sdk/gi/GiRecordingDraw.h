@@ -5,6 +5,7 @@
 #pragma once
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -121,55 +122,61 @@ struct SDK_EXPORT OdGiRecordedPrimitive
   OdGiRecordingTraits::Values traits;
 };
 
-// Records into a list shared with its draw context.
+// Records into a list shared with its draw context, or hands each primitive
+// to record as it is drawn.
 template <class Base>
 class OdGiRecordingGeometryImpl : public Base
 {
 public:
   OdGiRecordingGeometryImpl(std::vector<OdGiRecordedPrimitive>& primitives, const OdGiRecordingTraits& traits)
-    : m_primitives(primitives), m_traits(traits)
+    : m_pPrimitives(&primitives), m_traits(traits)
   {
   }
 
   void circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal) override
   {
-    OdGiRecordedPrimitive& p = add(OdGiRecordedPrimitive::kCircle);
+    OdGiRecordedPrimitive p = make(OdGiRecordedPrimitive::kCircle);
     p.center = center;
     p.radius = radius;
     p.normal = normal;
+    record(p);
   }
   void circle(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c) override
   {
-    add(OdGiRecordedPrimitive::kCircle3Points, {a, b, c});
+    record(make(OdGiRecordedPrimitive::kCircle3Points, {a, b, c}));
   }
   void circularArc(const OdGePoint3d& center, double radius, const OdGeVector3d& normal,
                    const OdGeVector3d& startVector, double sweepAngle, OdGiArcType arcType) override
   {
-    OdGiRecordedPrimitive& p = add(OdGiRecordedPrimitive::kCircularArc);
+    OdGiRecordedPrimitive p = make(OdGiRecordedPrimitive::kCircularArc);
     p.center = center;
     p.radius = radius;
     p.normal = normal;
     p.startVector = startVector;
     p.sweep = sweepAngle;
     p.arcType = arcType;
+    record(p);
   }
   void circularArc(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c, OdGiArcType arcType) override
   {
-    add(OdGiRecordedPrimitive::kCircularArc3Points, {a, b, c}).arcType = arcType;
+    OdGiRecordedPrimitive p = make(OdGiRecordedPrimitive::kCircularArc3Points, {a, b, c});
+    p.arcType = arcType;
+    record(p);
   }
   void polyline(OdInt32 n, const OdGePoint3d* vertices, const OdGeVector3d* pNormal, OdInt64) override
   {
-    OdGiRecordedPrimitive& p = add(OdGiRecordedPrimitive::kPolyline, vertices, n);
+    OdGiRecordedPrimitive p = make(OdGiRecordedPrimitive::kPolyline, vertices, n);
     if (pNormal)
       p.normal = *pNormal;
+    record(p);
   }
   void polygon(OdInt32 n, const OdGePoint3d* vertices) override
   {
-    add(OdGiRecordedPrimitive::kPolygon, vertices, n);
+    record(make(OdGiRecordedPrimitive::kPolygon, vertices, n));
   }
   void pline(const OdGiPolyline& polyline, OdUInt32 fromIndex, OdUInt32 numSegs) override
   {
-    OdGiRecordedPrimitive& p = add(OdGiRecordedPrimitive::kPline);
+    OdGiRecordedPrimitive p = make(OdGiRecordedPrimitive::kPline);
     const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(polyline.normal());
     const unsigned int n = polyline.numVerts();
     const unsigned int segments = n == 0 ? 0 : (polyline.isClosed() ? n : n - 1);
@@ -184,23 +191,28 @@ public:
     }
     p.normal = polyline.normal();
     p.closed = polyline.isClosed() && fromIndex == 0 && end == segments;
+    record(p);
   }
-  void nurbs(const OdGeNurbCurve3d& curve) override { addCurve(OdGiRecordedPrimitive::kNurbs, curve); }
+  void nurbs(const OdGeNurbCurve3d& curve) override { record(makeCurve(OdGiRecordedPrimitive::kNurbs, curve)); }
   void ellipArc(const OdGeEllipArc3d& arc, const OdGePoint3d*, OdGiArcType arcType) override
   {
-    addCurve(OdGiRecordedPrimitive::kEllipArc, arc).arcType = arcType;
+    OdGiRecordedPrimitive p = makeCurve(OdGiRecordedPrimitive::kEllipArc, arc);
+    p.arcType = arcType;
+    record(p);
   }
   void mesh(OdInt32 rows, OdInt32 columns, const OdGePoint3d* vertices) override
   {
-    OdGiRecordedPrimitive& p = add(OdGiRecordedPrimitive::kMesh, vertices, rows * columns);
+    OdGiRecordedPrimitive p = make(OdGiRecordedPrimitive::kMesh, vertices, rows * columns);
     p.faces.append(rows);
     p.faces.append(columns);
+    record(p);
   }
   void shell(OdInt32 n, const OdGePoint3d* vertices, OdInt32 faceListSize, const OdInt32* faceList) override
   {
-    OdGiRecordedPrimitive& p = add(OdGiRecordedPrimitive::kShell, vertices, n);
+    OdGiRecordedPrimitive p = make(OdGiRecordedPrimitive::kShell, vertices, n);
     for (OdInt32 i = 0; i < faceListSize; ++i)
       p.faces.append(faceList[i]);
+    record(p);
   }
   void pushModelTransform(const OdGeMatrix3d& xMat) override
   {
@@ -212,12 +224,21 @@ public:
       m_transforms.pop_back();
   }
 
-protected:
-  OdGiRecordedPrimitive& add(OdGiRecordedPrimitive::Kind kind, const OdGePoint3d* vertices = nullptr,
-                             OdInt32 n = 0)
+  // The product of the transforms pushed and not popped.
+  OdGeMatrix3d currentTransform() const
   {
-    m_primitives.emplace_back();
-    OdGiRecordedPrimitive& p = m_primitives.back();
+    return m_transforms.empty() ? OdGeMatrix3d::kIdentity : m_transforms.back();
+  }
+
+protected:
+  // Hands every primitive to record.
+  explicit OdGiRecordingGeometryImpl(const OdGiRecordingTraits& traits) : m_traits(traits) {}
+
+  // A primitive with the traits and the transform in force.
+  OdGiRecordedPrimitive make(OdGiRecordedPrimitive::Kind kind, const OdGePoint3d* vertices = nullptr,
+                             OdInt32 n = 0) const
+  {
+    OdGiRecordedPrimitive p;
     p.kind = kind;
     p.transform = currentTransform();
     p.traits = m_traits.values();
@@ -225,24 +246,22 @@ protected:
       p.points.append(vertices[i]);
     return p;
   }
-  OdGiRecordedPrimitive& add(OdGiRecordedPrimitive::Kind kind, std::initializer_list<OdGePoint3d> points)
+  OdGiRecordedPrimitive make(OdGiRecordedPrimitive::Kind kind, std::initializer_list<OdGePoint3d> points) const
   {
-    return add(kind, points.begin(), OdInt32(points.size()));
+    return make(kind, points.begin(), OdInt32(points.size()));
   }
+  // Appends the primitive to the list.
+  virtual void record(const OdGiRecordedPrimitive& primitive) { m_pPrimitives->push_back(primitive); }
 
 private:
-  OdGiRecordedPrimitive& addCurve(OdGiRecordedPrimitive::Kind kind, const OdGeCurve3d& curve)
+  OdGiRecordedPrimitive makeCurve(OdGiRecordedPrimitive::Kind kind, const OdGeCurve3d& curve) const
   {
-    OdGiRecordedPrimitive& p = add(kind);
+    OdGiRecordedPrimitive p = make(kind);
     p.pCurve.reset(static_cast<OdGeCurve3d*>(curve.copy()));
     return p;
   }
-  OdGeMatrix3d currentTransform() const
-  {
-    return m_transforms.empty() ? OdGeMatrix3d::kIdentity : m_transforms.back();
-  }
 
-  std::vector<OdGiRecordedPrimitive>& m_primitives;
+  std::vector<OdGiRecordedPrimitive>* m_pPrimitives = nullptr;
   const OdGiRecordingTraits& m_traits;
   std::vector<OdGeMatrix3d> m_transforms;
 };
@@ -258,14 +277,19 @@ public:
   bool regenAbort() const override { return false; }
   bool isDragging() const override { return m_dragging; }
   OdGiContext* context() const override { return m_pContext; }
-  double deviation(OdGiDeviationType, const OdGePoint3d&) const override { return m_deviation; }
+  double deviation(OdGiDeviationType deviationType, const OdGePoint3d&) const override
+  {
+    return m_deviations[deviationType];
+  }
   OdUInt32 numberOfIsolines() const override { return 4; }
 
   void setRegenType(OdGiRegenType regenType) { m_regenType = regenType; }
   void setDragging(bool dragging) { m_dragging = dragging; }
   // Not owned.
   void setContext(OdGiContext* pContext) { m_pContext = pContext; }
-  void setDeviation(double deviation) { m_deviation = deviation; }
+  // Every type's deviation, or one type's.
+  void setDeviation(double deviation) { std::fill(std::begin(m_deviations), std::end(m_deviations), deviation); }
+  void setDeviation(OdGiDeviationType deviationType, double deviation) { m_deviations[deviationType] = deviation; }
 
   void addRef() override {}
   void release() override {}
@@ -277,8 +301,11 @@ private:
   OdGiRegenType m_regenType = kOdGiStandardDisplay;
   bool m_dragging = false;
   OdGiContext* m_pContext = nullptr;
-  double m_deviation = 1e-3;
+  double m_deviations[kOdGiMaxDevForFacet + 1] = {1e-3, 1e-3, 1e-3, 1e-3, 1e-3};
 };
+
+// The draw context of a world draw, as vectorizers derive from it.
+typedef OdGiDrawContextImpl<OdGiWorldDraw> OdGiWorldDrawImpl;
 
 // Draws nothing; its traits keep what is set.
 class SDK_EXPORT OdGiEmptyWorldDraw : public OdGiDrawContextImpl<OdGiWorldDraw>
@@ -364,11 +391,11 @@ private:
     using OdGiRecordingGeometryImpl::OdGiRecordingGeometryImpl;
     void polylineEye(OdUInt32 n, const OdGePoint3d* vertices) override
     {
-      add(OdGiRecordedPrimitive::kPolylineEye, vertices, OdInt32(n));
+      record(make(OdGiRecordedPrimitive::kPolylineEye, vertices, OdInt32(n)));
     }
     void polygonEye(OdUInt32 n, const OdGePoint3d* vertices) override
     {
-      add(OdGiRecordedPrimitive::kPolygonEye, vertices, OdInt32(n));
+      record(make(OdGiRecordedPrimitive::kPolygonEye, vertices, OdInt32(n)));
     }
   };
 

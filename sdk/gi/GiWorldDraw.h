@@ -17,7 +17,9 @@ enum OdGiRegenType
   kOdGiHideOrShadeCommand = 3,
   kOdGiRenderCommand = 4,
   kOdGiForExplode = 5,
-  kOdGiSaveWorldDrawForProxy = 6
+  kOdGiSaveWorldDrawForProxy = 6,
+  // Drawn only to measure the drawable's extents.
+  kOdGiForExtents = 7
 };
 
 class SDK_EXPORT OdGiCommonDraw : public OdRxObject
@@ -71,6 +73,9 @@ public:
   virtual OdGeVector3d getCameraUpVector() const = 0;
   // From the target towards the camera.
   virtual OdGeVector3d viewDir() const = 0;
+  // The chord deviation that stays under a display's resolution at the point,
+  // for every type: half a pixel of the denser direction (D-566).
+  virtual double deviation(OdGiDeviationType deviationType, const OdGePoint3d& point) const;
 
 protected:
   OdGiViewport() = default;

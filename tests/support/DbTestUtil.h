@@ -5,6 +5,8 @@
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/core/DbDatabase.h"
 #include "db/core/DbHostAppServices.h"
+#include "db/tables/DbLinetypeTableRecord.h"
+#include "db/tables/DbSymbolTable.h"
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
 #include "root/OdError.h"
@@ -35,6 +37,14 @@ template <class T>
 OdDbObjectId appendToModelSpace(OdDbDatabase* pDb, const OdSmartPtr<T>& pEntity)
 {
   return modelSpace(pDb)->appendOdDbEntity(pEntity);
+}
+
+// A linetype record of the name, without dashes.
+inline OdDbObjectId addLinetype(OdDbDatabase& db, const wchar_t* name)
+{
+  const OdDbLinetypeTableRecordPtr pRecord = OdDbLinetypeTableRecord::createObject();
+  pRecord->setName(name);
+  return OdDbSymbolTablePtr(db.getLinetypeTableId().safeOpenObject(OdDb::kForWrite))->add(pRecord);
 }
 
 inline void expectNear(const OdGePoint3d& actual, const OdGePoint3d& expected, double tol)

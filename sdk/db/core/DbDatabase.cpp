@@ -1,11 +1,14 @@
 #include "db/core/DbDatabase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cwchar>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/core/DbClasses.h"
@@ -89,6 +92,10 @@ struct OdDbDatabase::Data
   OdCodePageId codePage = CP_ANSI_1252;
   OdDbDxfKeep keep;
   OdDbUndoLog undo;
+  std::vector<OdDbDatabaseReactor*> reactors;
+  // Read without the lock, so that a database nobody watches pays nothing
+  // for each property set.
+  std::atomic<bool> watched{false};
 
   struct SysVars
   {
@@ -234,6 +241,43 @@ OdDbObjectId OdDbDatabase::getLayerZeroId() const
   return m_pData->layerZero;
 }
 
+void OdDbDatabase::addReactor(OdDbDatabaseReactor* pReactor)
+{
+  const std::lock_guard<std::mutex> lock(m_pData->mutex);
+  std::vector<OdDbDatabaseReactor*>& reactors = m_pData->reactors;
+  if (pReactor && std::find(reactors.begin(), reactors.end(), pReactor) == reactors.end())
+    reactors.push_back(pReactor);
+  m_pData->watched = !reactors.empty();
+}
+
+void OdDbDatabase::removeReactor(OdDbDatabaseReactor* pReactor)
+{
+  const std::lock_guard<std::mutex> lock(m_pData->mutex);
+  std::vector<OdDbDatabaseReactor*>& reactors = m_pData->reactors;
+  reactors.erase(std::remove(reactors.begin(), reactors.end(), pReactor), reactors.end());
+  m_pData->watched = !reactors.empty();
+}
+
+template <class Tell>
+void OdDbDatabase::tellReactors(Tell tell) const
+{
+  if (!m_pData->watched)
+    return;
+  std::vector<OdDbDatabaseReactor*> reactors;
+  {
+    const std::lock_guard<std::mutex> lock(m_pData->mutex);
+    reactors = m_pData->reactors;
+  }
+  // A copy: a reactor may remove itself while it is told.
+  for (OdDbDatabaseReactor* pReactor : reactors)
+    tell(*pReactor);
+}
+
+void OdDbDatabase::noteModified(const OdDbObject* pObject) const
+{
+  tellReactors([&](OdDbDatabaseReactor& reactor) { reactor.objectModified(this, pObject); });
+}
+
 OdDbObjectContextManager* OdDbDatabase::objectContextManager() const
 {
   return m_pData->pContexts.get();
@@ -358,18 +402,52 @@ bool isFiniteVector(const OdGeVector3d& vector)
 }
 
 
-// D-517: the editor hears of a change between the check and the change.
-template <class Change>
-void changeSysVar(OdDbDatabase* pDb, const wchar_t* name, Change change)
+// A variable with notifications of its own in the database reactor.
+struct SysVarReactions
 {
-  const OdDbEditorEvents* pEvents = odDbEditorEvents();
-  if (pEvents)
-    pEvents->sysVarWillChange(pDb, name);
-  change();
-  if (pEvents)
-    pEvents->sysVarChanged(pDb, name);
+  const wchar_t* name;
+  void (OdDbDatabaseReactor::*willChange)(const OdDbDatabase*);
+  void (OdDbDatabaseReactor::*changed)(const OdDbDatabase*);
+};
+
+#define ODDB_SYSVAR_REACTIONS(NAME)                                                \
+  {L"" #NAME, &OdDbDatabaseReactor::headerSysVar_##NAME##_WillChange,               \
+   &OdDbDatabaseReactor::headerSysVar_##NAME##_Changed},
+const SysVarReactions kSysVarReactions[] = {ODDB_REACTOR_SYSVARS(ODDB_SYSVAR_REACTIONS)};
+#undef ODDB_SYSVAR_REACTIONS
+
+const SysVarReactions* reactionsOf(const wchar_t* name)
+{
+  for (const SysVarReactions& reactions : kSysVarReactions)
+    if (std::wcscmp(reactions.name, name) == 0)
+      return &reactions;
+  return nullptr;
 }
 } // namespace
+
+// D-517, D-565: the editor and the reactors hear of a change between the
+// check and the change.
+template <class Change>
+void OdDbDatabase::changeSysVar(const wchar_t* name, Change change)
+{
+  const OdDbEditorEvents* pEvents = odDbEditorEvents();
+  const SysVarReactions* pOwn = reactionsOf(name);
+  if (pEvents)
+    pEvents->sysVarWillChange(this, name);
+  tellReactors([&](OdDbDatabaseReactor& reactor) {
+    if (pOwn)
+      (reactor.*pOwn->willChange)(this);
+    reactor.headerSysVarWillChange(this, name);
+  });
+  change();
+  if (pEvents)
+    pEvents->sysVarChanged(this, name);
+  tellReactors([&](OdDbDatabaseReactor& reactor) {
+    if (pOwn)
+      (reactor.*pOwn->changed)(this);
+    reactor.headerSysVarChanged(this, name);
+  });
+}
 
 #define ODDB_DEFINE_SYSVAR(NAME, TYPE, DEFAULT, CHECK)                               \
   TYPE OdDbDatabase::get##NAME() const { return m_pData->sysVars.NAME; }           \
@@ -377,7 +455,7 @@ void changeSysVar(OdDbDatabase* pDb, const wchar_t* name, Change change)
   {                                                                                \
     if (!(CHECK))                                                                  \
       throw OdError(eInvalidInput);                                                \
-    changeSysVar(this, L"" #NAME, [&] { m_pData->sysVars.NAME = value; });        \
+    changeSysVar(L"" #NAME, [&] { m_pData->sysVars.NAME = value; });              \
   }
 ODDB_SYSVARS(ODDB_DEFINE_SYSVAR)
 ODDB_MEMORY_SYSVARS(ODDB_DEFINE_SYSVAR)

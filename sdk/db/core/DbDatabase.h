@@ -6,6 +6,7 @@
 #include "SdkExport.h"
 #include "db/tables/DbLinetypeLoading.h"
 #include "db/ids/DbObjectId.h"
+#include "db/core/DbDatabaseReactor.h"
 #include "db/core/DbSysVars.h"
 #include "db/core/OdDb.h"
 #include "db/filer/ResBuf.h"
@@ -172,6 +173,11 @@ public:
   // eInvalidInput for one the variable does not take; the value stays.
   void setSysVar(const OdString& name, const OdResBuf* pValue);
 
+  // Reactors told of the database's changes, each kept once; the caller
+  // keeps them alive and removes them before they go.
+  void addReactor(OdDbDatabaseReactor* pReactor);
+  void removeReactor(OdDbDatabaseReactor* pReactor);
+
 private:
   // What the drawing reader and writer need beyond the public members.
   friend class OdDbDxfLoader;
@@ -198,6 +204,14 @@ private:
   friend class OdDbObjectId;
   void noteWriteOpen(OdDbObject* pObject);
   void noteAdded(const OdDbObjectId& id);
+  // Tells the reactors that a property of the resident object was set.
+  void noteModified(const OdDbObject* pObject) const;
+  // Each reactor in turn, from a copy of the list.
+  template <class Tell>
+  void tellReactors(Tell tell) const;
+  // Sets a header variable between the notifications of the change.
+  template <class Change>
+  void changeSysVar(const wchar_t* name, Change change);
   OdDbUndoLog& undoLogOf() const;
 
   struct Data;

@@ -4,6 +4,8 @@ OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbDatabaseReactor, OdRxObject)
 
 OdDbDatabaseReactor::~OdDbDatabaseReactor() = default;
 
+void OdDbDatabaseReactor::objectModified(const OdDbDatabase*, const OdDbObject*) {}
+
 void OdDbDatabaseReactor::headerSysVarWillChange(const OdDbDatabase*, const OdString&) {}
 void OdDbDatabaseReactor::headerSysVarChanged(const OdDbDatabase*, const OdString&) {}
 

@@ -1,12 +1,13 @@
-// The reactor to a database: told of changes of the drawing's header
-// variables, each listed variable with a pair of its own, then with the
-// generic pair that names it. Every notification is empty here.
+// The reactor to a database: told of changes of its objects and of the
+// drawing's header variables, each listed variable with a pair of its own,
+// then with the generic pair that names it. Every notification is empty here.
 #pragma once
 #include "SdkExport.h"
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
 class OdDbDatabase;
+class OdDbObject;
 
 // The variables with a pair of notifications of their own, in the order of
 // the reactor's operations: those of the drawing, then the document
@@ -56,6 +57,9 @@ class SDK_EXPORT OdDbDatabaseReactor : public OdRxObject
 
 public:
   ~OdDbDatabaseReactor() override;
+
+  // A property of a resident object was set (D-560).
+  virtual void objectModified(const OdDbDatabase* pDb, const OdDbObject* pObject);
 
   virtual void headerSysVarWillChange(const OdDbDatabase* pDb, const OdString& name);
   virtual void headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name);

@@ -201,6 +201,12 @@ OdDbDatabase* OdDbObject::database() const
   return objectId().database();
 }
 
+void OdDbObject::notifyModified() const
+{
+  if (const OdDbDatabase* pDb = database())
+    pDb->noteModified(this);
+}
+
 OdDbHandle OdDbObject::getDbHandle() const
 {
   return objectId().getHandle();

@@ -139,6 +139,9 @@ public:
 
 protected:
   OdDbObject() = default;
+  // Tells the database's reactors that a property was set; nothing for an
+  // object outside a database (D-560).
+  void notifyModified() const;
 
 private:
   // What few objects have, apart so that an object without it costs one

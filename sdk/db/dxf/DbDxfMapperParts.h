@@ -20,9 +20,11 @@ SDK_EXPORT void put(Groups& groups, int code, std::string value);
 SDK_EXPORT void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value);
 SDK_EXPORT void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z);
 SDK_EXPORT void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker);
-// The groups of an entity's transparency and plot-style name (D-521).
-constexpr int kEntityStyleCodes[] = {440, 380, 390};
-// The layer, colour, transparency and plot-style groups; false for any other.
+// The groups of an entity's linetype, linetype scale, lineweight (D-562),
+// transparency and plot-style name (D-521).
+constexpr int kEntityStyleCodes[] = {6, 48, 370, 440, 380, 390};
+// The layer, colour, line, transparency and plot-style groups; false for any
+// other.
 SDK_EXPORT bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format);
 SDK_EXPORT void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format);
 SDK_EXPORT bool isZAxis(const OdGeVector3d& v);

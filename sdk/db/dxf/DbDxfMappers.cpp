@@ -180,16 +180,18 @@ void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker)
 }
 
 
-OdDbObjectId layerOfName(OdDbDatabase& db, const OdString& name, const OdDbDxfFormat& format)
+// Entities may name layers and linetypes the table lacks; the record then
+// exists.
+template <class Record>
+OdDbObjectId recordOfName(const OdDbObjectId& tableId, const OdString& name, const OdDbDxfFormat& format)
 {
-  const OdDbSymbolTablePtr pLayers = db.getLayerTableId().safeOpenObject(OdDb::kForWrite);
-  const OdDbObjectId id = pLayers->getAt(name);
+  const OdDbSymbolTablePtr pTable = tableId.safeOpenObject(OdDb::kForWrite);
+  const OdDbObjectId id = pTable->getAt(name);
   if (!id.isNull())
     return id;
-  // Entities may name layers the table lacks; the layer then exists.
-  const OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
-  pLayer->setName(name);
-  return format.addMadeRecord ? format.addMadeRecord(pLayer, pLayers->objectId()) : pLayers->add(pLayer);
+  const OdSmartPtr<Record> pRecord = Record::createObject();
+  pRecord->setName(name);
+  return format.addMadeRecord ? format.addMadeRecord(pRecord, pTable->objectId()) : pTable->add(pRecord);
 }
 
 // D-521: transparency and the plot-style name; the placeholder of a name
@@ -235,6 +237,42 @@ void writeEntityStylePart(const OdDbEntity& entity, Groups& groups)
     put(groups, 390, odDbDxfHandle(plotStyleId.getHandle()));
 }
 
+// D-562: linetype, its scale and the lineweight; a value the setter refuses
+// is a repair and leaves the default.
+bool readEntityLineGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
+{
+  OdResult res = eOk;
+  switch (group.code)
+  {
+  case 6:
+  {
+    // "ByLayer" is the null id where the table has no record of that name.
+    OdDbDatabase* pDb = entity.database();
+    const OdString name = format.decode(group.value);
+    if (pDb)
+      res = entity.setLinetype(name) == eOk ? eOk
+            : entity.setLinetype(recordOfName<OdDbLinetypeTableRecord>(pDb->getLinetypeTableId(), name, format));
+    break;
+  }
+  case 370: res = entity.setLineWeight(OdDb::LineWeight(odDbDxfToInt(group))); break;
+  case 48: res = entity.setLinetypeScale(odDbDxfToDouble(group)); break;
+  default: return false;
+  }
+  if (res != eOk)
+    format.repair(OdString().format(L"the group %d of value \"%ls\" is refused; the default is taken", group.code,
+                                    format.decode(group.value).c_str()));
+  return true;
+}
+
+// After the colour, in the order files have them.
+void writeEntityLinePart(const OdDbEntity& entity, Groups& groups, const OdDbDxfFormat& format)
+{
+  if (entity.lineWeight() != OdDb::kLnWtByLayer && format.version >= OdDb::vAC15)
+    put(groups, 370, std::to_string(int(entity.lineWeight())));
+  if (entity.linetypeScale() != 1.0 && format.version >= OdDb::vAC12)
+    putNumber(groups, format, 48, entity.linetypeScale());
+}
+
 // The entity part every entity has: layer, colour; the groups it takes.
 bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
 {
@@ -246,7 +284,8 @@ bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDb
     if (format.lastLayerId.isNull() || format.lastLayerId.database() != pDb ||
         format.lastLayerName != group.value)
     {
-      format.lastLayerId = layerOfName(*pDb, format.decode(group.value), format);
+      format.lastLayerId =
+        recordOfName<OdDbLayerTableRecord>(pDb->getLayerTableId(), format.decode(group.value), format);
       format.lastLayerName = std::string(group.value);
     }
     entity.setLayer(format.lastLayerId);
@@ -257,7 +296,7 @@ bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDb
     entity.setColorIndex(OdInt16(odDbDxfToInt(group)));
     return true;
   }
-  return readEntityStyleGroup(entity, group, format);
+  return readEntityLineGroup(entity, group, format) || readEntityStyleGroup(entity, group, format);
 }
 
 
@@ -279,8 +318,11 @@ void writeEntityPart(const OdDbEntity& entity, Groups& groups, const OdDbDxfForm
     }
     put(groups, 8, format.writtenLayerName);
   }
+  if (!entity.linetypeId().isNull())
+    put(groups, 6, format.encode(entity.linetype()));
   if (entity.color().colorMethod() != OdCmEntityColor::kByLayer)
     put(groups, 62, std::to_string(entity.colorIndex()));
+  writeEntityLinePart(entity, groups, format);
   writeEntityStylePart(entity, groups);
 }
 

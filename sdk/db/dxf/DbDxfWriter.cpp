@@ -2,6 +2,7 @@
 // their model leaves out: the writer walks the kept record and puts the
 // object's present values in the places of the groups it models.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -60,6 +61,15 @@ bool isModelled(const Modelled& modelled, int code)
       if (known == code)
         return true;
   return false;
+}
+
+// A linetype name the file spells in another case names the same record;
+// the file's spelling is kept.
+bool sameLinetypeName(const OdDxfGroup& kept, const OdDxfGroup& present)
+{
+  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  return kept.code == 6 && std::equal(kept.value.begin(), kept.value.end(), present.value.begin(),
+                                      present.value.end(), [&](char a, char b) { return lower(a) == lower(b); });
 }
 
 // Where the merge puts a kept group: in the head (0, handle, owner), as it
@@ -328,7 +338,9 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
           takeRun(blockRun = keptRuns[i]);
       }
       else if (const OdDxfGroup* pPresent = takePresent(group.code))
-        out.push_back({group.code, sameValue(group, *pPresent) ? group.value : pPresent->value});
+        out.push_back({group.code, sameValue(group, *pPresent) || sameLinetypeName(group, *pPresent)
+                                     ? group.value
+                                     : pPresent->value});
       break;
     }
   }

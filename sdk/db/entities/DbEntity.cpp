@@ -1,5 +1,9 @@
 #include "db/entities/DbEntity.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "db/core/DbDatabase.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/tables/DbSymUtil.h"
@@ -7,6 +11,17 @@
 #include "db/objects/DbDictionaryWithDefault.h"
 
 ODDB_DEFINE_ABSTRACT_MEMBERS(OdDbEntity, OdDbObject)
+
+bool odDbIsLineWeight(int value)
+{
+  static const int kLineWeights[] = {
+    OdDb::kLnWtByLwDefault, OdDb::kLnWtByBlock, OdDb::kLnWtByLayer, OdDb::kLnWt000, OdDb::kLnWt005,
+    OdDb::kLnWt009, OdDb::kLnWt013, OdDb::kLnWt015, OdDb::kLnWt018, OdDb::kLnWt020, OdDb::kLnWt025,
+    OdDb::kLnWt030, OdDb::kLnWt035, OdDb::kLnWt040, OdDb::kLnWt050, OdDb::kLnWt053, OdDb::kLnWt060,
+    OdDb::kLnWt070, OdDb::kLnWt080, OdDb::kLnWt090, OdDb::kLnWt100, OdDb::kLnWt106, OdDb::kLnWt120,
+    OdDb::kLnWt140, OdDb::kLnWt158, OdDb::kLnWt200, OdDb::kLnWt211};
+  return std::find(std::begin(kLineWeights), std::end(kLineWeights), value) != std::end(kLineWeights);
+}
 
 OdDbObjectId OdDbEntity::layerId() const
 {
@@ -21,6 +36,7 @@ OdString OdDbEntity::layer() const
 void OdDbEntity::setLayer(OdDbObjectId layerId)
 {
   m_layerId = layerId;
+  notifyModified();
 }
 
 void OdDbEntity::setLayer(const OdString& layerName)
@@ -32,7 +48,16 @@ void OdDbEntity::setLayer(const OdString& layerName)
   const OdDbObjectId id = pLayers->getAt(layerName);
   if (id.isNull())
     throw OdError(eKeyNotFound);
-  m_layerId = id;
+  setLayer(id);
+}
+
+OdDbObjectId OdDbEntity::blockId() const
+{
+  OdDbObjectId ownerId = this->ownerId();
+  // Vertices and attributes are held by an entity; its block holds them.
+  for (OdDbEntityPtr pOwner; !(pOwner = OdDbEntity::cast(ownerId.openObject(OdDb::kForRead, true))).isNull();)
+    ownerId = pOwner->ownerId();
+  return ownerId;
 }
 
 OdCmColor OdDbEntity::color() const
@@ -43,6 +68,7 @@ OdCmColor OdDbEntity::color() const
 void OdDbEntity::setColor(const OdCmColor& color)
 {
   m_color = color;
+  notifyModified();
 }
 
 OdInt16 OdDbEntity::colorIndex() const
@@ -53,6 +79,7 @@ OdInt16 OdDbEntity::colorIndex() const
 void OdDbEntity::setColorIndex(OdInt16 colorIndex)
 {
   m_color.setColorIndex(colorIndex);
+  notifyModified();
 }
 
 OdDb::Visibility OdDbEntity::visibility() const
@@ -63,12 +90,85 @@ OdDb::Visibility OdDbEntity::visibility() const
 void OdDbEntity::setVisibility(OdDb::Visibility visibility)
 {
   m_visibility = visibility;
+  notifyModified();
+}
+
+OdDbObjectId OdDbEntity::linetypeId() const
+{
+  return m_linetypeId;
+}
+
+OdString OdDbEntity::linetype() const
+{
+  return m_linetypeId.isNull() ? OdString(L"ByLayer") : OdDbSymUtil::getSymbolName(m_linetypeId);
+}
+
+OdResult OdDbEntity::setLinetype(const OdDbObjectId& linetypeId)
+{
+  if (!linetypeId.isNull())
+  {
+    const OdDbDatabase* pDb = database();
+    const OdDbSymbolTablePtr pLinetypes =
+      pDb ? OdDbSymbolTable::cast(pDb->getLinetypeTableId().openObject()) : OdDbSymbolTablePtr();
+    if (pLinetypes.isNull() || !pLinetypes->has(linetypeId))
+      return eInvalidInput;
+  }
+  m_linetypeId = linetypeId;
+  notifyModified();
+  return eOk;
+}
+
+OdResult OdDbEntity::setLinetype(const OdString& linetypeName)
+{
+  const OdDbDatabase* pDb = database();
+  const OdDbSymbolTablePtr pLinetypes =
+    pDb ? OdDbSymbolTable::cast(pDb->getLinetypeTableId().openObject()) : OdDbSymbolTablePtr();
+  const OdDbObjectId id = pLinetypes.isNull() ? OdDbObjectId::kNull : pLinetypes->getAt(linetypeName);
+  if (id.isNull() && linetypeName.iCompare(L"ByLayer") != 0)
+    return eKeyNotFound;
+  return setLinetype(id);
+}
+
+double OdDbEntity::linetypeScale() const
+{
+  return m_linetypeScale;
+}
+
+OdResult OdDbEntity::setLinetypeScale(double linetypeScale)
+{
+  if (!(linetypeScale > 0.0) || !std::isfinite(linetypeScale))
+    return eInvalidInput;
+  m_linetypeScale = linetypeScale;
+  notifyModified();
+  return eOk;
+}
+
+OdDb::LineWeight OdDbEntity::lineWeight() const
+{
+  return m_lineWeight;
+}
+
+OdResult OdDbEntity::setLineWeight(OdDb::LineWeight lineWeight)
+{
+  if (!odDbIsLineWeight(int(lineWeight)))
+    return eInvalidInput;
+  m_lineWeight = lineWeight;
+  notifyModified();
+  return eOk;
 }
 
 void OdDbEntity::setPropertiesFrom(const OdDbEntity* pEntity, bool /*doSubents*/)
 {
   m_layerId = pEntity->m_layerId;
   m_color = pEntity->m_color;
+  m_linetypeId = pEntity->m_linetypeId;
+  m_linetypeScale = pEntity->m_linetypeScale;
+  m_lineWeight = pEntity->m_lineWeight;
+  m_visibility = pEntity->m_visibility;
+  m_transparency = pEntity->m_transparency;
+  m_plotStyleType = pEntity->m_plotStyleType;
+  m_plotStyleId = pEntity->m_plotStyleId;
+  notifyModified();
 }
 
 OdResult OdDbEntity::transformBy(const OdGeMatrix3d&)
@@ -104,6 +204,7 @@ OdCmTransparency OdDbEntity::transparency() const
 void OdDbEntity::setTransparency(const OdCmTransparency& transparency)
 {
   m_transparency = transparency;
+  notifyModified();
 }
 
 namespace
@@ -153,6 +254,7 @@ OdResult OdDbEntity::setPlotStyleName(OdDb::PlotStyleNameType type, const OdDbOb
   }
   m_plotStyleType = type;
   m_plotStyleId = type == OdDb::kPlotStyleNameById ? id : OdDbObjectId::kNull;
+  notifyModified();
   return eOk;
 }
 

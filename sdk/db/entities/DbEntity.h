@@ -1,5 +1,6 @@
-// The base of everything a block holds: a layer, a colour and a placement
-// that a matrix can change.
+// The base of everything a block holds: a layer, a colour, a linetype, a
+// lineweight and a placement that a matrix can change. The property setters
+// tell the database's reactors (D-560).
 #pragma once
 #include "SdkExport.h"
 #include "cm/CmColor.h"
@@ -13,6 +14,10 @@ class OdGeMatrix3d;
 class OdGePlane;
 class OdDbEntity;
 typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
+
+// Whether the value is one of OdDb::LineWeight: a width or by layer, by
+// block or the default.
+SDK_EXPORT bool odDbIsLineWeight(int value);
 
 class SDK_EXPORT OdDbEntity : public OdDbObject
 {
@@ -29,6 +34,10 @@ public:
   // no layer of it.
   void setLayer(const OdString& layerName);
 
+  // The block record that holds the entity, or the one that holds its
+  // owning entity (a vertex's polyline); null outside a database.
+  OdDbObjectId blockId() const;
+
   // By layer until set.
   OdCmColor color() const;
   void setColor(const OdCmColor& color);
@@ -37,6 +46,23 @@ public:
   // Visible until set (D-204: DXF group 60 is kept in the file, not read).
   OdDb::Visibility visibility() const;
   void setVisibility(OdDb::Visibility visibility);
+
+  // The linetype record; null, by layer, until set (D-561).
+  OdDbObjectId linetypeId() const;
+  // The record's name; "ByLayer" for the null id.
+  OdString linetype() const;
+  // The null id or a linetype record of the entity's database; eInvalidInput
+  // for any other id, the linetype unchanged.
+  OdResult setLinetype(const OdDbObjectId& linetypeId);
+  // A record's name, without regard to case, or "ByLayer" where the table
+  // has no record of that name; eKeyNotFound for any other, unchanged.
+  OdResult setLinetype(const OdString& linetypeName);
+  // 1 until set; eInvalidInput for a scale that is not positive and finite.
+  double linetypeScale() const;
+  OdResult setLinetypeScale(double linetypeScale);
+  // By layer until set; eInvalidInput for a value of no OdDb::LineWeight.
+  OdDb::LineWeight lineWeight() const;
+  OdResult setLineWeight(OdDb::LineWeight lineWeight);
 
   // By layer until set (D-521).
   OdCmTransparency transparency() const;
@@ -54,8 +80,10 @@ public:
   // "ACAD_PLOTSTYLENAME"; eKeyNotFound for any other, the name unchanged.
   OdResult setPlotStyleName(const OdString& name);
 
-  // Layer and colour of another entity, for a new entity that replaces it;
-  // the stand-in's entities have no sub-entities for doSubents to reach.
+  // The layer, colour, linetype and its scale, lineweight, visibility,
+  // transparency and plot-style name of another entity, for a new entity
+  // that replaces it; entities here have no sub-entities for doSubents to
+  // reach.
   void setPropertiesFrom(const OdDbEntity* pEntity, bool doSubents = true);
 
   // eNotApplicable for kinds that a matrix cannot move.
@@ -110,6 +138,8 @@ public:
   // entities under the reference's transform; other kinds draw nothing.
   // True: no viewport draw follows.
   bool worldDraw(OdGiWorldDraw* pWorldDraw) const override;
+  // kDrawableIsInvisible for an invisible entity (D-564).
+  OdUInt32 setAttributes(OdGiDrawableTraits* pTraits) const override;
 
   // Whether a drag may work on a copy of the entity; every kind of the
   // stand-in answers true (D-479).
@@ -125,6 +155,9 @@ protected:
 private:
   OdDbObjectId m_layerId;
   OdCmColor m_color;
+  OdDbObjectId m_linetypeId;
+  double m_linetypeScale = 1.0;
+  OdDb::LineWeight m_lineWeight = OdDb::kLnWtByLayer;
   OdDb::Visibility m_visibility = OdDb::kVisible;
   bool m_graphicsModified = false;
   // The reader's: the plot-style name as the file gives it.

@@ -98,6 +98,11 @@ void drawReference(const OdDbBlockReference& reference, OdGiWorldDraw& draw)
 }
 } // namespace
 
+OdUInt32 OdDbEntity::setAttributes(OdGiDrawableTraits* pTraits) const
+{
+  return OdDbObject::setAttributes(pTraits) | (m_visibility == OdDb::kInvisible ? kDrawableIsInvisible : 0);
+}
+
 bool OdDbEntity::worldDraw(OdGiWorldDraw* pWorldDraw) const
 {
   if (!pWorldDraw)

@@ -10,6 +10,7 @@ bool OdDbLayerTableRecord::isLocked() const
 void OdDbLayerTableRecord::setIsLocked(bool locked)
 {
   m_locked = locked;
+  notifyModified();
 }
 
 bool OdDbLayerTableRecord::isFrozen() const
@@ -20,4 +21,5 @@ bool OdDbLayerTableRecord::isFrozen() const
 void OdDbLayerTableRecord::setIsFrozen(bool frozen)
 {
   m_frozen = frozen;
+  notifyModified();
 }

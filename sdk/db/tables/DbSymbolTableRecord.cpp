@@ -15,6 +15,7 @@ OdString OdDbSymbolTableRecord::getName() const
 void OdDbSymbolTableRecord::setName(const OdString& name)
 {
   rename(name);
+  notifyModified();
 }
 
 OdDbSymbolTableRecord& OdDbSymbolTableRecord::operator=(const OdDbSymbolTableRecord& other)

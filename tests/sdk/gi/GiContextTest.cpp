@@ -7,6 +7,7 @@
 #include "db/entities/DbLine.h"
 #include "gi/GiContext.h"
 #include "gi/GiDummyViewport.h"
+#include "gi/GiRecordingDraw.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
 
@@ -57,5 +58,26 @@ TEST(GiDummyViewport, AnswersNeutralValuesAndTheViewOfTheCamera)
 
   OdStaticRxObject<CameraViewport> camera;
   EXPECT_EQ(camera.viewDir(), OdGeVector3d(0, 0, 5));
+}
+
+// D-566: a viewport's deviation is half a pixel of its denser direction, for
+// every type; without pixels a drawing unit.
+TEST(GiViewport, DeviationIsHalfAPixel)
+{
+  struct Case
+  {
+    OdGePoint2d pixels;
+    double deviation;
+  };
+  const Case cases[] = {{{1, 1}, 0.5}, {{4, 2}, 0.125}, {{0.5, 10}, 0.05}, {{0, 0}, 1.0}, {{-3, -1}, 1.0}};
+  for (const Case& c : cases)
+  {
+    OdStaticRxObject<OdGiFixedViewport> viewport;
+    viewport.setPixelsInUnitSquare(c.pixels);
+    for (const OdGiDeviationType type : {kOdGiMaxDevForCircle, kOdGiMaxDevForCurve, kOdGiMaxDevForFacet})
+      EXPECT_EQ(viewport.deviation(type, OdGePoint3d(1, 2, 3)), c.deviation) << c.pixels.x << " " << c.pixels.y;
+  }
+  OdStaticRxObject<OdGiDummyViewport<OdGiViewport>> dummy;
+  EXPECT_EQ(dummy.deviation(kOdGiMaxDevForBoundary, OdGePoint3d::kOrigin), 0.5);
 }
 } // namespace

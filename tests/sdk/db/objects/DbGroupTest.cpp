@@ -130,8 +130,8 @@ TEST(DbGroup, RecordsOfEzdxfWriteBackTheirGroups)
   EXPECT_TRUE(odDbWriteDxf(*pAgain, pAgain->originalFileVersion()) == written);
 }
 
-// D-521: style values set after the read are written, also in a record the
-// reader kept for the groups it does not model (the lineweight of 31).
+// D-521: style values set after the read are written, and the other groups
+// of the record stay (the lineweight of 31, D-562).
 TEST(DbGroup, StylesChangedAfterReadingAreWritten)
 {
   const OdDbDatabasePtr pDb = readFixture(kFixture);
