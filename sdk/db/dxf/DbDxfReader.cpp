@@ -546,6 +546,10 @@ OdDbDxfLoader::Kind OdDbDxfLoader::kindHere(Kind own) const
     return Kind::kTable;
   if (type == "BLOCK")
     return Kind::kBlock;
+  // An ENDBLK outside its block ends none: kept as an entity, it would end
+  // the block it is written in.
+  if (type == "ENDBLK")
+    return Kind::kStray;
   if (type == "DICTIONARY")
     return Kind::kObject;
   if (type == "POLYLINE" || type == "VERTEX" || type == "SEQEND")
@@ -1176,10 +1180,11 @@ void OdDbDxfLoader::noteInsertedBlock(OdDbBlockReference& reference, const OdDxf
   if (blockId.isNull())
   {
     const std::string_view* pName = valueOf(record, 2);
-    if (!pName || pName->empty())
+    const OdString name = pName ? m_format.decode(*pName) : OdString();
+    if (name.isEmpty())
       return;
     // Its BLOCK may still follow, and then fills it.
-    blockId = addUnwrittenBlock(m_format.decode(*pName));
+    blockId = addUnwrittenBlock(name);
     reference.setBlockTableRecord(blockId);
   }
   if (m_insertedBlocks.insert(blockId).second)

@@ -271,6 +271,8 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     taken[first] = true;
     return &present[first];
   };
+  // The present groups of a kept run not yet taken, as a block at its first
+  // modelled place when reordered.
   const auto takeRun = [&](int keptRun) {
     const int run = presentRunOf[std::size_t(keptRun)];
     if (run >= 0)
@@ -280,6 +282,13 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
           taken[i] = true;
           out.push_back(present[i]);
         }
+  };
+  // Those of a subclass the kept record has that it lacks a place for end
+  // its run, so that a reader takes them for that subclass's; groups under
+  // no marker take their places by code alone, in the flush.
+  const auto endRun = [&](int keptRun) {
+    if (presentRunOf[std::size_t(keptRun)] > 0)
+      takeRun(keptRun);
   };
   bool flushed = false;
   // The groups of a subclass the kept record lacks go with their marker, so
@@ -308,8 +317,13 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   for (std::size_t i = 0; i < kept.size(); ++i)
   {
     const OdDxfGroup& group = kept[i];
+    if (group.code == 100 && i < keptEnd && !flushed)
+      endRun(keptRuns[i] - 1);
     if (group.code >= 1000 && !flushed)
+    {
+      endRun(keptRuns[i]);
       flush();
+    }
     if (group.code == 100)
       pKeptMarker = &group.value;
     switch (places[i])
@@ -333,7 +347,10 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     }
   }
   if (!flushed)
+  {
+    endRun(keptRuns.empty() ? 0 : keptRuns.back());
     flush();
+  }
   return out;
 }
 } // namespace
@@ -383,9 +400,15 @@ private:
   // A kept entity record without an owner is read into the space its 67
   // names: one of the other space is written with its owner.
   void giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const;
-  // What replaces the owner of a kept record: nothing where it names an
-  // object, else the object's owner.
+  // What replaces the owner of a kept record: nothing where it is kept
+  // (keepsOwner), else the object's owner.
   std::string ownerText(const OdDbObject& object, const OdDxfGroups& kept) const;
+  // Whether the kept record's owner is written as read: it names none or an
+  // object of the database, but for an entity of a block no other block,
+  // which the reader would put it into.
+  bool keepsOwner(const OdDbObject& object, const OdDxfGroups& kept) const;
+  // Whether the record's owner is a block record other than the given one.
+  bool namesOtherBlock(const OdDxfGroups& kept, const OdDbObjectId& blockId) const;
 
   std::string handleText(const OdDbObjectId& id) const { return odDbDxfHandleOf(id); }
   // The handle text a record of the object is written with; empty for none.
@@ -581,7 +604,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
     return put(present);
   }
   // R12 records keep an owner they named, unless it is missing.
-  const bool ownerAsRead = !m_format.hasSubclasses() && namesObject(kept->second);
+  const bool ownerAsRead = !m_format.hasSubclasses() && keepsOwner(object, kept->second);
   OdDxfGroups groups =
     merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner, readByMapper,
            m_format.hasSubclasses());
@@ -628,7 +651,25 @@ bool OdDbDxfWriter::namesObject(const OdDxfGroups& kept) const
 
 std::string OdDbDxfWriter::ownerText(const OdDbObject& object, const OdDxfGroups& kept) const
 {
-  return namesObject(kept) ? std::string() : handleText(object.ownerId());
+  return keepsOwner(object, kept) ? std::string() : handleText(object.ownerId());
+}
+
+bool OdDbDxfWriter::keepsOwner(const OdDbObject& object, const OdDxfGroups& kept) const
+{
+  if (!namesObject(kept))
+    return false;
+  const OdDbObjectPtr pOwner = object.ownerId().openObject();
+  const bool inBlock =
+    object.isKindOf(OdDbEntity::desc()) && !pOwner.isNull() && pOwner->isKindOf(OdDbBlockTableRecord::desc());
+  return !inBlock || !namesOtherBlock(kept, object.ownerId());
+}
+
+bool OdDbDxfWriter::namesOtherBlock(const OdDxfGroups& kept, const OdDbObjectId& blockId) const
+{
+  const std::size_t at = odDbDxfOwnerAt(kept);
+  const OdDbObjectId ownerId =
+    at < kept.size() ? m_db.getOdDbObjectId(odDbDxfToHandle(kept[at].value)) : OdDbObjectId::kNull;
+  return !ownerId.isNull() && ownerId != blockId && ownerId.openObject()->isKindOf(OdDbBlockTableRecord::desc());
 }
 
 void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)
@@ -884,8 +925,12 @@ OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begi
 OdDxfGroups OdDbDxfWriter::renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const
 {
   // A block renamed since (a paper space that traded names) gets its name;
-  // a space keeps its R12 name.
+  // a space keeps its R12 name. A BLOCK that names another block record
+  // (its BLOCK_RECORD came after it) would be read as that block's.
   OdDxfGroups groups = ownedBy(begin, block);
+  const std::size_t ownerAt = odDbDxfOwnerAt(groups);
+  if (ownerAt < groups.size() && namesOtherBlock(groups, block.objectId()))
+    groups[ownerAt].value = handleText(block.objectId());
   const OdString name = block.getName();
   for (OdDxfGroup& group : groups)
     if ((group.code == 2 || group.code == 3) && odDbDxfBlockName(m_format.decode(group.value)) != name)
