@@ -163,20 +163,56 @@ std::vector<int> matchingRuns(const OdDxfGroups& kept, std::size_t keptEnd, cons
   return matches;
 }
 
-// Indices of present groups in order, read past those taken since.
-struct PresentQueue
+// Indices of present groups by key, each key's in order, read past those
+// taken since: one sorted array for all keys, not a container per key.
+template <class Key>
+struct PresentQueues
 {
-  std::vector<std::size_t> indices;
-  std::size_t at = 0;
+  std::vector<std::pair<Key, std::size_t>> entries;
+  // For the first entry of each key, where its untaken ones begin.
+  std::vector<std::size_t> cursors;
 
-  // The first untaken index; the size of `taken` when none is left.
-  std::size_t next(const std::vector<bool>& taken)
+  void add(const Key& key, std::size_t index) { entries.emplace_back(key, index); }
+  void seal()
   {
-    while (at < indices.size() && taken[indices[at]])
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    cursors.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      cursors[i] = i;
+  }
+  // The first untaken index of the key; the size of `taken` when none is left.
+  std::size_t next(const Key& key, const std::vector<bool>& taken)
+  {
+    const auto first = std::lower_bound(entries.begin(), entries.end(), key,
+                                        [](const auto& entry, const Key& k) { return entry.first < k; });
+    if (first == entries.end() || first->first != key)
+      return taken.size();
+    std::size_t& at = cursors[std::size_t(first - entries.begin())];
+    while (at < entries.size() && entries[at].first == key && taken[entries[at].second])
       ++at;
-    return at < indices.size() ? indices[at] : taken.size();
+    return at < entries.size() && entries[at].first == key ? entries[at].second : taken.size();
   }
 };
+
+// A kept group in a place of its own (all but kModelled): its 0 group with
+// the type given, its handle and owner with those given (the kept owner for
+// an empty one).
+void putKept(OdDxfGroups& out, const OdDxfGroup& group, KeptPlace place, const char* type,
+             const std::string& handle, const std::string& owner)
+{
+  switch (place)
+  {
+  case KeptPlace::kType: out.push_back(type ? OdDxfGroup{0, type} : group); break;
+  case KeptPlace::kHandle:
+    if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
+      out.push_back({group.code, handle});
+    break;
+  case KeptPlace::kAsRead: out.push_back(group); break;
+  case KeptPlace::kOwner: out.push_back({330, owner.empty() ? group.value : owner}); break;
+  case KeptPlace::kModelled: break;
+  }
+}
 
 // The kept record with the present values of the modelled groups; present
 // groups without a kept place go before the xdata. Within a subclass whose
@@ -190,6 +226,16 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
                    const std::string& owner, bool readByMapper, bool ownerWritten)
 {
   const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty(), readByMapper, ownerWritten);
+  // A record without present groups (a proxy's) is its kept groups with
+  // their head replaced.
+  if (present.empty())
+  {
+    OdDxfGroups out;
+    out.reserve(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+      putKept(out, kept[i], places[i], type, handle, owner);
+    return out;
+  }
   // The subclasses of the groups a mapper never read (from the first of code
   // 1000 or more on, written as read) are none of the object's.
   const auto high = std::find_if(kept.begin(), kept.end(), [](const OdDxfGroup& group) { return group.code >= 1000; });
@@ -230,8 +276,8 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   std::vector<std::vector<std::size_t>> byRun(presentCodes.size());
   // Where each present run's marker is.
   std::vector<std::size_t> presentMarkerAt(presentCodes.size(), 0);
-  std::map<std::pair<int, std::string_view>, PresentQueue> bySubclass;
-  std::map<int, PresentQueue> byAnySubclass, byAll;
+  PresentQueues<std::pair<int, std::string_view>> bySubclass;
+  PresentQueues<int> byAnySubclass, byAll;
   const std::string* pMarker = nullptr;
   for (std::size_t i = 0; i < present.size(); ++i)
   {
@@ -244,28 +290,27 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     if (presentRuns[i] >= 0 && isModelled(modelled, present[i].code))
       byRun[std::size_t(presentRuns[i])].push_back(i);
     const int slot = slotOf(present[i].code);
-    byAll[slot].indices.push_back(i);
+    byAll.add(slot, i);
     if (pMarker && keptMarkers.count(*pMarker))
-      bySubclass[{slot, *pMarker}].indices.push_back(i);
+      bySubclass.add({slot, *pMarker}, i);
     else
-      byAnySubclass[slot].indices.push_back(i);
+      byAnySubclass.add(slot, i);
   }
-  const auto nextOf = [&](auto& queues, const auto& key) {
-    const auto queue = queues.find(key);
-    return queue == queues.end() ? present.size() : queue->second.next(taken);
-  };
+  bySubclass.seal();
+  byAnySubclass.seal();
+  byAll.seal();
   const std::string* pKeptMarker = nullptr;
   const auto takePresent = [&](int code) -> const OdDxfGroup* {
     const int slot = slotOf(code);
     std::size_t first = present.size();
     if (pKeptMarker && presentMarkers.count(*pKeptMarker))
     {
-      first = nextOf(bySubclass, std::make_pair(slot, std::string_view(*pKeptMarker)));
+      first = bySubclass.next({slot, std::string_view(*pKeptMarker)}, taken);
       if (first == present.size())
-        first = nextOf(byAnySubclass, slot);
+        first = byAnySubclass.next(slot, taken);
     }
     else
-      first = nextOf(byAll, slot);
+      first = byAll.next(slot, taken);
     if (first == present.size())
       return nullptr;
     taken[first] = true;
@@ -326,25 +371,15 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     }
     if (group.code == 100)
       pKeptMarker = &group.value;
-    switch (places[i])
+    if (places[i] != KeptPlace::kModelled)
+      putKept(out, group, places[i], type, handle, owner);
+    else if (runReordered[std::size_t(keptRuns[i])])
     {
-    case KeptPlace::kType: out.push_back(type ? OdDxfGroup{0, type} : group); break;
-    case KeptPlace::kHandle:
-      if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
-        out.push_back({group.code, handle});
-      break;
-    case KeptPlace::kAsRead: out.push_back(group); break;
-    case KeptPlace::kOwner: out.push_back({330, owner.empty() ? group.value : owner}); break;
-    case KeptPlace::kModelled:
-      if (runReordered[std::size_t(keptRuns[i])])
-      {
-        if (blockRun != keptRuns[i])
-          takeRun(blockRun = keptRuns[i]);
-      }
-      else if (const OdDxfGroup* pPresent = takePresent(group.code))
-        out.push_back({group.code, sameValue(group, *pPresent) ? group.value : pPresent->value});
-      break;
+      if (blockRun != keptRuns[i])
+        takeRun(blockRun = keptRuns[i]);
     }
+    else if (const OdDxfGroup* pPresent = takePresent(group.code))
+      out.push_back({group.code, sameValue(group, *pPresent) ? group.value : pPresent->value});
   }
   if (!flushed)
   {
@@ -398,7 +433,8 @@ private:
   // record without a handle of an object with one gets the object's.
   void giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle);
   // A kept entity record without an owner is read into the space its 67
-  // names: one of the other space is written with its owner.
+  // names: one of the other space is written with its owner, or in R12 one
+  // of the paper space with its 67.
   void giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const;
   // What replaces the owner of a kept record: nothing where it is kept
   // (keepsOwner), else the object's owner.
@@ -617,14 +653,21 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
 void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const
 {
   const OdDbObjectId owner = object.ownerId();
-  if (!m_format.hasSubclasses() || !isSpace(owner) || odDbDxfOwnerAt(groups) < groups.size())
+  if (!isSpace(owner) || odDbDxfOwnerAt(groups) < groups.size())
     return;
   const auto paper = std::find_if(groups.begin(), groups.end(), [](const OdDxfGroup& group) {
     return group.code == 67 && odDbDxfToHandle(group.value) == 1;
   });
   const bool inPaper = owner == m_db.getPaperSpaceId();
-  if (inPaper != (paper != groups.end()))
-    groups.insert(groups.begin() + std::ptrdiff_t(odDbDxfHeadExtrasAt(groups)), {330, handleText(owner)});
+  if (inPaper == (paper != groups.end()))
+    return;
+  const auto head = groups.begin() + std::ptrdiff_t(odDbDxfHeadExtrasAt(groups));
+  // R12 has no owners of the writer's, and handles may be none: its paper
+  // space records say so by 67.
+  if (m_format.hasSubclasses())
+    groups.insert(head, {330, handleText(owner)});
+  else if (inPaper)
+    groups.insert(head, {67, "1"});
 }
 
 void OdDbDxfWriter::giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle)
