@@ -898,19 +898,22 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
 
 void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
-  // The groups of {...} blocks, those of code 1000 or more and those from
-  // the extended data on are no mapper's.
+  // The groups of {...} blocks and those from the first of code 1000 or
+  // more on (the extended data, or a stray group after which the writer
+  // writes the rest as read) are no mapper's.
   const OdDxfRecord* pGroups = &record;
   OdDxfRecord outside;
-  const std::size_t end = odDbDxfXDataStart(record);
+  const auto high =
+    std::find_if(record.begin(), record.end(), [](const OdDxfGroupView& group) { return group.code >= 1000; });
+  const std::size_t end = std::size_t(high - record.begin());
   bool foreign = end < record.size();
   for (std::size_t i = 0; i < end && !foreign; ++i)
-    foreign = record[i].code == 102 || record[i].code >= 1000;
+    foreign = record[i].code == 102;
   if (foreign)
   {
     const std::vector<bool> inside = odDbDxfInsideBlocks(record);
     for (std::size_t i = 0; i < end; ++i)
-      if (!inside[i] && record[i].code < 1000)
+      if (!inside[i])
         outside.push_back(record[i]);
     pGroups = &outside;
   }
