@@ -1182,12 +1182,17 @@ void OdDbDxfLoader::noteInsertedBlock(OdDbBlockReference& reference, const OdDxf
   OdDbObjectId blockId = reference.blockTableRecord();
   if (blockId.isNull())
   {
-    const std::string_view* pName = valueOf(record, 2);
-    const OdString name = pName ? m_format.decode(*pName) : OdString();
+    // The name the mapper took, the last; a block of it the drawing has
+    // (a repeated 2 names another) is that one, else its BLOCK may still
+    // follow, and then fills it.
+    const auto last =
+      std::find_if(record.rbegin(), record.rend(), [](const OdDxfGroupView& group) { return group.code == 2; });
+    const OdString name = last != record.rend() ? m_format.decode(last->value) : OdString();
     if (name.isEmpty())
       return;
-    // Its BLOCK may still follow, and then fills it.
-    blockId = addUnwrittenBlock(name);
+    blockId = OdDbSymbolTablePtr(m_pDb->getBlockTableId().safeOpenObject())->getAt(name);
+    if (blockId.isNull())
+      blockId = addUnwrittenBlock(name);
     reference.setBlockTableRecord(blockId);
   }
   if (m_insertedBlocks.insert(blockId).second)
@@ -1358,6 +1363,10 @@ void OdDbDxfLoader::finish()
   if (std::any_of(m_insertedOrder.begin(), m_insertedOrder.end(),
                   [&](const auto& inserted) { return !m_pKeep->blockEnds.count(inserted.first); }))
     ensureSection("BLOCKS");
+  // So are the entities a BLOCK of a space held, in the ENTITIES section.
+  for (const OdDbObjectId& spaceId : {m_pDb->getModelSpaceId(), m_pDb->getPaperSpaceId()})
+    if (!OdDbBlockTableRecordPtr(spaceId.safeOpenObject())->newIterator()->done())
+      ensureSection("ENTITIES");
   tellMade();
   const OdUInt64 firstFree = aboveNamedHandles();
   for (const PendingOwner& pending : m_owners)

@@ -652,8 +652,10 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
 
 void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const
 {
+  // An owner group that is no handle names none.
   const OdDbObjectId owner = object.ownerId();
-  if (!isSpace(owner) || odDbDxfOwnerAt(groups) < groups.size())
+  const std::size_t ownerAt = odDbDxfOwnerAt(groups);
+  if (!isSpace(owner) || (ownerAt < groups.size() && odDbDxfToHandle(groups[ownerAt].value) != 0))
     return;
   const auto paper = std::find_if(groups.begin(), groups.end(), [](const OdDxfGroup& group) {
     return group.code == 67 && odDbDxfToHandle(group.value) == 1;

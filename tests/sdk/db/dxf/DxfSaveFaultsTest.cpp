@@ -8,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -754,4 +755,74 @@ TEST(DxfSaveFaults, AGroupTheRecordLacksGoesUnderItsSubclass_D574)
     const std::string first = expectStableSave(*readLeniently(drawingOf(entity)));
     EXPECT_NE(first.find("AcDbEntity\n  8\n0\n"), std::string::npos);
   }
+}
+
+namespace
+{
+// The number of entities of each space, model then paper.
+std::pair<std::size_t, std::size_t> spaceCounts(const OdDbDatabase& db)
+{
+  return {entityClasses(db.getModelSpaceId()).size(), entityClasses(db.getPaperSpaceId()).size()};
+}
+} // namespace
+
+// Records the fuzzer found moving or lost between saves, each kept where it
+// was read from save to save:
+// - the entities a BLOCK of a space holds, in a file without an ENTITIES
+//   section, were not written at all;
+// - a paper-space record kept as read with neither 67 nor an owner handle
+//   (R12, or an owner group that is no handle) went to model space;
+// - the groups after a stray group of code 1000 or more, written as read,
+//   were read by the mapper, which refused a bad real there.
+TEST(DxfSaveFaults, EveryRecordStaysInTheSpaceItWasReadInto)
+{
+  const std::string paperBlock = "0\nBLOCK\n2\n*Paper_Space\n70\n0\n10\n0\n20\n0\n30\n0\n3\n*Paper_Space\n";
+  struct Case
+  {
+    const char* label;
+    std::string text;
+    std::pair<std::size_t, std::size_t> counts;
+  };
+  const Case cases[] = {
+    {"R12 space blocks without ENTITIES",
+     "0\nSECTION\n2\nBLOCKS\n" + paperBlock + kLine + "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nEOF\n", {0, 1}},
+    {"R12 paper proxy without 67",
+     "0\nSECTION\n2\nBLOCKS\n" + paperBlock + "0\nHALDEMOR_MARK\n5\n24\n8\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+       "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n5\n27\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDSEC\n0\nEOF\n",
+     {1, 1}},
+    {"paper proxy whose owner is no handle",
+     drawingOf("0\nLINE\n5\n28\n330\n2p\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n"
+               "31\n0\n0\nHALDEMOR_MARK\n5\n29\n330\n2p\n100\nAcDbEntity\n8\n0\n"),
+     {1, 1}},
+    {"a bad real after a stray 1800",
+     drawingOf("0\nARC\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbCircle\n10\n0\n20\n0\n30\n0\n1800\nAcDbCircle\n"
+               "40\n5.00.0\n100\nAcDbArc\n50\n0\n51\n90\n"),
+     {1, 0}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.label);
+    const OdDbDatabasePtr pDb = readLeniently(c.text);
+    const std::string first = expectStableSave(*pDb);
+    EXPECT_EQ(spaceCounts(*pDb), c.counts);
+    EXPECT_EQ(spaceCounts(*load(first)), c.counts);
+  }
+}
+
+// An INSERT with two block names takes the last, as its mapper does; a
+// block of the first it named, which the drawing has, was made again under
+// the same name, which the next read refused.
+TEST(DxfSaveFaults, AnInsertWithTwoNamesMakesNoSecondBlockOfAName)
+{
+  const std::string text =
+    "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n70\n1\n0\nBLOCK_RECORD\n2\nDOOR\n0\nENDTAB\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nDOOR\n2\nWINDOW\n10\n0\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n";
+  const OdDbDatabasePtr pDb = readLeniently(text);
+  expectStableSave(*pDb);
+  std::vector<std::wstring> names = recordNames(pDb->getBlockTableId());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"*Model_Space", L"*Paper_Space", L"DOOR", L"WINDOW"}));
+  const OdDbBlockReferencePtr pInsert = OdDbBlockReference::cast(firstEntity(*pDb));
+  ASSERT_FALSE(pInsert.isNull());
+  EXPECT_EQ(OdDbSymbolTableRecordPtr(pInsert->blockTableRecord().safeOpenObject())->getName(), OdString(L"WINDOW"));
 }
