@@ -1084,7 +1084,10 @@ void OdDbDxfLoader::readBlock()
   ends.begin = owned(begin);
   const OdDbObjectId blockId = blockOfBegin(begin);
   odDbDxfReadBlockBegin(*OdDbBlockTableRecordPtr(blockId.safeOpenObject(OdDb::kForWrite)), begin, m_format);
-  while (!atSectionEnd() && !at(0, "ENDBLK") && !at(0, "BLOCK") && !at(0, "TABLE"))
+  // A record of another kind than an entity (a table, a block, an object)
+  // ends a block that lacks its ENDBLK: kept as an entity, it would be
+  // written where the next read takes it for what it is.
+  while (!atSectionEnd() && !at(0, "ENDBLK") && (m_group.code != 0 || kindHere(Kind::kEntity) == Kind::kEntity))
     readEntity(blockId);
   m_pOpenPolyline.release();
   if (at(0, "ENDBLK"))
@@ -1110,8 +1113,15 @@ OdDbObjectId OdDbDxfLoader::spaceOf(const OdDxfRecord& record)
     const OdDbObjectPtr pOwner = ownerId.openObject();
     if (!pOwner.isNull() && pOwner->isKindOf(OdDbBlockTableRecord::desc()))
       return ownerId;
-    // Vertices, attributes: in the block of the entity before them. One
-    // whose owner is missing goes where 67 says, as it is written back.
+    // Attributes: in the block of the entity they name; vertices in that of
+    // the entity before them. One whose owner is missing goes where 67
+    // says, as it is written back.
+    if (!pOwner.isNull() && pOwner->isKindOf(OdDbEntity::desc()))
+    {
+      const OdDbObjectPtr pBlock = pOwner->ownerId().openObject();
+      if (!pBlock.isNull() && pBlock->isKindOf(OdDbBlockTableRecord::desc()))
+        return pOwner->ownerId();
+    }
     if (!m_lastBlock.isNull() && !pOwner.isNull())
       return m_lastBlock;
   }

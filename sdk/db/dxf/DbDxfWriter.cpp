@@ -260,6 +260,11 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   std::vector<bool> runReordered(keptCodes.size(), false);
   for (std::size_t r = 0; r < keptCodes.size() && !sameOrder && presentCodes.size() > 1; ++r)
     runReordered[r] = presentRunOf[r] < 0 || keptCodes[r] != presentCodes[std::size_t(presentRunOf[r])];
+  // A mapped record that gains the handle it lacked is read back without
+  // its kept groups where they are the object's: its values are written as
+  // the object's, as they will be then.
+  const bool valuesAnew = readByMapper && !handle.empty() && !odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)) &&
+                          std::find(places.begin(), places.end(), KeptPlace::kHandle) == places.end();
   std::vector<bool> taken(present.size(), false);
   OdDxfGroups out;
   out.reserve(kept.size() + 4);
@@ -379,7 +384,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
         takeRun(blockRun = keptRuns[i]);
     }
     else if (const OdDxfGroup* pPresent = takePresent(group.code))
-      out.push_back({group.code, sameValue(group, *pPresent) ? group.value : pPresent->value});
+      out.push_back({group.code, !valuesAnew && sameValue(group, *pPresent) ? group.value : pPresent->value});
   }
   if (!flushed)
   {
@@ -432,6 +437,9 @@ private:
   // that handle: such a record is written with a handle of its own. A kept
   // record without a handle of an object with one gets the object's.
   void giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle);
+  // Where the handle group among the two after the 0 is, as the reader
+  // takes it; the size for none.
+  static std::size_t leadingHandleAt(const OdDxfGroups& groups);
   // A kept entity record without an owner is read into the space its 67
   // names: one of the other space is written with its owner, or in R12 one
   // of the paper space with its 67.
@@ -440,11 +448,13 @@ private:
   // (keepsOwner), else the object's owner.
   std::string ownerText(const OdDbObject& object, const OdDxfGroups& kept) const;
   // Whether the kept record's owner is written as read: it names none or an
-  // object of the database, but for an entity of a block no other block,
-  // which the reader would put it into.
+  // object of the database, but for an entity of a block neither itself nor
+  // an object other than an entity of the same block (an INSERT of an
+  // ATTRIB), which the reader would put it into or beside.
   bool keepsOwner(const OdDbObject& object, const OdDxfGroups& kept) const;
-  // Whether the record's owner is a block record other than the given one.
-  bool namesOtherBlock(const OdDxfGroups& kept, const OdDbObjectId& blockId) const;
+  // Whether the record's owner is an object other than the given block and
+  // its entities.
+  bool namesOtherOwner(const OdDxfGroups& kept, const OdDbObjectId& blockId) const;
 
   std::string handleText(const OdDbObjectId& id) const { return odDbDxfHandleOf(id); }
   // The handle text a record of the object is written with; empty for none.
@@ -663,21 +673,29 @@ void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroup
   const bool inPaper = owner == m_db.getPaperSpaceId();
   if (inPaper == (paper != groups.end()))
     return;
-  const auto head = groups.begin() + std::ptrdiff_t(odDbDxfHeadExtrasAt(groups));
   // R12 has no owners of the writer's, and handles may be none: its paper
-  // space records say so by 67.
+  // space records say so by 67, after the handle, which stays in its place.
   if (m_format.hasSubclasses())
-    groups.insert(head, {330, handleText(owner)});
+    groups.insert(groups.begin() + std::ptrdiff_t(odDbDxfHeadExtrasAt(groups)), {330, handleText(owner)});
   else if (inPaper)
-    groups.insert(head, {67, "1"});
+  {
+    const std::size_t handleAt = leadingHandleAt(groups);
+    groups.insert(groups.begin() + std::ptrdiff_t(handleAt < groups.size() ? handleAt + 1 : 1), {67, "1"});
+  }
+}
+
+std::size_t OdDbDxfWriter::leadingHandleAt(const OdDxfGroups& groups)
+{
+  for (std::size_t i = 1; i < groups.size() && i < 3; ++i)
+    if (groups[i].code == 5 || groups[i].code == 105)
+      return i;
+  return groups.size();
 }
 
 void OdDbDxfWriter::giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle)
 {
-  const OdDxfGroup* pLeading = nullptr;
-  for (std::size_t i = 1; i < groups.size() && i < 3 && !pLeading; ++i)
-    if (groups[i].code == 5 || groups[i].code == 105)
-      pLeading = &groups[i];
+  const std::size_t at = leadingHandleAt(groups);
+  const OdDxfGroup* pLeading = at < groups.size() ? &groups[at] : nullptr;
   if (pLeading && pLeading->value == handle)
     return;
   // A kept record without the object's handle in its place gets it.
@@ -706,15 +724,20 @@ bool OdDbDxfWriter::keepsOwner(const OdDbObject& object, const OdDxfGroups& kept
   const OdDbObjectPtr pOwner = object.ownerId().openObject();
   const bool inBlock =
     object.isKindOf(OdDbEntity::desc()) && !pOwner.isNull() && pOwner->isKindOf(OdDbBlockTableRecord::desc());
-  return !inBlock || !namesOtherBlock(kept, object.ownerId());
+  const std::size_t at = odDbDxfOwnerAt(kept);
+  const bool namesItself = at < kept.size() && odDbDxfToHandle(kept[at].value) == OdUInt64(object.getDbHandle());
+  return !inBlock || (!namesItself && !namesOtherOwner(kept, object.ownerId()));
 }
 
-bool OdDbDxfWriter::namesOtherBlock(const OdDxfGroups& kept, const OdDbObjectId& blockId) const
+bool OdDbDxfWriter::namesOtherOwner(const OdDxfGroups& kept, const OdDbObjectId& blockId) const
 {
   const std::size_t at = odDbDxfOwnerAt(kept);
   const OdDbObjectId ownerId =
     at < kept.size() ? m_db.getOdDbObjectId(odDbDxfToHandle(kept[at].value)) : OdDbObjectId::kNull;
-  return !ownerId.isNull() && ownerId != blockId && ownerId.openObject()->isKindOf(OdDbBlockTableRecord::desc());
+  if (ownerId.isNull() || ownerId == blockId)
+    return false;
+  const OdDbObjectPtr pOwner = ownerId.openObject();
+  return !pOwner->isKindOf(OdDbEntity::desc()) || pOwner->ownerId() != blockId;
 }
 
 void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)
@@ -974,7 +997,7 @@ OdDxfGroups OdDbDxfWriter::renamed(const OdDxfGroups& begin, const OdDbBlockTabl
   // (its BLOCK_RECORD came after it) would be read as that block's.
   OdDxfGroups groups = ownedBy(begin, block);
   const std::size_t ownerAt = odDbDxfOwnerAt(groups);
-  if (ownerAt < groups.size() && namesOtherBlock(groups, block.objectId()))
+  if (ownerAt < groups.size() && namesOtherOwner(groups, block.objectId()))
     groups[ownerAt].value = handleText(block.objectId());
   const OdString name = block.getName();
   for (OdDxfGroup& group : groups)

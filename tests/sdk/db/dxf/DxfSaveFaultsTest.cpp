@@ -794,6 +794,11 @@ TEST(DxfSaveFaults, EveryRecordStaysInTheSpaceItWasReadInto)
      drawingOf("0\nLINE\n5\n28\n330\n2p\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n"
                "31\n0\n0\nHALDEMOR_MARK\n5\n29\n330\n2p\n100\nAcDbEntity\n8\n0\n"),
      {1, 1}},
+    {"R12 record that names itself as its owner",
+     "0\nSECTION\n2\nBLOCKS\n" + paperBlock +
+       "0\nLINE\n330\n20\n5\n20\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+       "0\nEOF\n",
+     {0, 1}},
     {"a bad real after a stray 1800",
      drawingOf("0\nARC\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbCircle\n10\n0\n20\n0\n30\n0\n1800\nAcDbCircle\n"
                "40\n5.00.0\n100\nAcDbArc\n50\n0\n51\n90\n"),
@@ -825,4 +830,20 @@ TEST(DxfSaveFaults, AnInsertWithTwoNamesMakesNoSecondBlockOfAName)
   const OdDbBlockReferencePtr pInsert = OdDbBlockReference::cast(firstEntity(*pDb));
   ASSERT_FALSE(pInsert.isNull());
   EXPECT_EQ(OdDbSymbolTableRecordPtr(pInsert->blockTableRecord().safeOpenObject())->getName(), OdString(L"WINDOW"));
+}
+
+// A record without a handle in a drawing with handles is kept as read, and
+// saved with the handle it lacked; read back with it, its groups are the
+// object's and no longer kept, so its values are written as the object's
+// already on the first save ("6" as "6.0"), not on the second.
+TEST(DxfSaveFaults, ARecordGainingAHandleIsWrittenWithTheObjectsValues)
+{
+  for (const char* y : {"6", "6. ", " 6.0"})
+  {
+    SCOPED_TRACE(y);
+    const std::string text = std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n20\n2\n30\n0\n11\n4\n21\n") + y +
+                             "\n0\nCIRCLE\n5\n27\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDSEC\n0\nEOF\n";
+    const std::string first = expectStableSave(*readLeniently(text));
+    EXPECT_EQ(valuesIn(first, "LINE", 21), std::vector<std::string>{"6.0"});
+  }
 }
