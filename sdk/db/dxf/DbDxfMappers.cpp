@@ -217,9 +217,16 @@ bool readEntityStyleGroup(OdDbEntity& entity, const OdDxfGroupView& group, const
   }
   case 380:
   {
+    // A type of no name is none: the entity keeps its by-layer one.
+    const long long type = odDbDxfToInt(group);
+    if (type < OdDb::kPlotStyleNameByLayer || type > OdDb::kPlotStyleNameById)
+    {
+      format.repair(OdString().format(L"the plot-style name type %lld is none; by layer is taken", type));
+      return true;
+    }
     OdDbObjectId plotStyleId;
     entity.getPlotStyleNameId(plotStyleId);
-    odDbEntitySetPlotStyleAsRead(entity, OdDb::PlotStyleNameType(odDbDxfToInt(group)), plotStyleId);
+    odDbEntitySetPlotStyleAsRead(entity, OdDb::PlotStyleNameType(type), plotStyleId);
     return true;
   }
   case 390:

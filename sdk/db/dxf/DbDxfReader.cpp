@@ -892,7 +892,9 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
   // The writer gives a record of its own a handle and, from R13 on, an
   // owner, which this one may lack: written as read, it stays the same from
   // save to save.
-  if (!same || next != present.size() || !handleOf(record) || (m_format.hasSubclasses() && !ownerSeen))
+  // A handle after another group (a name) is not where the writer puts it.
+  if (!same || next != present.size() || !handleOf(record) || pHandle != &record[1] ||
+      (m_format.hasSubclasses() && !ownerSeen))
     m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = owned(record);
 }
 

@@ -847,3 +847,54 @@ TEST(DxfSaveFaults, ARecordGainingAHandleIsWrittenWithTheObjectsValues)
     EXPECT_EQ(valuesIn(first, "LINE", 21), std::vector<std::string>{"6.0"});
   }
 }
+
+// Texts a save changed again on the next: a value ending in carriage
+// returns before its line end lost one on every save; a handle after a name
+// was kept in its place while the record had a bad one, and moved before
+// the name once the save had given it a good one.
+TEST(DxfSaveFaults, ALineEndAndAHandleStayAsTheFirstSaveWroteThem)
+{
+  struct Case
+  {
+    const char* label;
+    std::string text;
+    const char* type;
+    int code;
+    const char* value;
+  };
+  const Case cases[] = {
+    {"carriage returns", drawingOf("0\nTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n"
+                                   "1\nA\r\r\r\n"),
+     "TEXT", 1, "A"},
+    {"a handle after the name",
+     "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nWalls\n5\n\xd2" "0\n70\n0\n62\n7\n6\nCONTINUOUS\n"
+     "0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
+     "LAYER", 2, "Walls"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.label);
+    const std::string first = expectStableSave(*readLeniently(c.text));
+    const std::vector<std::string> values = valuesIn(first, c.type, c.code);
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.front(), c.value);
+  }
+}
+
+// A plot-style name type (380) of no name is none: a lenient read keeps the
+// entity's by-layer one and a strict read refuses it, instead of holding a
+// value outside the enumeration.
+TEST(DxfSaveFaults, APlotStyleTypeOfNoNameIsRefused)
+{
+  for (const char* type : {"20", "-1", "4"})
+  {
+    SCOPED_TRACE(type);
+    const std::string text = drawingOf(std::string("0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n380\n") + type +
+                                       "\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n");
+    EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+    const OdDbDatabasePtr pDb = readLeniently(text);
+    OdDbObjectId plotStyleId;
+    EXPECT_EQ(firstEntity(*pDb)->getPlotStyleNameId(plotStyleId), OdDb::kPlotStyleNameByLayer);
+    expectStableSave(*pDb);
+  }
+}
