@@ -662,10 +662,14 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
 
 void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const
 {
-  // An owner group that is no handle names none.
+  // An owner group that is no handle names none; one that names an entity
+  // (read later, or not at all) leaves the reader its 67 too.
   const OdDbObjectId owner = object.ownerId();
   const std::size_t ownerAt = odDbDxfOwnerAt(groups);
-  if (!isSpace(owner) || (ownerAt < groups.size() && odDbDxfToHandle(groups[ownerAt].value) != 0))
+  const OdDbObjectId named =
+    ownerAt < groups.size() ? m_db.getOdDbObjectId(odDbDxfToHandle(groups[ownerAt].value)) : OdDbObjectId::kNull;
+  const bool namesEntity = !named.isNull() && named.openObject()->isKindOf(OdDbEntity::desc());
+  if (!isSpace(owner) || (ownerAt < groups.size() && odDbDxfToHandle(groups[ownerAt].value) != 0 && !namesEntity))
     return;
   const auto paper = std::find_if(groups.begin(), groups.end(), [](const OdDxfGroup& group) {
     return group.code == 67 && odDbDxfToHandle(group.value) == 1;
@@ -674,8 +678,9 @@ void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroup
   if (inPaper == (paper != groups.end()))
     return;
   // R12 has no owners of the writer's, and handles may be none: its paper
-  // space records say so by 67, after the handle, which stays in its place.
-  if (m_format.hasSubclasses())
+  // space records say so by 67, after the handle, which stays in its place;
+  // so do those that name an entity as their owner.
+  if (m_format.hasSubclasses() && !namesEntity)
     groups.insert(groups.begin() + std::ptrdiff_t(odDbDxfHeadExtrasAt(groups)), {330, handleText(owner)});
   else if (inPaper)
   {
