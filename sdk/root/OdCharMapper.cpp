@@ -1,5 +1,6 @@
 #include "root/OdCharMapper.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QtCore/QString>
@@ -107,6 +108,11 @@ std::wstring OdCharMapper::decode(const char* text, int length, OdCodePageId cod
 {
   if (!text || length <= 0)
     return std::wstring();
+  // Printable ASCII is itself in every page but UTF-16, and most text is
+  // that: no codec, which makes a converter per call.
+  const char* pEnd = text + length;
+  if (codePage != CP_ANSI_1200 && std::all_of(text, pEnd, [](char c) { return (c >= 0x20 && c < 0x7F) || c == '\t'; }))
+    return std::wstring(text, pEnd);
   const QVector<uint> ucs4 = codecOf(codePage)->toUnicode(text, length).toUcs4();
   return std::wstring(ucs4.begin(), ucs4.end());
 }

@@ -11,16 +11,6 @@
 
 namespace
 {
-bool isNumber(const std::string& text, double& value)
-{
-  const char* pEnd = text.c_str() + text.size();
-  while (pEnd != text.c_str() && (pEnd[-1] == ' ' || pEnd[-1] == '\t'))
-    --pEnd;
-  char* pParsed = nullptr;
-  value = std::strtod(text.c_str(), &pParsed);
-  return pParsed != text.c_str() && pParsed == pEnd;
-}
-
 int hexDigit(char c)
 {
   if (c >= '0' && c <= '9')
@@ -92,8 +82,13 @@ bool OdDbDxfParts::sameValue(const OdDxfGroup& kept, const OdDxfGroup& present)
   if (kept.value == present.value)
     return true;
   // Both whole texts must be numbers: "0" and "0$27" are different names.
+  // The kept text must read as the present one's kind of number: "0.0" is
+  // no whole number, which a flag must be.
+  long long whole = 0, keptWhole = 0;
+  if (odDbDxfReadsAsInt(present.value, whole))
+    return odDbDxfReadsAsInt(kept.value, keptWhole) && keptWhole == whole;
   double a = 0.0, b = 0.0;
-  if (!isNumber(kept.value, a) || !isNumber(present.value, b))
+  if (!odDbDxfReadsAsDouble(kept.value, a) || !odDbDxfReadsAsDouble(present.value, b))
     return false;
   return std::fabs(a - b) <= 1e-12 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
 }

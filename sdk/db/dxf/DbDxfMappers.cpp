@@ -72,22 +72,32 @@ std::string_view trimmed(std::string_view text)
 }
 } // namespace
 
+bool odDbDxfReadsAsDouble(std::string_view text, double& value)
+{
+  text = trimmed(text);
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value);
+}
+
+bool odDbDxfReadsAsInt(std::string_view text, long long& value)
+{
+  text = trimmed(text);
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
 double odDbDxfToDouble(const OdDxfGroupView& group)
 {
-  const std::string_view text = trimmed(group.value);
   double value = 0.0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+  if (!odDbDxfReadsAsDouble(group.value, value))
     throw badValue(group, "a number");
   return value;
 }
 
 long long odDbDxfToInt(const OdDxfGroupView& group)
 {
-  const std::string_view text = trimmed(group.value);
   long long value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+  if (!odDbDxfReadsAsInt(group.value, value))
     throw badValue(group, "a whole number");
   return value;
 }
@@ -209,9 +219,16 @@ bool readEntityStyleGroup(OdDbEntity& entity, const OdDxfGroupView& group, const
   }
   case 380:
   {
+    // A type of no name is none: the entity keeps its by-layer one.
+    const long long type = odDbDxfToInt(group);
+    if (type < OdDb::kPlotStyleNameByLayer || type > OdDb::kPlotStyleNameById)
+    {
+      format.repair(OdString().format(L"the plot-style name type %lld is none; by layer is taken", type));
+      return true;
+    }
     OdDbObjectId plotStyleId;
     entity.getPlotStyleNameId(plotStyleId);
-    odDbEntitySetPlotStyleAsRead(entity, OdDb::PlotStyleNameType(odDbDxfToInt(group)), plotStyleId);
+    odDbEntitySetPlotStyleAsRead(entity, OdDb::PlotStyleNameType(type), plotStyleId);
     return true;
   }
   case 390:
@@ -284,8 +301,12 @@ bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDb
     if (format.lastLayerId.isNull() || format.lastLayerId.database() != pDb ||
         format.lastLayerName != group.value)
     {
-      format.lastLayerId =
-        recordOfName<OdDbLayerTableRecord>(pDb->getLayerTableId(), format.decode(group.value), format);
+      const OdString name = format.decode(group.value);
+      // No layer has an empty name: a record has none of its own.
+      if (name.isEmpty())
+        format.repair(L"an empty layer name; the layer 0 is taken");
+      format.lastLayerId = recordOfName<OdDbLayerTableRecord>(pDb->getLayerTableId(),
+                                                            name.isEmpty() ? OdString(L"0") : name, format);
       format.lastLayerName = std::string(group.value);
     }
     entity.setLayer(format.lastLayerId);

@@ -106,5 +106,8 @@ SDK_EXPORT std::string odDbDxfHandle(OdUInt64 handle);
 // Throws OdError(eDxfSyntax) naming the group for text that is no number.
 SDK_EXPORT double odDbDxfToDouble(const OdDxfGroupView& group);
 SDK_EXPORT long long odDbDxfToInt(const OdDxfGroupView& group);
+// Whether the text reads as the number odDbDxfToDouble or odDbDxfToInt takes.
+SDK_EXPORT bool odDbDxfReadsAsDouble(std::string_view text, double& value);
+SDK_EXPORT bool odDbDxfReadsAsInt(std::string_view text, long long& value);
 // 0 for text that is no handle.
 SDK_EXPORT OdUInt64 odDbDxfToHandle(std::string_view text);

@@ -546,6 +546,10 @@ OdDbDxfLoader::Kind OdDbDxfLoader::kindHere(Kind own) const
     return Kind::kTable;
   if (type == "BLOCK")
     return Kind::kBlock;
+  // An ENDBLK outside its block ends none: kept as an entity, it would end
+  // the block it is written in.
+  if (type == "ENDBLK")
+    return Kind::kStray;
   if (type == "DICTIONARY")
     return Kind::kObject;
   if (type == "POLYLINE" || type == "VERTEX" || type == "SEQEND")
@@ -888,25 +892,30 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
   // The writer gives a record of its own a handle and, from R13 on, an
   // owner, which this one may lack: written as read, it stays the same from
   // save to save.
-  if (!same || next != present.size() || !handleOf(record) || (m_format.hasSubclasses() && !ownerSeen))
+  // A handle after another group (a name) is not where the writer puts it.
+  if (!same || next != present.size() || !handleOf(record) || pHandle != &record[1] ||
+      (m_format.hasSubclasses() && !ownerSeen))
     m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = owned(record);
 }
 
 void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
-  // The groups of {...} blocks, those of code 1000 or more and those from
-  // the extended data on are no mapper's.
+  // The groups of {...} blocks and those from the first of code 1000 or
+  // more on (the extended data, or a stray group after which the writer
+  // writes the rest as read) are no mapper's.
   const OdDxfRecord* pGroups = &record;
   OdDxfRecord outside;
-  const std::size_t end = odDbDxfXDataStart(record);
+  const auto high =
+    std::find_if(record.begin(), record.end(), [](const OdDxfGroupView& group) { return group.code >= 1000; });
+  const std::size_t end = std::size_t(high - record.begin());
   bool foreign = end < record.size();
   for (std::size_t i = 0; i < end && !foreign; ++i)
-    foreign = record[i].code == 102 || record[i].code >= 1000;
+    foreign = record[i].code == 102;
   if (foreign)
   {
     const std::vector<bool> inside = odDbDxfInsideBlocks(record);
     for (std::size_t i = 0; i < end; ++i)
-      if (!inside[i] && record[i].code < 1000)
+      if (!inside[i])
         outside.push_back(record[i]);
     pGroups = &outside;
   }
@@ -1077,7 +1086,10 @@ void OdDbDxfLoader::readBlock()
   ends.begin = owned(begin);
   const OdDbObjectId blockId = blockOfBegin(begin);
   odDbDxfReadBlockBegin(*OdDbBlockTableRecordPtr(blockId.safeOpenObject(OdDb::kForWrite)), begin, m_format);
-  while (!atSectionEnd() && !at(0, "ENDBLK") && !at(0, "BLOCK") && !at(0, "TABLE"))
+  // A record of another kind than an entity (a table, a block, an object)
+  // ends a block that lacks its ENDBLK: kept as an entity, it would be
+  // written where the next read takes it for what it is.
+  while (!atSectionEnd() && !at(0, "ENDBLK") && (m_group.code != 0 || kindHere(Kind::kEntity) == Kind::kEntity))
     readEntity(blockId);
   m_pOpenPolyline.release();
   if (at(0, "ENDBLK"))
@@ -1103,8 +1115,15 @@ OdDbObjectId OdDbDxfLoader::spaceOf(const OdDxfRecord& record)
     const OdDbObjectPtr pOwner = ownerId.openObject();
     if (!pOwner.isNull() && pOwner->isKindOf(OdDbBlockTableRecord::desc()))
       return ownerId;
-    // Vertices, attributes: in the block of the entity before them. One
-    // whose owner is missing goes where 67 says, as it is written back.
+    // Attributes: in the block of the entity they name; vertices in that of
+    // the entity before them. One whose owner is missing goes where 67
+    // says, as it is written back.
+    if (!pOwner.isNull() && pOwner->isKindOf(OdDbEntity::desc()))
+    {
+      const OdDbObjectPtr pBlock = pOwner->ownerId().openObject();
+      if (!pBlock.isNull() && pBlock->isKindOf(OdDbBlockTableRecord::desc()))
+        return pOwner->ownerId();
+    }
     if (!m_lastBlock.isNull() && !pOwner.isNull())
       return m_lastBlock;
   }
@@ -1175,11 +1194,17 @@ void OdDbDxfLoader::noteInsertedBlock(OdDbBlockReference& reference, const OdDxf
   OdDbObjectId blockId = reference.blockTableRecord();
   if (blockId.isNull())
   {
-    const std::string_view* pName = valueOf(record, 2);
-    if (!pName || pName->empty())
+    // The name the mapper took, the last; a block of it the drawing has
+    // (a repeated 2 names another) is that one, else its BLOCK may still
+    // follow, and then fills it.
+    const auto last =
+      std::find_if(record.rbegin(), record.rend(), [](const OdDxfGroupView& group) { return group.code == 2; });
+    const OdString name = last != record.rend() ? m_format.decode(last->value) : OdString();
+    if (name.isEmpty())
       return;
-    // Its BLOCK may still follow, and then fills it.
-    blockId = addUnwrittenBlock(m_format.decode(*pName));
+    blockId = OdDbSymbolTablePtr(m_pDb->getBlockTableId().safeOpenObject())->getAt(name);
+    if (blockId.isNull())
+      blockId = addUnwrittenBlock(name);
     reference.setBlockTableRecord(blockId);
   }
   if (m_insertedBlocks.insert(blockId).second)
@@ -1350,6 +1375,10 @@ void OdDbDxfLoader::finish()
   if (std::any_of(m_insertedOrder.begin(), m_insertedOrder.end(),
                   [&](const auto& inserted) { return !m_pKeep->blockEnds.count(inserted.first); }))
     ensureSection("BLOCKS");
+  // So are the entities a BLOCK of a space held, in the ENTITIES section.
+  for (const OdDbObjectId& spaceId : {m_pDb->getModelSpaceId(), m_pDb->getPaperSpaceId()})
+    if (!OdDbBlockTableRecordPtr(spaceId.safeOpenObject())->newIterator()->done())
+      ensureSection("ENTITIES");
   tellMade();
   const OdUInt64 firstFree = aboveNamedHandles();
   for (const PendingOwner& pending : m_owners)

@@ -173,20 +173,56 @@ std::vector<int> matchingRuns(const OdDxfGroups& kept, std::size_t keptEnd, cons
   return matches;
 }
 
-// Indices of present groups in order, read past those taken since.
-struct PresentQueue
+// Indices of present groups by key, each key's in order, read past those
+// taken since: one sorted array for all keys, not a container per key.
+template <class Key>
+struct PresentQueues
 {
-  std::vector<std::size_t> indices;
-  std::size_t at = 0;
+  std::vector<std::pair<Key, std::size_t>> entries;
+  // For the first entry of each key, where its untaken ones begin.
+  std::vector<std::size_t> cursors;
 
-  // The first untaken index; the size of `taken` when none is left.
-  std::size_t next(const std::vector<bool>& taken)
+  void add(const Key& key, std::size_t index) { entries.emplace_back(key, index); }
+  void seal()
   {
-    while (at < indices.size() && taken[indices[at]])
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    cursors.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      cursors[i] = i;
+  }
+  // The first untaken index of the key; the size of `taken` when none is left.
+  std::size_t next(const Key& key, const std::vector<bool>& taken)
+  {
+    const auto first = std::lower_bound(entries.begin(), entries.end(), key,
+                                        [](const auto& entry, const Key& k) { return entry.first < k; });
+    if (first == entries.end() || first->first != key)
+      return taken.size();
+    std::size_t& at = cursors[std::size_t(first - entries.begin())];
+    while (at < entries.size() && entries[at].first == key && taken[entries[at].second])
       ++at;
-    return at < indices.size() ? indices[at] : taken.size();
+    return at < entries.size() && entries[at].first == key ? entries[at].second : taken.size();
   }
 };
+
+// A kept group in a place of its own (all but kModelled): its 0 group with
+// the type given, its handle and owner with those given (the kept owner for
+// an empty one).
+void putKept(OdDxfGroups& out, const OdDxfGroup& group, KeptPlace place, const char* type,
+             const std::string& handle, const std::string& owner)
+{
+  switch (place)
+  {
+  case KeptPlace::kType: out.push_back(type ? OdDxfGroup{0, type} : group); break;
+  case KeptPlace::kHandle:
+    if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
+      out.push_back({group.code, handle});
+    break;
+  case KeptPlace::kAsRead: out.push_back(group); break;
+  case KeptPlace::kOwner: out.push_back({330, owner.empty() ? group.value : owner}); break;
+  case KeptPlace::kModelled: break;
+  }
+}
 
 // The kept record with the present values of the modelled groups; present
 // groups without a kept place go before the xdata. Within a subclass whose
@@ -200,6 +236,16 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
                    const std::string& owner, bool readByMapper, bool ownerWritten)
 {
   const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty(), readByMapper, ownerWritten);
+  // A record without present groups (a proxy's) is its kept groups with
+  // their head replaced.
+  if (present.empty())
+  {
+    OdDxfGroups out;
+    out.reserve(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+      putKept(out, kept[i], places[i], type, handle, owner);
+    return out;
+  }
   // The subclasses of the groups a mapper never read (from the first of code
   // 1000 or more on, written as read) are none of the object's.
   const auto high = std::find_if(kept.begin(), kept.end(), [](const OdDxfGroup& group) { return group.code >= 1000; });
@@ -224,6 +270,11 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   std::vector<bool> runReordered(keptCodes.size(), false);
   for (std::size_t r = 0; r < keptCodes.size() && !sameOrder && presentCodes.size() > 1; ++r)
     runReordered[r] = presentRunOf[r] < 0 || keptCodes[r] != presentCodes[std::size_t(presentRunOf[r])];
+  // A mapped record that gains the handle it lacked is read back without
+  // its kept groups where they are the object's: its values are written as
+  // the object's, as they will be then.
+  const bool valuesAnew = readByMapper && !handle.empty() && !odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)) &&
+                          std::find(places.begin(), places.end(), KeptPlace::kHandle) == places.end();
   std::vector<bool> taken(present.size(), false);
   OdDxfGroups out;
   out.reserve(kept.size() + 4);
@@ -240,8 +291,8 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   std::vector<std::vector<std::size_t>> byRun(presentCodes.size());
   // Where each present run's marker is.
   std::vector<std::size_t> presentMarkerAt(presentCodes.size(), 0);
-  std::map<std::pair<int, std::string_view>, PresentQueue> bySubclass;
-  std::map<int, PresentQueue> byAnySubclass, byAll;
+  PresentQueues<std::pair<int, std::string_view>> bySubclass;
+  PresentQueues<int> byAnySubclass, byAll;
   const std::string* pMarker = nullptr;
   for (std::size_t i = 0; i < present.size(); ++i)
   {
@@ -254,33 +305,34 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     if (presentRuns[i] >= 0 && isModelled(modelled, present[i].code))
       byRun[std::size_t(presentRuns[i])].push_back(i);
     const int slot = slotOf(present[i].code);
-    byAll[slot].indices.push_back(i);
+    byAll.add(slot, i);
     if (pMarker && keptMarkers.count(*pMarker))
-      bySubclass[{slot, *pMarker}].indices.push_back(i);
+      bySubclass.add({slot, *pMarker}, i);
     else
-      byAnySubclass[slot].indices.push_back(i);
+      byAnySubclass.add(slot, i);
   }
-  const auto nextOf = [&](auto& queues, const auto& key) {
-    const auto queue = queues.find(key);
-    return queue == queues.end() ? present.size() : queue->second.next(taken);
-  };
+  bySubclass.seal();
+  byAnySubclass.seal();
+  byAll.seal();
   const std::string* pKeptMarker = nullptr;
   const auto takePresent = [&](int code) -> const OdDxfGroup* {
     const int slot = slotOf(code);
     std::size_t first = present.size();
     if (pKeptMarker && presentMarkers.count(*pKeptMarker))
     {
-      first = nextOf(bySubclass, std::make_pair(slot, std::string_view(*pKeptMarker)));
+      first = bySubclass.next({slot, std::string_view(*pKeptMarker)}, taken);
       if (first == present.size())
-        first = nextOf(byAnySubclass, slot);
+        first = byAnySubclass.next(slot, taken);
     }
     else
-      first = nextOf(byAll, slot);
+      first = byAll.next(slot, taken);
     if (first == present.size())
       return nullptr;
     taken[first] = true;
     return &present[first];
   };
+  // The present groups of a kept run not yet taken, as a block at its first
+  // modelled place when reordered.
   const auto takeRun = [&](int keptRun) {
     const int run = presentRunOf[std::size_t(keptRun)];
     if (run >= 0)
@@ -290,6 +342,13 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
           taken[i] = true;
           out.push_back(present[i]);
         }
+  };
+  // Those of a subclass the kept record has that it lacks a place for end
+  // its run, so that a reader takes them for that subclass's; groups under
+  // no marker take their places by code alone, in the flush.
+  const auto endRun = [&](int keptRun) {
+    if (presentRunOf[std::size_t(keptRun)] > 0)
+      takeRun(keptRun);
   };
   bool flushed = false;
   // The groups of a subclass the kept record lacks go with their marker, so
@@ -318,34 +377,32 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   for (std::size_t i = 0; i < kept.size(); ++i)
   {
     const OdDxfGroup& group = kept[i];
+    if (group.code == 100 && i < keptEnd && !flushed)
+      endRun(keptRuns[i] - 1);
     if (group.code >= 1000 && !flushed)
+    {
+      endRun(keptRuns[i]);
       flush();
+    }
     if (group.code == 100)
       pKeptMarker = &group.value;
-    switch (places[i])
+    if (places[i] != KeptPlace::kModelled)
+      putKept(out, group, places[i], type, handle, owner);
+    else if (runReordered[std::size_t(keptRuns[i])])
     {
-    case KeptPlace::kType: out.push_back(type ? OdDxfGroup{0, type} : group); break;
-    case KeptPlace::kHandle:
-      if (!odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)))
-        out.push_back({group.code, handle});
-      break;
-    case KeptPlace::kAsRead: out.push_back(group); break;
-    case KeptPlace::kOwner: out.push_back({330, owner.empty() ? group.value : owner}); break;
-    case KeptPlace::kModelled:
-      if (runReordered[std::size_t(keptRuns[i])])
-      {
-        if (blockRun != keptRuns[i])
-          takeRun(blockRun = keptRuns[i]);
-      }
-      else if (const OdDxfGroup* pPresent = takePresent(group.code))
-        out.push_back({group.code, sameValue(group, *pPresent) || sameLinetypeName(group, *pPresent)
-                                     ? group.value
-                                     : pPresent->value});
-      break;
+      if (blockRun != keptRuns[i])
+        takeRun(blockRun = keptRuns[i]);
     }
+    else if (const OdDxfGroup* pPresent = takePresent(group.code))
+      out.push_back({group.code, !valuesAnew && (sameValue(group, *pPresent) || sameLinetypeName(group, *pPresent))
+                                   ? group.value
+                                   : pPresent->value});
   }
   if (!flushed)
+  {
+    endRun(keptRuns.empty() ? 0 : keptRuns.back());
     flush();
+  }
   return out;
 }
 } // namespace
@@ -392,12 +449,24 @@ private:
   // that handle: such a record is written with a handle of its own. A kept
   // record without a handle of an object with one gets the object's.
   void giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle);
+  // Where the handle group among the two after the 0 is, as the reader
+  // takes it; the size for none.
+  static std::size_t leadingHandleAt(const OdDxfGroups& groups);
   // A kept entity record without an owner is read into the space its 67
-  // names: one of the other space is written with its owner.
+  // names: one of the other space is written with its owner, or in R12 one
+  // of the paper space with its 67.
   void giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const;
-  // What replaces the owner of a kept record: nothing where it names an
-  // object, else the object's owner.
+  // What replaces the owner of a kept record: nothing where it is kept
+  // (keepsOwner), else the object's owner.
   std::string ownerText(const OdDbObject& object, const OdDxfGroups& kept) const;
+  // Whether the kept record's owner is written as read: it names none or an
+  // object of the database, but for an entity of a block neither itself nor
+  // an object other than an entity of the same block (an INSERT of an
+  // ATTRIB), which the reader would put it into or beside.
+  bool keepsOwner(const OdDbObject& object, const OdDxfGroups& kept) const;
+  // Whether the record's owner is an object other than the given block and
+  // its entities.
+  bool namesOtherOwner(const OdDxfGroups& kept, const OdDbObjectId& blockId) const;
 
   std::string handleText(const OdDbObjectId& id) const { return odDbDxfHandleOf(id); }
   // The handle text a record of the object is written with; empty for none.
@@ -593,7 +662,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
     return put(present);
   }
   // R12 records keep an owner they named, unless it is missing.
-  const bool ownerAsRead = !m_format.hasSubclasses() && namesObject(kept->second);
+  const bool ownerAsRead = !m_format.hasSubclasses() && keepsOwner(object, kept->second);
   OdDxfGroups groups =
     merged(kept->second, present, modelled, dxfName, handle, ownerAsRead ? "" : owner, readByMapper,
            m_format.hasSubclasses());
@@ -605,23 +674,45 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
 
 void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const
 {
+  // An owner group that is no handle names none; one that names an entity
+  // (read later, or not at all) leaves the reader its 67 too.
   const OdDbObjectId owner = object.ownerId();
-  if (!m_format.hasSubclasses() || !isSpace(owner) || odDbDxfOwnerAt(groups) < groups.size())
+  const std::size_t ownerAt = odDbDxfOwnerAt(groups);
+  const OdDbObjectId named =
+    ownerAt < groups.size() ? m_db.getOdDbObjectId(odDbDxfToHandle(groups[ownerAt].value)) : OdDbObjectId::kNull;
+  const bool namesEntity = !named.isNull() && named.openObject()->isKindOf(OdDbEntity::desc());
+  if (!isSpace(owner) || (ownerAt < groups.size() && odDbDxfToHandle(groups[ownerAt].value) != 0 && !namesEntity))
     return;
   const auto paper = std::find_if(groups.begin(), groups.end(), [](const OdDxfGroup& group) {
     return group.code == 67 && odDbDxfToHandle(group.value) == 1;
   });
   const bool inPaper = owner == m_db.getPaperSpaceId();
-  if (inPaper != (paper != groups.end()))
+  if (inPaper == (paper != groups.end()))
+    return;
+  // R12 has no owners of the writer's, and handles may be none: its paper
+  // space records say so by 67, after the handle, which stays in its place;
+  // so do those that name an entity as their owner.
+  if (m_format.hasSubclasses() && !namesEntity)
     groups.insert(groups.begin() + std::ptrdiff_t(odDbDxfHeadExtrasAt(groups)), {330, handleText(owner)});
+  else if (inPaper)
+  {
+    const std::size_t handleAt = leadingHandleAt(groups);
+    groups.insert(groups.begin() + std::ptrdiff_t(handleAt < groups.size() ? handleAt + 1 : 1), {67, "1"});
+  }
+}
+
+std::size_t OdDbDxfWriter::leadingHandleAt(const OdDxfGroups& groups)
+{
+  for (std::size_t i = 1; i < groups.size() && i < 3; ++i)
+    if (groups[i].code == 5 || groups[i].code == 105)
+      return i;
+  return groups.size();
 }
 
 void OdDbDxfWriter::giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle)
 {
-  const OdDxfGroup* pLeading = nullptr;
-  for (std::size_t i = 1; i < groups.size() && i < 3 && !pLeading; ++i)
-    if (groups[i].code == 5 || groups[i].code == 105)
-      pLeading = &groups[i];
+  const std::size_t at = leadingHandleAt(groups);
+  const OdDxfGroup* pLeading = at < groups.size() ? &groups[at] : nullptr;
   if (pLeading && pLeading->value == handle)
     return;
   // A kept record without the object's handle in its place gets it.
@@ -640,7 +731,30 @@ bool OdDbDxfWriter::namesObject(const OdDxfGroups& kept) const
 
 std::string OdDbDxfWriter::ownerText(const OdDbObject& object, const OdDxfGroups& kept) const
 {
-  return namesObject(kept) ? std::string() : handleText(object.ownerId());
+  return keepsOwner(object, kept) ? std::string() : handleText(object.ownerId());
+}
+
+bool OdDbDxfWriter::keepsOwner(const OdDbObject& object, const OdDxfGroups& kept) const
+{
+  if (!namesObject(kept))
+    return false;
+  const OdDbObjectPtr pOwner = object.ownerId().openObject();
+  const bool inBlock =
+    object.isKindOf(OdDbEntity::desc()) && !pOwner.isNull() && pOwner->isKindOf(OdDbBlockTableRecord::desc());
+  const std::size_t at = odDbDxfOwnerAt(kept);
+  const bool namesItself = at < kept.size() && odDbDxfToHandle(kept[at].value) == OdUInt64(object.getDbHandle());
+  return !inBlock || (!namesItself && !namesOtherOwner(kept, object.ownerId()));
+}
+
+bool OdDbDxfWriter::namesOtherOwner(const OdDxfGroups& kept, const OdDbObjectId& blockId) const
+{
+  const std::size_t at = odDbDxfOwnerAt(kept);
+  const OdDbObjectId ownerId =
+    at < kept.size() ? m_db.getOdDbObjectId(odDbDxfToHandle(kept[at].value)) : OdDbObjectId::kNull;
+  if (ownerId.isNull() || ownerId == blockId)
+    return false;
+  const OdDbObjectPtr pOwner = ownerId.openObject();
+  return !pOwner->isKindOf(OdDbEntity::desc()) || pOwner->ownerId() != blockId;
 }
 
 void OdDbDxfWriter::writeSequence(const OdDbEntity& polyline)
@@ -896,8 +1010,12 @@ OdDxfGroups OdDbDxfWriter::blockEnd(const OdDbBlockTableRecord& block, bool begi
 OdDxfGroups OdDbDxfWriter::renamed(const OdDxfGroups& begin, const OdDbBlockTableRecord& block) const
 {
   // A block renamed since (a paper space that traded names) gets its name;
-  // a space keeps its R12 name.
+  // a space keeps its R12 name. A BLOCK that names another block record
+  // (its BLOCK_RECORD came after it) would be read as that block's.
   OdDxfGroups groups = ownedBy(begin, block);
+  const std::size_t ownerAt = odDbDxfOwnerAt(groups);
+  if (ownerAt < groups.size() && namesOtherOwner(groups, block.objectId()))
+    groups[ownerAt].value = handleText(block.objectId());
   const OdString name = block.getName();
   for (OdDxfGroup& group : groups)
     if ((group.code == 2 || group.code == 3) && odDbDxfBlockName(m_format.decode(group.value)) != name)

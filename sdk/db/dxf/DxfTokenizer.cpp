@@ -64,7 +64,10 @@ std::string_view OdDxfTokenizer::takeLine()
   std::size_t length = pEnd ? std::size_t(static_cast<const char*>(pEnd) - pStart) : rest;
   m_pos += pEnd ? length + 1 : length;
   ++m_line;
-  if (length && pStart[length - 1] == '\r')
+  // The carriage returns before the \n end the line too (\r\n, and the
+  // \r\r\n of a file passed twice through a text mode): a value kept with
+  // one would lose it on every save.
+  while (length && pStart[length - 1] == '\r')
     --length;
   return {pStart, length};
 }

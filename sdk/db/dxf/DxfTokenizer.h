@@ -28,7 +28,7 @@ public:
   bool atEnd() const { return m_pos >= m_size; }
 
 private:
-  // The next line without its line end (\n or \r\n).
+  // The next line without its line end (\n and the \r before it).
   std::string_view takeLine();
 
   const char* m_pData;

@@ -8,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -20,6 +21,7 @@
 #include "db/core/DbThumbnailImage.h"
 #include "db/dxf/DbDxfIo.h"
 #include "db/dxf/DbDxfMappers.h"
+#include "db/dxf/DbDxfProxy.h"
 #include "db/entities/DbBlockReference.h"
 #include "db/entities/DbCircle.h"
 #include "db/entities/DbEllipse.h"
@@ -578,4 +580,321 @@ TEST(DxfSaveFaults, ATableCountIsWrittenOnceBesideAStrayHighGroup)
       ++counts;
   }
   EXPECT_EQ(counts, 1);
+}
+
+namespace
+{
+OdDbDatabasePtr readLeniently(const std::string& text)
+{
+  return odDbReadDxf(text.data(), text.size(), [](const OdString&) {});
+}
+
+// The names of the records of a table, as the database has them.
+std::vector<std::wstring> recordNames(const OdDbObjectId& tableId)
+{
+  std::vector<std::wstring> names;
+  const OdDbSymbolTablePtr pTable = tableId.safeOpenObject();
+  for (OdDbSymbolTableIteratorPtr pIt = pTable->newIterator(); !pIt->done(); pIt->step())
+    names.push_back(pIt->getRecord()->getName().c_str());
+  return names;
+}
+
+// The class of each entity of the block, in order.
+std::vector<const OdRxClass*> entityClasses(const OdDbObjectId& blockId)
+{
+  std::vector<const OdRxClass*> classes;
+  const OdDbBlockTableRecordPtr pBlock = blockId.safeOpenObject();
+  for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done(); pIt->step())
+    classes.push_back(pIt->entity()->isA());
+  return classes;
+}
+} // namespace
+
+// A flag the mapper refused ("0.0" is no whole number) keeps the object's
+// value; its text is written anew, as a whole number the reader takes, not
+// kept because it reads as the same real (D-570).
+TEST(DxfSaveFaults, AWholeNumberWrittenAsARealIsWrittenAsOne_D570)
+{
+  struct Case
+  {
+    const char* label;
+    const char* type;
+    int code;
+    const char* entity;
+  };
+  const Case cases[] = {
+    {"POLYLINE flags", "POLYLINE", 70,
+     "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0.0\n0\nVERTEX\n8\n0\n10\n1\n20\n2\n30\n0\n0\nSEQEND\n8\n0\n"},
+    {"POLYLINE flags with spaces", "POLYLINE", 70,
+     "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n  0.00  \n0\nSEQEND\n8\n0\n"},
+    {"LWPOLYLINE flags", "LWPOLYLINE", 70, "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0.0\n10\n0\n20\n0\n10\n1\n20\n1\n"},
+  };
+  for (const Case& c : cases)
+    for (const char* version : {"AC1009", "AC1015"})
+    {
+      SCOPED_TRACE(std::string(c.label) + " " + version);
+      const std::string first = expectStableSave(*readLeniently(drawingOf(c.entity, version)));
+      for (const std::string& value : valuesIn(first, c.type, c.code))
+        EXPECT_EQ(value.find('.'), std::string::npos) << value;
+    }
+}
+
+// An entity's layer name that is empty, or that reads as empty (NULs), names
+// no layer: the entity is on layer 0, which a strict read refuses to assume,
+// and no layer without a name of its own is written. A block name that
+// reads as empty names no block either (D-571).
+TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
+{
+  const std::string nuls("\0\0\0OR", 5);
+  const std::pair<const char*, std::string> entities[] = {
+    {"an empty layer", "0\nLINE\n8\n\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
+    {"a layer of NULs", "0\nLINE\n8\n" + nuls + "\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
+    {"a block of NULs", "0\nINSERT\n8\n0\n2\n" + nuls + "\n10\n0\n20\n0\n30\n0\n"},
+  };
+  for (const auto& [label, entity] : entities)
+    for (const char* version : {"AC1009", "AC1015"})
+    {
+      SCOPED_TRACE(std::string(label) + " " + version);
+      const std::string text = drawingOf(entity, version);
+      const OdDbDatabasePtr pDb = readLeniently(text);
+      expectStableSave(*pDb);
+      EXPECT_EQ(recordNames(pDb->getLayerTableId()), std::vector<std::wstring>{L"0"});
+      for (const std::wstring& name : recordNames(pDb->getBlockTableId()))
+        EXPECT_FALSE(name.empty());
+      const OdDbEntityPtr pEntity = firstEntity(*pDb);
+      EXPECT_EQ(pEntity->layerId(), pDb->getLayerZeroId());
+      if (entity.find("LINE") != std::string::npos)
+      {
+        EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+      }
+    }
+}
+
+// An ENDBLK outside a block ends none: it is passed over, not kept as an
+// entity of the block its owner names, where the save wrote it before the
+// block's own ENDBLK and the next read refused the one after (D-572).
+TEST(DxfSaveFaults, AStrayEndblkIsNoEntity_D572)
+{
+  const std::string text =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n"
+    "0\nBLOCK\n5\n25\n330\n20\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockBegin\n2\nDOOR\n70\n0\n10\n0\n20\n0\n30\n0\n"
+    "3\nDOOR\n1\n\n" +
+    kLine +
+    "0\nENDBLK\n5\n26\n330\n20\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockEnd\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+    "0\nENDBLK\n5\n2C\n330\n20\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockEnd\n0\nENDSEC\n0\nEOF\n";
+  EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+  const OdDbDatabasePtr pDb = readLeniently(text);
+  expectStableSave(*pDb);
+  const OdDbSymbolTablePtr pBlocks = pDb->getBlockTableId().safeOpenObject();
+  EXPECT_EQ(entityClasses(pBlocks->getAt(L"DOOR")), std::vector<const OdRxClass*>{OdDbLine::desc()});
+  EXPECT_TRUE(entityClasses(pDb->getModelSpaceId()).empty());
+}
+
+// A record read before the block record its owner names (the tables come
+// after it) went where the name or the space told; written with that owner
+// as read, the next read put it into the block record it names. An entity
+// kept as read and a BLOCK are written with the owner they were read into
+// (D-573).
+TEST(DxfSaveFaults, ARecordIsWrittenWithTheOwnerItWasReadInto_D573)
+{
+  const std::string blockRecords =
+    "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n5\n1\n330\n0\n100\nAcDbSymbolTable\n70\n2\n"
+    "0\nBLOCK_RECORD\n5\n1F\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*Model_Space\n"
+    "0\nBLOCK_RECORD\n5\n20\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\nDOOR\n"
+    "0\nENDTAB\n0\nENDSEC\n";
+  // A proxy of model space that names the block DOOR, and a BLOCK DOOR
+  // that names the model space's record.
+  const std::string proxyFirst =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+    "0\nHALDEMOR_MARK\n5\n2A\n330\n20\n100\nAcDbEntity\n8\n0\n0\nENDSEC\n" +
+    blockRecords + "0\nEOF\n";
+  const std::string blockFirst =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n"
+    "0\nBLOCK\n5\n25\n330\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockBegin\n2\nDOOR\n70\n0\n10\n0\n20\n0\n30\n0\n"
+    "3\nDOOR\n1\n\n" +
+    kLine + "0\nENDBLK\n5\n26\n330\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockEnd\n0\nENDSEC\n" + blockRecords +
+    "0\nEOF\n";
+  struct Case
+  {
+    const char* label;
+    std::string text;
+    const wchar_t* block;
+    const OdRxClass* entity;
+  };
+  const Case cases[] = {
+    {"a proxy before the block records", proxyFirst, L"*Model_Space", OdDbDxfProxyEntity::desc()},
+    {"a BLOCK before the block records", blockFirst, L"DOOR", OdDbLine::desc()},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.label);
+    const OdDbDatabasePtr pDb = readLeniently(c.text);
+    const std::string first = expectStableSave(*pDb);
+    for (const OdDbDatabasePtr& pRead : {pDb, readLeniently(first)})
+    {
+      const OdDbSymbolTablePtr pBlocks = pRead->getBlockTableId().safeOpenObject();
+      EXPECT_EQ(entityClasses(pBlocks->getAt(c.block)), std::vector<const OdRxClass*>{c.entity});
+    }
+  }
+}
+
+// An entity group a kept record lacks (its layer) goes at the end of its
+// subclass, where a reader takes it for that subclass's; written before a
+// stray group of code 1000 or more, it landed under the next marker and
+// moved on the second save (D-574).
+TEST(DxfSaveFaults, AGroupTheRecordLacksGoesUnderItsSubclass_D574)
+{
+  const std::pair<const char*, const char*> entities[] = {
+    {"before a stray 1010",
+     "0\nCIRCLE\n5\n29\n100\nAcDbEntity\n7\n0\n100\nAcDbCircle\n10\n1\n20\n2\n30\n0\n40\n3\n1010\n0\n"},
+    {"at the end", "0\nLINE\n5\n28\n100\nAcDbEntity\n100\nAcDbLine\n10\n1\n20\n2\n30\n0\n11\n3\n21\n4\n31\n0\n"},
+  };
+  for (const auto& [label, entity] : entities)
+  {
+    SCOPED_TRACE(label);
+    const std::string first = expectStableSave(*readLeniently(drawingOf(entity)));
+    EXPECT_NE(first.find("AcDbEntity\n  8\n0\n"), std::string::npos);
+  }
+}
+
+namespace
+{
+// The number of entities of each space, model then paper.
+std::pair<std::size_t, std::size_t> spaceCounts(const OdDbDatabase& db)
+{
+  return {entityClasses(db.getModelSpaceId()).size(), entityClasses(db.getPaperSpaceId()).size()};
+}
+} // namespace
+
+// Records the fuzzer found moving or lost between saves, each kept where it
+// was read from save to save:
+// - the entities a BLOCK of a space holds, in a file without an ENTITIES
+//   section, were not written at all;
+// - a paper-space record kept as read with neither 67 nor an owner handle
+//   (R12, or an owner group that is no handle) went to model space;
+// - the groups after a stray group of code 1000 or more, written as read,
+//   were read by the mapper, which refused a bad real there.
+TEST(DxfSaveFaults, EveryRecordStaysInTheSpaceItWasReadInto)
+{
+  const std::string paperBlock = "0\nBLOCK\n2\n*Paper_Space\n70\n0\n10\n0\n20\n0\n30\n0\n3\n*Paper_Space\n";
+  struct Case
+  {
+    const char* label;
+    std::string text;
+    std::pair<std::size_t, std::size_t> counts;
+  };
+  const Case cases[] = {
+    {"R12 space blocks without ENTITIES",
+     "0\nSECTION\n2\nBLOCKS\n" + paperBlock + kLine + "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nEOF\n", {0, 1}},
+    {"R12 paper proxy without 67",
+     "0\nSECTION\n2\nBLOCKS\n" + paperBlock + "0\nHALDEMOR_MARK\n5\n24\n8\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+       "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n5\n27\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDSEC\n0\nEOF\n",
+     {1, 1}},
+    {"paper proxy whose owner is no handle",
+     drawingOf("0\nLINE\n5\n28\n330\n2p\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n"
+               "31\n0\n0\nHALDEMOR_MARK\n5\n29\n330\n2p\n100\nAcDbEntity\n8\n0\n"),
+     {1, 1}},
+    {"R12 record that names itself as its owner",
+     "0\nSECTION\n2\nBLOCKS\n" + paperBlock +
+       "0\nLINE\n330\n20\n5\n20\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+       "0\nEOF\n",
+     {0, 1}},
+    {"a bad real after a stray 1800",
+     drawingOf("0\nARC\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbCircle\n10\n0\n20\n0\n30\n0\n1800\nAcDbCircle\n"
+               "40\n5.00.0\n100\nAcDbArc\n50\n0\n51\n90\n"),
+     {1, 0}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.label);
+    const OdDbDatabasePtr pDb = readLeniently(c.text);
+    const std::string first = expectStableSave(*pDb);
+    EXPECT_EQ(spaceCounts(*pDb), c.counts);
+    EXPECT_EQ(spaceCounts(*load(first)), c.counts);
+  }
+}
+
+// An INSERT with two block names takes the last, as its mapper does; a
+// block of the first it named, which the drawing has, was made again under
+// the same name, which the next read refused.
+TEST(DxfSaveFaults, AnInsertWithTwoNamesMakesNoSecondBlockOfAName)
+{
+  const std::string text =
+    "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n70\n1\n0\nBLOCK_RECORD\n2\nDOOR\n0\nENDTAB\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nDOOR\n2\nWINDOW\n10\n0\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n";
+  const OdDbDatabasePtr pDb = readLeniently(text);
+  expectStableSave(*pDb);
+  std::vector<std::wstring> names = recordNames(pDb->getBlockTableId());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"*Model_Space", L"*Paper_Space", L"DOOR", L"WINDOW"}));
+  const OdDbBlockReferencePtr pInsert = OdDbBlockReference::cast(firstEntity(*pDb));
+  ASSERT_FALSE(pInsert.isNull());
+  EXPECT_EQ(OdDbSymbolTableRecordPtr(pInsert->blockTableRecord().safeOpenObject())->getName(), OdString(L"WINDOW"));
+}
+
+// A record without a handle in a drawing with handles is kept as read, and
+// saved with the handle it lacked; read back with it, its groups are the
+// object's and no longer kept, so its values are written as the object's
+// already on the first save ("6" as "6.0"), not on the second.
+TEST(DxfSaveFaults, ARecordGainingAHandleIsWrittenWithTheObjectsValues)
+{
+  for (const char* y : {"6", "6. ", " 6.0"})
+  {
+    SCOPED_TRACE(y);
+    const std::string text = std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n20\n2\n30\n0\n11\n4\n21\n") + y +
+                             "\n0\nCIRCLE\n5\n27\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDSEC\n0\nEOF\n";
+    const std::string first = expectStableSave(*readLeniently(text));
+    EXPECT_EQ(valuesIn(first, "LINE", 21), std::vector<std::string>{"6.0"});
+  }
+}
+
+// Texts a save changed again on the next: a value ending in carriage
+// returns before its line end lost one on every save; a handle after a name
+// was kept in its place while the record had a bad one, and moved before
+// the name once the save had given it a good one.
+TEST(DxfSaveFaults, ALineEndAndAHandleStayAsTheFirstSaveWroteThem)
+{
+  struct Case
+  {
+    const char* label;
+    std::string text;
+    const char* type;
+    int code;
+    const char* value;
+  };
+  const Case cases[] = {
+    {"carriage returns", drawingOf("0\nTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n"
+                                   "1\nA\r\r\r\n"),
+     "TEXT", 1, "A"},
+    {"a handle after the name",
+     "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nWalls\n5\n\xd2" "0\n70\n0\n62\n7\n6\nCONTINUOUS\n"
+     "0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
+     "LAYER", 2, "Walls"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.label);
+    const std::string first = expectStableSave(*readLeniently(c.text));
+    const std::vector<std::string> values = valuesIn(first, c.type, c.code);
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.front(), c.value);
+  }
+}
+
+// A plot-style name type (380) of no name is none: a lenient read keeps the
+// entity's by-layer one and a strict read refuses it, instead of holding a
+// value outside the enumeration.
+TEST(DxfSaveFaults, APlotStyleTypeOfNoNameIsRefused)
+{
+  for (const char* type : {"20", "-1", "4"})
+  {
+    SCOPED_TRACE(type);
+    const std::string text = drawingOf(std::string("0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n380\n") + type +
+                                       "\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n");
+    EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+    const OdDbDatabasePtr pDb = readLeniently(text);
+    OdDbObjectId plotStyleId;
+    EXPECT_EQ(firstEntity(*pDb)->getPlotStyleNameId(plotStyleId), OdDb::kPlotStyleNameByLayer);
+    expectStableSave(*pDb);
+  }
 }
