@@ -41,6 +41,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/classify/WyCurvesToDb.h
   curves/clip/WyCurvesClip.h
   curves/constructions/WyConstructions.h
+  curves/constructions/WyConstructionsSpline.h
   curves/closest/WyCurvesClosest.h
   curves/closest/WyCurvesDbClosest.h
   curves/closest/WyCurvesExtend.h
