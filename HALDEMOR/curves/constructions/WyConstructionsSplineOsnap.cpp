@@ -70,15 +70,20 @@ bool isFinite(const OdGePoint3d& p)
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// Appends the points a segment found that this call has not appended yet:
-// two segments share their ends.
+// Points closer than this many point tolerances are one snap point: two
+// segments share their ends, and each halving converges on a point there
+// from its own side.
+constexpr double kSamePointFactor = 1e3;
+
+// Appends the points a segment found that this call has not appended yet.
 void appendNew(const OdGePoint3dArray& found, unsigned from, const OdGeTol& tol, OdGePoint3dArray& output)
 {
+  const OdGeTol same(tol.equalVector(), kSamePointFactor * tol.equalPoint());
   for (const OdGePoint3d& point : found)
   {
     bool known = false;
     for (unsigned k = from; k < output.size() && !known; ++k)
-      known = output[k].isEqualTo(point, tol);
+      known = output[k].isEqualTo(point, same);
     if (!known)
       output.append(point);
   }
@@ -105,6 +110,16 @@ private:
   bool FindInflections(SplineFrameMap& frames, const SplineSkippedStarts& skipped);
   bool SearchSegments(const SplineFrameMap& frames, const SplineSkippedStarts& skipped);
   void SearchSegment(double a, double b, const SplineFrenetFrame3d& fa, const SplineFrenetFrame3d& fb);
+  bool OwnFrame(double t, SplineFrenetFrame3d& frame) const
+  {
+    SplineFrenetFrame3d own;
+    if (!GetSplineFrenetFrameByParam(m_snap.get(), t, own))
+      return false;
+    own.m_point = frame.m_point;
+    RepairNormal(own, frame.m_binormal);
+    frame = own;
+    return true;
+  }
   bool Normalized(unsigned i, OdGeNormal3d& tangent) const
   {
     const OdGeTol unit(OdGeContext::gTol.equalPoint(), OdGeContext::gTol.equalPoint());
@@ -134,9 +149,6 @@ private:
   CWySislCurveAutoPtr m_inflection;
   CWySislCurveAutoPtr m_snap;
   OdGePoint3dArray m_found;
-  // Whether the next segment must test its start: the first one searched,
-  // and one after a stretch that was not searched.
-  bool m_startUntested = true;
 };
 
 bool CWySplineSnapSearch::Tolerance()
@@ -202,7 +214,6 @@ bool CWySplineSnapSearch::Run(int minSamples)
         return false;
       frame.m_point = m_points[j];
       RepairNormal(frame, OdGeVector3d::kIdentity);
-      m_startUntested = true;
       i = j;
       continue;
     }
@@ -221,10 +232,7 @@ bool CWySplineSnapSearch::ProcessInterval(unsigned i, const OdGeNormal3d& previo
     return true;
   const double t0 = m_params[i - 1], t1 = m_params[i];
   if (!CutPiece(m_pCurve, t0, t1, m_interval))
-  {
-    m_startUntested = true;
     return true;
-  }
   SplineFrenetFrame3d end;
   if (!GetSplineFrenetFrameByParam(m_interval.get(), t1, end))
     return false;
@@ -277,12 +285,13 @@ bool CWySplineSnapSearch::SearchSegments(const SplineFrameMap& frames, const Spl
       return false;
     const auto next = std::next(it);
     if (skipped.count(it->first) || !CutPiece(m_pCurve, it->first, next->first, m_snap))
-    {
-      m_startUntested = true;
       continue;
-    }
-    SearchSegment(it->first, next->first, it->second, next->second);
-    m_startUntested = false;
+    // At a kink the frames of the map carry the tangent of the stretch
+    // before it: the segment's own ends are evaluated on its piece.
+    SplineFrenetFrame3d fa = it->second, fb = next->second;
+    if (!OwnFrame(it->first, fa) || !OwnFrame(next->first, fb))
+      return false;
+    SearchSegment(it->first, next->first, fa, fb);
   }
   return true;
 }
@@ -296,7 +305,9 @@ void CWySplineSnapSearch::SearchSegment(double a, double b, const SplineFrenetFr
       return;
     m_found.clear();
     OdGeDoubleArray params;
-    CalculateSplineSegmentOsnapPoints(segment, m_startUntested, a, b, fa, fb, m_tol, tangent ? nullptr : &params,
+    // Every start is tested: a pick at a shared end would otherwise see the
+    // next segment touched there; the second report of the end is dropped.
+    CalculateSplineSegmentOsnapPoints(segment, true, a, b, fa, fb, m_tol, tangent ? nullptr : &params,
                                       tangent ? &params : nullptr, tangent ? nullptr : &m_found,
                                       tangent ? &m_found : nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                       nullptr, nullptr, nullptr);

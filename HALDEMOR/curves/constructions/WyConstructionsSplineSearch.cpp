@@ -13,10 +13,10 @@ namespace
 {
 using namespace SplineSnap;
 
-// The recursive search of one segment for one pick point. Its two flags
-// are shared by the whole recursion: once the perpendicular is closed (the
-// closest point taken, or the pick on the curve) and once a tangent point is
-// found, no further search of that kind starts.
+// The recursive search of one segment for one pick point. Its flag is
+// shared by the whole recursion: once the perpendicular is closed (the
+// closest point taken, or the pick on the curve), no further perpendicular
+// search starts.
 class LocalOsnapPointsSegmentSearcher
 {
 public:
@@ -65,8 +65,8 @@ private:
   }
   bool SplitAroundMid(double t0, double t1, double mid, const SplineFrenetFrame3d& f0,
                       const SplineFrenetFrame3d& f1, Piece& left, Piece& right);
-  bool SettleStraight(double t0, double t1, const OdGePoint3d& p0, const OdGePoint3d& p1, bool perp,
-                      bool& settled);
+  bool SettleStraight(double t0, double t1, const OdGePoint3d& p0, const OdGePoint3d& p1,
+                      const SnapPointDetails& atMid, double mid, bool perp, bool tan, bool& settled);
 
   PickPointSislCurveSegment3dRef m_segment;
   const LocalOsnapPointsInserter& m_inserter;
@@ -80,7 +80,6 @@ private:
   const OdGeTol& m_tol;
   double m_gap;
   bool m_perpClosed = false;
-  bool m_tanFound = false;
   bool m_perpWanted;
   bool m_perpDerivsWanted;
   bool m_tanWanted;
@@ -91,25 +90,48 @@ bool positionAt(SISLCurve* pCurve, double param, OdGePoint3d& point)
   return GetPointByParam(pCurve, param, point);
 }
 
-// A straight interval: its perpendicular point is the foot of the pick when
-// the foot lies on the chord, taken as the closest point of the straight
-// piece (the parameter need not run evenly along it); it has no tangent
-// point. settled stays false when the interval is not straight.
+// A straight interval, as every descent ends in one that is straight within
+// the tolerance: a pick on its chord's line sees it touched (at its mid
+// point, as good as any of it); a pick off the line has its perpendicular
+// point at its foot when the foot lies on the chord, found on the piece by
+// the foot's own closest point (the parameter need not run evenly along it,
+// and the pick's closest point is an end where the distance is greatest).
+// settled stays false when the interval is not straight, or when a
+// tangent point is still sought off its line.
 bool LocalOsnapPointsSegmentSearcher::SettleStraight(double t0, double t1, const OdGePoint3d& p0,
-                                                     const OdGePoint3d& p1, bool perp, bool& settled)
+                                                     const OdGePoint3d& p1, const SnapPointDetails& atMid,
+                                                     double mid, bool perp, bool tan, bool& settled)
 {
   CWySislCurveAutoPtr piece;
   OdGe::ErrorCondition error = OdGe::kOk;
   settled = CutPiece(Curve(), t0, t1, piece) && IsSislCurveSegmentLinear(piece.get(), m_tol, &error) &&
             error == OdGe::kOk;
-  if (!settled || !perp)
+  if (!settled)
     return false;
   const OdGeVector3d chord = p1 - p0;
+  if (tan && (atMid.m_point - m_segment.m_pick).isParallelTo(chord, m_tol))
+  {
+    InsertTan(mid, atMid);
+    return true;
+  }
+  // Straight only within the tolerance: a touching point, or a
+  // perpendicular point seen from far off (whose foot on the chord's line
+  // then lies beyond the chord), may still be closer in, so the halving goes
+  // on for them.
   const double u = (m_segment.m_pick - p0).dotProduct(chord) / chord.lengthSqrd();
+  const bool footOnChord = u >= 0.0 && u <= 1.0;
+  settled = !tan && (!perp || footOnChord);
   double param = 0.0;
   SnapPointDetails details;
-  if (!(u >= 0.0 && u <= 1.0) || !GetClosestPointTo(piece.get(), m_segment.m_pick, param, m_tol, true) ||
+  if (!settled || !perp || !GetClosestPointTo(piece.get(), p0 + chord * u, param, m_tol, true) ||
       !EvaluateDetails(Curve(), param, m_inserter, true, true, details))
+    return false;
+  // Seen from near its centre of curvature the foot of a piece so short
+  // is still off the perpendicular: the halving goes on then.
+  SplineFrenetFrame3d frame;
+  settled = GetSplineFrenetFrameByParam(Curve(), param, frame) &&
+            geIsPerpendicularDirToVecAsymmetric(frame.m_tangent, m_segment.m_pick - frame.m_point, m_tol.equalVector());
+  if (!settled)
     return false;
   InsertPerp(param, details);
   return true;
@@ -157,7 +179,8 @@ bool LocalOsnapPointsSegmentSearcher::FindPoints(int depth, const OdGeVector3d& 
   if (!collapsed && (p1 - p0).isCodirectionalTo(pm - p0, m_tol))
   {
     bool settled = false;
-    const bool found = SettleStraight(t0, t1, p0, p1, m_perpWanted && perp, settled);
+    const bool found =
+      SettleStraight(t0, t1, p0, p1, atMid, mid, m_perpWanted && perp, m_tanWanted && tan, settled);
     if (settled)
       return found;
   }
@@ -178,7 +201,11 @@ bool LocalOsnapPointsSegmentSearcher::FindPoints(int depth, const OdGeVector3d& 
   }
   const bool askPerp = m_perpWanted && perp, askTan = m_tanWanted && tan;
   const bool perpAtMid = askPerp && geIsPerpendicularDirToVecAsymmetric(fm.m_tangent, w, m_tol.equalVector());
-  const bool tanAtMid = askTan && geIsParallelDirToVecAsymmetric(fm.m_tangent, w, m_tol.equalVector());
+  // Touching is judged by the angle too: a pick on or next to the curve
+  // would otherwise see its own neighbourhood as touched.
+  const bool tanAtMid =
+    askTan && geIsParallelDirToVecAsymmetric(fm.m_tangent, w, m_tol.equalVector()) &&
+    geIsParallelDirToDirSymmetric(fm.m_tangent, w.normal(), m_tol.equalVector(), m_tol.equalVector());
   Piece left, right;
   bool result = false;
   if (perpAtMid)
@@ -203,25 +230,20 @@ bool LocalOsnapPointsSegmentSearcher::FindPoints(int depth, const OdGeVector3d& 
     askPerp && (left.perpKind == kSegmentSnapClosest || right.perpKind == kSegmentSnapClosest);
   if (closestHere)
     m_perpClosed = true;
-  bool insertTanAtMid = false, tl = false, tr = false;
-  if (askTan && !m_tanFound)
-  {
-    if (tanAtMid)
-      insertTanAtMid = m_tanFound = true;
-    else
-    {
-      tl = left.tanKind != kSegmentSnapNone;
-      tr = right.tanKind != kSegmentSnapNone;
-    }
-  }
+  // A segment may be touched twice (a pick close to it sees both touching
+  // points within a quarter turn): a touching point found ends only its own
+  // half's search.
+  const bool insertTanAtMid = askTan && tanAtMid;
+  const bool tl = askTan && !tanAtMid && left.tanKind != kSegmentSnapNone;
+  const bool tr = askTan && !tanAtMid && right.tanKind != kSegmentSnapNone;
   const auto descend = [&](const Piece& piece, bool childPerp, bool childTan) {
     if ((childPerp || childTan) && !collapsed &&
         FindPoints(depth + 1, piece.v0, piece.v1, piece.t0, piece.t1, piece.f0, piece.f1, childPerp, childTan))
       result = true;
   };
-  descend(left, l1 && !m_perpClosed, tl && !m_tanFound);
+  descend(left, l1 && !m_perpClosed, tl);
   if (!perpAtMid || right.t0 < right.t1)
-    descend(right, r1 && !m_perpClosed, tr && !m_tanFound);
+    descend(right, r1 && !m_perpClosed, tr);
   if (askPerp && !m_perpClosed && perpAtMid)
     InsertPerp(mid, atMid);
   else if (askPerp && m_perpClosed && closestHere && !InsertPerpOsnapPointAsClosestPoint())
@@ -346,12 +368,11 @@ bool orientFrames(const OdGeTol& tol, SplineFrenetFrame3d& g0, SplineFrenetFrame
   return true;
 }
 
-// The search of a curved segment one or both of whose ends are already
-// perpendicular points, on the rest of it.
-bool searchBetweenPerpendicularEnds(LocalOsnapPointsSegmentSearcher& searcher, SISLCurve* pSegment,
-                                    const OdGePoint3d& pick, double t0, double t1, const SplineFrenetFrame3d& g0,
-                                    const SplineFrenetFrame3d& g1, bool startPerp, bool endPerp, const OdGeTol& tol,
-                                    bool perp, bool tan)
+// A curved segment one or both of whose ends are already perpendicular
+// points is searched without their neighbourhoods: the range and the frames
+// of the rest, whose ends the existence test then sees.
+bool trimPerpendicularEnds(SISLCurve* pSegment, bool startPerp, bool endPerp, const OdGeTol& tol, double& t0,
+                           double& t1, SplineFrenetFrame3d& g0, SplineFrenetFrame3d& g1)
 {
   OdGeDoubleArray params, gaps;
   const std::pair<bool, double> ends[] = {{startPerp, t0}, {endPerp, t1}};
@@ -370,12 +391,11 @@ bool searchBetweenPerpendicularEnds(LocalOsnapPointsSegmentSearcher& searcher, S
   if (ranges.size() != expected || frames.size() != expected)
     return false;
   const unsigned index = startPerp ? 1u : 0u;
-  const SplineParamRange& range = ranges[index];
-  const SplineFramePair3d& pair = frames[index];
-  if (!(range.first < range.second))
-    return false;
-  return searcher.FindPoints(0, pick - pair.first.m_point, pick - pair.second.m_point, range.first, range.second,
-                             pair.first, pair.second, perp, tan);
+  t0 = ranges[index].first;
+  t1 = ranges[index].second;
+  g0 = frames[index].first;
+  g1 = frames[index].second;
+  return t0 < t1 && orientFrames(tol, g0, g1);
 }
 } // namespace
 
@@ -421,10 +441,13 @@ bool CalculateSplineSegmentOsnapPoints(const PickPointSislCurveSegment3dRef& seg
   if (answer != kEndGoOn)
     return answer == kEndDone;
   SplineFrenetFrame3d g0 = frame0, g1 = frame1;
-  if (!linear && !orientFrames(tol, g0, g1))
+  double s0 = t0, s1 = t1;
+  if (!linear && (!orientFrames(tol, g0, g1) ||
+                  ((startPerp || endPerp) && !trimPerpendicularEnds(pSegment, startPerp, endPerp, tol, s0, s1, g0, g1))))
     return false;
+  const OdGeVector3d e0 = pick - g0.m_point, e1 = pick - g1.m_point;
   int perpKind = kSegmentSnapNone, tanKind = kSegmentSnapNone;
-  if (!IsPointHasOsnapPointsToSplineSegment(segment, t0, t1, d0, d1, g0, g1, tol, linear, true,
+  if (!IsPointHasOsnapPointsToSplineSegment(segment, s0, s1, e0, e1, g0, g1, tol, linear, true,
                                             in.IsPerpWanted() ? &perpKind : nullptr,
                                             in.IsTanWanted() ? &tanKind : nullptr) ||
       (perpKind == kSegmentSnapNone && tanKind == kSegmentSnapNone))
@@ -437,10 +460,6 @@ bool CalculateSplineSegmentOsnapPoints(const PickPointSislCurveSegment3dRef& seg
     if (tanKind == kSegmentSnapNone)
       return perpKind != kSegmentSnapNone;
   }
-  const bool perp = perpKind != kSegmentSnapNone, tan = tanKind != kSegmentSnapNone;
-  if (!startPerp && !endPerp)
-    return searcher.FindPoints(0, d0, d1, t0, t1, g0, g1, perp, tan);
-  return searchBetweenPerpendicularEnds(searcher, pSegment, pick, t0, t1, g0, g1, startPerp, endPerp, tol, perp,
-                                        tan);
+  return searcher.FindPoints(0, e0, e1, s0, s1, g0, g1, perpKind != kSegmentSnapNone, tanKind != kSegmentSnapNone);
 }
 } // namespace WyCurvesHelper
