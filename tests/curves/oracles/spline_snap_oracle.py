@@ -46,6 +46,11 @@ def bezier_from_polynomial(coefficients):
 _c = R(2, 5)
 CUSP = bezier_from_polynomial([(-_c ** 3, 3 * _c ** 2, -3 * _c, 1), (_c ** 2 / 2, -_c, R(1, 2), 0), (0, 0, 0, 0)])
 
+# x = 3 t, y = 4 (t - 1/10)^3: an inflection at t = 1/10, inside the first
+# sample interval [0, 1/4].
+_e = R(1, 10)
+EARLY = bezier_from_polynomial([(0, 3, 0, 0), (-4 * _e ** 3, 12 * _e ** 2, -12 * _e, 4), (0, 0, 0, 0)])
+
 CURVES = {
     # The exact circle of radius 5 about the origin: nine rational quadratic
     # vertices, corner weights sqrt(2)/2, closed.
@@ -68,6 +73,7 @@ CURVES = {
     'hook': (4, False, [0, 0, 0, 0, 1, 2, 2, 2, 2],
              [(0, 0, 0), (1, 0, 0), (2, 0, 0), (4, 1, 0), (4, 3, 0)]),
     'cusp': (4, False, [0, 0, 0, 0, 1, 1, 1, 1], CUSP),
+    'early': (4, False, [0, 0, 0, 0, 1, 1, 1, 1], EARLY),
     # A quadratic with an end span that inflects nowhere, rational weights.
     'rational': (3, False, [0, 0, 0, 1, 2, 2, 2],
                  [(0, 0, 0, 1), (2, 3, 0, 2), (4, 0, 0, R(1, 2)), (6, 2, 0, 1)]),
@@ -81,6 +87,7 @@ PICKS = {
     'straight': [(0.1, 2, 0), (1, -1, 1), (2.9, 0.5, 0)],
     'hook': [(1, 2, 0), (3, 1, 0), (5, 2, 0), (2.5, -1, 0)],
     'cusp': [(0.3, 0.3, 0), (-0.2, 0.2, 0), (0.5, -0.1, 0)],
+    'early': [(0.2, 0.5, 0), (0.5, -0.3, 0), (1.0, 0.05, 0), (0.1, -0.2, 0), (0.9, 0.3, 0)],
     'rational': [(3, 3, 0), (2, -1, 0), (5, 3, 0)],
 }
 
