@@ -6,8 +6,9 @@
 // points, and Geom2dLProp_CurAndInf2d for the inflections beside ours,
 // found interval by interval as the snap search finds them. Per kind: the
 // mean and 99th percentile of a call (target: well inside 16 ms), the ratio
-// of our total time over Open CASCADE's (target: at most 1) and the points
-// of either side that the other lacks within 1e-8 (target: 0).
+// of our total time over Open CASCADE's (target: at most 1), the points of
+// either side that the other lacks within 1e-8 (target: 0), the counts of
+// both and the points Open CASCADE found that we lack.
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2dGcc_Lin2d2Tan.hxx>
 #include <Geom2dGcc_QualifiedCurve.hxx>
@@ -162,16 +163,22 @@ void comparePicks(benchmark::State& state, const Fixture& f, int mask, Occt&& oc
   for (auto _ : state)
   {
     Timing ours;
-    double occt = 0.0;
-    int mismatches = 0;
+    double occt = 0.0, mineCount = 0.0, theirCount = 0.0;
+    int mismatches = 0, missedByUs = 0;
     for (const OdGePoint3d& pick : f.picks)
     {
       std::vector<OdGePoint3d> mine, theirs;
       ours.Add([&] { mine = ourPoints(curve.get(), pick, mask); });
       occt += seconds([&] { occtPoints(pick, theirs); });
       mismatches += unmatched(mine, theirs) + unmatched(theirs, mine);
+      mineCount += double(mine.size());
+      theirCount += double(theirs.size());
+      missedByUs += unmatched(theirs, mine);
     }
     report(state, ours, occt, mismatches);
+    state.counters["count"] = mineCount;
+    state.counters["occt_count"] = theirCount;
+    state.counters["occt_not_ours"] = missedByUs;
   }
 }
 
