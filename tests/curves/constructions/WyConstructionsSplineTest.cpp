@@ -1,8 +1,13 @@
 // The spline snap points against exact roots that sympy found for the same
 // curves (data/text/spline_snap_points.txt, written by
-// tests/curves/oracles/spline_snap_oracle.py), the circle's points in closed
-// form, and the stages of the search on segments whose answers follow from
-// their geometry by hand.
+// tests/curves/oracles/spline_snap_oracle.py) and against Open CASCADE's
+// projection on them, the circle's points in closed form, and the stages of
+// the search whose answers follow from their geometry by hand.
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -483,4 +488,73 @@ TEST(WyConstructionsSpline, QuarterTurnHalving)
   CWySislCurveAutoPtr planar(curves.at("sbezier").Make(2));
   LocalCurveSegment3dSplitter refused(planar.get(), &frames, &skipped);
   EXPECT_FALSE(refused.splitCurveSegment(0.0, f0.m_tangent, 1.0, f1.m_tangent, 1e-10));
+}
+
+namespace
+{
+// The oracle curve as Open CASCADE's B-spline: distinct knots with their
+// multiplicities, weights when rational.
+opencascade::handle<Geom_BSplineCurve> occtCurve(const OracleCurve& c)
+{
+  TColgp_Array1OfPnt poles(1, c.count);
+  TColStd_Array1OfReal weights(1, c.count);
+  const int stride = c.rational ? 4 : 3;
+  for (int i = 0; i < c.count; ++i)
+  {
+    const double* v = &c.coefs[std::size_t(i * stride)];
+    poles.SetValue(i + 1, gp_Pnt(v[0], v[1], v[2]));
+    weights.SetValue(i + 1, c.rational ? v[3] : 1.0);
+  }
+  std::vector<double> values;
+  std::vector<int> multiplicities;
+  for (double k : c.knots)
+  {
+    if (!values.empty() && values.back() == k)
+      ++multiplicities.back();
+    else
+    {
+      values.push_back(k);
+      multiplicities.push_back(1);
+    }
+  }
+  TColStd_Array1OfReal knots(1, int(values.size()));
+  TColStd_Array1OfInteger mults(1, int(values.size()));
+  for (std::size_t i = 0; i < values.size(); ++i)
+  {
+    knots.SetValue(int(i) + 1, values[i]);
+    mults.SetValue(int(i) + 1, multiplicities[i]);
+  }
+  return c.rational ? new Geom_BSplineCurve(poles, weights, knots, mults, c.order - 1)
+                    : new Geom_BSplineCurve(poles, knots, mults, c.order - 1);
+}
+} // namespace
+
+// A second evaluator: every extremum of the distance that Open CASCADE's
+// projection finds on the same curve is one of our perpendicular points
+// (the projection itself misses some that the exact roots have), a cusp
+// excepted.
+TEST(WyConstructionsSpline, OpenCascadeExtremaAreFound)
+{
+  const std::map<std::string, OracleCurve> curves = oracleCurves();
+  int checked = 0;
+  for (const Expected& e : oracleAnswers())
+  {
+    if (e.kind != "perp" || isKnownMiss(e))
+      continue;
+    SCOPED_TRACE(e.curve + " pick " + GeExpect::text(e.pick));
+    const OracleCurve& c = curves.at(e.curve);
+    CWySislCurveAutoPtr curve(c.Make());
+    OdGePoint3dArray ours;
+    CalculateSplineOsnapPoints(curve.get(), 0, e.pick, 1, {OutputPtrVariant::kArray, &ours}, false);
+    const opencascade::handle<Geom_BSplineCurve> theirs = occtCurve(c);
+    GeomAPI_ProjectPointOnCurve projector(gp_Pnt(e.pick.x, e.pick.y, e.pick.z), theirs);
+    OdGePoint3dArray extrema;
+    // A cusp, which has no tangent, is no perpendicular point.
+    for (int i = 1; i <= projector.NbPoints(); ++i)
+      if (theirs->DN(projector.Parameter(i), 1).Magnitude() > 1e-6)
+        extrema.append(OdGePoint3d(projector.Point(i).X(), projector.Point(i).Y(), projector.Point(i).Z()));
+    EXPECT_TRUE(isSubset(extrema, std::vector<OdGePoint3d>(ours.begin(), ours.end()), 1e-7));
+    checked += int(extrema.size());
+  }
+  EXPECT_GT(checked, 30);
 }
