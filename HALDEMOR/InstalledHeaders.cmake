@@ -48,6 +48,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/constructions/WyConstructTangent.h
   curves/constructions/WyConstructTwoObjects.h
   curves/constructions/WyConstructions.h
+  curves/constructions/WyConstructionsSpline.h
   curves/closest/WyCurvesClosest.h
   curves/closest/WyCurvesDbClosest.h
   curves/closest/WyCurvesExtend.h
