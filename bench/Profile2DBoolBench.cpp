@@ -4,7 +4,7 @@
 // corner (a circular sector between the two normals, or with straight
 // shells the triangle), 2n shells in all. BM_Union times Profile2DBool's
 // union for 10^3 to 10^5 shells; BM_OcctFuse Open CASCADE's general fuse of
-// the same faces; BM_ClipperUnion Clipper's union of the straight shells
+// the same faces (to 2x10^4 shells); BM_ClipperUnion Clipper's union of the straight shells
 // (coordinates times 1e12); BM_OcctMakeOffset BRepOffsetAPI_MakeOffset of
 // the star itself, the target of the polyline offset. Each reports ms and
 // the area; the areas of the three unions agree within 1e-9 (area_diff is
@@ -199,40 +199,52 @@ std::map<std::string, std::map<int, double>>& timings()
   return s_timings;
 }
 
+// Profile2DBool's union areas by size and kind of shells: the reference of
+// the other tools, which run after it.
+std::map<std::pair<int, bool>, double>& referenceAreas()
+{
+  static std::map<std::pair<int, bool>, double> s_areas;
+  return s_areas;
+}
+
 template <class F>
-void timeTool(benchmark::State& state, const char* tool, bool straight, F areaOfShells)
+void timeTool(benchmark::State& state, const char* tool, bool straight, bool isReference, F areaOfShells)
 {
   const int shells = int(state.range(0));
   const std::vector<Contour2D> input = shellsOf(shells, straight);
-  const double reference = unionArea(input);
   double total = 0.0, area = 0.0;
   for (auto _ : state)
     total += seconds([&] { area = areaOfShells(input); });
   const double ms = 1e3 * total / double(state.iterations());
+  const auto key = std::make_pair(shells, straight);
+  if (isReference)
+    referenceAreas()[key] = area;
+  else if (!referenceAreas().count(key))
+    referenceAreas()[key] = unionArea(input);
   state.counters["ms"] = ms;
   state.counters["area"] = area;
-  state.counters["area_diff"] = std::fabs(area - reference) / reference;
+  state.counters["area_diff"] = std::fabs(area - referenceAreas()[key]) / referenceAreas()[key];
   timings()[tool][shells] = ms;
 }
 
 void BM_Union(benchmark::State& state)
 {
-  timeTool(state, "Profile2DBool", false, unionArea);
+  timeTool(state, "Profile2DBool", false, true, unionArea);
 }
 
 void BM_UnionStraight(benchmark::State& state)
 {
-  timeTool(state, "Profile2DBool straight", true, unionArea);
+  timeTool(state, "Profile2DBool straight", true, true, unionArea);
 }
 
 void BM_OcctFuse(benchmark::State& state)
 {
-  timeTool(state, "BRepAlgoAPI_Fuse", false, occtFuseArea);
+  timeTool(state, "BRepAlgoAPI_Fuse", false, false, occtFuseArea);
 }
 
 void BM_ClipperUnion(benchmark::State& state)
 {
-  timeTool(state, "Clipper straight", true, clipperArea);
+  timeTool(state, "Clipper straight", true, false, clipperArea);
 }
 
 void BM_OcctMakeOffset(benchmark::State& state)
