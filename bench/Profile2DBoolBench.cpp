@@ -9,7 +9,8 @@
 // the star itself, the target of the polyline offset. Each reports ms and
 // the area; the areas of the three unions agree within 1e-9 (area_diff is
 // the relative difference from Profile2DBool's). BM_Growth prints the growth
-// exponent of each and the ratio of the union to MakeOffset at 2x10^4 shells.
+// exponent of each and Profile2DBool's time over the others' at 2x10^4 and
+// 10^5 shells, where both ran.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -276,16 +277,17 @@ void BM_Growth(benchmark::State& state)
                   sizes.size());
   }
   const auto& byTool = timings();
-  const auto ratio = [&](const char* a, const char* b) {
-    const auto ia = byTool.find(a), ib = byTool.find(b);
-    if (ia == byTool.end() || ib == byTool.end() || !ia->second.count(20000) || !ib->second.count(20000))
-      return -1.0;
-    return ia->second.at(20000) / ib->second.at(20000);
-  };
-  std::printf("at 2x10^4 shells: Profile2DBool / BRepAlgoAPI_Fuse %.3f, / BRepOffsetAPI_MakeOffset %.3f; "
-              "straight: Profile2DBool / Clipper %.3f\n",
-              ratio("Profile2DBool", "BRepAlgoAPI_Fuse"), ratio("Profile2DBool", "BRepOffsetAPI_MakeOffset"),
-              ratio("Profile2DBool straight", "Clipper straight"));
+  const std::pair<const char*, const char*> pairs[] = {{"Profile2DBool", "BRepAlgoAPI_Fuse"},
+                                                       {"Profile2DBool", "BRepOffsetAPI_MakeOffset"},
+                                                       {"Profile2DBool straight", "Clipper straight"}};
+  for (const auto& pair : pairs)
+  {
+    const auto a = byTool.find(pair.first), b = byTool.find(pair.second);
+    for (const int shells : {20000, 100000})
+      if (a != byTool.end() && b != byTool.end() && a->second.count(shells) && b->second.count(shells))
+        std::printf("at %d shells: %s / %s = %.3f\n", shells, pair.first, pair.second,
+                    a->second.at(shells) / b->second.at(shells));
+  }
 }
 } // namespace
 
