@@ -14,6 +14,7 @@ PACKAGES=(
   libsisl-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libgeos-dev
+  libcgal-dev libgmp-dev libmpfr-dev libpolyclipping-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev zlib1g-dev openssl
   libboost-context-dev valgrind

@@ -170,6 +170,7 @@ set(SDK_INSTALLED_HEADERS
   fm/FMGeometry.h
   fm/FMIntersection.h
   fm/FMProfile2D.h
+  fm/FMProfile2DBool.h
   fm/FMSegment2D.h
   ge/Ge.h
   ge/GeArcSweep.h

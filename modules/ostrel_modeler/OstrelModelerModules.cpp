@@ -1,8 +1,9 @@
 #include "ostrel_modeler/OstrelModelerModules.h"
 
+#include "ostrel_modeler/OstrelRegionModeler.h"
+
 #include "root/RxDynamicLinker.h"
 #include "services/modules/WyDummyModelerModule.h"
-#include "services/modules/WyOstrelModelerExtension.h"
 #include "services/modules/WySpaModelerModule.h"
 
 namespace
@@ -20,7 +21,7 @@ public:
   CWyOstrelModelerExtension* GetModelerExtension() override { return &m_extension; }
 
 private:
-  CWyOstrelModelerExtension m_extension;
+  CWyOstrelRegionModeler m_extension;
 };
 
 template <class ModuleClass>

@@ -1,8 +1,8 @@
 // The solid-modeler modules "Wy3DSolid" (class CWySpaModelerModule) and
 // "WyDummy3DSolid" (class CWyDummyModelerModule) register themselves with the
 // dynamic linker when the executable that links them starts. Each module
-// object owns one extension. The extension has no operations yet; they come
-// with the solid subsystem.
+// object owns one extension, which offers the region and curve operations
+// (OstrelRegionModeler.h).
 #pragma once
 
 class CWyOstrelModelerExtension;

@@ -6,8 +6,10 @@
 
 #include <typeinfo>
 
+#include <BRepClass_FaceClassifier.hxx>
 #include <Geom_Plane.hxx>
 #include <TopExp.hxx>
+#include <gp_Pln.hxx>
 
 #include "br/BrBodyPrivate.h"
 #include "ge/GeMatrix3d.h"
@@ -60,6 +62,30 @@ bool OdBrBrep::getTransformation(OdGeMatrix3d& xform) const
     return false;
   xform = OdGeMatrix3d::kIdentity;
   return true;
+}
+
+OdBrErrorStatus OdBrBrep::getPointContainment(const OdGePoint3d& point, double tol,
+                                              BrPointContainment& containment) const
+{
+  if (isNull())
+    return odbrUninitialisedObject;
+  containment = kOutside;
+  for (int face = 1; face <= m_pBody->count(TopAbs_FACE); ++face)
+  {
+    const TopoDS_Face& theFace = m_pBody->face(face);
+    const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(theFace));
+    if (plane.IsNull() || plane->Pln().Distance(odBrGpPoint(point)) > tol)
+      continue;
+    const BRepClass_FaceClassifier classifier(theFace, odBrGpPoint(point), tol);
+    if (classifier.State() == TopAbs_IN)
+    {
+      containment = kInside;
+      return odbrOK;
+    }
+    if (classifier.State() == TopAbs_ON)
+      containment = kOnBoundary;
+  }
+  return odbrOK;
 }
 
 OdGeSurface* OdBrFace::getSurface() const

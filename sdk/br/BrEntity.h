@@ -18,6 +18,14 @@ enum OdBrErrorStatus
   odbrUnsuitableTopology = 2
 };
 
+// Where a point lies against a body.
+enum BrPointContainment
+{
+  kInside = 0,
+  kOutside = 1,
+  kOnBoundary = 2
+};
+
 class SDK_EXPORT OdBrEntity
 {
 public:

@@ -6,6 +6,8 @@
 
 #include "SdkExport.h"
 #include "fm/FMGeometry.h"
+#include "ge/GeExtents2d.h"
+#include "ge/GeMatrix2d.h"
 #include "fm/FMIntersection.h"
 #include "fm/FMSegment2D.h"
 #include "ge/GePoint2d.h"
@@ -17,9 +19,20 @@ class SDK_EXPORT Contour2D
 public:
   // No vertices, open.
   void reset();
+  void reserveVertices(OdUInt32 count) { m_vertices.reserve(count); }
   // Appends a vertex; its bulge shapes the piece from it to the next vertex
-  // (the first one when the contour is closed).
+  // (the first one when the contour is closed). erInvalidInput, unchanged,
+  // for a point or bulge that is not finite.
   Result appendVertex(const OdGePoint2d& point, double bulge = 0.0, OdUInt64 metadata = 0, OdUInt32 flags = 0);
+  // Appends the piece with its attributes: erPointNotOnThis, unchanged, when
+  // it does not start at the contour's end within tol.equalPoint(); an empty
+  // contour takes both ends.
+  Result appendSegment(const Segment2D& segment, const OdGeTol& tol = FMGeGbl::gTol);
+  // Appends the other contour's pieces after this one's end. When it starts
+  // elsewhere: with bBridgeGap a straight piece (attributes 0) spans a gap of
+  // up to maxGap, otherwise erPointNotOnThis and nothing changes.
+  Result appendContour(const Contour2D& other, bool bBridgeGap = false, double maxGap = 1e99,
+                       const OdGeTol& tol = FMGeGbl::gTol);
   void setClosed(bool closed = true);
   bool isClosed() const { return m_closed; }
   bool isEmpty() const { return m_vertices.empty(); }
@@ -32,6 +45,25 @@ public:
                      OdUInt32* pFlags = nullptr) const;
   Result getBulgeAt(OdUInt32 index, double& bulge) const;
   Result setBulgeAt(OdUInt32 index, double bulge);
+  // erParamBounds for an empty contour.
+  Result getStartPoint(OdGePoint2d& point) const;
+  // Adds the tight box of the pieces (arcs by their extreme points).
+  void addExtents(OdGeExtents2d& extents) const;
+  void swap(Contour2D& other);
+
+  // The same pieces the other way round, each keeping its attributes; a
+  // closed contour keeps its start point.
+  void reverse();
+  // The area the pieces enclose as a closed contour, positive when they run
+  // counter-clockwise; arcs by their exact segments.
+  double signedArea() const;
+  bool isCCW() const { return signedArea() > 0.0; }
+  // Drops pieces shorter than tol.equalPoint() (and the vertices that start
+  // them); the pieces around keep their attributes.
+  Result deleteCoincident(const OdGeTol& tol = FMGeGbl::gTol);
+  // Moves the vertices. Similarities keep arcs exact (a mirror turns their
+  // bulges); erInvalidInput, unchanged, for other matrices.
+  Result transformBy(const OdGeMatrix2d& matrix, double deviation = FMGeGbl::gDefDev);
 
   // True when two pieces meet anywhere but at the vertex where one follows
   // the other: crossings, touches and overlaps within tol.equalPoint(), and a

@@ -173,7 +173,7 @@ Result Contour2D::getSegmentAt(OdUInt32 index, Segment2D& segment) const
     return erParamBounds;
   const Vertex& from = m_vertices[index];
   const Vertex& to = m_vertices[(index + 1) % m_vertices.size()];
-  segment = Segment2D(from.point, to.point, from.bulge);
+  segment = Segment2D(from.point, to.point, from.bulge, {from.metadata, from.flags});
   return erOk;
 }
 

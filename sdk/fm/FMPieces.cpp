@@ -46,18 +46,6 @@ bool withinPiece(const Piece& piece, const OdGePoint2d& p, double tol)
   return piece.isArc ? withinSweep(piece, p, tol) : withinSegment(piece, p, tol);
 }
 
-double distanceTo(const Piece& piece, const OdGePoint2d& p)
-{
-  if (piece.isArc)
-  {
-    if (withinSweep(piece, p, 0.0))
-      return std::fabs((p - piece.center).length() - piece.radius);
-    return std::min(p.distanceTo(piece.start), p.distanceTo(piece.end));
-  }
-  const OdGeVector2d d = piece.end - piece.start;
-  const double t = std::clamp((p - piece.start).dotProduct(d) / d.lengthSqrd(), 0.0, 1.0);
-  return p.distanceTo(piece.start + d * t);
-}
 
 // Keeps the candidate points that lie on both pieces.
 void addCommon(const Piece& a, const Piece& b, const OdGePoint2d* points, int count, double tol, Contact& contact)
@@ -182,6 +170,53 @@ std::vector<OdGePoint2d> allowedPoints(const std::vector<Piece>& pieces, size_t 
   return allowed;
 }
 } // namespace
+
+double distanceTo(const Piece& piece, const OdGePoint2d& p)
+{
+  if (piece.isArc)
+  {
+    if (withinSweep(piece, p, 0.0))
+      return std::fabs((p - piece.center).length() - piece.radius);
+    return std::min(p.distanceTo(piece.start), p.distanceTo(piece.end));
+  }
+  const OdGeVector2d d = piece.end - piece.start;
+  const double t = std::clamp((p - piece.start).dotProduct(d) / d.lengthSqrd(), 0.0, 1.0);
+  return p.distanceTo(piece.start + d * t);
+}
+
+void addPieceExtents(const Piece& piece, OdGeExtents2d& extents)
+{
+  extents.addPoint(piece.start);
+  extents.addPoint(piece.end);
+  if (!piece.isArc)
+    return;
+  for (const OdGeVector2d& axis : {OdGeVector2d(1, 0), OdGeVector2d(0, 1), OdGeVector2d(-1, 0), OdGeVector2d(0, -1)})
+  {
+    const OdGePoint2d extreme = piece.center + axis * piece.radius;
+    if (withinSweep(piece, extreme, 0.0))
+      extents.addPoint(extreme);
+  }
+}
+
+double bulgeSegmentArea(const OdGePoint2d& start, const OdGePoint2d& end, double bulge)
+{
+  // With sweep 4 atan b and chord c: r = c (1 + b^2) / (4 b), the segment
+  // r^2 (sweep - sin sweep) / 2.
+  const double chord = start.distanceTo(end);
+  if (bulge == 0.0 || chord == 0.0)
+    return 0.0;
+  const double sweep = 4.0 * std::atan(bulge);
+  const double radius = chord * (1.0 + bulge * bulge) / (4.0 * bulge);
+  return 0.5 * radius * radius * (sweep - std::sin(sweep));
+}
+
+OdGePoint2d midPoint(const Piece& piece)
+{
+  if (!piece.isArc)
+    return piece.start + (piece.end - piece.start) * 0.5;
+  const double a = piece.startAngle + 0.5 * piece.sweep;
+  return piece.center + OdGeVector2d(std::cos(a), std::sin(a)) * piece.radius;
+}
 
 bool makePiece(const OdGePoint2d& start, const OdGePoint2d& end, double bulge, double tol, Piece& piece)
 {

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "ge/GeExtents2d.h"
 #include "ge/GePoint2d.h"
 #include "ge/GeVector2d.h"
 
@@ -29,6 +30,20 @@ struct Piece
 // The piece from start to end of that bulge; a bulge whose sagitta is within
 // tol is a line. False for a piece of zero length.
 bool makePiece(const OdGePoint2d& start, const OdGePoint2d& end, double bulge, double tol, Piece& piece);
+
+// Adds the tight box of the piece: its ends and the extreme points of the
+// circle that an arc passes.
+void addPieceExtents(const Piece& piece, OdGeExtents2d& extents);
+
+// The signed area between the arc and its chord (positive for a
+// counter-clockwise arc), exact for the bulge.
+double bulgeSegmentArea(const OdGePoint2d& start, const OdGePoint2d& end, double bulge);
+
+// The distance from the point to the piece.
+double distanceTo(const Piece& piece, const OdGePoint2d& p);
+
+// The point halfway along the piece.
+OdGePoint2d midPoint(const Piece& piece);
 
 // Where two pieces meet: single points, and whether they overlap along a
 // stretch longer than tol.

@@ -27,6 +27,21 @@ public:
   Contour2D& back() { return m_contours.back(); }
   std::vector<Contour2D>::const_iterator begin() const { return m_contours.begin(); }
   std::vector<Contour2D>::const_iterator end() const { return m_contours.end(); }
+  // Drops each contour's pieces shorter than tol.equalPoint().
+  Result deleteCoincident(const OdGeTol& tol = FMGeGbl::gTol)
+  {
+    for (Contour2D& contour : m_contours)
+      contour.deleteCoincident(tol);
+    return erOk;
+  }
+  // Every contour, or none where the matrix is refused.
+  Result transformBy(const OdGeMatrix2d& matrix, double deviation = FMGeGbl::gDefDev)
+  {
+    for (Contour2D& contour : m_contours)
+      if (contour.transformBy(matrix, deviation) != erOk)
+        return erInvalidInput;
+    return erOk;
+  }
   bool hasNonEmptyContours() const
   {
     for (const Contour2D& contour : m_contours)

@@ -14,14 +14,16 @@ class SDK_EXPORT Segment2D
 public:
   // A line from the origin to the origin.
   Segment2D() = default;
-  Segment2D(const OdGePoint2d& startPt, const OdGePoint2d& endPt, double bulge = 0.0)
-      : m_startPt(startPt), m_endPt(endPt), m_bulge(bulge)
+  Segment2D(const OdGePoint2d& startPt, const OdGePoint2d& endPt, double bulge = 0.0,
+            const Attributes2D& attributes = Attributes2D())
+      : m_startPt(startPt), m_endPt(endPt), m_bulge(bulge), m_attributes(attributes)
   {
   }
 
   const OdGePoint2d& startPt() const { return m_startPt; }
   const OdGePoint2d& endPt() const { return m_endPt; }
   double bulge() const { return m_bulge; }
+  const Attributes2D& attributes() const { return m_attributes; }
 
   // Where the pieces meet, exactly on lines and arcs (D-480): the number of
   // records filled, in order along this piece; the others are eiNone. An
@@ -33,5 +35,6 @@ private:
   OdGePoint2d m_startPt;
   OdGePoint2d m_endPt;
   double m_bulge = 0.0;
+  Attributes2D m_attributes;
 };
 } // namespace FacetModeler

@@ -1,15 +1,61 @@
 // CWyOstrelModelerExtension: the solid modeler's services, installed from the
 // solid-modeler module that CWyUtils::LoadModeler loads ("Wy3DSolid" or
 // "WyDummy3DSolid"). The module owns the object; it stays valid while the
-// module is loaded. Its operations join with the solid subsystem.
+// module is loaded. The operations are declared in the modeler's interface
+// order; the region and curve ones are here, the solid ones join with the
+// solid subsystem.
 #pragma once
+#include <vector>
+
 #include "HaldemorExport.h"
+#include "db/entities/DbCurve.h"
+#include "db/entities/DbRegion.h"
+#include "ge/GeExtents3d.h"
 #include "services/accessors/WyAccessor.h"
+
+// What PointInRegion fills: the first byte is non-zero when the point lies
+// inside; the rest is the modeler's own.
+struct CONTAINMENTDATA
+{
+  OdUInt8 inside = 0;
+  OdUInt8 boundary = 0;
+  OdUInt8 reserved[14] = {};
+};
+
+// One record of CurveIntersections, 48 bytes: the parameter of the point on
+// each curve, and a code for each curve: 0 inside it, 1 at its start, 2 at
+// its end. The other bytes are the modeler's own.
+struct CWyCurveIntersection
+{
+  OdUInt64 reserved0 = 0;
+  double param1 = 0.0;
+  double param2 = 0.0;
+  OdInt32 code1 = 0;
+  OdInt32 code2 = 0;
+  OdUInt8 reserved32[16] = {};
+};
+static_assert(sizeof(CWyCurveIntersection) == 48, "the record of 48 bytes the callers read by offset");
 
 class HALDEMOR_EXPORT CWyOstrelModelerExtension
 {
 public:
   virtual ~CWyOstrelModelerExtension();
+
+  // 1: one region of the curves' loops; false when none closes.
+  virtual bool RegionFromCurves(const OdRxObjectPtrArray& curves, OdSmartPtr<OdDbRegion>& region) = 0;
+  // 2: the box of a region or a curve, added to extents.
+  virtual bool GetEntityExtents(OdSmartPtr<OdDbEntity> entity, OdGeExtents3d& extents) = 0;
+  // 5: the box of a curve, added to extents.
+  virtual bool GetCurveExtents(OdSmartPtr<OdDbCurve> curve, OdGeExtents3d& extents) = 0;
+  // 7: where the curves meet, one record a point.
+  virtual bool CurveIntersections(OdSmartPtr<OdDbCurve> curve1, OdSmartPtr<OdDbCurve> curve2,
+                                  std::vector<OdGePoint3d>& points, std::vector<CWyCurveIntersection>& records) = 0;
+  // 9: the curves at the distance (the side code is passed through).
+  virtual bool MakeOffsetCurves(OdSmartPtr<OdDbCurve> curve, double distance, int side,
+                                std::vector<OdSmartPtr<OdDbCurve>>& curves) = 0;
+  // 15: 1 when the point lies inside the region, else 0; the record alike.
+  virtual int PointInRegion(OdSmartPtr<OdDbRegion> region, const OdGePoint3d& point, CONTAINMENTDATA& data,
+                            double tol) = 0;
 };
 
 // The getter loads the modeler (CWyUtils::LoadModeler) on every call made

@@ -229,6 +229,14 @@ enum Planarity
   kPlanar = 1,
   kLinear = 2
 };
+
+// The region and solid Booleans.
+enum BoolOperType
+{
+  kBoolUnite = 0,
+  kBoolIntersect = 1,
+  kBoolSubtract = 2
+};
 } // namespace OdDb
 
 namespace OdDb

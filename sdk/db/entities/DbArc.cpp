@@ -181,3 +181,8 @@ OdResult OdDbArc::reverseCurve()
   setEndAngle(frame.angleOf(start));
   return eOk;
 }
+
+OdResult OdDbArc::getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const
+{
+  return circularOffset(*this, offsetDist, offsetCurves);
+}

@@ -36,6 +36,7 @@ public:
   OdResult extend(bool extendStart, const OdGePoint3d& toPoint) override;
   // Flips the normal, so the arc still runs counter-clockwise about it.
   OdResult reverseCurve() override;
+  OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;
   // An OdDbEllipse arc when the matrix does not keep the arc circular.
   OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const override;
 

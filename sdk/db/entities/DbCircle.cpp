@@ -128,3 +128,8 @@ OdResult OdDbCircle::reverseCurve()
   m_geometry.setNormal(-normal());
   return eOk;
 }
+
+OdResult OdDbCircle::getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const
+{
+  return circularOffset(*this, offsetDist, offsetCurves);
+}

@@ -27,6 +27,7 @@ public:
   OdResult getArea(double& area) const override;
   // Flips the normal.
   OdResult reverseCurve() override;
+  OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;
   // An OdDbEllipse when the matrix does not keep the circle round.
   OdResult getTransformedCopy(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const override;
 

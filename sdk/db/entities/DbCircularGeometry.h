@@ -5,6 +5,10 @@
 #include "db/entities/DbConicFrame.h"
 #include "db/entities/DbEntity.h"
 
+#include <cmath>
+
+#include "root/OdArray.h"
+
 class OdDbEllipse;
 
 class SDK_EXPORT OdDbCircularGeometry
@@ -36,3 +40,17 @@ private:
   double m_radius = 0.0;
   OdGeVector3d m_normal = OdGeVector3d::kZAxis;
 };
+
+// A copy of the circle or arc whose radius the distance grows (D-607);
+// eInvalidInput for a distance that is not finite or leaves no radius.
+template <class Entity>
+OdResult circularOffset(const Entity& entity, double distance, OdRxObjectPtrArray& curves)
+{
+  const double radius = entity.radius() + distance;
+  if (!std::isfinite(distance) || !(radius > 0.0))
+    return eInvalidInput;
+  const OdSmartPtr<Entity> pCopy = Entity::cast(entity.clone().get());
+  pCopy->setRadius(radius);
+  curves.append(OdRxObjectPtr(pCopy));
+  return eOk;
+}

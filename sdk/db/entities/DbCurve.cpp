@@ -256,6 +256,11 @@ OdResult OdDbCurve::reverseCurve()
   return eNotApplicable;
 }
 
+OdResult OdDbCurve::getOffsetCurves(double, OdRxObjectPtrArray&) const
+{
+  return eNotApplicable;
+}
+
 double OdDbCurve::nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool) const
 {
   double start = 0.0, end = 0.0;

@@ -63,6 +63,12 @@ public:
   virtual OdResult extend(bool extendStart, const OdGePoint3d& toPoint);
   // Runs the other way; the same points.
   virtual OdResult reverseCurve();
+  // The curves at the distance in the curve's plane (D-607): to the right
+  // of the direction about the normal for a positive distance, so circles
+  // and arcs grow. New curves with the entity's properties, appended;
+  // eInvalidInput for a distance that is not finite or leaves nothing;
+  // eNotApplicable for the kinds without an offset here.
+  virtual OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const;
 
   // The pieces between the parameters, in order along the curve (D-170).
   // Parameters outside the range, at its ends or repeated are passed over; a

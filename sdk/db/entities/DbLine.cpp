@@ -1,5 +1,6 @@
 #include "db/entities/DbLine.h"
 
+#include <cmath>
 #include <limits>
 
 #include "db/core/DbFinitePrivate.h"
@@ -142,5 +143,20 @@ OdResult OdDbLine::extend(bool extendStart, const OdGePoint3d& toPoint)
 OdResult OdDbLine::reverseCurve()
 {
   std::swap(m_start, m_end);
+  return eOk;
+}
+
+OdResult OdDbLine::getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const
+{
+  // The right of the direction about the normal; a line along its normal
+  // has no such side.
+  const OdGeVector3d side = (m_end - m_start).crossProduct(m_normal);
+  if (!std::isfinite(offsetDist) || side.isZeroLength())
+    return eInvalidInput;
+  const OdGeVector3d shift = side.normal() * offsetDist;
+  const OdDbLinePtr pLine = OdDbLine::cast(clone().get());
+  pLine->setStartPoint(m_start + shift);
+  pLine->setEndPoint(m_end + shift);
+  offsetCurves.append(OdRxObjectPtr(pLine));
   return eOk;
 }

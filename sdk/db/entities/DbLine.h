@@ -32,6 +32,7 @@ public:
   // The point must be on the line through the ends.
   OdResult extend(bool extendStart, const OdGePoint3d& toPoint) override;
   OdResult reverseCurve() override;
+  OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;
 
 protected:
   OdGePoint3d evalPoint(double param) const override;

@@ -5,13 +5,18 @@
 #include <cmath>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom_Plane.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <gp_Trsf.hxx>
@@ -50,7 +55,73 @@ bool similarityOf(const OdGeMatrix3d& m, gp_Trsf& trsf)
   }
   return true;
 }
+// Both regions lie in one plane: the other's normal is parallel and its
+// first vertex on this plane.
+bool coplanar(const OdDbRegion& a, const OdDbRegion& b)
+{
+  OdGePlane plane;
+  OdDb::Planarity planarity;
+  OdGeVector3d normal;
+  OdGeExtents3d box;
+  if (a.getPlane(plane, planarity) != eOk || b.getNormal(normal) != eOk || b.getGeomExtents(box) != eOk)
+    return false;
+  const double tol = 1e-9 * std::max(1.0, (box.maxPoint() - box.minPoint()).length());
+  OdBrBrep brep;
+  b.brep(brep);
+  const gp_Pnt p = BRep_Tool::Pnt(OdBrAccess::body(brep)->vertex(1));
+  return normal.isParallelTo(plane.normal()) && std::fabs(plane.signedDistanceTo(odBrPointOf(p))) <= tol;
+}
+
+// The faces of the shape, their coplanar pieces merged and the edges that
+// continue one another joined, as one compound.
+TopoDS_Shape mergedFaces(const TopoDS_Shape& shape)
+{
+  ShapeUpgrade_UnifySameDomain unify(shape, true, true, false);
+  unify.Build();
+  BRep_Builder builder;
+  TopoDS_Compound faces;
+  builder.MakeCompound(faces);
+  for (TopExp_Explorer it(unify.Shape(), TopAbs_FACE); it.More(); it.Next())
+    builder.Add(faces, it.Current());
+  return faces;
+}
+
+// The Boolean of the shapes; a null shape when it fails.
+TopoDS_Shape booleanOf(OdDb::BoolOperType operation, const TopoDS_Shape& a, const TopoDS_Shape& b)
+{
+  try
+  {
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> pOperation;
+    if (operation == OdDb::kBoolUnite)
+      pOperation.reset(new BRepAlgoAPI_Fuse(a, b));
+    else if (operation == OdDb::kBoolIntersect)
+      pOperation.reset(new BRepAlgoAPI_Common(a, b));
+    else if (operation == OdDb::kBoolSubtract)
+      pOperation.reset(new BRepAlgoAPI_Cut(a, b));
+    if (!pOperation || !pOperation->IsDone() || pOperation->HasErrors())
+      return TopoDS_Shape();
+    return mergedFaces(pOperation->Shape());
+  }
+  catch (const Standard_Failure&)
+  {
+    return TopoDS_Shape();
+  }
+}
 } // namespace
+
+OdResult OdDbRegion::booleanOper(OdDb::BoolOperType operation, OdDbRegion* pOther)
+{
+  if (!pOther)
+    return eNullObjectPointer;
+  if (!m_pBody || !pOther->m_pBody || !coplanar(*this, *pOther))
+    return eNotApplicable;
+  const TopoDS_Shape result = booleanOf(operation, m_pBody->shape(), pOther->m_pBody->shape());
+  if (result.IsNull())
+    return eNotApplicable;
+  m_pBody = std::make_shared<const OdBrBody>(result);
+  pOther->m_pBody.reset();
+  return eOk;
+}
 
 OdResult OdDbRegion::createFromCurves(const OdRxObjectPtrArray& curveSegments, OdRxObjectPtrArray& regions)
 {

@@ -28,6 +28,14 @@ public:
   // these; eOk, also when no loop closes. The curves stay as they are.
   static OdResult createFromCurves(const OdRxObjectPtrArray& curveSegments, OdRxObjectPtrArray& regions);
 
+  // Unites, intersects or subtracts the other region, coplanar with this
+  // one (D-606): this region takes the result, exact for every kind of
+  // border curve (no faces when nothing is left), and the other one is
+  // emptied. eNullObjectPointer for no other region; eNotApplicable,
+  // nothing changed, for a region without a body, one in another plane, an
+  // unknown operation or a Boolean that fails.
+  OdResult booleanOper(OdDb::BoolOperType operation, OdDbRegion* pOther);
+
   // Without a body: new, or of another modeler.
   bool isNull() const;
   // The data of another modeler, kept as read.

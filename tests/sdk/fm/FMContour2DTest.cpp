@@ -178,3 +178,185 @@ TEST(FMContour2D, D173_RandomContoursAgreeWithTheirSampledPolygons)
   EXPECT_GT(crossing, 50);
   EXPECT_LT(crossing, 250);
 }
+
+namespace
+{
+// Areas by closed forms: a square, a disc as two half circles (pi r^2), a
+// stadium (a 4x2 rectangle with half discs on its short sides: 8 + pi), a
+// square with a half disc bitten out of one side (16 - pi/2), the same run
+// clockwise (negative); an open contour closes over its ends.
+TEST(FMContour2D, D605_SignedAreaAndSense)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<Vertex> vertices;
+    bool closed;
+    double area;
+  };
+  const double pi = std::acos(-1.0);
+  const std::vector<Case> cases = {
+    {"square", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, true, 4.0},
+    {"disc of radius 3", {{3, 0, 1}, {-3, 0, 1}}, true, 9 * pi},
+    {"stadium", {{0, 0, 0}, {4, 0, 1}, {4, 2, 0}, {0, 2, 1}}, true, 8 + pi},
+    {"bitten square", {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, -1}, {1, 4, 0}, {0, 4, 0}}, true, 16 - pi / 2},
+    {"clockwise stadium", {{0, 0, -1}, {0, 2, 0}, {4, 2, -1}, {4, 0, 0}}, true, -(8 + pi)},
+    {"open triangle", {{0, 0, 0}, {3, 0, 0}, {0, 3, 0}}, false, 4.5},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const Contour2D contour = contourOf(c.vertices, c.closed);
+    EXPECT_NEAR(contour.signedArea(), c.area, 1e-12);
+    EXPECT_EQ(contour.isCCW(), c.area > 0);
+  }
+}
+
+// Reversed, every piece keeps its attributes and runs back along itself:
+// the area turns its sign, a closed contour keeps its start.
+TEST(FMContour2D, D605_ReverseKeepsAttributes)
+{
+  for (const bool closed : {true, false})
+  {
+    SCOPED_TRACE(closed ? "closed" : "open");
+    Contour2D contour;
+    contour.appendVertex({0, 0}, 0.0, 10, 1);
+    contour.appendVertex({4, 0}, 0.5, 11, 2);
+    contour.appendVertex({4, 3}, -0.25, 12, 3);
+    contour.appendVertex({0, 3}, 0.0, 13, 4);
+    contour.setClosed(closed);
+    Contour2D reversed = contour;
+    reversed.reverse();
+    ASSERT_EQ(reversed.numSegments(), contour.numSegments());
+    EXPECT_NEAR(reversed.signedArea(), -contour.signedArea(), 1e-12);
+    const OdUInt32 n = contour.numSegments();
+    for (OdUInt32 i = 0; i < n; ++i)
+    {
+      FacetModeler::Segment2D forward, backward;
+      contour.getSegmentAt(i, forward);
+      reversed.getSegmentAt(n - 1 - i, backward);
+      EXPECT_EQ(backward.startPt(), forward.endPt());
+      EXPECT_EQ(backward.endPt(), forward.startPt());
+      EXPECT_EQ(backward.bulge(), -forward.bulge());
+      EXPECT_EQ(backward.attributes().metadata, forward.attributes().metadata);
+      EXPECT_EQ(backward.attributes().flags, forward.attributes().flags);
+    }
+    reversed.reverse();
+    for (OdUInt32 i = 0; i < contour.numVerts(); ++i)
+    {
+      OdGePoint2d a, b;
+      double ba = 0, bb = 0;
+      OdUInt64 ma = 0, mb = 0;
+      contour.getVertexAt(i, &a, &ba, &ma);
+      reversed.getVertexAt(i, &b, &bb, &mb);
+      EXPECT_EQ(a, b);
+      EXPECT_EQ(ba, bb);
+      if (closed || i + 1 < contour.numVerts())
+      {
+        EXPECT_EQ(ma, mb);
+      }
+    }
+  }
+}
+
+// Zero-length pieces and repeated points drop out; the pieces around keep
+// their bulges and metadata, and a closing vertex on the start goes.
+TEST(FMContour2D, D605_DeleteCoincident)
+{
+  Contour2D contour;
+  contour.appendVertex({0, 0}, 0.0, 1);
+  contour.appendVertex({0, 0}, 0.0, 2);
+  contour.appendVertex({4, 0}, 1.0, 3);
+  contour.appendVertex({4, 4}, 0.0, 4);
+  contour.appendVertex({4, 4 + 1e-12}, 0.0, 5);
+  contour.appendVertex({0, 4}, 0.0, 6);
+  contour.appendVertex({0, 0}, 0.0, 7);
+  contour.setClosed();
+  const double area = contour.signedArea();
+  ASSERT_EQ(contour.deleteCoincident(), FacetModeler::erOk);
+  ASSERT_EQ(contour.numVerts(), 4u);
+  const OdUInt64 metadata[] = {2, 3, 5, 6};
+  const double bulges[] = {0.0, 1.0, 0.0, 0.0};
+  for (OdUInt32 i = 0; i < 4; ++i)
+  {
+    double bulge = 0;
+    OdUInt64 m = 0;
+    contour.getVertexAt(i, nullptr, &bulge, &m);
+    EXPECT_EQ(m, metadata[i]) << i;
+    EXPECT_EQ(bulge, bulges[i]) << i;
+  }
+  EXPECT_NEAR(contour.signedArea(), area, 1e-10);
+}
+
+// Appending checks where the piece starts; a contour bridges a gap only
+// when told to, and then with a straight piece of no attributes.
+TEST(FMContour2D, D605_AppendSegmentsAndContours)
+{
+  Contour2D contour;
+  ASSERT_EQ(contour.appendSegment(FacetModeler::Segment2D({0, 0}, {2, 0}, 0.5, {7, 1})), FacetModeler::erOk);
+  EXPECT_EQ(contour.appendSegment(FacetModeler::Segment2D({3, 0}, {4, 0})), FacetModeler::erPointNotOnThis);
+  ASSERT_EQ(contour.appendSegment(FacetModeler::Segment2D({2, 0}, {2, 2}, 0.0, {8, 2})), FacetModeler::erOk);
+  ASSERT_EQ(contour.numSegments(), 2u);
+  FacetModeler::Segment2D s;
+  contour.getSegmentAt(0, s);
+  EXPECT_EQ(s.bulge(), 0.5);
+  EXPECT_EQ(s.attributes().metadata, 7u);
+
+  Contour2D other;
+  other.appendVertex({5, 5}, 0.0, 9);
+  other.appendVertex({6, 5});
+  Contour2D copy = contour;
+  EXPECT_EQ(copy.appendContour(other), FacetModeler::erPointNotOnThis);
+  EXPECT_EQ(copy.numVerts(), contour.numVerts());
+  EXPECT_EQ(copy.appendContour(other, true, 1.0), FacetModeler::erPointNotOnThis) << "gap beyond maxGap";
+  ASSERT_EQ(copy.appendContour(other, true, 1e99), FacetModeler::erOk);
+  ASSERT_EQ(copy.numSegments(), 4u);
+  copy.getSegmentAt(2, s);
+  EXPECT_EQ(s.startPt(), OdGePoint2d(2, 2));
+  EXPECT_EQ(s.endPt(), OdGePoint2d(5, 5));
+  EXPECT_EQ(s.attributes().metadata, 0u);
+  copy.getSegmentAt(3, s);
+  EXPECT_EQ(s.attributes().metadata, 9u);
+
+  Contour2D joined = contour;
+  Contour2D onEnd;
+  onEnd.appendVertex({2, 2}, 0.0, 10);
+  onEnd.appendVertex({0, 2});
+  ASSERT_EQ(joined.appendContour(onEnd), FacetModeler::erOk);
+  EXPECT_EQ(joined.numVerts(), 4u);
+}
+
+// Bad input changes nothing; the box of an arc reaches its extreme points
+// only where the arc passes them; a mirror turns the bulges.
+TEST(FMContour2D, D605_InputBoxAndTransform)
+{
+  Contour2D contour;
+  contour.appendVertex({1, 0}, 1.0);
+  EXPECT_EQ(contour.appendVertex({std::nan(""), 0}), FacetModeler::erInvalidInput);
+  EXPECT_EQ(contour.appendVertex({0, 0}, HUGE_VAL), FacetModeler::erInvalidInput);
+  EXPECT_EQ(contour.appendSegment(FacetModeler::Segment2D({1, 0}, {HUGE_VAL, 0})), FacetModeler::erInvalidInput);
+  EXPECT_EQ(contour.numVerts(), 1u);
+  contour.appendVertex({-1, 0});
+  OdGeExtents2d box;
+  contour.addExtents(box);
+  EXPECT_EQ(box.minPoint(), OdGePoint2d(-1, 0));
+  EXPECT_NEAR(box.maxPoint().x, 1.0, 1e-15);
+  EXPECT_NEAR(box.maxPoint().y, 1.0, 1e-15) << "the upper half circle reaches y = 1";
+  OdGePoint2d start;
+  EXPECT_EQ(contour.getStartPoint(start), FacetModeler::erOk);
+  EXPECT_EQ(start, OdGePoint2d(1, 0));
+  EXPECT_EQ(Contour2D().getStartPoint(start), FacetModeler::erParamBounds);
+
+  OdGeMatrix2d mirror;
+  mirror(1, 1) = -1.0;
+  ASSERT_EQ(contour.transformBy(mirror), FacetModeler::erOk);
+  double bulge = 0;
+  contour.getBulgeAt(0, bulge);
+  EXPECT_EQ(bulge, -1.0);
+  OdGeMatrix2d stretch;
+  stretch(0, 0) = 2.0;
+  EXPECT_EQ(contour.transformBy(stretch), FacetModeler::erInvalidInput);
+  contour.getBulgeAt(0, bulge);
+  EXPECT_EQ(bulge, -1.0);
+}
+} // namespace

@@ -1,0 +1,235 @@
+// The exact areas of FacetModeler's Booleans: loops become general polygons
+// of line segments and circular arcs with rational end points (an arc is
+// the circle through its ends and its middle point), and CGAL's general
+// polygon sets join them.
+#include "fm/FMExactRegionPrivate.h"
+
+#include <cmath>
+#include <iterator>
+
+#include <CGAL/Arr_trapezoid_ric_point_location.h>
+#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
+#include <CGAL/General_polygon_set_2.h>
+#include <CGAL/Gps_circle_segment_traits_2.h>
+
+#include "ext/GeExtPrivate.h"
+#include "fm/FMPiecesPrivate.h"
+
+namespace FacetModeler
+{
+namespace FMExact
+{
+namespace
+{
+typedef CGAL::Exact_predicates_exact_constructions_kernel Kernel;
+typedef CGAL::Gps_circle_segment_traits_2<Kernel> Traits;
+typedef CGAL::General_polygon_set_2<Traits> PolygonSet;
+typedef Traits::Polygon_2 Polygon;
+typedef Traits::Polygon_with_holes_2 PolygonWithHoles;
+typedef Traits::Curve_2 Curve;
+typedef Traits::X_monotone_curve_2 XCurve;
+typedef Traits::Point_2 Point;
+typedef PolygonSet::Arrangement_2 Arrangement;
+typedef CGAL::Arr_trapezoid_ric_point_location<Arrangement> PointLocation;
+
+// Loops joined in one sweep; the sets are then merged pairwise, the poll
+// asked between steps.
+constexpr std::size_t kBatch = 512;
+
+Kernel::Point_2 kernelPoint(const OdGePoint2d& p)
+{
+  return Kernel::Point_2(p.x, p.y);
+}
+
+double signedArea(const Loop& loop)
+{
+  double area = 0.0;
+  for (std::size_t i = 0; i < loop.size(); ++i)
+  {
+    const OdGePoint2d& a = loop[i].start;
+    const OdGePoint2d& b = loop[(i + 1) % loop.size()].start;
+    area += 0.5 * (a.x * b.y - b.x * a.y) + FMPieces::bulgeSegmentArea(a, b, loop[i].bulge);
+  }
+  return area;
+}
+
+// The point halfway along the arc of that bulge from a to b.
+OdGePoint2d arcMiddle(const OdGePoint2d& a, const OdGePoint2d& b, double bulge)
+{
+  // The sagitta is b/2 chords to the right of the chord's direction.
+  const OdGeVector2d chord = b - a;
+  return a + chord * 0.5 + OdGeVector2d(chord.y, -chord.x) * (0.5 * bulge);
+}
+
+void appendPiece(const OdGePoint2d& a, const OdGePoint2d& b, double bulge, Polygon& polygon)
+{
+  if (bulge == 0.0)
+  {
+    polygon.push_back(XCurve(kernelPoint(a), kernelPoint(b)));
+    return;
+  }
+  const Curve arc(kernelPoint(a), kernelPoint(arcMiddle(a, b, bulge)), kernelPoint(b));
+  std::vector<CGAL::Object> parts;
+  Traits().make_x_monotone_2_object()(arc, std::back_inserter(parts));
+  for (const CGAL::Object& part : parts)
+    if (const XCurve* pCurve = CGAL::object_cast<XCurve>(&part))
+      polygon.push_back(*pCurve);
+}
+
+// The loop's polygon, run counter-clockwise.
+Polygon polygonOf(const Loop& loop)
+{
+  const bool ccw = signedArea(loop) > 0.0;
+  const std::size_t n = loop.size();
+  Polygon polygon;
+  for (std::size_t k = 0; k < n; ++k)
+  {
+    if (ccw)
+      appendPiece(loop[k].start, loop[(k + 1) % n].start, loop[k].bulge, polygon);
+    else
+    {
+      const std::size_t i = n - 1 - k;
+      appendPiece(loop[(i + 1) % n].start, loop[i].start, -loop[i].bulge, polygon);
+    }
+  }
+  return polygon;
+}
+
+OdGePoint2d pointOf(const Point& p)
+{
+  return OdGePoint2d(CGAL::to_double(p.x()), CGAL::to_double(p.y()));
+}
+
+BoundaryPiece pieceOf(const XCurve& curve, const XCurve* pBefore)
+{
+  BoundaryPiece piece{pointOf(curve.source()), pointOf(curve.target()), 0.0, false};
+  if (curve.is_linear())
+    return piece;
+  const Kernel::Circle_2 circle = curve.supporting_circle();
+  const OdGePoint2d center(CGAL::to_double(circle.center().x()), CGAL::to_double(circle.center().y()));
+  const double a0 = std::atan2(piece.start.y - center.y, piece.start.x - center.x);
+  const double a1 = std::atan2(piece.end.y - center.y, piece.end.x - center.x);
+  const double sweep = curve.orientation() == CGAL::COUNTERCLOCKWISE ? OdGeExt::intoTurn(a1 - a0)
+                                                                    : -OdGeExt::intoTurn(a0 - a1);
+  piece.bulge = std::tan(0.25 * sweep);
+  piece.sameCircle = pBefore && pBefore->is_circular() && pBefore->supporting_circle() == circle;
+  return piece;
+}
+
+template <class CurveIterator>
+BoundaryLoop loopOf(CurveIterator begin, CurveIterator end)
+{
+  BoundaryLoop loop;
+  if (begin == end)
+    return loop;
+  const XCurve* pBefore = &*std::prev(end);
+  for (CurveIterator it = begin; it != end; pBefore = &*it, ++it)
+    loop.push_back(pieceOf(*it, pBefore));
+  return loop;
+}
+
+// Sets are kept by pointer: the arrangement of a set refers to the set's
+// traits, which a move of the set leaves behind.
+typedef std::unique_ptr<PolygonSet> SetPtr;
+
+template <class Combine>
+bool combine(const std::vector<Loop>& loops, const AbortPoll& aborted, Combine combineRange, SetPtr& result)
+{
+  std::vector<SetPtr> sets;
+  for (std::size_t first = 0; first < loops.size(); first += kBatch)
+  {
+    if (aborted())
+      return false;
+    std::vector<Polygon> polygons;
+    for (std::size_t i = first; i < std::min(loops.size(), first + kBatch); ++i)
+      if (loops[i].size() > 1)
+        polygons.push_back(polygonOf(loops[i]));
+    sets.emplace_back(new PolygonSet);
+    combineRange(*sets.back(), polygons);
+  }
+  while (sets.size() > 1)
+  {
+    if (aborted())
+      return false;
+    std::vector<SetPtr> merged;
+    for (std::size_t i = 0; i + 1 < sets.size(); i += 2)
+    {
+      merged.push_back(std::move(sets[i]));
+      combineRange(*merged.back(), *sets[i + 1]);
+    }
+    if (sets.size() % 2)
+      merged.push_back(std::move(sets.back()));
+    sets.swap(merged);
+  }
+  result = sets.empty() ? SetPtr(new PolygonSet) : std::move(sets.front());
+  return true;
+}
+} // namespace
+
+struct Area::Impl
+{
+  SetPtr pSet{new PolygonSet};
+  std::unique_ptr<PointLocation> pLocation;
+};
+
+Area::Area() : m_pImpl(new Impl) {}
+Area::~Area() = default;
+Area::Area(Area&&) noexcept = default;
+Area& Area::operator=(Area&&) noexcept = default;
+
+bool Area::unionOf(const std::vector<Loop>& loops, const AbortPoll& aborted, Area& area)
+{
+  struct Join
+  {
+    void operator()(PolygonSet& set, const std::vector<Polygon>& polygons) const
+    {
+      set.join(polygons.begin(), polygons.end());
+    }
+    void operator()(PolygonSet& set, const PolygonSet& other) const { set.join(other); }
+  };
+  return combine(loops, aborted, Join(), area.m_pImpl->pSet);
+}
+
+bool Area::evenOddOf(const std::vector<Loop>& loops, const AbortPoll& aborted, Area& area)
+{
+  struct Xor
+  {
+    void operator()(PolygonSet& set, const std::vector<Polygon>& polygons) const
+    {
+      set.symmetric_difference(polygons.begin(), polygons.end());
+    }
+    void operator()(PolygonSet& set, const PolygonSet& other) const { set.symmetric_difference(other); }
+  };
+  return combine(loops, aborted, Xor(), area.m_pImpl->pSet);
+}
+
+std::vector<BoundaryLoop> Area::boundary() const
+{
+  std::vector<PolygonWithHoles> faces;
+  m_pImpl->pSet->polygons_with_holes(std::back_inserter(faces));
+  std::vector<BoundaryLoop> loops;
+  for (const PolygonWithHoles& face : faces)
+  {
+    if (face.is_unbounded())
+      continue;
+    loops.push_back(loopOf(face.outer_boundary().curves_begin(), face.outer_boundary().curves_end()));
+    for (auto hole = face.holes_begin(); hole != face.holes_end(); ++hole)
+      loops.push_back(loopOf(hole->curves_begin(), hole->curves_end()));
+  }
+  return loops;
+}
+
+void Area::locateReady()
+{
+  m_pImpl->pLocation.reset(new PointLocation(m_pImpl->pSet->arrangement()));
+}
+
+bool Area::inside(const OdGePoint2d& p) const
+{
+  const Point q{Traits::Point_2::CoordNT(Kernel::FT(p.x)), Traits::Point_2::CoordNT(Kernel::FT(p.y))};
+  const auto location = m_pImpl->pLocation->locate(q);
+  const Arrangement::Face_const_handle* pFace = boost::get<Arrangement::Face_const_handle>(&location);
+  return pFace && (*pFace)->contained();
+}
+} // namespace FMExact
+} // namespace FacetModeler
