@@ -30,6 +30,8 @@ namespace Construct
 {
 using WyIntersect::ExtendPoint;
 
+constexpr double kQuarterTurn = 1.5707963267948966;
+
 inline bool IsFinite(const OdGePoint2d& p)
 {
   return std::isfinite(p.x) && std::isfinite(p.y);
