@@ -1,6 +1,7 @@
 // Snap candidates that depend on the shape: quadrants turned onto the UCS
 // in view, geometric centres of closed polylines, splines and viewports
 // (against GEOS and sympy centroids), and the points of one custom mode.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -12,14 +13,17 @@
 #include "db/entities/DbArc.h"
 #include "db/entities/DbCircle.h"
 #include "db/entities/DbViewport.h"
+#include "db/tables/DbBlockTableRecord.h"
 #include "host/FakeView.h"
 #include "host/FakeViewUcs.h"
 #include "snap/WyCurvePointsHelper.h"
 #include "snap/WyCustomOsnap.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
+#include "support/DxfFixture.h"
 #include "support/GeConstants.h"
 #include "support/GeExpect.h"
+#include "support/ModelSpaceEntities.h"
 #include "support/OracleTable.h"
 
 namespace
@@ -353,5 +357,65 @@ TEST(WyCustomModePoints, EveryMarkerAndEveryLastPoint)
   EXPECT_EQ(GetWyCustomOsnapManager()->removeCustomOsnapMode(&mode), eOk);
   OdDbLine::desc()->delX(CWyCustomOsnapInfo::desc());
   CWyCustomOsnapInfo::rxUninit();
+}
+} // namespace
+
+namespace
+{
+// The drawing that ezdxf wrote: bulged polylines of the centroid table, a
+// unit circle, and a paper-space viewport whose own UCS is turned by 30.
+class WyShapesFixture : public WyQuadrants
+{
+protected:
+  WyShapesFixture() : m_pDrawing(DbTest::readFixture("snap_shapes_r2000.dxf")) {}
+
+  OdDbViewportPtr turnedViewport() const
+  {
+    const OdDbBlockTableRecordPtr pPaper = m_pDrawing->getPaperSpaceId().safeOpenObject();
+    for (OdDbObjectIteratorPtr pIt = pPaper->newIterator(); !pIt->done(); pIt->step())
+      if (OdDbViewportPtr pViewport = OdDbViewport::cast(pIt->entity()))
+        if (pViewport->centerPoint().isEqualTo(OdGePoint3d(5, 5, 0)))
+          return pViewport;
+    return OdDbViewportPtr();
+  }
+
+  OdDbDatabasePtr m_pDrawing;
+};
+
+TEST_F(WyShapesFixture, CentroidsOfTheDrawingsPolylines)
+{
+  int checked = 0;
+  for (const OdDbPolylinePtr& pPolyline : modelSpaceEntitiesOf<OdDbPolyline>(*m_pDrawing))
+  {
+    std::string name = CWyString(pPolyline->layer()).utf8_str();
+    std::replace(name.begin(), name.end(), '_', ' ');
+    const OracleRecord r = oracleNamed("snap_centroids.txt", name);
+    const OdGePoint3dArray points = centreOf(pPolyline.get());
+    ASSERT_EQ(points.size(), 1u) << name;
+    EXPECT_TRUE(IsNear(points[0], OdGePoint3d(r.number(3), r.number(4), 0), 1e-9)) << name;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 4);
+}
+
+TEST_F(WyShapesFixture, AViewportsOwnUcsTurnsTheQuadrants)
+{
+  const OdDbViewportPtr pViewport = turnedViewport();
+  ASSERT_FALSE(pViewport.isNull());
+  const OdGePoint3dArray centre = centreOf(pViewport.get());
+  ASSERT_EQ(centre.size(), 1u);
+  EXPECT_EQ(centre[0], OdGePoint3d(5, 5, 0));
+  const std::vector<OdDbCirclePtr> circles = modelSpaceEntitiesOf<OdDbCircle>(*m_pDrawing);
+  ASSERT_EQ(circles.size(), 1u);
+  OdDbObjectIdArray ids;
+  ids.append(pViewport->objectId());
+  ids.append(circles[0]->objectId());
+  setUcs(0);
+  OdGePoint3dArray points = ownQuadrants();
+  WyCurvePointsHelper::AdjustQuadPoints(pathTo(ids), points, &m_view);
+  const OracleRecord r = oracleNamed("snap_quadrants.txt", "ucs turned 30");
+  ASSERT_EQ(points.size(), 4u);
+  for (unsigned int k = 0; k < 4; ++k)
+    EXPECT_TRUE(IsNear(points[k], OdGePoint3d(r.number(2 + 2 * k), r.number(3 + 2 * k), 0), 1e-9)) << k;
 }
 } // namespace
