@@ -76,6 +76,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/geometry/WyCurvesExtents.h
   curves/geometry/WyCurvesNormalize.h
   curves/geometry/WyCurvesQueries.h
+  curves/geometry/WyCurvesRegions.h
   curves/geometry/WyCurvesSegments.h
   curves/geometry/WyCurvesSelfIntersect.h
   curves/geometry/WyCurvesTolerance.h
@@ -270,6 +271,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   selection/WySelectionSet.h
   snap/WyCurvePointsHelper.h
   snap/WyCustomOsnap.h
+  snap/WyGripPointsPE.h
   snap/WyInferencePointManager.h
   snap/WyInputPointManager.h
   snap/WyOsnapPoint.h

@@ -215,6 +215,36 @@ TEST_F(WyCustomOsnapManager, RemovalDeactivatesOnlyTheRemovedMode)
   EXPECT_THAT(texts(registry().getActivatedOsnapModes()), ::testing::ElementsAre("BORDER"));
 }
 
+// The codes the plug-ins compare by number.
+TEST_F(WyCustomOsnapManager, ResultCodesByNumber)
+{
+  Mode& apex = mode(L"Apex", L"ApexGlobal");
+  Mode& classless = mode(L"Rim", L"Rim", nullptr);
+  Mode& sameKeyOtherCase = mode(L"Apex 2", L"APEXGLOBAL");
+  const OdResult added = add(apex);
+  struct Case
+  {
+    const char* name;
+    OdResult result;
+    int code;
+  };
+  const Case cases[] = {
+    {"registered", added, 0},
+    {"null mode", registry().addCustomOsnapMode(nullptr), 38},
+    {"no snap class", add(classless), 5},
+    {"duplicate key in another case", add(sameKeyOtherCase), 27},
+    {"activated", registry().activateOsnapMode(L"Apex"), 0},
+    {"activated twice", registry().activateOsnapMode(L"apexglobal"), 296},
+    {"deactivated", registry().deactivateOsnapMode(L"Apex"), 0},
+    {"deactivated while inactive", registry().deactivateOsnapMode(L"Apex"), 297},
+    {"unknown name activated", registry().activateOsnapMode(L"Nothing"), 26},
+    {"unknown name deactivated", registry().deactivateOsnapMode(L"Nothing"), 26},
+    {"removal of an unregistered mode", registry().removeCustomOsnapMode(&classless), 26},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(static_cast<int>(c.result), c.code) << c.name;
+}
+
 TEST_F(WyCustomOsnapManager, GlyphSizeIsTheSnapMarkerSize)
 {
   CWyFakeHost host;
