@@ -81,9 +81,11 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbPolyline.h
   db/entities/DbRay.h
   db/entities/DbRegion.h
+  db/entities/DbRevolveOptions.h
   db/entities/DbSequenceEnd.h
   db/entities/DbSolid.h
   db/entities/DbSpline.h
+  db/entities/DbSweepOptions.h
   db/entities/DbSplineFit.h
   db/entities/DbSplineSisl.h
   db/entities/DbTable.h

@@ -303,3 +303,14 @@ enum OsnapMask : OdUInt32
   kOsMaskNoneOverride = 0x200000
 };
 } // namespace OdDb
+
+namespace OdDb
+{
+// The Boolean operations of bodies.
+enum BoolOperType
+{
+  kBoolUnite = 0,
+  kBoolIntersect = 1,
+  kBoolSubtract = 2
+};
+} // namespace OdDb
