@@ -25,6 +25,7 @@
 #include "db/entities/Db3dSolid.h"
 #include "db/entities/DbArc.h"
 #include "db/entities/DbCircle.h"
+#include "db/entities/DbPolyline.h"
 #include "db/entities/DbRegion.h"
 #include "db/entities/DbRevolveOptions.h"
 #include "db/entities/DbSweepOptions.h"
@@ -299,5 +300,285 @@ TEST(BrSolid, ConstructionsMatchTheClosedFormsAndTheirTopology)
     EXPECT_EQ(occtCount(shape, TopAbs_SOLID), c.lumps);
     EXPECT_EQ(occtCount(shape, TopAbs_SHELL), c.shells);
   }
+}
+
+double volumeOf(const OdDb3dSolid& solid)
+{
+  double volume = 0.0, moments[3], products[3], principal[3], radii[3];
+  OdGePoint3d centroid;
+  OdGeVector3d axes[3];
+  OdGeExtents3d box;
+  EXPECT_EQ(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, box), eOk);
+  return volume;
+}
+
+struct Refusal
+{
+  const char* name;
+  std::function<OdResult(OdDb3dSolid&)> call;
+  OdResult expected;
+};
+
+// A polyline whose second and fourth segments cross.
+OdDbPolylinePtr crossingPath()
+{
+  return DbTest::lightweight({{0, 0, 0}, {10, 0, 0}, {5, 5, 0}, {5, -5, 0}});
+}
+
+TEST(BrSolid, RefusesBadInputWithACodeAndKeepsTheBody)
+{
+  OdDbRevolveOptions revolve;
+  OdDbSweepOptions sweep, drafted;
+  drafted.setDraftAngle(kPi / 2);
+  const OdDbRegionPtr pSquare = rectangle(2, 0, 3, 1);
+  const OdDbCirclePtr pCircle = circle(OdGePoint3d::kOrigin, 1.0);
+  const auto turn = [&](double angle) {
+    return [&, angle](OdDb3dSolid& s) {
+      return s.createRevolvedSolid(pSquare.get(), OdGePoint3d::kOrigin, OdGeVector3d::kYAxis, angle, 0.0, revolve);
+    };
+  };
+  const Refusal refusals[] = {
+    {"box of a zero side", [](OdDb3dSolid& s) { return s.createBox(0, 1, 1); }, eInvalidInput},
+    {"box of a negative side", [](OdDb3dSolid& s) { return s.createBox(1, -1, 1); }, eInvalidInput},
+    {"box of a NaN side", [](OdDb3dSolid& s) { return s.createBox(1, 1, kNaN); }, eInvalidInput},
+    {"frustum of zero height", [](OdDb3dSolid& s) { return s.createFrustum(0, 1, 1, 1); }, eInvalidInput},
+    {"frustum of a negative radius", [](OdDb3dSolid& s) { return s.createFrustum(1, -1, 1, 1); }, eInvalidInput},
+    {"frustum of a negative top", [](OdDb3dSolid& s) { return s.createFrustum(1, 1, 1, -1); }, eInvalidInput},
+    {"frustum of a NaN radius", [](OdDb3dSolid& s) { return s.createFrustum(1, 1, kNaN, 1); }, eInvalidInput},
+    {"sphere of zero radius", [](OdDb3dSolid& s) { return s.createSphere(0); }, eInvalidInput},
+    {"sphere of an infinite radius",
+     [](OdDb3dSolid& s) { return s.createSphere(std::numeric_limits<double>::infinity()); }, eInvalidInput},
+    {"extrusion of no region", [](OdDb3dSolid& s) { return s.extrude(nullptr, 1.0); }, eInvalidInput},
+    {"extrusion of zero height", [&](OdDb3dSolid& s) { return s.extrude(pSquare.get(), 0.0); }, eInvalidInput},
+    {"extrusion of NaN height", [&](OdDb3dSolid& s) { return s.extrude(pSquare.get(), kNaN); }, eInvalidInput},
+    {"extrusion of a right taper", [&](OdDb3dSolid& s) { return s.extrude(pSquare.get(), 1.0, kPi / 2); },
+     eInvalidInput},
+    {"extrusion of a body-less region",
+     [](OdDb3dSolid& s) { return s.extrude(OdDbRegion::createObject().get(), 1.0); }, eInvalidInput},
+    {"extrusion along no direction",
+     [&](OdDb3dSolid& s) { return s.createExtrudedSolid(pCircle.get(), OdGeVector3d::kIdentity, sweep); },
+     eInvalidInput},
+    {"extrusion in the profile's plane",
+     [&](OdDb3dSolid& s) { return s.createExtrudedSolid(pCircle.get(), OdGeVector3d::kXAxis, sweep); },
+     eInvalidInput},
+    {"extrusion of a right draft",
+     [&](OdDb3dSolid& s) { return s.createExtrudedSolid(pCircle.get(), OdGeVector3d::kZAxis, drafted); },
+     eInvalidInput},
+    {"extrusion of an open curve",
+     [&](OdDb3dSolid& s) {
+       return s.createExtrudedSolid(DbTest::line(OdGePoint3d::kOrigin, OdGePoint3d(1, 0, 0)).get(),
+                                    OdGeVector3d::kZAxis, sweep);
+     },
+     eInvalidInput},
+    {"turn by zero", turn(0.0), eInvalidInput},
+    {"turn by a negative angle", turn(-1.0), eInvalidInput},
+    {"turn by more than a full turn", turn(7.0), eInvalidInput},
+    {"turn by NaN", turn(kNaN), eInvalidInput},
+    {"turn about no axis",
+     [&](OdDb3dSolid& s) {
+       return s.createRevolvedSolid(pSquare.get(), OdGePoint3d::kOrigin, OdGeVector3d::kIdentity, 1.0, 0.0, revolve);
+     },
+     eInvalidInput},
+    {"turn about an axis through the profile",
+     [&](OdDb3dSolid& s) {
+       return s.createRevolvedSolid(pCircle.get(), OdGePoint3d::kOrigin, OdGeVector3d::kYAxis, kPi, 0.0, revolve);
+     },
+     eGeneralModelingFailure},
+    {"sweep along no path",
+     [&](OdDb3dSolid& s) { return s.createSweptSolid(pCircle.get(), nullptr, sweep); }, eInvalidInput},
+    {"sweep along a path that crosses itself",
+     [&](OdDb3dSolid& s) { return s.createSweptSolid(circle(OdGePoint3d::kOrigin, 0.2).get(), crossingPath().get(),
+                                                     sweep); },
+     eGeneralModelingFailure},
+    {"Boolean with null", [](OdDb3dSolid& s) { return s.booleanOper(OdDb::kBoolUnite, nullptr); }, eNotApplicable},
+    {"Boolean with a body-less solid",
+     [](OdDb3dSolid& s) { return s.booleanOper(OdDb::kBoolSubtract, OdDb3dSolid::createObject().get()); },
+     eNotApplicable},
+    {"Boolean with itself", [](OdDb3dSolid& s) { return s.booleanOper(OdDb::kBoolUnite, &s); }, eNotApplicable},
+    {"intersection of disjoint solids",
+     [](OdDb3dSolid& s) { return s.booleanOper(OdDb::kBoolIntersect, cube(5.0).get()); }, eGeneralModelingFailure},
+    {"subtraction of a solid that holds it",
+     [](OdDb3dSolid& s) {
+       const OdDb3dSolidPtr pBig = OdDb3dSolid::createObject();
+       pBig->createBox(4, 4, 4);
+       return s.booleanOper(OdDb::kBoolSubtract, pBig.get());
+     },
+     eGeneralModelingFailure},
+    {"offset of a vertex",
+     [](OdDb3dSolid& s) {
+       OdDbSubentId vertex(OdDb::kVertexSubentType, 1);
+       OdArray<OdDbSubentId*> ids;
+       ids.append(&vertex);
+       return s.offsetFaces(ids, 0.5);
+     },
+     eInvalidInput},
+    {"offset of face 7 of 6",
+     [](OdDb3dSolid& s) {
+       OdDbSubentId face(OdDb::kFaceSubentType, 7);
+       OdArray<OdDbSubentId*> ids;
+       ids.append(&face);
+       return s.offsetFaces(ids, 0.5);
+     },
+     eInvalidInput},
+    {"colour of face 0", [](OdDb3dSolid& s) { return s.setSubentColor(OdDbSubentId(OdDb::kFaceSubentType, 0), OdCmColor()); },
+     eInvalidInput},
+  };
+  for (const Refusal& r : refusals)
+  {
+    SCOPED_TRACE(r.name);
+    // A new solid stays without a body; the cube keeps its own.
+    const OdDb3dSolidPtr pNew = OdDb3dSolid::createObject();
+    const OdResult onNew = r.call(*pNew);
+    EXPECT_TRUE(pNew->isNull() || onNew == eOk);
+    const OdDb3dSolidPtr pCube = cube();
+    OdBrBrep before;
+    pCube->brep(before);
+    EXPECT_EQ(r.call(*pCube), r.expected);
+    EXPECT_NEAR(volumeOf(*pCube), 8.0, 1e-9);
+    OdBrBrep after;
+    pCube->brep(after);
+    EXPECT_TRUE(after.isEqualTo(&before)) << "the cube's body changed";
+  }
+  // Without a body nothing is eOk.
+  const OdDb3dSolidPtr pEmpty = OdDb3dSolid::createObject();
+  OdBrBrep brep;
+  EXPECT_EQ(pEmpty->brep(brep), eNotApplicable);
+  EXPECT_TRUE(brep.isNull());
+  EXPECT_EQ(pEmpty->booleanOper(OdDb::kBoolUnite, cube().get()), eNotApplicable);
+  EXPECT_EQ(pEmpty->transformBy(OdGeMatrix3d::kIdentity), eNotApplicable);
+  double area = 0.0;
+  EXPECT_EQ(pEmpty->getArea(area), eNotApplicable);
+}
+
+TEST(BrSolid, ABooleanEmptiesItsOperand)
+{
+  const OdDb3dSolidPtr pSolid = cube(), pOther = cube(1.0);
+  ASSERT_EQ(pSolid->booleanOper(OdDb::kBoolUnite, pOther.get()), eOk);
+  EXPECT_TRUE(pOther->isNull());
+  EXPECT_NEAR(volumeOf(*pSolid), 12.0, 1e-9);
+  // Disjoint cubes unite into one solid of two lumps.
+  const OdDb3dSolidPtr pFar = cube(10.0);
+  ASSERT_EQ(pSolid->booleanOper(OdDb::kBoolUnite, pFar.get()), eOk);
+  EXPECT_NEAR(volumeOf(*pSolid), 20.0, 1e-9);
+  EXPECT_EQ(occtCount(shapeThroughDxf(pSolid), TopAbs_SOLID), 2);
+}
+
+OdCmColor redColor()
+{
+  OdCmColor color;
+  color.setColorIndex(1);
+  return color;
+}
+
+// Answers the abort poll with "stop".
+int stopNow()
+{
+  return 1;
+}
+
+// Answers "go on" to the first two polls: the one before the build and the
+// first inside Open CASCADE's.
+int g_polls = 0;
+int stopInside()
+{
+  return ++g_polls > 2 ? 1 : 0;
+}
+
+TEST(BrSolid, TheAbortHookEndsLongBuildsWithTheirOperandsUnchanged)
+{
+  const OdDb3dSolidPtr pSolid = cube(), pOther = cube(1.0);
+  OdDbSweepOptions sweep;
+  const OdDb3dSolidPtr pSwept = OdDb3dSolid::createObject();
+  initRegenAbort(&stopNow);
+  const OdResult boolean = pSolid->booleanOper(OdDb::kBoolSubtract, pOther.get());
+  const OdResult swept = pSwept->createSweptSolid(circle(OdGePoint3d::kOrigin, 0.5).get(),
+                                                 DbTest::line(OdGePoint3d::kOrigin, OdGePoint3d(0, 0, 6)).get(), sweep);
+  initRegenAbort(nullptr);
+  EXPECT_EQ(boolean, eUserBreakTiling);
+  EXPECT_EQ(swept, eUserBreakTiling);
+  EXPECT_TRUE(pSwept->isNull());
+  EXPECT_NEAR(volumeOf(*pSolid), 8.0, 1e-9);
+  EXPECT_NEAR(volumeOf(*pOther), 8.0, 1e-9);
+
+  g_polls = 0;
+  initRegenAbort(&stopInside);
+  EXPECT_EQ(pSolid->booleanOper(OdDb::kBoolSubtract, pOther.get()), eUserBreakTiling);
+  initRegenAbort(nullptr);
+  EXPECT_GT(g_polls, 2);
+  EXPECT_FALSE(pOther->isNull());
+  EXPECT_NEAR(volumeOf(*pSolid), 8.0, 1e-9);
+}
+
+// The corners of every face moved by the matrix.
+std::vector<std::vector<OdGePoint3d>> movedCorners(const OdDb3dSolid& solid, const OdGeMatrix3d& xform)
+{
+  std::vector<std::vector<OdGePoint3d>> corners = faceCorners(solid);
+  for (std::vector<OdGePoint3d>& face : corners)
+    for (OdGePoint3d& p : face)
+      p.transformBy(xform);
+  return corners;
+}
+
+void expectSameCorners(const std::vector<std::vector<OdGePoint3d>>& a, const std::vector<std::vector<OdGePoint3d>>& b)
+{
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i)
+  {
+    ASSERT_EQ(a[i].size(), b[i].size()) << "face " << i + 1;
+    for (std::size_t k = 0; k < a[i].size(); ++k)
+      EXPECT_LT(a[i][k].distanceTo(b[i][k]), 1e-9) << "face " << i + 1 << " corner " << k;
+  }
+}
+
+TEST(BrSolid, SubentityNumbersSurviveCopiesTransformsAndDxf)
+{
+  const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
+  ASSERT_EQ(pSolid->extrude(rectangle(0, 0, 4, 2).get(), 3.0), eOk);
+  const OdDb3dSolidPtr pHole = OdDb3dSolid::createObject();
+  ASSERT_EQ(pHole->createFrustum(10, 0.5, 0.5, 0.5), eOk);
+  ASSERT_EQ(pHole->transformBy(OdGeMatrix3d::translation(OdGeVector3d(2, 1, 0))), eOk);
+  ASSERT_EQ(pSolid->booleanOper(OdDb::kBoolSubtract, pHole.get()), eOk);
+  ASSERT_EQ(pSolid->setSubentColor(OdDbSubentId(OdDb::kFaceSubentType, 3), redColor()), eOk);
+
+  const std::vector<std::vector<OdGePoint3d>> corners = faceCorners(*pSolid);
+  expectSameCorners(faceCorners(*OdDb3dSolidPtr(pSolid->clone())), corners);
+
+  OdGeMatrix3d xform = OdGeMatrix3d::rotation(0.7, OdGeVector3d(1, 2, 3).normal(), OdGePoint3d(1, 1, 1));
+  xform = OdGeMatrix3d::translation(OdGeVector3d(5, -2, 8)) * xform * OdGeMatrix3d::scaling(2.5);
+  const OdDb3dSolidPtr pMoved = OdDb3dSolid::cast(pSolid->clone());
+  ASSERT_EQ(pMoved->transformBy(xform), eOk);
+  expectSameCorners(faceCorners(*pMoved), movedCorners(*pSolid, xform));
+  OdCmColor color;
+  ASSERT_EQ(pMoved->getSubentColor(OdDbSubentId(OdDb::kFaceSubentType, 3), color), eOk);
+  EXPECT_EQ(color.colorIndex(), 1);
+  OdGeMatrix3d stretch;
+  stretch.setCoordSystem(OdGePoint3d::kOrigin, OdGeVector3d(1, 0, 0), OdGeVector3d(0, 2, 0), OdGeVector3d(0, 0, 1));
+  EXPECT_EQ(pMoved->transformBy(stretch), eCannotScaleNonUniformly);
+
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  DbTest::appendToModelSpace(pDb.get(), OdDb3dSolidPtr(pSolid->clone()));
+  const OdDbDatabasePtr pRead = DxfTest::load(odDbWriteDxf(*pDb, OdDb::vAC15));
+  OdDbObjectIteratorPtr pIt = DbTest::modelSpace(pRead.get(), OdDb::kForRead)->newIterator();
+  ASSERT_FALSE(pIt->done());
+  const OdDb3dSolidPtr pBack = OdDb3dSolid::cast(pIt->entity().get());
+  ASSERT_FALSE(pBack.isNull());
+  expectSameCorners(faceCorners(*pBack), corners);
+}
+
+TEST(BrSolid, FacesKeepTheirColoursUntilTheTopologyChanges)
+{
+  const OdDb3dSolidPtr pSolid = cube();
+  pSolid->setColorIndex(5);
+  OdCmColor color;
+  ASSERT_EQ(pSolid->getSubentColor(OdDbSubentId(OdDb::kFaceSubentType, 2), color), eOk);
+  EXPECT_EQ(color.colorIndex(), 5) << "a face without its own colour has the solid's";
+  ASSERT_EQ(pSolid->setSubentColor(OdDbSubentId(OdDb::kFaceSubentType, 2), redColor()), eOk);
+  ASSERT_EQ(pSolid->getSubentColor(OdDbSubentId(OdDb::kFaceSubentType, 2), color), eOk);
+  EXPECT_EQ(color.colorIndex(), 1);
+  EXPECT_EQ(pSolid->getSubentColor(OdDbSubentId(OdDb::kEdgeSubentType, 2), color), eInvalidInput);
+  EXPECT_EQ(pSolid->setSubentColor(OdDbSubentId(OdDb::kFaceSubentType, 7), color), eInvalidInput);
+  ASSERT_EQ(pSolid->booleanOper(OdDb::kBoolUnite, cube(1.0).get()), eOk);
+  ASSERT_EQ(pSolid->getSubentColor(OdDbSubentId(OdDb::kFaceSubentType, 2), color), eOk);
+  EXPECT_EQ(color.colorIndex(), 5);
 }
 } // namespace
