@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,7 +30,11 @@
 #include "db/entities/DbRegion.h"
 #include "db/entities/DbRevolveOptions.h"
 #include "db/entities/DbSweepOptions.h"
+#include "ge/GeCurve3d.h"
+#include "ge/GeInterval.h"
 #include "ge/GeMatrix3d.h"
+#include "ge/GePlane.h"
+#include "ge/GeSurface.h"
 #include "ge/sisl/SislAbort.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
@@ -580,5 +585,149 @@ TEST(BrSolid, FacesKeepTheirColoursUntilTheTopologyChanges)
   ASSERT_EQ(pSolid->booleanOper(OdDb::kBoolUnite, cube(1.0).get()), eOk);
   ASSERT_EQ(pSolid->getSubentColor(OdDbSubentId(OdDb::kFaceSubentType, 2), color), eOk);
   EXPECT_EQ(color.colorIndex(), 5);
+}
+
+// The surface of the solid's first face whose surface is not a plane.
+std::unique_ptr<OdGeSurface> curvedSurface(const OdDb3dSolid& solid)
+{
+  OdBrBrep brep;
+  solid.brep(brep);
+  OdBrBrepFaceTraverser faces;
+  for (faces.setBrep(brep); !faces.done(); faces.next())
+  {
+    std::unique_ptr<OdGeSurface> pSurface(faces.getFace().getSurface());
+    if (pSurface && pSurface->type() != OdGe::kPlane)
+      return pSurface;
+  }
+  return nullptr;
+}
+
+struct SurfaceCase
+{
+  const char* name;
+  std::function<OdResult(OdDb3dSolid&)> build;
+  // The distance of a point from the closed-form surface.
+  std::function<double(const OdGePoint3d&)> offSurface;
+  // Whether the normal is along the line from the origin (sphere).
+  bool radialNormal;
+};
+
+TEST(BrSolid, FaceSurfacesEvaluateWithDerivativesAndNormals)
+{
+  const SurfaceCase cases[] = {
+    {"sphere r2", [](OdDb3dSolid& s) { return s.createSphere(2); },
+     [](const OdGePoint3d& p) { return std::fabs(p.asVector().length() - 2.0); }, true},
+    {"cylinder r1.5", [](OdDb3dSolid& s) { return s.createFrustum(4, 1.5, 1.5, 1.5); },
+     [](const OdGePoint3d& p) { return std::fabs(std::hypot(p.x, p.y) - 1.5); }, false},
+    {"cone R2 r1 h3", [](OdDb3dSolid& s) { return s.createFrustum(3, 2, 2, 1); },
+     // The radius falls from 2 at z = -1.5 to 1 at z = 1.5.
+     [](const OdGePoint3d& p) { return std::fabs(std::hypot(p.x, p.y) - (1.5 - p.z / 3.0)); }, false},
+    {"torus R3 r1",
+     [](OdDb3dSolid& s) {
+       OdDbRevolveOptions options;
+       return s.createRevolvedSolid(circle(OdGePoint3d(3, 0, 0), 1).get(), OdGePoint3d::kOrigin,
+                                    OdGeVector3d::kYAxis, kTwoPi, 0.0, options);
+     },
+     [](const OdGePoint3d& p) { return std::fabs(std::hypot(std::hypot(p.x, p.z) - 3.0, p.y) - 1.0); }, false},
+  };
+  const double h = 1e-4;
+  for (const SurfaceCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
+    ASSERT_EQ(c.build(*pSolid), eOk);
+    const std::unique_ptr<OdGeSurface> pSurface = curvedSurface(*pSolid);
+    ASSERT_TRUE(pSurface);
+    EXPECT_EQ(pSurface->type(), OdGe::kExternalBoundedSurface);
+    EXPECT_TRUE(pSurface->isKindOf(OdGe::kSurface));
+    for (const OdGePoint2d uv : {OdGePoint2d(0.3, 0.2), OdGePoint2d(2.0, -0.4), OdGePoint2d(4.5, 0.9)})
+    {
+      OdGeVector3dArray d;
+      OdGeVector3d normal;
+      const OdGePoint3d p = pSurface->evalPoint(uv, 2, d, normal);
+      ASSERT_EQ(d.size(), 5u);
+      EXPECT_LT(c.offSurface(p), 1e-12) << uv.x << " " << uv.y;
+      // Central differences of the points alone.
+      const auto at = [&](double du, double dv) { return pSurface->evalPoint(OdGePoint2d(uv.x + du, uv.y + dv)); };
+      const OdGeVector3d fu = (at(h, 0) - at(-h, 0)) / (2 * h), fv = (at(0, h) - at(0, -h)) / (2 * h);
+      const OdGeVector3d fuu = ((at(h, 0) - p) + (at(-h, 0) - p)) / (h * h);
+      const OdGeVector3d fvv = ((at(0, h) - p) + (at(0, -h) - p)) / (h * h);
+      const OdGeVector3d fuv = ((at(h, h) - at(h, -h)) - (at(-h, h) - at(-h, -h))) / (4 * h * h);
+      EXPECT_LT((d[0] - fu).length(), 1e-6);
+      EXPECT_LT((d[1] - fv).length(), 1e-6);
+      EXPECT_LT((d[2] - fuu).length(), 1e-4);
+      EXPECT_LT((d[3] - fuv).length(), 1e-4);
+      EXPECT_LT((d[4] - fvv).length(), 1e-4);
+      EXPECT_NEAR(normal.length(), 1.0, 1e-12);
+      EXPECT_LT(std::fabs(normal.dotProduct(d[0])) + std::fabs(normal.dotProduct(d[1])), 1e-9);
+      EXPECT_TRUE(!c.radialNormal || normal.crossProduct(p.asVector().normal()).length() < 1e-9);
+      OdGeVector3dArray first;
+      pSurface->evalPoint(uv, 1, first);
+      EXPECT_EQ(first.size(), 2u);
+      // The parameters of the point give the point back.
+      EXPECT_LT(pSurface->evalPoint(pSurface->paramOf(p)).distanceTo(p), 1e-9);
+      EXPECT_TRUE(pSurface->isOn(p));
+      EXPECT_FALSE(pSurface->isOn(p + normal * 0.01));
+    }
+  }
+}
+
+TEST(BrSolid, PlanesEvaluateInTheirOwnAxes)
+{
+  // Axes of different lengths at 60 degrees.
+  const OdGePlane plane(OdGePoint3d(1, 2, 3), OdGeVector3d(2, 0, 0), OdGeVector3d(0.5, std::sqrt(0.75), 0));
+  OdGeVector3dArray d;
+  OdGeVector3d normal;
+  const OdGePoint3d p = plane.evalPoint(OdGePoint2d(0.5, 2.0), 2, d, normal);
+  EXPECT_LT(p.distanceTo(OdGePoint3d(1 + 1 + 1, 2 + 2 * std::sqrt(0.75), 3)), 1e-12);
+  ASSERT_EQ(d.size(), 5u);
+  EXPECT_LT((d[0] - OdGeVector3d(2, 0, 0)).length(), 1e-15);
+  EXPECT_LT((d[1] - OdGeVector3d(0.5, std::sqrt(0.75), 0)).length(), 1e-15);
+  for (int i = 2; i < 5; ++i)
+    EXPECT_TRUE(d[i].isZeroLength());
+  EXPECT_LT((normal - OdGeVector3d::kZAxis).length(), 1e-15);
+  const OdGePoint2d uv = plane.paramOf(p + OdGeVector3d(0, 0, 7));
+  EXPECT_NEAR(uv.x, 0.5, 1e-12);
+  EXPECT_NEAR(uv.y, 2.0, 1e-12);
+}
+
+TEST(BrSolid, FaceOrientationsMakeOutwardNormals)
+{
+  for (const std::function<OdResult(OdDb3dSolid&)>& build :
+       std::vector<std::function<OdResult(OdDb3dSolid&)>>{[](OdDb3dSolid& s) { return s.createBox(2, 3, 4); },
+                                                          [](OdDb3dSolid& s) { return s.createSphere(2); },
+                                                          [](OdDb3dSolid& s) { return s.createFrustum(3, 2, 2, 1); }})
+  {
+    const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
+    ASSERT_EQ(build(*pSolid), eOk);
+    OdBrBrep brep;
+    pSolid->brep(brep);
+    OdBrBrepFaceTraverser faces;
+    for (faces.setBrep(brep); !faces.done(); faces.next())
+    {
+      const OdBrFace face = faces.getFace();
+      const std::unique_ptr<OdGeSurface> pSurface(face.getSurface());
+      ASSERT_TRUE(pSurface);
+      // A point of the face: the middle of its first edge with a curve (a
+      // pole's edge has none), pushed onto the surface.
+      OdBrFaceLoopTraverser loops;
+      loops.setFace(face);
+      OdBrLoopEdgeTraverser edges;
+      std::unique_ptr<OdGeCurve3d> pCurve;
+      for (edges.setLoop(loops.getLoop()); !edges.done() && !pCurve; edges.next())
+        pCurve.reset(edges.getEdge().getCurve());
+      ASSERT_TRUE(pCurve);
+      OdGeInterval range;
+      pCurve->getInterval(range);
+      OdGePoint3d point = pCurve->evalPoint(0.5 * (range.lowerBound() + range.upperBound()));
+      OdGeVector3dArray d;
+      OdGeVector3d normal;
+      point = pSurface->evalPoint(pSurface->paramOf(point), 1, d, normal);
+      if (!face.getOrientToSurface())
+        normal = -normal;
+      // Each of these solids is convex about the origin.
+      EXPECT_GT(normal.dotProduct(point.asVector()), 0.0);
+    }
+  }
 }
 } // namespace
