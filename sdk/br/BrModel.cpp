@@ -5,6 +5,7 @@
 #include <BOPAlgo_ArgumentAnalyzer.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Shell.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
@@ -31,6 +32,24 @@ public:
   void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
 };
 
+// Open CASCADE's checker over each face, then each shell closed and
+// oriented. The checker over the whole body would also search the whole
+// body for the edges of every vertex, which grows with the square of its
+// size.
+bool accepted(const TopoDS_Shape& shape)
+{
+  for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next())
+    if (!BRepCheck_Analyzer(it.Current()).IsValid())
+      return false;
+  for (TopExp_Explorer it(shape, TopAbs_SHELL); it.More(); it.Next())
+  {
+    BRepCheck_Shell shell(TopoDS::Shell(it.Current()));
+    if (shell.Closed() != BRepCheck_NoError || shell.Orientation() != BRepCheck_NoError)
+      return false;
+  }
+  return true;
+}
+
 bool boundsVolume(const TopoDS_Shape& shape)
 {
   if (TopExp_Explorer(shape, TopAbs_SOLID).More() == Standard_False)
@@ -50,7 +69,7 @@ OdBrBuilt odBrSolidBody(const TopoDS_Shape& shape)
 {
   try
   {
-    if (shape.IsNull() || !BRepCheck_Analyzer(shape).IsValid() || !boundsVolume(shape))
+    if (shape.IsNull() || !accepted(shape) || !boundsVolume(shape))
       return {eGeneralModelingFailure, nullptr};
     return {eOk, std::make_shared<const OdBrBody>(shape)};
   }

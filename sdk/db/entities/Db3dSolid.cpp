@@ -24,6 +24,8 @@
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <Precision.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <gp_Elips.hxx>
@@ -117,6 +119,26 @@ void align(OdDbSweepOptions::AlignOption option, TopoDS_Face& face, TopoDS_Wire&
   }
   }
   face = TopoDS::Face(BRepBuilderAPI_Transform(face, move, true).Shape());
+}
+
+// For a face in a plane through the axis: 1 when it lies on one side of the
+// axis, the only case where turning it crosses nothing, 0 when it reaches
+// over. -1 for a face in another plane.
+int sideOfAxis(const TopoDS_Face& face, const gp_Ax1& axis)
+{
+  gp_Dir normal;
+  odBrFaceNormal(face, normal);
+  const gp_Pnt on = BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(face, TopAbs_EDGE).Current())));
+  const double tol = Precision::Confusion();
+  if (std::fabs(normal.Dot(axis.Direction())) > 1e-9 || std::fabs(gp_Vec(axis.Location(), on).Dot(gp_Vec(normal))) > tol)
+    return -1;
+  // The face's box in a frame of the axis (y) and the normal (z): x is
+  // the side.
+  gp_Trsf toAxis;
+  toAxis.SetTransformation(gp_Ax3(axis.Location(), gp_Dir(normal), gp_Dir(axis.Direction().Crossed(normal))));
+  OdGeExtents3d box;
+  odBrBoxOf(BRepBuilderAPI_Transform(face, toAxis, true).Shape(), box);
+  return box.minPoint().x < -tol && box.maxPoint().x > tol ? 0 : 1;
 }
 
 // The ellipse of radii rx along x and ry along y about the z axis at height z.
@@ -243,10 +265,15 @@ OdResult OdDb3dSolid::createRevolvedSolid(OdDbEntity* pRevEnt, const OdGePoint3d
   turn.SetRotation(axis, startAngle);
   const TopoDS_Shape start = BRepBuilderAPI_Transform(face, turn, true).Shape();
   const double angle = std::fmin(revAngle, 2.0 * kPi);
+  const int side = sideOfAxis(TopoDS::Face(start), axis);
+  if (side == 0)
+    return eGeneralModelingFailure;
   return keep(odBrBuildSolid([&](const Message_ProgressRange& range) {
     BRepPrimAPI_MakeRevol revol(start, axis, angle, true);
     revol.Build(range);
-    return revol.IsDone() ? odBrUncrossed(revol.Shape()) : TopoDS_Shape();
+    if (!revol.IsDone())
+      return TopoDS_Shape();
+    return side == 1 ? revol.Shape() : odBrUncrossed(revol.Shape());
   }));
 }
 

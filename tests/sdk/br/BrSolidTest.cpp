@@ -13,6 +13,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -729,5 +730,89 @@ TEST(BrSolid, FaceOrientationsMakeOutwardNormals)
       EXPECT_GT(normal.dotProduct(point.asVector()), 0.0);
     }
   }
+}
+
+template <class Traverser, class From>
+int visits(const From& from, OdBrErrorStatus (Traverser::*set)(const From&))
+{
+  Traverser traverser;
+  EXPECT_EQ((traverser.*set)(from), odbrOK);
+  int count = 0;
+  for (; !traverser.done(); traverser.next())
+    ++count;
+  return count;
+}
+
+TEST(BrSolid, AdjacencyTraversersWalkTheBoxWithAHole)
+{
+  const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
+  ASSERT_EQ(pSolid->createBox(10, 10, 10), eOk);
+  const OdDb3dSolidPtr pHole = OdDb3dSolid::createObject();
+  ASSERT_EQ(pHole->createFrustum(20, 2, 2, 2), eOk);
+  ASSERT_EQ(pSolid->booleanOper(OdDb::kBoolSubtract, pHole.get()), eOk);
+  OdBrBrep brep;
+  ASSERT_EQ(pSolid->brep(brep), eOk);
+  // Faces: the top and bottom have the hole's circle as a second loop.
+  std::vector<int> loopsPerFace;
+  OdBrBrepFaceTraverser faces;
+  for (faces.setBrep(brep); !faces.done(); faces.next())
+    loopsPerFace.push_back(visits(faces.getFace(), &OdBrFaceLoopTraverser::setFace));
+  EXPECT_EQ(std::count(loopsPerFace.begin(), loopsPerFace.end(), 2), 2);
+  EXPECT_EQ(std::count(loopsPerFace.begin(), loopsPerFace.end(), 1), 5);
+  // Every edge bounds two loops, the seam one loop it runs twice; every
+  // corner of the box meets three edges, a vertex of the hole two circles
+  // and the seam.
+  int twoLoops = 0, oneLoop = 0;
+  OdBrBrepEdgeTraverser edges;
+  for (edges.setBrep(brep); !edges.done(); edges.next())
+  {
+    const int loops = visits(edges.getEdge(), &OdBrEdgeLoopTraverser::setEdge);
+    twoLoops += loops == 2;
+    oneLoop += loops == 1;
+  }
+  EXPECT_EQ(twoLoops, 14);
+  EXPECT_EQ(oneLoop, 1);
+  OdBrBrepVertexTraverser vertices;
+  for (vertices.setBrep(brep); !vertices.done(); vertices.next())
+    EXPECT_EQ(visits(vertices.getVertex(), &OdBrVertexEdgeTraverser::setVertex),
+              std::fabs(std::fabs(vertices.getVertex().getPoint().x) - 5.0) < 1e-9 ? 3 : 2);
+  // A loop knows its face.
+  OdBrFaceLoopTraverser loops;
+  faces.restart();
+  for (loops.setFace(faces.getFace()); !loops.done(); loops.next())
+  {
+    OdBrFace face;
+    const OdBrFace first = faces.getFace();
+    ASSERT_TRUE(loops.getLoop().getFace(face));
+    EXPECT_TRUE(face.isEqualTo(&first));
+  }
+}
+
+// A polygon of 10^4 sides turned fully about an axis in its plane: a face
+// for each side.
+TEST(BrSolid, ABodyOfTenThousandFacesWorks)
+{
+  const int sides = 10000;
+  const double radius = 5.0, distance = 20.0;
+  const auto corner = [&](int i) {
+    return OdGePoint3d(distance + radius * std::cos(kTwoPi * i / sides), radius * std::sin(kTwoPi * i / sides), 0.0);
+  };
+  OdRxObjectPtrArray lines, regions;
+  for (int i = 0; i < sides; ++i)
+    lines.append(OdRxObjectPtr(DbTest::line(corner(i), corner((i + 1) % sides))));
+  ASSERT_EQ(OdDbRegion::createFromCurves(lines, regions), eOk);
+  ASSERT_EQ(regions.size(), 1u);
+  const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
+  OdDbRevolveOptions options;
+  ASSERT_EQ(pSolid->createRevolvedSolid(OdDbRegion::cast(regions[0]).get(), OdGePoint3d::kOrigin,
+                                        OdGeVector3d::kYAxis, kTwoPi, 0.0, options),
+            eOk);
+  EXPECT_EQ(countOf<OdBrBrepFaceTraverser>(*pSolid), sides);
+  EXPECT_EQ(countOf<OdBrBrepEdgeTraverser>(*pSolid), 2 * sides);
+  EXPECT_EQ(countOf<OdBrBrepVertexTraverser>(*pSolid), sides);
+  // Pappus: the polygon's area n r^2 sin(2 pi / n) / 2 times the way of its
+  // centre, 2 pi d.
+  const double area = sides * radius * radius * std::sin(kTwoPi / sides) / 2;
+  EXPECT_NEAR(volumeOf(*pSolid), area * kTwoPi * distance, 1e-6);
 }
 } // namespace
