@@ -6,6 +6,7 @@ set(SDK_INSTALLED_HEADERS
   br/BrEntity.h
   br/BrFace.h
   br/BrLoop.h
+  br/BrModelerQueries.h
   br/BrTraversers.h
   br/BrVertex.h
   cm/CmAcadPalette.h
@@ -165,6 +166,7 @@ set(SDK_INSTALLED_HEADERS
   ext/GeExtension.h
   ext/SislExtension.h
   ext/WyDbExtension.h
+  ext/WyModelerExtension.h
   ext/WyGeExtension.h
   fm/AecHarvester.h
   fm/FMContour2D.h

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "br/BrModelerQueries.h"
 #include "br/BrTraversers.h"
 #include "db/dxf/DbDxfIo.h"
 #include "db/entities/Db3dSolid.h"
@@ -31,6 +32,7 @@
 #include "db/entities/DbRegion.h"
 #include "db/entities/DbRevolveOptions.h"
 #include "db/entities/DbSweepOptions.h"
+#include "ext/WyModelerExtension.h"
 #include "ge/GeCurve3d.h"
 #include "ge/GeInterval.h"
 #include "ge/GeMatrix3d.h"
@@ -814,5 +816,130 @@ TEST(BrSolid, ABodyOfTenThousandFacesWorks)
   // centre, 2 pi d.
   const double area = sides * radius * radius * std::sin(kTwoPi / sides) / 2;
   EXPECT_NEAR(volumeOf(*pSolid), area * kTwoPi * distance, 1e-6);
+}
+
+// The volume the triangles enclose: the sum of the tetrahedra they make
+// with the origin.
+double facetVolume(const std::vector<OdBrFaceTriangles>& faces)
+{
+  double volume = 0.0;
+  for (const OdBrFaceTriangles& face : faces)
+    for (std::size_t t = 0; t + 2 < face.triangles.size(); t += 3)
+    {
+      const OdGeVector3d a = face.points[face.triangles[t]].asVector(), b = face.points[face.triangles[t + 1]].asVector(),
+                         c = face.points[face.triangles[t + 2]].asVector();
+      volume += a.dotProduct(b.crossProduct(c)) / 6.0;
+    }
+  return volume;
+}
+
+TEST(BrSolid, FacetVolumesConvergeToTheClosedForms)
+{
+  struct Body
+  {
+    const char* name;
+    std::function<OdResult(OdDb3dSolid&)> build;
+    double volume, area;
+  };
+  const Body bodies[] = {
+    {"sphere r2", [](OdDb3dSolid& s) { return s.createSphere(2); }, 4.0 / 3.0 * kPi * 8, 16 * kPi},
+    {"cylinder r1.5 h4", [](OdDb3dSolid& s) { return s.createFrustum(4, 1.5, 1.5, 1.5); }, kPi * 2.25 * 4,
+     2 * kPi * 2.25 + 2 * kPi * 1.5 * 4},
+    {"box 2x3x4", [](OdDb3dSolid& s) { return s.createBox(2, 3, 4); }, 24, 52},
+  };
+  for (const Body& body : bodies)
+  {
+    SCOPED_TRACE(body.name);
+    double lastError = 1e300;
+    for (const double deflection : {0.1, 0.01, 0.001})
+    {
+      // A new solid for each deflection: meshes stay with a body.
+      const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
+      ASSERT_EQ(body.build(*pSolid), eOk);
+      OdBrBrep brep;
+      pSolid->brep(brep);
+      std::vector<OdBrFaceTriangles> faces;
+      ASSERT_EQ(odBrFacetBody(brep, deflection, faces), eOk);
+      EXPECT_EQ(int(faces.size()), countOf<OdBrBrepFaceTraverser>(*pSolid));
+      // Inscribed facets miss at most the area times the deflection.
+      const double error = std::fabs(facetVolume(faces) - body.volume);
+      EXPECT_LE(error, body.area * deflection + 1e-9) << deflection;
+      EXPECT_TRUE(error <= lastError || error < 1e-9) << deflection;
+      lastError = error;
+    }
+  }
+  OdBrBrep none;
+  std::vector<OdBrFaceTriangles> faces;
+  EXPECT_EQ(odBrFacetBody(none, 0.1, faces), eNotApplicable);
+  OdBrBrep brep;
+  cube()->brep(brep);
+  EXPECT_EQ(odBrFacetBody(brep, 0.0, faces), eInvalidInput);
+  initRegenAbort(&stopNow);
+  EXPECT_EQ(odBrFacetBody(brep, 0.1, faces), eUserBreakTiling);
+  initRegenAbort(nullptr);
+}
+
+TEST(BrSolid, FaceKindsLumpsShellsAndSubentityPaths)
+{
+  struct Kinds
+  {
+    const char* name;
+    std::function<OdResult(OdDb3dSolid&)> build;
+    std::vector<int> kinds;
+  };
+  const Kinds cases[] = {
+    {"box", [](OdDb3dSolid& s) { return s.createBox(1, 2, 3); }, {1, 1, 1, 1, 1, 1}},
+    {"cylinder", [](OdDb3dSolid& s) { return s.createFrustum(2, 1, 1, 1); }, {1, 1, 3}},
+    {"cone", [](OdDb3dSolid& s) { return s.createFrustum(2, 1, 1, 0); }, {1, 2}},
+    {"sphere", [](OdDb3dSolid& s) { return s.createSphere(1); }, {4}},
+    {"torus",
+     [](OdDb3dSolid& s) {
+       OdDbRevolveOptions options;
+       return s.createRevolvedSolid(circle(OdGePoint3d(3, 0, 0), 1).get(), OdGePoint3d::kOrigin,
+                                    OdGeVector3d::kYAxis, kTwoPi, 0.0, options);
+     },
+     {6}},
+    {"elliptic frustum", [](OdDb3dSolid& s) { return s.createFrustum(2, 2, 1, 1); }, {1, 1, 5}},
+  };
+  for (const Kinds& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
+    ASSERT_EQ(c.build(*pSolid), eOk);
+    OdBrBrep brep;
+    pSolid->brep(brep);
+    std::vector<int> kinds;
+    OdBrBrepFaceTraverser faces;
+    for (faces.setBrep(brep); !faces.done(); faces.next())
+      kinds.push_back(odBrFaceKind(faces.getFace()));
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, c.kinds);
+    EXPECT_EQ(odBrLumpCount(brep), 1);
+    EXPECT_EQ(odBrShellCount(brep), 1);
+  }
+  EXPECT_EQ(odBrFaceKind(OdBrFace()), 0);
+
+  // Paths name the solid and number its pieces from 1.
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  const OdDb3dSolidPtr pSolid = cube();
+  const OdDbObjectId id = DbTest::appendToModelSpace(pDb.get(), pSolid);
+  CWyModelerExtension* pExtension = GetWyModelerExtension();
+  ASSERT_NE(pExtension, nullptr);
+  const std::pair<OdDb::SubentType, int> counts[] = {
+    {OdDb::kFaceSubentType, 6}, {OdDb::kEdgeSubentType, 12}, {OdDb::kVertexSubentType, 8}};
+  for (const auto& [type, count] : counts)
+  {
+    OdArray<OdDbFullSubentPath> paths;
+    paths.append(OdDbFullSubentPath());
+    ASSERT_TRUE(pExtension->GetSubentPaths(pSolid, type, paths));
+    ASSERT_EQ(int(paths.size()), count + 1) << "appended to what was there";
+    for (int i = 1; i <= count; ++i)
+      EXPECT_EQ(paths[i], OdDbFullSubentPath(id, OdDbSubentId(type, i)));
+  }
+  OdArray<OdDbFullSubentPath> paths;
+  EXPECT_FALSE(pExtension->GetSubentPaths(OdDb3dSolid::createObject(), OdDb::kFaceSubentType, paths));
+  EXPECT_FALSE(pExtension->GetSubentPaths(OdDb3dSolidPtr(), OdDb::kFaceSubentType, paths));
+  EXPECT_FALSE(pExtension->GetSubentPaths(pSolid, OdDb::kNullSubentType, paths));
+  EXPECT_TRUE(paths.isEmpty());
 }
 } // namespace
