@@ -44,6 +44,7 @@
 #include "support/DxfTestUtil.h"
 #include "support/GeConstants.h"
 #include "support/OracleTable.h"
+#include "support/SolidBodyText.h"
 
 namespace
 {
@@ -137,23 +138,7 @@ int faceAtHeight(const OdDb3dSolid& solid, double z)
 // The body as the DXF writer writes it, read back by Open CASCADE.
 TopoDS_Shape shapeThroughDxf(const OdDb3dSolidPtr& pSolid)
 {
-  const OdDbDatabasePtr pDb = DbTest::newDatabase();
-  DbTest::appendToModelSpace(pDb.get(), OdDb3dSolidPtr(pSolid->clone()));
-  const std::vector<DxfTest::Group> groups = DxfTest::groupsOf(odDbWriteDxf(*pDb, OdDb::vAC15));
-  std::string text;
-  bool inBody = false;
-  for (const DxfTest::Group& group : groups)
-  {
-    if (group.code == 1 && group.value == "HALDEMOR-STANDIN-BREP")
-      inBody = true;
-    else if (inBody && group.code == 1)
-      text += (text.empty() ? "" : "\n") + group.value;
-    else if (inBody && group.code == 3)
-      text += group.value;
-    else if (inBody && group.code == 0)
-      break;
-  }
-  std::istringstream stream(text + "\n");
+  std::istringstream stream(DbTest::bodyTextOf(*pSolid));
   TopoDS_Shape shape;
   BRepTools::Read(shape, stream, BRep_Builder());
   return shape;
