@@ -199,7 +199,7 @@ BENCHMARK(BM_VertexEdgeTraverser)->Unit(benchmark::kMillisecond)->Iterations(20)
 
 void BM_FacetSolid(benchmark::State& state)
 {
-  const double deflection = 1e-3;
+  const double deflection = 1e-2;
   const OdDb3dSolidPtr pSource = turnedPolygon(1000);
   double oursTime = 0.0, occtTime = 0.0;
   std::size_t triangles = 0;
@@ -230,7 +230,7 @@ void BM_FacetSolid(benchmark::State& state)
   state.counters["ratio"] = oursTime / occtTime;
   state.counters["triangles"] = double(triangles);
 }
-BENCHMARK(BM_FacetSolid)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FacetSolid)->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace
 
 BENCHMARK_MAIN();
