@@ -5,9 +5,9 @@
 // (over every start object for the adjacency traversers) over a bare
 // TopExp_Explorer walk of the same kind of piece over the whole shape
 // (target: at most 1.2); "pieces" and "occt_pieces" count the visits.
-// BM_FacetSolid: odBrFacetBody, the triangles read out included, over
-// BRepMesh_IncrementalMesh called directly with the same deflection, each on a
-// body without a mesh (target: at most 1.05).
+// BM_FacetSolid: odBrFacetBody, its copy of the topology and the triangles
+// read out included, over BRepMesh_IncrementalMesh called directly with the
+// same deflection on a body without a mesh (target: at most 1.05).
 #include "br/BrOcctPrivate.h"
 
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -205,14 +205,12 @@ void BM_FacetSolid(benchmark::State& state)
   std::size_t triangles = 0;
   for (auto _ : state)
   {
-    // Bodies without a mesh for both: a copy moved back and forth would
-    // carry the mesh, a body read from the text has none.
+    // Open CASCADE's peer meshes its body in place: a new one each time.
     std::istringstream text(DbTest::bodyTextOf(*pSource));
     TopoDS_Shape peer;
     BRepTools::Read(peer, text, BRep_Builder());
-    const OdDb3dSolidPtr pFresh = turnedPolygon(1000);
     OdBrBrep brep;
-    pFresh->brep(brep);
+    pSource->brep(brep);
     std::vector<OdBrFaceTriangles> faces;
     oursTime += seconds([&] { odBrFacetBody(brep, deflection, faces); });
     occtTime += seconds([&] {

@@ -25,8 +25,10 @@ OdBrBody::OdBrBody(const TopoDS_Shape& shape) : m_shape(shape)
 
 std::string OdBrBody::text() const
 {
+  // Without the meshes that facetting leaves on the faces, so that the text
+  // does not depend on what was asked of the body before.
   std::ostringstream stream;
-  BRepTools::Write(m_shape, stream);
+  BRepTools::Write(m_shape, stream, Standard_False, Standard_False, TopTools_FormatVersion_CURRENT);
   return stream.str();
 }
 

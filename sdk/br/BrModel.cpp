@@ -15,9 +15,6 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
-#include "br/BrBrep.h"
-#include "db/entities/DbRegion.h"
-#include "db/entities/DbRegionBuilderPrivate.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/sisl/SislAbort.h"
@@ -116,32 +113,6 @@ TopoDS_Shape odBrUncrossed(const TopoDS_Shape& shape)
   analyzer.StopOnFirstFaulty() = Standard_True;
   analyzer.Perform();
   return analyzer.HasFaulty() ? TopoDS_Shape() : shape;
-}
-
-bool odBrProfileFace(const OdRxObject* pProfile, TopoDS_Face& face)
-{
-  if (const OdDbRegion* pRegion = dynamic_cast<const OdDbRegion*>(pProfile))
-  {
-    OdBrBrep brep;
-    if (pRegion->brep(brep) != eOk || OdBrAccess::body(brep)->count(TopAbs_FACE) != 1)
-      return false;
-    face = OdBrAccess::body(brep)->face(1);
-    return true;
-  }
-  OdDbRegionBuilder builder;
-  if (!builder.add(pProfile))
-    return false;
-  const std::vector<TopoDS_Face> faces = builder.faces();
-  if (faces.size() != 1)
-    return false;
-  face = faces.front();
-  return true;
-}
-
-bool odBrPathWire(const OdRxObject* pPath, TopoDS_Wire& wire)
-{
-  OdDbRegionBuilder builder;
-  return builder.add(pPath) && builder.path(wire);
 }
 
 bool odBrSimilarityOf(const OdGeMatrix3d& m, gp_Trsf& trsf)

@@ -7,18 +7,14 @@
 
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <Message_ProgressRange.hxx>
-#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
-#include <TopoDS_Wire.hxx>
 #include <gp_Trsf.hxx>
 
 #include "br/BrBodyPrivate.h"
 #include "root/OdResult.h"
 
-class OdDbEntity;
 class OdGeExtents3d;
 class OdGeMatrix3d;
-class OdRxObject;
 
 // The result of a build: a body, or the code of why there is none.
 struct OdBrBuilt
@@ -39,13 +35,6 @@ OdBrBuilt odBrBuildSolid(BRepBuilderAPI_MakeShape& maker);
 TopoDS_Shape odBrUncrossed(const TopoDS_Shape& shape);
 // Whether the thread's abort hook asks to stop now.
 bool odBrAborted();
-
-// The one planar face of a region or of a closed planar curve; false for
-// anything else.
-bool odBrProfileFace(const OdRxObject* pProfile, TopoDS_Face& face);
-// The wire of a curve's pieces end to end; false for an entity that is no
-// curve of a kind the modeler takes or whose pieces do not join.
-bool odBrPathWire(const OdRxObject* pPath, TopoDS_Wire& wire);
 
 // The matrix as a similarity: equal, perpendicular images of the axes.
 bool odBrSimilarityOf(const OdGeMatrix3d& m, gp_Trsf& trsf);

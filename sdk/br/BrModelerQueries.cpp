@@ -5,11 +5,15 @@
 #include <cmath>
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 
 #include "ge/sisl/SislAbort.h"
 
@@ -98,15 +102,20 @@ OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBr
     return eNotApplicable;
   if (odRegenAborted())
     return eUserBreakTiling;
+  // A copy of the topology on the same geometry takes the mesh: the body
+  // itself never changes, and its copies on other threads stay as they are.
+  const TopoDS_Shape copy = BRepBuilderAPI_Copy(pBody->shape(), false, false).Shape();
   const Handle(MeshAbort) indicator = new MeshAbort;
   IMeshTools_Parameters parameters;
   parameters.Deflection = deflection;
   parameters.Angle = 0.5;
-  BRepMesh_IncrementalMesh mesh(pBody->shape(), parameters, indicator->Start());
+  BRepMesh_IncrementalMesh mesh(copy, parameters, indicator->Start());
   if (indicator->UserBreak())
     return eUserBreakTiling;
+  TopTools_IndexedMapOfShape copiedFaces;
+  TopExp::MapShapes(copy, TopAbs_FACE, copiedFaces);
   faces.clear();
-  for (int i = 1; i <= pBody->count(TopAbs_FACE); ++i)
-    faces.push_back(trianglesOf(pBody->face(i)));
+  for (int i = 1; i <= copiedFaces.Extent(); ++i)
+    faces.push_back(trianglesOf(TopoDS::Face(copiedFaces(i))));
   return eOk;
 }

@@ -25,7 +25,7 @@ struct OdBrFaceTriangles
 };
 
 // The triangles of every face in the face traverser's order, no point
-// farther than deflection from its face (D-640). eInvalidInput for a
+// farther than deflection from its face (D-640). The body keeps no mesh. eInvalidInput for a
 // deflection that is not positive and finite, eNotApplicable for a null
 // B-rep, eUserBreakTiling when the thread's abort hook stops it.
 SDK_EXPORT OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces);

@@ -33,6 +33,7 @@
 
 #include "br/BrBrep.h"
 #include "db/entities/DbRegion.h"
+#include "db/entities/DbRegionBuilderPrivate.h"
 #include "db/entities/DbRevolveOptions.h"
 #include "db/entities/DbSweepOptions.h"
 #include "ge/GeMatrix3d.h"
@@ -61,6 +62,36 @@ bool usable(const OdGeVector3d& v)
 gp_Vec gpVectorOf(const OdGeVector3d& v)
 {
   return gp_Vec(v.x, v.y, v.z);
+}
+
+// The one planar face of a region or of a closed planar curve; false for
+// anything else.
+bool profileFace(const OdRxObject* pProfile, TopoDS_Face& face)
+{
+  if (const OdDbRegion* pRegion = dynamic_cast<const OdDbRegion*>(pProfile))
+  {
+    OdBrBrep brep;
+    if (pRegion->brep(brep) != eOk || OdBrAccess::body(brep)->count(TopAbs_FACE) != 1)
+      return false;
+    face = OdBrAccess::body(brep)->face(1);
+    return true;
+  }
+  OdDbRegionBuilder builder;
+  if (!builder.add(pProfile))
+    return false;
+  const std::vector<TopoDS_Face> faces = builder.faces();
+  if (faces.size() != 1)
+    return false;
+  face = faces.front();
+  return true;
+}
+
+// The wire of a curve's pieces end to end; false for an entity that is no
+// curve of a kind the modeler takes or whose pieces do not join.
+bool pathWire(const OdRxObject* pPath, TopoDS_Wire& wire)
+{
+  OdDbRegionBuilder builder;
+  return builder.add(pPath) && builder.path(wire);
 }
 
 gp_Pnt centroidOf(const TopoDS_Face& face)
@@ -230,7 +261,7 @@ OdResult OdDb3dSolid::extrude(const OdDbRegion* pRegion, double height, double t
   TopoDS_Face face;
   gp_Dir normal;
   if (!std::isfinite(height) || height == 0.0 || !std::isfinite(taperAngle) || std::fabs(taperAngle) >= 0.5 * kPi ||
-      !odBrProfileFace(pRegion, face) || !odBrFaceNormal(face, normal))
+      !profileFace(pRegion, face) || !odBrFaceNormal(face, normal))
     return eInvalidInput;
   return keep(extrudedBody(face, gp_Vec(normal) * height, taperAngle));
 }
@@ -242,7 +273,7 @@ OdResult OdDb3dSolid::createExtrudedSolid(OdDbEntity* pSweepEnt, const OdGeVecto
   gp_Dir normal;
   const double draft = sweepOptions.draftAngle();
   if (!usable(directionVec) || !std::isfinite(draft) || std::fabs(draft) >= 0.5 * kPi ||
-      !odBrProfileFace(pSweepEnt, face) || !odBrFaceNormal(face, normal))
+      !profileFace(pSweepEnt, face) || !odBrFaceNormal(face, normal))
     return eInvalidInput;
   // A direction in the profile's plane sweeps no volume.
   if (std::fabs(gpVectorOf(directionVec.normal()).Dot(gp_Vec(normal))) <= 1e-9)
@@ -256,7 +287,7 @@ OdResult OdDb3dSolid::createRevolvedSolid(OdDbEntity* pRevEnt, const OdGePoint3d
   TopoDS_Face face;
   if (!usable(axisDir) || !positive(revAngle) || revAngle > 2.0 * kPi + 1e-12 || !std::isfinite(startAngle) ||
       !std::isfinite(axisPnt.x) || !std::isfinite(axisPnt.y) || !std::isfinite(axisPnt.z) ||
-      !odBrProfileFace(pRevEnt, face))
+      !profileFace(pRevEnt, face))
     return eInvalidInput;
   if (revolveOptions.draftAngle() != 0.0 || revolveOptions.twistAngle() != 0.0)
     return eNotSupported;
@@ -281,7 +312,7 @@ OdResult OdDb3dSolid::createSweptSolid(OdDbEntity* pSweepEnt, OdDbEntity* pPathE
 {
   TopoDS_Face face;
   TopoDS_Wire path;
-  if (!odBrProfileFace(pSweepEnt, face) || !odBrPathWire(pPathEnt, path))
+  if (!profileFace(pSweepEnt, face) || !pathWire(pPathEnt, path))
     return eInvalidInput;
   if (sweepOptions.draftAngle() != 0.0)
     return eNotSupported;

@@ -838,7 +838,6 @@ TEST(BrSolid, FacetVolumesConvergeToTheClosedForms)
     double lastError = 1e300;
     for (const double deflection : {0.1, 0.01, 0.001})
     {
-      // A new solid for each deflection: meshes stay with a body.
       const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
       ASSERT_EQ(body.build(*pSolid), eOk);
       OdBrBrep brep;
@@ -853,8 +852,17 @@ TEST(BrSolid, FacetVolumesConvergeToTheClosedForms)
       lastError = error;
     }
   }
-  OdBrBrep none;
+  // The mesh stays out of the written body.
+  const OdDb3dSolidPtr pSphere = OdDb3dSolid::createObject();
+  ASSERT_EQ(pSphere->createSphere(1), eOk);
+  const std::string before = DbTest::bodyTextOf(*pSphere);
+  OdBrBrep meshed;
+  pSphere->brep(meshed);
   std::vector<OdBrFaceTriangles> faces;
+  ASSERT_EQ(odBrFacetBody(meshed, 0.01, faces), eOk);
+  EXPECT_EQ(DbTest::bodyTextOf(*pSphere), before);
+
+  OdBrBrep none;
   EXPECT_EQ(odBrFacetBody(none, 0.1, faces), eNotApplicable);
   OdBrBrep brep;
   cube()->brep(brep);
