@@ -1,10 +1,11 @@
 # Open CASCADE by its libraries' names: its package configuration also asks
 # for the TBB development files, which nothing here needs. The stand-in keeps
-# its regions' bodies in it (privately, behind its own classes); the test and
-# benchmark programs use it as a peer.
+# the bodies of its regions and solids in it (privately, behind its own
+# classes); the test and benchmark programs use it as a peer.
 find_path(OCCT_INCLUDE_DIR Standard.hxx PATH_SUFFIXES opencascade REQUIRED)
 set(OCCT_PEER_LIBRARIES)
-foreach(lib IN ITEMS TKernel TKMath TKG2d TKG3d TKGeomBase TKGeomAlgo TKBRep TKTopAlgo TKBO TKShHealing TKPrim TKOffset)
+foreach(lib IN ITEMS TKernel TKMath TKG2d TKG3d TKGeomBase TKGeomAlgo TKBRep TKTopAlgo TKPrim TKBO TKOffset
+                    TKShHealing TKMesh)
   find_library(OCCT_${lib}_LIBRARY NAMES ${lib} REQUIRED)
   list(APPEND OCCT_PEER_LIBRARIES ${OCCT_${lib}_LIBRARY})
 endforeach()

@@ -6,6 +6,7 @@ set(SDK_INSTALLED_HEADERS
   br/BrEntity.h
   br/BrFace.h
   br/BrLoop.h
+  br/BrModelerQueries.h
   br/BrTraversers.h
   br/BrVertex.h
   cm/CmAcadPalette.h
@@ -81,9 +82,11 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbPolyline.h
   db/entities/DbRay.h
   db/entities/DbRegion.h
+  db/entities/DbRevolveOptions.h
   db/entities/DbSequenceEnd.h
   db/entities/DbSolid.h
   db/entities/DbSpline.h
+  db/entities/DbSweepOptions.h
   db/entities/DbSplineFit.h
   db/entities/DbSplineSisl.h
   db/entities/DbTable.h
@@ -164,6 +167,7 @@ set(SDK_INSTALLED_HEADERS
   ext/GeExtension.h
   ext/SislExtension.h
   ext/WyDbExtension.h
+  ext/WyModelerExtension.h
   ext/WyGeExtension.h
   fm/AecHarvester.h
   fm/FMContour2D.h

@@ -25,8 +25,10 @@ OdBrBody::OdBrBody(const TopoDS_Shape& shape) : m_shape(shape)
 
 std::string OdBrBody::text() const
 {
+  // Without the meshes that facetting leaves on the faces, so that the text
+  // does not depend on what was asked of the body before.
   std::ostringstream stream;
-  BRepTools::Write(m_shape, stream);
+  BRepTools::Write(m_shape, stream, Standard_False, Standard_False, TopTools_FormatVersion_CURRENT);
   return stream.str();
 }
 
@@ -93,19 +95,54 @@ std::vector<int> OdBrBody::indicesOf(const TopTools_IndexedDataMapOfShapeListOfS
 std::vector<int> OdBrBody::loopsOfFace(int face) const
 {
   const TopoDS_Face& theFace = this->face(face);
-  const TopoDS_Wire outer = BRepTools::OuterWire(theFace);
   std::vector<int> indices;
-  if (!outer.IsNull())
-    indices.push_back(m_loops.FindIndex(outer));
   for (TopoDS_Iterator it(theFace); it.More(); it.Next())
-    if (it.Value().ShapeType() == TopAbs_WIRE && !it.Value().IsSame(outer))
+    if (it.Value().ShapeType() == TopAbs_WIRE)
       indices.push_back(m_loops.FindIndex(it.Value()));
+  if (indices.size() < 2)
+    return indices;
+  // The outer loop first; finding it classifies the loops, which one loop
+  // alone does not need.
+  const TopoDS_Wire outer = BRepTools::OuterWire(theFace);
+  const auto at = std::find(indices.begin(), indices.end(), outer.IsNull() ? 0 : m_loops.FindIndex(outer));
+  if (at != indices.end())
+    std::rotate(indices.begin(), at, at + 1);
   return indices;
 }
+
+namespace
+{
+// The wire's edges as it keeps them when each starts where the one before
+// ends, as the modeler's own wires do; empty otherwise.
+std::vector<TopoDS_Edge> storedChain(const TopoDS_Wire& wire)
+{
+  std::vector<TopoDS_Edge> edges;
+  for (TopoDS_Iterator it(wire); it.More(); it.Next())
+  {
+    const TopoDS_Edge& edge = TopoDS::Edge(it.Value());
+    if (!edges.empty() && !TopExp::FirstVertex(edge, true).IsSame(TopExp::LastVertex(edges.back(), true)))
+      return {};
+    edges.push_back(edge);
+  }
+  return edges;
+}
+} // namespace
 
 std::vector<int> OdBrBody::edgesOfLoop(int loop) const
 {
   std::vector<int> indices;
+  const auto add = [&](const TopoDS_Shape& edge) {
+    const int index = m_edges.FindIndex(edge);
+    if (std::find(indices.begin(), indices.end(), index) == indices.end())
+      indices.push_back(index);
+  };
+  const std::vector<TopoDS_Edge> chain = storedChain(this->loop(loop));
+  if (!chain.empty())
+  {
+    for (const TopoDS_Edge& edge : chain)
+      add(edge);
+    return indices;
+  }
   const int face = faceOfLoop(loop);
   BRepTools_WireExplorer explorer;
   if (face != 0)
@@ -113,11 +150,7 @@ std::vector<int> OdBrBody::edgesOfLoop(int loop) const
   else
     explorer.Init(this->loop(loop));
   for (; explorer.More(); explorer.Next())
-  {
-    const int index = m_edges.FindIndex(explorer.Current());
-    if (std::find(indices.begin(), indices.end(), index) == indices.end())
-      indices.push_back(index);
-  }
+    add(explorer.Current());
   return indices;
 }
 

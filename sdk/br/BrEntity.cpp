@@ -12,6 +12,7 @@
 #include <gp_Pln.hxx>
 
 #include "br/BrBodyPrivate.h"
+#include "br/BrSurfacePrivate.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 
@@ -92,9 +93,10 @@ OdGeSurface* OdBrFace::getSurface() const
 {
   if (isNull())
     return nullptr;
-  const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(m_pBody->face(m_index)));
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(m_pBody->face(m_index));
+  const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(surface);
   if (plane.IsNull())
-    return nullptr;
+    return surface.IsNull() ? nullptr : new OdBrSurface(surface);
   const gp_Ax3 frame = plane->Position();
   return new OdGePlane(odBrPointOf(frame.Location()), odBrVectorOf(frame.XDirection()), odBrVectorOf(frame.YDirection()));
 }

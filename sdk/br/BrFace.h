@@ -10,8 +10,9 @@ class SDK_EXPORT OdBrFace : public OdBrEntity
 public:
   OdBrFace() = default;
 
-  // A new copy of the surface, which the caller deletes; a plane for the
-  // faces of regions. Null for a null face.
+  // A new copy of the surface, which the caller deletes: a plane for a
+  // planar face, the modeler's surface (kExternalBoundedSurface) for the
+  // others. Null for a null face.
   OdGeSurface* getSurface() const;
   // Whether the face's outward normal is the surface's normal rather than
   // its opposite.

@@ -1,9 +1,11 @@
 // Open CASCADE's B-rep tool and builder for the stand-in's sources. Debian's
 // 7.6.3 development files lack NCollection_AliasedArray.hxx, which the node
 // arrays of triangulations include, so neither header compiles as shipped.
-// The stand-in makes and reads no triangulations: the two node arrays are
-// declared here with the members the triangulation's inline code names and
-// no insides, which lets the headers compile; nothing here uses them.
+// The two node arrays are declared here with the members the
+// triangulation's inline code names and no insides, which lets the headers
+// compile. Their layout is not Open CASCADE's: a triangulation is read only
+// through its exported copies of the nodes and triangles, never through its
+// inline accessors.
 #pragma once
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>

@@ -32,7 +32,8 @@ enum EntityId
   kPlanarEnt,
   kPlane,
   kSurface,
-  kSphere
+  kSphere,
+  kExternalBoundedSurface
 };
 
 // Status reported by operations that can meet degenerate input; a fixed

@@ -12,6 +12,8 @@ public:
   bool isKindOf(OdGe::EntityId entType) const override;
   bool isOn(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const override;
   OdGeEntity3d& transformBy(const OdGeMatrix3d& xfm) override;
+  // The point's foot as origin + u uAxis + v vAxis.
+  OdGePoint2d paramOf(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const override;
 
   OdGeVector3d normal() const { return m_normal; }
   OdGePoint3d pointOnPlane() const { return m_origin; }
@@ -30,6 +32,7 @@ public:
 
 protected:
   OdGePlanarEnt();
+  OdGePoint3d evaluate(const OdGePoint2d& param, OdGeVector3d derivatives[5]) const override;
   // D-30 for zero or parallel axes.
   void setFrame(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
   bool isEqualFrame(const OdGePlanarEnt& other, const OdGeTol& tol) const;

@@ -16,9 +16,23 @@ bool OdGePlanarEnt::isKindOf(OdGe::EntityId entType) const
   return entType == OdGe::kPlanarEnt || OdGeSurface::isKindOf(entType);
 }
 
-bool OdGeSurface::isKindOf(OdGe::EntityId entType) const
+OdGePoint2d OdGePlanarEnt::paramOf(const OdGePoint3d& point, const OdGeTol&) const
 {
-  return entType == OdGe::kSurface || OdGeEntity3d::isKindOf(entType);
+  // The least-squares solution, for axes of any angle.
+  const OdGeVector3d d = point - m_origin;
+  const double uu = m_uAxis.dotProduct(m_uAxis), uv = m_uAxis.dotProduct(m_vAxis), vv = m_vAxis.dotProduct(m_vAxis);
+  const double du = m_uAxis.dotProduct(d), dv = m_vAxis.dotProduct(d);
+  const double det = uu * vv - uv * uv;
+  return OdGePoint2d((du * vv - dv * uv) / det, (dv * uu - du * uv) / det);
+}
+
+OdGePoint3d OdGePlanarEnt::evaluate(const OdGePoint2d& param, OdGeVector3d derivatives[5]) const
+{
+  derivatives[0] = m_uAxis;
+  derivatives[1] = m_vAxis;
+  for (int i = 2; i < 5; ++i)
+    derivatives[i] = OdGeVector3d::kIdentity;
+  return m_origin + m_uAxis * param.x + m_vAxis * param.y;
 }
 
 void OdGePlanarEnt::setFrame(const OdGePoint3d& origin, const OdGeVector3d& uAxis,

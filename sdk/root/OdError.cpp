@@ -42,6 +42,7 @@ const char* odResultDescription(OdResult res)
   case eInvalidResBuf: return "Invalid result buffer";
   case eWrongDatabase: return "Wrong database";
   case eNotAnEntity: return "Not an entity";
+  case eGeneralModelingFailure: return "General modeling failure";
   }
   return "";
 }

@@ -41,7 +41,8 @@ enum OdResult
   eIsWriteProtected = 1012,
   eInvalidResBuf = 1013,
   eWrongDatabase = 1014,
-  eNotAnEntity = 1015
+  eNotAnEntity = 1015,
+  eGeneralModelingFailure = 1016
 };
 
 // The SDK's description of a result code ("" for codes it does not know).

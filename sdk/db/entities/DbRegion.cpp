@@ -1,6 +1,6 @@
 #include "db/entities/DbRegion.h"
 
-#include "br/BrBodyPrivate.h"
+#include "br/BrModelPrivate.h"
 
 #include <cmath>
 
@@ -31,30 +31,6 @@ ODDB_DEFINE_MEMBERS(OdDbRegion, OdDbEntity, L"REGION")
 
 namespace
 {
-// The matrix as a similarity: equal, perpendicular images of the axes.
-bool similarityOf(const OdGeMatrix3d& m, gp_Trsf& trsf)
-{
-  OdGeVector3d axes[3];
-  for (int c = 0; c < 3; ++c)
-    axes[c] = OdGeVector3d(m(0, c), m(1, c), m(2, c));
-  const double scale = axes[0].length();
-  const double tol = 1e-9 * scale;
-  for (int c = 0; c < 3; ++c)
-    if (std::fabs(axes[c].length() - scale) > tol || std::fabs(axes[c].dotProduct(axes[(c + 1) % 3])) > tol * scale)
-      return false;
-  if (scale == 0.0 || m(3, 0) != 0.0 || m(3, 1) != 0.0 || m(3, 2) != 0.0 || m(3, 3) != 1.0)
-    return false;
-  try
-  {
-    trsf.SetValues(m(0, 0), m(0, 1), m(0, 2), m(0, 3), m(1, 0), m(1, 1), m(1, 2), m(1, 3), m(2, 0), m(2, 1), m(2, 2),
-                   m(2, 3));
-  }
-  catch (const Standard_Failure&)
-  {
-    return false;
-  }
-  return true;
-}
 // Both regions lie in one plane: the other's normal is parallel and its
 // first vertex on this plane.
 bool coplanar(const OdDbRegion& a, const OdDbRegion& b)
@@ -158,14 +134,7 @@ OdResult OdDbRegion::getArea(double& area) const
 {
   if (!m_pBody)
     return eNotApplicable;
-  area = 0.0;
-  for (TopExp_Explorer it(m_pBody->shape(), TopAbs_FACE); it.More(); it.Next())
-  {
-    // The adaptive integration: the fixed rule is off by 1e-4 for splines.
-    GProp_GProps props;
-    BRepGProp::SurfaceProperties(it.Current(), props, 1e-12);
-    area += std::fabs(props.Mass());
-  }
+  area = odBrAreaOf(m_pBody->shape());
   return eOk;
 }
 
@@ -173,14 +142,8 @@ OdResult OdDbRegion::getGeomExtents(OdGeExtents3d& extents) const
 {
   if (!m_pBody)
     return eInvalidExtents;
-  // The optimal box, not enlarged by the shape's tolerances.
-  Bnd_Box box;
-  BRepBndLib::AddOptimal(m_pBody->shape(), box, false, false);
-  if (box.IsVoid())
+  if (!odBrBoxOf(m_pBody->shape(), extents))
     return eInvalidExtents;
-  double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
-  box.Get(x0, y0, z0, x1, y1, z1);
-  extents.set(OdGePoint3d(x0, y0, z0), OdGePoint3d(x1, y1, z1));
   return eOk;
 }
 
@@ -225,7 +188,7 @@ OdResult OdDbRegion::transformBy(const OdGeMatrix3d& xform)
   if (!m_pBody)
     return eNotApplicable;
   gp_Trsf trsf;
-  if (!similarityOf(xform, trsf))
+  if (!odBrSimilarityOf(xform, trsf))
     return eCannotScaleNonUniformly;
   BRepBuilderAPI_Transform transform(m_pBody->shape(), trsf, true);
   m_pBody = std::make_shared<const OdBrBody>(transform.Shape());

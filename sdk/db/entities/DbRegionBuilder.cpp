@@ -230,21 +230,26 @@ std::vector<std::vector<OdDbRegionBuilder::Use>> OdDbRegionBuilder::loops() cons
   return loops;
 }
 
-bool OdDbRegionBuilder::faceOf(const std::vector<Use>& loop, TopoDS_Face& face)
+bool OdDbRegionBuilder::wireOf(const std::vector<Use>& uses, bool closed, TopoDS_Wire& result)
 {
   BRepBuilderAPI_MakeWire wire;
-  if (loop.size() == 1 && loop.front().pPiece->curve->IsClosed())
-    wire.Add(BRepBuilderAPI_MakeEdge(loop.front().pPiece->curve, loop.front().pPiece->first, loop.front().pPiece->last));
+  if (closed && uses.size() == 1 && uses.front().pPiece->curve->IsClosed())
+    wire.Add(BRepBuilderAPI_MakeEdge(uses.front().pPiece->curve, uses.front().pPiece->first, uses.front().pPiece->last));
   else
   {
+    // An open wire also has a vertex at each of its two ends.
+    const std::size_t count = uses.size();
     std::vector<TopoDS_Vertex> joints;
-    for (std::size_t i = 0; i < loop.size(); ++i)
-      joints.push_back(jointOf(loop[(i + loop.size() - 1) % loop.size()].end(), loop[i].start()));
-    for (std::size_t i = 0; i < loop.size(); ++i)
+    for (std::size_t i = 0; i < count; ++i)
+      joints.push_back(closed || i > 0 ? jointOf(uses[(i + count - 1) % count].end(), uses[i].start())
+                                       : jointOf(uses[i].start(), uses[i].start()));
+    if (!closed)
+      joints.push_back(jointOf(uses.back().end(), uses.back().end()));
+    for (std::size_t i = 0; i < count; ++i)
     {
-      const Use& use = loop[i];
+      const Use& use = uses[i];
       const TopoDS_Vertex& from = joints[i];
-      const TopoDS_Vertex& to = joints[(i + 1) % loop.size()];
+      const TopoDS_Vertex& to = joints[(i + 1) % joints.size()];
       BRepBuilderAPI_MakeEdge edge(use.pPiece->curve, use.reversed ? to : from, use.reversed ? from : to,
                                    use.pPiece->first, use.pPiece->last);
       if (!edge.IsDone())
@@ -254,7 +259,38 @@ bool OdDbRegionBuilder::faceOf(const std::vector<Use>& loop, TopoDS_Face& face)
   }
   if (!wire.IsDone())
     return false;
-  BRepBuilderAPI_MakeFace maker(wire.Wire(), true);
+  result = wire.Wire();
+  return true;
+}
+
+bool OdDbRegionBuilder::path(TopoDS_Wire& wire) const
+{
+  const std::vector<Piece>& pieces = m_open.empty() ? m_closed : m_open;
+  if (pieces.empty() || (!m_open.empty() && !m_closed.empty()) || m_closed.size() > 1)
+    return false;
+  std::vector<Use> uses;
+  for (const Piece& piece : pieces)
+  {
+    if (!uses.empty() && !near(uses.back().end(), piece.end(false)))
+      return false;
+    uses.push_back(Use{&piece, false});
+  }
+  try
+  {
+    return wireOf(uses, !m_closed.empty(), wire);
+  }
+  catch (const Standard_Failure&)
+  {
+    return false;
+  }
+}
+
+bool OdDbRegionBuilder::faceOf(const std::vector<Use>& loop, TopoDS_Face& face)
+{
+  TopoDS_Wire wire;
+  if (!wireOf(loop, true, wire))
+    return false;
+  BRepBuilderAPI_MakeFace maker(wire, true);
   if (!maker.IsDone())
     return false;
   face = maker.Face();

@@ -6,6 +6,7 @@
 
 #include <Geom_Curve.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
 
 class OdRxObject;
 class OdDbCurve;
@@ -18,6 +19,9 @@ public:
   // One face per closed planar loop: the closed curves first, in their
   // order, then the loops the other pieces make.
   std::vector<TopoDS_Face> faces() const;
+  // The wire of the pieces in the order they came, each starting where the
+  // one before ends; false for no pieces or pieces that do not join.
+  bool path(TopoDS_Wire& wire) const;
 
 private:
   struct Piece
@@ -39,6 +43,9 @@ private:
   bool addChain(const OdDbCurve& curve);
   bool addSpline(const OdRxObject* pObject);
   std::vector<std::vector<Use>> loops() const;
+  // The pieces' edges, the ends of neighbours joined; closed joins the
+  // last to the first.
+  static bool wireOf(const std::vector<Use>& uses, bool closed, TopoDS_Wire& wire);
   static bool faceOf(const std::vector<Use>& loop, TopoDS_Face& face);
 
   std::vector<Piece> m_closed, m_open;

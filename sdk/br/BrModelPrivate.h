@@ -1,0 +1,45 @@
+// Modelling on Open CASCADE for the entities with a body: a result is kept
+// only when the checker accepts it, and long builds stop when the thread's
+// abort hook asks.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include <BRepBuilderAPI_MakeShape.hxx>
+#include <Message_ProgressRange.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
+
+#include "br/BrBodyPrivate.h"
+#include "root/OdResult.h"
+
+class OdGeExtents3d;
+class OdGeMatrix3d;
+
+// The result of a build: a body, or the code of why there is none.
+struct OdBrBuilt
+{
+  OdResult status = eOk;
+  std::shared_ptr<const OdBrBody> pBody;
+};
+
+// A body of the shape when the checker accepts it and it bounds some
+// volume; eGeneralModelingFailure otherwise.
+OdBrBuilt odBrSolidBody(const TopoDS_Shape& shape);
+// Runs build under the thread's abort hook, then as odBrSolidBody:
+// eUserBreakTiling when the hook asked, before or during the build; a null
+// shape or an exception of Open CASCADE is eGeneralModelingFailure.
+OdBrBuilt odBrBuildSolid(const std::function<TopoDS_Shape(const Message_ProgressRange&)>& build);
+OdBrBuilt odBrBuildSolid(BRepBuilderAPI_MakeShape& maker);
+// The shape without a solid that crosses itself; a null shape otherwise.
+TopoDS_Shape odBrUncrossed(const TopoDS_Shape& shape);
+// Whether the thread's abort hook asks to stop now.
+bool odBrAborted();
+
+// The matrix as a similarity: equal, perpendicular images of the axes.
+bool odBrSimilarityOf(const OdGeMatrix3d& m, gp_Trsf& trsf);
+// The sum of the faces' areas.
+double odBrAreaOf(const TopoDS_Shape& shape);
+// The tight box of the shape, not enlarged by its tolerances; false for a
+// shape without geometry.
+bool odBrBoxOf(const TopoDS_Shape& shape, OdGeExtents3d& extents);

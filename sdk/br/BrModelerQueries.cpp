@@ -1,0 +1,121 @@
+#include "br/BrModelerQueries.h"
+
+#include "br/BrModelPrivate.h"
+
+#include <cmath>
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <Message_ProgressIndicator.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include "ge/sisl/SislAbort.h"
+
+namespace
+{
+int countOf(const OdBrBrep& brep, TopAbs_ShapeEnum kind)
+{
+  const OdBrBody* pBody = OdBrAccess::body(brep).get();
+  int count = 0;
+  if (pBody)
+    for (TopExp_Explorer it(pBody->shape(), kind); it.More(); it.Next())
+      ++count;
+  return count;
+}
+
+// The face's triangulation as points and index triples. The triangulation's
+// inline accessors are not used: its node arrays are declared here without
+// their insides (br/BrOcctPrivate.h).
+OdBrFaceTriangles trianglesOf(const TopoDS_Face& face)
+{
+  OdBrFaceTriangles result;
+  TopLoc_Location location;
+  const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(face, location);
+  if (mesh.IsNull())
+    return result;
+  const gp_Trsf place = location.Transformation();
+  const Handle(TColgp_HArray1OfPnt) nodes = mesh->MapNodeArray();
+  const Handle(Poly_HArray1OfTriangle) triangles = mesh->MapTriangleArray();
+  for (int i = nodes->Lower(); i <= nodes->Upper(); ++i)
+    result.points.push_back(odBrPointOf(nodes->Value(i).Transformed(place)));
+  const bool reversed = face.Orientation() == TopAbs_REVERSED;
+  for (int i = triangles->Lower(); i <= triangles->Upper(); ++i)
+  {
+    int a = 0, b = 0, c = 0;
+    triangles->Value(i).Get(a, b, c);
+    if (reversed)
+      std::swap(b, c);
+    for (const int n : {a, b, c})
+      result.triangles.push_back(n - nodes->Lower());
+  }
+  return result;
+}
+
+class MeshAbort : public Message_ProgressIndicator
+{
+public:
+  Standard_Boolean UserBreak() override { return odRegenAborted(); }
+  void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
+};
+} // namespace
+
+int odBrFaceKind(const OdBrFace& face)
+{
+  const OdBrBody* pBody = OdBrAccess::body(face).get();
+  if (!pBody)
+    return 0;
+  switch (BRepAdaptor_Surface(pBody->face(OdBrAccess::index(face)), false).GetType())
+  {
+  case GeomAbs_Plane: return 1;
+  case GeomAbs_Cone: return 2;
+  case GeomAbs_Cylinder: return 3;
+  case GeomAbs_Sphere: return 4;
+  case GeomAbs_BSplineSurface:
+  case GeomAbs_BezierSurface: return 5;
+  case GeomAbs_Torus: return 6;
+  default: return 7;
+  }
+}
+
+int odBrLumpCount(const OdBrBrep& brep)
+{
+  return countOf(brep, TopAbs_SOLID);
+}
+
+int odBrShellCount(const OdBrBrep& brep)
+{
+  return countOf(brep, TopAbs_SHELL);
+}
+
+OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces)
+{
+  if (!std::isfinite(deflection) || deflection <= 0.0)
+    return eInvalidInput;
+  const OdBrBody* pBody = OdBrAccess::body(brep).get();
+  if (!pBody)
+    return eNotApplicable;
+  if (odRegenAborted())
+    return eUserBreakTiling;
+  // A copy of the topology on the same geometry takes the mesh: the body
+  // itself never changes, and its copies on other threads stay as they are.
+  const TopoDS_Shape copy = BRepBuilderAPI_Copy(pBody->shape(), false, false).Shape();
+  const Handle(MeshAbort) indicator = new MeshAbort;
+  IMeshTools_Parameters parameters;
+  parameters.Deflection = deflection;
+  parameters.Angle = 0.5;
+  BRepMesh_IncrementalMesh mesh(copy, parameters, indicator->Start());
+  if (indicator->UserBreak())
+    return eUserBreakTiling;
+  TopTools_IndexedMapOfShape copiedFaces;
+  TopExp::MapShapes(copy, TopAbs_FACE, copiedFaces);
+  faces.clear();
+  for (int i = 1; i <= copiedFaces.Extent(); ++i)
+    faces.push_back(trianglesOf(TopoDS::Face(copiedFaces(i))));
+  return eOk;
+}

@@ -1,0 +1,31 @@
+// What the solid-modeler module asks of a body beyond the B-rep traversers:
+// face kinds, lumps and shells, and facets.
+#pragma once
+#include <vector>
+
+#include "SdkExport.h"
+#include "br/BrBrep.h"
+#include "br/BrFace.h"
+#include "ge/GePoint3d.h"
+#include "root/OdResult.h"
+
+// The kind of a face's surface (D-640): 1 plane, 2 cone, 3 cylinder,
+// 4 sphere, 5 spline, 6 torus, 7 any other; 0 for a null face.
+SDK_EXPORT int odBrFaceKind(const OdBrFace& face);
+// The solids and the shells of the body; 0 for a null B-rep.
+SDK_EXPORT int odBrLumpCount(const OdBrBrep& brep);
+SDK_EXPORT int odBrShellCount(const OdBrBrep& brep);
+
+// The triangles of one face: three 0-based indices into points each,
+// counterclockwise seen from outside the body.
+struct OdBrFaceTriangles
+{
+  std::vector<OdGePoint3d> points;
+  std::vector<int> triangles;
+};
+
+// The triangles of every face in the face traverser's order, no point
+// farther than deflection from its face (D-640). The body keeps no mesh. eInvalidInput for a
+// deflection that is not positive and finite, eNotApplicable for a null
+// B-rep, eUserBreakTiling when the thread's abort hook stops it.
+SDK_EXPORT OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces);
