@@ -49,15 +49,14 @@ CWyFakeView& topView()
   return v;
 }
 
-// The square of the aperture and half a pixel about the pick point's pixel,
-// cut to whole pixels as the view's aperture test cuts it; in this view a
-// pixel is a world unit and pixel centres lie on half units.
+// The square of the aperture and half a pixel about the pick point's device
+// point, cut to whole pixels, back in the world: device x is world x + 500,
+// device y is 250 − world y.
 GEOSGeometry* pickSquare(GEOSContextHandle_t h)
 {
-  const double cx = std::floor(kPick.x) + 0.5, cy = std::floor(kPick.y) + 0.5;
-  const double r = kAperture + 0.5;
-  const double xs[] = {std::floor(cx - r), std::floor(cx + r)};
-  const double ys[] = {std::floor(cy - r), std::floor(cy + r)};
+  const double r = kAperture + 0.5, dx = kPick.x + 500.0, dy = 250.0 - kPick.y;
+  const double xs[] = {std::floor(dx - r) - 500.0, std::floor(dx + r) - 500.0};
+  const double ys[] = {250.0 - std::floor(dy + r), 250.0 - std::floor(dy - r)};
   GEOSCoordSequence* s = GEOSCoordSeq_create_r(h, 5, 2);
   const double corners[5][2] = {{xs[0], ys[0]}, {xs[1], ys[0]}, {xs[1], ys[1]}, {xs[0], ys[1]}, {xs[0], ys[0]}};
   for (unsigned int i = 0; i < 5; ++i)
