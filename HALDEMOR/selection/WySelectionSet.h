@@ -39,6 +39,20 @@ class HALDEMOR_EXPORT CWySelectionSetImpl : public CWySelectionSet
 public:
   ~CWySelectionSetImpl() override;
 
+  // What one removal took out of the set, in six counts of the
+  // application's; empty when all are zero.
+  struct RemoveInfo
+  {
+    OdUInt32 m_counts[6] = {};
+    bool IsEmpty() const
+    {
+      for (const OdUInt32 count : m_counts)
+        if (count != 0)
+          return false;
+      return true;
+    }
+  };
+
   // Per paper-space viewport, the selection made through it, whose entries
   // lie in the viewport's model space; the sets stay this set's.
   typedef std::pair<OdDbObjectId, CWySelectionSet*> ViewportSelection;
