@@ -124,7 +124,6 @@ set(HALDEMOR_INSTALLED_HEADERS
   documents/utils/WyUtilsValidators.h
   documents/utils/WyViewPlaneGeometry.h
   intersect/WyCurvesClipSisl.h
-  intersect/WyIntersectAperture.h
   intersect/WyIntersectBox.h
   intersect/WyIntersectContract.h
   intersect/WyIntersectCurveCurve.h
@@ -269,6 +268,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   services/widgets/WySpinnerDialog.h
   services/widgets/WySpinnerWidget.h
   selection/WySelectionSet.h
+  selection/WySelectionSetHelper.h
   snap/WyCurvePointsHelper.h
   snap/WyCustomOsnap.h
   snap/WyGripPointsPE.h

@@ -7,7 +7,7 @@
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "documents/WyHostAppServices.h"
-#include "intersect/WyIntersectAperture.h"
+#include "selection/WySelectionSetHelper.h"
 #include "root/OdError.h"
 #include "selection/WySelectionSet.h"
 #include "services/accessors/WyProfileManager.h"

@@ -2,7 +2,7 @@
 #include "commands/WyCommandContext.h"
 #include "commands/WyCommandToken.h"
 #include "documents/WyDocument.h"
-#include "intersect/WyIntersectAperture.h"
+#include "selection/WySelectionSetHelper.h"
 #include "selection/WySelectionSet.h"
 
 namespace

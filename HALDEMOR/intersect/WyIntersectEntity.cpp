@@ -11,7 +11,7 @@
 #include "curves/geometry/WyCurvesExtents.h"
 #include "db/entities/DbMline.h"
 #include "documents/utils/WyCalculationAbort.h"
-#include "intersect/WyIntersectAperture.h"
+#include "selection/WySelectionSetHelper.h"
 #include "intersect/WyIntersectContract.h"
 #include "intersect/WyIntersectDbCurvesPrivate.h"
 #include "intersect/WyIntersectEntityPrivate.h"

@@ -7,7 +7,7 @@
 #include "host/FakeCommandContext.h"
 #include "host/FakeDocument.h"
 #include "host/FakeSelectionSet.h"
-#include "intersect/WyIntersectAperture.h"
+#include "selection/WySelectionSetHelper.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "curves/ExplodeFixtures.h"
+#include "support/AbortingDocument.h"
 #include "curves/explode/WyCurvesExplode.h"
 #include "db/entities/DbArc.h"
 #include "db/entities/DbCircle.h"

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "curves/ExplodeFixtures.h"
+#include "support/AbortingDocument.h"
 #include "curves/WyCurvesSampleFixtures.h"
 #include "core/WySislAutoPtr.h"
 #include "curves/sample/WyCurvesFit.h"

@@ -1,5 +1,5 @@
 // An active document whose input-point manager asks to abort after a number
-// of polls, for the explosion tests.
+// of polls, for the tests of long computations.
 #pragma once
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"

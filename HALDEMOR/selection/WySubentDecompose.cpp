@@ -1,0 +1,343 @@
+#include "selection/WySubentDecomposePrivate.h"
+
+#include "curves/classify/WyCurvesClassify.h"
+#include "curves/explode/WyCurvesExplode.h"
+#include "db/entities/Db2dPolyline.h"
+#include "db/entities/DbLeader.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbSpline.h"
+#include "documents/utils/WyCalculationAbort.h"
+#include "ge/GeTol.h"
+#include "selection/WySelectionSetHelper.h"
+
+using namespace WySubentDecompose;
+
+namespace
+{
+// Explode flags that keep degenerate segments, so that segment indices stay
+// those of the polyline.
+constexpr int kExplodeKeepingDegenerate = 55;
+
+// Appends the input leaf when the step leaves while armed, also by an
+// exception.
+class AutoInserter
+{
+public:
+  AutoInserter(const CWyDetailedSubentPath& path, CWySubentPaths& out) : m_path(path), m_out(out) {}
+  ~AutoInserter()
+  {
+    if (!m_armed)
+      return;
+    CWySubentPaths::Value value;
+    if (!m_path.m_pDetail.isNull())
+      value.append(m_path.m_pDetail);
+    m_out.insert({m_path.m_pPath, value});
+  }
+  AutoInserter(const AutoInserter&) = delete;
+  AutoInserter& operator=(const AutoInserter&) = delete;
+
+  void Disarm() { m_armed = false; }
+
+private:
+  const CWyDetailedSubentPath& m_path;
+  CWySubentPaths& m_out;
+  bool m_armed = true;
+};
+
+// What the handlers of one step share: the input, the children made and
+// whether an abort was seen.
+class Step
+{
+public:
+  Step(int level, const CWyDetailedSubentPath& path, int flags, const OdGeTol& tol, bool abortable,
+       AutoInserter& inserter)
+    : m_level(level), m_path(path), m_flags(unsigned(flags)), m_tol(tol), m_abortable(abortable),
+      m_inserter(inserter)
+  {
+  }
+
+  bool Splits() const { return m_level > 0; }
+  const OdGeTol& Tol() const { return m_tol; }
+  bool Abortable() const { return m_abortable; }
+  void SetAborted() { m_aborted = true; }
+  bool Aborted() const { return m_aborted; }
+  const CWySubentPaths::Value& Children() const { return m_children; }
+  void Reserve(unsigned int count) { m_children.reserve(count); }
+
+  bool PollAbort()
+  {
+    if (m_abortable && Wy::IsCalculationAbortEvent())
+      m_aborted = true;
+    return m_aborted;
+  }
+
+  // Kept whole by the option bit; bit 31 then leaves it out.
+  bool KeptBy(unsigned int bit)
+  {
+    if (!(m_flags & bit))
+      return false;
+    if (m_flags & kLeaveOutKept)
+      m_inserter.Disarm();
+    return true;
+  }
+
+  // An in-memory child below the input's own chain, with its transform.
+  void AddChild(const OdRxObjectPtr& pObject, int index)
+  {
+    OdRxObjectPtrArray objects;
+    OdIntArray indices;
+    const OdGeMatrix3d* pTransform = nullptr;
+    if (!m_path.m_pDetail.isNull())
+    {
+      if (!m_path.m_pDetail->objects().isEmpty())
+      {
+        objects = m_path.m_pDetail->objects();
+        indices = m_path.m_pDetail->indices();
+      }
+      pTransform = m_path.m_pDetail->transform();
+    }
+    objects.append(pObject);
+    indices.append(index);
+    CWySubentRxPathPtr pChild = OdRxObjectImpl<CWySubentRxPath>::createObject();
+    pChild->set(objects, &indices, pTransform);
+    m_children.append(pChild);
+  }
+
+  // The exploded elements of the class, each indexed by its position.
+  void AddExploded(const OdRxObjectPtrArray& parts, const OdRxClass* pClass)
+  {
+    Reserve(parts.size());
+    for (unsigned int i = 0; i < parts.size(); ++i)
+    {
+      if (PollAbort())
+        return;
+      if (!parts[i].isNull() && parts[i]->isKindOf(pClass))
+        AddChild(parts[i], int(i));
+    }
+  }
+
+private:
+  int m_level;
+  const CWyDetailedSubentPath& m_path;
+  unsigned int m_flags;
+  const OdGeTol& m_tol;
+  bool m_abortable;
+  AutoInserter& m_inserter;
+  CWySubentPaths::Value m_children;
+  bool m_aborted = false;
+};
+
+int polylineChildren(Step& step, const OdDbEntity* pEntity, unsigned int keepBit)
+{
+  if (!step.Splits())
+    return kLeaf;
+  if (step.KeptBy(keepBit))
+    return kKept;
+  WyCurvesHelper::DbPolylineSegmentArray segments;
+  const int exploded = WyCurvesHelper::ExplodePolylineToDbCurves(pEntity, segments, step.Tol(), step.Abortable(),
+                                                                 nullptr, kExplodeKeepingDegenerate);
+  if (exploded == 1)
+    step.SetAborted();
+  if (exploded != 0)
+    return kNoChild;
+  step.Reserve(segments.size());
+  for (const WyCurvesHelper::DbPolylineSegment& segment : segments)
+  {
+    if (step.PollAbort())
+      break;
+    if (!segment.m_pCurve.isNull())
+      step.AddChild(OdRxObjectPtr(segment.m_pCurve.get()), segment.m_index);
+  }
+  return kSplit;
+}
+
+void addStraightLeader(Step& step, const OdGePoint3dArray& vertices)
+{
+  step.Reserve(vertices.size() - 1);
+  for (unsigned int k = 0; k + 1 < vertices.size(); ++k)
+  {
+    if (k > 0 && step.PollAbort())
+      return;
+    OdDbLinePtr pLine = OdDbLine::createObject();
+    pLine->setStartPoint(vertices[k]);
+    pLine->setEndPoint(vertices[k + 1]);
+    step.AddChild(OdRxObjectPtr(pLine.get()), int(k));
+  }
+}
+
+// The spline through the vertices; with an arrowhead no longer than the
+// first leg it also passes the arrowhead's end and leaves the tip along the
+// first leg, towards vertex 1, so that it does not hook back at the tip.
+// No spline when the vertices are gathered only in part.
+int addSplinedLeader(Step& step, const OdGePoint3dArray& vertices, double arrowSize)
+{
+  const double equalVector = OdGeContext::gTol.equalVector();
+  const bool trim = arrowSize != 0.0 && (vertices[1] - vertices[0]).length() >= arrowSize;
+  OdGePoint3dArray fit;
+  fit.reserve(vertices.size() + (trim ? 1 : 0));
+  fit.append(vertices[0]);
+  OdGeVector3d startTangent = OdGeVector3d::kIdentity;
+  if (trim)
+  {
+    startTangent = (vertices[1] - vertices[0]).normalize(OdGeContext::gTol);
+    fit.append(vertices[0] + startTangent * arrowSize);
+  }
+  for (unsigned int k = 1; k < vertices.size(); ++k)
+  {
+    if (step.PollAbort())
+      return kSplit;
+    fit.append(vertices[k]);
+  }
+  OdDbSplinePtr pSpline = OdDbSpline::createObject();
+  try
+  {
+    pSpline->setFitData(fit, 3, equalVector, startTangent, OdGeVector3d::kIdentity);
+  }
+  catch (const OdError&)
+  {
+    return kFailed; // the vertices do not give a curve
+  }
+  step.AddChild(OdRxObjectPtr(pSpline.get()), 0);
+  return kSplit;
+}
+
+int leaderChildren(Step& step, const OdDbLeader* pLeader)
+{
+  if (!step.Splits())
+    return kLeaf;
+  const bool splined = pLeader->isSplined();
+  OdRxObjectPtrArray parts;
+  if (pLeader->explode(parts) == eOk)
+  {
+    step.AddExploded(parts, OdDbEntity::desc());
+    return kSplit;
+  }
+  const double arrowSize = pLeader->hasArrowHead() ? pLeader->dimasz() : 0.0;
+  const int n = pLeader->numVertices();
+  if (n < 2)
+    return kFailed;
+  OdGePoint3dArray vertices;
+  vertices.reserve(unsigned(n));
+  for (int k = 0; k < n; ++k)
+    vertices.append(pLeader->vertexAt(k));
+  if (!splined)
+  {
+    addStraightLeader(step, vertices);
+    return kSplit;
+  }
+  return addSplinedLeader(step, vertices, arrowSize);
+}
+
+int explodedChildren(Step& step, const OdDbEntity* pEntity, const OdRxClass* pClass)
+{
+  if (!step.Splits())
+    return kLeaf;
+  OdRxObjectPtrArray parts;
+  if (pEntity->explode(parts) != eOk)
+    return kFailed;
+  step.AddExploded(parts, pClass);
+  return kSplit;
+}
+
+int dispatch(Step& step, const OdDbEntity* pEntity)
+{
+  switch (WyCurvesHelper::GetDbObjectType(pEntity, WyCurvesHelper::kDbObjectTypeGroupCompound, nullptr, false))
+  {
+  case WyCurvesHelper::kDbObjectTypeCurve:
+    return kLeaf;
+  case WyCurvesHelper::kDbObjectTypePolyline:
+    return polylineChildren(step, pEntity, kKeepPolyline);
+  case WyCurvesHelper::kDbObjectType2dPolyline:
+    return polylineChildren(step, pEntity, kKeep2dPolyline);
+  case WyCurvesHelper::kDbObjectType3dPolyline:
+    return polylineChildren(step, pEntity, kKeep3dPolyline);
+  case WyCurvesHelper::kDbObjectTypeLeader:
+    return leaderChildren(step, static_cast<const OdDbLeader*>(pEntity));
+  case WyCurvesHelper::kDbObjectTypeMline:
+    return explodedChildren(step, pEntity, OdDb2dPolyline::desc());
+  case WyCurvesHelper::kDbObjectTypeMLeader:
+  case WyCurvesHelper::kDbObjectTypeRegion:
+  case WyCurvesHelper::kDbObjectTypeWipeout:
+    return explodedChildren(step, pEntity, OdDbEntity::desc());
+  default:
+    // Blocks, dimensions, hatches, solids, faces, viewports, texts and
+    // underlays are not split yet: they stay whole.
+    return kKept;
+  }
+}
+
+bool namesNothing(const CWyDetailedSubentPath& path)
+{
+  const bool noIds = path.m_pPath.isNull() || path.m_pPath->path().objectIds().isEmpty();
+  const bool noObjects = path.m_pDetail.isNull() || path.m_pDetail->objects().isEmpty();
+  return noIds && noObjects;
+}
+
+// A piece that is no entity cannot be split: reopening the database entity
+// behind it would split that again in every pass.
+bool isForeignPiece(const CWyDetailedSubentPath& path)
+{
+  if (path.m_pDetail.isNull() || path.m_pDetail->objects().isEmpty())
+    return false;
+  const OdRxObjectPtr& pLast = path.m_pDetail->objects().last();
+  return pLast.isNull() || !pLast->isKindOf(OdDbEntity::desc());
+}
+
+bool deeperThanCap(const CWyDetailedSubentPath& path)
+{
+  const unsigned int cap = unsigned(WySelectionSetHelper::kMaxNesting);
+  return (!path.m_pPath.isNull() && path.m_pPath->path().objectIds().size() > cap) ||
+         (!path.m_pDetail.isNull() && path.m_pDetail->objects().size() > cap);
+}
+
+void reportPlane(const OdDbEntity* pEntity, CWyDetailedObjectParams* pParams)
+{
+  if (pParams && pEntity->getPlane(pParams->m_plane, pParams->m_planarity) == eOk)
+    pParams->m_bPlaneValid = true;
+}
+
+// The children go out as one entry; the input leaf follows only while the
+// guard stays armed.
+int settle(Step& step, int result, const CWyDetailedSubentPath& path, CWySubentPaths& out, AutoInserter& inserter)
+{
+  const bool made = !step.Children().isEmpty();
+  if (made)
+  {
+    out.insert({path.m_pPath, step.Children()});
+    inserter.Disarm();
+  }
+  if (step.Aborted())
+    return kAborted;
+  if (!made)
+    return result == kSplit ? kNoChild : result;
+  return result;
+}
+} // namespace
+
+int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path, int flags, CWySubentPaths& out,
+                                   const OdGeTol& tol, bool abortable, bool, CWyDetailedObjectParams* pParams,
+                                   const OdGePoint3d&, double)
+{
+  if (pParams)
+  {
+    pParams->m_dThickness = 0.0;
+    pParams->m_bPlaneValid = false;
+  }
+  if (namesNothing(path))
+    return kFailed;
+  AutoInserter inserter(path, out);
+  if (isForeignPiece(path))
+    return kLeaf;
+  if (deeperThanCap(path))
+    return kCapped;
+  OdGeMatrix3d nested;
+  bool transformed = false;
+  const OdDbEntityPtr pEntity =
+    path.subentPtr(CWyDetailedSubentPath::kPiece, &nested, nullptr, false, nullptr, &transformed);
+  if (pEntity.isNull())
+    return kFailed;
+  Step step(level, path, flags, tol, abortable, inserter);
+  const int result = dispatch(step, pEntity.get());
+  reportPlane(pEntity.get(), pParams);
+  return settle(step, result, path, out, inserter);
+}
