@@ -7,12 +7,10 @@
 // most 64 KiB per context.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include <boost/context/continuation.hpp>
-#include <unistd.h>
 
 #include "BenchUtil.h"
 #include "commands/WyExecutionContext.h"
@@ -128,20 +126,6 @@ BENCHMARK(BM_ExecutionContextSuspendResume)
   ->Iterations(3)
   ->Repetitions(5)
   ->ReportAggregatesOnly(true);
-
-// The resident set in bytes, as the kernel counts it.
-double residentBytes()
-{
-  long pages = 0;
-  long resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r"))
-  {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-      resident = 0;
-    std::fclose(statm);
-  }
-  return double(resident) * double(sysconf(_SC_PAGESIZE));
-}
 
 void BM_ExecutionContextResidentMemory(benchmark::State& state)
 {

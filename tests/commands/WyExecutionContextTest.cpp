@@ -418,9 +418,9 @@ const std::vector<Case>& onCases()
       // An exception ends the context and reaches its starter, also from a
       // resumed evaluation.
       {{"exception reaches the starter", 3, {{1, {fail()}}, {2, {suspend(), fail()}}},
-        {start(1, kNone), start(2, kRoot), resume(2), resume(2)}},
+        {start(1, kNone), start(2, kRoot), resume(2), active()}},
        {"1 begins", "0 start 1 threw failed in 1", "2 begins", "2 waits", "0 start 2 = 5000",
-        "2 continues", "0 resume 2 threw failed in 2", "0 resume 2 = 5000"}},
+        "2 continues", "0 resume 2 threw failed in 2", "0 active 0"}},
       // Refusals: Resume of an unstarted or finished context and a second
       // Start neither switch nor evaluate.
       {{"refused calls do not switch", 2, {{1, {output(5004)}}},
