@@ -17,6 +17,8 @@
 #include <vector>
 
 #include <boost/context/continuation.hpp>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "services/resources/WyResourcesImpl.h"
 
@@ -542,5 +544,59 @@ std::string ownershipReport()
 TEST(WyExecutionContextTest, RegistryLeavesFinishedContextsToTheirOwner)
 {
   EXPECT_EXIT(exitWith(ownershipReport()), ::testing::ExitedWithCode(0), "");
+}
+bool addressSanitized()
+{
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#endif
+#endif
+  return false;
+}
+
+// The address space the process has mapped, in bytes.
+rlim_t mappedBytes()
+{
+  long pages = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r"))
+  {
+    if (std::fscanf(statm, "%ld", &pages) != 1)
+      pages = 0;
+    std::fclose(statm);
+  }
+  return rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+// Without address space for a stack, Start neither switches nor evaluates,
+// and the context can still be started later.
+std::string withoutStackReport()
+{
+  FibersSwitch config(true);
+  SetWyResources(&config);
+  const Script script{"no stack", 2, {{1, {log(1)}}}, {}};
+  ContextEngine library(script);
+  CWyExecutionContext* pChild = library.At(1);
+  rlimit limit{};
+  getrlimit(RLIMIT_AS, &limit);
+  const rlimit saved = limit;
+  limit.rlim_cur = mappedBytes() + 4 * 1024 * 1024;
+  setrlimit(RLIMIT_AS, &limit);
+  std::string report;
+  if (pChild->Start(library.At(kRoot), theParser())->restype() != 5000 || pChild->IsFinished())
+    report += "Start without a stack evaluated\n";
+  setrlimit(RLIMIT_AS, &saved);
+  if (pChild->Start(library.At(kRoot), theParser())->restype() != resultOf(1) || !pChild->IsFinished())
+    report += "the context could not be started once a stack could be mapped\n";
+  return report;
+}
+
+TEST(WyExecutionContextTest, StartWithoutAStackLeavesTheContextUnstarted)
+{
+  if (addressSanitized())
+    GTEST_SKIP() << "the sanitizer needs its address space";
+  EXPECT_EXIT(exitWith(withoutStackReport()), ::testing::ExitedWithCode(0), "");
 }
 } // namespace
