@@ -61,7 +61,8 @@ public:
   Root() : WaitingContext(false) {}
 };
 
-// The context that holds the main fiber, made once with fibers on.
+// The context that holds the main fiber, made once with fibers on; it must
+// come before any other context.
 CWyExecutionContext& root()
 {
   static FibersOn s_config;
@@ -78,8 +79,9 @@ void finish(WaitingContext& context)
 
 double ourRoundTrips()
 {
+  CWyExecutionContext& parent = root();
   WaitingContext context(false);
-  context.Start(&root(), nullptr);
+  context.Start(&parent, nullptr);
   const double time = seconds([&] {
     for (int i = 0; i < kRoundTrips; ++i)
       context.Resume();
@@ -132,14 +134,14 @@ void BM_ExecutionContextResidentMemory(benchmark::State& state)
   double added = 0;
   for (auto _ : state)
   {
-    root();
+    CWyExecutionContext& parent = root();
     std::vector<std::unique_ptr<WaitingContext>> contexts;
     contexts.reserve(kLiveContexts);
     for (int i = 0; i < kLiveContexts; ++i)
       contexts.push_back(std::make_unique<WaitingContext>(true));
     const double baseline = residentBytes();
     for (auto& pContext : contexts)
-      pContext->Start(&root(), nullptr);
+      pContext->Start(&parent, nullptr);
     added += residentBytes() - baseline;
     for (auto& pContext : contexts)
       finish(*pContext);

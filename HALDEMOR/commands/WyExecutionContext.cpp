@@ -38,6 +38,7 @@ public:
   // Switches to the context's fiber until it suspends or finishes, then
   // hands the evaluation's exception, if any, to the caller.
   OdResBufPtr Run();
+  OdResBufPtr Reclaim();
   void Unlink();
 
   CWyExecutionContext* m_pOwner;
@@ -127,15 +128,21 @@ OdResBufPtr CWyExecutionContextInternal::Run()
   m_pReturnFiber = GetCurrentFiber();
   m_state = State::eRunning;
   SwitchToFiber(m_pFiber);
-  OdResBufPtr pOutput = m_pOutput;
-  const std::exception_ptr failure = std::exchange(m_failure, nullptr);
-  // The record of a context destroyed while running waited for its fiber
-  // to finish; that fiber has been left for good now.
   if (!m_pOwner && m_state == State::eFinished)
-  {
-    DeleteFiber(m_pFiber);
-    delete this;
-  }
+    return Reclaim();
+  if (m_failure)
+    std::rethrow_exception(std::exchange(m_failure, nullptr));
+  return m_pOutput;
+}
+
+// The record of a context destroyed while running waited for its fiber to
+// finish; that fiber has been left for good now.
+OdResBufPtr CWyExecutionContextInternal::Reclaim()
+{
+  const OdResBufPtr pOutput = m_pOutput;
+  const std::exception_ptr failure = m_failure;
+  DeleteFiber(m_pFiber);
+  delete this;
   if (failure)
     std::rethrow_exception(failure);
   return pOutput;
