@@ -6,6 +6,9 @@ set(HALDEMOR_INSTALLED_HEADERS
   commands/WyCommandContext.h
   commands/WyCommandToken.h
   commands/WyEditorReactor.h
+  commands/WyExecutionContext.h
+  commands/WyExpressionParserFwd.h
+  commands/WyLispHelper.h
   commands/WyUserIO.h
   core/Win32_StdLib.h
   core/WyCurvesCore.h

@@ -1,14 +1,16 @@
 // What the benchmark programs share: a stopwatch for the reference timings
-// they report beside Google Benchmark's own, the growth exponent of timings
-// over sizes, and a main for the programs whose code needs a Qt application
-// object.
+// they report beside Google Benchmark's own, the resident memory, the growth
+// exponent of timings over sizes, and a main for the programs whose code
+// needs a Qt application object.
 #pragma once
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <QtCore/QCoreApplication>
+#include <unistd.h>
 
 // The wall-clock seconds of one call of f.
 template <class F>
@@ -17,6 +19,20 @@ double seconds(F&& f)
   const auto start = std::chrono::steady_clock::now();
   f();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The resident set in bytes, as the kernel counts it.
+inline double residentBytes()
+{
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r"))
+  {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+      resident = 0;
+    std::fclose(statm);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
 // The least-squares slope of log y over log x: the exponent of y's growth.

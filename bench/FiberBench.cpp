@@ -114,20 +114,6 @@ BENCHMARK(BM_FiberSwitchRoundTrips)
 
 const int kLiveFibers = 100;
 
-// The resident set in bytes, as the kernel counts it.
-double residentBytes()
-{
-  long pages = 0;
-  long resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r"))
-  {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-      resident = 0;
-    std::fclose(statm);
-  }
-  return double(resident) * double(sysconf(_SC_PAGESIZE));
-}
-
 // Touches one page of its stack and waits.
 void touchOnePage(void*)
 {

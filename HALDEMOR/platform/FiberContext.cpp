@@ -12,6 +12,18 @@
 #endif
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+#define WY_FIBER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define WY_FIBER_TSAN 1
+#endif
+#endif
+
+#if defined(WY_FIBER_TSAN)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 #if defined(WY_FIBER_ASAN)
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
@@ -106,6 +118,30 @@ namespace
 {
 using Entry = void (*)(uint32_t, uint32_t);
 
+#if defined(WY_FIBER_TSAN)
+// The thread sanitizer follows the switch: what one fiber did before it is
+// ordered before what the other does after.
+void tellThreadSanitizer(fiber_context_t* from, fiber_context_t* to)
+{
+  if (!from->tsanFiber)
+    from->tsanFiber = __tsan_get_current_fiber();
+  if (!to->tsanFiber)
+    to->tsanFiber = __tsan_create_fiber(0);
+  __tsan_switch_to_fiber(to->tsanFiber, 0);
+}
+
+void forgetThreadSanitizer(fiber_context_t* context)
+{
+  if (context->tsanFiber)
+    __tsan_destroy_fiber(context->tsanFiber);
+  context->tsanFiber = nullptr;
+}
+#else
+void tellThreadSanitizer(fiber_context_t*, fiber_context_t*) {}
+
+void forgetThreadSanitizer(fiber_context_t*) {}
+#endif
+
 #if defined(WY_FIBER_ASAN)
 // The context that switched to the running one; the running one tells it
 // where its stack lies, which only the sanitizer knows for a thread's own.
@@ -131,6 +167,7 @@ void swap(fiber_context_t* from, fiber_context_t* to, bool leaving)
   __sanitizer_start_switch_fiber(leaving ? nullptr : &fakeStack, to->sanitizerBottom,
                                  to->sanitizerSize);
   t_pSwitchedFrom = from;
+  tellThreadSanitizer(from, to);
   WyFiberSwapOnly(&from->sp, &to->sp);
   finishSwitch(fakeStack);
   if (WyFiberAfterSwap)
@@ -150,6 +187,7 @@ void clearStack(const fiber_context_t*) {}
 
 void swap(fiber_context_t* from, fiber_context_t* to, bool)
 {
+  tellThreadSanitizer(from, to);
   WyFiberSwap(&from->sp, &to->sp);
 }
 #endif
@@ -200,6 +238,11 @@ void FiberContextSwap(fiber_context_t* from, fiber_context_t* to)
 void FiberContextLeave(fiber_context_t* from, fiber_context_t* to)
 {
   swap(from, to, true);
+}
+
+void FiberContextForget(fiber_context_t* context)
+{
+  forgetThreadSanitizer(context);
 }
 
 void FiberContextSetAfterSwap(void (*work)())

@@ -23,6 +23,10 @@ HALDEMOR_EXPORT void FiberContextSwap(fiber_context_t* from, fiber_context_t* to
 // sanitizers drop what they kept for its stack.
 HALDEMOR_EXPORT void FiberContextLeave(fiber_context_t* from, fiber_context_t* to);
 
+// Drops what the sanitizers keep for a context whose stack is freed; the
+// context must not be the running one.
+void FiberContextForget(fiber_context_t* context);
+
 // Work that a swap runs right after it lands in a context that has run
 // before, ahead of returning there, while set; null for none. Set and cleared
 // by the one thread that uses fibers.

@@ -118,6 +118,7 @@ void unmapStack(fiber_context_t& context)
 {
   if (!context.stack.base)
     return;
+  FiberContextForget(&context);
 #if defined(WY_FIBER_VALGRIND)
   VALGRIND_STACK_DEREGISTER(context.valgrindStackId);
 #endif

@@ -30,6 +30,8 @@ struct fiber_context_t
   const void* sanitizerBottom;
   size_t sanitizerSize;
   unsigned valgrindStackId;
+  // The thread sanitizer's fiber for this context; null until it is needed.
+  void* tsanFiber;
 };
 
 struct HALDEMOR_EXPORT fiber_t

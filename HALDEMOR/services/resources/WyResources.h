@@ -73,6 +73,8 @@ public:
   virtual bool InternetAccessAllowed() const = 0;
   virtual void SetLoggedUser(bool loggedUser) = 0;
   virtual bool IsLoggedUser() const = 0;
+  // Whether execution contexts run on fibers of their own.
+  virtual bool fibersEnabled() const = 0;
 };
 
 WY_DECLARE_ACCESSOR(WyResources);

@@ -99,6 +99,7 @@ bool CWyResourcesImpl::apiJLAPI() const { return settingsFlag("JLAPI"); }
 bool CWyResourcesImpl::apiMacroRecording() const { return settingsFlag("MacroRecording"); }
 bool CWyResourcesImpl::featureLeadTools() const { return settingsFlag("LeadTools"); }
 bool CWyResourcesImpl::featureAcis() const { return settingsFlag("ACIS"); }
+bool CWyResourcesImpl::fibersEnabled() const { return settingsFlag("FibersEnabled"); }
 bool CWyResourcesImpl::featureWriteDwg() const { return settingsFlag("WriteDWG"); }
 bool CWyResourcesImpl::featurePdfUnderlay() const { return settingsFlag("PDFUnderlay"); }
 bool CWyResourcesImpl::featureConstraints() const { return settingsFlag("Constraints"); }

@@ -48,6 +48,7 @@ public:
   bool apiMacroRecording() const override;
   bool featureLeadTools() const override;
   bool featureAcis() const override;
+  bool fibersEnabled() const override;
   bool featureWriteDwg() const override;
   bool featurePdfUnderlay() const override;
   bool featureConstraints() const override;
