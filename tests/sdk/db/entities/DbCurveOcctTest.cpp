@@ -1,11 +1,14 @@
-// Offsets of ellipses and splines (D-721) against Open CASCADE's exact
-// Geom_OffsetCurve of the same curve built here: the spline that comes back
+// Ellipses and splines against the same curves built here in Open CASCADE.
+// Lengths and parameters at lengths are GCPnts_AbscissaPoint's. Offsets
+// (D-721) follow the exact Geom_OffsetCurve: the spline that comes back
 // lies |d| from the source, on the exact offset at the parameter of its
 // nearest source point within 1e-8, and starts and ends at
 // the ends moved by d to the right of the direction about the normal.
 #include <gtest/gtest.h>
 
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_OffsetCurve.hxx>
@@ -55,8 +58,9 @@ OffsetCase ellipseCase(const char* name, const OdGeVector3d& normal, double star
 }
 
 // A cubic with a clamped uniform knot vector in the XY plane, whose normal
-// is +Z whichever way it runs.
-OffsetCase splineCase(const char* name, const std::vector<OdGePoint3d>& points, double d)
+// is +Z whichever way it runs; rational with weights.
+OffsetCase splineCase(const char* name, const std::vector<OdGePoint3d>& points, double d,
+                      const std::vector<double>& weights = {})
 {
   OdGePoint3dArray poles;
   TColgp_Array1OfPnt gpPoles(1, int(points.size()));
@@ -76,9 +80,17 @@ OffsetCase splineCase(const char* name, const std::vector<OdGePoint3d>& points, 
     for (int k = 0; k < multiplicities(i + 1); ++k)
       knots.append(i);
   }
+  OdGeDoubleArray poleWeights;
+  TColStd_Array1OfReal gpWeights(1, int(points.size()));
+  for (std::size_t i = 0; i < weights.size(); ++i)
+  {
+    poleWeights.append(weights[i]);
+    gpWeights(int(i) + 1) = weights[i];
+  }
   const OdDbSplinePtr p = OdDbSpline::createObject();
-  p->setNurbsData(3, false, false, false, poles, knots, OdGeDoubleArray(), 0.0);
-  const Handle(Geom_Curve) exact = new Geom_BSplineCurve(gpPoles, values, multiplicities, 3);
+  p->setNurbsData(3, !weights.empty(), false, false, poles, knots, poleWeights, 0.0);
+  const Handle(Geom_Curve) exact = weights.empty() ? new Geom_BSplineCurve(gpPoles, values, multiplicities, 3)
+                                                   : new Geom_BSplineCurve(gpPoles, gpWeights, values, multiplicities, 3);
   return {name, OdDbCurvePtr(p), exact, exact, OdGeVector3d::kZAxis, d};
 }
 
@@ -131,6 +143,39 @@ TEST(DbCurveOcctOffset, D721_EllipsesAndSplinesLieOnTheExactOffset)
     offset->getEndPoint(b);
     EXPECT_LT(gpPoint(a).Distance(movedEnd(c.exact, false, c.normal, c.d)), 1e-9);
     EXPECT_LT(gpPoint(b).Distance(movedEnd(c.exact, true, c.normal, c.d)), 1e-9);
+  }
+}
+
+TEST(DbCurveOcct, LengthsAndParametersAtLengthsAreGCPntsAbscissaPoint)
+{
+  const OdGeVector3d z = OdGeVector3d::kZAxis;
+  const std::vector<OdGePoint3d> poles = {{0, 0, 0}, {2, 3, 0}, {5, 3, 0}, {7, -1, 0}, {9, 0, 0}};
+  const OffsetCase cases[] = {
+    ellipseCase("whole ellipse", z, 0.0, kTwoPi, 0.0),
+    ellipseCase("arc of a tilted ellipse across its seam", OdGeVector3d(1, -2, 2).normal(), 5.0, 7.5, 0.0),
+    splineCase("cubic", poles, 0.0),
+    splineCase("rational cubic", poles, 0.0, {1.0, 0.5, 2.0, 0.75, 1.0}),
+  };
+  for (const OffsetCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    GeomAdaptor_Curve adaptor(c.exact);
+    const double first = c.exact->FirstParameter(), last = c.exact->LastParameter();
+    double start = 0;
+    c.curve->getStartParam(start);
+    for (const double f : {0.0, 0.1, 0.37, 0.5, 0.9, 1.0})
+    {
+      SCOPED_TRACE(f);
+      const double u = first + (last - first) * f;
+      const double truth = GCPnts_AbscissaPoint::Length(adaptor, first, u, 1e-12);
+      double dist = -1, param = -1;
+      ASSERT_EQ(c.curve->getDistAtParam(start + (u - first), dist), eOk);
+      EXPECT_NEAR(dist, truth, 1e-9);
+      ASSERT_EQ(c.curve->getParamAtDist(truth, param), eOk);
+      const GCPnts_AbscissaPoint back(1e-12, adaptor, truth, first);
+      ASSERT_TRUE(back.IsDone());
+      EXPECT_NEAR(param - start, back.Parameter() - first, 1e-9);
+    }
   }
 }
 
