@@ -56,6 +56,8 @@ public:
   OdResult extend(bool extendStart, const OdGePoint3d& toPoint) override;
   // Flips the normal and the minor axis.
   OdResult reverseCurve() override;
+  // A spline within 1e-9 of the exact offset (D-721).
+  OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;
 
 protected:
   OdGePoint3d evalPoint(double param) const override;

@@ -89,6 +89,12 @@ public:
   // plane (eCannotScaleNonUniformly). The frame follows the image of the
   // normal by the arbitrary-axis rule.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
+  // One polyline in the plane (D-720): segments moved analytically, lines
+  // shifted and arcs about their centres, neighbours meeting where their
+  // lines and circles cross nearest the gap, else joined by an arc about
+  // the vertex. eInvalidInput for a distance that is not finite, an arc it
+  // shrinks to nothing or a polyline without a segment of length.
+  OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;
 
 protected:
   OdDbPieceChain chain() const override;

@@ -47,8 +47,18 @@ Handle(Geom_Circle) circleOf(const OdGePoint3d& center, const OdGeVector3d& norm
   return new Geom_Circle(gp_Ax2(odBrGpPoint(center), odBrGpDir(normal), odBrGpDir(normal.perpVector())), radius);
 }
 
+// A vertex where one piece ends and the next starts, wide enough for both.
+TopoDS_Vertex jointOf(const gp_Pnt& end, const gp_Pnt& start)
+{
+  TopoDS_Vertex vertex;
+  BRep_Builder().MakeVertex(vertex, start, std::fmax(Precision::Confusion(), 2.0 * end.Distance(start)));
+  return vertex;
+}
+
+} // namespace
+
 // The spline's definition with distinct knots and their multiplicities.
-Handle(Geom_BSplineCurve) bsplineOf(const OdDbSpline& spline)
+Handle(Geom_BSplineCurve) odDbBsplineOf(const OdDbSpline& spline)
 {
   int degree = 0;
   bool rational = false, closed = false, periodic = false;
@@ -84,24 +94,21 @@ Handle(Geom_BSplineCurve) bsplineOf(const OdDbSpline& spline)
                   : new Geom_BSplineCurve(poles, values, multiplicities, degree);
 }
 
-// A vertex where one piece ends and the next starts, wide enough for both.
-TopoDS_Vertex jointOf(const gp_Pnt& end, const gp_Pnt& start)
-{
-  TopoDS_Vertex vertex;
-  BRep_Builder().MakeVertex(vertex, start, std::fmax(Precision::Confusion(), 2.0 * end.Distance(start)));
-  return vertex;
-}
-
 // Region normals point up: the first of z, y, x that is not zero is
 // positive (D-191).
-bool pointsUp(const gp_Dir& normal)
+bool odDbPointsUp(const gp_Dir& normal)
 {
   for (const double c : {normal.Z(), normal.Y(), normal.X()})
     if (std::fabs(c) > 1e-12)
       return c > 0.0;
   return true;
 }
-} // namespace
+Handle(Geom_Ellipse) odDbGeomEllipseOf(const OdDbEllipse& ellipse)
+{
+  const OdGeVector3d major = ellipse.majorAxis();
+  const gp_Ax2 frame(odBrGpPoint(ellipse.center()), odBrGpDir(ellipse.normal()), odBrGpDir(major));
+  return new Geom_Ellipse(frame, major.length(), major.length() * ellipse.radiusRatio());
+}
 
 void OdDbRegionBuilder::addPiece(const Handle(Geom_Curve)& curve, double first, double last)
 {
@@ -147,7 +154,7 @@ bool OdDbRegionBuilder::addSpline(const OdRxObject* pObject)
   const OdDbSpline* pSpline = static_cast<const OdDbSpline*>(pObject);
   if (pSpline->numControlPoints() == 0)
     return false;
-  const Handle(Geom_BSplineCurve) curve = bsplineOf(*pSpline);
+  const Handle(Geom_BSplineCurve) curve = odDbBsplineOf(*pSpline);
   addPiece(curve, curve->FirstParameter(), curve->LastParameter());
   return true;
 }
@@ -179,12 +186,10 @@ bool OdDbRegionBuilder::add(const OdRxObject* pObject)
     }
     if (const OdDbEllipse* pEllipse = dynamic_cast<const OdDbEllipse*>(pObject))
     {
-      const OdGeVector3d major = pEllipse->majorAxis();
-      const gp_Ax2 frame(odBrGpPoint(pEllipse->center()), odBrGpDir(pEllipse->normal()), odBrGpDir(major));
       double start = 0.0, end = 0.0;
       pEllipse->getStartParam(start);
       pEllipse->getEndParam(end);
-      addPiece(new Geom_Ellipse(frame, major.length(), major.length() * pEllipse->radiusRatio()), start, end);
+      addPiece(odDbGeomEllipseOf(*pEllipse), start, end);
       return true;
     }
     if (dynamic_cast<const OdDbSpline*>(pObject))
@@ -297,7 +302,7 @@ bool OdDbRegionBuilder::faceOf(const std::vector<Use>& loop, TopoDS_Face& face)
   gp_Dir normal;
   if (!odBrFaceNormal(face, normal))
     return false;
-  if (!pointsUp(normal))
+  if (!odDbPointsUp(normal))
     face.Reverse();
   return true;
 }

@@ -4,12 +4,24 @@
 #pragma once
 #include <vector>
 
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Ellipse.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
 
 class OdRxObject;
 class OdDbCurve;
+class OdDbEllipse;
+class OdDbSpline;
+
+// The spline's definition with distinct knots and their multiplicities.
+Handle(Geom_BSplineCurve) odDbBsplineOf(const OdDbSpline& spline);
+// Whether the normal points up: the first of z, y, x that is not zero is
+// positive (D-191).
+bool odDbPointsUp(const gp_Dir& normal);
+// The ellipse's full curve; its parameters are the entity's.
+Handle(Geom_Ellipse) odDbGeomEllipseOf(const OdDbEllipse& ellipse);
 
 class OdDbRegionBuilder
 {

@@ -71,6 +71,10 @@ public:
   OdResult getEndParam(double& param) const override;
   // Control points reversed, knots mirrored in the range, fit data reversed.
   OdResult reverseCurve() override;
+  // A spline within 1e-9 of the exact offset in the spline's plane
+  // (D-721), about the normal of the plane that points up; eInvalidInput
+  // for a spline in no single plane.
+  OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;
   // Control points, fit points and tangents through the matrix.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   // The box of the curve itself, tighter than its control points' (D-271);

@@ -10,8 +10,8 @@
 
 #include "db/entities/DbArc.h"
 #include "db/entities/DbCircle.h"
-#include "db/entities/DbEllipse.h"
 #include "db/entities/DbLine.h"
+#include "db/entities/DbRay.h"
 #include "support/GeConstants.h"
 #include "support/GeExpect.h"
 
@@ -133,8 +133,8 @@ TEST(DbCurveOffset, D607_LinesArcsAndCirclesAreTheClosedForms)
 
 TEST(DbCurveOffset, D607_RefusalsAppendNothing)
 {
-  const OdDbEllipsePtr ellipse = OdDbEllipse::createObject();
-  ellipse->set(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d(2, 0, 0), 0.5);
+  const OdDbRayPtr ray = OdDbRay::createObject();
+  ray->setUnitDir(OdGeVector3d::kXAxis);
   struct Case
   {
     const char* name;
@@ -148,7 +148,7 @@ TEST(DbCurveOffset, D607_RefusalsAppendNothing)
     {"distance not a number", line({0, 0, 0}, {1, 0, 0}, OdGeVector3d::kZAxis), std::nan(""), eInvalidInput},
     {"infinite distance", circle(1, OdGeVector3d::kZAxis), HUGE_VAL, eInvalidInput},
     {"line along its normal", line({0, 0, 0}, {0, 0, 1}, OdGeVector3d::kZAxis), 1.0, eInvalidInput},
-    {"ellipse", OdDbCurvePtr(ellipse), 1.0, eNotApplicable},
+    {"ray", OdDbCurvePtr(ray), 1.0, eNotApplicable},
   };
   for (const Case& c : cases)
   {
