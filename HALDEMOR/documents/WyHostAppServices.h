@@ -40,7 +40,9 @@
   DECADE(10) DECADE(11) DECADE(12) SLOT(130) SLOT(131)                             \
   /* The object-snap marker size, also the snap distance. */                       \
   OP(132, virtual OdInt16 GetOsnapSize() const = 0;)                               \
-  SLOT(133) SLOT(134) SLOT(135) SLOT(136) SLOT(137) SLOT(138) SLOT(139)            \
+  /* Object-snap option bits; 0x1: object snaps pass over hatches. */              \
+  OP(133, virtual OdUInt32 GetObjectSnapOptions() const = 0;)                      \
+  SLOT(134) SLOT(135) SLOT(136) SLOT(137) SLOT(138) SLOT(139)                      \
   DECADE(14) DECADE(15) DECADE(16) DECADE(17) DECADE(18) DECADE(19)                \
   DECADE(20) DECADE(21) DECADE(22) SLOT(230) SLOT(231) SLOT(232) SLOT(233)         \
   /* The language of the user interface; 0 follows the operating system. */        \

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "HaldemorExport.h"
+#include "db/core/OdDb.h"
 #include "ge/GeArrays.h"
 #include "snap/WyOsnapPoint.h"
 #include "snap/WyOsnapPointNode.h"
 
 class CWyString;
+class CWySubentPaths;
 class CWySubentPath;
 class CWyView;
 class OdDbEntity;
@@ -61,6 +63,66 @@ HALDEMOR_EXPORT int FilterOsnapPointsByViewAperture(const CWyView* pView, CWyOsn
                                                     OsnapPointNodePickPointCtx& slot,
                                                     std::vector<OsnapPointNodePickPointCtx>* pCandidates,
                                                     bool abortable);
+
+// Answers of GetClosestOsnapPointInternal.
+enum ReturnCode
+{
+  kAllModesTried = -3,
+  kUnusableSubent = -2,
+  kSearchAborted = 4
+};
+// Offers the snap candidates of one sub-entity (the first path of paths) to
+// the slots, mode by mode in the order end, mid, centre, node, quadrant,
+// insertion, perpendicular, tangent, nearest, parallel, extension, custom,
+// geometric centre; the intersection modes have their own search. The
+// entity is asked in its own coordinates and the points reach the filter in
+// world coordinates. Perpendicular, tangent and parallel need last points
+// and ask once for each. Block references, dimensions, excluded hatches and
+// paths that cannot be opened are unusable; entities inside a block whose
+// content is not snappable offer only the block's insertion point and the
+// custom modes. With abortable a user break, at the start or in any mode,
+// answers kSearchAborted at once and keeps what the slots got before.
+HALDEMOR_EXPORT int GetClosestOsnapPointInternal(bool abortable, const CWyDetailedSubentPathPair& paths,
+                                                 short modeMask, const OdGePoint3d& pickPoint,
+                                                 std::vector<OsnapPointNodePickPointCtx>& modeSlots,
+                                                 std::vector<OsnapPointNodePickPointCtx>* pCandidates,
+                                                 const CWyView* pView, const OdGeTol& tol, double aperture,
+                                                 CWyOsnapPointNodes* pCentreNodes, OdGePoint3dArray lastPoints);
+
+// Answers of GetClosestOsnapPoint.
+enum SearchResult
+{
+  kPointFound = 0,
+  kNoPoint = 1
+};
+// The point the cursor jumps to among the sub-entities under the aperture:
+// every running mode fills its slot (centres remembered in pStore compete
+// even with no sub-entity), and FindClosestOsnapPointCtx picks the winner,
+// which is copied into result. kNoPoint when no mode is on or nothing was
+// found; kSearchAborted on a user break (with abortable), result then
+// untouched. Underlay references are searched whole, other entries piece by
+// piece. Every candidate is appended to pCandidates.
+HALDEMOR_EXPORT int GetClosestOsnapPoint(const CWyView* pView, short modeMask, const CWySubentPaths& subents,
+                                         CWyOsnapPointNode& result, CWyOsnapPointNodes* pStore,
+                                         std::vector<OsnapPointNodePickPointCtx>* pCandidates,
+                                         const OdGePoint3d& pickPoint, OdGePoint3dArray lastPoints,
+                                         OdDb::Intersect intersectType, double aperture, const OdGeTol& tol,
+                                         bool abortable);
+// The same with one optional last point.
+HALDEMOR_EXPORT int GetClosestOsnapPoint(const CWyView* pView, short modeMask, const CWySubentPaths& subents,
+                                         CWyOsnapPointNode& result, CWyOsnapPointNodes* pStore,
+                                         std::vector<OsnapPointNodePickPointCtx>* pCandidates,
+                                         const OdGePoint3d& pickPoint, const OdGePoint3d* pLastPoint,
+                                         OdDb::Intersect intersectType, double aperture, const OdGeTol& tol,
+                                         bool abortable);
+// The index of the winning slot, -1 when all are empty: a candidate inside
+// the aperture beats one outside; inside, the lower mode group wins, and
+// within a group a candidate less than one pixel from the best on screen
+// leaves the earlier slot winning; otherwise the nearer by more than 1e-10.
+// ORs the bit (mode - 1) of every filled slot into pModes when given.
+HALDEMOR_EXPORT int FindClosestOsnapPointCtx(const CWyView* pView,
+                                             const std::vector<OsnapPointNodePickPointCtx>& modeSlots,
+                                             short* pModes);
 
 // Turns the quadrant candidates (world points) of a circle or arc onto the
 // axes of the UCS in view (a paper-space viewport's own on the path when it

@@ -16,6 +16,7 @@
 #include "ge/GePlane.h"
 #include "root/OdError.h"
 #include "snap/WyCurvePointsHelper.h"
+#include "snap/WyCurvePointsPrivate.h"
 #include "snap/WyCustomOsnap.h"
 #include "views/WyView.h"
 
@@ -23,20 +24,6 @@ namespace
 {
 // Regions this small, against their own size, are retried at unit size.
 constexpr double kMinHalfSize = 1e-10;
-
-// False for a singular matrix.
-bool invert(const OdGeMatrix3d& matrix, OdGeMatrix3d& inverse)
-{
-  try
-  {
-    inverse = matrix.inverse();
-    return true;
-  }
-  catch (const OdError&)
-  {
-    return false;
-  }
-}
 
 // The UCS axes that an object with the abstract-view extension shows.
 void ucsAxesOf(const OdRxObject* pObject, OdGeVector3d& xAxis, OdGeVector3d& yAxis)
@@ -168,7 +155,7 @@ void WyCurvePointsHelper::AdjustQuadPoints(OdSmartPtr<CWySubentPath> pPath, OdGe
   OdGeMatrix3d toEntity;
   centre.transformBy(toWorld);
   normal.transformBy(toWorld);
-  if (normal.isZeroLength() || !invert(toWorld, toEntity))
+  if (normal.isZeroLength() || !WyCurvePointsHelper::InvertTransform(toWorld, toEntity))
     return;
   normal.normalize();
   OdGeVector3d xAxis;
@@ -225,7 +212,7 @@ void WyCurvePointsHelper::GetCustomOsnapPointsOfMode(CWyString modeName, OdSmart
   const CWyCustomOsnapManagerImpl* pManager = GetWyCustomOsnapManagerImpl();
   const CWyCustomOsnapMode* pMode = pManager ? pManager->getCustomOsnapMode(modeName) : nullptr;
   OdGeMatrix3d toEntity;
-  if (!pMode || pEntity.isNull() || !invert(entityTransform, toEntity))
+  if (!pMode || pEntity.isNull() || !WyCurvePointsHelper::InvertTransform(entityTransform, toEntity))
     return;
   const OdRxObjectPtr pExtension(pEntity->queryX(pMode->GetEntityOsnapClass()), kOdRxObjAttach);
   const OdSmartPtr<CWyCustomOsnapInfo> pInfo = CWyCustomOsnapInfo::cast(pExtension);

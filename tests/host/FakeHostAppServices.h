@@ -29,6 +29,7 @@ public:
   OdUInt32 GetKeywordOptionColor() const override { return m_keywordOptionColor; }
   OdUInt32 GetOptionFlags() const override { return m_optionFlags; }
   OdInt16 GetOsnapSize() const override { return m_osnapSize; }
+  OdUInt32 GetObjectSnapOptions() const override { return m_objectSnapOptions; }
   OdInt32 GetLanguageId() const override { return m_languageId; }
   OdUInt16 GetLineweightUnits() const override { return m_lineweightUnits; }
   OdString GetNoteEditor() const override { return m_noteEditor; }
@@ -80,6 +81,7 @@ public:
   OdUInt32 m_keywordOptionColor = 0;
   OdUInt32 m_optionFlags = 0;
   OdInt16 m_osnapSize = 0;
+  OdUInt32 m_objectSnapOptions = 0;
   OdInt32 m_languageId = 0;
   OdUInt16 m_lineweightUnits = 1;
   OdString m_noteEditor;

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "HaldemorExport.h"
+#include "db/entities/Db3dSolid.h"
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbRegion.h"
+#include "db/ids/DbSubentId.h"
 #include "ge/GeExtents3d.h"
 #include "services/accessors/WyAccessor.h"
 
@@ -56,6 +58,9 @@ public:
   // 15: 1 when the point lies inside the region, else 0; the record alike.
   virtual int PointInRegion(OdSmartPtr<OdDbRegion> region, const OdGePoint3d& point, CONTAINMENTDATA& data,
                             double tol) = 0;
+  // 47: whether object snaps may use the solid's sub-entity (an edge, a
+  // face) while the dynamic UCS is on.
+  virtual bool IsSnappableSubentity(OdSmartPtr<OdDb3dSolid> solid, const OdDbSubentId& id) = 0;
 };
 
 // The getter loads the modeler (CWyUtils::LoadModeler) on every call made

@@ -79,6 +79,11 @@ OdUInt32 OdDbBlockReference::setAttributes(OdGiDrawableTraits* pTraits) const
   return OdDbEntity::setAttributes(pTraits) | kDrawableIsCompoundObject;
 }
 
+bool OdDbBlockReference::isContentSnappable() const
+{
+  return true;
+}
+
 OdResult OdDbBlockReference::getCompoundObjectTransform(OdGeMatrix3d& xform) const
 {
   xform = blockTransform();

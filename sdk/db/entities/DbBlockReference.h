@@ -33,6 +33,8 @@ public:
   OdUInt32 setAttributes(OdGiDrawableTraits* pTraits) const override;
   // blockTransform(); eOk.
   OdResult getCompoundObjectTransform(OdGeMatrix3d& xform) const override;
+  // True: the block's entities are snapped.
+  bool isContentSnappable() const override;
 
 private:
   OdDbObjectId m_blockId;

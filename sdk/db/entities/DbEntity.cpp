@@ -182,6 +182,16 @@ OdResult OdDbEntity::getPlane(OdGePlane&, OdDb::Planarity& planarity) const
   return eNotApplicable;
 }
 
+bool OdDbEntity::isContentSnappable() const
+{
+  return false;
+}
+
+OdResult OdDbEntity::getGsMarkersAtSubentPath(const OdDbFullSubentPath&, OdArray<OdGsMarker>&) const
+{
+  return eNotApplicable;
+}
+
 OdResult OdDbEntity::getCompoundObjectTransform(OdGeMatrix3d&) const
 {
   return eNotApplicable;

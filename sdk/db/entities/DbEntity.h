@@ -12,6 +12,7 @@
 
 class OdGeMatrix3d;
 class OdGePlane;
+class OdDbFullSubentPath;
 class OdDbEntity;
 typedef OdSmartPtr<OdDbEntity> OdDbEntityPtr;
 
@@ -101,6 +102,13 @@ public:
   // kDrawableIsCompoundObject) draws its contents; eNotApplicable and the
   // matrix untouched for other entities.
   virtual OdResult getCompoundObjectTransform(OdGeMatrix3d& xform) const;
+
+  // Whether snaps may reach the entities this one contains (D-670): false
+  // but for block references.
+  virtual bool isContentSnappable() const;
+  // The graphics-system markers that draw the sub-entity of the path,
+  // appended (D-671): eNotApplicable and none for kinds without markers.
+  virtual OdResult getGsMarkersAtSubentPath(const OdDbFullSubentPath& subPath, OdArray<OdGsMarker>& gsMarkers) const;
 
   // The simpler entities this one is made of, appended as new entities
   // outside the database; eNotApplicable for kinds that are not composites
