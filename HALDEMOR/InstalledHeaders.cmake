@@ -6,6 +6,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   commands/WyCommandContext.h
   commands/WyCommandToken.h
   commands/WyEditorReactor.h
+  commands/WyExpressionParser.h
   commands/WyUserIO.h
   core/Win32_StdLib.h
   core/WyCurvesCore.h
@@ -159,6 +160,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   platform/WyUtilsMacNativeWindows.h
   platform/fiber.h
   services/accessors/WyARXEngine.h
+  services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h
   services/accessors/WyAlloc.h
   services/accessors/WyAppInfo.h
