@@ -16,7 +16,7 @@ typedef std::u16string_view Text;
 Text viewOf(const CWyString& text)
 {
   const QString& master = text;
-  return Text(reinterpret_cast<const char16_t*>(master.utf16()), static_cast<size_t>(master.size()));
+  return Text(reinterpret_cast<const char16_t*>(master.constData()), static_cast<size_t>(master.size()));
 }
 
 bool isLetterOrDigit(char16_t ch)
@@ -199,9 +199,12 @@ private:
   size_t m_end = 0;
 };
 
+// A copy of its own, even of the whole text: the text may share the
+// characters of a longer one.
 CWyString prefixOf(const CWyString& text, size_t length)
 {
-  return text.left(static_cast<int>(length));
+  const QString& master = text;
+  return CWyString(QString(master.constData(), static_cast<int>(length)));
 }
 } // namespace
 
@@ -216,7 +219,7 @@ CWyString CWyExpressionParser::ExtractToken(const CWyString& text, bool bWhiteSp
     for (size_t length = lispLength(view); length != 0; length = lispLength(view.substr(lisp)))
       lisp += length;
     if (startsWithLISP(view) && (!bMacroSymbolsIgnored || lisp == 0))
-      return lisp == view.size() ? text + L" " : prefixOf(text, lisp);
+      return lisp == view.size() ? prefixOf(text, lisp) + L" " : prefixOf(text, lisp);
   }
   const ScanFlags flags{bWhiteSpaceIgnored, bMacroSymbolsIgnored, bDoubleQuotesIgnored, bRepeatPrefixIgnored};
   return prefixOf(text, MacroScan(view, lisp, flags).Run());
