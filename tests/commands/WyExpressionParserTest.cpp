@@ -125,6 +125,47 @@ TEST(WyExpressionParser, TheElementKeepsTheTextBehindItsToken)
   EXPECT_EQ(tokensOf(parser), (Tokens{"X", "Y"}));
 }
 
+// The hook may rewrite the text before it is cut; the element holds the
+// rewritten text from then on.
+class UpperParser : public TestParser
+{
+public:
+  using TestParser::TestParser;
+  bool PrepareStringToParse(CWyString& text) override
+  {
+    const bool changed = text.startsWith(L"x");
+    if (changed)
+      text.makeUpper();
+    return changed;
+  }
+};
+
+TEST(WyExpressionParser, APreparedTextIsWrittenBackIntoItsElement)
+{
+  UpperParser parser{raw(L"a x b ")};
+  OdResBufPtr pToken;
+  ASSERT_TRUE(parser.GetToken(pToken));
+  EXPECT_EQ(describe(pToken), "a");
+  ASSERT_TRUE(parser.GetToken(pToken));
+  EXPECT_EQ(describe(pToken), "X");
+  EXPECT_EQ(parser.GetBuffer()->getString(), OdString(L"B "));
+}
+
+TEST(WyExpressionParser, LongTokensAndDeepNestingPassThroughTheChain)
+{
+  const std::wstring deep = std::wstring(100000, L'(') + L"x" + std::wstring(100000, L')');
+  const std::wstring word(1000000, L'w');
+  TestParser parser{raw((deep + L" " + word + L"\n" + deep.substr(0, deep.size() - 1)).c_str())};
+  OdResBufPtr pToken;
+  ASSERT_TRUE(parser.GetToken(pToken));
+  EXPECT_EQ(pToken->getString().getLength(), int(deep.size()));
+  ASSERT_TRUE(parser.GetToken(pToken));
+  EXPECT_EQ(pToken->getString().getLength(), int(word.size()));
+  // The unbalanced rest stays.
+  EXPECT_FALSE(parser.GetToken(pToken));
+  EXPECT_EQ(parser.GetBuffer()->getString().getLength(), int(deep.size() - 1));
+}
+
 TEST(WyExpressionParser, TruncateRtNoneCutsBeforeTheFirstEnd)
 {
   const struct
