@@ -9,6 +9,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   commands/WyExecutionContext.h
   commands/WyExpressionParserFwd.h
   commands/WyLispHelper.h
+  commands/WyExpressionParser.h
   commands/WyUserIO.h
   core/Win32_StdLib.h
   core/WyCurvesCore.h
@@ -161,6 +162,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   platform/WyUtilsMacNativeWindows.h
   platform/fiber.h
   services/accessors/WyARXEngine.h
+  services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h
   services/accessors/WyAlloc.h
   services/accessors/WyAppInfo.h
