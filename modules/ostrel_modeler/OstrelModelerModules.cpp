@@ -1,6 +1,7 @@
 #include "ostrel_modeler/OstrelModelerModules.h"
 
 #include "ostrel_modeler/OstrelRegionModeler.h"
+#include "ostrel_modeler/OstrelSolidModeler.h"
 
 #include "root/RxDynamicLinker.h"
 #include "services/modules/WyDummyModelerModule.h"
@@ -12,7 +13,7 @@ const OdChar kSpaName[] = L"Wy3DSolid";
 const OdChar kDummyName[] = L"WyDummy3DSolid";
 
 // A module of the given class that owns its extension.
-template <class ModuleClass>
+template <class ModuleClass, class Extension>
 class ModelerModule : public ModuleClass
 {
 public:
@@ -21,13 +22,13 @@ public:
   CWyOstrelModelerExtension* GetModelerExtension() override { return &m_extension; }
 
 private:
-  CWyOstrelRegionModeler m_extension;
+  Extension m_extension;
 };
 
-template <class ModuleClass>
+template <class ModuleClass, class Extension>
 OdRxModulePtr makeModule()
 {
-  return OdRxModulePtr(new OdRxObjectImpl<ModelerModule<ModuleClass>>(), kOdRxObjAttach);
+  return OdRxModulePtr(new OdRxObjectImpl<ModelerModule<ModuleClass, Extension>>(), kOdRxObjAttach);
 }
 
 template <class ModuleClass>
@@ -39,8 +40,8 @@ CWyOstrelModelerExtension* loadedExtension(const OdChar* moduleName)
 }
 
 const bool g_bRegistered =
-  (odrxRegisterModuleFactory(kSpaName, &makeModule<CWySpaModelerModule>),
-   odrxRegisterModuleFactory(kDummyName, &makeModule<CWyDummyModelerModule>), true);
+  (odrxRegisterModuleFactory(kSpaName, &makeModule<CWySpaModelerModule, CWyOstrelSolidModeler>),
+   odrxRegisterModuleFactory(kDummyName, &makeModule<CWyDummyModelerModule, CWyOstrelRegionModeler>), true);
 } // namespace
 
 CWyOstrelModelerExtension* loadedSpaModelerExtension()

@@ -2,7 +2,8 @@
 // "WyDummy3DSolid" (class CWyDummyModelerModule) register themselves with the
 // dynamic linker when the executable that links them starts. Each module
 // object owns one extension, which offers the region and curve operations
-// (OstrelRegionModeler.h).
+// (OstrelRegionModeler.h); the solid operations answer only in "Wy3DSolid"
+// (OstrelSolidModeler.h).
 #pragma once
 
 class CWyOstrelModelerExtension;

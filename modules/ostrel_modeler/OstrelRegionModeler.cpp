@@ -125,8 +125,3 @@ int CWyOstrelRegionModeler::PointInRegion(OdSmartPtr<OdDbRegion> region, const O
   data.boundary = containment == kOnBoundary ? 1 : 0;
   return data.inside;
 }
-
-bool CWyOstrelRegionModeler::IsSnappableSubentity(OdSmartPtr<OdDb3dSolid>, const OdDbSubentId&)
-{
-  return false;
-}

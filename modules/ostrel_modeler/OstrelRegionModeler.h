@@ -23,6 +23,4 @@ public:
   // byte set.
   int PointInRegion(OdSmartPtr<OdDbRegion> region, const OdGePoint3d& point, CONTAINMENTDATA& data,
                     double tol) override;
-  // False: these modules carry no solid bodies to snap to.
-  bool IsSnappableSubentity(OdSmartPtr<OdDb3dSolid> solid, const OdDbSubentId& id) override;
 };

@@ -92,7 +92,7 @@ std::vector<int> OdBrBody::indicesOf(const TopTools_IndexedDataMapOfShapeListOfS
   return indices;
 }
 
-std::vector<int> OdBrBody::loopsOfFace(int face) const
+std::vector<int> OdBrBody::loopRowOfFace(int face) const
 {
   const TopoDS_Face& theFace = this->face(face);
   std::vector<int> indices;
@@ -128,7 +128,7 @@ std::vector<TopoDS_Edge> storedChain(const TopoDS_Wire& wire)
 }
 } // namespace
 
-std::vector<int> OdBrBody::edgesOfLoop(int loop) const
+std::vector<int> OdBrBody::edgeRowOfLoop(int loop) const
 {
   std::vector<int> indices;
   const auto add = [&](const TopoDS_Shape& edge) {
@@ -154,14 +154,51 @@ std::vector<int> OdBrBody::edgesOfLoop(int loop) const
   return indices;
 }
 
-std::vector<int> OdBrBody::loopsOfEdge(int edge) const
+std::vector<int> OdBrBody::loopRowOfEdge(int edge) const
 {
   return indicesOf(m_edgeLoops, m_edges(edge), TopAbs_WIRE);
 }
 
-std::vector<int> OdBrBody::edgesOfVertex(int vertex) const
+std::vector<int> OdBrBody::edgeRowOfVertex(int vertex) const
 {
   return indicesOf(m_vertexEdges, m_vertices(vertex), TopAbs_EDGE);
+}
+
+OdBrIndexRange OdBrBody::rowOf(LazyRows& lazy, TopAbs_ShapeEnum kind, std::vector<int> (OdBrBody::*row)(int) const,
+                               int index) const
+{
+  std::call_once(lazy.made, [&] {
+    OdBrIndexRows& rows = lazy.rows;
+    for (int i = 1; i <= count(kind); ++i)
+    {
+      const std::vector<int> found = (this->*row)(i);
+      rows.indices.insert(rows.indices.end(), found.begin(), found.end());
+      rows.offsets.push_back(int(rows.indices.size()));
+    }
+  });
+  const OdBrIndexRows& rows = lazy.rows;
+  const int begin = rows.offsets[std::size_t(index - 1)];
+  return {rows.indices.data() + begin, std::size_t(rows.offsets[std::size_t(index)] - begin)};
+}
+
+OdBrIndexRange OdBrBody::loopsOfFace(int face) const
+{
+  return rowOf(m_faceLoops, TopAbs_FACE, &OdBrBody::loopRowOfFace, face);
+}
+
+OdBrIndexRange OdBrBody::edgesOfLoop(int loop) const
+{
+  return rowOf(m_loopEdges, TopAbs_WIRE, &OdBrBody::edgeRowOfLoop, loop);
+}
+
+OdBrIndexRange OdBrBody::loopsOfEdge(int edge) const
+{
+  return rowOf(m_edgeLoopRows, TopAbs_EDGE, &OdBrBody::loopRowOfEdge, edge);
+}
+
+OdBrIndexRange OdBrBody::edgesOfVertex(int vertex) const
+{
+  return rowOf(m_vertexEdgeRows, TopAbs_VERTEX, &OdBrBody::edgeRowOfVertex, vertex);
 }
 
 int OdBrBody::faceOfLoop(int loop) const

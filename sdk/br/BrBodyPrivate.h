@@ -2,6 +2,7 @@
 // stand-in's own sources see it; no public header names its types.
 #pragma once
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,21 @@
 #include "ge/GeVector3d.h"
 
 class OdGeCurve3d;
+
+// Rows of piece numbers, one row per piece of a kind, 1-based: row r runs
+// over indices[offsets[r - 1]] to indices[offsets[r] - 1].
+struct OdBrIndexRows
+{
+  std::vector<int> offsets{0};
+  std::vector<int> indices;
+};
+
+// The numbers of one row: count of them from first.
+struct OdBrIndexRange
+{
+  const int* first = nullptr;
+  std::size_t count = 0;
+};
 
 // A shape with its faces, loops (wires), edges and vertices numbered from 1
 // in the order TopExp::MapShapes finds them. Bodies never change: an edit
@@ -44,23 +60,40 @@ public:
   const TopoDS_Vertex& vertex(int index) const;
   int indexOf(const TopoDS_Shape& piece) const { return map(piece.ShapeType()).FindIndex(piece); }
 
+  // The adjacency walks read these rows, made for the whole body on the
+  // first walk of their kind (any thread) and kept: a walk then costs no
+  // search and no allocation.
   // The loops of a face, its outer loop first.
-  std::vector<int> loopsOfFace(int face) const;
+  OdBrIndexRange loopsOfFace(int face) const;
   // The edges of a loop in the loop's order, each once.
-  std::vector<int> edgesOfLoop(int loop) const;
-  std::vector<int> loopsOfEdge(int edge) const;
-  std::vector<int> edgesOfVertex(int vertex) const;
+  OdBrIndexRange edgesOfLoop(int loop) const;
+  OdBrIndexRange loopsOfEdge(int edge) const;
+  OdBrIndexRange edgesOfVertex(int vertex) const;
   // 0 for a loop outside every face.
   int faceOfLoop(int loop) const;
 
 private:
+  // Rows that one function of a piece's number fills, made once.
+  struct LazyRows
+  {
+    std::once_flag made;
+    OdBrIndexRows rows;
+  };
+
   const TopTools_IndexedMapOfShape& map(TopAbs_ShapeEnum kind) const;
   std::vector<int> indicesOf(const TopTools_IndexedDataMapOfShapeListOfShape& ancestors, const TopoDS_Shape& piece,
                              TopAbs_ShapeEnum kind) const;
+  std::vector<int> loopRowOfFace(int face) const;
+  std::vector<int> edgeRowOfLoop(int loop) const;
+  std::vector<int> loopRowOfEdge(int edge) const;
+  std::vector<int> edgeRowOfVertex(int vertex) const;
+  OdBrIndexRange rowOf(LazyRows& lazy, TopAbs_ShapeEnum kind, std::vector<int> (OdBrBody::*row)(int) const,
+                       int index) const;
 
   TopoDS_Shape m_shape;
   TopTools_IndexedMapOfShape m_faces, m_loops, m_edges, m_vertices, m_none;
   TopTools_IndexedDataMapOfShapeListOfShape m_loopFaces, m_edgeLoops, m_vertexEdges;
+  mutable LazyRows m_faceLoops, m_loopEdges, m_edgeLoopRows, m_vertexEdgeRows;
 };
 
 // What the stand-in's own classes need of the B-rep objects' insides.

@@ -2,6 +2,7 @@
 
 #include "br/BrModelPrivate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <BRepAdaptor_Surface.hxx>
@@ -55,6 +56,29 @@ OdBrFaceTriangles trianglesOf(const TopoDS_Face& face)
       result.triangles.push_back(n - nodes->Lower());
   }
   return result;
+}
+
+template <class Piece>
+Piece pieceAt(const OdBrBrep& brep, TopAbs_ShapeEnum kind, int index)
+{
+  const std::shared_ptr<const OdBrBody>& pBody = OdBrAccess::body(brep);
+  if (!pBody || index < 1 || index > pBody->count(kind))
+    return Piece();
+  return OdBrAccess::make<Piece>(pBody, index);
+}
+
+void appendFacesOfEdge(const OdBrBody& body, int edge, std::vector<int>& faces)
+{
+  const OdBrIndexRange loops = body.loopsOfEdge(edge);
+  for (std::size_t i = 0; i < loops.count; ++i)
+    if (const int face = body.faceOfLoop(loops.first[i]))
+      faces.push_back(face);
+}
+
+void sortUnique(std::vector<int>& numbers)
+{
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
 }
 
 class MeshAbort : public Message_ProgressIndicator
@@ -118,4 +142,53 @@ OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBr
   for (int i = 1; i <= copiedFaces.Extent(); ++i)
     faces.push_back(trianglesOf(TopoDS::Face(copiedFaces(i))));
   return eOk;
+}
+
+OdBrFace odBrFaceAt(const OdBrBrep& brep, int index)
+{
+  return pieceAt<OdBrFace>(brep, TopAbs_FACE, index);
+}
+
+OdBrEdge odBrEdgeAt(const OdBrBrep& brep, int index)
+{
+  return pieceAt<OdBrEdge>(brep, TopAbs_EDGE, index);
+}
+
+OdBrVertex odBrVertexAt(const OdBrBrep& brep, int index)
+{
+  return pieceAt<OdBrVertex>(brep, TopAbs_VERTEX, index);
+}
+
+bool odBrFacesOfEdge(const OdBrEdge& edge, std::vector<int>& faces)
+{
+  const OdBrBody* pBody = OdBrAccess::body(edge).get();
+  if (!pBody)
+    return false;
+  faces.clear();
+  appendFacesOfEdge(*pBody, OdBrAccess::index(edge), faces);
+  sortUnique(faces);
+  return true;
+}
+
+bool odBrFacesOfVertex(const OdBrVertex& vertex, std::vector<int>& faces)
+{
+  const OdBrBody* pBody = OdBrAccess::body(vertex).get();
+  if (!pBody)
+    return false;
+  faces.clear();
+  const OdBrIndexRange edges = pBody->edgesOfVertex(OdBrAccess::index(vertex));
+  for (std::size_t i = 0; i < edges.count; ++i)
+    appendFacesOfEdge(*pBody, edges.first[i], faces);
+  sortUnique(faces);
+  return true;
+}
+
+bool odBrEdgesOfVertex(const OdBrVertex& vertex, std::vector<int>& edges)
+{
+  const OdBrBody* pBody = OdBrAccess::body(vertex).get();
+  if (!pBody)
+    return false;
+  const OdBrIndexRange row = pBody->edgesOfVertex(OdBrAccess::index(vertex));
+  edges.assign(row.first, row.first + row.count);
+  return true;
 }

@@ -1,11 +1,14 @@
 // What the solid-modeler module asks of a body beyond the B-rep traversers:
-// face kinds, lumps and shells, and facets.
+// face kinds, lumps and shells, facets, pieces by number and their
+// neighbours.
 #pragma once
 #include <vector>
 
 #include "SdkExport.h"
 #include "br/BrBrep.h"
+#include "br/BrEdge.h"
 #include "br/BrFace.h"
+#include "br/BrVertex.h"
 #include "ge/GePoint3d.h"
 #include "root/OdResult.h"
 
@@ -29,3 +32,15 @@ struct OdBrFaceTriangles
 // deflection that is not positive and finite, eNotApplicable for a null
 // B-rep, eUserBreakTiling when the thread's abort hook stops it.
 SDK_EXPORT OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces);
+
+// The piece with the 1-based number of its kind (D-637); a null piece for a
+// number outside 1 to the count or a null B-rep.
+SDK_EXPORT OdBrFace odBrFaceAt(const OdBrBrep& brep, int index);
+SDK_EXPORT OdBrEdge odBrEdgeAt(const OdBrBrep& brep, int index);
+SDK_EXPORT OdBrVertex odBrVertexAt(const OdBrBrep& brep, int index);
+
+// The numbers of the faces an edge bounds, of the faces and the edges that
+// meet at a vertex, each once and ascending. False for a null piece.
+SDK_EXPORT bool odBrFacesOfEdge(const OdBrEdge& edge, std::vector<int>& faces);
+SDK_EXPORT bool odBrFacesOfVertex(const OdBrVertex& vertex, std::vector<int>& faces);
+SDK_EXPORT bool odBrEdgesOfVertex(const OdBrVertex& vertex, std::vector<int>& edges);

@@ -1,27 +1,24 @@
 #include "br/BrTraversers.h"
 
 #include <functional>
-#include <numeric>
 
 #include "br/BrBodyPrivate.h"
 
 namespace
 {
-// Every piece of a kind, for the whole-body walks.
-template <TopAbs_ShapeEnum Kind>
-std::vector<int> allOf(const OdBrBody& body, int)
-{
-  std::vector<int> indices(std::size_t(body.count(Kind)));
-  std::iota(indices.begin(), indices.end(), 1);
-  return indices;
-}
-
 // The pieces a body lists for the object, none for a null object.
 template <class Lister>
-std::vector<int> listed(const OdBrEntity& from, Lister lister)
+OdBrIndexRange listed(const OdBrEntity& from, Lister lister)
 {
   const OdBrBody* pBody = OdBrAccess::body(from).get();
-  return pBody ? lister(*pBody, OdBrAccess::index(from)) : std::vector<int>();
+  return pBody ? lister(*pBody, OdBrAccess::index(from)) : OdBrIndexRange();
+}
+
+// Every piece of a kind, for the whole-body walks.
+OdBrIndexRange allOf(const OdBrEntity& from, TopAbs_ShapeEnum kind)
+{
+  const OdBrBody* pBody = OdBrAccess::body(from).get();
+  return {nullptr, pBody ? std::size_t(pBody->count(kind)) : 0};
 }
 
 template <class Piece>
@@ -35,7 +32,7 @@ OdBrTraverser::~OdBrTraverser() = default;
 
 bool OdBrTraverser::done() const
 {
-  return m_position >= m_indices.size();
+  return m_position >= m_count;
 }
 
 OdBrErrorStatus OdBrTraverser::next()
@@ -55,23 +52,26 @@ OdBrErrorStatus OdBrTraverser::restart()
   return odbrOK;
 }
 
-OdBrErrorStatus OdBrTraverser::start(const OdBrEntity& from, std::vector<int> indices)
+OdBrErrorStatus OdBrTraverser::start(const OdBrEntity& from, const OdBrIndexRange& row)
 {
   m_pBody = OdBrAccess::body(from);
-  m_indices = m_pBody ? std::move(indices) : std::vector<int>();
+  m_pIndices = row.first;
+  m_count = m_pBody ? row.count : 0;
   m_position = 0;
   return m_pBody ? odbrOK : odbrUninitialisedObject;
 }
 
 int OdBrTraverser::current() const
 {
-  return done() ? 0 : m_indices[m_position];
+  if (done())
+    return 0;
+  return m_pIndices ? m_pIndices[m_position] : int(m_position) + 1;
 }
 
 
 OdBrErrorStatus OdBrBrepFaceTraverser::setBrep(const OdBrBrep& brep)
 {
-  return start(brep, listed(brep, allOf<TopAbs_FACE>));
+  return start(brep, allOf(brep, TopAbs_FACE));
 }
 
 OdBrFace OdBrBrepFaceTraverser::getFace() const
@@ -81,7 +81,7 @@ OdBrFace OdBrBrepFaceTraverser::getFace() const
 
 OdBrErrorStatus OdBrBrepEdgeTraverser::setBrep(const OdBrBrep& brep)
 {
-  return start(brep, listed(brep, allOf<TopAbs_EDGE>));
+  return start(brep, allOf(brep, TopAbs_EDGE));
 }
 
 OdBrEdge OdBrBrepEdgeTraverser::getEdge() const
@@ -91,7 +91,7 @@ OdBrEdge OdBrBrepEdgeTraverser::getEdge() const
 
 OdBrErrorStatus OdBrBrepVertexTraverser::setBrep(const OdBrBrep& brep)
 {
-  return start(brep, listed(brep, allOf<TopAbs_VERTEX>));
+  return start(brep, allOf(brep, TopAbs_VERTEX));
 }
 
 OdBrVertex OdBrBrepVertexTraverser::getVertex() const

@@ -3,7 +3,8 @@
 // 1-based position in it names its sub-entity. A loop's edges come in their
 // order around the loop.
 #pragma once
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 #include "SdkExport.h"
 #include "br/BrBrep.h"
@@ -11,6 +12,8 @@
 #include "br/BrFace.h"
 #include "br/BrLoop.h"
 #include "br/BrVertex.h"
+
+struct OdBrIndexRange;
 
 class SDK_EXPORT OdBrTraverser
 {
@@ -24,15 +27,17 @@ public:
 
 protected:
   OdBrTraverser() = default;
-  // The pieces to visit, as positions in the body's list of their kind.
-  OdBrErrorStatus start(const OdBrEntity& from, std::vector<int> indices);
+  // The pieces to visit, as positions in the body's list of their kind:
+  // the row's (which the body keeps), or 1 to its count when it has none.
+  OdBrErrorStatus start(const OdBrEntity& from, const OdBrIndexRange& row);
   // The current position; 0 when done.
   int current() const;
 
   std::shared_ptr<const OdBrBody> m_pBody;
 
 private:
-  std::vector<int> m_indices;
+  const int* m_pIndices = nullptr;
+  std::size_t m_count = 0;
   std::size_t m_position = 0;
 };
 

@@ -4,6 +4,101 @@
 
 CWyOstrelModelerExtension::~CWyOstrelModelerExtension() = default;
 
+bool CWyOstrelModelerExtension::IsPlanarSolidFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsCylinderSolidFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsConeSolidFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsSplineSolidFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsTorusSolidFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsSphereSolidFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsAnalyticSolidFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+int CWyOstrelModelerExtension::GetFaceType(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return 0;
+}
+
+double CWyOstrelModelerExtension::GetVolume(OdSmartPtr<OdDbEntity>)
+{
+  return 0.0;
+}
+
+OdGePoint3d CWyOstrelModelerExtension::GetCentroid(OdSmartPtr<OdDbEntity>, bool& ok)
+{
+  ok = false;
+  return OdGePoint3d::kOrigin;
+}
+
+bool CWyOstrelModelerExtension::GetFacesOfEdge(OdSmartPtr<OdDbEntity>, const OdDbSubentId&,
+                                               OdArray<OdDbFullSubentPath>&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::GetFacesOfVertex(OdSmartPtr<OdDbEntity>, const OdDbSubentId&,
+                                                 OdArray<OdDbFullSubentPath>&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::GetEdgesOfVertex(OdSmartPtr<OdDbEntity>, const OdDbSubentId&,
+                                                 OdArray<OdDbFullSubentPath>&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::GetEdgeEndpoints(OdSmartPtr<OdDbEntity>, const OdDbSubentId&, OdGePoint3d&,
+                                                 OdGePoint3d&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::GetVertexPoints(OdSmartPtr<OdDbEntity>, std::vector<OdGePoint3d>&)
+{
+  return false;
+}
+
+int CWyOstrelModelerExtension::CountLumps(OdSmartPtr<OdDb3dSolid>)
+{
+  return 0;
+}
+
+int CWyOstrelModelerExtension::CountShells(OdSmartPtr<OdDb3dSolid>)
+{
+  return 0;
+}
+
+bool CWyOstrelModelerExtension::IsSnappableSubentity(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
 CWyOstrelModelerExtension* g_pWyACISModelerExtension = nullptr;
 
 CWyOstrelModelerExtension* GetWyOstrelModelerExtension()

@@ -11,6 +11,7 @@
 #include "db/entities/Db3dSolid.h"
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbRegion.h"
+#include "db/ids/DbFullSubentPath.h"
 #include "db/ids/DbSubentId.h"
 #include "ge/GeExtents3d.h"
 #include "services/accessors/WyAccessor.h"
@@ -58,9 +59,43 @@ public:
   // 15: 1 when the point lies inside the region, else 0; the record alike.
   virtual int PointInRegion(OdSmartPtr<OdDbRegion> region, const OdGePoint3d& point, CONTAINMENTDATA& data,
                             double tol) = 0;
-  // 47: whether object snaps may use the solid's sub-entity (an edge, a
-  // face) while the dynamic UCS is on.
-  virtual bool IsSnappableSubentity(OdSmartPtr<OdDb3dSolid> solid, const OdDbSubentId& id) = 0;
+
+  // The solid operations. A modeler without solids keeps these answers:
+  // false, 0 or 0.0 for every entity.
+  // 17 to 23: whether the face (a face id) has that kind of surface; an
+  // analytic face is a plane, cone, cylinder, sphere or torus.
+  virtual bool IsPlanarSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsCylinderSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsConeSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsSplineSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsTorusSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsSphereSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsAnalyticSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  // 31: the face's kind, 1 plane, 2 cone, 3 cylinder, 4 sphere, 5 spline,
+  // 6 torus, 7 other; 0 for no face.
+  virtual int GetFaceType(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  // 36, 37: the solid's volume and centroid; ok tells whether the centroid
+  // was found.
+  virtual double GetVolume(OdSmartPtr<OdDbEntity> entity);
+  virtual OdGePoint3d GetCentroid(OdSmartPtr<OdDbEntity> entity, bool& ok);
+  // 39 to 41: the pieces next to one, appended as paths of the entity's id
+  // and the pieces' ids, ascending.
+  virtual bool GetFacesOfEdge(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge,
+                              OdArray<OdDbFullSubentPath>& paths);
+  virtual bool GetFacesOfVertex(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& vertex,
+                                OdArray<OdDbFullSubentPath>& paths);
+  virtual bool GetEdgesOfVertex(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& vertex,
+                                OdArray<OdDbFullSubentPath>& paths);
+  // 42: the points where the edge's curve starts and ends.
+  virtual bool GetEdgeEndpoints(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge, OdGePoint3d& start,
+                                OdGePoint3d& end);
+  // 44: the points of every vertex, appended in their numbers' order.
+  virtual bool GetVertexPoints(OdSmartPtr<OdDbEntity> entity, std::vector<OdGePoint3d>& points);
+  // 45, 46: the solid's lumps and shells.
+  virtual int CountLumps(OdSmartPtr<OdDb3dSolid> solid);
+  virtual int CountShells(OdSmartPtr<OdDb3dSolid> solid);
+  // 47: whether object snaps use the piece of the solid.
+  virtual bool IsSnappableSubentity(OdSmartPtr<OdDbEntity> solid, const OdDbSubentId& subentity);
 };
 
 // The getter loads the modeler (CWyUtils::LoadModeler) on every call made

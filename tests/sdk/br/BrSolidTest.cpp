@@ -20,6 +20,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "br/BrModelerQueries.h"
@@ -772,6 +773,42 @@ TEST(BrSolid, AdjacencyTraversersWalkTheBoxWithAHole)
     const OdBrFace first = faces.getFace();
     ASSERT_TRUE(loops.getLoop().getFace(face));
     EXPECT_TRUE(face.isEqualTo(&first));
+  }
+}
+
+// Threads that share a body walk its edges' loops for the first time at
+// once: each sees the box with a hole's 14 edges of two loops and its seam
+// of one.
+TEST(BrSolid, ThreadsWalkAFreshBodyAtOnce)
+{
+  const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
+  ASSERT_EQ(pSolid->createBox(10, 10, 10), eOk);
+  const OdDb3dSolidPtr pHole = OdDb3dSolid::createObject();
+  ASSERT_EQ(pHole->createFrustum(20, 2, 2, 2), eOk);
+  ASSERT_EQ(pSolid->booleanOper(OdDb::kBoolSubtract, pHole.get()), eOk);
+  OdBrBrep brep;
+  ASSERT_EQ(pSolid->brep(brep), eOk);
+  std::vector<std::vector<int>> loopsOfEdges(4);
+  std::vector<std::thread> threads;
+  for (std::vector<int>& counts : loopsOfEdges)
+    threads.emplace_back([&brep, &counts] {
+      OdBrBrepEdgeTraverser edges;
+      for (edges.setBrep(brep); !edges.done(); edges.next())
+      {
+        OdBrEdgeLoopTraverser loops;
+        int count = 0;
+        for (loops.setEdge(edges.getEdge()); !loops.done(); loops.next())
+          ++count;
+        counts.push_back(count);
+      }
+    });
+  for (std::thread& thread : threads)
+    thread.join();
+  for (const std::vector<int>& counts : loopsOfEdges)
+  {
+    EXPECT_EQ(counts, loopsOfEdges.front());
+    EXPECT_EQ(std::count(counts.begin(), counts.end(), 2), 14);
+    EXPECT_EQ(std::count(counts.begin(), counts.end(), 1), 1);
   }
 }
 

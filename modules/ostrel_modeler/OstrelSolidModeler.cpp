@@ -1,0 +1,204 @@
+#include "ostrel_modeler/OstrelSolidModeler.h"
+
+#include <climits>
+#include <memory>
+
+#include "br/BrModelerQueries.h"
+#include "br/BrTraversers.h"
+#include "ge/GeCurve3d.h"
+
+namespace
+{
+// The kinds of odBrFaceKind.
+enum FaceKind
+{
+  kNoFace = 0,
+  kPlane = 1,
+  kCone = 2,
+  kCylinder = 3,
+  kSphere = 4,
+  kSpline = 5,
+  kTorus = 6
+};
+
+bool brepOf(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep)
+{
+  const OdDb3dSolidPtr pSolid = OdDb3dSolid::cast(entity.get());
+  return !pSolid.isNull() && pSolid->brep(brep) == eOk;
+}
+
+// The piece's number when the id names one of that type, else 0.
+int numberOf(const OdDbSubentId& id, OdDb::SubentType type)
+{
+  return id.type() == type && id.index() > 0 && id.index() <= INT_MAX ? int(id.index()) : 0;
+}
+
+template <class Piece>
+Piece pieceOf(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& id, OdDb::SubentType type,
+              Piece (*at)(const OdBrBrep&, int))
+{
+  OdBrBrep brep;
+  return brepOf(entity, brep) ? at(brep, numberOf(id, type)) : Piece();
+}
+
+int kindOf(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& face)
+{
+  return odBrFaceKind(pieceOf(entity, face, OdDb::kFaceSubentType, &odBrFaceAt));
+}
+
+bool hasCurve(const OdBrEdge& edge)
+{
+  return std::unique_ptr<OdGeCurve3d>(edge.getCurve()) != nullptr;
+}
+
+// The neighbours a query finds for the piece, appended as paths.
+template <class Piece>
+bool appendNeighbours(const OdSmartPtr<OdDbEntity>& entity, const Piece& piece,
+                      bool (*neighbours)(const Piece&, std::vector<int>&), OdDb::SubentType type,
+                      OdArray<OdDbFullSubentPath>& paths)
+{
+  std::vector<int> numbers;
+  if (!neighbours(piece, numbers))
+    return false;
+  for (const int number : numbers)
+    paths.append(OdDbFullSubentPath(entity->objectId(), OdDbSubentId(type, number)));
+  return true;
+}
+
+bool massOf(const OdSmartPtr<OdDbEntity>& entity, double& volume, OdGePoint3d& centroid)
+{
+  const OdDb3dSolidPtr pSolid = OdDb3dSolid::cast(entity.get());
+  double moments[3], products[3], principal[3], radii[3];
+  OdGeVector3d axes[3];
+  OdGeExtents3d box;
+  return !pSolid.isNull() &&
+         pSolid->getMassProp(volume, centroid, moments, products, principal, axes, radii, box) == eOk;
+}
+
+int countOf(const OdSmartPtr<OdDb3dSolid>& solid, int (*count)(const OdBrBrep&))
+{
+  OdBrBrep brep;
+  return !solid.isNull() && solid->brep(brep) == eOk ? count(brep) : 0;
+}
+} // namespace
+
+bool CWyOstrelSolidModeler::IsPlanarSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face) == kPlane;
+}
+
+bool CWyOstrelSolidModeler::IsCylinderSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face) == kCylinder;
+}
+
+bool CWyOstrelSolidModeler::IsConeSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face) == kCone;
+}
+
+bool CWyOstrelSolidModeler::IsSplineSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face) == kSpline;
+}
+
+bool CWyOstrelSolidModeler::IsTorusSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face) == kTorus;
+}
+
+bool CWyOstrelSolidModeler::IsSphereSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face) == kSphere;
+}
+
+bool CWyOstrelSolidModeler::IsAnalyticSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  const int kind = kindOf(entity, face);
+  return kind != kNoFace && kind != kSpline && kind <= kTorus;
+}
+
+int CWyOstrelSolidModeler::GetFaceType(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face);
+}
+
+double CWyOstrelSolidModeler::GetVolume(OdSmartPtr<OdDbEntity> entity)
+{
+  double volume = 0.0;
+  OdGePoint3d centroid;
+  return massOf(entity, volume, centroid) ? volume : 0.0;
+}
+
+OdGePoint3d CWyOstrelSolidModeler::GetCentroid(OdSmartPtr<OdDbEntity> entity, bool& ok)
+{
+  double volume = 0.0;
+  OdGePoint3d centroid;
+  ok = massOf(entity, volume, centroid);
+  return ok ? centroid : OdGePoint3d::kOrigin;
+}
+
+bool CWyOstrelSolidModeler::GetFacesOfEdge(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge,
+                                           OdArray<OdDbFullSubentPath>& paths)
+{
+  return appendNeighbours(entity, pieceOf(entity, edge, OdDb::kEdgeSubentType, &odBrEdgeAt), &odBrFacesOfEdge,
+                          OdDb::kFaceSubentType, paths);
+}
+
+bool CWyOstrelSolidModeler::GetFacesOfVertex(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& vertex,
+                                             OdArray<OdDbFullSubentPath>& paths)
+{
+  return appendNeighbours(entity, pieceOf(entity, vertex, OdDb::kVertexSubentType, &odBrVertexAt),
+                          &odBrFacesOfVertex, OdDb::kFaceSubentType, paths);
+}
+
+bool CWyOstrelSolidModeler::GetEdgesOfVertex(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& vertex,
+                                             OdArray<OdDbFullSubentPath>& paths)
+{
+  return appendNeighbours(entity, pieceOf(entity, vertex, OdDb::kVertexSubentType, &odBrVertexAt),
+                          &odBrEdgesOfVertex, OdDb::kEdgeSubentType, paths);
+}
+
+bool CWyOstrelSolidModeler::GetEdgeEndpoints(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge,
+                                             OdGePoint3d& start, OdGePoint3d& end)
+{
+  const OdBrEdge piece = pieceOf(entity, edge, OdDb::kEdgeSubentType, &odBrEdgeAt);
+  OdBrVertex first, last;
+  if (!piece.getVertex1(first) || !piece.getVertex2(last))
+    return false;
+  start = first.getPoint();
+  end = last.getPoint();
+  return true;
+}
+
+bool CWyOstrelSolidModeler::GetVertexPoints(OdSmartPtr<OdDbEntity> entity, std::vector<OdGePoint3d>& points)
+{
+  OdBrBrep brep;
+  if (!brepOf(entity, brep))
+    return false;
+  OdBrBrepVertexTraverser vertices;
+  for (vertices.setBrep(brep); !vertices.done(); vertices.next())
+    points.push_back(vertices.getVertex().getPoint());
+  return true;
+}
+
+int CWyOstrelSolidModeler::CountLumps(OdSmartPtr<OdDb3dSolid> solid)
+{
+  return countOf(solid, &odBrLumpCount);
+}
+
+int CWyOstrelSolidModeler::CountShells(OdSmartPtr<OdDb3dSolid> solid)
+{
+  return countOf(solid, &odBrShellCount);
+}
+
+bool CWyOstrelSolidModeler::IsSnappableSubentity(OdSmartPtr<OdDbEntity> solid, const OdDbSubentId& subentity)
+{
+  switch (subentity.type())
+  {
+  case OdDb::kFaceSubentType: return IsPlanarSolidFace(solid, subentity);
+  case OdDb::kEdgeSubentType: return hasCurve(pieceOf(solid, subentity, OdDb::kEdgeSubentType, &odBrEdgeAt));
+  case OdDb::kVertexSubentType: return !pieceOf(solid, subentity, OdDb::kVertexSubentType, &odBrVertexAt).isNull();
+  default: return false;
+  }
+}

@@ -1,0 +1,37 @@
+// The solid operations of the "Wy3DSolid" module on the SDK's solids: face
+// kinds, volume and centroid, pieces and their neighbours, by the solid's
+// B-rep and its numbering of faces, edges and vertices from 1. The region
+// and curve operations are the dummy module's.
+#pragma once
+#include "ostrel_modeler/OstrelRegionModeler.h"
+
+class CWyOstrelSolidModeler : public CWyOstrelRegionModeler
+{
+public:
+  bool IsPlanarSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face) override;
+  bool IsCylinderSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face) override;
+  bool IsConeSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face) override;
+  bool IsSplineSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face) override;
+  bool IsTorusSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face) override;
+  bool IsSphereSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face) override;
+  bool IsAnalyticSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face) override;
+  int GetFaceType(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face) override;
+  // By Open CASCADE's volume integrals (OdDb3dSolid::getMassProp).
+  double GetVolume(OdSmartPtr<OdDbEntity> entity) override;
+  OdGePoint3d GetCentroid(OdSmartPtr<OdDbEntity> entity, bool& ok) override;
+  bool GetFacesOfEdge(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge,
+                      OdArray<OdDbFullSubentPath>& paths) override;
+  bool GetFacesOfVertex(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& vertex,
+                        OdArray<OdDbFullSubentPath>& paths) override;
+  bool GetEdgesOfVertex(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& vertex,
+                        OdArray<OdDbFullSubentPath>& paths) override;
+  bool GetEdgeEndpoints(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge, OdGePoint3d& start,
+                        OdGePoint3d& end) override;
+  bool GetVertexPoints(OdSmartPtr<OdDbEntity> entity, std::vector<OdGePoint3d>& points) override;
+  int CountLumps(OdSmartPtr<OdDb3dSolid> solid) override;
+  int CountShells(OdSmartPtr<OdDb3dSolid> solid) override;
+  // Snaps use every vertex, every edge with a curve (not the degenerate
+  // edge at a pole) and the planar faces, which give a dynamic UCS its
+  // plane.
+  bool IsSnappableSubentity(OdSmartPtr<OdDbEntity> solid, const OdDbSubentId& subentity) override;
+};

@@ -1,0 +1,358 @@
+// The solid operations of the "Wy3DSolid" module on small bodies: their
+// known topology (a box's 6 faces, 12 edges, 8 vertices, each edge between 2
+// faces, 3 faces and 3 edges at each corner; the seam and pole edges of
+// periodic faces), the kinds of their faces, and volumes and centroids
+// against the closed forms sympy computed (data/text/solid_volumes.txt,
+// tests/sdk/oracles/solid_volume_oracle.py). The dummy module's solid
+// operations fail.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "db/entities/DbCircle.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbRegion.h"
+#include "db/entities/DbRevolveOptions.h"
+#include "ostrel_modeler/OstrelSolidModeler.h"
+#include "support/DbCurveBuilders.h"
+#include "support/GeConstants.h"
+#include "support/OracleTable.h"
+
+namespace
+{
+struct Expected
+{
+  std::string name;
+  double volume, centroid[3], area;
+};
+
+const Expected& expectedFor(const std::string& name)
+{
+  static const std::vector<Expected> s_rows = oracleTableOf<Expected>(
+      "solid_volumes.txt", &Expected::name, &Expected::volume, &Expected::centroid, &Expected::area);
+  const auto at = std::find_if(s_rows.begin(), s_rows.end(), [&](const Expected& e) { return e.name == name; });
+  EXPECT_NE(at, s_rows.end()) << name;
+  return *at;
+}
+
+OdDbRegionPtr regionOf(const OdRxObjectPtr& pCurve)
+{
+  OdRxObjectPtrArray curves, regions;
+  curves.append(pCurve);
+  EXPECT_EQ(OdDbRegion::createFromCurves(curves, regions), eOk);
+  return OdDbRegion::cast(regions[0].get());
+}
+
+OdDbCirclePtr circle(const OdGePoint3d& center, double radius)
+{
+  const OdDbCirclePtr p = OdDbCircle::createObject();
+  p->setCenter(center);
+  p->setRadius(radius);
+  return p;
+}
+
+OdDb3dSolidPtr solidOf(const std::function<OdResult(OdDb3dSolid&)>& build)
+{
+  const OdDb3dSolidPtr p = OdDb3dSolid::createObject();
+  EXPECT_EQ(build(*p), eOk);
+  return p;
+}
+
+OdDb3dSolidPtr prism()
+{
+  return solidOf([](OdDb3dSolid& s) {
+    return s.extrude(regionOf(OdRxObjectPtr(DbTest::lightweight({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}},
+                                                                 true)))
+                         .get(),
+                     5.0);
+  });
+}
+
+OdDb3dSolidPtr cylinder()
+{
+  return solidOf([](OdDb3dSolid& s) { return s.createFrustum(4, 1.5, 1.5, 1.5); });
+}
+
+OdDb3dSolidPtr sphere()
+{
+  return solidOf([](OdDb3dSolid& s) { return s.createSphere(2); });
+}
+
+struct Body
+{
+  const char* name;
+  std::function<OdDb3dSolidPtr()> make;
+  int faces, edges, vertices;
+  std::vector<int> kinds;
+};
+
+const Body kBodies[] = {
+  {"prism 10x10x5", prism, 6, 12, 8, {1, 1, 1, 1, 1, 1}},
+  {"cylinder r1.5 h4", cylinder, 3, 3, 2, {1, 1, 3}},
+  {"cone h3 R2", [] { return solidOf([](OdDb3dSolid& s) { return s.createFrustum(3, 2, 2, 0); }); }, 2, 3, 2, {1, 2}},
+  {"sphere r2", sphere, 1, 3, 2, {4}},
+  {"torus R3 r1",
+   [] {
+     return solidOf([](OdDb3dSolid& s) {
+       OdDbRevolveOptions options;
+       return s.createRevolvedSolid(circle(OdGePoint3d(3, 0, 0), 1).get(), OdGePoint3d::kOrigin,
+                                    OdGeVector3d::kYAxis, kTwoPi, 0.0, options);
+     });
+   },
+   1, 2, 1, {6}},
+  {"box with a cylindrical hole",
+   [] {
+     return solidOf([](OdDb3dSolid& s) {
+       const OdDb3dSolidPtr pHole = OdDb3dSolid::createObject();
+       pHole->createFrustum(20, 2, 2, 2);
+       s.createBox(10, 10, 10);
+       return s.booleanOper(OdDb::kBoolSubtract, pHole.get());
+     });
+   },
+   7, 15, 10, {1, 1, 1, 1, 1, 1, 3}},
+  {"box with filleted vertical edges",
+   [] {
+     return solidOf([](OdDb3dSolid& s) {
+       const double b = std::tan(kPi / 8);
+       return s.extrude(regionOf(OdRxObjectPtr(DbTest::lightweight({{1, 0, 0},
+                                                                     {9, 0, b},
+                                                                     {10, 1, 0},
+                                                                     {10, 5, b},
+                                                                     {9, 6, 0},
+                                                                     {1, 6, b},
+                                                                     {0, 5, 0},
+                                                                     {0, 1, b}},
+                                                                    true)))
+                            .get(),
+                        2.0);
+     });
+   },
+   10, 24, 16, {1, 1, 1, 1, 1, 1, 3, 3, 3, 3}},
+  {"elliptic frustum h2 a2 b1 top1",
+   [] { return solidOf([](OdDb3dSolid& s) { return s.createFrustum(2, 2, 1, 1); }); }, 3, 3, 2, {1, 1, 5}},
+};
+
+OdDbSubentId face(int i)
+{
+  return OdDbSubentId(OdDb::kFaceSubentType, i);
+}
+
+OdDbSubentId edge(int i)
+{
+  return OdDbSubentId(OdDb::kEdgeSubentType, i);
+}
+
+OdDbSubentId vertex(int i)
+{
+  return OdDbSubentId(OdDb::kVertexSubentType, i);
+}
+
+// The numbers of the paths' pieces, each path checked to be of the type.
+std::vector<OdInt64> numbersOf(const OdArray<OdDbFullSubentPath>& paths, OdDb::SubentType type)
+{
+  std::vector<OdInt64> numbers;
+  for (const OdDbFullSubentPath& path : paths)
+  {
+    EXPECT_EQ(path.subentId().type(), type);
+    numbers.push_back(path.subentId().index());
+  }
+  return numbers;
+}
+
+TEST(WyOstrelSolidModeler, CountsKindsVolumesAndCentroidsOfTheTestBodies)
+{
+  CWyOstrelSolidModeler modeler;
+  using KindTest = bool (CWyOstrelSolidModeler::*)(OdSmartPtr<OdDbEntity>, const OdDbSubentId&);
+  // The test of each kind 1 to 6.
+  const KindTest kindTests[] = {&CWyOstrelSolidModeler::IsPlanarSolidFace,   &CWyOstrelSolidModeler::IsConeSolidFace,
+                                &CWyOstrelSolidModeler::IsCylinderSolidFace, &CWyOstrelSolidModeler::IsSphereSolidFace,
+                                &CWyOstrelSolidModeler::IsSplineSolidFace,   &CWyOstrelSolidModeler::IsTorusSolidFace};
+  for (const Body& body : kBodies)
+  {
+    SCOPED_TRACE(body.name);
+    const Expected& e = expectedFor(body.name);
+    const OdDb3dSolidPtr pSolid = body.make();
+    EXPECT_EQ(modeler.CountLumps(pSolid), 1);
+    EXPECT_EQ(modeler.CountShells(pSolid), 1);
+    EXPECT_NEAR(modeler.GetVolume(pSolid), e.volume, 1e-7 * e.volume);
+    bool ok = false;
+    const OdGePoint3d centroid = modeler.GetCentroid(pSolid, ok);
+    EXPECT_TRUE(ok);
+    const double at[3] = {centroid.x, centroid.y, centroid.z};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_TRUE(std::isnan(e.centroid[k]) || std::fabs(at[k] - e.centroid[k]) < 1e-7) << k << ": " << at[k];
+
+    std::vector<int> kinds;
+    for (int i = 1; i <= body.faces; ++i)
+    {
+      const int kind = modeler.GetFaceType(pSolid, face(i));
+      kinds.push_back(kind);
+      for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ((modeler.*kindTests[k - 1])(pSolid, face(i)), k == kind) << "face " << i << " test " << k;
+      EXPECT_EQ(modeler.IsAnalyticSolidFace(pSolid, face(i)), kind != 5) << "face " << i;
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, body.kinds);
+    // One past the last piece, and a piece of another type, name no face.
+    EXPECT_EQ(modeler.GetFaceType(pSolid, face(body.faces + 1)), 0);
+    EXPECT_EQ(modeler.GetFaceType(pSolid, edge(1)), 0);
+    EXPECT_FALSE(modeler.IsAnalyticSolidFace(pSolid, face(0)));
+
+    std::vector<OdGePoint3d> points(1);
+    ASSERT_TRUE(modeler.GetVertexPoints(pSolid, points));
+    EXPECT_EQ(int(points.size()), body.vertices + 1) << "appended to what was there";
+    OdGePoint3d start, end;
+    EXPECT_TRUE(modeler.GetEdgeEndpoints(pSolid, edge(body.edges), start, end));
+    EXPECT_FALSE(modeler.GetEdgeEndpoints(pSolid, edge(body.edges + 1), start, end));
+  }
+}
+
+TEST(WyOstrelSolidModeler, NeighboursOfTheBoxPieces)
+{
+  CWyOstrelSolidModeler modeler;
+  const OdDb3dSolidPtr pSolid = prism();
+  std::vector<OdGePoint3d> points;
+  ASSERT_TRUE(modeler.GetVertexPoints(pSolid, points));
+  ASSERT_EQ(points.size(), 8u);
+  for (int v = 1; v <= 8; ++v)
+  {
+    SCOPED_TRACE(v);
+    OdArray<OdDbFullSubentPath> faces, edges;
+    ASSERT_TRUE(modeler.GetFacesOfVertex(pSolid, vertex(v), faces));
+    ASSERT_TRUE(modeler.GetEdgesOfVertex(pSolid, vertex(v), edges));
+    EXPECT_EQ(faces.size(), 3u);
+    ASSERT_EQ(edges.size(), 3u);
+    // Each edge at the corner ends there and runs along one axis by a side
+    // of the prism: 10, 10 and 5, one each way.
+    std::vector<double> lengths;
+    for (const OdInt64 e : numbersOf(edges, OdDb::kEdgeSubentType))
+    {
+      OdGePoint3d start, end;
+      ASSERT_TRUE(modeler.GetEdgeEndpoints(pSolid, edge(int(e)), start, end));
+      EXPECT_TRUE(start.isEqualTo(points[v - 1]) || end.isEqualTo(points[v - 1]));
+      lengths.push_back(start.distanceTo(end));
+    }
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_NEAR(lengths[0], 5, 1e-9);
+    EXPECT_NEAR(lengths[1], 10, 1e-9);
+    EXPECT_NEAR(lengths[2], 10, 1e-9);
+  }
+  // Every edge lies between two faces, and each face of a box meets four
+  // others: 24 edge-face uses, each face in 4.
+  std::vector<int> uses(7, 0);
+  for (int e = 1; e <= 12; ++e)
+  {
+    OdArray<OdDbFullSubentPath> faces;
+    ASSERT_TRUE(modeler.GetFacesOfEdge(pSolid, edge(e), faces));
+    const std::vector<OdInt64> numbers = numbersOf(faces, OdDb::kFaceSubentType);
+    ASSERT_EQ(numbers.size(), 2u) << e;
+    EXPECT_LT(numbers[0], numbers[1]) << "ascending, each once";
+    for (const OdInt64 f : numbers)
+      ++uses[std::size_t(f)];
+  }
+  EXPECT_EQ(std::vector<int>(uses.begin() + 1, uses.end()), std::vector<int>(6, 4));
+
+  OdArray<OdDbFullSubentPath> none;
+  EXPECT_FALSE(modeler.GetFacesOfEdge(pSolid, edge(13), none));
+  EXPECT_FALSE(modeler.GetFacesOfEdge(pSolid, face(1), none));
+  EXPECT_FALSE(modeler.GetEdgesOfVertex(pSolid, vertex(0), none));
+  EXPECT_FALSE(modeler.GetFacesOfVertex(OdDb3dSolid::createObject(), vertex(1), none));
+  EXPECT_TRUE(none.isEmpty());
+}
+
+// A cylinder's side is bounded by its seam twice and its two circles; a
+// sphere's seam runs between the poles, where its two degenerate edges lie.
+TEST(WyOstrelSolidModeler, SeamsPolesAndWhatSnapsUse)
+{
+  CWyOstrelSolidModeler modeler;
+  const OdDb3dSolidPtr pCylinder = cylinder();
+  const OdDb3dSolidPtr pSphere = sphere();
+  std::vector<std::size_t> facesOfEdges;
+  int snappableEdges = 0;
+  for (int e = 1; e <= 3; ++e)
+  {
+    OdArray<OdDbFullSubentPath> faces;
+    ASSERT_TRUE(modeler.GetFacesOfEdge(pCylinder, edge(e), faces));
+    facesOfEdges.push_back(faces.size());
+    snappableEdges += modeler.IsSnappableSubentity(pCylinder, edge(e));
+  }
+  std::sort(facesOfEdges.begin(), facesOfEdges.end());
+  EXPECT_EQ(facesOfEdges, (std::vector<std::size_t>{1, 2, 2}));
+  EXPECT_EQ(snappableEdges, 3);
+  for (int v = 1; v <= 2; ++v)
+  {
+    OdArray<OdDbFullSubentPath> faces, edges;
+    ASSERT_TRUE(modeler.GetFacesOfVertex(pCylinder, vertex(v), faces));
+    ASSERT_TRUE(modeler.GetEdgesOfVertex(pCylinder, vertex(v), edges));
+    EXPECT_EQ(faces.size(), 2u);
+    EXPECT_EQ(edges.size(), 2u);
+  }
+
+  struct Snap
+  {
+    const char* name;
+    OdDb3dSolidPtr solid;
+    OdDbSubentId id;
+    bool snappable;
+  };
+  int curved = 0;
+  for (int f = 1; f <= 3; ++f)
+    curved = modeler.IsCylinderSolidFace(pCylinder, face(f)) ? f : curved;
+  int degenerate = 0, seam = 0;
+  for (int e = 1; e <= 3; ++e)
+  {
+    OdGePoint3d start, end;
+    ASSERT_TRUE(modeler.GetEdgeEndpoints(pSphere, edge(e), start, end));
+    (start.isEqualTo(end) ? degenerate : seam) = e;
+  }
+  ASSERT_NE(curved, 0);
+  ASSERT_NE(degenerate, 0);
+  ASSERT_NE(seam, 0);
+  const Snap snaps[] = {
+    {"a box face", prism(), face(1), true},
+    {"a box corner", prism(), vertex(8), true},
+    {"a box edge", prism(), edge(12), true},
+    {"a cylinder's side", pCylinder, face(curved), false},
+    {"a sphere's pole edge", pSphere, edge(degenerate), false},
+    {"a sphere's seam", pSphere, edge(seam), true},
+    {"a sphere", pSphere, face(1), false},
+    {"past the last vertex", prism(), vertex(9), false},
+    {"no type", prism(), OdDbSubentId(OdDb::kNullSubentType, 1), false},
+    {"a solid without a body", OdDb3dSolid::createObject(), face(1), false},
+  };
+  for (const Snap& s : snaps)
+    EXPECT_EQ(modeler.IsSnappableSubentity(s.solid, s.id), s.snappable) << s.name;
+}
+
+TEST(WyOstrelSolidModeler, NoBodyAndTheDummyModelerAnswerNothing)
+{
+  CWyOstrelSolidModeler modeler;
+  CWyOstrelRegionModeler dummy;
+  const OdDb3dSolidPtr pEmpty = OdDb3dSolid::createObject();
+  const OdDb3dSolidPtr pBox = prism();
+  const std::pair<CWyOstrelModelerExtension*, OdDb3dSolidPtr> cases[] = {
+    {&modeler, pEmpty}, {&modeler, OdDb3dSolidPtr()}, {&dummy, pBox}};
+  for (const auto& [pModeler, pSolid] : cases)
+  {
+    bool ok = true;
+    pModeler->GetCentroid(pSolid, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(pModeler->GetVolume(pSolid), 0.0);
+    EXPECT_EQ(pModeler->CountLumps(pSolid), 0);
+    EXPECT_EQ(pModeler->CountShells(pSolid), 0);
+    EXPECT_EQ(pModeler->GetFaceType(pSolid, face(1)), 0);
+    EXPECT_FALSE(pModeler->IsPlanarSolidFace(pSolid, face(1)));
+    EXPECT_FALSE(pModeler->IsSnappableSubentity(pSolid, vertex(1)));
+    std::vector<OdGePoint3d> points;
+    EXPECT_FALSE(pModeler->GetVertexPoints(pSolid, points));
+    OdArray<OdDbFullSubentPath> paths;
+    EXPECT_FALSE(pModeler->GetEdgesOfVertex(pSolid, vertex(1), paths));
+  }
+  // A line is no solid.
+  EXPECT_EQ(modeler.GetVolume(OdDbLine::createObject()), 0.0);
+}
+} // namespace
