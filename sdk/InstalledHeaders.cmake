@@ -295,4 +295,5 @@ set(SDK_INSTALLED_HEADERS
   root/SharedPtr.h
   root/SmartPtr.h
   root/WtString.h
+  si/SiSpatialIndex.h
 )
