@@ -28,7 +28,7 @@ HOST_LIST="$root/HALDEMOR/host-interfaces.txt"
 mapfile -t INTERFACES < <(grep -E '^[^#].*\.h$' "$HOST_LIST")
 
 # The stand-in's families (the folders of sdk/) from the bottom up.
-FAMILIES=(root ge br cm gi db ext fm gs ed)
+FAMILIES=(root ge si br cm gi db ext fm gs ed)
 
 declare -A rank interface family
 for i in "${!LAYERS[@]}"; do rank[${LAYERS[$i]}]=$i; done

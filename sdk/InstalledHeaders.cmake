@@ -258,6 +258,7 @@ set(SDK_INSTALLED_HEADERS
   gi/GiRasterImage.h
   gi/GiRecordingDraw.h
   gi/GiTextStyle.h
+  gi/GiXform.h
   gi/GiWorldDraw.h
   gi/ShxFont.h
   gi/TtfDescriptor.h
@@ -295,4 +296,5 @@ set(SDK_INSTALLED_HEADERS
   root/SharedPtr.h
   root/SmartPtr.h
   root/WtString.h
+  si/SiSpatialIndex.h
 )

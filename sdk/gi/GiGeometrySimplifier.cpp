@@ -6,6 +6,7 @@
 #include "ge/GeCircArc3d.h"
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeNurbCurve3d.h"
+#include "gi/GiTriangulatorPrivate.h"
 
 namespace
 {
@@ -18,6 +19,18 @@ double deviationFor(double deviation, double size)
 {
   const double smallest = kSmallestRelativeDeviation * std::max(size, 1.0);
   return std::isfinite(deviation) && deviation > smallest ? deviation : smallest;
+}
+
+// The render modes of OdGsView::RenderMode the shells draw by.
+constexpr OdInt32 kHiddenLine = 2;
+constexpr OdInt32 kFlatShaded = 3;
+constexpr OdInt32 kGouraudShaded = 4;
+constexpr OdInt32 kFlatShadedWithWireframe = 5;
+constexpr OdInt32 kGouraudShadedWithWireframe = 6;
+
+bool isFinite(const OdGePoint3d& p)
+{
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 // The largest distance of a control point from the first one.
@@ -166,9 +179,10 @@ void OdGiGeometrySimplifier::meshProc(OdInt32 numRows, OdInt32 numColumns, const
     for (OdInt32 column = 0; column + 1 < numColumns; ++column)
     {
       const OdInt32 first = row * numColumns + column;
-      const OdInt32 cell[4] = {first, first + 1, first + numColumns + 1, first + numColumns};
-      meshFaceOut(cell);
+      const OdInt32 cell[5] = {4, first, first + 1, first + numColumns + 1, first + numColumns};
+      faceOut(5, cell, true);
     }
+  edgesOut();
   m_pVertexList = nullptr;
 }
 
@@ -195,9 +209,71 @@ void OdGiGeometrySimplifier::shellProc(OdInt32 numVertices, const OdGePoint3d* v
     while (at < faceListSize && faceList[at] < 0 && fits(at))
       at += -faceList[at] + 1;
     if (faceList[face] > 0)
-      shellFaceOut(at - face, faceList + face);
+      faceOut(at - face, faceList + face, false);
   }
+  edgesOut();
   m_pVertexList = nullptr;
+}
+
+bool OdGiGeometrySimplifier::drawsFaces() const
+{
+  return m_renderMode != kHiddenLine;
+}
+
+bool OdGiGeometrySimplifier::drawsEdges() const
+{
+  return m_renderMode == kHiddenLine || m_renderMode == kFlatShadedWithWireframe ||
+         m_renderMode == kGouraudShadedWithWireframe;
+}
+
+bool OdGiGeometrySimplifier::triangulates() const
+{
+  return m_renderMode >= kFlatShaded && m_renderMode <= kGouraudShadedWithWireframe;
+}
+
+void OdGiGeometrySimplifier::faceOut(OdInt32 faceListSize, const OdInt32* faceList, bool meshCell)
+{
+  for (OdInt32 at = 0; at < faceListSize; at += std::abs(faceList[at]) + 1)
+    for (OdInt32 k = 1; k <= std::abs(faceList[at]); ++k)
+      if (!isFinite(m_pVertexList[faceList[at + k]]))
+        return;
+  if (drawsFaces())
+  {
+    if (meshCell)
+      meshFaceOut(faceList + 1);
+    else
+      shellFaceOut(faceListSize, faceList);
+  }
+  if (!drawsEdges())
+    return;
+  for (OdInt32 at = 0; at < faceListSize; at += std::abs(faceList[at]) + 1)
+  {
+    const OdInt32 count = std::abs(faceList[at]);
+    for (OdInt32 k = 1; k <= count; ++k)
+    {
+      const OdUInt64 a = OdUInt32(faceList[at + k]), b = OdUInt32(faceList[at + k % count + 1]);
+      if (a != b)
+        m_edgeKeys.push_back(std::min(a, b) << 32 | std::max(a, b));
+    }
+  }
+}
+
+void OdGiGeometrySimplifier::edgesOut()
+{
+  // Each edge once, where it first came.
+  std::vector<std::pair<OdUInt64, std::size_t>> edges(m_edgeKeys.size());
+  for (std::size_t i = 0; i < m_edgeKeys.size(); ++i)
+    edges[i] = {m_edgeKeys[i], i};
+  m_edgeKeys.clear();
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+              edges.end());
+  std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  for (const auto& edge : edges)
+  {
+    const OdInt32 ends[2] = {OdInt32(edge.first >> 32), OdInt32(edge.first & 0xffffffffu)};
+    polylineOut(2, ends);
+  }
 }
 
 void OdGiGeometrySimplifier::polylineOut(OdInt32, const OdGePoint3d*) {}
@@ -214,6 +290,15 @@ void OdGiGeometrySimplifier::polylineOut(OdInt32 numPoints, const OdInt32* verte
 
 void OdGiGeometrySimplifier::shellFaceOut(OdInt32 faceListSize, const OdInt32* faceList)
 {
+  if (triangulates())
+  {
+    OdGiFaceLoops face;
+    for (OdInt32 at = 0; at < faceListSize; at += std::abs(faceList[at]) + 1)
+      face.loops.emplace_back(faceList + at + 1, faceList + at + 1 + std::abs(faceList[at]));
+    for (const auto& triangle : odGiTriangulateFace(m_pVertexList, face))
+      triangleOut(triangle.data(), nullptr);
+    return;
+  }
   for (OdInt32 at = 0; at < faceListSize; at += std::abs(faceList[at]) + 1)
   {
     OdGePoint3dArray points;
@@ -227,6 +312,13 @@ void OdGiGeometrySimplifier::meshFaceOut(const OdInt32* faceList)
 {
   const OdInt32 face[5] = {4, faceList[0], faceList[1], faceList[2], faceList[3]};
   shellFaceOut(5, face);
+}
+
+void OdGiGeometrySimplifier::triangleOut(const OdInt32* vertexIndices, const OdGeVector3d*)
+{
+  const OdGePoint3d corners[3] = {m_pVertexList[vertexIndices[0]], m_pVertexList[vertexIndices[1]],
+                                  m_pVertexList[vertexIndices[2]]};
+  polygonOut(3, corners);
 }
 
 void OdGiGeometrySimplifier::arcOut(const OdGeCurve3d& arc, double deviation, OdGiArcType arcType,

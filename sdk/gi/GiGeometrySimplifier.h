@@ -1,7 +1,10 @@
 // The end of a conveyor that turns every primitive into polylines and
 // polygons (D-563): curves become chords within the deviation of their
 // kind, faces polygons. Derived classes take the output in polylineOut and
-// polygonOut, or take over a procedure.
+// polygonOut, or take over a procedure. The render mode decides what shells
+// and meshes give (D-675): 2 (hidden line) their edges alone, 3 and 4 their
+// faces as triangles, 5 and 6 triangles and edges, every other mode each
+// loop of a face as a polygon. Edges come once each, as two-index polylines.
 #pragma once
 #include <vector>
 
@@ -56,18 +59,26 @@ public:
   const OdGePoint3d* vertexDataList() const { return m_pVertexList; }
 
 protected:
+  // In the numbering of OdGsView::RenderMode.
+  OdInt32 m_renderMode = 0;
+  // Free for derived classes; the simplifier itself reads no bit.
+  OdUInt32 m_simplifierFlags = 0;
+
   virtual void onSetDrawContext() {}
   // What every procedure ends in; the base drops it.
   virtual void polylineOut(OdInt32 numPoints, const OdGePoint3d* pointList);
   virtual void polygonOut(OdInt32 numPoints, const OdGePoint3d* pointList);
   // The points of the vertex list at the indices, as one polyline.
-  void polylineOut(OdInt32 numPoints, const OdInt32* vertexIndices);
+  virtual void polylineOut(OdInt32 numPoints, const OdInt32* vertexIndices);
   // A face: a count of indices into the vertex list, the indices, then the
   // holes of the face as negative counts with their indices. The base gives
-  // each loop as a polygon.
+  // its triangles in the shaded modes, else each loop as a polygon.
   virtual void shellFaceOut(OdInt32 faceListSize, const OdInt32* faceList);
   // A cell of a mesh, its four corners counter-clockwise from the first.
   virtual void meshFaceOut(const OdInt32* faceList);
+  // A triangle of a face, turning as the face's outer loop; no normal is
+  // given. The base gives it as a polygon.
+  virtual void triangleOut(const OdInt32* vertexIndices, const OdGeVector3d* pNormal);
 
 private:
   // The circle deviation at the centre, at least a small part of the radius.
@@ -77,11 +88,20 @@ private:
   void arcOut(const OdGeCurve3d& arc, double deviation, OdGiArcType arcType, const OdGePoint3d& center,
               const OdGePoint3d* endPointsOverrides = nullptr);
   void pointsOut(OdInt32 numPoints, const OdGePoint3d* pointList, bool polygon);
+  bool drawsFaces() const;
+  bool drawsEdges() const;
+  bool triangulates() const;
+  // Hands a face on when the mode draws faces and keeps its edges when it
+  // draws edges; faces with a vertex that is not finite are dropped.
+  void faceOut(OdInt32 faceListSize, const OdInt32* faceList, bool meshCell);
+  // The kept edges as two-index polylines, then none kept.
+  void edgesOut();
 
   double m_deviations[kOdGiMaxDevForFacet + 1] = {1e-3, 1e-3, 1e-3, 1e-3, 1e-3};
   const OdGiDeviation* m_pDeviation = nullptr;
   OdGiConveyorContext* m_pDrawContext = nullptr;
   const OdGePoint3d* m_pVertexList = nullptr;
+  std::vector<OdUInt64> m_edgeKeys;
 };
 
 // Keeps what the simplifier gives out, each piece with its kind.

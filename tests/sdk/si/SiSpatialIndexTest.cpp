@@ -1,0 +1,238 @@
+// The spatial index (D-676): every query visits exactly the entities a scan
+// of all boxes finds the shape intersecting, each once, with the shape's
+// contains as the flag; queries from several threads agree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "si/SiSpatialIndex.h"
+
+namespace
+{
+class BoxEntity : public OdSiEntity
+{
+public:
+  explicit BoxEntity(const OdGeExtents3d& box, bool valid = true) : m_box(box), m_valid(valid) {}
+  bool extents(OdGeExtents3d& extents) const override
+  {
+    extents = m_box;
+    return m_valid;
+  }
+
+private:
+  OdGeExtents3d m_box;
+  bool m_valid;
+};
+
+// A box, a ball and a slab between two heights: tests of their own,
+// not the index's.
+class BoxShape : public OdSiShape
+{
+public:
+  explicit BoxShape(const OdGeExtents3d& box) : m_box(box) {}
+  bool contains(const OdGeExtents3d& e, bool, const OdGeTol&) const override
+  {
+    return m_box.contains(e.minPoint()) && m_box.contains(e.maxPoint());
+  }
+  bool intersects(const OdGeExtents3d& e, bool, const OdGeTol&) const override
+  {
+    return m_box.intersectWith(e) != OdGeExtents3d::kIntersectNot;
+  }
+
+private:
+  OdGeExtents3d m_box;
+};
+
+class BallShape : public OdSiShape
+{
+public:
+  BallShape(const OdGePoint3d& center, double radius) : m_center(center), m_radius(radius) {}
+  bool contains(const OdGeExtents3d& e, bool, const OdGeTol&) const override
+  {
+    for (int corner = 0; corner < 8; ++corner)
+    {
+      const OdGePoint3d p(corner & 1 ? e.maxPoint().x : e.minPoint().x, corner & 2 ? e.maxPoint().y : e.minPoint().y,
+                          corner & 4 ? e.maxPoint().z : e.minPoint().z);
+      if (p.distanceTo(m_center) > m_radius)
+        return false;
+    }
+    return true;
+  }
+  bool intersects(const OdGeExtents3d& e, bool, const OdGeTol&) const override
+  {
+    const OdGePoint3d nearest(std::clamp(m_center.x, e.minPoint().x, e.maxPoint().x),
+                              std::clamp(m_center.y, e.minPoint().y, e.maxPoint().y),
+                              std::clamp(m_center.z, e.minPoint().z, e.maxPoint().z));
+    return nearest.distanceTo(m_center) <= m_radius;
+  }
+
+private:
+  OdGePoint3d m_center;
+  double m_radius;
+};
+
+class SlabShape : public OdSiShape
+{
+public:
+  SlabShape(double low, double high) : m_low(low), m_high(high) {}
+  bool contains(const OdGeExtents3d& e, bool, const OdGeTol&) const override
+  {
+    return e.minPoint().z >= m_low && e.maxPoint().z <= m_high;
+  }
+  bool intersects(const OdGeExtents3d& e, bool, const OdGeTol&) const override
+  {
+    return e.maxPoint().z >= m_low && e.minPoint().z <= m_high;
+  }
+
+private:
+  double m_low, m_high;
+};
+
+// Each entity visited with its flag; a second visit fails the test.
+class Recorder : public OdSiVisitor
+{
+public:
+  std::map<const OdSiEntity*, bool> seen;
+  void visit(OdSiEntity* entity, bool completelyInside) override
+  {
+    EXPECT_TRUE(seen.emplace(entity, completelyInside).second);
+  }
+};
+
+std::vector<std::unique_ptr<BoxEntity>> randomBoxes(std::size_t count, unsigned seed)
+{
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> place(-100.0, 100.0), size(0.0, 3.0);
+  std::vector<std::unique_ptr<BoxEntity>> out;
+  for (std::size_t i = 0; i < count; ++i)
+  {
+    const OdGePoint3d lo(place(random), place(random), place(random));
+    // Flat boxes too: a triangle in a coordinate plane.
+    const OdGeVector3d extent(size(random), size(random), i % 7 == 0 ? 0.0 : size(random));
+    out.push_back(std::make_unique<BoxEntity>(OdGeExtents3d(lo, lo + extent)));
+  }
+  return out;
+}
+
+std::map<const OdSiEntity*, bool> scan(const std::vector<std::unique_ptr<BoxEntity>>& boxes, const OdSiShape& shape)
+{
+  std::map<const OdSiEntity*, bool> out;
+  for (const auto& entity : boxes)
+  {
+    OdGeExtents3d box;
+    entity->extents(box);
+    if (shape.intersects(box, false, OdGeContext::gTol))
+      out.emplace(entity.get(), shape.contains(box, false, OdGeContext::gTol));
+  }
+  return out;
+}
+
+std::vector<std::unique_ptr<OdSiShape>> shapes()
+{
+  std::vector<std::unique_ptr<OdSiShape>> out;
+  const OdGeExtents3d boxes[] = {
+    {OdGePoint3d(-10, -10, -10), OdGePoint3d(10, 10, 10)},       {OdGePoint3d(0, 0, 0), OdGePoint3d(0.5, 0.5, 0.5)},
+    {OdGePoint3d(-200, -200, -200), OdGePoint3d(200, 200, 200)}, {OdGePoint3d(500, 500, 500), OdGePoint3d(600, 600, 600)},
+    {OdGePoint3d(-100, -5, -100), OdGePoint3d(100, 5, 100)},     {OdGePoint3d(42, -17, 3), OdGePoint3d(42, -17, 3)}};
+  for (const OdGeExtents3d& box : boxes)
+    out.push_back(std::make_unique<BoxShape>(box));
+  out.push_back(std::make_unique<BallShape>(OdGePoint3d(0, 0, 0), 30.0));
+  out.push_back(std::make_unique<BallShape>(OdGePoint3d(90, -90, 90), 25.0));
+  out.push_back(std::make_unique<BallShape>(OdGePoint3d(0, 0, 0), 1000.0));
+  out.push_back(std::make_unique<SlabShape>(-2.0, 2.0));
+  out.push_back(std::make_unique<SlabShape>(99.0, 1e9));
+  out.push_back(std::make_unique<OdSiShape>());
+  return out;
+}
+} // namespace
+
+TEST(SiSpatialIndex, QueriesEqualAScanOfAHundredThousandBoxes)
+{
+  const auto boxes = randomBoxes(100000, 7);
+  OdSiSpatialIndexPtr index = OdSiSpatialIndex::createObject(0, 0, 30, 30, 1e-10);
+  for (const auto& entity : boxes)
+    ASSERT_TRUE(index->insert(entity.get()));
+  EXPECT_EQ(index->objectCount(), 100000u);
+  OdGeExtents3d all;
+  ASSERT_TRUE(index->extents(all));
+  OdGeExtents3d expected;
+  for (const auto& entity : boxes)
+  {
+    OdGeExtents3d box;
+    entity->extents(box);
+    expected.addExt(box);
+  }
+  EXPECT_EQ(all.minPoint(), expected.minPoint());
+  EXPECT_EQ(all.maxPoint(), expected.maxPoint());
+
+  int shapeNumber = 0;
+  for (const auto& shape : shapes())
+  {
+    Recorder recorder;
+    index->query(*shape, recorder);
+    const auto truth = scan(boxes, *shape);
+    EXPECT_EQ(recorder.seen.size(), truth.size()) << shapeNumber;
+    EXPECT_TRUE(recorder.seen == truth) << shapeNumber;
+    ++shapeNumber;
+  }
+}
+
+// Boxes without extents, not valid or with a coordinate that is not finite
+// are refused; an empty index answers no extents and visits nothing.
+TEST(SiSpatialIndex, RefusesBoxesThatAreNotFinite)
+{
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  OdSiSpatialIndexPtr index = OdSiSpatialIndex::createObject();
+  const BoxEntity bad[] = {BoxEntity(OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(inf, 1, 1))),
+                           BoxEntity(OdGeExtents3d(OdGePoint3d(-inf, 0, 0), OdGePoint3d(1, 1, 1))),
+                           BoxEntity(OdGeExtents3d(OdGePoint3d(nan, 0, 0), OdGePoint3d(1, 1, 1))),
+                           BoxEntity(OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(1, nan, 1))),
+                           BoxEntity(OdGeExtents3d()),
+                           BoxEntity(OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 1)), false)};
+  for (const BoxEntity& entity : bad)
+    EXPECT_FALSE(index->insert(const_cast<BoxEntity*>(&entity)));
+  EXPECT_FALSE(index->insert(nullptr));
+  EXPECT_EQ(index->objectCount(), 0u);
+  OdGeExtents3d extents(OdGePoint3d(1, 2, 3), OdGePoint3d(4, 5, 6));
+  EXPECT_FALSE(index->extents(extents));
+  EXPECT_EQ(extents.minPoint(), OdGePoint3d(1, 2, 3));
+  Recorder recorder;
+  index->query(BallShape(OdGePoint3d(0, 0, 0), 1e300), recorder);
+  EXPECT_TRUE(recorder.seen.empty());
+}
+
+// Eight threads query the same index at once and each finds the scan's
+// answer.
+TEST(SiSpatialIndex, ConcurrentQueriesAgree)
+{
+  const auto boxes = randomBoxes(20000, 11);
+  OdSiSpatialIndexPtr index = OdSiSpatialIndex::createObject(0, 0, 30, 30, 1e-10);
+  for (const auto& entity : boxes)
+    index->insert(entity.get());
+  const auto all = shapes();
+  std::vector<std::map<const OdSiEntity*, bool>> truth;
+  for (const auto& shape : all)
+    truth.push_back(scan(boxes, *shape));
+  std::vector<int> wrong(8, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&, t]() {
+      for (int round = 0; round < 3; ++round)
+        for (std::size_t k = 0; k < all.size(); ++k)
+        {
+          Recorder recorder;
+          index->query(*all[(k + t) % all.size()], recorder);
+          wrong[t] += recorder.seen != truth[(k + t) % all.size()];
+        }
+    });
+  for (std::thread& thread : threads)
+    thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(8, 0));
+}
