@@ -5,6 +5,7 @@
 #pragma once
 #include "SdkExport.h"
 #include "ge/GeCircArc3d.h"
+#include "ge/GeMatrix3d.h"
 #include "gi/GiGeometry.h"
 
 class OdGiSubEntityTraits;
@@ -18,6 +19,36 @@ SDK_EXPORT OdGeCircArc3d odGiArcOfSweep(const OdGePoint3d& center, double radius
 // turns counter-clockwise, so the arc lies to the right of the chord.
 SDK_EXPORT OdGePoint3d odGiBulgeMidPoint(const OdGePoint3d& from, const OdGePoint3d& to, double bulge,
                                          const OdGeVector3d& normal);
+
+// The asked segments of a pline in world coordinates: its first asked vertex
+// and each segment's ends with its arc where it is bulged.
+class SDK_EXPORT OdGiPlineSegments
+{
+public:
+  OdGiPlineSegments(const OdGiPolyline& polyline, OdUInt32 fromIndex, OdUInt32 numSegs);
+
+  bool isEmpty() const { return m_n == 0; }
+  OdGePoint3d start() const { return vertex(m_from); }
+  // visit(from, to, pArc) per segment; pArc is null for a straight one.
+  template <class Visit> void forEach(Visit visit) const
+  {
+    for (unsigned int i = m_from; i < m_end; ++i)
+    {
+      const OdGePoint3d from = vertex(i), to = vertex(i + 1);
+      const double bulge = m_polyline.getBulgeAt(i % m_n);
+      OdGe::ErrorCondition status = OdGe::kOk;
+      const OdGeCircArc3d arc(from, odGiBulgeMidPoint(from, to, bulge, m_polyline.normal()), to, status);
+      visit(from, to, bulge != 0.0 && status == OdGe::kOk ? &arc : nullptr);
+    }
+  }
+
+private:
+  OdGePoint3d vertex(unsigned int i) const;
+
+  const OdGiPolyline& m_polyline;
+  OdGeMatrix3d m_toWorld;
+  unsigned int m_n, m_from, m_end;
+};
 
 class SDK_EXPORT OdGiConveyorGeometry
 {

@@ -118,36 +118,24 @@ void OdGiGeometrySimplifier::polygonProc(OdInt32 numVertices, const OdGePoint3d*
 
 void OdGiGeometrySimplifier::plineProc(const OdGiPolyline& polyline, OdUInt32 fromIndex, OdUInt32 numSegs)
 {
-  const unsigned int n = polyline.numVerts();
-  if (n == 0)
+  const OdGiPlineSegments segments(polyline, fromIndex, numSegs);
+  if (segments.isEmpty())
     return;
-  const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(polyline.normal());
-  const auto vertex = [&](unsigned int i) {
-    OdGePoint2d q;
-    polyline.getPointAt(i % n, q);
-    return toWorld * OdGePoint3d(q.x, q.y, polyline.elevation());
-  };
-  const unsigned int segments = polyline.isClosed() ? n : n - 1;
-  const unsigned int end = numSegs ? std::min(segments, fromIndex + numSegs) : segments;
   OdGePoint3dArray points;
-  points.append(vertex(fromIndex));
-  for (unsigned int i = fromIndex; i < end; ++i)
-  {
-    const OdGePoint3d from = vertex(i), to = vertex(i + 1);
-    const double bulge = polyline.getBulgeAt(i % n);
-    OdGe::ErrorCondition status = OdGe::kOk;
-    const OdGeCircArc3d arc(from, odGiBulgeMidPoint(from, to, bulge, polyline.normal()), to, status);
-    if (bulge == 0.0 || status != OdGe::kOk)
+  points.append(segments.start());
+  segments.forEach([&](const OdGePoint3d&, const OdGePoint3d& to, const OdGeCircArc3d* pArc) {
+    if (!pArc)
     {
       points.append(to);
-      continue;
+      return;
     }
     // The arc's samples in place of its start, which the points hold, and
     // the vertex itself in place of the arc's rounding of it.
     points.resize(points.size() - 1);
-    arc.appendSamplePoints(arc.startAng(), arc.endAng(), circleDeviation(arc.center(), arc.radius()), points);
+    pArc->appendSamplePoints(pArc->startAng(), pArc->endAng(), circleDeviation(pArc->center(), pArc->radius()),
+                             points);
     points.last() = to;
-  }
+  });
   polylineOut(OdInt32(points.size()), points.getPtr());
 }
 

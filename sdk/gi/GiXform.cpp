@@ -103,19 +103,11 @@ void OdGiMatrixNode::polygonProc(OdInt32 numVertices, const OdGePoint3d* vertexL
 void OdGiMatrixNode::plineProc(const OdGiPolyline& polyline, OdUInt32 fromIndex, OdUInt32 numSegs)
 {
   // Straight runs as polylines, each bulged segment as an arc.
-  const unsigned int n = polyline.numVerts();
-  if (n == 0)
+  const OdGiPlineSegments segments(polyline, fromIndex, numSegs);
+  if (segments.isEmpty())
     return;
-  const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(polyline.normal());
-  const auto vertex = [&](unsigned int i) {
-    OdGePoint2d q;
-    polyline.getPointAt(i % n, q);
-    return toWorld * OdGePoint3d(q.x, q.y, polyline.elevation());
-  };
-  const unsigned int segments = polyline.isClosed() ? n : n - 1;
-  const unsigned int end = numSegs ? std::min(segments, fromIndex + numSegs) : segments;
   OdGePoint3dArray run;
-  run.append(vertex(fromIndex));
+  run.append(segments.start());
   const auto flush = [&]() {
     if (run.size() > 1)
       polylineProc(OdInt32(run.size()), run.getPtr(), nullptr, -1);
@@ -123,21 +115,16 @@ void OdGiMatrixNode::plineProc(const OdGiPolyline& polyline, OdUInt32 fromIndex,
     run.clear();
     run.append(last);
   };
-  for (unsigned int i = fromIndex; i < end; ++i)
-  {
-    const OdGePoint3d from = vertex(i), to = vertex(i + 1);
-    const double bulge = polyline.getBulgeAt(i % n);
-    OdGe::ErrorCondition status = OdGe::kOk;
-    const OdGeCircArc3d arc(from, odGiBulgeMidPoint(from, to, bulge, polyline.normal()), to, status);
-    if (bulge != 0.0 && status == OdGe::kOk)
+  segments.forEach([&](const OdGePoint3d&, const OdGePoint3d& to, const OdGeCircArc3d* pArc) {
+    if (pArc)
     {
       flush();
-      arcOut(OdGeEllipArc3d(arc), nullptr, kOdGiArcSimple);
+      arcOut(OdGeEllipArc3d(*pArc), nullptr, kOdGiArcSimple);
       run.first() = to;
-      continue;
+      return;
     }
     run.append(to);
-  }
+  });
   flush();
 }
 
