@@ -10,8 +10,13 @@ function(haldemor_link_cgal target)
   target_link_libraries(${target} PRIVATE ${MPFR_LIBRARY} ${GMP_LIBRARY})
 endfunction()
 
-# CGAL's headers inline code that GCC thinks may read values before they are set.
+# CGAL's headers inline code that GCC thinks may read values before they are
+# set, and its arrangement iterators cast list nodes to the face type they are
+# stored as, which the sanitizer's vptr check cannot see through.
 function(haldemor_cgal_sources)
-  set_source_files_properties(${ARGN} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
-                              COMPILE_OPTIONS "-frounding-math;-Wno-maybe-uninitialized")
+  set(options -frounding-math -Wno-maybe-uninitialized)
+  if(HALDEMOR_SANITIZE MATCHES "undefined|vptr")
+    list(APPEND options -fno-sanitize=vptr)
+  endif()
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS "${options}")
 endfunction()

@@ -287,5 +287,10 @@ TEST(GiShellTriangulation, MillionTriangleShell)
   EXPECT_EQ(s.triangles.size(), 1000000u);
   // Every grid line segment once: rows × (columns − 1) + columns × (rows − 1).
   EXPECT_EQ(s.edges.size(), std::size_t(rows * (columns - 1) + columns * (rows - 1)));
+#ifdef __SANITIZE_ADDRESS__
+  // Instrumented code runs several times slower; the bound is for work that ends.
+  EXPECT_LT(seconds, 300.0);
+#else
   EXPECT_LT(seconds, 30.0);
+#endif
 }

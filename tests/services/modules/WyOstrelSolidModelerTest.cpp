@@ -166,11 +166,18 @@ std::vector<OdInt64> numbersOf(const OdArray<OdDbFullSubentPath>& paths, OdDb::S
 TEST(WyOstrelSolidModeler, CountsKindsVolumesAndCentroidsOfTheTestBodies)
 {
   CWyOstrelSolidModeler modeler;
-  using KindTest = bool (CWyOstrelSolidModeler::*)(OdSmartPtr<OdDbEntity>, const OdDbSubentId&);
-  // The test of each kind 1 to 6.
-  const KindTest kindTests[] = {&CWyOstrelSolidModeler::IsPlanarSolidFace,   &CWyOstrelSolidModeler::IsConeSolidFace,
-                                &CWyOstrelSolidModeler::IsCylinderSolidFace, &CWyOstrelSolidModeler::IsSphereSolidFace,
-                                &CWyOstrelSolidModeler::IsSplineSolidFace,   &CWyOstrelSolidModeler::IsTorusSolidFace};
+  // The test of each kind 1 to 6, asked by name.
+  const auto kindTest = [&modeler](int k, const OdDb3dSolidPtr& pSolid, const OdDbSubentId& id) {
+    switch (k)
+    {
+    case 1: return modeler.IsPlanarSolidFace(pSolid, id);
+    case 2: return modeler.IsConeSolidFace(pSolid, id);
+    case 3: return modeler.IsCylinderSolidFace(pSolid, id);
+    case 4: return modeler.IsSphereSolidFace(pSolid, id);
+    case 5: return modeler.IsSplineSolidFace(pSolid, id);
+    default: return modeler.IsTorusSolidFace(pSolid, id);
+    }
+  };
   for (const Body& body : kBodies)
   {
     SCOPED_TRACE(body.name);
@@ -192,7 +199,7 @@ TEST(WyOstrelSolidModeler, CountsKindsVolumesAndCentroidsOfTheTestBodies)
       const int kind = modeler.GetFaceType(pSolid, face(i));
       kinds.push_back(kind);
       for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ((modeler.*kindTests[k - 1])(pSolid, face(i)), k == kind) << "face " << i << " test " << k;
+        EXPECT_EQ(kindTest(k, pSolid, face(i)), k == kind) << "face " << i << " test " << k;
       EXPECT_EQ(modeler.IsAnalyticSolidFace(pSolid, face(i)), kind != 5) << "face " << i;
     }
     std::sort(kinds.begin(), kinds.end());
