@@ -3,13 +3,18 @@
 set(HALDEMOR_INSTALLED_HEADERS
   commands/WyAPI.h
   commands/WyCommand.h
+  commands/WyCommandHistory.h
   commands/WyCommandContext.h
   commands/WyCommandToken.h
   commands/WyEditorReactor.h
+  commands/WyEventProcessor.h
   commands/WyExecutionContext.h
   commands/WyExpressionParserFwd.h
   commands/WyLispHelper.h
   commands/WyExpressionParser.h
+  commands/WyHistoryObject.h
+  commands/WySystemException.h
+  commands/WyTempOverrideHandler.h
   commands/WyUserIO.h
   core/Win32_StdLib.h
   core/WyCurvesCore.h
@@ -172,6 +177,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   services/accessors/WyBlipPoint.h
   services/accessors/WyBoundaryUtils.h
   services/accessors/WyCustomEvent.h
+  services/accessors/WyOutputDevice.h
   services/accessors/WyDbCache.h
   services/accessors/WyDesignDataItem.h
   services/accessors/WyDesignDataSource.h

@@ -9,3 +9,8 @@ bool CWyTrackerContext::IsForActiveView() const
   const CWyView* pView = GetOwnerView();
   return pView && pView->IsActiveView();
 }
+
+const CWyTrackerInputPoint* CWyTrackerContext::GetInputPointSource()
+{
+  return nullptr;
+}

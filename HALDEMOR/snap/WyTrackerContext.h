@@ -10,7 +10,18 @@
 
 class CWyDocument;
 class CWyView;
+class OdGePoint3d;
 class QPainter;
+
+// Where the cursor's current input point can be read, in world coordinates.
+class HALDEMOR_EXPORT CWyTrackerInputPoint
+{
+public:
+  virtual const OdGePoint3d& GetInputPoint() const = 0;
+
+protected:
+  ~CWyTrackerInputPoint() = default;
+};
 
 #define WY_TRACKER_CONTEXT_OPERATIONS(OP, SLOT, DECADE, CENTURY)                   \
   SLOT(1) SLOT(2)                                                                  \
@@ -24,8 +35,9 @@ class QPainter;
   /* Whether the owner view is the active view; false without one. */              \
   OP(7, virtual bool IsForActiveView() const;)                                     \
   SLOT(8) SLOT(9)                                                                  \
-  /* The object the temporary-override tracker reads the input point from. */      \
-  SLOT(10)                                                                         \
+  /* The object the temporary-override tracker reads the input point from; */     \
+  /* null when there is none. */                                                   \
+  OP(10, virtual const CWyTrackerInputPoint* GetInputPointSource();)               \
   OP(11, virtual CWyDocument* GetDocument() = 0;)                                  \
   /* Red, green and blue in the low three bytes. */                                \
   OP(12, virtual OdUInt32 GetBackgroundColor() = 0;)                               \

@@ -1,0 +1,3 @@
+#include "services/accessors/WyOutputDevice.h"
+
+CWyOutputDevice::~CWyOutputDevice() = default;
