@@ -11,6 +11,16 @@ set(HALDEMOR_INSTALLED_HEADERS
   commands/WyLispHelper.h
   commands/WyExpressionParser.h
   commands/WyUserIO.h
+  commands/WyQmtResBuf.h
+  commands/actions/WyActionMacro.h
+  commands/actions/WyActionRecord.h
+  commands/actions/WyCustomActionData.h
+  commands/addins/WyQMTFuncRegistrator.h
+  commands/constraints/WyCommandDimExt.h
+  commands/constraints/WyConstraintUtils.h
+  commands/properties/WyPropertyBase.h
+  commands/properties/WyPropertyPEClassFactory.h
+  commands/properties/WyPropertyType.h
   core/Win32_StdLib.h
   core/WyCurvesCore.h
   core/WyFiler.h
