@@ -49,8 +49,8 @@ public:
     EXPECT_TRUE(flag);
     return ids;
   }
-  OdRxObject* GetConstraintPropertyObject(CWyPropertyBase*) override { return pStandIn; }
-  OdRxObject* pStandIn = nullptr;
+  OdRxObject* GetConstraintPropertyObject(CWyPropertyBase*) override { return pRepresentative; }
+  OdRxObject* pRepresentative = nullptr;
 };
 
 class Constraints : public CWyConstraintUtils
@@ -324,8 +324,8 @@ TEST_F(PropertyClasses, ConstraintSelectionsFindTheNearestCommonClass)
   CWyPropertyBase::rxInit();
   OdDbDimension::desc()->addX(CWyPropertyBase::desc(), &extension);
   const OdDbDimensionPtr pDimension = addDimension(OdDbRotatedDimension::createObject(), false);
-  const OdDbLinePtr pStandIn = OdDbLine::createObject();
-  constraints.properties.pStandIn = pStandIn.get();
+  const OdDbLinePtr pRepresentative = OdDbLine::createObject();
+  constraints.properties.pRepresentative = pRepresentative.get();
   OdRxClass* pDynamic = Factory::getClass(OdDbObjectPtr(addDimension(OdDbAlignedDimension::createObject(), true)));
 
   const CWyClassObjectIds mixed = {{OdDbRotatedDimension::desc(), {pDimension->objectId()}},
