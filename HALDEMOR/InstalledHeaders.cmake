@@ -94,6 +94,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/geometry/WyCurvesSegments.h
   curves/geometry/WyCurvesSelfIntersect.h
   curves/geometry/WyCurvesTolerance.h
+  curves/geometry/WyPlineEx.h
   curves/sample/WyCurvesFit.h
   curves/sample/WyCurvesSample.h
   curves/sample/WyCurvesSampleQuery.h
@@ -171,6 +172,9 @@ set(HALDEMOR_INSTALLED_HEADERS
   platform/WyUtilsMacNativeThreads.h
   platform/WyUtilsMacNativeWindows.h
   platform/fiber.h
+  regions/WyContour.h
+  regions/WyRegion.h
+  regions/offset/WyOffsetConvert.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h
