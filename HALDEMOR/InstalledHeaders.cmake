@@ -138,6 +138,8 @@ set(HALDEMOR_INSTALLED_HEADERS
   documents/utils/WyUtilsDocuments.h
   documents/utils/WyUtilsValidators.h
   documents/utils/WyViewPlaneGeometry.h
+  hlr/WyHLRIntervalJoiner.h
+  hlr/WyHLRIntervalMerger.h
   intersect/WyCurvesClipSisl.h
   intersect/WyIntersectBox.h
   intersect/WyIntersectContract.h
