@@ -138,8 +138,14 @@ set(HALDEMOR_INSTALLED_HEADERS
   documents/utils/WyUtilsDocuments.h
   documents/utils/WyUtilsValidators.h
   documents/utils/WyViewPlaneGeometry.h
+  hlr/WyHLRCurve.h
+  hlr/WyHLREntityChild.h
   hlr/WyHLRIntervalJoiner.h
   hlr/WyHLRIntervalMerger.h
+  hlr/WyHLROverLineSeg.h
+  hlr/WyHLRProcessor.h
+  hlr/WyHLRShell.h
+  hlr/WyHLRTriangle.h
   intersect/WyCurvesClipSisl.h
   intersect/WyIntersectBox.h
   intersect/WyIntersectContract.h
