@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "root/OdError.h"
+#include "hlr/WyHLRGeometryPrivate.h"
 
 namespace WyHLR
 {
@@ -21,11 +21,6 @@ struct Crossing
 double cross2d(const OdGeVector3d& a, const OdGeVector3d& b)
 {
   return a.x * b.y - a.y * b.x;
-}
-
-bool negativeAsFloat(double value)
-{
-  return float(value) < 0.0f;
 }
 } // namespace
 
@@ -116,16 +111,8 @@ int Processor::checkPointVisiblity(const OdGePoint3d& point, const Triangle& tri
   if (n1 != n2 || n2 != n3)
     return 2;
   OdGeVector3d normal;
-  try
-  {
-    normal = (b - a).normal().crossProduct((c - a).normal());
-  }
-  catch (const OdError&)
-  {
+  if (!awayNormal(a, b, c, depthInverted(), normal))
     return 2;
-  }
-  if (normal.z * (depthInverted() ? -1.0 : 1.0) > 0.0)
-    normal = -normal;
   return (point - a).dotProduct(normal) - m_depthTol > 0.0 ? 0 : 2;
 }
 } // namespace WyHLR

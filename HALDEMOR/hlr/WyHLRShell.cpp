@@ -5,18 +5,12 @@
 #include "ge/GeExtents2d.h"
 #include "ge/GeVector3d.h"
 #include "hlr/WyHLRCurve.h"
-#include "root/OdError.h"
+#include "hlr/WyHLRGeometryPrivate.h"
 
 namespace WyHLR
 {
 namespace
 {
-// A value that is zero after rounding to single precision is not negative.
-bool negativeAsFloat(double value)
-{
-  return float(value) < 0.0f;
-}
-
 // Whether v lies in the triangle's plan, the three edge values all negative
 // or all not negative after rounding.
 bool insideInPlan(const OdGePoint3d& v, const OdGePoint3d& p0, const OdGePoint3d& p1, const OdGePoint3d& p2)
@@ -25,23 +19,6 @@ bool insideInPlan(const OdGePoint3d& v, const OdGePoint3d& p0, const OdGePoint3d
   const bool n1 = negativeAsFloat((p1.y - p2.y) * (v.x - p2.x) - (p1.x - p2.x) * (v.y - p2.y));
   const bool n2 = negativeAsFloat((v.x - p0.x) * (p2.y - p0.y) - (v.y - p0.y) * (p2.x - p0.x));
   return n0 == n1 && n1 == n2;
-}
-
-// The unit normal pointing away from the viewer; false for a triangle whose
-// edges cannot be normalised.
-bool awayNormal(const Triangle& triangle, bool zInverted, OdGeVector3d& normal)
-{
-  try
-  {
-    normal = (*triangle.b() - *triangle.a()).normal().crossProduct((*triangle.c() - *triangle.a()).normal());
-  }
-  catch (const OdError&)
-  {
-    return false;
-  }
-  if (normal.z * (zInverted ? -1.0 : 1.0) > 0.0)
-    normal = -normal;
-  return true;
 }
 
 bool behindTriangle(const OdGePoint3d& v, const Triangle& triangle, const OdGeVector3d& normal, double e)
@@ -109,7 +86,10 @@ bool Shell::overlapInternal(const Shell* pOther, bool zInverted, const OdGeTol& 
   std::vector<OdGeVector3d> normals(m_triangles.size());
   std::vector<bool> usable(m_triangles.size());
   for (std::size_t i = 0; i < m_triangles.size(); ++i)
-    usable[i] = awayNormal(m_triangles[i], zInverted, normals[i]);
+  {
+    const Triangle& t = m_triangles[i];
+    usable[i] = awayNormal(*t.a(), *t.b(), *t.c(), zInverted, normals[i]);
+  }
   const double e = tol.equalPoint();
   for (const OdGePoint3d& v : pOther->m_vertices)
   {
