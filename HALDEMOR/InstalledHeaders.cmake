@@ -138,6 +138,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   documents/utils/WyUtilsDocuments.h
   documents/utils/WyUtilsValidators.h
   documents/utils/WyViewPlaneGeometry.h
+  hlr/WyHLR.h
   hlr/WyHLRCurve.h
   hlr/WyHLREntityChild.h
   hlr/WyHLRIntervalJoiner.h
