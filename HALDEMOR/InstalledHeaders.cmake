@@ -16,6 +16,16 @@ set(HALDEMOR_INSTALLED_HEADERS
   commands/WySystemException.h
   commands/WyTempOverrideHandler.h
   commands/WyUserIO.h
+  commands/WyQmtResBuf.h
+  commands/actions/WyActionMacro.h
+  commands/actions/WyActionRecord.h
+  commands/actions/WyCustomActionData.h
+  commands/addins/WyQMTFuncRegistrator.h
+  commands/constraints/WyCommandDimExt.h
+  commands/constraints/WyConstraintUtils.h
+  commands/properties/WyPropertyBase.h
+  commands/properties/WyPropertyPEClassFactory.h
+  commands/properties/WyPropertyType.h
   core/Win32_StdLib.h
   core/WyCurvesCore.h
   core/WyFiler.h
@@ -89,6 +99,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/geometry/WyCurvesSegments.h
   curves/geometry/WyCurvesSelfIntersect.h
   curves/geometry/WyCurvesTolerance.h
+  curves/geometry/WyPlineEx.h
   curves/sample/WyCurvesFit.h
   curves/sample/WyCurvesSample.h
   curves/sample/WyCurvesSampleQuery.h
@@ -132,6 +143,15 @@ set(HALDEMOR_INSTALLED_HEADERS
   documents/utils/WyUtilsDocuments.h
   documents/utils/WyUtilsValidators.h
   documents/utils/WyViewPlaneGeometry.h
+  hlr/WyHLR.h
+  hlr/WyHLRCurve.h
+  hlr/WyHLREntityChild.h
+  hlr/WyHLRIntervalJoiner.h
+  hlr/WyHLRIntervalMerger.h
+  hlr/WyHLROverLineSeg.h
+  hlr/WyHLRProcessor.h
+  hlr/WyHLRShell.h
+  hlr/WyHLRTriangle.h
   intersect/WyCurvesClipSisl.h
   intersect/WyIntersectBox.h
   intersect/WyIntersectContract.h
@@ -166,6 +186,9 @@ set(HALDEMOR_INSTALLED_HEADERS
   platform/WyUtilsMacNativeThreads.h
   platform/WyUtilsMacNativeWindows.h
   platform/fiber.h
+  regions/WyContour.h
+  regions/WyRegion.h
+  regions/offset/WyOffsetConvert.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h

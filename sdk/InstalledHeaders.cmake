@@ -255,6 +255,7 @@ set(SDK_INSTALLED_HEADERS
   gi/GiDummyViewport.h
   gi/GiGeometry.h
   gi/GiGeometrySimplifier.h
+  gi/GiHlrResults.h
   gi/GiRasterImage.h
   gi/GiRecordingDraw.h
   gi/GiTextStyle.h

@@ -20,29 +20,6 @@
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 
-unsigned int WyPlineEx::convertToAECGe(const OdDbPolyline* pPolyline, FacetModeler::Contour2D& contour,
-                                       OdGeMatrix3d* pPlaneToWorld, unsigned int metadataBase)
-{
-  if (!pPolyline)
-    return kNullPolyline;
-  contour.reset();
-  const unsigned int count = pPolyline->numVerts();
-  if (count == 0)
-    return kNoVertices;
-  const bool bulges = pPolyline->hasBulges();
-  for (unsigned int i = 0; i < count; ++i)
-  {
-    OdGePoint2d point;
-    pPolyline->getPointAt(i, point);
-    contour.appendVertex(point, bulges ? pPolyline->getBulgeAt(i) : 0.0, OdUInt64(metadataBase) + i);
-  }
-  contour.setClosed(pPolyline->isClosed());
-  if (pPlaneToWorld)
-    *pPlaneToWorld = OdGeMatrix3d::planeToWorld(pPolyline->normal()) *
-                     OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, pPolyline->elevation()));
-  return kConverted;
-}
-
 namespace WyCurvesHelper
 {
 namespace

@@ -5,6 +5,7 @@
 // other curves are never self-intersecting here.
 #pragma once
 #include "HaldemorExport.h"
+#include "curves/geometry/WyPlineEx.h"
 #include "ge/GeArrays.h"
 #include "ge/GeTol.h"
 #include "root/SmartPtr.h"
@@ -17,11 +18,6 @@ class OdDbPolyline;
 class OdDbSpline;
 class OdGeCircArc3d;
 class OdGeLineSeg3d;
-class OdGeMatrix3d;
-namespace FacetModeler
-{
-class Contour2D;
-}
 
 // The relative location of two curve pieces; the tests here answer 1 to 4.
 enum WyLocation : int
@@ -32,21 +28,6 @@ enum WyLocation : int
   kWyLocationOverlapping = 4,
   kWyLocationUndecided = 5
 };
-
-namespace WyPlineEx
-{
-enum ConvertResult : unsigned int
-{
-  kConverted = 0,
-  kNoVertices = 4,
-  kNullPolyline = 4106
-};
-// The polyline's vertices in its own plane with their bulges, metadata base
-// + vertex index and its closed flag; the matrix, when given, receives the
-// plane-to-world transform (the normal's frame raised by the elevation).
-HALDEMOR_EXPORT unsigned int convertToAECGe(const OdDbPolyline* pPolyline, FacetModeler::Contour2D& contour,
-                            OdGeMatrix3d* pPlaneToWorld, unsigned int metadataBase);
-} // namespace WyPlineEx
 
 namespace WyCurvesHelper
 {

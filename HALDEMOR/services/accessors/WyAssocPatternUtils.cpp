@@ -19,3 +19,18 @@ CWyAssocPatternUtils* CWyAssocPatternUtils::Get()
 {
   return g_pAssocPatternUtils;
 }
+
+bool CWyAssocPatternUtils::IsRectangularArray(OdDbObject*)
+{
+  return false;
+}
+
+bool CWyAssocPatternUtils::IsPolarArray(OdDbObject*)
+{
+  return false;
+}
+
+bool CWyAssocPatternUtils::IsPathArray(OdDbObject*)
+{
+  return false;
+}

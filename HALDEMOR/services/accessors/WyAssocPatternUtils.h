@@ -6,12 +6,24 @@
 #include "HaldemorExport.h"
 #include "core/WyReservedSlots.h"
 
+class OdDbObject;
+
 class HALDEMOR_EXPORT CWyAssocPatternUtils
 {
 public:
   CWyAssocPatternUtils();
 
-  WY_RESERVED_FIRST_DECADE
+  // Whether the object is an associative array of the kind; the library's
+  // answer, for an application that has none, is no.
+  virtual bool IsRectangularArray(OdDbObject* pObject);
+  virtual bool IsPolarArray(OdDbObject* pObject);
+  virtual bool IsPathArray(OdDbObject* pObject);
+  WY_RESERVED_SLOT(04)
+  WY_RESERVED_SLOT(05)
+  WY_RESERVED_SLOT(06)
+  WY_RESERVED_SLOT(07)
+  WY_RESERVED_SLOT(08)
+  WY_RESERVED_SLOT(09)
   WY_RESERVED_DECADE(1)
   WY_RESERVED_DECADE(2)
   WY_RESERVED_SLOT(30)

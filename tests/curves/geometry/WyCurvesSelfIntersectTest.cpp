@@ -89,7 +89,8 @@ TEST(WyCurvesSelfIntersect, ContourOfAPolyline)
   EXPECT_EQ(metadata, 11u);
   EXPECT_EQ(planeToWorld * OdGePoint3d(1, 2, 0), OdGePoint3d(1, 2, 4));
   EXPECT_EQ(WyPlineEx::convertToAECGe(OdDbPolyline::createObject(), contour, nullptr, 0), WyPlineEx::kNoVertices);
-  EXPECT_EQ(WyPlineEx::convertToAECGe(nullptr, contour, nullptr, 0), WyPlineEx::kNullPolyline);
+  EXPECT_EQ(WyPlineEx::convertToAECGe(static_cast<const OdDbPolyline*>(nullptr), contour, nullptr, 0),
+            WyPlineEx::kNullPolyline);
 }
 
 TEST(WyCurvesSelfIntersect, PolylinesByHand)

@@ -6,6 +6,7 @@
 #include "ostrel_modeler/OstrelModelerModules.h"
 #include "root/RxDynamicLinker.h"
 #include "services/modules/WyOstrelModelerExtension.h"
+#include "support/MessageCapture.h"
 
 namespace
 {
@@ -101,6 +102,18 @@ TEST_F(LoadModelerTest, MissingModuleIsTriedAgainOnEveryCall)
 
   odStandinSetModuleAvailable(L"WyDummy3DSolid", true);
   EXPECT_NE(GetWyOstrelModelerExtension(), nullptr);
+}
+
+TEST_F(LoadModelerTest, AMissingModuleIsNamedInAWarning)
+{
+  installAcis(true);
+  odStandinSetModuleAvailable(L"Wy3DSolid", false);
+  const MessageCapture capture;
+  EXPECT_EQ(GetWyOstrelModelerExtension(), nullptr);
+  ASSERT_EQ(capture.messages().size(), 1u);
+  EXPECT_EQ(capture.messages()[0].type, QtWarningMsg);
+  EXPECT_TRUE(capture.messages()[0].text.contains(QStringLiteral("Wy3DSolid")))
+    << capture.messages()[0].text.toStdString();
 }
 
 TEST_F(LoadModelerTest, InstalledExtensionOutlivesAnUnloadRequest)

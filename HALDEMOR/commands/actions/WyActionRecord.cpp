@@ -1,0 +1,11 @@
+#include "commands/actions/WyActionRecord.h"
+
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyActionRecord, OdRxObject)
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyUserCommand, CWyActionRecord)
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyUserInteraction, CWyActionRecord)
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyPropertyChanged, CWyActionRecord)
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyObjectAdded, CWyActionRecord)
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyObjectModified, CWyActionRecord)
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWySysVarChanged, CWyActionRecord)
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyUserSelection, CWyActionRecord)
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyCustomAction, CWyActionRecord)
