@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <map>
 #include <memory>
@@ -20,7 +18,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "services/resources/WyResourcesImpl.h"
+#include "support/FibersSwitch.h"
 
 namespace
 {
@@ -238,20 +236,6 @@ private:
 };
 
 // The configuration, with a count of how often the fibers switch is read.
-class FibersSwitch : public CWyResourcesImpl
-{
-public:
-  explicit FibersSwitch(bool bOn) : m_bOn(bOn) {}
-  bool fibersEnabled() const override
-  {
-    ++m_nReads;
-    return m_bOn;
-  }
-
-  bool m_bOn;
-  mutable int m_nReads = 0;
-};
-
 char g_parser;
 CWyExpressionParser* theParser()
 {
@@ -331,14 +315,6 @@ std::string compared(const char* what, const Log& actual, const Log& expected)
   if (actual == expected)
     return std::string();
   return std::string(what) + ":\n" + joined(actual) + "expected:\n" + joined(expected);
-}
-
-// Ends the process that runs one script: exit code 0 when nothing is reported.
-[[noreturn]] void exitWith(const std::string& report)
-{
-  std::fputs(report.c_str(), stderr);
-  std::fflush(stderr);
-  std::_Exit(report.empty() ? 0 : 1);
 }
 
 Step log(int n) { return {Op::eLog, n}; }
@@ -469,7 +445,7 @@ TEST(WyExecutionContextTest, FibersOnScriptsLogTheOrderOfContinuations)
       continue;
     }
 #endif
-    EXPECT_EXIT(exitWith(runOn(test)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(exitWithReport(runOn(test)), ::testing::ExitedWithCode(0), "");
   }
 }
 
@@ -503,7 +479,7 @@ TEST(WyExecutionContextTest, FibersOffNeverEvaluates)
   for (const Case& test : cases)
   {
     SCOPED_TRACE(test.script.name);
-    EXPECT_EXIT(exitWith(runOff(test)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(exitWithReport(runOff(test)), ::testing::ExitedWithCode(0), "");
   }
 }
 
@@ -543,7 +519,7 @@ std::string ownershipReport()
 // one. A waiting child is its parent's next until it finishes.
 TEST(WyExecutionContextTest, RegistryLeavesFinishedContextsToTheirOwner)
 {
-  EXPECT_EXIT(exitWith(ownershipReport()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(exitWithReport(ownershipReport()), ::testing::ExitedWithCode(0), "");
 }
 bool addressSanitized()
 {
@@ -597,6 +573,6 @@ TEST(WyExecutionContextTest, StartWithoutAStackLeavesTheContextUnstarted)
 {
   if (addressSanitized())
     GTEST_SKIP() << "the sanitizer needs its address space";
-  EXPECT_EXIT(exitWith(withoutStackReport()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(exitWithReport(withoutStackReport()), ::testing::ExitedWithCode(0), "");
 }
 } // namespace
