@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/context/continuation.hpp>
@@ -574,5 +575,39 @@ TEST(WyExecutionContextTest, StartWithoutAStackLeavesTheContextUnstarted)
   if (addressSanitized())
     GTEST_SKIP() << "the sanitizer needs its address space";
   EXPECT_EXIT(exitWithReport(withoutStackReport()), ::testing::ExitedWithCode(0), "");
+}
+// A thread that is no fiber could never be switched back to: Start and Resume
+// from it are refused, and the context works on from the main fiber.
+std::string otherThreadReport()
+{
+  FibersSwitch config(true);
+  SetWyResources(&config);
+  const Script script{"other thread", 3, {{1, {log(1)}}, {2, {suspend(), log(2)}}}, {}};
+  ContextEngine library(script);
+  CWyExecutionContext* pRoot = library.At(kRoot);
+  CWyExecutionContext* pFresh = library.At(1);
+  CWyExecutionContext* pWaiting = library.At(2);
+  std::string report;
+  pWaiting->Start(pRoot, theParser());
+  int started = 0;
+  int resumed = 0;
+  std::thread([&] {
+    started = pFresh->Start(pRoot, theParser())->restype();
+    resumed = pWaiting->Resume()->restype();
+  }).join();
+  if (started != 5000 || resumed != 5000 || pFresh->IsFinished() || !pWaiting->IsSuspended())
+    report += "a thread that is no fiber switched\n";
+  if (pFresh->Start(pRoot, theParser())->restype() != resultOf(1) || pWaiting->Resume()->restype() != resultOf(2))
+    report += "the refused contexts did not run from the main fiber\n";
+  return report;
+}
+
+TEST(WyExecutionContextTest, AThreadThatIsNoFiberIsRefused)
+{
+#if !defined(NDEBUG)
+  EXPECT_DEATH(otherThreadReport(), "misused");
+#else
+  EXPECT_EXIT(exitWithReport(otherThreadReport()), ::testing::ExitedWithCode(0), "");
+#endif
 }
 } // namespace
