@@ -238,7 +238,8 @@ void CWyExpressionParser::LoadText()
 {
   if (m_pTextElement == m_pInput.get())
     return;
-  m_text = CWyString(m_pInput->getString());
+  // From the characters, so that the text keeps no UTF-32 copy of itself.
+  m_text = CWyString(m_pInput->getString().c_str());
   m_nUsed = 0;
   m_pTextElement = m_pInput.get();
 }
