@@ -25,7 +25,7 @@ public:
 
   CWyString Tokenize(const CWyString& text, OdResBufPtr& pToken) override
   {
-    const CWyString cut = ExtractToken(text, false, false, false, false, false);
+    CWyString cut = ExtractToken(text, false, false, false, false, false);
     pToken = OdResBuf::newRb(OdResBuf::kRtString);
     pToken->setString(OdString(cut));
     return cut;

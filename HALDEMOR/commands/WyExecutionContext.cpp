@@ -8,6 +8,7 @@
 #include <list>
 #include <utility>
 
+#include "platform/FiberCurrentPrivate.h"
 #include "platform/fiber.h"
 #include "services/resources/WyResources.h"
 
@@ -123,11 +124,14 @@ void CWyExecutionContextInternal::ThreadProc(void* pRecord)
   std::abort();
 }
 
-OdResBufPtr CWyExecutionContextInternal::Run()
+// Inlined into Start and Resume: the return from each call level between the
+// caller and the switch is mispredicted, the other fiber's calls having been
+// the last ones the processor saw.
+__attribute__((always_inline)) inline OdResBufPtr CWyExecutionContextInternal::Run()
 {
-  m_pReturnFiber = GetCurrentFiber();
+  m_pReturnFiber = CurrentFiber();
   m_state = State::eRunning;
-  SwitchToFiber(m_pFiber);
+  SwitchFromFiber(m_pReturnFiber, m_pFiber);
   if (!m_pOwner && m_state == State::eFinished)
     return Reclaim();
   if (m_failure)
@@ -193,6 +197,9 @@ OdResBufPtr CWyExecutionContext::Start(CWyExecutionContext* pParent, CWyExpressi
     return record.m_pOutput;
   if (fibersOn())
   {
+    // A thread that is no fiber could never be switched back to.
+    if (refused(!CurrentFiber()))
+      return record.m_pOutput;
     fiber_t* pFiber = CreateFiber(0, &Internal::ThreadProc, m_pInternal);
     if (!pFiber)
       return record.m_pOutput;
@@ -215,16 +222,16 @@ void CWyExecutionContext::Suspend()
   Internal& record = *m_pInternal;
   if (!fibersOn() || !record.m_pParent)
     return;
-  if (refused(record.m_state != State::eRunning || GetCurrentFiber() != record.m_pFiber))
+  if (refused(record.m_state != State::eRunning || CurrentFiber() != record.m_pFiber))
     return;
   record.m_state = State::eSuspended;
-  SwitchToFiber(record.m_pReturnFiber);
+  SwitchFromFiber(record.m_pFiber, record.m_pReturnFiber);
 }
 
 OdResBufPtr CWyExecutionContext::Resume()
 {
   Internal& record = *m_pInternal;
-  if (!fibersOn() || refused(record.m_state != State::eSuspended))
+  if (!fibersOn() || refused(record.m_state != State::eSuspended || !CurrentFiber()))
     return record.m_pOutput;
   return record.Run();
 }

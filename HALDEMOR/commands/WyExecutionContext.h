@@ -25,8 +25,9 @@
 // context's own fiber.
 //
 // Misuse is refused without switching (and asserts in debug builds): Start of
-// a started context, Resume of a context that is not suspended, and Start
-// when no fiber stack can be mapped (the context stays unstarted).
+// a started context, Resume of a context that is not suspended, Start or
+// Resume on a thread that is no fiber, and Start when no fiber stack can be
+// mapped (the context stays unstarted).
 #pragma once
 #include "HaldemorExport.h"
 #include "commands/WyExpressionParserFwd.h"

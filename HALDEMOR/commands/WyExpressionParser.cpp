@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "commands/WyCommandContext.h"
+#include "commands/WyExecutionContext.h"
+#include "commands/WyLispHelper.h"
 #include "documents/WyDatabase.h"
 #include "documents/WyDocument.h"
 #include "services/accessors/WyARXEngine.h"
@@ -12,27 +14,14 @@
 namespace
 {
 constexpr int kRawText = 1000;
-constexpr int kInteractiveContextType = 2;
 
 CWyExpressionParser* s_pStaticExpressionParser = nullptr;
 CWyExpressionParser* s_pExecutionQueueParser = nullptr;
-CWyExpressionParserEvaluation s_evaluation;
 
 std::vector<WyARXCommandHelper::CommandOutputState>& commandOutputStates()
 {
   static std::vector<WyARXCommandHelper::CommandOutputState> states;
   return states;
-}
-
-int activeContextType()
-{
-  return s_evaluation.m_pActiveContextType ? s_evaluation.m_pActiveContextType()
-                                           : CWyExpressionParserEvaluation::kNoContext;
-}
-
-bool lispOutputActive(CWyDocument* pDocument)
-{
-  return s_evaluation.m_pLISPOutputActive && s_evaluation.m_pLISPOutputActive(pDocument);
 }
 
 bool isEnd(const OdResBuf* pItem)
@@ -249,7 +238,8 @@ void CWyExpressionParser::LoadText()
 {
   if (m_pTextElement == m_pInput.get())
     return;
-  m_text = CWyString(m_pInput->getString());
+  // From the characters, so that the text keeps no UTF-32 copy of itself.
+  m_text = CWyString(m_pInput->getString().c_str());
   m_nUsed = 0;
   m_pTextElement = m_pInput.get();
 }
@@ -377,9 +367,9 @@ bool CWyExpressionParser::IsSuppressed(bool Options::*option) const
   if (pContext && pEngine && pEngine->IsCommandOutputSuppressed() && bEchoOff &&
       !WyARXCommandHelper::IsCommandOutputActive())
     return true;
-  const int type = activeContextType();
-  if (!pContext || type == CWyExpressionParserEvaluation::kNoContext || type == kInteractiveContextType ||
-      !pContext->IsNonInteractive() || !pDatabase || lispOutputActive(pDocument))
+  const CWyExecutionContext* pExecution = GetExecutionContext();
+  if (!pContext || !pExecution || pExecution->GetType() == CWyExecutionContext::eLisp ||
+      !pContext->IsNonInteractive() || !pDatabase || CWyLispHelper::IsLISPOutputActive(pDocument))
     return false;
   return bEchoOff;
 }
@@ -404,9 +394,9 @@ void CWyExpressionParser::SetDocument(const OdSmartPtr<CWyDocument>& pDocument)
   m_pDocument = pDocument;
 }
 
-void CWyExpressionParser::SetEvaluation(const CWyExpressionParserEvaluation& evaluation)
+CWyExecutionContext* CWyExpressionParser::GetExecutionContext() const
 {
-  s_evaluation = evaluation;
+  return CWyExecutionContext::GetActiveWyExecutionContext();
 }
 
 CWyExpressionParser* CWyExpressionParser::GetStaticExpressionParser()

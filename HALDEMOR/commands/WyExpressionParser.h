@@ -18,20 +18,7 @@
 #include "services/accessors/WySystemServices.h"
 
 class CWyDocument;
-
-// What the output rules read of the running evaluation, installed by the
-// execution contexts and the LISP switches: the active execution context's
-// type (kNoContext without one) and whether LISP output is active for a
-// document. Unset, there is no context and no LISP output.
-struct CWyExpressionParserEvaluation
-{
-  enum
-  {
-    kNoContext = -1
-  };
-  int (*m_pActiveContextType)() = nullptr;
-  bool (*m_pLISPOutputActive)(CWyDocument* pDocument) = nullptr;
-};
+class CWyExecutionContext;
 
 class HALDEMOR_EXPORT CWyExpressionParser
 {
@@ -120,7 +107,8 @@ public:
   CWyDocument* GetWyDocument() const { return m_pDocument.get(); }
   void SetDocument(const OdSmartPtr<CWyDocument>& pDocument);
 
-  static void SetEvaluation(const CWyExpressionParserEvaluation& evaluation);
+  // The context whose evaluation runs on the calling fiber, or null.
+  CWyExecutionContext* GetExecutionContext() const;
 
   static CWyExpressionParser* GetStaticExpressionParser();
   static void SetStaticExpressionParser(CWyExpressionParser* pParser);

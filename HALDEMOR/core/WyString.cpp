@@ -33,6 +33,30 @@ QString fromUcs4(wchar_t const* text, int len = -1)
   return QString::fromUcs4(reinterpret_cast<uint const*>(text), len);
 }
 
+// The UTF-32 form of a UTF-16 text, as QString::toUcs4 makes it (a lone
+// surrogate becomes U+FFFD), ending at the first NUL; written straight into
+// the string's buffer.
+OdString utf32Of(const QString& text)
+{
+  OdString wide;
+  wchar_t* out = wide.getBuffer(text.size());
+  const QChar* in = text.constData();
+  const int size = text.size();
+  int length = 0;
+  for (int i = 0; i < size && !in[i].isNull(); ++i)
+  {
+    const char16_t unit = in[i].unicode();
+    char32_t code = unit;
+    if (QChar::isHighSurrogate(unit) && i + 1 < size && in[i + 1].isLowSurrogate())
+      code = QChar::surrogateToUcs4(unit, in[++i].unicode());
+    else if (QChar::isSurrogate(unit))
+      code = QChar::ReplacementCharacter;
+    out[length++] = static_cast<wchar_t>(code);
+  }
+  wide.releaseBuffer(length);
+  return wide;
+}
+
 // A single wide character is kept as one UTF-16 unit: its low 16 bits.
 QChar unitOf(wchar_t ch)
 {
@@ -260,16 +284,7 @@ void CWyStringPrivate::clear()
 OdString& CWyStringPrivate::odString()
 {
   if (!m_pWide)
-  {
-    QString const& text = master();
-    const QVector<uint> ucs4 = text.toUcs4();
-    auto* wide = new OdString();
-    wchar_t* buffer = wide->getBuffer(text.size());
-    std::copy(ucs4.begin(), ucs4.end(), buffer);
-    // The length runs to the first NUL, so an embedded U+0000 ends the form.
-    wide->releaseBuffer(-1);
-    m_pWide = wide;
-  }
+    m_pWide = new OdString(utf32Of(master()));
   return *m_pWide;
 }
 
@@ -462,9 +477,12 @@ CWyString::operator QString const&() const
   return master();
 }
 
+// A copy, so the cache is not built for it: converting costs what copying
+// the cache would.
 CWyString::operator OdString() const
 {
-  return utf32();
+  const OdString* pCache = m_pData->m_pWide;
+  return pCache ? *pCache : utf32Of(m_pData->masterOrNull());
 }
 
 CWyString::operator Wt::WString const&() const

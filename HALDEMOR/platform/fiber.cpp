@@ -10,22 +10,24 @@
 #include <unistd.h>
 
 #include "platform/FiberContextPrivate.h"
+#include "platform/FiberCurrentPrivate.h"
 
 #if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>
 #define WY_FIBER_VALGRIND 1
 #endif
 
+__thread fiber_t* FIBER_KEY = nullptr;
+
 namespace
 {
 using FiberList = std::list<fiber_t*>;
 
-// The calling thread's current fiber and its live fibers in creation order.
-// Compiler thread-locals rather than pthread keys: a switch reads and writes
-// the current fiber, and these cost one move each, with nothing to create
-// that could fail. The list is made on the thread's first fiber and never
-// freed.
-__attribute__((tls_model("initial-exec"))) thread_local fiber_t* FIBER_KEY = nullptr;
+// The calling thread's live fibers in creation order; with the current fiber
+// (FIBER_KEY) compiler thread-locals rather than pthread keys: a switch reads
+// and writes the current fiber, and these cost one move each, with nothing to
+// create that could fail. The list is made on the thread's first fiber and
+// never freed.
 __attribute__((tls_model("initial-exec"))) thread_local FiberList* LIST_KEY = nullptr;
 
 // Where a thread that was never converted leaves its context when it

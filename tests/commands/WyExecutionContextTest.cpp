@@ -7,20 +7,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/context/continuation.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "services/resources/WyResourcesImpl.h"
+#include "support/FibersSwitch.h"
 
 namespace
 {
@@ -238,20 +237,6 @@ private:
 };
 
 // The configuration, with a count of how often the fibers switch is read.
-class FibersSwitch : public CWyResourcesImpl
-{
-public:
-  explicit FibersSwitch(bool bOn) : m_bOn(bOn) {}
-  bool fibersEnabled() const override
-  {
-    ++m_nReads;
-    return m_bOn;
-  }
-
-  bool m_bOn;
-  mutable int m_nReads = 0;
-};
-
 char g_parser;
 CWyExpressionParser* theParser()
 {
@@ -331,14 +316,6 @@ std::string compared(const char* what, const Log& actual, const Log& expected)
   if (actual == expected)
     return std::string();
   return std::string(what) + ":\n" + joined(actual) + "expected:\n" + joined(expected);
-}
-
-// Ends the process that runs one script: exit code 0 when nothing is reported.
-[[noreturn]] void exitWith(const std::string& report)
-{
-  std::fputs(report.c_str(), stderr);
-  std::fflush(stderr);
-  std::_Exit(report.empty() ? 0 : 1);
 }
 
 Step log(int n) { return {Op::eLog, n}; }
@@ -469,7 +446,7 @@ TEST(WyExecutionContextTest, FibersOnScriptsLogTheOrderOfContinuations)
       continue;
     }
 #endif
-    EXPECT_EXIT(exitWith(runOn(test)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(exitWithReport(runOn(test)), ::testing::ExitedWithCode(0), "");
   }
 }
 
@@ -503,7 +480,7 @@ TEST(WyExecutionContextTest, FibersOffNeverEvaluates)
   for (const Case& test : cases)
   {
     SCOPED_TRACE(test.script.name);
-    EXPECT_EXIT(exitWith(runOff(test)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(exitWithReport(runOff(test)), ::testing::ExitedWithCode(0), "");
   }
 }
 
@@ -543,7 +520,7 @@ std::string ownershipReport()
 // one. A waiting child is its parent's next until it finishes.
 TEST(WyExecutionContextTest, RegistryLeavesFinishedContextsToTheirOwner)
 {
-  EXPECT_EXIT(exitWith(ownershipReport()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(exitWithReport(ownershipReport()), ::testing::ExitedWithCode(0), "");
 }
 bool addressSanitized()
 {
@@ -597,6 +574,40 @@ TEST(WyExecutionContextTest, StartWithoutAStackLeavesTheContextUnstarted)
 {
   if (addressSanitized())
     GTEST_SKIP() << "the sanitizer needs its address space";
-  EXPECT_EXIT(exitWith(withoutStackReport()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(exitWithReport(withoutStackReport()), ::testing::ExitedWithCode(0), "");
+}
+// A thread that is no fiber could never be switched back to: Start and Resume
+// from it are refused, and the context works on from the main fiber.
+std::string otherThreadReport()
+{
+  FibersSwitch config(true);
+  SetWyResources(&config);
+  const Script script{"other thread", 3, {{1, {log(1)}}, {2, {suspend(), log(2)}}}, {}};
+  ContextEngine library(script);
+  CWyExecutionContext* pRoot = library.At(kRoot);
+  CWyExecutionContext* pFresh = library.At(1);
+  CWyExecutionContext* pWaiting = library.At(2);
+  std::string report;
+  pWaiting->Start(pRoot, theParser());
+  int started = 0;
+  int resumed = 0;
+  std::thread([&] {
+    started = pFresh->Start(pRoot, theParser())->restype();
+    resumed = pWaiting->Resume()->restype();
+  }).join();
+  if (started != 5000 || resumed != 5000 || pFresh->IsFinished() || !pWaiting->IsSuspended())
+    report += "a thread that is no fiber switched\n";
+  if (pFresh->Start(pRoot, theParser())->restype() != resultOf(1) || pWaiting->Resume()->restype() != resultOf(2))
+    report += "the refused contexts did not run from the main fiber\n";
+  return report;
+}
+
+TEST(WyExecutionContextTest, AThreadThatIsNoFiberIsRefused)
+{
+#if !defined(NDEBUG)
+  EXPECT_DEATH(otherThreadReport(), "misused");
+#else
+  EXPECT_EXIT(exitWithReport(otherThreadReport()), ::testing::ExitedWithCode(0), "");
+#endif
 }
 } // namespace

@@ -3,13 +3,17 @@
 // options of the last parser, the output rules, the script helper and the
 // input that must survive incomplete or broken tokens.
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "commands/WyExpressionParser.h"
+#include "commands/WyExecutionContext.h"
+#include "commands/WyLispHelper.h"
 #include "host/FakeCommandContext.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeDocument.h"
@@ -17,6 +21,7 @@
 #include "services/accessors/WyARXEngine.h"
 #include "services/accessors/WyHostAccessors.h"
 #include "services/accessors/WyScriptEngine.h"
+#include "support/FibersSwitch.h"
 #include "support/ResBufChain.h"
 
 namespace
@@ -399,68 +404,150 @@ public:
   bool m_bAddInRunning = false;
 };
 
-int s_contextType = CWyExpressionParserEvaluation::kNoContext;
-bool s_bLispOutput = false;
-
-// The output rules over the document's command context, its command echo,
-// the add-in engine, the active execution context and LISP output.
-TEST(WyExpressionParser, OutputIsSuppressedByTheTableOfRules)
+// The application's LISP switches: output is what the last switch left.
+class LispOutputSwitch : public CWyLispHelperUtils
 {
-  CWyFakeHost host;
-  Engine engine;
-  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
-  CWyFakeCommandContext context;
-  CWyFakeDocument document;
-  document.m_pCommandDatabase = pDb.get();
-  CWyExpressionParserEvaluation evaluation;
-  evaluation.m_pActiveContextType = [] { return s_contextType; };
-  evaluation.m_pLISPOutputActive = [](CWyDocument*) { return s_bLispOutput; };
-  CWyExpressionParser::SetEvaluation(evaluation);
+public:
+  bool IsLISPActive(const CWyDocument*) override { return m_bLisp; }
+  bool IsLISPOutputActive(const CWyDocument*) override { return m_bOutput; }
+  void SetLISPActive(const CWyDocument*, bool bActive) override { m_bLisp = bActive; }
+  void SetLISPOutputActive(const CWyDocument*, bool bActive) override { m_bOutput = bActive; }
 
-  const struct
+private:
+  bool m_bLisp = false;
+  bool m_bOutput = false;
+};
+
+// An evaluation of a given type that runs a probe on its own fiber.
+class ProbeContext : public CWyExecutionContext
+{
+public:
+  ProbeContext(Type type, std::function<void()> probe = {})
+    : CWyExecutionContext(type), m_type(type), m_probe(std::move(probe))
   {
-    bool option, document, context, engine, addIn, helper, database;
-    int echo, type;
-    bool nonInteractive, lisp, suppressed;
-  } cases[] = {
+  }
+  void Cancel() override {}
+  OdResBufPtr Evaluate(CWyExpressionParser*) override
+  {
+    m_probe();
+    return OdResBufPtr();
+  }
+  Type GetType() const override { return m_type; }
+  OdString GetDescription() const override { return OdString(); }
+
+private:
+  Type m_type;
+  std::function<void()> m_probe;
+};
+
+const int kNoContext = -1;
+
+struct OutputRule
+{
+  bool option, document, context, engine, addIn, helper, database;
+  int echo, type;
+  bool nonInteractive, lisp, suppressed;
+};
+
+const OutputRule kOutputRules[] = {
     // option doc   ctx   eng    addin  helper db    echo type nonint lisp   result
-    {true, false, false, false, false, false, false, 1, -1, false, false, true},
+    {true, false, false, false, false, false, false, 1, kNoContext, false, false, true},
     {false, false, false, false, false, false, false, 0, 1, true, false, false},
-    {false, true, true, true, true, false, true, 0, -1, false, false, true},
-    {false, true, true, true, true, false, true, 1, -1, false, false, false},
-    {false, true, true, true, true, true, true, 0, -1, false, false, false},
+    {false, true, true, true, true, false, true, 0, kNoContext, false, false, true},
+    {false, true, true, true, true, false, true, 1, kNoContext, false, false, false},
+    {false, true, true, true, true, true, true, 0, kNoContext, false, false, false},
     {false, true, false, true, true, false, true, 0, 1, true, false, false},
     {false, true, true, false, false, false, true, 0, 1, true, false, true},
+    {false, true, true, false, false, false, true, 0, 3, true, false, true},
     {false, true, true, false, false, false, true, 1, 1, true, false, false},
-    {false, true, true, false, false, false, true, 0, -1, true, false, false},
+    {false, true, true, false, false, false, true, 0, kNoContext, true, false, false},
     {false, true, true, false, false, false, true, 0, 2, true, false, false},
     {false, true, true, false, false, false, true, 0, 1, false, false, false},
     {false, true, true, false, false, false, false, 0, 1, true, false, false},
     {false, true, true, false, false, false, true, 0, 1, true, true, false},
     {false, true, true, true, true, true, true, 0, 1, true, false, true},
-  };
-  int row = 0;
-  for (const auto& tc : cases)
-  {
+};
+
+// The output rules over the document's command context, its command echo,
+// the add-in engine, the active execution context and LISP output, asked
+// from inside a running evaluation of the row's type (with fibers on) or
+// while a context of that type lives (with fibers off); a row without a
+// context asks where none is active.
+std::string outputRulesReport(bool bFibers)
+{
+  FibersSwitch config(bFibers);
+  SetWyResources(&config);
+  CWyFakeHost host;
+  Engine engine;
+  const OdSmartPtr<CWyFakeDatabase> pDb = CWyFakeDatabase::create();
+  CWyFakeCommandContext context;
+  CWyFakeDocument document;
+  LispOutputSwitch lispSwitch;
+  std::string report;
+
+  const auto probe = [&](const OutputRule& tc, int row, const CWyExecutionContext* pExpected) {
     document.m_pCommandContext = tc.context ? &context : nullptr;
     document.m_pCommandDatabase = tc.database ? pDb.get() : nullptr;
     context.m_bNonInteractive = tc.nonInteractive;
     pDb->m_CMDECHO = OdUInt16(tc.echo);
     engine.m_bAddInRunning = tc.addIn;
     SetWyARXEngine(tc.engine ? &engine : nullptr);
-    s_contextType = tc.type;
-    s_bLispOutput = tc.lisp;
     const WyARXCommandHelper helper(tc.helper ? 1 : 0);
+    const std::unique_ptr<CWyLispHelper> pLisp = CWyLispHelper::CreateHelper(&document, false, tc.lisp);
     for (const auto& option : {kOptions[0], kOptions[1], kOptions[2]})
     {
       TestParser parser(OdResBufPtr(), nullptr, "", tc.document ? &document : nullptr);
       (parser.*option.set)(tc.option);
-      EXPECT_EQ((parser.*option.get)(), tc.suppressed) << "row " << row;
+      if ((parser.*option.get)() != tc.suppressed)
+        report += "row " + std::to_string(row) + " answers " + ((parser.*option.get)() ? "suppressed\n" : "shown\n");
+      if (parser.GetExecutionContext() != pExpected)
+        report += "row " + std::to_string(row) + " names another execution context\n";
+    }
+  };
+
+  // With fibers on the first context holds the main fiber and answers there.
+  std::unique_ptr<ProbeContext> pMain;
+  if (bFibers)
+    pMain = std::make_unique<ProbeContext>(CWyExecutionContext::eCommandLine);
+  int row = 0;
+  for (const OutputRule& tc : kOutputRules)
+  {
+    const auto type = CWyExecutionContext::Type(tc.type);
+    if (tc.type != kNoContext && bFibers)
+    {
+      std::unique_ptr<ProbeContext> pEvaluation;
+      pEvaluation = std::make_unique<ProbeContext>(type, [&, row] { probe(tc, row, pEvaluation.get()); });
+      pEvaluation->Start(pMain.get(), nullptr);
+      if (!pEvaluation->IsFinished())
+        report += "row " + std::to_string(row) + " did not evaluate\n";
+    }
+    else if (tc.type != kNoContext)
+    {
+      const ProbeContext living(type);
+      probe(tc, row, &living);
     }
     ++row;
   }
+  // Once the main fiber's context is gone, no context is active there.
+  pMain.reset();
+  row = 0;
+  for (const OutputRule& tc : kOutputRules)
+  {
+    if (tc.type == kNoContext)
+      probe(tc, row, nullptr);
+    ++row;
+  }
   SetWyARXEngine(nullptr);
-  CWyExpressionParser::SetEvaluation(CWyExpressionParserEvaluation());
+  return report;
+}
+
+TEST(WyExpressionParser, OutputIsSuppressedByTheTableOfRules)
+{
+  for (const bool bFibers : {false, true})
+  {
+    SCOPED_TRACE(bFibers ? "fibers on" : "fibers off");
+    EXPECT_EXIT(exitWithReport(outputRulesReport(bFibers)), ::testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST(WyExpressionParser, TheCommandOutputStateStackAnswersItsTop)

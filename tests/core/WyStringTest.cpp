@@ -2,9 +2,11 @@
 #include <cwchar>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 
 #include "core/WyString.h"
 #include "root/OdAnsiString.h"
@@ -71,6 +73,52 @@ TEST(WyStringStorage, EmbeddedNulEndsTheUtf32Form)
   EXPECT_EQ(s.getLength(), 4);
   EXPECT_STREQ(s.wide_strU(), L"ab");
   EXPECT_EQ(static_cast<OdString>(s).getLength(), 2);
+}
+
+// The UTF-32 form, taken as a copy or read through the cache, against Qt's
+// own toUcs4 (cut at its first NUL): pairs, lone and reversed surrogates at
+// either end, and random units weighted towards surrogates.
+TEST(WyStringStorage, Utf32FormMatchesQtsUcs4)
+{
+  std::vector<std::vector<char16_t>> cases = {
+      {},
+      {u'a'},
+      {0xD83D, 0xDE00},
+      {0xD83D},
+      {0xDE00},
+      {u'x', 0xD83D},
+      {0xDE00, 0xD83D, u'y'},
+      {0xD800, 0xDBFF, 0xDFFF},
+      {0xFFFD, 0xFFFF, 0x00E9},
+      {u'a', 0, 0xD83D, 0xDE00},
+  };
+  unsigned seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  const char16_t kUnits[] = {u'a', 0x00E9, 0x4E2D, 0xD83D, 0xDBFF, 0xDE00, 0xDC00, 0xFFFD};
+  for (int n = 0; n < 200; ++n)
+  {
+    std::vector<char16_t> units(next() % 12);
+    for (char16_t& unit : units)
+      unit = kUnits[(next() >> 8) % 8];
+    cases.push_back(units);
+  }
+  for (const auto& units : cases)
+  {
+    const QString text(reinterpret_cast<const QChar*>(units.data()), int(units.size()));
+    const QVector<uint> ucs4 = text.toUcs4();
+    std::wstring expected;
+    for (uint code : ucs4)
+    {
+      if (code == 0)
+        break;
+      expected += wchar_t(code);
+    }
+    const CWyString copied(text);
+    EXPECT_EQ(std::wstring(static_cast<OdString>(copied).c_str()), expected);
+    const CWyString cached(text);
+    EXPECT_EQ(std::wstring(cached.wide_strU()), expected);
+    EXPECT_EQ(std::wstring(static_cast<OdString>(cached).c_str()), expected);
+  }
 }
 
 TEST(WyStringStorage, CodePageDecodesEightBitInputButNotTheLocalForm)
