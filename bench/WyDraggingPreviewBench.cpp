@@ -70,12 +70,26 @@ double stepSeconds(const Drawing& drawing)
   });
 }
 
-double cloneSeconds(const Drawing& drawing)
+// The clone into a new database, made and dropped inside the timing as the
+// preview makes and drops its own; with withDatabase false only the clone
+// itself is timed.
+double cloneSeconds(const Drawing& drawing, bool withDatabase)
 {
-  const OdDbDatabasePtr pTarget = DbTest::newDatabase();
-  const OdDbIdMappingPtr pMapping = OdDbIdMapping::createObject();
-  return seconds([&] {
+  OdDbDatabasePtr pTarget;
+  const auto makeTarget = [&] { pTarget = DbTest::newDatabase(); };
+  const auto clone = [&] {
+    const OdDbIdMappingPtr pMapping = OdDbIdMapping::createObject();
     drawing.pDb->wblockCloneObjects(drawing.ids, pTarget->getModelSpaceId(), *pMapping, OdDb::kDrcReplace, false);
+  };
+  if (!withDatabase)
+  {
+    makeTarget();
+    return seconds(clone);
+  }
+  return seconds([&] {
+    makeTarget();
+    clone();
+    pTarget.release();
   });
 }
 
@@ -88,12 +102,13 @@ void runStep(benchmark::State& state, bool withDatabase)
   if (withDatabase)
     CWyDraggingPreview::AddFactory(&factory);
   const Drawing drawing;
-  double own = 0, peer = 0;
+  double own = 0, peer = 0, bare = 0;
   for (auto _ : state)
   {
     own += stepSeconds(drawing);
     state.PauseTiming();
-    peer += cloneSeconds(drawing);
+    peer += cloneSeconds(drawing, true);
+    bare += cloneSeconds(drawing, false);
     state.ResumeTiming();
   }
   CWyDraggingPreview::RemoveFactory(&factory);
@@ -101,8 +116,10 @@ void runStep(benchmark::State& state, bool withDatabase)
   CWyDraggingPreviewOverride::rxUninit();
   const double iterations = double(state.iterations());
   state.counters["ratio"] = own / peer;
+  state.counters["clone_only_ratio"] = own / bare;
   state.counters["step_ms"] = 1000 * own / iterations;
   state.counters["wblock_clone_ms"] = 1000 * peer / iterations;
+  state.counters["clone_only_ms"] = 1000 * bare / iterations;
 }
 
 void BM_DragStepWithPreviewDatabase(benchmark::State& state)
