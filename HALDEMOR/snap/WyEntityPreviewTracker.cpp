@@ -147,6 +147,8 @@ void CWyEntityPreviewTracker::Paint(QPainter& painter, const CWyView& view, cons
   large.fill(0);
   {
     QPainter onLarge(&large);
+    // Over the transparent fill, blending gives the source itself.
+    onLarge.setCompositionMode(QPainter::CompositionMode_Source);
     onLarge.setTransform(drag, true);
     onLarge.setTransform(centring, true);
     onLarge.drawImage(QPoint(0, 0), image);
