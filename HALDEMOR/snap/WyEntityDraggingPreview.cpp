@@ -1,6 +1,7 @@
 #include "snap/WyEntityDraggingPreview.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QThread>
 
@@ -105,11 +106,14 @@ void CWyEntityDraggingPreview::SetPosition(const OdGePoint3d* pPosition)
 
 int CWyEntityDraggingPreview::ImageThreshold(double deviceWidth, double deviceHeight)
 {
-  const OdInt32 area = OdInt32(deviceWidth * deviceHeight);
-  const double factor = area < kPlainDeviceArea ? 1.0 : area / kPlainDeviceArea;
+  // Truncated without the 32-bit wrap, which would give a huge device the
+  // count of a small one; no number counts as no area.
+  const double area = std::trunc(deviceWidth * deviceHeight);
+  const double factor = area >= kPlainDeviceArea ? area / kPlainDeviceArea : 1.0;
   const double t = factor * s_iMinEntityCount;
   const double whole = std::floor(t);
-  return int(t - whole < 0.5 ? whole : whole + 1.0);
+  const double rounded = t - whole < 0.5 ? whole : whole + 1.0;
+  return rounded < double(std::numeric_limits<int>::max()) ? int(rounded) : std::numeric_limits<int>::max();
 }
 
 bool CWyEntityDraggingPreview::UsesImagePreview(CWyDocument* pDocument, bool force) const

@@ -2,7 +2,9 @@
 // databases' threading mode while it is active, the drag step through a
 // modifier, and the tracker that paints the image (checked on pixels that
 // Qt paints under the offscreen platform).
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -167,6 +169,8 @@ TEST(EntityDraggingPreviewCount, TheThresholdGrowsWithTheDeviceAreaRoundedHalfUp
   const Case cases[] = {
     {1920, 1080, 75},  {1000, 1000, 40}, {1099999, 1, 40}, {1100000, 1, 40}, {1113749, 1, 40},
     {1113750, 1, 41},  {0, 0, 40},       {3840, 2160, 302},
+    // Past 32 bits the area is not wrapped: 2^32 pixels give 156180.6.
+    {65536, 65536, 156181}, {std::nan(""), 1, 40}, {1e300, 1e300, std::numeric_limits<int>::max()},
   };
   MinEntityCount count(40);
   for (const Case& c : cases)
@@ -383,6 +387,30 @@ TEST_F(EntityDraggingPreview, AnActiveImageTakesTheIdsWithoutEvaluationAndTheEnt
   const int terminated = image.terminateCalls;
   pPreview->RevertAllChanges();
   EXPECT_EQ(image.terminateCalls, terminated + 1);
+}
+
+TEST_F(EntityDraggingPreview, AHundredThousandDraggedLinesGoToTheImageUntouchedOrAreMovedAndTakenBack)
+{
+  OdDbObjectIdArray many = m_ids;
+  for (int i = 100; i < 100000; ++i)
+    many.append(DbTest::appendToModelSpace(m_pDb.get(), newLine({double(i), 0, 0}, {double(i), 1, 0}, i % 3 == 0)));
+  const std::string before = drawingText(*m_pDb);
+  const auto step = [](OdDbEntityPtr e) { return moved(e, {0, 1, 0}); };
+  {
+    PreviewFactory images;
+    const CWyDraggingPreviewPtr pPreview =
+      CWyEntityDraggingPreview::Create(many, &m_document, CWyDraggingPreview::kTransformMove, false);
+    ASSERT_TRUE(entityPreview(pPreview)->IsActive());
+    entityPreview(pPreview)->Modify(many, step, nullptr, nullptr, 0.0);
+    EXPECT_EQ(images.last()->initIds.size(), 100000u);
+    EXPECT_TRUE(pPreview->GetModifiedEntities().isEmpty());
+  }
+  const CWyDraggingPreviewPtr pPreview =
+    CWyEntityDraggingPreview::Create(many, &m_document, CWyDraggingPreview::kTransformMove, false);
+  entityPreview(pPreview)->Modify(many, step, nullptr, nullptr, 0.0);
+  EXPECT_EQ(pPreview->GetModifiedEntities().size(), 100000u);
+  pPreview->RevertAllChanges();
+  EXPECT_EQ(drawingText(*m_pDb), before);
 }
 
 TEST(EntityDraggingPreviewModifier, ModifyAppendsByTheFunctionThatIsSet)
@@ -639,6 +667,41 @@ TEST(PreviewTrackerPath, LargeImagesLargerThanTheOutputTakeTheirOwnPath)
                                                            c.imageHeight),
               c.large)
       << c.imageWidth << " x " << c.imageHeight << " on " << c.outputWidth << " x " << c.outputHeight;
+}
+
+TEST_F(PreviewTracker, ZeroAndVeryWideOutputsPaintWhereTheImageReaches)
+{
+  // The image's corner lands at the centring offset from the device
+  // rectangle's corner (0, 0): (0 - 10) / 2, (0 - 6) / 2 on the empty output
+  // (ordinary path), (32768 - 40000) / 2, (40 - 50) / 2 on the 32768-pixel
+  // one (large path); the canvas shows the part right and below (0, 0).
+  struct Case
+  {
+    const char* name;
+    double outputWidth, outputHeight;
+    QSize image;
+    bool large;
+    QRect painted;
+  };
+  const Case cases[] = {
+    {"zero output", 0, 0, {10, 6}, false, QRect(0, 0, 5, 3)},
+    {"32768-pixel output", 32768, 40, {40000, 50}, true, QRect(0, 0, 200, 40)},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    m_view.outputWidth = c.outputWidth;
+    m_view.outputHeight = c.outputHeight;
+    m_view.rect = OdGsDCRectDouble(OdGePoint2d(0, 0), OdGePoint2d(0, 0));
+    m_preview.image = solid(c.image.width(), c.image.height(), Qt::blue);
+    EXPECT_EQ(CWyEntityPreviewTracker::TakesLargeImagePath(int(c.outputWidth), int(c.outputHeight),
+                                                           c.image.width(), c.image.height()),
+              c.large);
+    CWyEntityPreviewTracker tracker(&m_preview);
+    tracker.SetViewUpdated(&m_view);
+    draw(tracker);
+    EXPECT_EQ(paintedBox(m_canvas), c.painted);
+  }
 }
 
 TEST_F(PreviewTracker, TheLargeImagePathPaintsWhatQtPaintsWithTheSameTransform)
