@@ -37,7 +37,7 @@ public:
   void getBoundingPoints(OdGePoint3dArray& points) const;
 
   // Brings the alignment point in line with the position after a change.
-  // Left alignment keeps both in one point, so nothing moves (D-760); the
+  // Left alignment keeps both in one point, so nothing moves; the
   // database, when given, is the one whose styles would measure the text.
   void adjustAlignment(OdDbDatabase* pDb = nullptr);
 

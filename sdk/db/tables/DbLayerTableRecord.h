@@ -14,7 +14,7 @@ public:
   bool isFrozen() const;
   void setIsFrozen(bool frozen);
   // The layer's colour; white (index 7) until set. Held in memory only: the
-  // file's group 62 passes through the reader and writer as it came (D-760).
+  // file's group 62 passes through the reader and writer as it came.
   OdCmColor color() const;
   void setColor(const OdCmColor& color);
 
