@@ -305,6 +305,10 @@ set(HALDEMOR_INSTALLED_HEADERS
   selection/WySelectionSetHelper.h
   snap/WyCurvePointsHelper.h
   snap/WyCustomOsnap.h
+  snap/WyDraggingPreview.h
+  snap/WyEntityDraggingPreview.h
+  snap/WyEntityPreview.h
+  snap/WyEntityPreviewTracker.h
   snap/WyGripPointsPE.h
   snap/WyInferencePointManager.h
   snap/WyInputPointManager.h

@@ -5,14 +5,19 @@
 
 namespace
 {
-void noteWrite(OdDbUndoLog::Record* pRecord, OdDbObject* pObject)
+// The state is copied once and shared by the undo record and the
+// transaction that both note the object: records only read their states.
+void noteWrite(OdDbUndoLog::Record* pRecord, OdDbObject* pObject, OdDbObjectPtr& pState)
 {
   if (!pRecord || !pRecord->seen.insert(pObject->id()).second)
     return;
-  const OdDbObjectPtr pState = OdDbObject::cast(pObject->isA()->create());
   if (pState.isNull())
-    return;
-  pState->copyFrom(pObject);
+  {
+    pState = OdDbObject::cast(pObject->isA()->create());
+    if (pState.isNull())
+      return;
+    pState->copyFrom(pObject);
+  }
   pRecord->before.push_back({pObject->objectId(), pState, pObject->isErased()});
 }
 
@@ -142,8 +147,9 @@ void OdDbDatabase::noteWriteOpen(OdDbObject* pObject)
 {
   OdDbUndoLog& log = undoLogOf();
   const std::lock_guard<std::mutex> lock(log.mutex);
-  noteWrite(log.current(), pObject);
-  noteWrite(log.transaction(), pObject);
+  OdDbObjectPtr pState;
+  noteWrite(log.current(), pObject, pState);
+  noteWrite(log.transaction(), pObject, pState);
 }
 
 void OdDbDatabase::noteAdded(const OdDbObjectId& id)

@@ -39,6 +39,7 @@ void putBox(OdGePoint3dArray& points, const OdGePoint3d& topLeft, const OdGeVect
 
 OdGePoint3d OdDbText::position() const { return m_position; }
 void OdDbText::setPosition(const OdGePoint3d& position) { m_position = odDbFinite(position); }
+void OdDbText::adjustAlignment(OdDbDatabase*) {}
 double OdDbText::height() const { return m_height; }
 void OdDbText::setHeight(double height) { m_height = odDbFinite(height); }
 double OdDbText::rotation() const { return m_rotation; }

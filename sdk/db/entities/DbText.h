@@ -10,6 +10,8 @@
 
 // A line of text from its insertion point on its baseline (left alignment;
 // other alignments are kept in the file, not modelled).
+class OdDbDatabase;
+
 class SDK_EXPORT OdDbText : public OdDbEntity
 {
   ODDB_DECLARE_MEMBERS(OdDbText);
@@ -33,6 +35,11 @@ public:
 
   // Top left, top right, bottom left, bottom right of the text's box (D-200).
   void getBoundingPoints(OdGePoint3dArray& points) const;
+
+  // Brings the alignment point in line with the position after a change.
+  // Left alignment keeps both in one point, so nothing moves; the
+  // database, when given, is the one whose styles would measure the text.
+  void adjustAlignment(OdDbDatabase* pDb = nullptr);
 
 private:
   OdGePoint3d m_position;

@@ -23,3 +23,21 @@ void OdDbLayerTableRecord::setIsFrozen(bool frozen)
   m_frozen = frozen;
   notifyModified();
 }
+
+OdCmColor OdDbLayerTableRecord::color() const
+{
+  return m_color;
+}
+
+void OdDbLayerTableRecord::setColor(const OdCmColor& color)
+{
+  m_color = color;
+  notifyModified();
+}
+
+OdCmColor OdDbLayerTableRecord::whiteColor()
+{
+  OdCmColor white;
+  white.setColorIndex(7);
+  return white;
+}
