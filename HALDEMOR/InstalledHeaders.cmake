@@ -148,6 +148,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   hlr/WyHLREntityChild.h
   hlr/WyHLRIntervalJoiner.h
   hlr/WyHLRIntervalMerger.h
+  hlr/WyHLRMTProcess.h
   hlr/WyHLROverLineSeg.h
   hlr/WyHLRProcessor.h
   hlr/WyHLRShell.h

@@ -280,6 +280,8 @@ public:
                          kOdRxObjAttach);
   }
 
+  void runFunction(void (*pFunction)(void*), void* pData) override { pFunction(pData); }
+
 private:
   std::shared_ptr<WorkerPool> m_pPool;
 };

@@ -43,6 +43,9 @@ public:
   // The thread attributes, the thread count and the queue flags are accepted
   // and not used: every queue runs on the whole pool (D-8).
   virtual OdApcQueuePtr newMTQueue(unsigned attributes, int numThreads, unsigned flags) = 0;
+  // Runs the function with the data, on the calling thread before it
+  // returns, so that the data may live on the caller's stack.
+  virtual void runFunction(void (*pFunction)(void*), void* pData) = 0;
 };
 
 typedef OdSmartPtr<OdRxThreadPoolService> OdRxThreadPoolServicePtr;
