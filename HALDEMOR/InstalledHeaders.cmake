@@ -276,11 +276,13 @@ set(HALDEMOR_INSTALLED_HEADERS
   selection/WySelectionSetHelper.h
   snap/WyCurvePointsHelper.h
   snap/WyCustomOsnap.h
+  snap/WyGeometryHarvester.h
   snap/WyGripPointsPE.h
   snap/WyInferencePointManager.h
   snap/WyInputPointManager.h
   snap/WyOsnapPoint.h
   snap/WyOsnapPointNode.h
+  snap/WySimpleIntersector.h
   snap/WyTracker.h
   snap/WyTrackerContext.h
   snap/WyUtils.h
