@@ -1,9 +1,13 @@
 // The simple intersector on pairs of lines and circles whose meeting points
 // tests/snap/oracles/crossings_oracle.py worked out exactly (fractions and
 // sympy): in space, and as the top view draws them, lifted onto the first
-// operand; both ways of finding apparent points. Then the pair loop's
+// operand; both ways of finding apparent points. The pairs of lines and
+// straight-edged polylines that ezdxf drew into entity_pairs_r2000.dxf meet
+// where Shapely (GEOS) found them. Then the pair loop's
 // rules: one group per pair, no item with itself, straight splines, user
 // breaks, a view without a frame and results that accumulate.
+#include <QtCore/QStringList>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +25,10 @@
 #include "snap/WySimpleIntersector.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
+#include "host/ObjectManagerHost.h"
+#include "support/DxfTestUtil.h"
+#include "support/ModelSpaceEntities.h"
+#include "support/OracleLines.h"
 #include "support/OracleTable.h"
 
 namespace
@@ -208,6 +216,67 @@ TEST_F(WySimpleIntersectorTest, HarvestedOutlinesGiveTheSameApparentCrossings)
     for (size_t k = 0; k < apparent.size(); ++k)
       EXPECT_TRUE(met[k]) << apparent[k].x << " " << apparent[k].y;
   }
+}
+
+TEST(WySimpleIntersectorDrawn, StraightEdgedPairsMeetWhereGeosFindsThem)
+{
+  CWyObjectManagerHost host;
+  CWyCountingView view;
+  CWyFakeVectorizeDevice device;
+  const OdDbDatabasePtr pDb = DxfTest::load(DxfTest::fixtureBytes("entity_pairs_r2000.dxf"));
+  device.m_pDatabase = pDb.get();
+  view.m_pDevice = &device;
+  const std::vector<OdDbEntityPtr> entities = modelSpaceEntities(*pDb);
+  const auto pathOf = [](const OdDbEntityPtr& pEntity) {
+    CWySubentPathPtr pPath = OdRxObjectImpl<CWySubentPath>::createObject();
+    pPath->set(OdDbFullSubentPath(pEntity->objectId(), OdDbSubentId()));
+    return pPath;
+  };
+  int pairs = 0;
+  for (const QString& line : oracleLines("entity_pairs_shapely.txt"))
+  {
+    if (line.startsWith(QLatin1Char('#')))
+      continue;
+    const QStringList f = line.split(QLatin1Char(' '));
+    const int k = f[0].toInt(), n = f[1].toInt();
+    ASSERT_LT(std::size_t(2 * k + 1), entities.size());
+    SCOPED_TRACE(k);
+    OdGePoint3dArray expected;
+    for (int i = 0; i < n; ++i)
+      expected.append(OdGePoint3d(f[2 + 2 * i].toDouble(), f[3 + 2 * i].toDouble(), 0.0));
+    CWySubentPaths subents;
+    for (const OdDbEntityPtr& pEntity : {entities[2 * k], entities[2 * k + 1]})
+      subents.insert({pathOf(pEntity), CWySubentPaths::Value()});
+    for (int flags : {WyIntersect::kPerPair, WyIntersect::kHarvestedOutlines})
+    {
+      SCOPED_TRACE(flags);
+      CWySimpleIntersector intersector(&view, WyIntersect::kBoth, flags, OdDb::kOnBothOperands);
+      intersector.AddObjects(subents);
+      CWyData data;
+      const int result = intersector.CreateIntersection(data, kTol, false);
+      OdGePoint3dArray space, seen;
+      for (const CWyPointsGroup& group : data.m_groups)
+        (group.m_mode == WyIntersect::kIntersection ? space : seen).append(group.m_points);
+      expectSamePoints(space, std::vector<OdGePoint3d>(expected.begin(), expected.end()));
+      if (flags == WyIntersect::kPerPair)
+      {
+        EXPECT_EQ(result, n ? WyIntersect::kFound : WyIntersect::kNothing);
+        expectSamePoints(seen, std::vector<OdGePoint3d>(expected.begin(), expected.end()));
+        continue;
+      }
+      // The outlines also give the self-crossings of each polyline, and a
+      // crossing of two segments once for each order.
+      for (const OdGePoint3d& e : expected)
+      {
+        bool found = false;
+        for (const OdGePoint3d& p : seen)
+          found = found || p.distanceTo(e) <= kClose;
+        EXPECT_TRUE(found) << e.x << " " << e.y;
+      }
+    }
+    ++pairs;
+  }
+  EXPECT_EQ(pairs, 120);
 }
 
 TEST_F(WySimpleIntersectorTest, EveryPairOnceWithItsOwnPoints)
