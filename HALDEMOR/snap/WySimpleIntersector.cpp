@@ -1,5 +1,7 @@
 #include "snap/WySimpleIntersector.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -56,12 +58,6 @@ OdDbEntityPtr openSimplified(const CWyDetailedSubentPath& path)
   return pEntity;
 }
 
-struct Item
-{
-  CWyDetailedSubentPath path;
-  OdDbEntityPtr pEntity;
-};
-
 std::vector<CWyDetailedSubentPath> itemsOf(const CWySubentPaths& objects)
 {
   std::vector<CWyDetailedSubentPath> items;
@@ -79,15 +75,17 @@ bool hasPoints(const CWyData& data)
   return false;
 }
 
+CWyData::Index* indexOf(CWyData& data, Mode mode)
+{
+  return mode == kIntersection ? &data.m_intersections : mode == kApparent ? &data.m_apparent : nullptr;
+}
+
 CWyPointsGroup& newGroup(CWyData& data, const CWyDetailedSubentPath& path1, const CWyDetailedSubentPath& path2,
                          Mode mode)
 {
   data.m_groups.emplace_back();
   CWyPointsGroup& group = data.m_groups.back();
-  CWyData::Index* pIndex = mode == kIntersection ? &data.m_intersections
-                           : mode == kApparent   ? &data.m_apparent
-                                                 : nullptr;
-  if (pIndex)
+  if (CWyData::Index* pIndex = indexOf(data, mode))
     pIndex->emplace(CWyDetailedSubentPathKeyPair(CWyDetailedSubentPathPair(path1, path2)), &group);
   return group;
 }
@@ -101,6 +99,84 @@ void appendTo(OdGePoint3dArray& target, CWyPointsGroup::Entry& entry, const CWyD
   entry.m_count = static_cast<OdInt32>(points.size());
   target.append(points);
 }
+
+// The group of a finished array of points, both entries on all of them.
+void fill(CWyPointsGroup& group, const CWyDetailedSubentPath& path1, const CWyDetailedSubentPath& path2, Mode mode,
+          const OdGePoint3dArray& points)
+{
+  appendTo(group.m_points, group.m_first, path1, points);
+  group.m_second = group.m_first;
+  group.m_second.m_path = path2;
+  group.m_mode = mode;
+}
+
+// The groups of the pair loop enter the indexes when it ends. The items are
+// put in the keys' order once, so that the pairs sort by two numbers and
+// reach each index in its own order, instead of a search of the map with
+// path comparisons for every group.
+class PairIndexer
+{
+public:
+  explicit PairIndexer(const std::vector<CWyDetailedSubentPath>& paths) : m_paths(paths), m_ranks(paths.size())
+  {
+    const auto keyOf = [&](size_t i) {
+      return CWyDetailedSubentPathKeyPair(CWyDetailedSubentPathPair(paths[i], CWyDetailedSubentPath()));
+    };
+    std::vector<CWyDetailedSubentPathKeyPair> keys;
+    keys.reserve(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i)
+      keys.push_back(keyOf(i));
+    std::vector<size_t> order(paths.size());
+    for (size_t i = 0; i < order.size(); ++i)
+      order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return Compare(keys[a], keys[b]) > 0; });
+    size_t rank = 0;
+    for (size_t k = 0; k < order.size(); ++k)
+    {
+      if (k > 0 && Compare(keys[order[k - 1]], keys[order[k]]) != 0)
+        ++rank;
+      m_ranks[order[k]] = rank;
+    }
+  }
+
+  void add(Mode mode, size_t i, size_t j, CWyPointsGroup* pGroup)
+  {
+    const size_t a = m_ranks[i], b = m_ranks[j];
+    m_entries.push_back({mode, std::max(a, b), std::min(a, b), m_entries.size(), i, j, pGroup});
+  }
+
+  // In each index the first group of a key stays.
+  void fileInto(CWyData& data)
+  {
+    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& x, const Entry& y) {
+      return std::tie(x.mode, x.high, x.low, x.made) < std::tie(y.mode, y.high, y.low, y.made);
+    });
+    for (const Entry& e : m_entries)
+    {
+      CWyData::Index& index = *indexOf(data, e.mode);
+      index.emplace_hint(index.end(),
+                         CWyDetailedSubentPathKeyPair(CWyDetailedSubentPathPair(m_paths[e.i], m_paths[e.j])),
+                         e.pGroup);
+    }
+    m_entries.clear();
+  }
+
+private:
+  struct Entry
+  {
+    Mode mode;
+    size_t high;
+    size_t low;
+    size_t made;
+    size_t i;
+    size_t j;
+    CWyPointsGroup* pGroup;
+  };
+
+  const std::vector<CWyDetailedSubentPath>& m_paths;
+  std::vector<size_t> m_ranks;
+  std::vector<Entry> m_entries;
+};
 
 // One pairwise call of the engine; kAborted when it was stopped.
 int intersectOnce(const OdDbEntity* pFirst, const OdDbEntity* pSecond, OdDb::Intersect type,
@@ -168,43 +244,49 @@ int CWySimpleIntersector::intersectPairs(CWyData& data, const OdGeTol& tol, bool
   if (!(m_mode & kIntersection) && !perPairApparent)
     return kFound;
   // Each item is opened once for all its pairs.
-  std::vector<Item> items;
-  for (const CWyDetailedSubentPath& path : itemsOf(m_objects))
-    items.push_back({path, openSimplified(path)});
-  OdGePoint3dArray points;
-  for (size_t i = 0; i < items.size(); ++i)
-  {
-    if (userBreak(abortable))
+  const std::vector<CWyDetailedSubentPath> paths = itemsOf(m_objects);
+  std::vector<OdDbEntityPtr> entities;
+  entities.reserve(paths.size());
+  for (const CWyDetailedSubentPath& path : paths)
+    entities.push_back(openSimplified(path));
+  PairIndexer indexer(paths);
+  const auto meet = [&](size_t i, size_t j, Mode mode, const OdGePlane* pPlane, OdGePoint3dArray& points) {
+    points.clear();
+    if (intersectOnce(entities[i], entities[j], m_intersectType, pPlane, tol, abortable, points) == kAborted)
       return kAborted;
-    const Item& a = items[i];
-    if (a.pEntity.isNull())
-      continue;
-    for (size_t j = i + 1; j < items.size(); ++j)
+    if (!points.isEmpty())
+    {
+      data.m_groups.emplace_back();
+      fill(data.m_groups.back(), paths[i], paths[j], mode, points);
+      indexer.add(mode, i, j, &data.m_groups.back());
+    }
+    return kFound;
+  };
+  const auto walk = [&] {
+    OdGePoint3dArray points;
+    for (size_t i = 0; i < paths.size(); ++i)
     {
       if (userBreak(abortable))
         return kAborted;
-      const Item& b = items[j];
-      if (b.pEntity.isNull())
+      if (entities[i].isNull())
         continue;
-      if (m_mode & kIntersection)
+      for (size_t j = i + 1; j < paths.size(); ++j)
       {
-        points.clear();
-        if (intersectOnce(a.pEntity, b.pEntity, m_intersectType, nullptr, tol, abortable, points) == kAborted)
+        if (userBreak(abortable))
           return kAborted;
-        if (!points.isEmpty())
-          _AddIntersectionData(data, a.path, b.path, kIntersection, points, tol, nullptr);
-      }
-      if (perPairApparent)
-      {
-        points.clear();
-        if (intersectOnce(a.pEntity, b.pEntity, m_intersectType, &viewPlane, tol, abortable, points) == kAborted)
+        if (entities[j].isNull())
+          continue;
+        if ((m_mode & kIntersection) && meet(i, j, kIntersection, nullptr, points) == kAborted)
           return kAborted;
-        if (!points.isEmpty())
-          _AddIntersectionData(data, a.path, b.path, kApparent, points, tol, nullptr);
+        if (perPairApparent && meet(i, j, kApparent, &viewPlane, points) == kAborted)
+          return kAborted;
       }
     }
-  }
-  return kFound;
+    return kFound;
+  };
+  const int walked = walk();
+  indexer.fileInto(data);
+  return walked;
 }
 
 int CWySimpleIntersector::intersectOutlines(CWyData& data, const OdGeTol& tol, bool abortable,
@@ -234,11 +316,7 @@ void CWySimpleIntersector::_AddIntersectionData(CWyData& data, const CWyDetailed
                                                 const CWyDetailedSubentPath& path2, Mode mode,
                                                 const OdGePoint3dArray& points, const OdGeTol&, const OdGeMatrix3d*)
 {
-  CWyPointsGroup& group = newGroup(data, path1, path2, mode);
-  appendTo(group.m_points, group.m_first, path1, points);
-  group.m_second = group.m_first;
-  group.m_second.m_path = path2;
-  group.m_mode = mode;
+  fill(newGroup(data, path1, path2, mode), path1, path2, mode, points);
 }
 
 int CWySimpleIntersector::_AddApparentIntersectionData(CWyData& data, const CWyObjectGeometryRef& geometry1,

@@ -381,6 +381,18 @@ TEST_F(WySimpleIntersectorTest, ResultsAccumulateAndTheIndexKeepsTheFirstGroup)
   EXPECT_EQ(data.m_intersections.begin()->second, pFirst);
   EXPECT_EQ(data.m_apparent.size(), 1u);
 
+  // One call meeting the same pair twice (the path given twice): the
+  // index keeps the pair's first group.
+  CWyData twice;
+  ASSERT_EQ(create({a, b, a}, WyIntersect::kIntersection, WyIntersect::kPerPair, twice), WyIntersect::kFound);
+  ASSERT_GE(twice.m_groups.size(), 2u);
+  const CWyDetailedSubentPathKeyPair key(
+    CWyDetailedSubentPathPair(twice.m_groups.front().m_first.m_path, twice.m_groups.front().m_second.m_path));
+  ASSERT_EQ(twice.m_intersections.count(key), 1u);
+  EXPECT_EQ(twice.m_intersections.find(key)->second, &twice.m_groups.front());
+  EXPECT_EQ(twice.m_groups.back().m_first.m_path.m_pPath, b) << "(b, a) came last";
+  EXPECT_NE(twice.m_intersections.find(key)->second, &twice.m_groups.back());
+
   // Nothing new found: the earlier groups still answer found.
   const CWySubentPathPtr apart = add(DbTest::line({0, 50, 0}, {1, 50, 0}));
   EXPECT_EQ(create({a, apart}, WyIntersect::kBoth, WyIntersect::kPerPair, data), WyIntersect::kFound);
