@@ -310,11 +310,13 @@ set(HALDEMOR_INSTALLED_HEADERS
   snap/WyEntityDraggingPreview.h
   snap/WyEntityPreview.h
   snap/WyEntityPreviewTracker.h
+  snap/WyGeometryHarvester.h
   snap/WyGripPointsPE.h
   snap/WyInferencePointManager.h
   snap/WyInputPointManager.h
   snap/WyOsnapPoint.h
   snap/WyOsnapPointNode.h
+  snap/WySimpleIntersector.h
   snap/WyTracker.h
   snap/WyTrackerContext.h
   snap/WyUtils.h

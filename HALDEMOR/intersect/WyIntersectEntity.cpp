@@ -77,7 +77,7 @@ Pieces::Result Pieces::collect(const OdDbEntity* pEntity, int flags, const OdGeT
 OdDbCurvePtr Pieces::curveAt(unsigned int i) const
 {
   const OdDbEntityPtr pEntity = m_paths[i].subentPtr(CWyDetailedSubentPath::kPiece);
-  return OdDbCurvePtr(pEntity.get());
+  return OdDbCurve::cast(pEntity.get());
 }
 
 // The caller's points filed by grid cells no smaller than the tolerance, so
@@ -325,7 +325,8 @@ int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decom
   if (!decompose || operands.simple)
   {
     OdGePoint3dArray pair;
-    const OdDbCurvePtr c1(pFirst), c2(pSecond);
+    // Not curves (multilines, hatches) meet in the branch below.
+    const OdDbCurvePtr c1 = OdDbCurve::cast(pFirst), c2 = OdDbCurve::cast(pSecond);
     if (!c1.isNull() && !c2.isNull())
     {
       const bool found = pairInto(c1, c2, operands.e1, operands.e2, pair, tol, abortable);

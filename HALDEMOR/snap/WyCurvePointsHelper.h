@@ -95,6 +95,23 @@ enum SearchResult
   kPointFound = 0,
   kNoPoint = 1
 };
+
+// Answer of GetClosestOsnapIntersections besides kPointFound, kNoPoint,
+// kSearchAborted and -1 for a view without a frame.
+constexpr int kTooManyItems = 5;
+// Crosses every pair of the sub-entities (hatches passed over as the host's
+// options say, paths that open nothing dropped) and offers each pair's
+// points to the slot of its mode: pSlot6 intersections in space, pSlot12
+// apparent ones in the view; a missing slot switches its mode off. Nothing
+// is computed for more than 1000 items (kTooManyItems). kPointFound when
+// some pair's points reached a slot; a user break (with abortable), in the
+// crossing or in the filter, answers kSearchAborted. The mask is unused.
+HALDEMOR_EXPORT int GetClosestOsnapIntersections(const CWyView* pView, short modeMask, const CWySubentPaths& subents,
+                                                 const OdGePoint3d& pickPoint, OsnapPointNodePickPointCtx* pSlot6,
+                                                 OsnapPointNodePickPointCtx* pSlot12,
+                                                 std::vector<OsnapPointNodePickPointCtx>* pCandidates,
+                                                 OdDb::Intersect intersectType, const OdGeTol& tol, double aperture,
+                                                 bool abortable);
 // The point the cursor jumps to among the sub-entities under the aperture:
 // every running mode fills its slot (centres remembered in pStore compete
 // even with no sub-entity), and FindClosestOsnapPointCtx picks the winner,

@@ -51,6 +51,22 @@ void offerRememberedCentres(const CWyView* pView, short mask, CWyOsnapPointNodes
                                                              aperture, *pSlot, pCandidates, abortable);
 }
 
+// Intersections need every pair of sub-entities, so they are searched
+// together; only a user break ends the search.
+int offerIntersections(const CWyView* pView, short mask, const CWySubentPaths& subents, std::vector<Ctx>* pCandidates,
+                       const OdGePoint3d& pick, OdDb::Intersect intersectType, const OdGeTol& tol, double aperture,
+                       std::vector<Ctx>& modeSlots, bool abortable)
+{
+  Ctx* pSlot6 = enabled(mask, CWyOsnapPoint::kOsnapIntersection)
+                  ? slotOf(modeSlots, CWyOsnapPoint::kOsnapIntersection) : nullptr;
+  Ctx* pSlot12 = enabled(mask, CWyOsnapPoint::kOsnapApparentIntersection)
+                   ? slotOf(modeSlots, CWyOsnapPoint::kOsnapApparentIntersection) : nullptr;
+  if (!pSlot6 && !pSlot12)
+    return WyCurvePointsHelper::kNoPoint;
+  return WyCurvePointsHelper::GetClosestOsnapIntersections(pView, 0, subents, pick, pSlot6, pSlot12, pCandidates,
+                                                           intersectType, tol, aperture, abortable);
+}
+
 // An underlay is snapped as a whole; every other entry piece by piece.
 bool splitIntoPieces(const CWySubentPathPtr& pPath)
 {
@@ -132,13 +148,16 @@ int WyCurvePointsHelper::GetClosestOsnapPoint(const CWyView* pView, short modeMa
                                               CWyOsnapPointNode& result, CWyOsnapPointNodes* pStore,
                                               std::vector<OsnapPointNodePickPointCtx>* pCandidates,
                                               const OdGePoint3d& pickPoint, OdGePoint3dArray lastPoints,
-                                              OdDb::Intersect, double aperture, const OdGeTol& tol, bool abortable)
+                                              OdDb::Intersect intersectType, double aperture, const OdGeTol& tol, bool abortable)
 {
   if (!CWyUtils::HasAnyModeEnabled(modeMask, true))
     return kNoPoint;
   std::vector<Ctx> modeSlots(slotCount());
   if (subents.totalCount() == 0)
     offerRememberedCentres(pView, modeMask, pStore, pCandidates, pickPoint, tol, aperture, modeSlots, abortable);
+  else if (offerIntersections(pView, modeMask, subents, pCandidates, pickPoint, intersectType, tol, aperture,
+                              modeSlots, abortable) == kSearchAborted)
+    return kSearchAborted;
   for (const CWySubentPaths::Entry& entry : subents)
     for (const CWyDetailedSubentPathPair& pair : pairsOf(entry))
     {

@@ -24,6 +24,9 @@ int compareGiven(const Ptr& a, const Ptr& b, bool& both)
 
 int comparePaths(const CWySubentPathPtr& a, const CWySubentPathPtr& b)
 {
+  // One path object: the intersection index compares keys that share it.
+  if (a.get() == b.get())
+    return kSame;
   bool both = false;
   const int given = compareGiven(a, b, both);
   if (!both || a->path() == b->path())
@@ -56,6 +59,8 @@ int compareIndices(const OdIntArray& a, const OdIntArray& b)
 
 int comparePieces(const CWySubentRxPathPtr& a, const CWySubentRxPathPtr& b)
 {
+  if (a.get() == b.get())
+    return kSame;
   bool both = false;
   const int given = compareGiven(a, b, both);
   return both ? compareIndices(a->indices(), b->indices()) : given;

@@ -145,10 +145,14 @@ void addOwnEnds(const Contour2D& contour, double tol, std::vector<Intersection>&
   records.insert(endsMeet ? records.end() : records.begin(), own);
 }
 
-// Pieces i < j of one contour that follow one another share a vertex.
-bool follows(OdUInt32 i, OdUInt32 j, OdUInt32 count, bool closed)
+// Where pieces i < j of one contour meet at the vertex they share: the end
+// of i when j follows it, the start of i when i follows j round the close
+// (a closed contour of two pieces shares both).
+bool atSharedVertex(const Intersection& r, const FMPieces::Piece& piece, OdUInt32 i, OdUInt32 j, OdUInt32 count,
+                    bool closed, double eps)
 {
-  return j == i + 1 || (closed && i == 0 && j + 1 == count);
+  return (j == i + 1 && near(r.pt, piece.end, eps)) ||
+         (closed && i == 0 && j + 1 == count && near(r.pt, piece.start, eps));
 }
 } // namespace
 
@@ -188,8 +192,8 @@ Result Contour2D::intersect(const Contour2D& other, std::vector<Intersection>& i
   for (std::size_t i = 0; i < a.size(); ++i)
     for (std::size_t j = self ? i + 1 : 0; j < b.size(); ++j)
       for (const Intersection& r : meetings(a[i], b[j], eps))
-        if (!self || r.type == eiOverlap || !follows(mine[i], theirs[j], numSegments(), isClosed()) ||
-            !near(r.pt, mine[i] + 1 == theirs[j] ? a[i].end : a[i].start, eps))
+        if (!self || r.type == eiOverlap ||
+            !atSharedVertex(r, a[i], mine[i], theirs[j], numSegments(), isClosed(), eps))
           records.push_back(r);
   tidy(records, eps);
   if (self)

@@ -7,8 +7,10 @@
 
 #include <vector>
 
+#include "db/entities/DbHatch.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectEntity.h"
+#include "support/DbCurveBuilders.h"
 #include "support/DxfTestUtil.h"
 #include "support/ModelSpaceEntities.h"
 #include "support/OracleLines.h"
@@ -50,4 +52,27 @@ TEST(WyIntersectEntityPairs, StraightEdgedPairsMeetWhereGeosFindsThem)
     ++pairs;
   }
   EXPECT_EQ(pairs, 120);
+}
+
+// An entity that is no curve and that nothing decomposes, a hatch, meets a
+// line in neither form and raises no error.
+TEST(WyIntersectEntityPairs, AHatchAndALineAddNothing)
+{
+  CWyObjectManagerHost host;
+  OdDbHatchPtr pHatch = OdDbHatch::createObject();
+  OdGePoint2dArray square;
+  for (const OdGePoint2d& corner : {OdGePoint2d(4, -1), OdGePoint2d(6, -1), OdGePoint2d(6, 1), OdGePoint2d(4, 1)})
+    square.append(corner);
+  pHatch->appendLoop(OdDbHatch::kExternal, square, OdGeDoubleArray());
+  const OdDbLinePtr pLine = DbTest::line({0, 0, 0}, {10, 0, 0});
+  for (bool decompose : {false, true})
+  {
+    SCOPED_TRACE(decompose);
+    OdGePoint3dArray points;
+    int status = -1;
+    EXPECT_EQ(WyIntersect::intersectWith(pLine.get(), pHatch.get(), 0, OdDb::kOnBothOperands, points, kLooseTol,
+                                         false, decompose, &status),
+              WyIntersect::kNothingAdded);
+    EXPECT_TRUE(points.isEmpty());
+  }
 }

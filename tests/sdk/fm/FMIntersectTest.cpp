@@ -156,3 +156,27 @@ TEST(FMIntersect, PiecesOfNoLengthMeetNothing)
   EXPECT_EQ(contour.getSegmentAt(1, segment), FacetModeler::erParamBounds);
 }
 } // namespace
+
+// A closed contour of two pieces: they follow one another at both vertices,
+// so against itself it has no record (a circle of two half arcs, a lens of
+// two shallower ones, a line and an arc closing it).
+TEST(FMIntersect, TwoPiecesClosedMeetOnlyAtTheirVertices)
+{
+  const struct
+  {
+    const char* name;
+    double bulge1, bulge2;
+  } cases[] = {{"circle", 1.0, 1.0}, {"lens", 0.5, 0.5}, {"line and arc", 0.0, 0.5}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Contour2D contour;
+    contour.appendVertex({2, 0}, c.bulge1);
+    contour.appendVertex({-2, 0}, c.bulge2);
+    contour.setClosed(true);
+    std::vector<Intersection> records;
+    ASSERT_EQ(contour.intersect(contour, records), FacetModeler::erOk);
+    EXPECT_TRUE(records.empty()) << records.size() << " records, the first at (" << records[0].pt.x << ", "
+                                 << records[0].pt.y << ")";
+  }
+}
