@@ -139,6 +139,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   documents/utils/WyDmUtils.h
   documents/utils/WyGeomUtils.h
   documents/utils/WyHighlightArray.h
+  documents/utils/WyApertureScreen.h
   documents/utils/WyUtilsApertureArc.h
   documents/utils/WyUtilsDocuments.h
   documents/utils/WyUtilsValidators.h

@@ -9,6 +9,7 @@
 #include "db/entities/DbRay.h"
 #include "db/entities/DbViewport.h"
 #include "db/entities/DbXline.h"
+#include "documents/utils/WyApertureScreen.h"
 #include "documents/utils/WyCalculationAbort.h"
 #include "documents/utils/WyGeomUtils.h"
 #include "documents/utils/WyUtilsDocuments.h"
@@ -63,10 +64,12 @@ void appendAll(const CWySubentPaths& from, CWySubentPaths& to)
 class Passes
 {
 public:
-  Passes(int level, int flags, const OdGeTol& tol, bool abortable, const OdGePoint3d& pick, double aperture)
+  Passes(int level, int flags, const OdGeTol& tol, bool abortable, const OdGePoint3d& pick, double aperture,
+         const CWyApertureScreen* pScreen)
     : m_level(level), m_flags(flags), m_tol(tol), m_abortable(abortable), m_poll(abortable), m_pick(pick),
       m_aperture(aperture)
   {
+    m_screen.m_pScreen = pScreen;
   }
 
   int First(const CWyDetailedSubentPath& path, CWySubentPaths& out, CWyDetailedObjectParams& params)
@@ -90,6 +93,8 @@ public:
   }
 
   bool Capped() const { return m_capped; }
+  // The pieces left out unbuilt, which the aperture test would have dropped.
+  OdUInt64 LeftOut() const { return m_screen.m_leftOut; }
 
 private:
   void Pass(const CWySubentPaths::Entry& entry, CWySubentPaths& next)
@@ -135,8 +140,8 @@ private:
   // on; an abort ends them.
   int Decompose(const CWyDetailedSubentPath& path, CWySubentPaths& out, CWyDetailedObjectParams* pParams)
   {
-    const int result =
-      _DetailSubentPathToSubentPaths(m_level, path, m_flags, out, m_tol, m_abortable, false, pParams, m_pick, m_aperture);
+    const int result = _DetailSubentPathToSubentPaths(m_level, path, m_flags, out, m_tol, m_abortable, false, pParams,
+                                                      m_pick, m_aperture, &m_screen);
     if (result == WySubentDecompose::kAborted)
       throw Aborted();
     m_split = m_split || result == WySubentDecompose::kSplit;
@@ -151,6 +156,7 @@ private:
   Poll m_poll;
   const OdGePoint3d& m_pick;
   double m_aperture;
+  CWyPieceScreen m_screen;
   bool m_split = false;
   bool m_capped = false;
 };
@@ -230,10 +236,10 @@ void appendTested(const CWySubentPaths& gathered, CWySubentPaths& out, const CWy
   }
 }
 
-bool testsAperture(const CWyView* pView, double aperture, const CWySubentPaths& gathered,
-                   const CWyDetailedObjectParams& params, const OdGeTol& tol)
+bool testsAperture(const CWyView* pView, double aperture, OdUInt64 leaves, const CWyDetailedObjectParams& params,
+                   const OdGeTol& tol)
 {
-  return pView && aperture != 0.0 && std::isfinite(aperture) && gathered.totalCount() >= 2 &&
+  return pView && aperture != 0.0 && std::isfinite(aperture) && leaves >= 2 &&
          std::fabs(params.m_dThickness) <= tol.equalPoint();
 }
 
@@ -328,21 +334,23 @@ int WySelectionSetHelper::FilterObjectByAperture(int level, const CWyView* pView
   }
   try
   {
-    Passes passes(level, flags, tol, abortable, point, aperture);
+    CWyApertureScreen screen;
+    screen.Init(pView, point, aperture);
+    Passes passes(level, flags, tol, abortable, point, aperture, &screen);
     CWyDetailedObjectParams params;
     CWySubentPaths gathered;
     const int first = passes.First(path, gathered, params);
-    if (first != WySubentDecompose::kSplit || gathered.totalCount() == 0)
+    if (first != WySubentDecompose::kSplit || gathered.totalCount() + passes.LeftOut() == 0)
     {
       // Not split: what the step appended (a failing leaf whole) goes out.
       appendAll(gathered, paths);
       return first == WySubentDecompose::kCapped ? kFilterCapped : kFilterNothing;
     }
     passes.Run(gathered);
-    if (gathered.totalCount() == 0)
+    if (gathered.totalCount() == 0 && passes.LeftOut() == 0)
       return kFilterNothing;
     const int leaves = passes.Capped() ? kFilterCapped : kFilterLeaves;
-    if (!testsAperture(pView, aperture, gathered, params, tol))
+    if (!testsAperture(pView, aperture, gathered.totalCount() + passes.LeftOut(), params, tol))
     {
       appendAll(gathered, paths);
       return leaves;

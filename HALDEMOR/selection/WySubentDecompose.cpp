@@ -1,12 +1,21 @@
 #include "selection/WySubentDecomposePrivate.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "curves/classify/WyCurvesClassify.h"
 #include "curves/explode/WyCurvesExplode.h"
+#include "curves/geometry/WyCurvesSegments.h"
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/DbLeader.h"
 #include "db/entities/DbLine.h"
+#include "db/entities/DbPolyline.h"
 #include "db/entities/DbSpline.h"
+#include "documents/utils/WyApertureScreen.h"
 #include "documents/utils/WyCalculationAbort.h"
+#include "ge/GeCircArc3d.h"
+#include "ge/GeLineSeg3d.h"
+#include "ge/GeMatrix3d.h"
 #include "ge/GeTol.h"
 #include "selection/WySelectionSetHelper.h"
 
@@ -14,10 +23,6 @@ using namespace WySubentDecompose;
 
 namespace
 {
-// Explode flags that keep degenerate segments, so that segment indices stay
-// those of the polyline.
-constexpr int kExplodeKeepingDegenerate = 55;
-
 // Appends the input leaf when the step leaves while armed, also by an
 // exception.
 class AutoInserter
@@ -50,9 +55,9 @@ class Step
 {
 public:
   Step(int level, const CWyDetailedSubentPath& path, int flags, const OdGeTol& tol, bool abortable,
-       AutoInserter& inserter)
+       AutoInserter& inserter, CWyPieceScreen* pScreen)
     : m_level(level), m_path(path), m_flags(unsigned(flags)), m_tol(tol), m_abortable(abortable),
-      m_inserter(inserter)
+      m_inserter(inserter), m_pScreen(pScreen)
   {
   }
 
@@ -63,6 +68,15 @@ public:
   bool Aborted() const { return m_aborted; }
   const CWySubentPaths::Value& Children() const { return m_children; }
   void Reserve(unsigned int count) { m_children.reserve(count); }
+  const CWyDetailedSubentPath& Path() const { return m_path; }
+  CWyPieceScreen* Screen() const { return m_pScreen; }
+  void LeaveOut(unsigned int count)
+  {
+    m_leftOut = m_leftOut || count != 0;
+    m_pScreen->m_leftOut += count;
+  }
+  // Whether the step split the input: children made or pieces left out.
+  bool Decomposed() const { return !m_children.isEmpty() || m_leftOut; }
 
   bool PollAbort()
   {
@@ -123,30 +137,130 @@ private:
   const OdGeTol& m_tol;
   bool m_abortable;
   AutoInserter& m_inserter;
+  CWyPieceScreen* m_pScreen;
   CWySubentPaths::Value m_children;
+  bool m_leftOut = false;
   bool m_aborted = false;
 };
 
+// Whether the children of the path lie in the world as they are: the
+// aperture filter tests them untransformed then.
+bool childrenUntransformed(const CWyDetailedSubentPath& path)
+{
+  const OdGeMatrix3d* pOuter = path.m_pPath.isNull() ? nullptr : path.m_pPath->transform();
+  const OdGeMatrix3d* pInner = path.m_pDetail.isNull() ? nullptr : path.m_pDetail->transform();
+  OdGeMatrix3d transform = OdGeMatrix3d::kIdentity;
+  if (pOuter)
+    transform = *pOuter;
+  if (pInner)
+    transform = transform * *pInner;
+  return transform.isEqualTo(OdGeMatrix3d::kIdentity, OdGeContext::gTol);
+}
+
+unsigned int curveCount(const WyCurvesHelper::GePolylineSegment3dArray& pieces)
+{
+  unsigned int count = 0;
+  for (const WyCurvesHelper::GePolylineSegment3d& piece : pieces)
+    count += piece.m_kind == WyCurvesHelper::kSegmentLine || piece.m_kind == WyCurvesHelper::kSegmentArc;
+  return count;
+}
+
+// A line by its ends; an arc within the ball about its chord's middle
+// through its ends, or through its middle point when it bulges further.
+bool mayTouch(const CWyApertureScreen& screen, const WyCurvesHelper::GePolylineSegment3d& piece)
+{
+  if (piece.m_kind == WyCurvesHelper::kSegmentLine)
+    return screen.MayTouch(piece.m_line.startPoint(), piece.m_line.endPoint());
+  const OdGeCircArc3d& arc = piece.m_arc;
+  const OdGePoint3d start = arc.startPoint();
+  const OdGePoint3d chordMiddle = start + 0.5 * (arc.endPoint() - start);
+  const OdGePoint3d arcMiddle = arc.evalPoint(0.5 * (arc.startAng() + arc.endAng()));
+  return screen.MayTouch(chordMiddle, std::max(start.distanceTo(chordMiddle), arcMiddle.distanceTo(chordMiddle)));
+}
+
+// A piece from its ends and bulge, before it is built: a segment, or an arc
+// within the ball about its chord's middle through its ends, or through its
+// middle point when it bulges further (the bulge is the sagitta over half
+// the chord).
+bool mayTouch(const CWyApertureScreen& screen, const OdGePoint3d& start, const OdGePoint3d& end, double bulge)
+{
+  if (bulge == 0.0)
+    return screen.MayTouch(start, end);
+  const double halfChord = 0.5 * start.distanceTo(end);
+  const double reach = std::fabs(bulge) > 1.0 ? std::fabs(bulge) : 1.0;
+  return !std::isfinite(bulge) || screen.MayTouch(start + 0.5 * (end - start), halfChord * reach);
+}
+
+// The screen to leave pieces out by, or null: for a polyline of two pieces
+// or more whose pieces lie in the world as they are.
+const CWyApertureScreen* screenFor(const Step& step, unsigned int pieces)
+{
+  CWyPieceScreen* pScreen = step.Screen();
+  if (!pScreen || !pScreen->m_pScreen || !pScreen->m_pScreen->IsReady())
+    return nullptr;
+  return pieces >= 2 && childrenUntransformed(step.Path()) ? pScreen->m_pScreen : nullptr;
+}
+
+// A lightweight polyline's pieces are screened from its vertices; others
+// once their records are made.
+int explodeScreened(Step& step, const OdDbEntity* pEntity, WyCurvesHelper::GePolylineSegment3dArray& pieces,
+                    const CWyApertureScreen*& pScreen)
+{
+  const OdDbPolyline* pLightweight = OdDbPolyline::cast(pEntity).get();
+  if (pLightweight)
+  {
+    const unsigned int vertices = pLightweight->numVerts();
+    pScreen = screenFor(step, vertices < 2 ? 0 : pLightweight->isClosed() ? vertices : vertices - 1);
+    if (pScreen)
+    {
+      unsigned int leftOut = 0;
+      const CWyApertureScreen& screen = *pScreen;
+      const int exploded = WyCurvesHelper::ExplodePolylinePiecesToGeCurves(
+        pLightweight, pieces, step.Tol(), step.Abortable(),
+        [&screen](const OdGePoint3d& start, const OdGePoint3d& end, double bulge) {
+          return mayTouch(screen, start, end, bulge);
+        },
+        leftOut);
+      step.LeaveOut(leftOut);
+      pScreen = nullptr; // what is left is kept
+      return exploded;
+    }
+  }
+  const int exploded = WyCurvesHelper::ExplodePolylineToGeCurves(pEntity, pieces, step.Tol(), step.Abortable());
+  if (!pLightweight && exploded == 0)
+    pScreen = screenFor(step, curveCount(pieces));
+  return exploded;
+}
+
+// Degenerate pieces are kept, so that segment indices stay those of the
+// polyline.
 int polylineChildren(Step& step, const OdDbEntity* pEntity, unsigned int keepBit)
 {
   if (!step.Splits())
     return kLeaf;
   if (step.KeptBy(keepBit))
     return kKept;
-  WyCurvesHelper::DbPolylineSegmentArray segments;
-  const int exploded = WyCurvesHelper::ExplodePolylineToDbCurves(pEntity, segments, step.Tol(), step.Abortable(),
-                                                                 nullptr, kExplodeKeepingDegenerate);
+  WyCurvesHelper::GePolylineSegment3dArray pieces;
+  const CWyApertureScreen* pScreen = nullptr;
+  const int exploded = explodeScreened(step, pEntity, pieces, pScreen);
   if (exploded == 1)
     step.SetAborted();
   if (exploded != 0)
     return kNoChild;
-  step.Reserve(segments.size());
-  for (const WyCurvesHelper::DbPolylineSegment& segment : segments)
+  if (!pScreen)
+    step.Reserve(pieces.size());
+  for (const WyCurvesHelper::GePolylineSegment3d& piece : pieces)
   {
     if (step.PollAbort())
       break;
-    if (!segment.m_pCurve.isNull())
-      step.AddChild(OdRxObjectPtr(segment.m_pCurve.get()), segment.m_index);
+    if (pScreen && !mayTouch(*pScreen, piece))
+    {
+      step.LeaveOut(1);
+      continue;
+    }
+    const OdSmartPtr<OdDbCurve> pCurve = WyCurvesHelper::NewDbCurve(piece, step.Tol());
+    if (!pCurve.isNull())
+      step.AddChild(OdRxObjectPtr(pCurve.get()), piece.m_index);
   }
   return kSplit;
 }
@@ -297,18 +411,16 @@ void reportPlane(const OdDbEntity* pEntity, CWyDetailedObjectParams* pParams)
 }
 
 // The children go out as one entry; the input leaf follows only while the
-// guard stays armed.
+// guard stays armed: when nothing was made and nothing left out.
 int settle(Step& step, int result, const CWyDetailedSubentPath& path, CWySubentPaths& out, AutoInserter& inserter)
 {
-  const bool made = !step.Children().isEmpty();
-  if (made)
-  {
+  if (!step.Children().isEmpty())
     out.insert({path.m_pPath, step.Children()});
+  if (step.Decomposed())
     inserter.Disarm();
-  }
   if (step.Aborted())
     return kAborted;
-  if (!made)
+  if (!step.Decomposed())
     return result == kSplit ? kNoChild : result;
   return result;
 }
@@ -316,7 +428,7 @@ int settle(Step& step, int result, const CWyDetailedSubentPath& path, CWySubentP
 
 int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path, int flags, CWySubentPaths& out,
                                    const OdGeTol& tol, bool abortable, bool, CWyDetailedObjectParams* pParams,
-                                   const OdGePoint3d&, double)
+                                   const OdGePoint3d&, double, CWyPieceScreen* pScreen)
 {
   if (pParams)
   {
@@ -336,7 +448,7 @@ int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path,
     path.subentPtr(CWyDetailedSubentPath::kPiece, &nested, nullptr, false, nullptr, &transformed);
   if (pEntity.isNull())
     return kFailed;
-  Step step(level, path, flags, tol, abortable, inserter);
+  Step step(level, path, flags, tol, abortable, inserter, pScreen);
   const int result = dispatch(step, pEntity.get());
   reportPlane(pEntity.get(), pParams);
   return settle(step, result, path, out, inserter);

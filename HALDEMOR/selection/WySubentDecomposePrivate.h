@@ -8,6 +8,8 @@
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 
+class CWyApertureScreen;
+
 // What the first step of a call found out about the picked entity.
 struct CWyDetailedObjectParams
 {
@@ -47,9 +49,19 @@ enum Flags : unsigned int
 };
 } // namespace WySubentDecompose
 
+// The polyline pieces that cannot touch the pick square, left out before
+// they are built, where the aperture filter would drop them anyway (the
+// polyline gives two pieces or more, in the world as they are); how many
+// were left out.
+struct CWyPieceScreen
+{
+  const CWyApertureScreen* m_pScreen = nullptr;
+  OdUInt64 m_leftOut = 0;
+};
+
 // Appends the children of the leaf, or the leaf itself, to out; answers a
 // WySubentDecompose::Result. The pick point and aperture are for the pieces
 // that depend on where the user picked.
 int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path, int flags, CWySubentPaths& out,
                                    const OdGeTol& tol, bool abortable, bool, CWyDetailedObjectParams* pParams,
-                                   const OdGePoint3d& pick, double aperture);
+                                   const OdGePoint3d& pick, double aperture, CWyPieceScreen* pScreen = nullptr);

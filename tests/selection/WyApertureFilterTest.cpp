@@ -8,10 +8,15 @@
 #include <QtCore/QStringList>
 
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "curves/classify/WyCurvesConvert.h"
+#include "documents/utils/WyUtilsDocuments.h"
+#include "ge/GeCircArc3d.h"
+#include "ge/GeLineSeg3d.h"
 #include "db/core/DbDatabase.h"
 #include "db/entities/DbArc.h"
 #include "db/entities/DbLine.h"
@@ -167,6 +172,78 @@ TEST(WyApertureFilter, PiecesAreTestedWhereTheTransformPutsThem)
   EXPECT_EQ(filter(&view, pieceOf(pSquare, &back), out), kFilterLeaves);
   EXPECT_EQ(out.totalCount(), 4u) << "moved onto the pick point";
   EXPECT_EQ(filter(&view, pieceOf(pSquare), out), kFilterNothing) << "where it lies untransformed";
+}
+
+// The pieces far from the pick are left out before they are built; what is
+// kept must be what the exact test keeps of every piece of the whole
+// decomposition: random polylines with bulges, tilted planes and
+// elevations, in a top and a tilted parallel view and a perspective one
+// (not screened).
+TEST(WyApertureFilter, LeavingFarPiecesOutKeepsWhatTheExactTestKeeps)
+{
+  struct ViewCase
+  {
+    const char* name;
+    OdGeVector3d toCamera;
+    OdGeVector3d up;
+    bool perspective;
+  };
+  const ViewCase views[] = {
+    {"top", OdGeVector3d(0, 0, 1), OdGeVector3d(0, 1, 0), false},
+    {"tilted", OdGeVector3d(1, -2, 2), OdGeVector3d(0, 0, 1), false},
+    {"perspective", OdGeVector3d(0, 0, 1), OdGeVector3d(0, 1, 0), true},
+  };
+  const CWyViewClassRegistration registration;
+  std::mt19937 rng(72);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (const ViewCase& v : views)
+  {
+    CWyFakeView view;
+    const OdGeVector3d toCamera = v.toCamera.normal();
+    view.m_position = OdGePoint3d::kOrigin + toCamera * 50.0;
+    view.m_upVector = (v.up - toCamera * v.up.dotProduct(toCamera)).normal();
+    view.m_bPerspective = v.perspective;
+    for (int round = 0; round < 40; ++round)
+    {
+      OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();
+      OdGePoint2d at(30.0 * unit(rng), 30.0 * unit(rng));
+      for (unsigned int i = 0; i < 60; ++i)
+      {
+        const double bulge = i % 3 == 0 ? 0.0 : 2.0 * unit(rng);
+        pPolyline->addVertexAt(i, at, bulge);
+        at += OdGeVector2d(8.0 * unit(rng), 8.0 * unit(rng));
+      }
+      pPolyline->setClosed(round % 2 == 0);
+      if (round % 4 >= 2)
+      {
+        pPolyline->setNormal(OdGeVector3d(0.3 * unit(rng), 0.3 * unit(rng), 1.0).normal());
+        pPolyline->setElevation(5.0 * unit(rng));
+      }
+      const double aperture = 2.0 + 6.0 * (unit(rng) + 1.0);
+      CWySubentPaths all;
+      ASSERT_EQ(split(pieceOf(pPolyline), all), kFilterLeaves);
+      std::vector<int> expected;
+      for (const CWyDetailedSubentPath& leaf : leavesOf(all))
+      {
+        const OdRxObject* pPiece = lastObject(leaf);
+        bool inside = false;
+        OdGeLineSeg3d segment;
+        OdGeCircArc3d arc;
+        if (const OdDbLine* pLine = OdDbLine::cast(pPiece).get())
+          inside = WyCurvesHelper::ConvertToGeObject(pLine, segment) &&
+                   CWyUtilsDocuments::IsLineInsidePointViewAperture(&view, segment, OdGePoint3d::kOrigin, aperture);
+        else if (const OdDbArc* pArc = OdDbArc::cast(pPiece).get())
+          inside = WyCurvesHelper::ConvertToGeObject(pArc, arc) &&
+                   CWyUtilsDocuments::IsArcInsidePointViewAperture(&view, arc, OdGePoint3d::kOrigin, aperture);
+        if (inside)
+          expected.push_back(indexOf(leaf));
+      }
+      CWySubentPaths out;
+      EXPECT_EQ(filter(&view, pieceOf(pPolyline), out, aperture), expected.empty() ? kFilterNothing : kFilterLeaves)
+        << v.name << " round " << round;
+      EXPECT_EQ(indicesOf(out), expected) << v.name << " round " << round;
+    }
+  }
 }
 
 // --- the pieces against ezdxf ------------------------------------------------

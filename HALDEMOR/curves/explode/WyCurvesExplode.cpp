@@ -155,6 +155,7 @@ public:
   }
 
   void Line(const PieceChord& c, Record& record) const { record.m_line.set(toWorld(c.start), toWorld(c.end)); }
+  OdGePoint3d World(const OdGePoint2d& p) const { return toWorld(p); }
 
   // getArcSegAt's arc; a chord that the query refuses is left to it.
   void Arc(const PieceChord& c, unsigned int i, Record& record) const
@@ -236,25 +237,42 @@ void fill(typename Pieces::Record& record, const Pieces& pieces, const PieceChor
     pieces.Line(c, record);
 }
 
-template <class Pieces>
+// Every piece is built.
+struct KeepAll
+{
+  template <class Pieces>
+  bool operator()(const Pieces&, const PieceChord&, const ExplodeVertexValues&) const
+  {
+    return true;
+  }
+};
+
+// The pieces that keep() turns away are counted in leftOut and not built;
+// with some left out and none built the explosion is done.
+template <class Pieces, class Keep = KeepAll>
 int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Record>& segments, const OdGeTol& tol,
                        bool pollAbort, typename Pieces::Ctx* pCtx, int flags, OdGePlane* pPlane,
-                       OdDb::Planarity* pPlanarity)
+                       OdDb::Planarity* pPlanarity, const Keep& keep = Keep(), unsigned int* pLeftOut = nullptr)
 {
   segments.clear();
   const unsigned int count = polyline.numVerts();
   if (count < 2)
     return kExplodeFailed;
   const bool closed = polyline.isClosed();
-  OdGePlane plane;
-  OdDb::Planarity planarity = OdDb::kNonPlanar;
-  polyline.getPlane(plane, planarity);
-  if (pPlane)
-    *pPlane = plane;
-  if (pPlanarity)
-    *pPlanarity = planarity;
+  if (pPlane || pPlanarity)
+  {
+    OdGePlane plane;
+    OdDb::Planarity planarity = OdDb::kNonPlanar;
+    polyline.getPlane(plane, planarity);
+    if (pPlane)
+      *pPlane = plane;
+    if (pPlanarity)
+      *pPlanarity = planarity;
+  }
   const unsigned int pieceCount = closed ? count : count - 1;
-  segments.reserve(pieceCount);
+  // A filtered explosion builds few of its pieces.
+  if (!pLeftOut)
+    segments.reserve(pieceCount);
   const bool dropDegenerate = (flags & kExplodeDropDegenerate) != 0;
   ExplodeUsableRange usable;
   int lastEmitted = -1;
@@ -269,12 +287,18 @@ int explodeLightweight(const OdDbPolyline& polyline, OdArray<typename Pieces::Re
     const PieceChord c(polyline, i, count, bounds);
     if (dropDegenerate && !c.usable)
       continue;
-    fill(*segments.append(), pieces, c, i, pieceValues(polyline, i));
+    const ExplodeVertexValues values = pieceValues(polyline, i);
+    if (!keep(pieces, c, values))
+    {
+      ++*pLeftOut;
+      continue;
+    }
+    fill(*segments.append(), pieces, c, i, values);
     usable.Add(int(segments.size()) - 1, c.usable);
     lastEmitted = int(i);
   }
   if (segments.isEmpty())
-    return kExplodeFailed;
+    return pLeftOut && *pLeftOut != 0 ? kExplodeDone : kExplodeFailed;
   const int parts = flags | (usable.first != -1 ? kExplodeSegments : 0);
   if (pCtx && parts != 0)
   {
@@ -307,6 +331,18 @@ int ExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, GePolylineSegment3d
                               OdDb::Planarity* pPlanarity)
 {
   return explodeLightweight<SpacePieces>(*pPolyline, segments, tol, pollAbort, pCtx, flags, pPlane, pPlanarity);
+}
+
+int ExplodePolylinePiecesToGeCurves(const OdDbPolyline* pPolyline, GePolylineSegment3dArray& segments,
+                                    const OdGeTol& tol, bool pollAbort, const PieceFilter& keep,
+                                    unsigned int& leftOut)
+{
+  leftOut = 0;
+  const auto asked = [&](const SpacePieces& pieces, const PieceChord& c, const ExplodeVertexValues& values) {
+    return keep(pieces.World(c.start), pieces.World(c.end), values.bulge);
+  };
+  return explodeLightweight<SpacePieces>(*pPolyline, segments, tol, pollAbort, nullptr, 0, nullptr, nullptr, asked,
+                                         &leftOut);
 }
 
 int ExplodePolylineToGeCurves(const OdDbObject* pObject, GePolylineSegment3dArray& segments, const OdGeTol& tol,

@@ -9,6 +9,8 @@
 // abort polling was asked for), -1 failed or nothing produced. The output is
 // emptied first; a context is filled only when one is given.
 #pragma once
+#include <functional>
+
 #include "HaldemorExport.h"
 #include "core/WyCurvesCore.h"
 #include "curves/explode/WyCurvesExplodeCtx.h"
@@ -45,6 +47,14 @@ HALDEMOR_EXPORT int ExplodePolylineToGeCurves(const OdDbPolyline* pPolyline, GeP
                               bool pollAbort = false, GeExplodeCtx3d* pCtx = nullptr, int flags = 0,
                               OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
 
+// The same in space, but each piece is first asked of keep with its ends in
+// space and its bulge, and only the pieces it keeps are built; leftOut
+// counts the others. Done also when every piece was left out.
+typedef std::function<bool(const OdGePoint3d& start, const OdGePoint3d& end, double bulge)> PieceFilter;
+HALDEMOR_EXPORT int ExplodePolylinePiecesToGeCurves(const OdDbPolyline* pPolyline,
+                                                    GePolylineSegment3dArray& segments, const OdGeTol& tol,
+                                                    bool pollAbort, const PieceFilter& keep, unsigned int& leftOut);
+
 // 2D and 3D polylines follow their simple and fit vertices, never their
 // spline control frame. A record's index is the position of its end vertex
 // among all vertices, minus one; the closing record's is the number of
@@ -76,4 +86,8 @@ HALDEMOR_EXPORT int ExplodePolylineToGeCurves(const OdDbObject* pObject, GePolyl
 HALDEMOR_EXPORT int ExplodePolylineToDbCurves(const OdDbObject* pObject, DbPolylineSegmentArray& segments, const OdGeTol& tol,
                               bool pollAbort = false, DbExplodeCtx* pCtx = nullptr, int flags = 0,
                               OdGePlane* pPlane = nullptr, OdDb::Planarity* pPlanarity = nullptr);
+
+// The new line (normal Z) or arc of no database that ExplodePolylineToDbCurves
+// makes of one record; null for a record of another kind.
+HALDEMOR_EXPORT OdSmartPtr<OdDbCurve> NewDbCurve(const GePolylineSegment3d& segment, const OdGeTol& tol);
 } // namespace WyCurvesHelper

@@ -62,10 +62,6 @@ void InitExplodeContext(Ctx& ctx, int parts, const OdArray<Segment>& segments, c
                       walk.next.bulge, walk.next.startWidth, walk.next.endWidth, tol, 0.0, 0.0);
 }
 
-// A new line (normal Z) or arc of no database for a record; null for a
-// record of another kind.
-OdSmartPtr<OdDbCurve> NewDbCurve(const GePolylineSegment3d& segment, const OdGeTol& tol);
-
 // Appends the database curve of each record that has one, with the record's
 // index, bulge and widths; false when the user aborted (pollAbort) first.
 bool AppendDbCurves(const GePolylineSegment3dArray& pieces, DbPolylineSegmentArray& segments, const OdGeTol& tol,

@@ -4,8 +4,10 @@
 
 #include <QtCore/QPointF>
 
+#include "documents/utils/WyApertureScreen.h"
 #include "documents/utils/WyUtilsDocuments.h"
 #include "documents/utils/WyUtilsApertureArc.h"
+#include "documents/utils/WyUtilsAperturePrivate.h"
 #include "documents/utils/WyUtilsViewPlanePrivate.h"
 #include "documents/utils/WyViewPlaneGeometry.h"
 #include "ge/GeCircArc3d.h"
@@ -19,87 +21,10 @@
 #include "views/WyView.h"
 
 using WyViewPlaneGeometry::LinearKind;
+using namespace WyApertureSquare;
 
 namespace
 {
-// The view frame around one pick point, and the rule that takes points onto
-// the view plane: along the view direction, or in a perspective view
-// parallel to the ray from the focus through the pick point.
-class ApertureProjector
-{
-public:
-  bool Init(const CWyView* pView, const OdGePoint3d& pickPoint)
-  {
-    if (!m_frame.Read(pView))
-      return false;
-    m_direction = m_frame.m_direction;
-    if (!pView->isPerspective())
-      return true;
-    OdGePoint3d focus;
-    if (!CWyUtilsDocuments::GetViewFocus(pView, focus))
-      return false;
-    m_direction = pickPoint - focus;
-    return m_direction.length() > OdGeContext::gTol.equalVector();
-  }
-
-  bool Project(const OdGePoint3d& point, OdGePoint3d& projected) const
-  {
-    return m_frame.m_plane.project(point, m_direction, projected);
-  }
-
-  const CWyViewFrame& Frame() const { return m_frame; }
-
-private:
-  CWyViewFrame m_frame;
-  OdGeVector3d m_direction;
-};
-
-// The corners of the aperture square around the device point (x, y), in the
-// order (L, T), (R, T), (R, B), (L, B).
-void squareCorners(double x, double y, double aperture, OdGePoint2d (&corners)[4])
-{
-  const double left = x - aperture - 0.5;
-  const double right = x + aperture + 0.5;
-  const double top = y + aperture + 0.5;
-  const double bottom = y - aperture - 0.5;
-  corners[0].set(left, top);
-  corners[1].set(right, top);
-  corners[2].set(right, bottom);
-  corners[3].set(left, bottom);
-}
-
-// Truncated toward zero to a 32-bit device coordinate; values beyond the
-// range (a huge aperture) stop at its ends instead of overflowing.
-long wholePixel(double coordinate)
-{
-  const double limit = 2147483647.0;
-  if (!(coordinate > -limit))
-    return -2147483647L;
-  if (!(coordinate < limit))
-    return 2147483647L;
-  return static_cast<long>(coordinate);
-}
-
-// The corners of the square in whole pixels around the pick point, mapped
-// onto the view plane; only the corners asked for are mapped.
-template <int N>
-bool mapWholeCorners(const CWyView* pView, const CWyViewFrame& frame, const OdGePoint3d& pickPoint,
-                     double aperture, const int (&which)[N], OdGePoint3d (&world)[N])
-{
-  OdGsDCPoint center;
-  pView->WorldToDevice(pickPoint, center);
-  OdGePoint2d corners[4];
-  squareCorners(double(center.x), double(center.y), aperture, corners);
-  for (int i = 0; i < N; ++i)
-  {
-    const OdGePoint2d& corner = corners[which[i]];
-    const OdGsDCPoint device(wholePixel(corner.x), wholePixel(corner.y));
-    if (pView->DeviceToWorld(device, frame.m_plane, world[i]) != WyResult::kOk)
-      return false;
-  }
-  return true;
-}
-
 OdGeExtents2d boxOf(const OdGePoint2d& first, const OdGePoint2d& second)
 {
   OdGeExtents2d box;
@@ -334,26 +259,20 @@ double quickMargin(const CWyViewFrame& frame, const ConicArc& arc, const OdGePoi
 }
 
 // The arc against the edges of the square in closed form, on the view
-// plane: the projection along the view direction followed by the plane
-// coordinates is linear, the parts along the plane's normal moved along the
-// direction.
+// plane.
 WyApertureArc::Verdict quickVerdict(const CWyViewFrame& frame, const ConicArc& arc, const OdGePoint3d (&corners)[4])
 {
   const double margin = quickMargin(frame, arc, corners);
   // The toolkit refuses arcs this small.
   if (!(2.0 * arc.smallest > margin))
     return WyApertureArc::Verdict::kUndecided;
-  const OdGeVector3d normal = frame.m_plane.normal();
-  const double along = frame.m_direction.dotProduct(normal);
-  if (!(std::fabs(along) > 1e-12 * frame.m_direction.length()))
+  CWyViewPlaneMap map;
+  if (!map.Set(frame, frame.m_direction))
     return WyApertureArc::Verdict::kUndecided;
-  const OdGeVector3d right = frame.m_right - normal * (frame.m_direction.dotProduct(frame.m_right) / along);
-  const OdGeVector3d up = frame.m_up - normal * (frame.m_direction.dotProduct(frame.m_up) / along);
-  const auto onPlane = [&](const OdGeVector3d& v) { return OdGeVector2d(v.dotProduct(right), v.dotProduct(up)); };
   CWyPlaneArc image;
-  image.m_center = OdGePoint2d::kOrigin + onPlane(arc.center - frame.m_camera);
-  image.m_p = onPlane(arc.p);
-  image.m_q = onPlane(arc.q);
+  image.m_center = map.OfPoint(arc.center);
+  image.m_p = map.OfVector(arc.p);
+  image.m_q = map.OfVector(arc.q);
   image.m_startDir = arc.startDir;
   image.m_endDir = arc.endDir;
   image.m_sweep = arc.sweep;

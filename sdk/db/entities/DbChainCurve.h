@@ -32,9 +32,9 @@ protected:
   // The segments in order; the point of a polyline without segments.
   virtual OdDbPieceChain chain() const = 0;
   virtual OdGePoint3d firstPoint() const = 0;
-  // False when some segment is surely an arc, which spares getPlane the
-  // whole chain.
-  virtual bool mayBeStraight() const { return true; }
+  // Every segment a line on one carrier, as getPlane asks; a curve that
+  // knows its segments from its vertices spares the whole chain.
+  virtual bool isStraight() const;
 
   OdGePoint3d evalPoint(double param) const override;
   void evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& second) const override;

@@ -5,6 +5,7 @@
 
 #include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbCurveMath.h"
+#include "db/entities/DbCurveShapePrivate.h"
 #include "ge/GeMatrix3d.h"
 
 ODDB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve, L"LWPOLYLINE")
@@ -235,6 +236,43 @@ bool OdDbPolyline::isClosed() const
 OdGePoint3d OdDbPolyline::toWorld(const OdGePoint2d& point) const
 {
   return m_toWorld * OdGePoint3d(point.x, point.y, m_elevation);
+}
+
+namespace
+{
+// The segment indices 0 to n - 1, walked as a range.
+struct SegmentIndices
+{
+  struct Iterator
+  {
+    unsigned int index;
+    unsigned int operator*() const { return index; }
+    Iterator& operator++()
+    {
+      ++index;
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return index == other.index; }
+    bool operator!=(const Iterator& other) const { return index != other.index; }
+  };
+  Iterator begin() const { return {0}; }
+  Iterator end() const { return {count}; }
+  unsigned int count;
+};
+} // namespace
+
+// The segments' ends as the chain makes them, from the vertices.
+bool OdDbPolyline::isStraight() const
+{
+  if (!isOnlyLines())
+    return false;
+  const auto lineEnds = [this](unsigned int i, OdGePoint3d& start, OdGePoint3d& end) {
+    const Vertex& a = m_vertices[i];
+    start = toWorld(a.point);
+    end = toWorld(m_vertices[nextVertex(i)].point);
+    return a.bulge == 0.0 || (end - start).isZeroLength();
+  };
+  return piecesOnOneLine(SegmentIndices{numSegments()}, lineEnds);
 }
 
 OdDbPieceChain OdDbPolyline::chain() const

@@ -99,7 +99,7 @@ public:
 protected:
   OdDbPieceChain chain() const override;
   OdGePoint3d firstPoint() const override;
-  bool mayBeStraight() const override { return isOnlyLines(); }
+  bool isStraight() const override;
   bool planeOf(OdGePoint3d& origin, OdGeVector3d& normal) const override;
 
 private:

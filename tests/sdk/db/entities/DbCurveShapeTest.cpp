@@ -2,6 +2,8 @@
 // of a region, worked out by hand.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "db/entities/Db3dPolyline.h"
 #include "db/entities/DbArc.h"
 #include "db/entities/DbCircle.h"
@@ -15,6 +17,11 @@
 
 namespace
 {
+struct DbTestVertex
+{
+  double x, y, bulge;
+};
+
 OdDbPolylinePtr polyline(std::initializer_list<OdGePoint2d> points, double bulge = 0.0)
 {
   OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();
@@ -102,6 +109,38 @@ TEST(DbCurveShape, PlanesOfCurves)
   EXPECT_TRUE(plane.isOn(OdGePoint3d(0, 5, 0)));
   EXPECT_EQ(polyline3d({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}})->getPlane(plane, planarity), eNotApplicable);
   EXPECT_EQ(planarity, OdDb::kNonPlanar);
+}
+
+// A lightweight polyline is linear when every segment is a line on one
+// carrier, the closing one included; a bulge between coincident vertices
+// is a line of no length.
+TEST(DbCurveShape, LightweightPolylinesOnALine)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<DbTestVertex> vertices;
+    bool closed;
+    OdDb::Planarity expected;
+  };
+  const Case cases[] = {
+    {"open on a line", {{0, 0, 0}, {1, 1, 0}, {3, 3, 0}}, false, OdDb::kLinear},
+    {"closed back along the line", {{0, 0, 0}, {1, 1, 0}, {3, 3, 0}}, true, OdDb::kLinear},
+    {"a bulge between coincident vertices", {{0, 0, 0}, {1, 0, 0.5}, {1, 0, 0}, {2, 0, 0}}, false, OdDb::kLinear},
+    {"turning at the last vertex", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1e-3, 0}}, false, OdDb::kPlanar},
+    {"an arc on the line", {{0, 0, 0}, {1, 0, 0.25}, {2, 0, 0}}, false, OdDb::kPlanar},
+  };
+  for (const Case& c : cases)
+  {
+    OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();
+    for (const DbTestVertex& v : c.vertices)
+      pPolyline->addVertexAt(pPolyline->numVerts(), OdGePoint2d(v.x, v.y), v.bulge);
+    pPolyline->setClosed(c.closed);
+    OdGePlane plane;
+    OdDb::Planarity planarity = OdDb::kNonPlanar;
+    ASSERT_EQ(pPolyline->getPlane(plane, planarity), eOk) << c.name;
+    EXPECT_EQ(planarity, c.expected) << c.name;
+  }
 }
 
 TEST(DbRegionShape, BoxOfTheFaces)
