@@ -40,6 +40,7 @@ public:
                   const SplineFrenetFrame3d& f0, const SplineFrenetFrame3d& f1, bool perp, bool tan);
   bool InsertPerpOsnapPointAsClosestPoint();
   bool FindIsolatedPerpPoints(const OdArray<SplineParamRange>& ranges, const OdGeVector3d& binormal);
+  bool InsertPolishedPerp(double param);
 
 private:
   struct Piece
@@ -96,6 +97,35 @@ bool positionAt(SISLCurve* pCurve, double param, OdGePoint3d& point)
   return GetPointByParam(pCurve, param, point);
 }
 
+// Newton steps on C' . (C - Q) within [lo, hi]: the closest point s1957
+// gives and the middle of a piece below the point tolerance are feet only
+// within that tolerance, loose along the tangent where the distance hardly
+// changes.
+void polishFoot(SISLCurve* pCurve, const double* pick, double lo, double hi, double& param)
+{
+  for (int step = 0; step < 4; ++step)
+  {
+    double d[9];
+    int hint = 0, status = 0;
+    s1221(pCurve, 2, param, &hint, d, &status);
+    if (status != 0)
+      return;
+    double h = 0.0, slope = 0.0;
+    for (int k = 0; k < 3; ++k)
+    {
+      const double offset = d[k] - pick[k];
+      h += d[3 + k] * offset;
+      slope += d[6 + k] * offset + d[3 + k] * d[3 + k];
+    }
+    if (slope == 0.0)
+      return;
+    const double next = std::clamp(param - h / slope, lo, hi);
+    if (next == param)
+      return;
+    param = next;
+  }
+}
+
 // A straight interval, as every descent ends in one that is straight within
 // the tolerance: a pick on its chord's line sees it touched (at its mid
 // point, as good as any of it); a pick off the line has its perpendicular
@@ -128,19 +158,14 @@ bool LocalOsnapPointsSegmentSearcher::SettleStraight(double t0, double t1, const
   const bool footOnChord = u >= 0.0 && u <= 1.0;
   settled = !tan && (!perp || footOnChord);
   double param = 0.0;
-  SnapPointDetails details;
-  if (!settled || !perp || !GetClosestPointTo(piece.get(), p0 + chord * u, param, m_tol, true) ||
-      !EvaluateDetails(Curve(), param, m_inserter, true, true, details))
+  if (!settled || !perp || !GetClosestPointTo(piece.get(), p0 + chord * u, param, m_tol, true))
     return false;
   // Seen from near its centre of curvature the foot of a piece so short
   // is still off the perpendicular: the halving goes on then.
   SplineFrenetFrame3d frame;
   settled = GetSplineFrenetFrameByParam(Curve(), param, frame) &&
             geIsPerpendicularDirToVecAsymmetric(frame.m_tangent, m_segment.m_pick - frame.m_point, m_tol.equalVector());
-  if (!settled)
-    return false;
-  InsertPerp(param, details);
-  return true;
+  return settled && InsertPolishedPerp(param);
 }
 
 bool LocalOsnapPointsSegmentSearcher::SplitAroundMid(double t0, double t1, double mid, const SplineFrenetFrame3d& f0,
@@ -189,7 +214,8 @@ bool LocalOsnapPointsSegmentSearcher::FindPoints(int depth, const OdGeVector3d& 
   const bool footHere = collapsed && m_perpWanted && perp;
   if (footHere)
   {
-    InsertPerp(mid, atMid);
+    if (!InsertPolishedPerp(mid))
+      return false;
     if (!(m_tanWanted && tan))
       return true;
     perp = false;
@@ -262,42 +288,13 @@ bool LocalOsnapPointsSegmentSearcher::FindPoints(int depth, const OdGeVector3d& 
   descend(left, l1 && !m_perpClosed, tl);
   if (!perpAtMid || right.t0 < right.t1)
     descend(right, r1 && !m_perpClosed, tr);
-  if (askPerp && !m_perpClosed && perpAtMid)
-    InsertPerp(mid, atMid);
+  if (askPerp && !m_perpClosed && perpAtMid && !InsertPolishedPerp(mid))
+    return false;
   else if (askPerp && m_perpClosed && closestHere && !InsertPerpOsnapPointAsClosestPoint())
     return false;
   if (insertTanAtMid)
     InsertTan(mid, atMid);
   return result || footHere;
-}
-
-// Newton steps on C' . (C - Q) from the closest point s1957 gives: its
-// geometric tolerance leaves the foot loose along the tangent, where the
-// distance hardly changes.
-void polishFoot(SISLCurve* pCurve, const double* pick, double& param)
-{
-  const double lo = pCurve->et[pCurve->ik - 1], hi = pCurve->et[pCurve->in];
-  for (int step = 0; step < 4; ++step)
-  {
-    double d[9];
-    int hint = 0, status = 0;
-    s1221(pCurve, 2, param, &hint, d, &status);
-    if (status != 0)
-      return;
-    double h = 0.0, slope = 0.0;
-    for (int k = 0; k < 3; ++k)
-    {
-      const double offset = d[k] - pick[k];
-      h += d[3 + k] * offset;
-      slope += d[6 + k] * offset + d[3 + k] * d[3 + k];
-    }
-    if (slope <= 0.0)
-      return;
-    const double next = std::clamp(param - h / slope, lo, hi);
-    if (next == param)
-      return;
-    param = next;
-  }
 }
 
 bool LocalOsnapPointsSegmentSearcher::InsertPerpOsnapPointAsClosestPoint()
@@ -312,7 +309,7 @@ bool LocalOsnapPointsSegmentSearcher::InsertPerpOsnapPointAsClosestPoint()
   SnapPointDetails details;
   if (status != 0 && status != 1)
     return false;
-  polishFoot(pCurve, pick, param);
+  polishFoot(pCurve, pick, pCurve->et[pCurve->ik - 1], pCurve->et[pCurve->in], param);
   if (!positionAt(pCurve, param, details.m_point))
     return false;
   if (m_perpDerivsWanted)
@@ -351,6 +348,26 @@ bool LocalOsnapPointsSegmentSearcher::FindIsolatedPerpPoints(const OdArray<Splin
   }
   m_closestAllowed = true;
   return found;
+}
+
+// How far, in point tolerances, the Newton steps may move a foot.
+constexpr double kPolishReach = 1e3;
+
+// A foot found within the tolerances, made exact by Newton steps when they
+// stay beside it (a foot on the evolute, where they need not, is kept).
+bool LocalOsnapPointsSegmentSearcher::InsertPolishedPerp(double param)
+{
+  SISLCurve* pCurve = Curve();
+  const double pick[3] = {m_segment.m_pick.x, m_segment.m_pick.y, m_segment.m_pick.z};
+  double foot = param;
+  polishFoot(pCurve, pick, pCurve->et[pCurve->ik - 1], pCurve->et[pCurve->in], foot);
+  SnapPointDetails at, polished;
+  if (!EvaluateDetails(pCurve, param, m_inserter, true, true, at) ||
+      !EvaluateDetails(pCurve, foot, m_inserter, true, true, polished))
+    return false;
+  const bool beside = polished.m_point.distanceTo(at.m_point) <= kPolishReach * m_tol.equalPoint();
+  InsertPerp(beside ? foot : param, beside ? polished : at);
+  return true;
 }
 
 // The room the outputs of one segment need, given before anything goes in.
