@@ -15,23 +15,28 @@ namespace
 // A polynomial on [0, 1] by its Bernstein coefficients, per coordinate.
 typedef std::vector<double> Bernstein;
 
-double binomial(int n, int k)
+// The binomial coefficients of degree n.
+Bernstein binomials(int n)
 {
-  double value = 1.0;
-  for (int i = 1; i <= k; ++i)
-    value = value * double(n - k + i) / double(i);
-  return value;
+  Bernstein row(std::size_t(n + 1), 1.0);
+  for (int k = 1; k < n; ++k)
+    row[std::size_t(k)] = row[std::size_t(k - 1)] * double(n - k + 1) / double(k);
+  return row;
 }
 
 Bernstein product(const Bernstein& a, const Bernstein& b)
 {
   const int m = int(a.size()) - 1, n = int(b.size()) - 1;
+  const Bernstein bm = binomials(m), bn = binomials(n), bmn = binomials(m + n);
   Bernstein c(std::size_t(m + n + 1), 0.0);
   for (int i = 0; i <= m; ++i)
+  {
+    const double ai = bm[std::size_t(i)] * a[std::size_t(i)];
     for (int j = 0; j <= n; ++j)
-      c[std::size_t(i + j)] += binomial(m, i) * binomial(n, j) * a[std::size_t(i)] * b[std::size_t(j)];
+      c[std::size_t(i + j)] += ai * bn[std::size_t(j)] * b[std::size_t(j)];
+  }
   for (int k = 0; k <= m + n; ++k)
-    c[std::size_t(k)] /= binomial(m + n, k);
+    c[std::size_t(k)] /= bmn[std::size_t(k)];
   return c;
 }
 
@@ -60,14 +65,16 @@ Bernstein add(const Bernstein& a, const Bernstein& b)
 // With the curve N / w (w = 1 when polynomial), the sign of
 // (N'w - N w') . (Q w - N), which is w^3 times the tangent's product with
 // the pick's offset.
-Bernstein perpendicularFunction(const std::vector<Bernstein>& n, const Bernstein& w, const OdGePoint3d& pick)
+Bernstein perpendicularFunction(const std::vector<Bernstein>& n, const Bernstein& w, bool rational,
+                                const OdGePoint3d& pick)
 {
   const double q[3] = {pick.x, pick.y, pick.z};
   const Bernstein dw = derivative(w);
   Bernstein h;
   for (int k = 0; k < 3; ++k)
   {
-    const Bernstein tangent = combine(product(derivative(n[k]), w), 1.0, product(n[k], dw), -1.0);
+    const Bernstein tangent =
+      rational ? combine(product(derivative(n[k]), w), 1.0, product(n[k], dw), -1.0) : derivative(n[k]);
     const Bernstein term = product(tangent, combine(w, q[k], n[k], -1.0));
     h = h.empty() ? term : add(h, term);
   }
@@ -145,12 +152,20 @@ bool IsolatePerpendicularPoints(SISLCurve* pPiece, const OdGePoint3d& pick, OdAr
   ranges.clear();
   if (!pPiece || pPiece->idim != 3 || pPiece->ik < 2)
     return false;
-  CWySislCurveAutoPtr bezier;
+  // A clamped piece of one span is its own Bezier form.
+  const int ik = pPiece->ik;
+  const double* et = pPiece->et;
+  const bool bezier = pPiece->in == ik && et[0] == et[ik - 1] && et[ik] == et[2 * ik - 1];
+  CWySislCurveAutoPtr converted;
   int status = 0;
-  s1730(pPiece, &bezier.slot(), &status);
-  if (status != 0 || !bezier.get())
-    return false;
-  const SISLCurve& b = *bezier.get();
+  if (!bezier)
+  {
+    s1730(pPiece, &converted.slot(), &status);
+    if (status != 0 || !converted.get())
+      return false;
+  }
+  SISLCurve* pBezier = converted.get() ? converted.get() : pPiece;
+  const SISLCurve& b = *pBezier;
   const bool rational = b.ikind == 2 || b.ikind == 4;
   const int width = rational ? 4 : 3, order = b.ik;
   std::vector<double> records(std::size_t(order * width));
@@ -159,7 +174,7 @@ bool IsolatePerpendicularPoints(SISLCurve* pPiece, const OdGePoint3d& pick, OdAr
   for (int s = 0; s < b.in / order; ++s)
   {
     double start = 0.0, end = 0.0;
-    s1732(bezier.get(), s, &start, &end, records.data(), &status);
+    s1732(pBezier, s, &start, &end, records.data(), &status);
     if (status != 0)
       return false;
     if (end <= start)
@@ -171,7 +186,7 @@ bool IsolatePerpendicularPoints(SISLCurve* pPiece, const OdGePoint3d& pick, OdAr
       if (rational)
         w[std::size_t(i)] = records[std::size_t(i * width + 3)];
     }
-    isolate(perpendicularFunction(n, w, pick), start, end, 0, ranges);
+    isolate(perpendicularFunction(n, w, rational, pick), start, end, 0, ranges);
   }
   return true;
 }
