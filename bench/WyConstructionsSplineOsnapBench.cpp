@@ -8,7 +8,8 @@
 // mean and 99th percentile of a call (target: well inside 16 ms), the ratio
 // of our total time over Open CASCADE's (target: at most 1), the points of
 // either side that the other lacks within 1e-8 (target: 0), the counts of
-// both and the points Open CASCADE found that we lack.
+// both and the points Open CASCADE found that we lack, within 1e-8 and
+// within 1e-6.
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2dGcc_Lin2d2Tan.hxx>
 #include <Geom2dGcc_QualifiedCurve.hxx>
@@ -45,6 +46,9 @@ namespace
 const int kControlPoints = 200;
 const int kPicks = 1000;
 const double kSame = 1e-8;
+// Farther than this from all of ours, a point of Open CASCADE's is lost,
+// not only less precise.
+const double kLost = 1e-6;
 // The working tolerance of the snap search on this curve: the global 1e-10
 // scaled by its size of about 100.
 const OdGeTol kTolerance(1e-8, 1e-8);
@@ -111,11 +115,11 @@ gp_Pnt2d Fixture::MakePoint<gp_Pnt2d>(const OdGePoint3d& p)
 }
 
 // Points of one side that the other lacks.
-int unmatched(const std::vector<OdGePoint3d>& a, const std::vector<OdGePoint3d>& b)
+int unmatched(const std::vector<OdGePoint3d>& a, const std::vector<OdGePoint3d>& b, double tol = kSame)
 {
   int missing = 0;
   for (const OdGePoint3d& p : a)
-    missing += std::none_of(b.begin(), b.end(), [&](const OdGePoint3d& q) { return p.distanceTo(q) <= kSame; });
+    missing += std::none_of(b.begin(), b.end(), [&](const OdGePoint3d& q) { return p.distanceTo(q) <= tol; });
   return missing;
 }
 
@@ -164,7 +168,7 @@ void comparePicks(benchmark::State& state, const Fixture& f, int mask, Occt&& oc
   {
     Timing ours;
     double occt = 0.0, mineCount = 0.0, theirCount = 0.0;
-    int mismatches = 0, missedByUs = 0;
+    int mismatches = 0, missedByUs = 0, lostByUs = 0;
     for (const OdGePoint3d& pick : f.picks)
     {
       std::vector<OdGePoint3d> mine, theirs;
@@ -174,11 +178,13 @@ void comparePicks(benchmark::State& state, const Fixture& f, int mask, Occt&& oc
       mineCount += double(mine.size());
       theirCount += double(theirs.size());
       missedByUs += unmatched(theirs, mine);
+      lostByUs += unmatched(theirs, mine, kLost);
     }
     report(state, ours, occt, mismatches);
     state.counters["count"] = mineCount;
     state.counters["occt_count"] = theirCount;
     state.counters["occt_not_ours"] = missedByUs;
+    state.counters["occt_not_ours_1e-6"] = lostByUs;
   }
 }
 

@@ -89,8 +89,12 @@ bool IsPointHasOsnapPointsToSplineSegment(const PickPointSislCurveSegment3dRef& 
   bool result = false;
   if (pPerpendicularKind)
   {
-    result = (a0 > 0.0 && a1 < 0.0) || (a0 < 0.0 && a1 > 0.0);
-    *pPerpendicularKind = !result ? kSegmentSnapNone : (s0 <= 0.0 || s1 <= 0.0 ? kSegmentSnapClosest : kSegmentSnapSearch);
+    const bool nearing = a0 > 0.0 && a1 < 0.0;
+    result = nearing || (a0 < 0.0 && a1 > 0.0);
+    // Only a distance that falls and then rises has its foot at the closest
+    // point; a foot where it is greatest is searched.
+    *pPerpendicularKind =
+      !result ? kSegmentSnapNone : (nearing && (s0 <= 0.0 || s1 <= 0.0) ? kSegmentSnapClosest : kSegmentSnapSearch);
   }
   if (!pTangentKind)
     return result;

@@ -109,6 +109,11 @@ bool IsChordForward(const SISLCurve* pCurve, const OdGeVector2d& tangent, const 
 // The piece between a and b into the holder (its previous curve freed): s1712
 // on an open curve, s1713 on a closed or periodic one.
 bool CutPiece(SISLCurve* pCurve, double a, double b, CWySislCurveAutoPtr& piece);
+// The parameter ranges of the piece that each hold one point where the
+// pick's offset is perpendicular to the tangent, isolated by halving the
+// Bernstein form of that product until its coefficients change sign once;
+// false when the piece cannot be converted.
+HALDEMOR_EXPORT bool IsolatePerpendicularPoints(SISLCurve* pPiece, const OdGePoint3d& pick, OdArray<SplineParamRange>& ranges);
 // A frame whose normal vanishes (a straight stretch, an inflection) takes
 // the binormal given, when it is a direction, and the normal B x T; else any
 // unit normal across the tangent.

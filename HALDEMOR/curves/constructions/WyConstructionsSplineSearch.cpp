@@ -2,6 +2,8 @@
 
 #include <sisl.h>
 
+#include <algorithm>
+
 #include "curves/constructions/WyConstructionsPrivate.h"
 #include "curves/sisl/WyCurvesSisl.h"
 #include "curves/sisl/WyCurvesSislEval.h"
@@ -37,6 +39,8 @@ public:
   bool FindPoints(int depth, const OdGeVector3d& v0, const OdGeVector3d& v1, double t0, double t1,
                   const SplineFrenetFrame3d& f0, const SplineFrenetFrame3d& f1, bool perp, bool tan);
   bool InsertPerpOsnapPointAsClosestPoint();
+  bool FindIsolatedPerpPoints(const OdArray<SplineParamRange>& ranges, const OdGeVector3d& binormal);
+  bool InsertPolishedPerp(double param);
 
 private:
   struct Piece
@@ -62,6 +66,8 @@ private:
     IsPointHasOsnapPointsToSplineSegment(m_segment, piece.t0, piece.t1, piece.v0, piece.v1, piece.f0, piece.f1, m_tol,
                                          linear, true, askPerp ? &piece.perpKind : nullptr,
                                          askTan ? &piece.tanKind : nullptr);
+    if (!m_closestAllowed && piece.perpKind == kSegmentSnapClosest)
+      piece.perpKind = kSegmentSnapSearch;
   }
   bool SplitAroundMid(double t0, double t1, double mid, const SplineFrenetFrame3d& f0,
                       const SplineFrenetFrame3d& f1, Piece& left, Piece& right);
@@ -80,6 +86,7 @@ private:
   const OdGeTol& m_tol;
   double m_gap;
   bool m_perpClosed = false;
+  bool m_closestAllowed = true;
   bool m_perpWanted;
   bool m_perpDerivsWanted;
   bool m_tanWanted;
@@ -88,6 +95,35 @@ private:
 bool positionAt(SISLCurve* pCurve, double param, OdGePoint3d& point)
 {
   return GetPointByParam(pCurve, param, point);
+}
+
+// Newton steps on C' . (C - Q) within [lo, hi]: the closest point s1957
+// gives and the middle of a piece below the point tolerance are feet only
+// within that tolerance, loose along the tangent where the distance hardly
+// changes.
+void polishFoot(SISLCurve* pCurve, const double* pick, double lo, double hi, double& param)
+{
+  for (int step = 0; step < 4; ++step)
+  {
+    double d[9];
+    int hint = 0, status = 0;
+    s1221(pCurve, 2, param, &hint, d, &status);
+    if (status != 0)
+      return;
+    double h = 0.0, slope = 0.0;
+    for (int k = 0; k < 3; ++k)
+    {
+      const double offset = d[k] - pick[k];
+      h += d[3 + k] * offset;
+      slope += d[6 + k] * offset + d[3 + k] * d[3 + k];
+    }
+    if (slope == 0.0)
+      return;
+    const double next = std::clamp(param - h / slope, lo, hi);
+    if (next == param)
+      return;
+    param = next;
+  }
 }
 
 // A straight interval, as every descent ends in one that is straight within
@@ -122,19 +158,14 @@ bool LocalOsnapPointsSegmentSearcher::SettleStraight(double t0, double t1, const
   const bool footOnChord = u >= 0.0 && u <= 1.0;
   settled = !tan && (!perp || footOnChord);
   double param = 0.0;
-  SnapPointDetails details;
-  if (!settled || !perp || !GetClosestPointTo(piece.get(), p0 + chord * u, param, m_tol, true) ||
-      !EvaluateDetails(Curve(), param, m_inserter, true, true, details))
+  if (!settled || !perp || !GetClosestPointTo(piece.get(), p0 + chord * u, param, m_tol, true))
     return false;
   // Seen from near its centre of curvature the foot of a piece so short
   // is still off the perpendicular: the halving goes on then.
   SplineFrenetFrame3d frame;
   settled = GetSplineFrenetFrameByParam(Curve(), param, frame) &&
             geIsPerpendicularDirToVecAsymmetric(frame.m_tangent, m_segment.m_pick - frame.m_point, m_tol.equalVector());
-  if (!settled)
-    return false;
-  InsertPerp(param, details);
-  return true;
+  return settled && InsertPolishedPerp(param);
 }
 
 bool LocalOsnapPointsSegmentSearcher::SplitAroundMid(double t0, double t1, double mid, const SplineFrenetFrame3d& f0,
@@ -176,6 +207,19 @@ bool LocalOsnapPointsSegmentSearcher::FindPoints(int depth, const OdGeVector3d& 
     return false;
   const OdGePoint3d& pm = atMid.m_point;
   const bool collapsed = pm.isEqualTo(p0, m_tol) || pm.isEqualTo(p1, m_tol);
+  // A piece shorter than the point tolerance whose ends still see a foot
+  // between them has it at its middle, as near as the tolerance tells: the
+  // halving would stop here with nothing (a foot where the distance is
+  // greatest need not meet the straight-piece test first).
+  const bool footHere = collapsed && m_perpWanted && perp;
+  if (footHere)
+  {
+    if (!InsertPolishedPerp(mid))
+      return false;
+    if (!(m_tanWanted && tan))
+      return true;
+    perp = false;
+  }
   if (!collapsed && (p1 - p0).isCodirectionalTo(pm - p0, m_tol))
   {
     bool settled = false;
@@ -187,7 +231,7 @@ bool LocalOsnapPointsSegmentSearcher::FindPoints(int depth, const OdGeVector3d& 
   m_frameParam[0] = mid;
   if (!GetSplineFrenetFrameByParam(Curve(), m_frameParam, m_framePoints, m_frameTangents, m_frameNormals,
                                    m_frameBinormals))
-    return false;
+    return footHere;
   SplineFrenetFrame3d fm{m_framePoints[0], m_frameTangents[0], m_frameNormals[0], m_frameBinormals[0]};
   RepairNormal(fm, f0.m_binormal);
   const OdGeVector3d w = m_segment.m_pick - pm;
@@ -244,13 +288,13 @@ bool LocalOsnapPointsSegmentSearcher::FindPoints(int depth, const OdGeVector3d& 
   descend(left, l1 && !m_perpClosed, tl);
   if (!perpAtMid || right.t0 < right.t1)
     descend(right, r1 && !m_perpClosed, tr);
-  if (askPerp && !m_perpClosed && perpAtMid)
-    InsertPerp(mid, atMid);
+  if (askPerp && !m_perpClosed && perpAtMid && !InsertPolishedPerp(mid))
+    return false;
   else if (askPerp && m_perpClosed && closestHere && !InsertPerpOsnapPointAsClosestPoint())
     return false;
   if (insertTanAtMid)
     InsertTan(mid, atMid);
-  return result;
+  return result || footHere;
 }
 
 bool LocalOsnapPointsSegmentSearcher::InsertPerpOsnapPointAsClosestPoint()
@@ -263,7 +307,10 @@ bool LocalOsnapPointsSegmentSearcher::InsertPerpOsnapPointAsClosestPoint()
   int status = 0;
   s1957(pCurve, pick, 3, m_tol.equalPoint(), m_tol.equalPoint(), &param, &distance, &status);
   SnapPointDetails details;
-  if ((status != 0 && status != 1) || pCurve->idim != 3 || !positionAt(pCurve, param, details.m_point))
+  if (status != 0 && status != 1)
+    return false;
+  polishFoot(pCurve, pick, pCurve->et[pCurve->ik - 1], pCurve->et[pCurve->in], param);
+  if (!positionAt(pCurve, param, details.m_point))
     return false;
   if (m_perpDerivsWanted)
   {
@@ -275,6 +322,51 @@ bool LocalOsnapPointsSegmentSearcher::InsertPerpOsnapPointAsClosestPoint()
   }
   m_perpClosed = true;
   InsertPerp(param, details);
+  return true;
+}
+
+// Each range holds one perpendicular point, found by the sign of the
+// tangent's product with the offset alone: the segment's closest point is
+// only one of them.
+bool LocalOsnapPointsSegmentSearcher::FindIsolatedPerpPoints(const OdArray<SplineParamRange>& ranges,
+                                                             const OdGeVector3d& binormal)
+{
+  m_closestAllowed = false;
+  bool found = false;
+  for (const SplineParamRange& range : ranges)
+  {
+    SplineFrenetFrame3d f0, f1;
+    if (!GetSplineFrenetFrameByParam(Curve(), range.first, f0) ||
+        !GetSplineFrenetFrameByParam(Curve(), range.second, f1))
+      return false;
+    RepairNormal(f0, binormal);
+    RepairNormal(f1, binormal);
+    m_perpClosed = false;
+    if (FindPoints(0, m_segment.m_pick - f0.m_point, m_segment.m_pick - f1.m_point, range.first, range.second, f0,
+                   f1, true, false))
+      found = true;
+  }
+  m_closestAllowed = true;
+  return found;
+}
+
+// How far, in point tolerances, the Newton steps may move a foot.
+constexpr double kPolishReach = 1e3;
+
+// A foot found within the tolerances, made exact by Newton steps when they
+// stay beside it (a foot on the evolute, where they need not, is kept).
+bool LocalOsnapPointsSegmentSearcher::InsertPolishedPerp(double param)
+{
+  SISLCurve* pCurve = Curve();
+  const double pick[3] = {m_segment.m_pick.x, m_segment.m_pick.y, m_segment.m_pick.z};
+  double foot = param;
+  polishFoot(pCurve, pick, pCurve->et[pCurve->ik - 1], pCurve->et[pCurve->in], foot);
+  SnapPointDetails at, polished;
+  if (!EvaluateDetails(pCurve, param, m_inserter, true, true, at) ||
+      !EvaluateDetails(pCurve, foot, m_inserter, true, true, polished))
+    return false;
+  const bool beside = polished.m_point.distanceTo(at.m_point) <= kPolishReach * m_tol.equalPoint();
+  InsertPerp(beside ? foot : param, beside ? polished : at);
   return true;
 }
 
@@ -397,6 +489,24 @@ bool trimPerpendicularEnds(SISLCurve* pSegment, bool startPerp, bool endPerp, co
   g1 = frames[index].second;
   return t0 < t1 && orientFrames(tol, g0, g1);
 }
+
+// The ranges of [s0, s1] that each hold one perpendicular point, when the
+// signs at the stretch's ends do not tell them (they see only the parity of
+// their count, and nothing of a foot at an end); empty otherwise.
+bool isolateUnseen(SISLCurve* pSegment, double t0, double t1, double s0, double s1, const SplineFrenetFrame3d& g0,
+                   const SplineFrenetFrame3d& g1, const OdGePoint3d& pick, OdArray<SplineParamRange>& ranges)
+{
+  CWySislCurveAutoPtr trimmed;
+  if ((s0 != t0 || s1 != t1) && !CutPiece(pSegment, s0, s1, trimmed))
+    return false;
+  if (!IsolatePerpendicularPoints(trimmed.get() ? trimmed.get() : pSegment, pick, ranges))
+    return false;
+  const double a0 = g0.m_tangent.dotProduct(pick - g0.m_point), a1 = g1.m_tangent.dotProduct(pick - g1.m_point);
+  const bool seen = (a0 > 0.0 && a1 < 0.0) || (a0 < 0.0 && a1 > 0.0);
+  if (ranges.size() < 2 && seen)
+    ranges.clear();
+  return true;
+}
 } // namespace
 
 bool IsParallelAsymmetricTo(const OdGeNormal3d& direction, const OdGeVector3d& vector, double tol,
@@ -445,14 +555,18 @@ bool CalculateSplineSegmentOsnapPoints(const PickPointSislCurveSegment3dRef& seg
   if (!linear && (!orientFrames(tol, g0, g1) ||
                   ((startPerp || endPerp) && !trimPerpendicularEnds(pSegment, startPerp, endPerp, tol, s0, s1, g0, g1))))
     return false;
+  OdArray<SplineParamRange> isolated;
+  if (!linear && in.IsPerpWanted() && !isolateUnseen(pSegment, t0, t1, s0, s1, g0, g1, pick, isolated))
+    return false;
+  LocalOsnapPointsSegmentSearcher searcher(segment, in, tol);
+  const bool isolatedFound = !isolated.isEmpty() && searcher.FindIsolatedPerpPoints(isolated, g0.m_binormal);
   const OdGeVector3d e0 = pick - g0.m_point, e1 = pick - g1.m_point;
   int perpKind = kSegmentSnapNone, tanKind = kSegmentSnapNone;
   if (!IsPointHasOsnapPointsToSplineSegment(segment, s0, s1, e0, e1, g0, g1, tol, linear, true,
-                                            in.IsPerpWanted() ? &perpKind : nullptr,
+                                            in.IsPerpWanted() && isolated.isEmpty() ? &perpKind : nullptr,
                                             in.IsTanWanted() ? &tanKind : nullptr) ||
       (perpKind == kSegmentSnapNone && tanKind == kSegmentSnapNone))
-    return false;
-  LocalOsnapPointsSegmentSearcher searcher(segment, in, tol);
+    return isolatedFound;
   if (linear || perpKind == kSegmentSnapClosest)
   {
     if (perpKind != kSegmentSnapNone && !searcher.InsertPerpOsnapPointAsClosestPoint())
@@ -460,6 +574,7 @@ bool CalculateSplineSegmentOsnapPoints(const PickPointSislCurveSegment3dRef& seg
     if (tanKind == kSegmentSnapNone)
       return perpKind != kSegmentSnapNone;
   }
-  return searcher.FindPoints(0, e0, e1, s0, s1, g0, g1, perpKind != kSegmentSnapNone, tanKind != kSegmentSnapNone);
+  return searcher.FindPoints(0, e0, e1, s0, s1, g0, g1, perpKind != kSegmentSnapNone, tanKind != kSegmentSnapNone) ||
+         isolatedFound;
 }
 } // namespace WyCurvesHelper

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ struct Expected
   OdGePoint3d pick;
   std::size_t count = 0;
   std::vector<OdGePoint3d> points;
+  std::vector<double> params;
 };
 
 // One entry per curve, pick and kind, with the points the roots give.
@@ -114,9 +116,12 @@ std::vector<Expected> oracleAnswers()
     const std::string what = r.text(0);
     if (what == "pick")
       answers.push_back(Expected{r.text(1), r.text(5), OdGePoint3d(r.number(2), r.number(3), r.number(4)),
-                                 std::size_t(r.integer(6)), {}});
+                                 std::size_t(r.integer(6)), {}, {}});
     else if (what == "point")
+    {
       answers.back().points.emplace_back(r.number(7), r.number(8), r.number(9));
+      answers.back().params.push_back(r.number(6));
+    }
   }
   return answers;
 }
@@ -154,13 +159,11 @@ testing::AssertionResult sameSet(const OdGePoint3dArray& found, const std::vecto
   return testing::AssertionSuccess();
 }
 
-// Points the search misses: a second perpendicular point in a segment
-// whose end is one (the existence test sees the sign only just inside the
-// left-out end), and a foot next to a cusp, whose stretch is not halved.
+// A point the search misses: a touching point of the rational quadratic
+// seen from (5, 3).
 bool isKnownMiss(const Expected& e)
 {
-  return (e.curve == "rational" && e.pick == OdGePoint3d(5, 3, 0)) ||
-         (e.curve == "cusp" && e.pick == OdGePoint3d(0.5, -0.1, 0) && e.kind == "perp");
+  return e.curve == "rational" && e.pick == OdGePoint3d(5, 3, 0) && e.kind == "tan";
 }
 
 testing::AssertionResult isSubset(const OdGePoint3dArray& found, const std::vector<OdGePoint3d>& expected, double tol)
@@ -539,7 +542,7 @@ TEST(WyConstructionsSpline, OpenCascadeExtremaAreFound)
   int checked = 0;
   for (const Expected& e : oracleAnswers())
   {
-    if (e.kind != "perp" || isKnownMiss(e))
+    if (e.kind != "perp")
       continue;
     SCOPED_TRACE(e.curve + " pick " + GeExpect::text(e.pick));
     const OracleCurve& c = curves.at(e.curve);
@@ -557,4 +560,78 @@ TEST(WyConstructionsSpline, OpenCascadeExtremaAreFound)
     checked += int(extrema.size());
   }
   EXPECT_GT(checked, 30);
+}
+
+// The isolated ranges of every perpendicular table entry: each exact root
+// inside a span lies in one range, and no range holds two roots.
+TEST(WyConstructionsSpline, IsolatedRangesHoldOneRootEach)
+{
+  const std::map<std::string, OracleCurve> curves = oracleCurves();
+  int checked = 0;
+  for (const Expected& e : oracleAnswers())
+  {
+    if (e.kind != "perp")
+      continue;
+    SCOPED_TRACE(e.curve + " pick " + GeExpect::text(e.pick));
+    const OracleCurve& c = curves.at(e.curve);
+    CWySislCurveAutoPtr curve(c.Make());
+    OdArray<SplineParamRange> ranges;
+    ASSERT_TRUE(WyCurvesHelper::SplineSnap::IsolatePerpendicularPoints(curve.get(), e.pick, ranges));
+    for (const SplineParamRange& range : ranges)
+    {
+      const auto inside = std::count_if(e.params.begin(), e.params.end(), [&](double t) {
+        return t > range.first && t < range.second;
+      });
+      EXPECT_LE(inside, 1) << "range " << range.first << " " << range.second;
+    }
+    for (double t : e.params)
+    {
+      const bool atKnot =
+        std::any_of(c.knots.begin(), c.knots.end(), [&](double k) { return std::fabs(k - t) <= 1e-12; });
+      if (atKnot)
+        continue;
+      EXPECT_TRUE(std::any_of(ranges.begin(), ranges.end(),
+                              [&](const SplineParamRange& r) { return t >= r.first && t <= r.second; }))
+        << "root " << t;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 30);
+}
+
+// A long wavy cubic (as in the benchmark, smaller) at random picks around
+// it: every extremum of the distance that Open CASCADE's projection finds
+// is one of our perpendicular points, also where one segment holds two.
+TEST(WyConstructionsSpline, OpenCascadeExtremaOnALongSpline)
+{
+  const int count = 60;
+  OracleCurve c;
+  c.order = 4;
+  c.count = count;
+  std::mt19937 rng(77);
+  std::uniform_real_distribution<double> jitter(-0.4, 0.4);
+  for (int i = 0; i < count; ++i)
+    c.coefs.insert(c.coefs.end(), {i * 0.5, 3.0 * std::sin(i * 0.45) + jitter(rng), 0.0});
+  for (int i = 0; i < count + 4; ++i)
+    c.knots.push_back(std::clamp(i - 3, 0, count - 3));
+  CWySislCurveAutoPtr curve(c.Make());
+  const opencascade::handle<Geom_BSplineCurve> theirs = occtCurve(c);
+  GeomAPI_ProjectPointOnCurve projector;
+  projector.Init(theirs, c.knots.front(), c.knots.back());
+  std::uniform_real_distribution<double> x(-2.0, 0.5 * count + 2.0), y(-6.0, 6.0);
+  int extrema = 0;
+  for (int k = 0; k < 300; ++k)
+  {
+    const OdGePoint3d pick(x(rng), y(rng), 0.0);
+    SCOPED_TRACE("pick " + GeExpect::text(pick));
+    OdGePoint3dArray ours;
+    CalculateSplineOsnapPoints(curve.get(), 0, pick, 1, {OutputPtrVariant::kArray, &ours}, false);
+    projector.Perform(gp_Pnt(pick.x, pick.y, pick.z));
+    OdGePoint3dArray found;
+    for (int i = 1; i <= projector.NbPoints(); ++i)
+      found.append(OdGePoint3d(projector.Point(i).X(), projector.Point(i).Y(), projector.Point(i).Z()));
+    EXPECT_TRUE(isSubset(found, std::vector<OdGePoint3d>(ours.begin(), ours.end()), 1e-7));
+    extrema += int(found.size());
+  }
+  EXPECT_GT(extrema, 600);
 }

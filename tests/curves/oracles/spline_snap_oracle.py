@@ -86,7 +86,7 @@ PICKS = {
     'twisted': [(2, 3, 1), (3, -1, 0), (4, 2, 4), (1, 0, -2)],
     'straight': [(0.1, 2, 0), (1, -1, 1), (2.9, 0.5, 0)],
     'hook': [(1, 2, 0), (3, 1, 0), (5, 2, 0), (2.5, -1, 0)],
-    'cusp': [(0.3, 0.3, 0), (-0.2, 0.2, 0), (0.5, -0.1, 0)],
+    'cusp': [(0.3, 0.3, 0), (-0.2, 0.2, 0), (0.5, -0.1, 0), (-0.5, -0.1, 0), (0.2, -0.05, 0)],
     'early': [(0.2, 0.5, 0), (0.5, -0.3, 0), (1.0, 0.05, 0), (0.1, -0.2, 0), (0.9, 0.3, 0)],
     'rational': [(3, 3, 0), (2, -1, 0), (5, 3, 0)],
 }
@@ -125,9 +125,11 @@ def roots_in(expr, a, b):
         candidates = [r for r in sp.real_roots(poly) if a <= r <= b]
         return [mpmath.mpf(str(sp.N(r, 40))) for r in candidates]
     found = []
+    margin = sp.Rational(1, 10 ** 20)
     f = sp.lambdify(t, expr, 'mpmath')
     for root in sp.Poly(sp.sqf_part(poly), t).nroots(n=40, maxsteps=1000):
-        if abs(sp.im(root)) > 1e-20 or not a - 1e-25 <= sp.re(root) <= b + 1e-25:
+        # An exact margin: a float one rounds the ends to 15 digits.
+        if abs(sp.im(root)) > 1e-20 or not a - margin <= sp.re(root) <= b + margin:
             continue
         x = mpmath.findroot(f, mpmath.mpf(str(sp.re(root))))
         found.append(min(max(x, mpmath.mpf(str(sp.N(a, 40)))), mpmath.mpf(str(sp.N(b, 40)))))
