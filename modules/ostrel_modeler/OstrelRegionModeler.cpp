@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "br/BrBrep.h"
+#include <memory>
+
+#include "br/BrModelerQueries.h"
+#include "br/BrTraversers.h"
+#include "db/entities/DbCurveGe.h"
+#include "db/entities/DbRegionOffset.h"
+#include "ge/GeCurve3d.h"
+#include "ostrel_modeler/OstrelSubentNumbers.h"
 
 namespace
 {
@@ -46,6 +53,68 @@ double paramOf(const OdDbCurve& curve, const OdGePoint3d& point)
   curve.getParamAtPoint(point, param);
   return param;
 }
+// The curves made go to the caller when all were made, else are dropped.
+bool handOver(bool ok, const std::vector<OdDbCurve*>& made, std::vector<OdDbCurve*>& curves)
+{
+  if (ok)
+    curves.insert(curves.end(), made.begin(), made.end());
+  else
+    for (OdDbCurve* pCurve : made)
+      pCurve->release();
+  return ok;
+}
+
+// A new curve over the edge, handed out with one reference.
+bool appendCurveOf(const OdBrEdge& edge, const OdGeVector3d& normal, std::vector<OdDbCurve*>& curves)
+{
+  const std::unique_ptr<OdGeCurve3d> pGe(edge.getCurve());
+  OdDbCurvePtr pCurve = pGe ? odDbCurveFromGe(*pGe, normal) : OdDbCurvePtr();
+  if (pCurve.isNull())
+    return false;
+  curves.push_back(pCurve.detach());
+  return true;
+}
+
+// The curves of the traverser's edges, appended only when each has one.
+template <class Traverser>
+bool appendCurvesOf(Traverser& edges, const OdGeVector3d& normal, std::vector<OdDbCurve*>& curves)
+{
+  std::vector<OdDbCurve*> made;
+  bool ok = true;
+  for (; ok && !edges.done(); edges.next())
+    ok = appendCurveOf(edges.getEdge(), normal, made);
+  return handOver(ok, made, curves);
+}
+
+bool appendFaceEdges(const OdBrFace& face, const OdGeVector3d& normal, std::vector<OdDbCurve*>& curves)
+{
+  OdBrFaceLoopTraverser loops;
+  std::vector<OdDbCurve*> made;
+  bool ok = loops.setFace(face) == odbrOK;
+  for (; ok && !loops.done(); loops.next())
+  {
+    OdBrLoopEdgeTraverser edges;
+    ok = edges.setLoop(loops.getLoop()) == odbrOK && appendCurvesOf(edges, normal, made);
+  }
+  return handOver(ok, made, curves);
+}
+
+// The curves of the entity's explosion, regions exploded in their turn.
+bool appendExploded(const OdDbEntity& entity, std::vector<OdSmartPtr<OdDbCurve>>& curves)
+{
+  OdRxObjectPtrArray pieces;
+  if (entity.explode(pieces) != eOk)
+    return false;
+  for (const OdRxObjectPtr& pPiece : pieces)
+  {
+    const OdDbCurvePtr pCurve = OdDbCurve::cast(pPiece.get());
+    if (!pCurve.isNull())
+      curves.push_back(pCurve);
+    else if (!appendExploded(*OdDbEntity::cast(pPiece.get()), curves))
+      return false;
+  }
+  return true;
+}
 } // namespace
 
 bool CWyOstrelRegionModeler::RegionFromCurves(const OdRxObjectPtrArray& curves, OdSmartPtr<OdDbRegion>& region)
@@ -78,9 +147,35 @@ bool CWyOstrelRegionModeler::GetEntityExtents(OdSmartPtr<OdDbEntity> entity, OdG
   return true;
 }
 
+bool CWyOstrelRegionModeler::GetFaceExtents(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face,
+                                            OdGeExtents3d& extents)
+{
+  OdBrBrep brep;
+  return piecesOf(entity, brep) &&
+         odBrAddExtents(odBrFaceAt(brep, ostrelNumberOf(face, OdDb::kFaceSubentType)), extents);
+}
+
+bool CWyOstrelRegionModeler::GetEdgeExtents(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge,
+                                            OdGeExtents3d& extents)
+{
+  OdBrBrep brep;
+  return piecesOf(entity, brep) &&
+         odBrAddExtents(odBrEdgeAt(brep, ostrelNumberOf(edge, OdDb::kEdgeSubentType)), extents);
+}
+
 bool CWyOstrelRegionModeler::GetCurveExtents(OdSmartPtr<OdDbCurve> curve, OdGeExtents3d& extents)
 {
   return GetEntityExtents(OdSmartPtr<OdDbEntity>(curve), extents);
+}
+
+bool CWyOstrelRegionModeler::GetBorderCurves(OdSmartPtr<OdDbEntity> entity,
+                                             std::vector<OdSmartPtr<OdDbCurve>>& curves)
+{
+  std::vector<OdSmartPtr<OdDbCurve>> found;
+  if (OdDbRegion::cast(entity.get()).isNull() || !appendExploded(*entity, found))
+    return false;
+  curves.insert(curves.end(), found.begin(), found.end());
+  return true;
 }
 
 bool CWyOstrelRegionModeler::CurveIntersections(OdSmartPtr<OdDbCurve> curve1, OdSmartPtr<OdDbCurve> curve2,
@@ -103,6 +198,12 @@ bool CWyOstrelRegionModeler::CurveIntersections(OdSmartPtr<OdDbCurve> curve1, Od
   return true;
 }
 
+bool CWyOstrelRegionModeler::MakeOffsetRegion(OdSmartPtr<OdDbRegion> region, double distance, int /*mode*/,
+                                              bool /*flag*/, OdSmartPtr<OdDbRegion>& result)
+{
+  return !region.isNull() && odDbOffsetRegion(*region, distance, result) == eOk;
+}
+
 bool CWyOstrelRegionModeler::MakeOffsetCurves(OdSmartPtr<OdDbCurve> curve, double distance, int /*side*/,
                                               std::vector<OdSmartPtr<OdDbCurve>>& curves)
 {
@@ -112,6 +213,27 @@ bool CWyOstrelRegionModeler::MakeOffsetCurves(OdSmartPtr<OdDbCurve> curve, doubl
   for (const OdRxObjectPtr& offset : offsets)
     curves.push_back(OdDbCurve::cast(offset.get()));
   return true;
+}
+
+OdResult CWyOstrelRegionModeler::ExtractEdges(OdSmartPtr<OdDbEntity> entity, std::vector<OdDbCurve*>& curves)
+{
+  OdBrBrep brep;
+  OdBrBrepEdgeTraverser edges;
+  if (!piecesOf(entity, brep) || edges.setBrep(brep) != odbrOK)
+    return eNotApplicable;
+  return appendCurvesOf(edges, OdGeVector3d::kZAxis, curves) ? eOk : eNotApplicable;
+}
+
+OdResult CWyOstrelRegionModeler::ExtractFaceEdges(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face,
+                                                  std::vector<OdDbCurve*>& curves, OdGeVector3d* pNormal)
+{
+  OdBrBrep brep;
+  if (!piecesOf(entity, brep))
+    return eNotApplicable;
+  const OdBrFace piece = odBrFaceAt(brep, ostrelNumberOf(face, OdDb::kFaceSubentType));
+  if (piece.isNull())
+    return eInvalidInput;
+  return appendFaceEdges(piece, pNormal ? *pNormal : OdGeVector3d::kZAxis, curves) ? eOk : eNotApplicable;
 }
 
 int CWyOstrelRegionModeler::PointInRegion(OdSmartPtr<OdDbRegion> region, const OdGePoint3d& point,
@@ -124,4 +246,10 @@ int CWyOstrelRegionModeler::PointInRegion(OdSmartPtr<OdDbRegion> region, const O
   data.inside = containment == kInside ? 1 : 0;
   data.boundary = containment == kOnBoundary ? 1 : 0;
   return data.inside;
+}
+
+bool CWyOstrelRegionModeler::piecesOf(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep) const
+{
+  const OdDbRegionPtr pRegion = OdDbRegion::cast(entity.get());
+  return !pRegion.isNull() && pRegion->brep(brep) == eOk;
 }

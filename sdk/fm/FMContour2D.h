@@ -61,6 +61,12 @@ public:
   // Drops pieces shorter than tol.equalPoint() (and the vertices that start
   // them); the pieces around keep their attributes.
   Result deleteCoincident(const OdGeTol& tol = FMGeGbl::gTol);
+  // Joins each piece with the next where they continue one another and
+  // carry the same attributes (D-796): flag 1 lines along one line in one
+  // direction, flag 4 arcs of one circle in one sense (less than a full
+  // turn together), both within tol.equalPoint(); closed contours also
+  // across their start.
+  Result mergeSegments(int flags, const OdGeTol& tol = FMGeGbl::gTol);
   // Moves the vertices. Similarities keep arcs exact (a mirror turns their
   // bulges); erInvalidInput, unchanged, for other matrices.
   Result transformBy(const OdGeMatrix2d& matrix, double deviation = FMGeGbl::gDefDev);

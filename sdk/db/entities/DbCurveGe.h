@@ -4,6 +4,7 @@
 #include "SdkExport.h"
 #include "db/entities/DbCurve.h"
 
-// A new line, arc, circle or ellipse outside the database for a segment,
-// circular or elliptical arc; null for other kinds. A line takes the normal.
+// A new line, arc, circle, ellipse or spline outside the database for a
+// segment, circular or elliptical arc or NURBS curve; null for other kinds.
+// A line takes the normal.
 SDK_EXPORT OdDbCurvePtr odDbCurveFromGe(const OdGeCurve3d& curve, const OdGeVector3d& normal);
