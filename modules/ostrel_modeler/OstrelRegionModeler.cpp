@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <memory>
-
 #include "br/BrModelerQueries.h"
 #include "br/BrTraversers.h"
 #include "db/entities/DbCurveGe.h"
 #include "db/entities/DbRegionOffset.h"
-#include "ge/GeCurve3d.h"
 #include "ostrel_modeler/OstrelSubentNumbers.h"
 
 namespace
@@ -53,50 +50,12 @@ double paramOf(const OdDbCurve& curve, const OdGePoint3d& point)
   curve.getParamAtPoint(point, param);
   return param;
 }
-// The curves made go to the caller when all were made, else are dropped.
-bool handOver(bool ok, const std::vector<OdDbCurve*>& made, std::vector<OdDbCurve*>& curves)
-{
-  if (ok)
-    curves.insert(curves.end(), made.begin(), made.end());
-  else
-    for (OdDbCurve* pCurve : made)
-      pCurve->release();
-  return ok;
-}
 
-// A new curve over the edge, handed out with one reference.
-bool appendCurveOf(const OdBrEdge& edge, const OdGeVector3d& normal, std::vector<OdDbCurve*>& curves)
+// The curves handed to the caller with one reference each.
+void handOut(OdRxObjectPtrArray& made, std::vector<OdDbCurve*>& curves)
 {
-  const std::unique_ptr<OdGeCurve3d> pGe(edge.getCurve());
-  OdDbCurvePtr pCurve = pGe ? odDbCurveFromGe(*pGe, normal) : OdDbCurvePtr();
-  if (pCurve.isNull())
-    return false;
-  curves.push_back(pCurve.detach());
-  return true;
-}
-
-// The curves of the traverser's edges, appended only when each has one.
-template <class Traverser>
-bool appendCurvesOf(Traverser& edges, const OdGeVector3d& normal, std::vector<OdDbCurve*>& curves)
-{
-  std::vector<OdDbCurve*> made;
-  bool ok = true;
-  for (; ok && !edges.done(); edges.next())
-    ok = appendCurveOf(edges.getEdge(), normal, made);
-  return handOver(ok, made, curves);
-}
-
-bool appendFaceEdges(const OdBrFace& face, const OdGeVector3d& normal, std::vector<OdDbCurve*>& curves)
-{
-  OdBrFaceLoopTraverser loops;
-  std::vector<OdDbCurve*> made;
-  bool ok = loops.setFace(face) == odbrOK;
-  for (; ok && !loops.done(); loops.next())
-  {
-    OdBrLoopEdgeTraverser edges;
-    ok = edges.setLoop(loops.getLoop()) == odbrOK && appendCurvesOf(edges, normal, made);
-  }
-  return handOver(ok, made, curves);
+  for (OdRxObjectPtr& pCurve : made)
+    curves.push_back(static_cast<OdDbCurve*>(pCurve.detach()));
 }
 
 // The curves of the entity's explosion, regions exploded in their turn.
@@ -221,7 +180,16 @@ OdResult CWyOstrelRegionModeler::ExtractEdges(OdSmartPtr<OdDbEntity> entity, std
   OdBrBrepEdgeTraverser edges;
   if (!piecesOf(entity, brep) || edges.setBrep(brep) != odbrOK)
     return eNotApplicable;
-  return appendCurvesOf(edges, OdGeVector3d::kZAxis, curves) ? eOk : eNotApplicable;
+  OdRxObjectPtrArray made;
+  for (; !edges.done(); edges.next())
+  {
+    const OdDbCurvePtr pCurve = odDbCurveOfEdge(edges.getEdge(), OdGeVector3d::kZAxis);
+    if (pCurve.isNull())
+      return eNotApplicable;
+    made.append(OdRxObjectPtr(pCurve));
+  }
+  handOut(made, curves);
+  return eOk;
 }
 
 OdResult CWyOstrelRegionModeler::ExtractFaceEdges(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face,
@@ -233,7 +201,11 @@ OdResult CWyOstrelRegionModeler::ExtractFaceEdges(OdSmartPtr<OdDbEntity> entity,
   const OdBrFace piece = odBrFaceAt(brep, ostrelNumberOf(face, OdDb::kFaceSubentType));
   if (piece.isNull())
     return eInvalidInput;
-  return appendFaceEdges(piece, pNormal ? *pNormal : OdGeVector3d::kZAxis, curves) ? eOk : eNotApplicable;
+  OdRxObjectPtrArray made;
+  if (!odDbFaceEdgeCurves(piece, pNormal ? *pNormal : OdGeVector3d::kZAxis, made))
+    return eNotApplicable;
+  handOut(made, curves);
+  return eOk;
 }
 
 int CWyOstrelRegionModeler::PointInRegion(OdSmartPtr<OdDbRegion> region, const OdGePoint3d& point,

@@ -24,31 +24,6 @@
 
 namespace
 {
-// The curves of the face's loops, outer loop first, each in its order.
-bool appendBorderCurves(const OdBrFace& face, const OdGeVector3d& normal, const OdDbEntity& from,
-                        OdRxObjectPtrArray& curves)
-{
-  OdBrFaceLoopTraverser loops;
-  if (loops.setFace(face) != odbrOK)
-    return false;
-  for (; !loops.done(); loops.next())
-  {
-    OdBrLoopEdgeTraverser edges;
-    if (edges.setLoop(loops.getLoop()) != odbrOK)
-      return false;
-    for (; !edges.done(); edges.next())
-    {
-      const std::unique_ptr<OdGeCurve3d> pGe(edges.getEdge().getCurve());
-      const OdDbCurvePtr pCurve = pGe ? odDbCurveFromGe(*pGe, normal) : OdDbCurvePtr();
-      if (pCurve.isNull())
-        return false;
-      pCurve->setPropertiesFrom(&from);
-      curves.append(OdRxObjectPtr(pCurve));
-    }
-  }
-  return true;
-}
-
 // The face of the wire on the plane, turned to the normal.
 TopoDS_Face faceOf(const TopoDS_Wire& wire, const gp_Pln& plane, const gp_Dir& normal)
 {
@@ -91,6 +66,33 @@ TopoDS_Shape offsetFaces(const TopoDS_Face& face, double distance)
 }
 } // namespace
 
+OdDbCurvePtr odDbCurveOfEdge(const OdBrEdge& edge, const OdGeVector3d& normal)
+{
+  const std::unique_ptr<OdGeCurve3d> pGe(edge.getCurve());
+  return pGe ? odDbCurveFromGe(*pGe, normal) : OdDbCurvePtr();
+}
+
+bool odDbFaceEdgeCurves(const OdBrFace& face, const OdGeVector3d& normal, OdRxObjectPtrArray& curves)
+{
+  OdBrFaceLoopTraverser loops;
+  OdRxObjectPtrArray made;
+  bool ok = loops.setFace(face) == odbrOK;
+  for (; ok && !loops.done(); loops.next())
+  {
+    OdBrLoopEdgeTraverser edges;
+    ok = edges.setLoop(loops.getLoop()) == odbrOK;
+    for (; ok && !edges.done(); edges.next())
+    {
+      const OdDbCurvePtr pCurve = odDbCurveOfEdge(edges.getEdge(), normal);
+      ok = !pCurve.isNull();
+      made.append(OdRxObjectPtr(pCurve));
+    }
+  }
+  if (ok)
+    curves.append(made);
+  return ok;
+}
+
 OdResult OdDbRegion::explode(OdRxObjectPtrArray& entitySet) const
 {
   OdBrBrep brep;
@@ -99,8 +101,10 @@ OdResult OdDbRegion::explode(OdRxObjectPtrArray& entitySet) const
     return eNotApplicable;
   const int faces = m_pBody->count(TopAbs_FACE);
   OdRxObjectPtrArray pieces;
-  if (faces == 1 && !appendBorderCurves(odBrFaceAt(brep, 1), normal, *this, pieces))
+  if (faces == 1 && !odDbFaceEdgeCurves(odBrFaceAt(brep, 1), normal, pieces))
     return eNotApplicable;
+  for (const OdRxObjectPtr& pCurve : pieces)
+    static_cast<OdDbEntity*>(pCurve.get())->setPropertiesFrom(this);
   for (int i = 1; faces > 1 && i <= faces; ++i)
   {
     OdDbRegionPtr pRegion = OdDbRegion::createObject();
