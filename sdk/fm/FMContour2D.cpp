@@ -109,6 +109,15 @@ void Contour2D::setClosed(bool closed)
   m_closed = closed;
 }
 
+Result Contour2D::closeCoincidentEnds(const OdGeTol& tol)
+{
+  if (m_closed || m_vertices.size() < 3 || !m_vertices.back().point.isEqualTo(m_vertices.front().point, tol))
+    return erOk;
+  m_vertices.pop_back();
+  m_closed = true;
+  return erOk;
+}
+
 OdUInt32 Contour2D::numSegments() const
 {
   const OdUInt32 n = numVerts();

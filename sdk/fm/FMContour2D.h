@@ -34,6 +34,10 @@ public:
   Result appendContour(const Contour2D& other, bool bBridgeGap = false, double maxGap = 1e99,
                        const OdGeTol& tol = FMGeGbl::gTol);
   void setClosed(bool closed = true);
+  // Closes an open contour of three or more vertices whose last vertex lies
+  // on its first within tol.equalPoint() (D-798): the last vertex goes, the
+  // piece before it runs to the first. Other contours stay as they are.
+  Result closeCoincidentEnds(const OdGeTol& tol = FMGeGbl::gTol);
   bool isClosed() const { return m_closed; }
   bool isEmpty() const { return m_vertices.empty(); }
 

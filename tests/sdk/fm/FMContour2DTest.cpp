@@ -414,4 +414,35 @@ TEST(FMContour2D, MergeJoinsPiecesThatContinueOneAnother)
     }
   }
 }
+// An open contour whose ends meet within the tolerance becomes closed
+// without a piece of no length; the area is the closed form.
+TEST(FMContour2D, CloseCoincidentEndsClosesOnlyWhereTheEndsMeet)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<Vertex> vertices;
+    bool closed;
+    OdUInt32 verts;
+    bool closedAfter;
+    double area;  // of the result as a closed contour
+  };
+  const Case cases[] = {
+    {"a square back at its start", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}}, false, 4, true, 4},
+    {"ends 1e-11 apart", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1e-11, 0, 0}}, false, 4, true, 4},
+    {"a half disc back at its start", {{1, 0, 1}, {-1, 0, 0}, {1, 0, 0}}, false, 2, true, 3.141592653589793 / 2},
+    {"ends 1e-6 apart", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1e-6, 0, 0}}, false, 5, false, 4 - 1e-6},
+    {"two vertices on one point", {{0, 0, 0.5}, {0, 0, 0}}, false, 2, false, 0},
+    {"already closed", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 0, 0}}, true, 4, true, 2},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Contour2D contour = contourOf(c.vertices, c.closed);
+    EXPECT_EQ(contour.closeCoincidentEnds(), FacetModeler::erOk);
+    EXPECT_EQ(contour.numVerts(), c.verts);
+    EXPECT_EQ(contour.isClosed(), c.closedAfter);
+    EXPECT_NEAR(contour.signedArea(), c.area, 1e-9);
+  }
+}
 } // namespace
