@@ -46,7 +46,7 @@ SDK_EXPORT bool odBrFacesOfEdge(const OdBrEdge& edge, std::vector<int>& faces);
 SDK_EXPORT bool odBrFacesOfVertex(const OdBrVertex& vertex, std::vector<int>& faces);
 SDK_EXPORT bool odBrEdgesOfVertex(const OdBrVertex& vertex, std::vector<int>& edges);
 
-// The tight box of a face or an edge (D-792), added to extents; false, the
+// The tight box of a face or an edge, added to extents; false, the
 // extents unchanged, for a null piece.
 SDK_EXPORT bool odBrAddExtents(const OdBrFace& face, OdGeExtents3d& extents);
 SDK_EXPORT bool odBrAddExtents(const OdBrEdge& edge, OdGeExtents3d& extents);

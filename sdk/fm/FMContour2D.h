@@ -35,7 +35,7 @@ public:
                        const OdGeTol& tol = FMGeGbl::gTol);
   void setClosed(bool closed = true);
   // Closes an open contour of three or more vertices whose last vertex lies
-  // on its first within tol.equalPoint() (D-798): the last vertex goes, the
+  // on its first within tol.equalPoint(): the last vertex goes, the
   // piece before it runs to the first. Other contours stay as they are.
   Result closeCoincidentEnds(const OdGeTol& tol = FMGeGbl::gTol);
   bool isClosed() const { return m_closed; }
@@ -66,7 +66,7 @@ public:
   // them); the pieces around keep their attributes.
   Result deleteCoincident(const OdGeTol& tol = FMGeGbl::gTol);
   // Joins each piece with the next where they continue one another and
-  // carry the same attributes (D-796): flag 1 lines along one line in one
+  // carry the same attributes: flag 1 lines along one line in one
   // direction, flag 4 arcs of one circle in one sense (less than a full
   // turn together), both within tol.equalPoint(); closed contours also
   // across their start.

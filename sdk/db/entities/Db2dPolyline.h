@@ -41,7 +41,7 @@ public:
   bool isClosed() const override;
   OdResult reverseCurve() override;
   // The lightweight polyline's offset of the vertices the curve runs
-  // through (D-797, D-720), as one new simple 2D polyline with this one's
+  // through, as one new simple 2D polyline with this one's
   // properties, frame, thickness and closure; spline control points are
   // left out, fit vertices kept.
   OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;

@@ -1,4 +1,4 @@
-// The offset of a 2D polyline through the lightweight polyline's (D-797).
+// The offset of a 2D polyline through the lightweight polyline's offset.
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/DbPolyline.h"
 

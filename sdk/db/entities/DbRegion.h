@@ -61,7 +61,7 @@ public:
   // A region of one face explodes into its border curves, the outer loop's
   // first, each loop's in its order: lines, arcs, circles, ellipses and
   // splines in the region's plane. A region of more faces explodes into one
-  // region a face (D-791). eNotApplicable without a body.
+  // region a face. eNotApplicable without a body.
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
   // The tight box of the faces (D-253); eInvalidExtents without a body.
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;

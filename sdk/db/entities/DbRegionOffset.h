@@ -5,7 +5,7 @@
 
 // A new region bounded by the outline of a region of one face with one loop
 // moved outwards by distance (inwards when negative), corners rounded by
-// arcs (D-790). eInvalidInput for a distance that is not finite,
+// arcs. eInvalidInput for a distance that is not finite,
 // eNotApplicable for a region without a body or of more faces or loops,
 // eGeneralModelingFailure when nothing is left or the offset fails; result
 // stays as it was then.

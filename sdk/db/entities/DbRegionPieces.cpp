@@ -1,5 +1,5 @@
 // A region's border curves and faces as entities of their own, and the
-// offset of its outline (D-790, D-791).
+// offset of its outline.
 #include "db/entities/DbRegionOffset.h"
 
 #include "br/BrModelPrivate.h"
