@@ -82,6 +82,7 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbPolyline.h
   db/entities/DbRay.h
   db/entities/DbRegion.h
+  db/entities/DbRegionOffset.h
   db/entities/DbRevolveOptions.h
   db/entities/DbSequenceEnd.h
   db/entities/DbSolid.h
@@ -170,6 +171,7 @@ set(SDK_INSTALLED_HEADERS
   ext/WyModelerExtension.h
   ext/WyGeExtension.h
   fm/AecHarvester.h
+  fm/FMBulgeSeg2D.h
   fm/FMContour2D.h
   fm/FMGeometry.h
   fm/FMIntersection.h

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "br/BrBrep.h"
+#include "br/BrModelerQueries.h"
+#include "br/BrTraversers.h"
+#include "db/entities/DbCurveGe.h"
+#include "db/entities/DbRegionOffset.h"
+#include "ostrel_modeler/OstrelSubentNumbers.h"
 
 namespace
 {
@@ -46,6 +50,30 @@ double paramOf(const OdDbCurve& curve, const OdGePoint3d& point)
   curve.getParamAtPoint(point, param);
   return param;
 }
+
+// The curves handed to the caller with one reference each.
+void handOut(OdRxObjectPtrArray& made, std::vector<OdDbCurve*>& curves)
+{
+  for (OdRxObjectPtr& pCurve : made)
+    curves.push_back(static_cast<OdDbCurve*>(pCurve.detach()));
+}
+
+// The curves of the entity's explosion, regions exploded in their turn.
+bool appendExploded(const OdDbEntity& entity, std::vector<OdSmartPtr<OdDbCurve>>& curves)
+{
+  OdRxObjectPtrArray pieces;
+  if (entity.explode(pieces) != eOk)
+    return false;
+  for (const OdRxObjectPtr& pPiece : pieces)
+  {
+    const OdDbCurvePtr pCurve = OdDbCurve::cast(pPiece.get());
+    if (!pCurve.isNull())
+      curves.push_back(pCurve);
+    else if (!appendExploded(*OdDbEntity::cast(pPiece.get()), curves))
+      return false;
+  }
+  return true;
+}
 } // namespace
 
 bool CWyOstrelRegionModeler::RegionFromCurves(const OdRxObjectPtrArray& curves, OdSmartPtr<OdDbRegion>& region)
@@ -78,9 +106,35 @@ bool CWyOstrelRegionModeler::GetEntityExtents(OdSmartPtr<OdDbEntity> entity, OdG
   return true;
 }
 
+bool CWyOstrelRegionModeler::GetFaceExtents(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face,
+                                            OdGeExtents3d& extents)
+{
+  OdBrBrep brep;
+  return piecesOf(entity, brep) &&
+         odBrAddExtents(odBrFaceAt(brep, ostrelNumberOf(face, OdDb::kFaceSubentType)), extents);
+}
+
+bool CWyOstrelRegionModeler::GetEdgeExtents(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge,
+                                            OdGeExtents3d& extents)
+{
+  OdBrBrep brep;
+  return piecesOf(entity, brep) &&
+         odBrAddExtents(odBrEdgeAt(brep, ostrelNumberOf(edge, OdDb::kEdgeSubentType)), extents);
+}
+
 bool CWyOstrelRegionModeler::GetCurveExtents(OdSmartPtr<OdDbCurve> curve, OdGeExtents3d& extents)
 {
   return GetEntityExtents(OdSmartPtr<OdDbEntity>(curve), extents);
+}
+
+bool CWyOstrelRegionModeler::GetBorderCurves(OdSmartPtr<OdDbEntity> entity,
+                                             std::vector<OdSmartPtr<OdDbCurve>>& curves)
+{
+  std::vector<OdSmartPtr<OdDbCurve>> found;
+  if (OdDbRegion::cast(entity.get()).isNull() || !appendExploded(*entity, found))
+    return false;
+  curves.insert(curves.end(), found.begin(), found.end());
+  return true;
 }
 
 bool CWyOstrelRegionModeler::CurveIntersections(OdSmartPtr<OdDbCurve> curve1, OdSmartPtr<OdDbCurve> curve2,
@@ -103,6 +157,12 @@ bool CWyOstrelRegionModeler::CurveIntersections(OdSmartPtr<OdDbCurve> curve1, Od
   return true;
 }
 
+bool CWyOstrelRegionModeler::MakeOffsetRegion(OdSmartPtr<OdDbRegion> region, double distance, int /*mode*/,
+                                              bool /*flag*/, OdSmartPtr<OdDbRegion>& result)
+{
+  return !region.isNull() && odDbOffsetRegion(*region, distance, result) == eOk;
+}
+
 bool CWyOstrelRegionModeler::MakeOffsetCurves(OdSmartPtr<OdDbCurve> curve, double distance, int /*side*/,
                                               std::vector<OdSmartPtr<OdDbCurve>>& curves)
 {
@@ -112,6 +172,40 @@ bool CWyOstrelRegionModeler::MakeOffsetCurves(OdSmartPtr<OdDbCurve> curve, doubl
   for (const OdRxObjectPtr& offset : offsets)
     curves.push_back(OdDbCurve::cast(offset.get()));
   return true;
+}
+
+OdResult CWyOstrelRegionModeler::ExtractEdges(OdSmartPtr<OdDbEntity> entity, std::vector<OdDbCurve*>& curves)
+{
+  OdBrBrep brep;
+  OdBrBrepEdgeTraverser edges;
+  if (!piecesOf(entity, brep) || edges.setBrep(brep) != odbrOK)
+    return eNotApplicable;
+  OdRxObjectPtrArray made;
+  for (; !edges.done(); edges.next())
+  {
+    const OdDbCurvePtr pCurve = odDbCurveOfEdge(edges.getEdge(), OdGeVector3d::kZAxis);
+    if (pCurve.isNull())
+      return eNotApplicable;
+    made.append(OdRxObjectPtr(pCurve));
+  }
+  handOut(made, curves);
+  return eOk;
+}
+
+OdResult CWyOstrelRegionModeler::ExtractFaceEdges(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face,
+                                                  std::vector<OdDbCurve*>& curves, OdGeVector3d* pNormal)
+{
+  OdBrBrep brep;
+  if (!piecesOf(entity, brep))
+    return eNotApplicable;
+  const OdBrFace piece = odBrFaceAt(brep, ostrelNumberOf(face, OdDb::kFaceSubentType));
+  if (piece.isNull())
+    return eInvalidInput;
+  OdRxObjectPtrArray made;
+  if (!odDbFaceEdgeCurves(piece, pNormal ? *pNormal : OdGeVector3d::kZAxis, made))
+    return eNotApplicable;
+  handOut(made, curves);
+  return eOk;
 }
 
 int CWyOstrelRegionModeler::PointInRegion(OdSmartPtr<OdDbRegion> region, const OdGePoint3d& point,
@@ -124,4 +218,10 @@ int CWyOstrelRegionModeler::PointInRegion(OdSmartPtr<OdDbRegion> region, const O
   data.inside = containment == kInside ? 1 : 0;
   data.boundary = containment == kOnBoundary ? 1 : 0;
   return data.inside;
+}
+
+bool CWyOstrelRegionModeler::piecesOf(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep) const
+{
+  const OdDbRegionPtr pRegion = OdDbRegion::cast(entity.get());
+  return !pRegion.isNull() && pRegion->brep(brep) == eOk;
 }

@@ -1,11 +1,11 @@
 #include "ostrel_modeler/OstrelSolidModeler.h"
 
-#include <climits>
 #include <memory>
 
 #include "br/BrModelerQueries.h"
 #include "br/BrTraversers.h"
 #include "ge/GeCurve3d.h"
+#include "ostrel_modeler/OstrelSubentNumbers.h"
 
 namespace
 {
@@ -27,18 +27,12 @@ bool brepOf(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep)
   return !pSolid.isNull() && pSolid->brep(brep) == eOk;
 }
 
-// The piece's number when the id names one of that type, else 0.
-int numberOf(const OdDbSubentId& id, OdDb::SubentType type)
-{
-  return id.type() == type && id.index() > 0 && id.index() <= INT_MAX ? int(id.index()) : 0;
-}
-
 template <class Piece>
 Piece pieceOf(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& id, OdDb::SubentType type,
               Piece (*at)(const OdBrBrep&, int))
 {
   OdBrBrep brep;
-  return brepOf(entity, brep) ? at(brep, numberOf(id, type)) : Piece();
+  return brepOf(entity, brep) ? at(brep, ostrelNumberOf(id, type)) : Piece();
 }
 
 int kindOf(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& face)
@@ -201,4 +195,9 @@ bool CWyOstrelSolidModeler::IsSnappableSubentity(OdSmartPtr<OdDbEntity> solid, c
   case OdDb::kVertexSubentType: return !pieceOf(solid, subentity, OdDb::kVertexSubentType, &odBrVertexAt).isNull();
   default: return false;
   }
+}
+
+bool CWyOstrelSolidModeler::piecesOf(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep) const
+{
+  return brepOf(entity, brep) || CWyOstrelRegionModeler::piecesOf(entity, brep);
 }

@@ -34,4 +34,8 @@ public:
   // edge at a pole) and the planar faces, which give a dynamic UCS its
   // plane.
   bool IsSnappableSubentity(OdSmartPtr<OdDbEntity> solid, const OdDbSubentId& subentity) override;
+
+protected:
+  // A solid's B-rep too.
+  bool piecesOf(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep) const override;
 };

@@ -81,6 +81,15 @@ void sortUnique(std::vector<int>& numbers)
   numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
 }
 
+bool addBoxOf(const TopoDS_Shape& piece, OdGeExtents3d& extents)
+{
+  OdGeExtents3d box;
+  if (piece.IsNull() || !odBrBoxOf(piece, box))
+    return false;
+  extents.addExt(box);
+  return true;
+}
+
 class MeshAbort : public Message_ProgressIndicator
 {
 public:
@@ -191,4 +200,16 @@ bool odBrEdgesOfVertex(const OdBrVertex& vertex, std::vector<int>& edges)
   const OdBrIndexRange row = pBody->edgesOfVertex(OdBrAccess::index(vertex));
   edges.assign(row.first, row.first + row.count);
   return true;
+}
+
+bool odBrAddExtents(const OdBrFace& face, OdGeExtents3d& extents)
+{
+  const OdBrBody* pBody = OdBrAccess::body(face).get();
+  return pBody && addBoxOf(pBody->face(OdBrAccess::index(face)), extents);
+}
+
+bool odBrAddExtents(const OdBrEdge& edge, OdGeExtents3d& extents)
+{
+  const OdBrBody* pBody = OdBrAccess::body(edge).get();
+  return pBody && addBoxOf(pBody->edge(OdBrAccess::index(edge)), extents);
 }

@@ -9,6 +9,7 @@
 #include "br/BrEdge.h"
 #include "br/BrFace.h"
 #include "br/BrVertex.h"
+#include "ge/GeExtents3d.h"
 #include "ge/GePoint3d.h"
 #include "root/OdResult.h"
 
@@ -44,3 +45,8 @@ SDK_EXPORT OdBrVertex odBrVertexAt(const OdBrBrep& brep, int index);
 SDK_EXPORT bool odBrFacesOfEdge(const OdBrEdge& edge, std::vector<int>& faces);
 SDK_EXPORT bool odBrFacesOfVertex(const OdBrVertex& vertex, std::vector<int>& faces);
 SDK_EXPORT bool odBrEdgesOfVertex(const OdBrVertex& vertex, std::vector<int>& edges);
+
+// The tight box of a face or an edge, added to extents; false, the
+// extents unchanged, for a null piece.
+SDK_EXPORT bool odBrAddExtents(const OdBrFace& face, OdGeExtents3d& extents);
+SDK_EXPORT bool odBrAddExtents(const OdBrEdge& edge, OdGeExtents3d& extents);

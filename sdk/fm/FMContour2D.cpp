@@ -29,6 +29,28 @@ int similaritySense(const OdGeMatrix2d& m)
     return 0;
   return x.crossProduct(y) > 0.0 ? 1 : -1;
 }
+// The bulge of the piece from a to b that the pieces a-joint and joint-b
+// make together when they continue one another; false where they do not.
+bool mergedBulge(const OdGePoint2d& a, const OdGePoint2d& joint, const OdGePoint2d& b, double bulgeA, double bulgeB,
+                 int flags, double tol, double& bulge)
+{
+  FMPieces::Piece first, second;
+  if (!FMPieces::makePiece(a, joint, bulgeA, tol, first) || !FMPieces::makePiece(joint, b, bulgeB, tol, second) ||
+      first.isArc != second.isArc)
+    return false;
+  if (!first.isArc)
+  {
+    bulge = 0.0;
+    const OdGeVector2d chord = b - a;
+    const double along = (joint - a).dotProduct(chord);
+    return (flags & 1) && along > 0.0 && along < chord.lengthSqrd() &&
+           std::fabs((joint - a).crossProduct(chord)) <= tol * chord.length();
+  }
+  const double sweep = first.sweep + second.sweep;
+  bulge = std::tan(sweep / 4.0);
+  return (flags & 4) && first.sweep * second.sweep > 0.0 && std::fabs(sweep) < 6.283185307179586 - 1e-9 &&
+         first.center.distanceTo(second.center) <= tol && std::fabs(first.radius - second.radius) <= tol;
+}
 } // namespace
 
 void Contour2D::reset()
@@ -85,6 +107,15 @@ Result Contour2D::appendContour(const Contour2D& other, bool bBridgeGap, double 
 void Contour2D::setClosed(bool closed)
 {
   m_closed = closed;
+}
+
+Result Contour2D::closeCoincidentEnds(const OdGeTol& tol)
+{
+  if (m_closed || m_vertices.size() < 3 || !m_vertices.back().point.isEqualTo(m_vertices.front().point, tol))
+    return erOk;
+  m_vertices.pop_back();
+  m_closed = true;
+  return erOk;
 }
 
 OdUInt32 Contour2D::numSegments() const
@@ -202,6 +233,36 @@ Result Contour2D::deleteCoincident(const OdGeTol& tol)
   }
   if (m_closed && kept.size() > 1 && kept.back().point.isEqualTo(kept.front().point, tol))
     kept.pop_back();
+  m_vertices.swap(kept);
+  return erOk;
+}
+
+Result Contour2D::mergeSegments(int flags, const OdGeTol& tol)
+{
+  const double eps = tol.equalPoint();
+  const auto sameAttributes = [](const Vertex& a, const Vertex& b) {
+    return a.metadata == b.metadata && a.flags == b.flags;
+  };
+  // Tries the piece from last with the one from v to end; true when joined.
+  const auto join = [&](Vertex& last, const Vertex& v, const OdGePoint2d& end) {
+    double bulge = 0.0;
+    if (!sameAttributes(last, v) || !mergedBulge(last.point, v.point, end, last.bulge, v.bulge, flags, eps, bulge))
+      return false;
+    last.bulge = bulge;
+    return true;
+  };
+  std::vector<Vertex> kept;
+  kept.reserve(m_vertices.size());
+  const std::size_t n = m_vertices.size();
+  for (std::size_t k = 0; k < n; ++k)
+  {
+    const bool hasNext = k + 1 < n || m_closed;
+    if (kept.empty() || !hasNext || !join(kept.back(), m_vertices[k], m_vertices[(k + 1) % n].point))
+      kept.push_back(m_vertices[k]);
+  }
+  // Across the start: the last piece with the first one.
+  while (m_closed && kept.size() > 2 && join(kept.back(), kept.front(), kept[1].point))
+    kept.erase(kept.begin());
   m_vertices.swap(kept);
   return erOk;
 }

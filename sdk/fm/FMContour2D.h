@@ -34,6 +34,10 @@ public:
   Result appendContour(const Contour2D& other, bool bBridgeGap = false, double maxGap = 1e99,
                        const OdGeTol& tol = FMGeGbl::gTol);
   void setClosed(bool closed = true);
+  // Closes an open contour of three or more vertices whose last vertex lies
+  // on its first within tol.equalPoint(): the last vertex goes, the
+  // piece before it runs to the first. Other contours stay as they are.
+  Result closeCoincidentEnds(const OdGeTol& tol = FMGeGbl::gTol);
   bool isClosed() const { return m_closed; }
   bool isEmpty() const { return m_vertices.empty(); }
 
@@ -61,6 +65,12 @@ public:
   // Drops pieces shorter than tol.equalPoint() (and the vertices that start
   // them); the pieces around keep their attributes.
   Result deleteCoincident(const OdGeTol& tol = FMGeGbl::gTol);
+  // Joins each piece with the next where they continue one another and
+  // carry the same attributes: flag 1 lines along one line in one
+  // direction, flag 4 arcs of one circle in one sense (less than a full
+  // turn together), both within tol.equalPoint(); closed contours also
+  // across their start.
+  Result mergeSegments(int flags, const OdGeTol& tol = FMGeGbl::gTol);
   // Moves the vertices. Similarities keep arcs exact (a mirror turns their
   // bulges); erInvalidInput, unchanged, for other matrices.
   Result transformBy(const OdGeMatrix2d& matrix, double deviation = FMGeGbl::gDefDev);

@@ -34,6 +34,13 @@ public:
       contour.deleteCoincident(tol);
     return erOk;
   }
+  // Each contour's pieces that continue one another joined.
+  Result mergeSegments(int flags, const OdGeTol& tol = FMGeGbl::gTol)
+  {
+    for (Contour2D& contour : m_contours)
+      contour.mergeSegments(flags, tol);
+    return erOk;
+  }
   // Every contour, or none where the matrix is refused.
   Result transformBy(const OdGeMatrix2d& matrix, double deviation = FMGeGbl::gDefDev)
   {

@@ -24,6 +24,9 @@ public:
   const OdGePoint2d& endPt() const { return m_endPt; }
   double bulge() const { return m_bulge; }
   const Attributes2D& attributes() const { return m_attributes; }
+  // The signed largest distance of the piece from its chord: the bulge
+  // times half the chord, positive for a counter-clockwise arc.
+  double deviation() const { return m_bulge * m_startPt.distanceTo(m_endPt) * 0.5; }
 
   // Where the pieces meet, exactly on lines and arcs (D-480): the number of
   // records filled, in order along this piece; the others are eiNone. An

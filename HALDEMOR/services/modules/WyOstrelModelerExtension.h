@@ -14,6 +14,7 @@
 #include "db/ids/DbFullSubentPath.h"
 #include "db/ids/DbSubentId.h"
 #include "ge/GeExtents3d.h"
+#include "ge/GeVector3d.h"
 #include "services/accessors/WyAccessor.h"
 
 // What PointInRegion fills: the first byte is non-zero when the point lies
@@ -48,14 +49,30 @@ public:
   virtual bool RegionFromCurves(const OdRxObjectPtrArray& curves, OdSmartPtr<OdDbRegion>& region) = 0;
   // 2: the box of a region or a curve, added to extents.
   virtual bool GetEntityExtents(OdSmartPtr<OdDbEntity> entity, OdGeExtents3d& extents) = 0;
+  // 3, 4: the box of the face or edge (a face or edge id) of a region or a
+  // solid, added to extents.
+  virtual bool GetFaceExtents(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, OdGeExtents3d& extents) = 0;
+  virtual bool GetEdgeExtents(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge, OdGeExtents3d& extents) = 0;
   // 5: the box of a curve, added to extents.
   virtual bool GetCurveExtents(OdSmartPtr<OdDbCurve> curve, OdGeExtents3d& extents) = 0;
+  // 6: the border curves of a region, appended.
+  virtual bool GetBorderCurves(OdSmartPtr<OdDbEntity> entity, std::vector<OdSmartPtr<OdDbCurve>>& curves) = 0;
   // 7: where the curves meet, one record a point.
   virtual bool CurveIntersections(OdSmartPtr<OdDbCurve> curve1, OdSmartPtr<OdDbCurve> curve2,
                                   std::vector<OdGePoint3d>& points, std::vector<CWyCurveIntersection>& records) = 0;
+  // 8: the region of one loop with its outline at the distance, outwards
+  // for a positive one (the mode and the flag are passed through).
+  virtual bool MakeOffsetRegion(OdSmartPtr<OdDbRegion> region, double distance, int mode, bool flag,
+                                OdSmartPtr<OdDbRegion>& result) = 0;
   // 9: the curves at the distance (the side code is passed through).
   virtual bool MakeOffsetCurves(OdSmartPtr<OdDbCurve> curve, double distance, int side,
                                 std::vector<OdSmartPtr<OdDbCurve>>& curves) = 0;
+  // 12, 13: one new curve for each edge of a region or a solid, or of one
+  // face's loops, appended; each holds a reference the caller releases.
+  // Lines take the normal when one is given, else Z.
+  virtual OdResult ExtractEdges(OdSmartPtr<OdDbEntity> entity, std::vector<OdDbCurve*>& curves) = 0;
+  virtual OdResult ExtractFaceEdges(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face,
+                                    std::vector<OdDbCurve*>& curves, OdGeVector3d* pNormal) = 0;
   // 15: 1 when the point lies inside the region, else 0; the record alike.
   virtual int PointInRegion(OdSmartPtr<OdDbRegion> region, const OdGePoint3d& point, CONTAINMENTDATA& data,
                             double tol) = 0;

@@ -40,6 +40,11 @@ public:
 
   bool isClosed() const override;
   OdResult reverseCurve() override;
+  // The lightweight polyline's offset of the vertices the curve runs
+  // through, as one new simple 2D polyline with this one's
+  // properties, frame, thickness and closure; spline control points are
+  // left out, fit vertices kept.
+  OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;
   // As the LW polyline's (D-114); the vertices follow.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
 

@@ -168,6 +168,19 @@ OdResult projectByMatrix(const OdDbCurve& curve, const Projection& proj, OdDbCur
   out = pCopy;
   return eOk;
 }
+OdDbCurvePtr splineOf(const OdGeNurbCurve3d& nurbs)
+{
+  int degree = 0;
+  bool rational = false, periodic = false;
+  OdGeKnotVector knots;
+  OdGePoint3dArray controlPoints;
+  OdGeDoubleArray weights;
+  nurbs.getDefinitionData(degree, rational, periodic, knots, controlPoints, weights);
+  OdDbSplinePtr pSpline = OdDbSpline::createObject();
+  pSpline->setNurbsData(degree, rational, nurbs.isClosed(), periodic, controlPoints, knots.getArray(), weights,
+                        0.0);
+  return pSpline;
+}
 } // namespace
 
 OdDbCurvePtr odDbCurveFromGe(const OdGeCurve3d& curve, const OdGeVector3d& normal)
@@ -217,6 +230,8 @@ OdDbCurvePtr odDbCurveFromGe(const OdGeCurve3d& curve, const OdGeVector3d& norma
     pEllipse->setEndParam(ellipse.endAng());
     return pEllipse;
   }
+  case OdGe::kNurbCurve3d:
+    return splineOf(static_cast<const OdGeNurbCurve3d&>(curve));
   default:
     return OdDbCurvePtr();
   }

@@ -114,6 +114,8 @@ public:
   // outside the database; eNotApplicable for kinds that are not composites
   // (D-172).
   virtual OdResult explode(OdRxObjectPtrArray& entitySet) const;
+  // The same pieces and result as explode.
+  OdResult explodeGeometry(OdRxObjectPtrArray& entitySet) const { return explode(entitySet); }
 
   // Appends the points where this entity meets the other, each once and on
   // this entity (D-170, D-171). Curves meet as their geometry, composites

@@ -58,6 +58,11 @@ public:
   // The unit normal of the faces' plane (D-191).
   OdResult getNormal(OdGeVector3d& normal) const;
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+  // A region of one face explodes into its border curves, the outer loop's
+  // first, each loop's in its order: lines, arcs, circles, ellipses and
+  // splines in the region's plane. A region of more faces explodes into one
+  // region a face. eNotApplicable without a body.
+  OdResult explode(OdRxObjectPtrArray& entitySet) const override;
   // The tight box of the faces (D-253); eInvalidExtents without a body.
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
   // Moves, turns, mirrors and scales evenly; eCannotScaleNonUniformly for
@@ -66,6 +71,7 @@ public:
 
 private:
   friend struct OdDbRegionDxf;
+  friend OdResult odDbOffsetRegion(const OdDbRegion&, double, OdSmartPtr<OdDbRegion>&);
   friend class OdDbRegionBuilder;
   // Shared by copies: a body never changes, an edit makes a new one.
   std::shared_ptr<const OdBrBody> m_pBody;

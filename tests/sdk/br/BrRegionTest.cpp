@@ -22,6 +22,7 @@
 #include "ge/GeCurve3d.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
+#include "sdk/ge/GeTestUtil.h"
 #include "support/GeConstants.h"
 
 namespace
@@ -357,4 +358,44 @@ TEST(BrRegionTest, ARegionWithoutBodyAnswersNothing)
   EXPECT_TRUE(walk.done());
   OdBrEdge edge;
   EXPECT_EQ(edge.getCurve(), nullptr);
+}
+
+// The loop search reads the process-wide point tolerance at each call: a
+// triangle whose last side stops short of its start by 1e-5 closes while
+// the tolerance is 1.15e-5, as the region toolkit's retry sets it, and no
+// longer once it is back.
+TEST(BrRegionTest, JoinsFollowTheGlobalPointToleranceWrittenBetweenCalls)
+{
+  struct Gap
+  {
+    const char* name;
+    double tolerance;
+    unsigned int regions;
+  };
+  const Gap gaps[] = {
+    {"default", 1e-10, 0}, {"relaxed", 1.15e-5, 1}, {"just short", 0.99e-5, 0}, {"default again", 1e-10, 0}};
+  const OdGePoint3d a(0, 0, 0), b(4, 0, 0), c(0, 3, 0), nearA(0, 1e-5, 0);
+  for (const Gap& g : gaps)
+  {
+    SCOPED_TRACE(g.name);
+    GeTest::GlobalTolGuard guard;
+    OdGeContext::gTol.setEqualPoint(g.tolerance);
+    OdRxObjectPtrArray curves, regions;
+    for (const auto& [from, to] : {std::make_pair(a, b), std::make_pair(b, c), std::make_pair(c, nearA)})
+    {
+      const OdDbLinePtr pLine = OdDbLine::createObject();
+      pLine->setStartPoint(from);
+      pLine->setEndPoint(to);
+      curves.append(OdRxObjectPtr(pLine));
+    }
+    ASSERT_EQ(OdDbRegion::createFromCurves(curves, regions), eOk);
+    ASSERT_EQ(regions.size(), g.regions);
+    if (g.regions)
+    {
+      double area = 0.0;
+      ASSERT_EQ(OdDbRegion::cast(regions[0].get())->getArea(area), eOk);
+      EXPECT_NEAR(area, 6.0, 1e-4);
+    }
+  }
+  EXPECT_EQ(OdGeContext::gTol.equalPoint(), 1e-10);
 }

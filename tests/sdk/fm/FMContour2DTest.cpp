@@ -359,4 +359,90 @@ TEST(FMContour2D, D605_InputBoxAndTransform)
   contour.getBulgeAt(0, bulge);
   EXPECT_EQ(bulge, -1.0);
 }
+// Pieces that continue one another join; the area the contour encloses
+// stays the closed form (a square 10 x 10 drawn with extra vertices 100,
+// the unit circle of four quarters pi, a half disc pi/2 + 0).
+TEST(FMContour2D, MergeJoinsPiecesThatContinueOneAnother)
+{
+  const double q = std::tan(3.141592653589793 / 8);  // a quarter turn
+  struct Case
+  {
+    const char* name;
+    std::vector<Vertex> vertices;
+    bool closed;
+    int flags;
+    std::vector<OdUInt64> metadata;  // per vertex; empty for all 0
+    std::vector<double> bulges;      // of the vertices kept
+    double area;                     // closed contours only
+  };
+  const Case cases[] = {
+    {"three lines along x", {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {6, 0, 0}}, false, 5, {}, {0, 0}, 0},
+    {"a line turning back along itself", {{0, 0, 0}, {3, 0, 0}, {1, 0, 0}}, false, 5, {}, {0, 0, 0}, 0},
+    {"a bend", {{0, 0, 0}, {1, 0, 0}, {2, 1e-3, 0}}, false, 5, {}, {0, 0, 0}, 0},
+    {"lines of other metadata", {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, false, 5, {1, 2, 0}, {0, 0, 0}, 0},
+    {"two quarters of one circle", {{1, 0, q}, {0, 1, q}, {-1, 0, 0}}, false, 5, {}, {1, 0}, 0},
+    {"quarters of two radii", {{1, 0, q}, {0, 1, q}, {-2, 0, 0}}, false, 5, {}, {q, q, 0}, 0},
+    {"a quarter and its way back", {{1, 0, q}, {0, 1, -q}, {1, 0, 0}}, false, 5, {}, {q, -q, 0}, 0},
+    {"arcs with lines only", {{1, 0, q}, {0, 1, q}, {-1, 0, 0}}, false, 1, {}, {q, q, 0}, 0},
+    {"lines with arcs only", {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, false, 4, {}, {0, 0, 0}, 0},
+    {"a square with a vertex inside each side, and one across its start",
+     {{5, 0, 0}, {10, 0, 0}, {10, 5, 0}, {10, 10, 0}, {5, 10, 0}, {0, 10, 0}, {0, 5, 0}, {0, 0, 0}},
+     true, 5, {}, {0, 0, 0, 0}, 100},
+    {"the unit circle of four quarters", {{1, 0, q}, {0, 1, q}, {-1, 0, q}, {0, -1, q}}, true, 5, {},
+     {std::tan(3 * 3.141592653589793 / 8), q}, 3.141592653589793},
+    {"a half disc", {{1, 0, q}, {0, 1, q}, {-1, 0, 0}, {0, 0, 0}}, true, 5, {}, {1, 0}, 3.141592653589793 / 2},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Contour2D contour;
+    for (std::size_t i = 0; i < c.vertices.size(); ++i)
+      contour.appendVertex(OdGePoint2d(c.vertices[i].x, c.vertices[i].y), c.vertices[i].bulge,
+                           c.metadata.empty() ? 0 : c.metadata[i]);
+    contour.setClosed(c.closed);
+    ASSERT_EQ(contour.mergeSegments(c.flags), FacetModeler::erOk);
+    ASSERT_EQ(contour.numVerts(), c.bulges.size());
+    for (OdUInt32 i = 0; i < contour.numVerts(); ++i)
+    {
+      double bulge = 0.0;
+      contour.getBulgeAt(i, bulge);
+      EXPECT_NEAR(bulge, c.bulges[i], 1e-12) << i;
+    }
+    if (c.closed)
+    {
+      EXPECT_NEAR(contour.signedArea(), c.area, 1e-9);
+    }
+  }
+}
+// An open contour whose ends meet within the tolerance becomes closed
+// without a piece of no length; the area is the closed form.
+TEST(FMContour2D, CloseCoincidentEndsClosesOnlyWhereTheEndsMeet)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<Vertex> vertices;
+    bool closed;
+    OdUInt32 verts;
+    bool closedAfter;
+    double area;  // of the result as a closed contour
+  };
+  const Case cases[] = {
+    {"a square back at its start", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}}, false, 4, true, 4},
+    {"ends 1e-11 apart", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1e-11, 0, 0}}, false, 4, true, 4},
+    {"a half disc back at its start", {{1, 0, 1}, {-1, 0, 0}, {1, 0, 0}}, false, 2, true, 3.141592653589793 / 2},
+    {"ends 1e-6 apart", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1e-6, 0, 0}}, false, 5, false, 4 - 1e-6},
+    {"two vertices on one point", {{0, 0, 0.5}, {0, 0, 0}}, false, 2, false, 0},
+    {"already closed", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 0, 0}}, true, 4, true, 2},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Contour2D contour = contourOf(c.vertices, c.closed);
+    EXPECT_EQ(contour.closeCoincidentEnds(), FacetModeler::erOk);
+    EXPECT_EQ(contour.numVerts(), c.verts);
+    EXPECT_EQ(contour.isClosed(), c.closedAfter);
+    EXPECT_NEAR(contour.signedArea(), c.area, 1e-9);
+  }
+}
 } // namespace

@@ -2,11 +2,15 @@
 // nested loops by closed forms (a ring of radii 2 and 1 is 3 pi; squares of
 // sides 10, 6 and 2 nested give 100 - 36 + 4), points inside, outside and on
 // a ring's border, the 48-byte intersection records read by their byte
-// offsets, offsets and boxes.
+// offsets, offsets and boxes; a ring's border curves, boxes of its pieces
+// and its edges as new curves (lengths 2 pi r), the offset of a square's
+// region (Steiner's formula 100 + 40 d + pi d^2).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "db/entities/DbCircle.h"
@@ -194,5 +198,109 @@ TEST(WyOstrelRegionModeler, OffsetsAndBoxes)
   ASSERT_TRUE(modeler.GetCurveExtents(line({0, 0, 0}, {2, 3, 0}), curveBox));
   EXPECT_EQ(curveBox.maxPoint(), OdGePoint3d(2, 3, 0));
   EXPECT_FALSE(modeler.GetEntityExtents(OdDbEntityPtr(), box));
+}
+
+// The curves of the vector, each released once read.
+std::string kindsOf(std::vector<OdDbCurve*>& curves, double& length)
+{
+  std::string kinds;
+  length = 0.0;
+  for (OdDbCurve* pCurve : curves)
+  {
+    double end = 0.0, distance = 0.0;
+    pCurve->getEndParam(end);
+    pCurve->getDistAtParam(end, distance);
+    length += distance;
+    kinds += OdDbLine::cast(pCurve).get() ? 'L' : OdDbCircle::cast(pCurve).get() ? 'C' : '?';
+    pCurve->release();
+  }
+  curves.clear();
+  return kinds;
+}
+
+TEST(WyOstrelRegionModeler, BorderCurvesPieceBoxesAndEdgesOfARing)
+{
+  CWyOstrelRegionModeler modeler;
+  OdDbRegionPtr ring;
+  ASSERT_TRUE(modeler.RegionFromCurves(arrayOf({circle(0, 2), circle(0, 1)}), ring));
+
+  std::vector<OdDbCurvePtr> border(1);
+  ASSERT_TRUE(modeler.GetBorderCurves(OdDbEntityPtr(ring), border));
+  ASSERT_EQ(border.size(), 3u) << "appended";
+  std::vector<double> radii;
+  for (std::size_t i = 1; i < border.size(); ++i)
+    radii.push_back(OdDbCircle::cast(border[i].get())->radius());
+  EXPECT_EQ(radii, (std::vector<double>{2.0, 1.0})) << "the outer loop first";
+
+  // Two ring pieces apart explode into regions, their curves in turn.
+  OdDbRegionPtr two;
+  ASSERT_TRUE(modeler.RegionFromCurves(arrayOf({circle(0, 1), circle(5, 1)}), two));
+  border.clear();
+  ASSERT_TRUE(modeler.GetBorderCurves(OdDbEntityPtr(two), border));
+  EXPECT_EQ(border.size(), 2u);
+  EXPECT_FALSE(modeler.GetBorderCurves(OdDbEntityPtr(OdDbRegion::createObject()), border));
+  EXPECT_FALSE(modeler.GetBorderCurves(OdDbEntityPtr(line({0, 0, 0}, {1, 0, 0})), border));
+  EXPECT_EQ(border.size(), 2u) << "nothing appended on failure";
+
+  // The face's box is the outer circle's, each edge's its circle's.
+  OdGeExtents3d faceBox, edgeBoxes;
+  ASSERT_TRUE(modeler.GetFaceExtents(OdDbEntityPtr(ring), OdDbSubentId(OdDb::kFaceSubentType, 1), faceBox));
+  EXPECT_TRUE(faceBox.minPoint().isEqualTo(OdGePoint3d(-2, -2, 0), OdGeTol(1e-7)));
+  EXPECT_TRUE(faceBox.maxPoint().isEqualTo(OdGePoint3d(2, 2, 0), OdGeTol(1e-7)));
+  std::vector<double> widths;
+  for (int e = 1; e <= 2; ++e)
+  {
+    OdGeExtents3d box;
+    ASSERT_TRUE(modeler.GetEdgeExtents(OdDbEntityPtr(ring), OdDbSubentId(OdDb::kEdgeSubentType, e), box));
+    widths.push_back(box.maxPoint().x - box.minPoint().x);
+  }
+  std::sort(widths.begin(), widths.end());
+  EXPECT_NEAR(widths[0], 2.0, 1e-7);
+  EXPECT_NEAR(widths[1], 4.0, 1e-7);
+  const OdGeExtents3d kept(OdGePoint3d(7, 7, 7), OdGePoint3d(8, 8, 8));
+  for (const OdDbSubentId& id : {OdDbSubentId(OdDb::kFaceSubentType, 2), OdDbSubentId(OdDb::kEdgeSubentType, 1),
+                                 OdDbSubentId(OdDb::kFaceSubentType, 0)})
+  {
+    OdGeExtents3d box = kept;
+    EXPECT_FALSE(modeler.GetFaceExtents(OdDbEntityPtr(ring), id, box));
+    EXPECT_EQ(box.minPoint(), kept.minPoint());
+  }
+  OdGeExtents3d box = kept;
+  EXPECT_FALSE(modeler.GetEdgeExtents(OdDbEntityPtr(ring), OdDbSubentId(OdDb::kEdgeSubentType, 3), box));
+  EXPECT_FALSE(modeler.GetEdgeExtents(OdDbEntityPtr(circle(0, 1)), OdDbSubentId(OdDb::kEdgeSubentType, 1), box));
+
+  std::vector<OdDbCurve*> curves;
+  double length = 0.0;
+  ASSERT_EQ(modeler.ExtractEdges(OdDbEntityPtr(ring), curves), eOk);
+  EXPECT_EQ(kindsOf(curves, length), "CC");
+  EXPECT_NEAR(length, 6 * kPi, 1e-9);
+  OdGeVector3d down(0, 0, -1);
+  ASSERT_EQ(modeler.ExtractFaceEdges(OdDbEntityPtr(ring), OdDbSubentId(OdDb::kFaceSubentType, 1), curves, &down),
+            eOk);
+  EXPECT_EQ(kindsOf(curves, length), "CC");
+  EXPECT_EQ(modeler.ExtractFaceEdges(OdDbEntityPtr(ring), OdDbSubentId(OdDb::kFaceSubentType, 2), curves, nullptr),
+            eInvalidInput);
+  EXPECT_EQ(modeler.ExtractEdges(OdDbEntityPtr(circle(0, 1)), curves), eNotApplicable);
+  EXPECT_TRUE(curves.empty());
+}
+
+TEST(WyOstrelRegionModeler, OffsetRegionsPassTheModeAndFlagThrough)
+{
+  CWyOstrelRegionModeler modeler;
+  OdDbRegionPtr pSquare;
+  ASSERT_TRUE(modeler.RegionFromCurves(arrayOf({square(5)}), pSquare));
+  for (const double d : {0.5, 2.0})
+    for (const int mode : {0, 1})
+    {
+      OdDbRegionPtr pResult;
+      ASSERT_TRUE(modeler.MakeOffsetRegion(pSquare, d, mode, mode == 0, pResult)) << d;
+      double area = 0.0;
+      ASSERT_EQ(pResult->getArea(area), eOk);
+      EXPECT_NEAR(area, 100 + 40 * d + kPi * d * d, 1e-9) << d;
+    }
+  OdDbRegionPtr pResult;
+  EXPECT_FALSE(modeler.MakeOffsetRegion(pSquare, -5.0, 0, true, pResult));
+  EXPECT_FALSE(modeler.MakeOffsetRegion(OdDbRegionPtr(), 1.0, 0, true, pResult));
+  EXPECT_TRUE(pResult.isNull());
 }
 } // namespace

@@ -4,7 +4,9 @@
 // periodic faces), the kinds of their faces, and volumes and centroids
 // against the closed forms sympy computed (data/text/solid_volumes.txt,
 // tests/sdk/oracles/solid_volume_oracle.py). The dummy module's solid
-// operations fail.
+// operations fail. Edges handed out as new curves add up to the bodies'
+// edge lengths (a box 4 (10 + 10 + 5), a cylinder 2 (2 pi r) + h), boxes of
+// faces are the faces' closed-form boxes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -361,5 +363,85 @@ TEST(WyOstrelSolidModeler, NoBodyAndTheDummyModelerAnswerNothing)
   }
   // A line is no solid.
   EXPECT_EQ(modeler.GetVolume(OdDbLine::createObject()), 0.0);
+}
+
+// The total length of the curves, each checked to be a line (with the
+// normal when one is given) or a circle, and released.
+double lengthOf(std::vector<OdDbCurve*>& curves, const OdGeVector3d* pNormal = nullptr)
+{
+  double length = 0.0;
+  for (OdDbCurve* pCurve : curves)
+  {
+    double end = 0.0, distance = 0.0;
+    pCurve->getEndParam(end);
+    EXPECT_EQ(pCurve->getDistAtParam(end, distance), eOk);
+    length += distance;
+    const OdDbLinePtr pLine = OdDbLine::cast(pCurve);
+    EXPECT_TRUE(!pLine.isNull() || !OdDbCircle::cast(pCurve).isNull());
+    if (pNormal && !pLine.isNull())
+    {
+      EXPECT_EQ(pLine->normal(), *pNormal);
+    }
+    pCurve->release();
+  }
+  curves.clear();
+  return length;
+}
+
+TEST(WyOstrelSolidModeler, EdgesAsCurvesAndBoxesOfFaces)
+{
+  CWyOstrelSolidModeler modeler;
+  const OdDb3dSolidPtr pBox = prism();
+  std::vector<OdDbCurve*> curves;
+  ASSERT_EQ(modeler.ExtractEdges(pBox, curves), eOk);
+  EXPECT_EQ(curves.size(), 12u);
+  EXPECT_NEAR(lengthOf(curves), 4 * (10 + 10 + 5), 1e-9);
+  ASSERT_EQ(modeler.ExtractEdges(cylinder(), curves), eOk);
+  EXPECT_NEAR(lengthOf(curves), 2 * kTwoPi * 1.5 + 4, 1e-9);
+
+  // Each face of the box is flat along one axis: two faces each way; their
+  // loops run 40 (10 x 10) or 30 (10 x 5) long.
+  OdGeVector3d normal(0, 0, -1);
+  int flat[3] = {0, 0, 0};
+  double perimeters = 0.0;
+  OdGeExtents3d all;
+  for (int f = 1; f <= 6; ++f)
+  {
+    OdGeExtents3d box;
+    ASSERT_TRUE(modeler.GetFaceExtents(pBox, face(f), box));
+    all.addExt(box);
+    const OdGeVector3d size = box.maxPoint() - box.minPoint();
+    const double sizes[3] = {size.x, size.y, size.z};
+    for (int k = 0; k < 3; ++k)
+      flat[k] += std::fabs(sizes[k]) < 1e-9;
+    ASSERT_EQ(modeler.ExtractFaceEdges(pBox, face(f), curves, f == 1 ? &normal : nullptr),
+              eOk);
+    EXPECT_EQ(curves.size(), 4u);
+    perimeters += lengthOf(curves, f == 1 ? &normal : &OdGeVector3d::kZAxis);
+  }
+  EXPECT_EQ(std::vector<int>(flat, flat + 3), (std::vector<int>{2, 2, 2}));
+  EXPECT_NEAR(perimeters, 2 * 40 + 4 * 30, 1e-9);
+  EXPECT_TRUE(all.minPoint().isEqualTo(OdGePoint3d(0, 0, 0), OdGeTol(1e-9)));
+  EXPECT_TRUE(all.maxPoint().isEqualTo(OdGePoint3d(10, 10, 5), OdGeTol(1e-9)));
+  for (int e = 1; e <= 12; ++e)
+  {
+    OdGeExtents3d box;
+    ASSERT_TRUE(modeler.GetEdgeExtents(pBox, edge(e), box));
+    const double length = (box.maxPoint() - box.minPoint()).length();
+    EXPECT_TRUE(std::fabs(length - 10) < 1e-9 || std::fabs(length - 5) < 1e-9) << e << ": " << length;
+  }
+  OdGeExtents3d sphereBox;
+  ASSERT_TRUE(modeler.GetFaceExtents(sphere(), face(1), sphereBox));
+  EXPECT_TRUE(sphereBox.minPoint().isEqualTo(OdGePoint3d(-2, -2, -2), OdGeTol(1e-6)));
+  EXPECT_TRUE(sphereBox.maxPoint().isEqualTo(OdGePoint3d(2, 2, 2), OdGeTol(1e-6)));
+
+  // The dummy modeler reads regions only; no face of that number.
+  CWyOstrelRegionModeler dummy;
+  OdGeExtents3d box;
+  EXPECT_FALSE(dummy.GetFaceExtents(pBox, face(1), box));
+  EXPECT_EQ(dummy.ExtractEdges(pBox, curves), eNotApplicable);
+  EXPECT_EQ(modeler.ExtractFaceEdges(pBox, face(7), curves, nullptr), eInvalidInput);
+  EXPECT_EQ(modeler.ExtractFaceEdges(pBox, edge(1), curves, nullptr), eInvalidInput);
+  EXPECT_TRUE(curves.empty());
 }
 } // namespace

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "db/entities/Db2dPolyline.h"
 #include "db/entities/DbPolyline.h"
 #include "support/GeConstants.h"
 #include "support/GeExpect.h"
@@ -241,4 +242,63 @@ TEST(DbPolylineOffset, D720_RefusalsAppendNothing)
     EXPECT_TRUE(offsets.isEmpty());
   }
 }
-}  // namespace
+}  // namespace// A 2D polyline offsets as its lightweight form: the same exact vertices,
+// as a simple 2D polyline of the source's frame, closure, properties and
+// widths; spline control points are no part of the shape.
+TEST(DbPolylineOffset, Polylines2dGiveTheSameExactVertices)
+{
+  const OdGeVector3d normal = OdGeVector3d(1, -2, 2).normal();
+  for (const OracleRecord& r : oracleRecords("polyline_offsets.txt"))
+  {
+    SCOPED_TRACE(r.text(0));
+    const std::vector<PlineVertex> expected = parseVertices(r.text(4));
+    const OdDb2dPolylinePtr source = OdDb2dPolyline::createObject();
+    source->setNormal(normal);
+    source->setElevation(2.5);
+    source->setThickness(0.75);
+    source->setColorIndex(5);
+    const auto append = [&source](double x, double y, double bulge, OdDb::Vertex2dType type) {
+      OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
+      pVertex->setPosition(OdGePoint3d(x, y, 0.0));
+      pVertex->setBulge(bulge);
+      pVertex->setStartWidth(0.25);
+      pVertex->setEndWidth(0.25);
+      pVertex->setVertexType(type);
+      source->appendVertex(pVertex);
+    };
+    append(-40, 17, 0.5, OdDb::k2dSplineCtlVertex);
+    for (const PlineVertex& v : parseVertices(r.text(1)))
+      append(v.x, v.y, v.bulge, OdDb::k2dVertex);
+    if (r.flag(2))
+      source->makeClosed();
+    OdRxObjectPtrArray offsets;
+    ASSERT_EQ(source->getOffsetCurves(r.number(3), offsets), eOk);
+    ASSERT_EQ(offsets.size(), 1u);
+    const OdDb2dPolylinePtr offset = OdDb2dPolyline::cast(offsets[0].get());
+    ASSERT_FALSE(offset.isNull());
+    EXPECT_EQ(offset->polyType(), OdDb::k2dSimplePoly);
+    EXPECT_EQ(offset->isClosed(), source->isClosed());
+    EXPECT_TRUE(IsNear(offset->normal(), normal, 1e-15));
+    EXPECT_DOUBLE_EQ(offset->elevation(), 2.5);
+    EXPECT_DOUBLE_EQ(offset->thickness(), 0.75);
+    EXPECT_EQ(offset->colorIndex(), 5);
+    std::vector<PlineVertex> got;
+    for (OdDbObjectIteratorPtr it = offset->vertexIterator(); !it->done(); it->step())
+    {
+      const OdDb2dVertexPtr pVertex = OdDb2dVertex::cast(it->entity().get());
+      got.push_back({pVertex->position().x, pVertex->position().y, pVertex->bulge()});
+      EXPECT_DOUBLE_EQ(pVertex->startWidth(), 0.25);
+      EXPECT_DOUBLE_EQ(pVertex->endWidth(), 0.25);
+    }
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+    {
+      EXPECT_TRUE(IsNear(OdGePoint2d(got[i].x, got[i].y), OdGePoint2d(expected[i].x, expected[i].y), 1e-12)) << i;
+      EXPECT_NEAR(got[i].bulge, expected[i].bulge, 1e-12) << i;
+    }
+  }
+  OdRxObjectPtrArray offsets;
+  EXPECT_EQ(OdDb2dPolyline::createObject()->getOffsetCurves(1.0, offsets), eInvalidInput);
+  EXPECT_TRUE(offsets.isEmpty());
+}
+
