@@ -266,6 +266,12 @@ bool readEntityLineGroup(OdDbEntity& entity, const OdDxfGroupView& group, const 
     // "ByLayer" is the null id where the table has no record of that name.
     OdDbDatabase* pDb = entity.database();
     const OdString name = format.decode(group.value);
+    // No linetype has an empty name: a record made of one has none of its own.
+    if (name.isEmpty())
+    {
+      format.repair(L"an empty linetype name; the entity keeps its linetype");
+      return true;
+    }
     if (pDb)
       res = entity.setLinetype(name) == eOk ? eOk
             : entity.setLinetype(recordOfName<OdDbLinetypeTableRecord>(pDb->getLinetypeTableId(), name, format));

@@ -2,6 +2,7 @@
 // their model leaves out: the writer walks the kept record and puts the
 // object's present values in the places of the groups it models.
 #include <algorithm>
+#include <bitset>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -43,25 +44,33 @@ int slotOf(int code)
   return code == 360 ? 350 : code;
 }
 
-// The codes a mapper models; those of an entity include the style groups
-// that every entity's part reads and writes.
-struct Modelled
+// The codes a mapper models, by slot; those of an entity include the style
+// groups that every entity's part reads and writes. A table, as the merge
+// asks it of every group several times.
+class Modelled
 {
-  std::initializer_list<int> codes;
-  bool entity = false;
-};
+public:
+  Modelled() = default;
+  Modelled(std::initializer_list<int> codes, bool entity)
+  {
+    for (const int code : codes)
+      mark(slotOf(code));
+    if (entity)
+      for (const int code : OdDbDxfParts::kEntityStyleCodes)
+        mark(code);
+  }
+  bool has(int code) const
+  {
+    const int slot = slotOf(code);
+    return slot >= 0 && slot < kCodes && m_slots[std::size_t(slot)];
+  }
 
-bool isModelled(const Modelled& modelled, int code)
-{
-  for (const int known : modelled.codes)
-    if (slotOf(known) == slotOf(code))
-      return true;
-  if (modelled.entity)
-    for (const int known : OdDbDxfParts::kEntityStyleCodes)
-      if (known == code)
-        return true;
-  return false;
-}
+private:
+  // Group codes run from 0 to 1071.
+  static constexpr int kCodes = 1072;
+  void mark(int slot) { m_slots.set(std::size_t(slot)); }
+  std::bitset<kCodes> m_slots;
+};
 
 // A linetype name the file spells in another case names the same record;
 // the file's spelling is kept.
@@ -113,9 +122,9 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelle
     else if (group.code == 102 || inBlock || xdata || pastHigh || group.code == 5 || group.code == 105 ||
              group.code == 100)
       place = KeptPlace::kAsRead;
-    else if (places.size() == ownerAt && (ownerWritten || !isModelled(modelled, group.code)))
+    else if (places.size() == ownerAt && (ownerWritten || !modelled.has(group.code)))
       place = KeptPlace::kOwner;
-    else if (isModelled(modelled, group.code))
+    else if (modelled.has(group.code))
       place = KeptPlace::kModelled;
     places.push_back(place);
     pastHigh = pastHigh || (readByMapper && group.code >= 1000);
@@ -254,7 +263,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   const std::vector<int> keptRuns =
     runsOf(kept, keptEnd, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
   const std::vector<int> presentRuns = runsOf(
-    present, present.size(), [&](std::size_t i) { return isModelled(modelled, present[i].code); }, presentCodes);
+    present, present.size(), [&](std::size_t i) { return modelled.has(present[i].code); }, presentCodes);
   // Codes in the same order overall put each value in its own place.
   const auto flat = [](const std::vector<std::vector<int>>& runs) {
     std::vector<int> all;
@@ -302,7 +311,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
       presentMarkerAt[std::size_t(presentRuns[i])] = i;
       presentMarkers.insert(present[i].value);
     }
-    if (presentRuns[i] >= 0 && isModelled(modelled, present[i].code))
+    if (presentRuns[i] >= 0 && modelled.has(present[i].code))
       byRun[std::size_t(presentRuns[i])].push_back(i);
     const int slot = slotOf(present[i].code);
     byAll.add(slot, i);
@@ -360,7 +369,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   const auto flush = [&] {
     int markedRun = -1;
     for (std::size_t i = 0; i < present.size(); ++i)
-      if (!taken[i] && isModelled(modelled, present[i].code))
+      if (!taken[i] && modelled.has(present[i].code))
       {
         const int run = presentRuns[i];
         if (!runKept[std::size_t(run)] && run != markedRun && run > 0)
@@ -628,7 +637,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   if (object.isKindOf(OdDbDictionary::desc()))
   {
     dxfName = pWithDefault ? "ACDBDICTIONARYWDFLT" : "DICTIONARY";
-    modelled.codes = pWithDefault ? kDictionaryWithDefaultCodes : kDictionaryCodes;
+    modelled = Modelled(pWithDefault ? kDictionaryWithDefaultCodes : kDictionaryCodes, false);
     present.push_back({100, "AcDbDictionary"});
     const OdDbDictionaryIteratorPtr pEntries =
       static_cast<const OdDbDictionary&>(object).newIterator(OdRx::kDictCollated);
@@ -683,11 +692,11 @@ void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroup
   const bool namesEntity = !named.isNull() && named.openObject()->isKindOf(OdDbEntity::desc());
   if (!isSpace(owner) || (ownerAt < groups.size() && odDbDxfToHandle(groups[ownerAt].value) != 0 && !namesEntity))
     return;
-  const auto paper = std::find_if(groups.begin(), groups.end(), [](const OdDxfGroup& group) {
-    return group.code == 67 && odDbDxfToHandle(group.value) == 1;
-  });
+  // The reader takes the space from the first 67.
+  const auto space =
+    std::find_if(groups.begin(), groups.end(), [](const OdDxfGroup& group) { return group.code == 67; });
   const bool inPaper = owner == m_db.getPaperSpaceId();
-  if (inPaper == (paper != groups.end()))
+  if (inPaper == (space != groups.end() && odDbDxfToHandle(space->value) == 1))
     return;
   // R12 has no owners of the writer's, and handles may be none: its paper
   // space records say so by 67, after the handle, which stays in its place;
@@ -698,6 +707,11 @@ void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroup
   {
     const std::size_t handleAt = leadingHandleAt(groups);
     groups.insert(groups.begin() + std::ptrdiff_t(handleAt < groups.size() ? handleAt + 1 : 1), {67, "1"});
+  }
+  else
+  {
+    // A paper-space 67 of a record read into the model space's block.
+    space->value = "0";
   }
 }
 
@@ -965,7 +979,8 @@ void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
   {
     // A kept head without a handle gets the table's, which its records name.
     const std::string handle = m_handles ? odDbDxfHandle(tableId.getHandle()) : "";
-    OdDxfGroups head = merged(kept->second, present, Modelled{{70}}, "TABLE", handle, "", false, m_format.hasSubclasses());
+    OdDxfGroups head =
+      merged(kept->second, present, Modelled({70}, false), "TABLE", handle, "", false, m_format.hasSubclasses());
     giveHandleIfOneLeads(head, handle);
     put(head);
   }

@@ -445,8 +445,9 @@ TEST(DxfSaveFaults, EveryFuzzSeedSavesToAFixedPoint)
 }
 
 // A layout's plot settings and the layout itself both have a name 1 and
-// flags 70. Where the subclass markers that tell them apart are missing (R12
-// writes none) or mangled, the first of each code is the plot settings' and
+// flags 70. Where the subclass markers that tell them apart are missing or
+// mangled, and in any R12 record (R12 writes none and places the groups by
+// code), the first of each code is the plot settings' and
 // the second the layout's, read and written so from save to save; the
 // layout's block record 330 in R12 is no owner (D-427).
 TEST(DxfSaveFaults, ALayoutWithoutItsMarkersKeepsBothNamesAndFlags_D427)
@@ -465,6 +466,9 @@ TEST(DxfSaveFaults, ALayoutWithoutItsMarkersKeepsBothNamesAndFlags_D427)
      "0\nLAYOUT\n5\n2C\n330\nD\n100\nAcDbPlotSettinR\n1\nSetup\n70\n16\n100\nAcDbLayouX\n1\nSheet\n"
      "70\n1\n71\n2\n"},
     {"R2000, no markers", "AC1015", "0\nLAYOUT\n5\n2C\n330\nD\n1\nSetup\n70\n16\n1\nSheet\n70\n1\n71\n2\n"},
+    // R12 writes the groups by code alone, whatever marker a record has.
+    {"R12, both flags before the layout marker", "AC1009",
+     "0\nLAYOUT\n5\n2C\n1\nSetup\n70\n16\n70\n1\n100\nAcDbLayout\n1\nSheet\n71\n2\n"},
   };
   for (const Case& c : cases)
   {
@@ -642,7 +646,8 @@ TEST(DxfSaveFaults, AWholeNumberWrittenAsARealIsWrittenAsOne_D570)
 // An entity's layer name that is empty, or that reads as empty (NULs), names
 // no layer: the entity is on layer 0, which a strict read refuses to assume,
 // and no layer without a name of its own is written. A block name that
-// reads as empty names no block either (D-571).
+// reads as empty names no block either (D-571); a linetype name that reads
+// as empty leaves the entity by layer, which a strict read refuses too.
 TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
 {
   const std::string nuls("\0\0\0OR", 5);
@@ -650,6 +655,9 @@ TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
     {"an empty layer", "0\nLINE\n8\n\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
     {"a layer of NULs", "0\nLINE\n8\n" + nuls + "\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
     {"a block of NULs", "0\nINSERT\n8\n0\n2\n" + nuls + "\n10\n0\n20\n0\n30\n0\n"},
+    {"an empty linetype", "0\nLINE\n8\n0\n6\n\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
+    {"a linetype of NULs",
+     "0\nLINE\n8\n0\n6\n" + std::string(1, '\0') + "\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
   };
   for (const auto& [label, entity] : entities)
     for (const char* version : {"AC1009", "AC1015"})
@@ -659,13 +667,42 @@ TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
       const OdDbDatabasePtr pDb = readLeniently(text);
       expectStableSave(*pDb);
       EXPECT_EQ(recordNames(pDb->getLayerTableId()), std::vector<std::wstring>{L"0"});
-      for (const std::wstring& name : recordNames(pDb->getBlockTableId()))
-        EXPECT_FALSE(name.empty());
+      for (const OdDbObjectId& tableId : {pDb->getBlockTableId(), pDb->getLinetypeTableId()})
+        for (const std::wstring& name : recordNames(tableId))
+          EXPECT_FALSE(name.empty());
       const OdDbEntityPtr pEntity = firstEntity(*pDb);
       EXPECT_EQ(pEntity->layerId(), pDb->getLayerZeroId());
+      EXPECT_EQ(std::wstring(pEntity->linetype().c_str()), L"ByLayer");
       if (entity.find("LINE") != std::string::npos)
       {
         EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+      }
+    }
+}
+
+// A record in the model space's BLOCK is the model space's whatever its 67
+// says; written among the entities, a paper-space 67 would move it to the
+// paper space on the next read. Kept as read (a type of no mapper) or
+// mapped, in R12 and later.
+TEST(DxfSaveFaults, ARecordOfTheModelSpacesBlockStaysThereWhateverIts67Says)
+{
+  const std::pair<const char*, const char*> records[] = {
+    {"a record of no mapper", "0\nMYSTERY\n67\n1\n8\n0\n"},
+    {"a line", "0\nLINE\n67\n1\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
+  };
+  for (const auto& [label, record] : records)
+    for (const char* version : {"AC1009", "AC1015"})
+    {
+      SCOPED_TRACE(std::string(label) + " " + version);
+      const std::string text = std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n") + version +
+                               "\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\n*Model_Space\n70\n0\n10\n0\n"
+                               "20\n0\n30\n0\n3\n*Model_Space\n" +
+                               record + "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nEOF\n";
+      const OdDbDatabasePtr pDb = readLeniently(text);
+      for (const OdDbDatabasePtr& pRead : {pDb, load(expectStableSave(*pDb))})
+      {
+        EXPECT_EQ(entityClasses(pRead->getModelSpaceId()).size(), 1u);
+        EXPECT_TRUE(entityClasses(pRead->getPaperSpaceId()).empty());
       }
     }
 }
