@@ -886,7 +886,8 @@ TEST(DxfSaveFaults, ARecordGainingAHandleIsWrittenWithTheObjectsValues)
 }
 
 // Texts a save changed again on the next: a value ending in carriage
-// returns before its line end lost one on every save; a handle after a name
+// returns before its line end or a NUL lost one on every save (and a name
+// of one carriage return became none); a handle after a name
 // was kept in its place while the record had a bad one, and moved before
 // the name once the save had given it a good one.
 TEST(DxfSaveFaults, ALineEndAndAHandleStayAsTheFirstSaveWroteThem)
@@ -903,6 +904,15 @@ TEST(DxfSaveFaults, ALineEndAndAHandleStayAsTheFirstSaveWroteThem)
     {"carriage returns", drawingOf("0\nTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n"
                                    "1\nA\r\r\r\n"),
      "TEXT", 1, "A"},
+    // A NUL ends the text; the carriage return before it would end the line.
+    {"a carriage return before a NUL",
+     drawingOf(std::string("0\nTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n"
+                           "1\nA\r") +
+               '\0' + "B\n"),
+     "TEXT", 1, "A"},
+    {"a layer name ending in a carriage return before a NUL",
+     drawingOf(std::string("0\nLINE\n8\nWalls\r") + '\0' + "\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"), "LINE",
+     8, "Walls"},
     {"a handle after the name",
      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nWalls\n5\n\xd2" "0\n70\n0\n62\n7\n6\nCONTINUOUS\n"
      "0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
