@@ -279,11 +279,15 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   std::vector<bool> runReordered(keptCodes.size(), false);
   for (std::size_t r = 0; r < keptCodes.size() && !sameOrder && presentCodes.size() > 1; ++r)
     runReordered[r] = presentRunOf[r] < 0 || keptCodes[r] != presentCodes[std::size_t(presentRunOf[r])];
-  // A mapped record that gains the handle it lacked is read back without
-  // its kept groups where they are the object's: its values are written as
-  // the object's, as they will be then.
-  const bool valuesAnew = readByMapper && !handle.empty() && !odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)) &&
-                          std::find(places.begin(), places.end(), KeptPlace::kHandle) == places.end();
+  // A mapped record that gains the handle it lacked (or whose handle group
+  // named none, as the reader takes it) is read back without its kept
+  // groups where they are the object's: its values are written as the
+  // object's, as they will be then.
+  const auto handlePlace = std::find(places.begin(), places.end(), KeptPlace::kHandle);
+  const bool hadHandle =
+    handlePlace != places.end() && odDbDxfToHandle(kept[std::size_t(handlePlace - places.begin())].value) != 0;
+  const bool valuesAnew =
+    readByMapper && !handle.empty() && !odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)) && !hadHandle;
   std::vector<bool> taken(present.size(), false);
   OdDxfGroups out;
   out.reserve(kept.size() + 4);

@@ -872,17 +872,20 @@ TEST(DxfSaveFaults, AnInsertWithTwoNamesMakesNoSecondBlockOfAName)
 // A record without a handle in a drawing with handles is kept as read, and
 // saved with the handle it lacked; read back with it, its groups are the
 // object's and no longer kept, so its values are written as the object's
-// already on the first save ("6" as "6.0"), not on the second.
+// already on the first save ("6" as "6.0"), not on the second. So is one
+// whose handle group names no handle.
 TEST(DxfSaveFaults, ARecordGainingAHandleIsWrittenWithTheObjectsValues)
 {
-  for (const char* y : {"6", "6. ", " 6.0"})
-  {
-    SCOPED_TRACE(y);
-    const std::string text = std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n20\n2\n30\n0\n11\n4\n21\n") + y +
-                             "\n0\nCIRCLE\n5\n27\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDSEC\n0\nEOF\n";
-    const std::string first = expectStableSave(*readLeniently(text));
-    EXPECT_EQ(valuesIn(first, "LINE", 21), std::vector<std::string>{"6.0"});
-  }
+  for (const char* handleGroup : {"", "5\n\n", "5\n0\n"})
+    for (const char* y : {"6", "6. ", " 6.0"})
+    {
+      SCOPED_TRACE(std::string(handleGroup) + "/" + y);
+      const std::string text = std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n") + handleGroup +
+                               "8\n0\n10\n1\n20\n2\n30\n0\n11\n4\n21\n" + y +
+                               "\n0\nCIRCLE\n5\n27\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDSEC\n0\nEOF\n";
+      const std::string first = expectStableSave(*readLeniently(text));
+      EXPECT_EQ(valuesIn(first, "LINE", 21), std::vector<std::string>{"6.0"});
+    }
 }
 
 // Texts a save changed again on the next: a value ending in carriage
