@@ -259,6 +259,15 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   // 1000 or more on, written as read) are none of the object's.
   const auto high = std::find_if(kept.begin(), kept.end(), [](const OdDxfGroup& group) { return group.code >= 1000; });
   const std::size_t keptEnd = readByMapper ? std::size_t(high - kept.begin()) : kept.size();
+  // The present groups left go before that first high group, or before the
+  // {...} block it is in, whose groups a reader takes for no object's.
+  std::size_t flushAt = std::size_t(high - kept.begin());
+  if (flushAt < kept.size())
+  {
+    const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
+    while (flushAt > 0 && inside[flushAt])
+      --flushAt;
+  }
   std::vector<std::vector<int>> keptCodes, presentCodes;
   const std::vector<int> keptRuns =
     runsOf(kept, keptEnd, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
@@ -392,7 +401,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     const OdDxfGroup& group = kept[i];
     if (group.code == 100 && i < keptEnd && !flushed)
       endRun(keptRuns[i] - 1);
-    if (group.code >= 1000 && !flushed)
+    if (i == flushAt && !flushed)
     {
       endRun(keptRuns[i]);
       flush();

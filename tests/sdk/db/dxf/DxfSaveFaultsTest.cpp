@@ -680,6 +680,28 @@ TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
     }
 }
 
+// The first group of code 1000 or more inside a {...} block: the object's
+// groups go before the block, not into it, where the next read took them
+// for no object's and the save after wrote them twice.
+TEST(DxfSaveFaults, AHighGroupInABraceBlockKeepsTheObjectsGroupsOutOfIt)
+{
+  const char* records[] = {"0\nHATCH\n102\n{\n3041\n\n102\n}\n",
+                           "0\nCIRCLE\n5\n2A\n102\n{APP\n1000\nx\n102\n}\n8\n0\n40\n2\n"};
+  for (const char* record : records)
+    for (const char* version : {"AC1009", "AC1015"})
+    {
+      SCOPED_TRACE(std::string(record) + version);
+      const std::string first = expectStableSave(*readLeniently(drawingOf(record, version)));
+      bool inside = false;
+      for (const Group& group : groupsOf(first))
+      {
+        if (group.code == 102)
+          inside = group.value != "}";
+        EXPECT_FALSE(inside && group.code < 1000 && group.code != 102) << group.code;
+      }
+    }
+}
+
 // A record in the model space's BLOCK is the model space's whatever its 67
 // says; written among the entities, a paper-space 67 would move it to the
 // paper space on the next read. Kept as read (a type of no mapper) or
