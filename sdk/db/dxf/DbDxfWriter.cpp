@@ -132,10 +132,20 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelle
   return places;
 }
 
-// The run of groups between subclass markers each group is in; markers from
-// `end` on start none.
+// Which groups start a subclass: the 100s before `end` outside the {...}
+// blocks, whose groups a reader takes for no object's.
+std::vector<bool> markersOf(const OdDxfGroups& groups, std::size_t end)
+{
+  const std::vector<bool> inside = odDbDxfInsideBlocks(groups);
+  std::vector<bool> markers(groups.size(), false);
+  for (std::size_t i = 0; i < end && i < groups.size(); ++i)
+    markers[i] = groups[i].code == 100 && !inside[i];
+  return markers;
+}
+
+// The run of groups between subclass markers each group is in.
 template <class Pick>
-std::vector<int> runsOf(const OdDxfGroups& groups, std::size_t end, Pick isPicked,
+std::vector<int> runsOf(const OdDxfGroups& groups, const std::vector<bool>& markers, Pick isPicked,
                         std::vector<std::vector<int>>& codes)
 {
   std::vector<int> runs;
@@ -143,7 +153,7 @@ std::vector<int> runsOf(const OdDxfGroups& groups, std::size_t end, Pick isPicke
   codes.assign(1, {});
   for (std::size_t i = 0; i < groups.size(); ++i)
   {
-    if (groups[i].code == 100 && i < end)
+    if (markers[i])
       codes.resize(std::size_t(++run) + 1);
     runs.push_back(run);
     if (isPicked(i))
@@ -152,24 +162,25 @@ std::vector<int> runsOf(const OdDxfGroups& groups, std::size_t end, Pick isPicke
   return runs;
 }
 
-// Each run's marker and how many runs of the same marker came before it,
-// for the groups before `end`; the run before the first marker has none.
-std::vector<std::pair<std::string_view, int>> runMarkers(const OdDxfGroups& groups, std::size_t end)
+// Each run's marker and how many runs of the same marker came before it;
+// the run before the first marker has none.
+std::vector<std::pair<std::string_view, int>> runMarkers(const OdDxfGroups& groups, const std::vector<bool>& isMarker)
 {
   std::vector<std::pair<std::string_view, int>> markers{{std::string_view(), 0}};
   std::map<std::string_view, int> seen;
-  for (std::size_t i = 0; i < end; ++i)
-    if (groups[i].code == 100)
+  for (std::size_t i = 0; i < groups.size(); ++i)
+    if (isMarker[i])
       markers.emplace_back(groups[i].value, seen[groups[i].value]++);
   return markers;
 }
 
 // For each kept run the present run of the same subclass, -1 for none: a
 // record may lack a subclass the object writes or carry one it does not.
-std::vector<int> matchingRuns(const OdDxfGroups& kept, std::size_t keptEnd, const OdDxfGroups& present)
+std::vector<int> matchingRuns(const OdDxfGroups& kept, const std::vector<bool>& keptMarks, const OdDxfGroups& present,
+                              const std::vector<bool>& presentMarks)
 {
-  const std::vector<std::pair<std::string_view, int>> keptMarkers = runMarkers(kept, keptEnd);
-  const std::vector<std::pair<std::string_view, int>> presentMarkers = runMarkers(present, present.size());
+  const std::vector<std::pair<std::string_view, int>> keptMarkers = runMarkers(kept, keptMarks);
+  const std::vector<std::pair<std::string_view, int>> presentMarkers = runMarkers(present, presentMarks);
   std::map<std::pair<std::string_view, int>, int> presentRun;
   for (std::size_t r = 0; r < presentMarkers.size(); ++r)
     presentRun.emplace(presentMarkers[r], int(r));
@@ -269,10 +280,11 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
       --flushAt;
   }
   std::vector<std::vector<int>> keptCodes, presentCodes;
+  const std::vector<bool> keptMarks = markersOf(kept, keptEnd), presentMarks = markersOf(present, present.size());
   const std::vector<int> keptRuns =
-    runsOf(kept, keptEnd, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
-  const std::vector<int> presentRuns = runsOf(
-    present, present.size(), [&](std::size_t i) { return modelled.has(present[i].code); }, presentCodes);
+    runsOf(kept, keptMarks, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
+  const std::vector<int> presentRuns =
+    runsOf(present, presentMarks, [&](std::size_t i) { return modelled.has(present[i].code); }, presentCodes);
   // Codes in the same order overall put each value in its own place.
   const auto flat = [](const std::vector<std::vector<int>>& runs) {
     std::vector<int> all;
@@ -284,7 +296,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   // Whether each run's codes differ from those of the present run of its
   // subclass, decided once per run.
   // Present groups without markers (R12) take their places by code alone.
-  const std::vector<int> presentRunOf = matchingRuns(kept, keptEnd, present);
+  const std::vector<int> presentRunOf = matchingRuns(kept, keptMarks, present, presentMarks);
   std::vector<bool> runReordered(keptCodes.size(), false);
   for (std::size_t r = 0; r < keptCodes.size() && !sameOrder && presentCodes.size() > 1; ++r)
     runReordered[r] = presentRunOf[r] < 0 || keptCodes[r] != presentCodes[std::size_t(presentRunOf[r])];
@@ -306,7 +318,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   // of its code in any subclass.
   std::unordered_set<std::string_view> keptMarkers, presentMarkers;
   for (std::size_t i = 0; i < keptEnd; ++i)
-    if (kept[i].code == 100)
+    if (keptMarks[i])
       keptMarkers.insert(kept[i].value);
   // The present modelled groups by run, and by slot: those of a kept
   // subclass under its marker, the others under none, and all, each in order.
@@ -399,14 +411,14 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   for (std::size_t i = 0; i < kept.size(); ++i)
   {
     const OdDxfGroup& group = kept[i];
-    if (group.code == 100 && i < keptEnd && !flushed)
+    if (keptMarks[i] && !flushed)
       endRun(keptRuns[i] - 1);
     if (i == flushAt && !flushed)
     {
       endRun(keptRuns[i]);
       flush();
     }
-    if (group.code == 100)
+    if (keptMarks[i])
       pKeptMarker = &group.value;
     if (places[i] != KeptPlace::kModelled)
       putKept(out, group, places[i], type, handle, owner);

@@ -680,25 +680,33 @@ TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
     }
 }
 
-// The first group of code 1000 or more inside a {...} block: the object's
-// groups go before the block, not into it, where the next read took them
-// for no object's and the save after wrote them twice.
-TEST(DxfSaveFaults, AHighGroupInABraceBlockKeepsTheObjectsGroupsOutOfIt)
+// The groups of a {...} block are no object's: the object's groups go
+// outside it, where the next read takes them, whether its first group of
+// code 1000 or more or a marker of the object's subclass is in the block.
+// Put into it, they were read as no object's and written twice next time.
+TEST(DxfSaveFaults, TheGroupsOfABraceBlockStayAsRead)
 {
+  const auto blockGroups = [](const std::string& text) {
+    std::vector<std::pair<int, std::string>> groups;
+    bool inside = false;
+    for (const Group& group : groupsOf(text))
+    {
+      if (group.code == 102)
+        inside = group.value != "}";
+      else if (inside)
+        groups.emplace_back(group.code, group.value);
+    }
+    return groups;
+  };
   const char* records[] = {"0\nHATCH\n102\n{\n3041\n\n102\n}\n",
-                           "0\nCIRCLE\n5\n2A\n102\n{APP\n1000\nx\n102\n}\n8\n0\n40\n2\n"};
+                           "0\nCIRCLE\n5\n2A\n102\n{APP\n1000\nx\n102\n}\n8\n0\n40\n2\n",
+                           "0\nVIEWPORT\n102\n{s\n100\nAcDbEntity\n100\nA\n102\n}\n"};
   for (const char* record : records)
     for (const char* version : {"AC1009", "AC1015"})
     {
       SCOPED_TRACE(std::string(record) + version);
-      const std::string first = expectStableSave(*readLeniently(drawingOf(record, version)));
-      bool inside = false;
-      for (const Group& group : groupsOf(first))
-      {
-        if (group.code == 102)
-          inside = group.value != "}";
-        EXPECT_FALSE(inside && group.code < 1000 && group.code != 102) << group.code;
-      }
+      const std::string text = drawingOf(record, version);
+      EXPECT_EQ(blockGroups(expectStableSave(*readLeniently(text))), blockGroups(text));
     }
 }
 
