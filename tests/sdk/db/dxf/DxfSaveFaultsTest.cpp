@@ -32,7 +32,9 @@
 #include "db/entities/DbText.h"
 #include "db/entities/DbViewport.h"
 #include "db/objects/DbDictionary.h"
+#include "db/objects/DbBreakData.h"
 #include "db/objects/DbLayout.h"
+#include "db/objects/DbRasterVariables.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/tables/DbDimStyleTableRecord.h"
 #include "db/tables/DbLinetypeTableRecord.h"
@@ -708,6 +710,48 @@ TEST(DxfSaveFaults, TheGroupsOfABraceBlockStayAsRead)
       const std::string text = drawingOf(record, version);
       EXPECT_EQ(blockGroups(expectStableSave(*readLeniently(text))), blockGroups(text));
     }
+}
+
+// A number that names no value of its kind (an image frame, quality or
+// unit, a break point's type) is refused by a strict read; a lenient one
+// keeps the object's own value, never casting the number to the kind.
+TEST(DxfSaveFaults, ANumberOfNoValueOfItsKindIsRefused)
+{
+  struct Case
+  {
+    const char* record;
+    std::function<bool(const OdDbObject&)> kept;
+  };
+  const auto raster = [](const OdDbObject& object) -> const OdDbRasterVariables& {
+    return static_cast<const OdDbRasterVariables&>(object);
+  };
+  const OdDbRasterVariablesPtr pNew = OdDbRasterVariables::createObject();
+  const OdDbBreakPointRefPtr pNewRef = OdDbBreakPointRef::createObject();
+  const Case cases[] = {
+    {"0\nRASTERVARIABLES\n5\n30\n100\nAcDbRasterVariables\n90\n0\n70\n4\n",
+     [&](const OdDbObject& o) { return raster(o).imageFrame() == pNew->imageFrame(); }},
+    {"0\nRASTERVARIABLES\n5\n30\n100\nAcDbRasterVariables\n90\n0\n71\n-2\n",
+     [&](const OdDbObject& o) { return raster(o).imageQuality() == pNew->imageQuality(); }},
+    {"0\nRASTERVARIABLES\n5\n30\n100\nAcDbRasterVariables\n90\n0\n72\n99\n",
+     [&](const OdDbObject& o) { return raster(o).userScale() == pNew->userScale(); }},
+    {"0\nBREAKPOINTREF\n5\n30\n100\nAcDbBreakPointRef\n90\n4\n",
+     [&](const OdDbObject& o) {
+       return static_cast<const OdDbBreakPointRef&>(o).pointType() == pNewRef->pointType();
+     }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.record);
+    const std::string text = std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+                                         "0\nSECTION\n2\nOBJECTS\n") +
+                             c.record + "0\nENDSEC\n0\nEOF\n";
+    EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+    const OdDbDatabasePtr pDb = readLeniently(text);
+    const OdDbObjectPtr pObject = pDb->getOdDbObjectId(OdDbHandle(0x30)).openObject();
+    ASSERT_FALSE(pObject.isNull());
+    EXPECT_TRUE(c.kept(*pObject));
+    expectStableSave(*pDb);
+  }
 }
 
 // A record in the model space's BLOCK is the model space's whatever its 67
