@@ -648,7 +648,7 @@ TEST(DxfSaveFaults, AWholeNumberWrittenAsARealIsWrittenAsOne_D570)
 // An entity's layer name that is empty, or that reads as empty (NULs), names
 // no layer: the entity is on layer 0, which a strict read refuses to assume,
 // and no layer without a name of its own is written. A block name that
-// reads as empty names no block either (D-571); a linetype name that reads
+// reads as empty names no block either; a linetype name that reads
 // as empty leaves the entity by layer, which a strict read refuses too.
 TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
 {
