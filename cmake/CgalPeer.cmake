@@ -14,7 +14,11 @@ endfunction()
 # set; the undefined-behaviour sanitizer reports casts and flags inside CGAL's
 # own arrangement headers, so that code is left to the address sanitizer.
 function(haldemor_cgal_sources)
-  set(options -frounding-math -Wno-maybe-uninitialized)
+  set(options -frounding-math)
+  # Clang has no such warning and refuses the option under -Werror.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND options -Wno-maybe-uninitialized)
+  endif()
   if(HALDEMOR_SANITIZE MATCHES "undefined")
     list(APPEND options -fno-sanitize=undefined)
   endif()

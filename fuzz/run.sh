@@ -20,6 +20,9 @@ cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Short allocation stacks: recording 30 frames for every allocation costs a
+# tenth of the DXF reader's runs; run a finding again for the full stacks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=2}"
 for name in "${targets[@]}"; do
   target="$build_dir/bin/$name"
   corpus="$build_dir/corpus/$name"

@@ -24,7 +24,6 @@ double deviationFor(double deviation, double size)
 // The render modes of OdGsView::RenderMode the shells draw by.
 constexpr OdInt32 kHiddenLine = 2;
 constexpr OdInt32 kFlatShaded = 3;
-constexpr OdInt32 kGouraudShaded = 4;
 constexpr OdInt32 kFlatShadedWithWireframe = 5;
 constexpr OdInt32 kGouraudShadedWithWireframe = 6;
 

@@ -105,10 +105,11 @@ struct OdDbDxfLayoutAccess
   static void readLayout(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
   {
     OdDbLayout& layout = static_cast<OdDbLayout&>(object);
-    // Without the AcDbLayout marker (R12 writes none, a file may mangle it)
-    // the groups go by code: the first 1 and 70 are the plot settings', a
-    // second the layout's, as the writer puts them.
-    const bool marked = std::any_of(groups.begin(), groups.end(), [](const OdDxfGroupView& group) {
+    // Without the AcDbLayout marker (a file may mangle it), and always in R12,
+    // whose writer puts no markers and the groups of a record's own by code
+    // alone, the groups go by code: the first 1 and 70 are the plot
+    // settings', a second the layout's, as the writer puts them.
+    const bool marked = format.hasSubclasses() && std::any_of(groups.begin(), groups.end(), [](const OdDxfGroupView& group) {
       return group.code == 100 && group.value == "AcDbLayout";
     });
     // Every 330 but the owner names the block record; R12 writes no owner.

@@ -2,6 +2,7 @@
 #include "db/dxf/DbDxfMapperParts.h"
 #include "db/dxf/DbDxfReferenceMappers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <utility>
@@ -143,6 +144,11 @@ OdString OdDbDxfFormat::decode(std::string_view text) const
     if (hex && code != 0 && (code < 0xD800 || code > 0xDFFF))
       wide.replace(at, 7, 1, wchar_t(code));
   }
+  // The text ends at a NUL; carriage returns at its end would end the line
+  // it is written on, and are dropped as that line's next read drops them.
+  wide.resize(std::min(wide.find(L'\0'), wide.size()));
+  while (!wide.empty() && wide.back() == L'\r')
+    wide.pop_back();
   return OdString(wide.c_str());
 }
 
@@ -266,6 +272,12 @@ bool readEntityLineGroup(OdDbEntity& entity, const OdDxfGroupView& group, const 
     // "ByLayer" is the null id where the table has no record of that name.
     OdDbDatabase* pDb = entity.database();
     const OdString name = format.decode(group.value);
+    // No linetype has an empty name: a record made of one has none of its own.
+    if (name.isEmpty())
+    {
+      format.repair(L"an empty linetype name; the entity keeps its linetype");
+      return true;
+    }
     if (pDb)
       res = entity.setLinetype(name) == eOk ? eOk
             : entity.setLinetype(recordOfName<OdDbLinetypeTableRecord>(pDb->getLinetypeTableId(), name, format));

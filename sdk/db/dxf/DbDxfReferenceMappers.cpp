@@ -34,6 +34,18 @@ namespace
 constexpr int kXrefFlag = 4, kResolvedFlag = 32;
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
+// The enumerator a group's number names; a number outside first..last is
+// no value of the type (a cast would be undefined): a repair keeps `kept`.
+template <class Enum>
+Enum enumeratorOf(const OdDxfGroupView& group, Enum first, Enum last, Enum kept, const OdDbDxfFormat& format)
+{
+  const long long value = odDbDxfToInt(group);
+  if (value >= first && value <= last)
+    return Enum(value);
+  format.repair(OdString().format(L"the group %d = %lld names no value; %d is kept", group.code, value, int(kept)));
+  return kept;
+}
+
 OdDbObjectId recordOfName(const OdDbObject& object, OdDbObjectId (OdDbDatabase::*table)() const,
                           const OdDxfGroupView& group, const OdDbDxfFormat& format)
 {
@@ -544,7 +556,10 @@ void readBreakPointRef(OdDbObject& object, const OdDxfRecord& groups, const OdDb
       continue;
     switch (group.code)
     {
-    case 90: ref.setPointType(OdDbBreakPointRef::BreakPointType(odDbDxfToInt(group))); break;
+    case 90:
+      ref.setPointType(enumeratorOf(group, OdDbBreakPointRef::kDynamic, OdDbBreakPointRef::kStatic2Point,
+                                    ref.pointType(), format));
+      break;
     case 91: ref.setLineIndex(OdInt32(odDbDxfToInt(group))); break;
     case 93: path.subentId().setType(OdDb::SubentType(odDbDxfToInt(group))); break;
     case 94: path.subentId().setIndex(odDbDxfToInt(group)); break;
@@ -674,15 +689,23 @@ void writeLinetype(const OdDbObject& object, Groups& groups, const OdDbDxfFormat
 // ---- RASTERVARIABLES: class version (90, 0), frame (70), quality (71),
 // units (72).
 
-void readRasterVariables(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat&)
+void readRasterVariables(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
 {
-  OdDbRasterVariables& variables = static_cast<OdDbRasterVariables&>(object);
+  OdDbRasterVariables& v = static_cast<OdDbRasterVariables&>(object);
+  using Vars = OdDbRasterVariables;
   for (const OdDxfGroupView& group : groups)
     switch (group.code)
     {
-    case 70: variables.setImageFrame(OdDbRasterVariables::FrameSettings(odDbDxfToInt(group))); break;
-    case 71: variables.setImageQuality(OdDbRasterVariables::ImageQuality(odDbDxfToInt(group))); break;
-    case 72: variables.setUserScale(OdGiRasterImage::Units(odDbDxfToInt(group))); break;
+    case 70:
+      v.setImageFrame(enumeratorOf(group, Vars::kImageFrameInvalid, Vars::kImageFrameBelow, v.imageFrame(), format));
+      break;
+    case 71:
+      v.setImageQuality(
+        enumeratorOf(group, Vars::kImageQualityInvalid, Vars::kImageQualityHigh, v.imageQuality(), format));
+      break;
+    case 72:
+      v.setUserScale(enumeratorOf(group, OdGiRasterImage::kNone, OdGiRasterImage::kMile, v.userScale(), format));
+      break;
     default: break;
     }
 }

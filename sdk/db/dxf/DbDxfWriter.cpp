@@ -2,6 +2,7 @@
 // their model leaves out: the writer walks the kept record and puts the
 // object's present values in the places of the groups it models.
 #include <algorithm>
+#include <bitset>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -43,25 +44,33 @@ int slotOf(int code)
   return code == 360 ? 350 : code;
 }
 
-// The codes a mapper models; those of an entity include the style groups
-// that every entity's part reads and writes.
-struct Modelled
+// The codes a mapper models, by slot; those of an entity include the style
+// groups that every entity's part reads and writes. A table, as the merge
+// asks it of every group several times.
+class Modelled
 {
-  std::initializer_list<int> codes;
-  bool entity = false;
-};
+public:
+  Modelled() = default;
+  Modelled(std::initializer_list<int> codes, bool entity)
+  {
+    for (const int code : codes)
+      mark(slotOf(code));
+    if (entity)
+      for (const int code : OdDbDxfParts::kEntityStyleCodes)
+        mark(code);
+  }
+  bool has(int code) const
+  {
+    const int slot = slotOf(code);
+    return slot >= 0 && slot < kCodes && m_slots[std::size_t(slot)];
+  }
 
-bool isModelled(const Modelled& modelled, int code)
-{
-  for (const int known : modelled.codes)
-    if (slotOf(known) == slotOf(code))
-      return true;
-  if (modelled.entity)
-    for (const int known : OdDbDxfParts::kEntityStyleCodes)
-      if (known == code)
-        return true;
-  return false;
-}
+private:
+  // Group codes run from 0 to 1071.
+  static constexpr int kCodes = 1072;
+  void mark(int slot) { m_slots.set(std::size_t(slot)); }
+  std::bitset<kCodes> m_slots;
+};
 
 // A linetype name the file spells in another case names the same record;
 // the file's spelling is kept.
@@ -113,9 +122,9 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelle
     else if (group.code == 102 || inBlock || xdata || pastHigh || group.code == 5 || group.code == 105 ||
              group.code == 100)
       place = KeptPlace::kAsRead;
-    else if (places.size() == ownerAt && (ownerWritten || !isModelled(modelled, group.code)))
+    else if (places.size() == ownerAt && (ownerWritten || !modelled.has(group.code)))
       place = KeptPlace::kOwner;
-    else if (isModelled(modelled, group.code))
+    else if (modelled.has(group.code))
       place = KeptPlace::kModelled;
     places.push_back(place);
     pastHigh = pastHigh || (readByMapper && group.code >= 1000);
@@ -123,10 +132,20 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelle
   return places;
 }
 
-// The run of groups between subclass markers each group is in; markers from
-// `end` on start none.
+// Which groups start a subclass: the 100s before `end` outside the {...}
+// blocks, whose groups a reader takes for no object's.
+std::vector<bool> markersOf(const OdDxfGroups& groups, std::size_t end)
+{
+  const std::vector<bool> inside = odDbDxfInsideBlocks(groups);
+  std::vector<bool> markers(groups.size(), false);
+  for (std::size_t i = 0; i < end && i < groups.size(); ++i)
+    markers[i] = groups[i].code == 100 && !inside[i];
+  return markers;
+}
+
+// The run of groups between subclass markers each group is in.
 template <class Pick>
-std::vector<int> runsOf(const OdDxfGroups& groups, std::size_t end, Pick isPicked,
+std::vector<int> runsOf(const OdDxfGroups& groups, const std::vector<bool>& markers, Pick isPicked,
                         std::vector<std::vector<int>>& codes)
 {
   std::vector<int> runs;
@@ -134,7 +153,7 @@ std::vector<int> runsOf(const OdDxfGroups& groups, std::size_t end, Pick isPicke
   codes.assign(1, {});
   for (std::size_t i = 0; i < groups.size(); ++i)
   {
-    if (groups[i].code == 100 && i < end)
+    if (markers[i])
       codes.resize(std::size_t(++run) + 1);
     runs.push_back(run);
     if (isPicked(i))
@@ -143,24 +162,25 @@ std::vector<int> runsOf(const OdDxfGroups& groups, std::size_t end, Pick isPicke
   return runs;
 }
 
-// Each run's marker and how many runs of the same marker came before it,
-// for the groups before `end`; the run before the first marker has none.
-std::vector<std::pair<std::string_view, int>> runMarkers(const OdDxfGroups& groups, std::size_t end)
+// Each run's marker and how many runs of the same marker came before it;
+// the run before the first marker has none.
+std::vector<std::pair<std::string_view, int>> runMarkers(const OdDxfGroups& groups, const std::vector<bool>& isMarker)
 {
   std::vector<std::pair<std::string_view, int>> markers{{std::string_view(), 0}};
   std::map<std::string_view, int> seen;
-  for (std::size_t i = 0; i < end; ++i)
-    if (groups[i].code == 100)
+  for (std::size_t i = 0; i < groups.size(); ++i)
+    if (isMarker[i])
       markers.emplace_back(groups[i].value, seen[groups[i].value]++);
   return markers;
 }
 
 // For each kept run the present run of the same subclass, -1 for none: a
 // record may lack a subclass the object writes or carry one it does not.
-std::vector<int> matchingRuns(const OdDxfGroups& kept, std::size_t keptEnd, const OdDxfGroups& present)
+std::vector<int> matchingRuns(const OdDxfGroups& kept, const std::vector<bool>& keptMarks, const OdDxfGroups& present,
+                              const std::vector<bool>& presentMarks)
 {
-  const std::vector<std::pair<std::string_view, int>> keptMarkers = runMarkers(kept, keptEnd);
-  const std::vector<std::pair<std::string_view, int>> presentMarkers = runMarkers(present, present.size());
+  const std::vector<std::pair<std::string_view, int>> keptMarkers = runMarkers(kept, keptMarks);
+  const std::vector<std::pair<std::string_view, int>> presentMarkers = runMarkers(present, presentMarks);
   std::map<std::pair<std::string_view, int>, int> presentRun;
   for (std::size_t r = 0; r < presentMarkers.size(); ++r)
     presentRun.emplace(presentMarkers[r], int(r));
@@ -250,11 +270,21 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   // 1000 or more on, written as read) are none of the object's.
   const auto high = std::find_if(kept.begin(), kept.end(), [](const OdDxfGroup& group) { return group.code >= 1000; });
   const std::size_t keptEnd = readByMapper ? std::size_t(high - kept.begin()) : kept.size();
+  // The present groups left go before that first high group, or before the
+  // {...} block it is in, whose groups a reader takes for no object's.
+  std::size_t flushAt = std::size_t(high - kept.begin());
+  if (flushAt < kept.size())
+  {
+    const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
+    while (flushAt > 0 && inside[flushAt])
+      --flushAt;
+  }
   std::vector<std::vector<int>> keptCodes, presentCodes;
+  const std::vector<bool> keptMarks = markersOf(kept, keptEnd), presentMarks = markersOf(present, present.size());
   const std::vector<int> keptRuns =
-    runsOf(kept, keptEnd, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
-  const std::vector<int> presentRuns = runsOf(
-    present, present.size(), [&](std::size_t i) { return isModelled(modelled, present[i].code); }, presentCodes);
+    runsOf(kept, keptMarks, [&](std::size_t i) { return places[i] == KeptPlace::kModelled; }, keptCodes);
+  const std::vector<int> presentRuns =
+    runsOf(present, presentMarks, [&](std::size_t i) { return modelled.has(present[i].code); }, presentCodes);
   // Codes in the same order overall put each value in its own place.
   const auto flat = [](const std::vector<std::vector<int>>& runs) {
     std::vector<int> all;
@@ -266,15 +296,19 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   // Whether each run's codes differ from those of the present run of its
   // subclass, decided once per run.
   // Present groups without markers (R12) take their places by code alone.
-  const std::vector<int> presentRunOf = matchingRuns(kept, keptEnd, present);
+  const std::vector<int> presentRunOf = matchingRuns(kept, keptMarks, present, presentMarks);
   std::vector<bool> runReordered(keptCodes.size(), false);
   for (std::size_t r = 0; r < keptCodes.size() && !sameOrder && presentCodes.size() > 1; ++r)
     runReordered[r] = presentRunOf[r] < 0 || keptCodes[r] != presentCodes[std::size_t(presentRunOf[r])];
-  // A mapped record that gains the handle it lacked is read back without
-  // its kept groups where they are the object's: its values are written as
-  // the object's, as they will be then.
-  const bool valuesAnew = readByMapper && !handle.empty() && !odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)) &&
-                          std::find(places.begin(), places.end(), KeptPlace::kHandle) == places.end();
+  // A mapped record that gains the handle it lacked (or whose handle group
+  // named none, as the reader takes it) is read back without its kept
+  // groups where they are the object's: its values are written as the
+  // object's, as they will be then.
+  const auto handlePlace = std::find(places.begin(), places.end(), KeptPlace::kHandle);
+  const bool hadHandle =
+    handlePlace != places.end() && odDbDxfToHandle(kept[std::size_t(handlePlace - places.begin())].value) != 0;
+  const bool valuesAnew =
+    readByMapper && !handle.empty() && !odDbDxfIsUnwrittenHandle(odDbDxfToHandle(handle)) && !hadHandle;
   std::vector<bool> taken(present.size(), false);
   OdDxfGroups out;
   out.reserve(kept.size() + 4);
@@ -284,7 +318,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   // of its code in any subclass.
   std::unordered_set<std::string_view> keptMarkers, presentMarkers;
   for (std::size_t i = 0; i < keptEnd; ++i)
-    if (kept[i].code == 100)
+    if (keptMarks[i])
       keptMarkers.insert(kept[i].value);
   // The present modelled groups by run, and by slot: those of a kept
   // subclass under its marker, the others under none, and all, each in order.
@@ -302,7 +336,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
       presentMarkerAt[std::size_t(presentRuns[i])] = i;
       presentMarkers.insert(present[i].value);
     }
-    if (presentRuns[i] >= 0 && isModelled(modelled, present[i].code))
+    if (presentRuns[i] >= 0 && modelled.has(present[i].code))
       byRun[std::size_t(presentRuns[i])].push_back(i);
     const int slot = slotOf(present[i].code);
     byAll.add(slot, i);
@@ -360,7 +394,7 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   const auto flush = [&] {
     int markedRun = -1;
     for (std::size_t i = 0; i < present.size(); ++i)
-      if (!taken[i] && isModelled(modelled, present[i].code))
+      if (!taken[i] && modelled.has(present[i].code))
       {
         const int run = presentRuns[i];
         if (!runKept[std::size_t(run)] && run != markedRun && run > 0)
@@ -377,14 +411,14 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
   for (std::size_t i = 0; i < kept.size(); ++i)
   {
     const OdDxfGroup& group = kept[i];
-    if (group.code == 100 && i < keptEnd && !flushed)
+    if (keptMarks[i] && !flushed)
       endRun(keptRuns[i] - 1);
-    if (group.code >= 1000 && !flushed)
+    if (i == flushAt && !flushed)
     {
       endRun(keptRuns[i]);
       flush();
     }
-    if (group.code == 100)
+    if (keptMarks[i])
       pKeptMarker = &group.value;
     if (places[i] != KeptPlace::kModelled)
       putKept(out, group, places[i], type, handle, owner);
@@ -628,7 +662,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   if (object.isKindOf(OdDbDictionary::desc()))
   {
     dxfName = pWithDefault ? "ACDBDICTIONARYWDFLT" : "DICTIONARY";
-    modelled.codes = pWithDefault ? kDictionaryWithDefaultCodes : kDictionaryCodes;
+    modelled = Modelled(pWithDefault ? kDictionaryWithDefaultCodes : kDictionaryCodes, false);
     present.push_back({100, "AcDbDictionary"});
     const OdDbDictionaryIteratorPtr pEntries =
       static_cast<const OdDbDictionary&>(object).newIterator(OdRx::kDictCollated);
@@ -683,11 +717,11 @@ void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroup
   const bool namesEntity = !named.isNull() && named.openObject()->isKindOf(OdDbEntity::desc());
   if (!isSpace(owner) || (ownerAt < groups.size() && odDbDxfToHandle(groups[ownerAt].value) != 0 && !namesEntity))
     return;
-  const auto paper = std::find_if(groups.begin(), groups.end(), [](const OdDxfGroup& group) {
-    return group.code == 67 && odDbDxfToHandle(group.value) == 1;
-  });
+  // The reader takes the space from the first 67.
+  const auto space =
+    std::find_if(groups.begin(), groups.end(), [](const OdDxfGroup& group) { return group.code == 67; });
   const bool inPaper = owner == m_db.getPaperSpaceId();
-  if (inPaper == (paper != groups.end()))
+  if (inPaper == (space != groups.end() && odDbDxfToHandle(space->value) == 1))
     return;
   // R12 has no owners of the writer's, and handles may be none: its paper
   // space records say so by 67, after the handle, which stays in its place;
@@ -698,6 +732,11 @@ void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroup
   {
     const std::size_t handleAt = leadingHandleAt(groups);
     groups.insert(groups.begin() + std::ptrdiff_t(handleAt < groups.size() ? handleAt + 1 : 1), {67, "1"});
+  }
+  else
+  {
+    // A paper-space 67 of a record read into the model space's block.
+    space->value = "0";
   }
 }
 
@@ -965,7 +1004,8 @@ void OdDbDxfWriter::writeTable(const OdDbDxfTable& kind)
   {
     // A kept head without a handle gets the table's, which its records name.
     const std::string handle = m_handles ? odDbDxfHandle(tableId.getHandle()) : "";
-    OdDxfGroups head = merged(kept->second, present, Modelled{{70}}, "TABLE", handle, "", false, m_format.hasSubclasses());
+    OdDxfGroups head =
+      merged(kept->second, present, Modelled({70}, false), "TABLE", handle, "", false, m_format.hasSubclasses());
     giveHandleIfOneLeads(head, handle);
     put(head);
   }

@@ -32,7 +32,9 @@
 #include "db/entities/DbText.h"
 #include "db/entities/DbViewport.h"
 #include "db/objects/DbDictionary.h"
+#include "db/objects/DbBreakData.h"
 #include "db/objects/DbLayout.h"
+#include "db/objects/DbRasterVariables.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/tables/DbDimStyleTableRecord.h"
 #include "db/tables/DbLinetypeTableRecord.h"
@@ -445,8 +447,9 @@ TEST(DxfSaveFaults, EveryFuzzSeedSavesToAFixedPoint)
 }
 
 // A layout's plot settings and the layout itself both have a name 1 and
-// flags 70. Where the subclass markers that tell them apart are missing (R12
-// writes none) or mangled, the first of each code is the plot settings' and
+// flags 70. Where the subclass markers that tell them apart are missing or
+// mangled, and in any R12 record (R12 writes none and places the groups by
+// code), the first of each code is the plot settings' and
 // the second the layout's, read and written so from save to save; the
 // layout's block record 330 in R12 is no owner (D-427).
 TEST(DxfSaveFaults, ALayoutWithoutItsMarkersKeepsBothNamesAndFlags_D427)
@@ -465,6 +468,9 @@ TEST(DxfSaveFaults, ALayoutWithoutItsMarkersKeepsBothNamesAndFlags_D427)
      "0\nLAYOUT\n5\n2C\n330\nD\n100\nAcDbPlotSettinR\n1\nSetup\n70\n16\n100\nAcDbLayouX\n1\nSheet\n"
      "70\n1\n71\n2\n"},
     {"R2000, no markers", "AC1015", "0\nLAYOUT\n5\n2C\n330\nD\n1\nSetup\n70\n16\n1\nSheet\n70\n1\n71\n2\n"},
+    // R12 writes the groups by code alone, whatever marker a record has.
+    {"R12, both flags before the layout marker", "AC1009",
+     "0\nLAYOUT\n5\n2C\n1\nSetup\n70\n16\n70\n1\n100\nAcDbLayout\n1\nSheet\n71\n2\n"},
   };
   for (const Case& c : cases)
   {
@@ -642,7 +648,8 @@ TEST(DxfSaveFaults, AWholeNumberWrittenAsARealIsWrittenAsOne_D570)
 // An entity's layer name that is empty, or that reads as empty (NULs), names
 // no layer: the entity is on layer 0, which a strict read refuses to assume,
 // and no layer without a name of its own is written. A block name that
-// reads as empty names no block either (D-571).
+// reads as empty names no block either; a linetype name that reads
+// as empty leaves the entity by layer, which a strict read refuses too.
 TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
 {
   const std::string nuls("\0\0\0OR", 5);
@@ -650,6 +657,9 @@ TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
     {"an empty layer", "0\nLINE\n8\n\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
     {"a layer of NULs", "0\nLINE\n8\n" + nuls + "\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
     {"a block of NULs", "0\nINSERT\n8\n0\n2\n" + nuls + "\n10\n0\n20\n0\n30\n0\n"},
+    {"an empty linetype", "0\nLINE\n8\n0\n6\n\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
+    {"a linetype of NULs",
+     "0\nLINE\n8\n0\n6\n" + std::string(1, '\0') + "\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
   };
   for (const auto& [label, entity] : entities)
     for (const char* version : {"AC1009", "AC1015"})
@@ -659,13 +669,114 @@ TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
       const OdDbDatabasePtr pDb = readLeniently(text);
       expectStableSave(*pDb);
       EXPECT_EQ(recordNames(pDb->getLayerTableId()), std::vector<std::wstring>{L"0"});
-      for (const std::wstring& name : recordNames(pDb->getBlockTableId()))
-        EXPECT_FALSE(name.empty());
+      for (const OdDbObjectId& tableId : {pDb->getBlockTableId(), pDb->getLinetypeTableId()})
+        for (const std::wstring& name : recordNames(tableId))
+          EXPECT_FALSE(name.empty());
       const OdDbEntityPtr pEntity = firstEntity(*pDb);
       EXPECT_EQ(pEntity->layerId(), pDb->getLayerZeroId());
+      EXPECT_EQ(std::wstring(pEntity->linetype().c_str()), L"ByLayer");
       if (entity.find("LINE") != std::string::npos)
       {
         EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+      }
+    }
+}
+
+// The groups of a {...} block are no object's: the object's groups go
+// outside it, where the next read takes them, whether its first group of
+// code 1000 or more or a marker of the object's subclass is in the block.
+// Put into it, they were read as no object's and written twice next time.
+TEST(DxfSaveFaults, TheGroupsOfABraceBlockStayAsRead)
+{
+  const auto blockGroups = [](const std::string& text) {
+    std::vector<std::pair<int, std::string>> groups;
+    bool inside = false;
+    for (const Group& group : groupsOf(text))
+    {
+      if (group.code == 102)
+        inside = group.value != "}";
+      else if (inside)
+        groups.emplace_back(group.code, group.value);
+    }
+    return groups;
+  };
+  const char* records[] = {"0\nHATCH\n102\n{\n3041\n\n102\n}\n",
+                           "0\nCIRCLE\n5\n2A\n102\n{APP\n1000\nx\n102\n}\n8\n0\n40\n2\n",
+                           "0\nVIEWPORT\n102\n{s\n100\nAcDbEntity\n100\nA\n102\n}\n"};
+  for (const char* record : records)
+    for (const char* version : {"AC1009", "AC1015"})
+    {
+      SCOPED_TRACE(std::string(record) + version);
+      const std::string text = drawingOf(record, version);
+      EXPECT_EQ(blockGroups(expectStableSave(*readLeniently(text))), blockGroups(text));
+    }
+}
+
+// A number that names no value of its kind (an image frame, quality or
+// unit, a break point's type) is refused by a strict read; a lenient one
+// keeps the object's own value, never casting the number to the kind.
+TEST(DxfSaveFaults, ANumberOfNoValueOfItsKindIsRefused)
+{
+  struct Case
+  {
+    const char* record;
+    std::function<bool(const OdDbObject&)> kept;
+  };
+  const auto raster = [](const OdDbObject& object) -> const OdDbRasterVariables& {
+    return static_cast<const OdDbRasterVariables&>(object);
+  };
+  const OdDbRasterVariablesPtr pNew = OdDbRasterVariables::createObject();
+  const OdDbBreakPointRefPtr pNewRef = OdDbBreakPointRef::createObject();
+  const Case cases[] = {
+    {"0\nRASTERVARIABLES\n5\n30\n100\nAcDbRasterVariables\n90\n0\n70\n4\n",
+     [&](const OdDbObject& o) { return raster(o).imageFrame() == pNew->imageFrame(); }},
+    {"0\nRASTERVARIABLES\n5\n30\n100\nAcDbRasterVariables\n90\n0\n71\n-2\n",
+     [&](const OdDbObject& o) { return raster(o).imageQuality() == pNew->imageQuality(); }},
+    {"0\nRASTERVARIABLES\n5\n30\n100\nAcDbRasterVariables\n90\n0\n72\n99\n",
+     [&](const OdDbObject& o) { return raster(o).userScale() == pNew->userScale(); }},
+    {"0\nBREAKPOINTREF\n5\n30\n100\nAcDbBreakPointRef\n90\n4\n",
+     [&](const OdDbObject& o) {
+       return static_cast<const OdDbBreakPointRef&>(o).pointType() == pNewRef->pointType();
+     }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.record);
+    const std::string text = std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+                                         "0\nSECTION\n2\nOBJECTS\n") +
+                             c.record + "0\nENDSEC\n0\nEOF\n";
+    EXPECT_EQ(errorOf([&] { load(text); }), eDxfSyntax);
+    const OdDbDatabasePtr pDb = readLeniently(text);
+    const OdDbObjectPtr pObject = pDb->getOdDbObjectId(OdDbHandle(0x30)).openObject();
+    ASSERT_FALSE(pObject.isNull());
+    EXPECT_TRUE(c.kept(*pObject));
+    expectStableSave(*pDb);
+  }
+}
+
+// A record in the model space's BLOCK is the model space's whatever its 67
+// says; written among the entities, a paper-space 67 would move it to the
+// paper space on the next read. Kept as read (a type of no mapper) or
+// mapped, in R12 and later.
+TEST(DxfSaveFaults, ARecordOfTheModelSpacesBlockStaysThereWhateverIts67Says)
+{
+  const std::pair<const char*, const char*> records[] = {
+    {"a record of no mapper", "0\nMYSTERY\n67\n1\n8\n0\n"},
+    {"a line", "0\nLINE\n67\n1\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"},
+  };
+  for (const auto& [label, record] : records)
+    for (const char* version : {"AC1009", "AC1015"})
+    {
+      SCOPED_TRACE(std::string(label) + " " + version);
+      const std::string text = std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n") + version +
+                               "\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\n*Model_Space\n70\n0\n10\n0\n"
+                               "20\n0\n30\n0\n3\n*Model_Space\n" +
+                               record + "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nEOF\n";
+      const OdDbDatabasePtr pDb = readLeniently(text);
+      for (const OdDbDatabasePtr& pRead : {pDb, load(expectStableSave(*pDb))})
+      {
+        EXPECT_EQ(entityClasses(pRead->getModelSpaceId()).size(), 1u);
+        EXPECT_TRUE(entityClasses(pRead->getPaperSpaceId()).empty());
       }
     }
 }
@@ -835,21 +946,25 @@ TEST(DxfSaveFaults, AnInsertWithTwoNamesMakesNoSecondBlockOfAName)
 // A record without a handle in a drawing with handles is kept as read, and
 // saved with the handle it lacked; read back with it, its groups are the
 // object's and no longer kept, so its values are written as the object's
-// already on the first save ("6" as "6.0"), not on the second.
+// already on the first save ("6" as "6.0"), not on the second. So is one
+// whose handle group names no handle.
 TEST(DxfSaveFaults, ARecordGainingAHandleIsWrittenWithTheObjectsValues)
 {
-  for (const char* y : {"6", "6. ", " 6.0"})
-  {
-    SCOPED_TRACE(y);
-    const std::string text = std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1\n20\n2\n30\n0\n11\n4\n21\n") + y +
-                             "\n0\nCIRCLE\n5\n27\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDSEC\n0\nEOF\n";
-    const std::string first = expectStableSave(*readLeniently(text));
-    EXPECT_EQ(valuesIn(first, "LINE", 21), std::vector<std::string>{"6.0"});
-  }
+  for (const char* handleGroup : {"", "5\n\n", "5\n0\n"})
+    for (const char* y : {"6", "6. ", " 6.0"})
+    {
+      SCOPED_TRACE(std::string(handleGroup) + "/" + y);
+      const std::string text = std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n") + handleGroup +
+                               "8\n0\n10\n1\n20\n2\n30\n0\n11\n4\n21\n" + y +
+                               "\n0\nCIRCLE\n5\n27\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDSEC\n0\nEOF\n";
+      const std::string first = expectStableSave(*readLeniently(text));
+      EXPECT_EQ(valuesIn(first, "LINE", 21), std::vector<std::string>{"6.0"});
+    }
 }
 
 // Texts a save changed again on the next: a value ending in carriage
-// returns before its line end lost one on every save; a handle after a name
+// returns before its line end or a NUL lost one on every save (and a name
+// of one carriage return became none); a handle after a name
 // was kept in its place while the record had a bad one, and moved before
 // the name once the save had given it a good one.
 TEST(DxfSaveFaults, ALineEndAndAHandleStayAsTheFirstSaveWroteThem)
@@ -866,6 +981,15 @@ TEST(DxfSaveFaults, ALineEndAndAHandleStayAsTheFirstSaveWroteThem)
     {"carriage returns", drawingOf("0\nTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n"
                                    "1\nA\r\r\r\n"),
      "TEXT", 1, "A"},
+    // A NUL ends the text; the carriage return before it would end the line.
+    {"a carriage return before a NUL",
+     drawingOf(std::string("0\nTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n"
+                           "1\nA\r") +
+               '\0' + "B\n"),
+     "TEXT", 1, "A"},
+    {"a layer name ending in a carriage return before a NUL",
+     drawingOf(std::string("0\nLINE\n8\nWalls\r") + '\0' + "\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"), "LINE",
+     8, "Walls"},
     {"a handle after the name",
      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nWalls\n5\n\xd2" "0\n70\n0\n62\n7\n6\nCONTINUOUS\n"
      "0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
