@@ -154,6 +154,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   hlr/WyHLRProcessor.h
   hlr/WyHLRShell.h
   hlr/WyHLRTriangle.h
+  hlr/WyRTree.h
   intersect/WyCurvesClipSisl.h
   intersect/WyIntersectBox.h
   intersect/WyIntersectContract.h
