@@ -154,6 +154,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   hlr/WyHLRProcessor.h
   hlr/WyHLRShell.h
   hlr/WyHLRTriangle.h
+  hlr/WyRTree.h
   intersect/WyCurvesClipSisl.h
   intersect/WyIntersectBox.h
   intersect/WyIntersectContract.h
@@ -190,7 +191,9 @@ set(HALDEMOR_INSTALLED_HEADERS
   platform/fiber.h
   regions/WyContour.h
   regions/WyRegion.h
+  regions/offset/WyOffsetBuilder.h
   regions/offset/WyOffsetConvert.h
+  regions/offset/WyOffsetGaps.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h

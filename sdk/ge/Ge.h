@@ -43,4 +43,12 @@ enum ErrorCondition : int
   kOk = 0,
   kDegenerateGeometry = 13
 };
+
+// How an offset closes the gap at the outer side of a corner.
+enum OffsetCrvExtType : int
+{
+  kFillet = 0,
+  kChamfer = 1,
+  kExtend = 2
+};
 } // namespace OdGe

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <list>
 #include <memory>
+#include <sstream>
 
 #include "db/entities/DbArc.h"
 #include "db/entities/DbCircle.h"
@@ -13,6 +14,7 @@
 #include "db/entities/DbSpline.h"
 #include "ge/GeMatrix3d.h"
 #include "support/DbTestUtil.h"
+#include "support/OracleTable.h"
 
 namespace
 {
@@ -215,5 +217,32 @@ TEST(WyRegion, ClearKeepsEverythingButTheCurves)
   EXPECT_EQ(region.normal, OdGeVector3d::kZAxis);
   EXPECT_EQ(region.outer.normal, OdGeVector3d::kZAxis);
   EXPECT_TRUE(region.outer.flag);
+}
+} // namespace
+
+namespace
+{
+// Closed chains laid into tilted planes against GEOS's is_simple of the same
+// rings in the planes' own coordinates (tests/regions/oracles/contour_simple_oracle.py).
+TEST(WyContour, SelfIntersectionAgreesWithGeosInAnyPlane)
+{
+  std::size_t checked = 0;
+  for (const OracleRecord& r : oracleRecords("contour_simple.txt"))
+  {
+    const OdGeVector3d normal(r.number(0), r.number(1), r.number(2));
+    std::istringstream in(r.text(3));
+    std::vector<OdGePoint3d> points;
+    const OdGeMatrix3d frame = OdGeMatrix3d::planeToWorld(normal);
+    for (double x, y; in >> x >> y;)
+      points.push_back(frame * OdGePoint3d(x, y, 0.0) + OdGeVector3d(1, 2, 3));
+    WyContour contour;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      contour.curves.push_back(line(points[i], points[(i + 1) % points.size()]));
+    contour.normal = normal;
+    EXPECT_EQ(contour.isSelfintersectingPolyline(1e-10), !r.flag(4)) << r.text(3) << " normal " << r.text(0)
+                                                                      << " " << r.text(1) << " " << r.text(2);
+    ++checked;
+  }
+  EXPECT_GT(checked, 50u);
 }
 } // namespace

@@ -1,0 +1,193 @@
+#include "hlr/WyRTree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "support/AssertRecorder.h"
+
+namespace
+{
+struct Item
+{
+  OdGeExtents3d box;
+  int id;
+  const OdGeExtents3d& extents() const { return box; }
+};
+
+Item item(int id, const OdGePoint3d& min, const OdGePoint3d& max)
+{
+  return Item{OdGeExtents3d(min, max), id};
+}
+
+unsigned int subtreeItems(const CWyRTree<Item>* pNode)
+{
+  return pNode ? pNode->itemCount() + subtreeItems(pNode->child(0)) + subtreeItems(pNode->child(1)) : 0;
+}
+
+// Shape: the items whose boxes meet the query box.
+class BoxShape : public CWySpatialShape
+{
+public:
+  explicit BoxShape(const OdGeExtents3d& box) : m_box(box) {}
+  bool contains(const OdGeExtents3d& extents, bool, const OdGeTol&) const override
+  {
+    for (unsigned int a = 0; a < 3; ++a)
+      if (extents.minPoint()[a] < m_box.minPoint()[a] || extents.maxPoint()[a] > m_box.maxPoint()[a])
+        return false;
+    return true;
+  }
+  bool intersects(const OdGeExtents3d& extents, bool, const OdGeTol&) const override
+  {
+    return m_box.intersectWith(extents) != OdGeExtents3d::kIntersectNot;
+  }
+
+private:
+  OdGeExtents3d m_box;
+};
+
+class Collect : public CWySpatialContext<Item>
+{
+public:
+  bool Visit(Item* pItem, bool, bool, bool) override
+  {
+    ids.insert(pItem->id);
+    return false;
+  }
+  void OnExtentsDisjoint() override { ++disjoint; }
+  std::multiset<int> ids;
+  int disjoint = 0;
+};
+
+TEST(WyRTree, BoxHelpers)
+{
+  const OdGeExtents3d box(OdGePoint3d(0, 0, 0), OdGePoint3d(2, 1, 0.5));
+  EXPECT_EQ(makeCube(box).maxPoint(), OdGePoint3d(2, 2, 2));
+  EXPECT_EQ(makeCube(box).minPoint(), OdGePoint3d(0, 0, 0));
+  const OdGeExtents3d cube(OdGePoint3d(0, 0, 0), OdGePoint3d(2, 2, 2));
+  EXPECT_EQ(makeDouble(cube).minPoint(), OdGePoint3d(-1, -1, 0));
+  EXPECT_EQ(makeDouble(cube).maxPoint(), OdGePoint3d(3, 3, 2));
+  EXPECT_EQ(makeHalf(cube, 1, true).maxPoint(), OdGePoint3d(2, 1, 2));
+  EXPECT_EQ(makeHalf(cube, 1, false).minPoint(), OdGePoint3d(0, 1, 0));
+  EXPECT_EQ(makeDouble(cube, 2, true).maxPoint(), OdGePoint3d(2, 2, 4));
+  EXPECT_EQ(makeDouble(cube, 0, false).minPoint(), OdGePoint3d(-2, 0, 0));
+  const OdGeExtents3d point(OdGePoint3d(1, 1, 1), OdGePoint3d(1, 1, 1));
+  EXPECT_EQ(makeCube(point).maxPoint(), OdGePoint3d(1, 1, 1)) << "a point box stays";
+
+  const OdGeExtents2d flat(OdGePoint2d(0, 0), OdGePoint2d(2, 1));
+  EXPECT_EQ(makeCube(flat).maxPoint(), OdGePoint2d(2, 2));
+  EXPECT_EQ(makeDouble(flat).minPoint(), OdGePoint2d(-1, -0.5));
+  EXPECT_EQ(makeHalf(flat, 0, true).maxPoint(), OdGePoint2d(1, 1));
+  EXPECT_EQ(makeDouble(flat, 1, true).maxPoint(), OdGePoint2d(2, 2));
+  EXPECT_FALSE(CWyNoSpace().intersects(cube, false, OdGeTol()));
+  EXPECT_FALSE(CWyNoSpace2d().contains(flat));
+}
+
+TEST(WyRTree, StraddlersStayAndAFullLeafSplits)
+{
+  CWyRTree<Item> root(OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(8, 8, 8)));
+  std::vector<Item> items;
+  items.push_back(item(0, OdGePoint3d(3, 0, 0), OdGePoint3d(5, 1, 1)));
+  for (int i = 1; i <= 21; ++i)
+    items.push_back(item(i, OdGePoint3d(1, 1, 1), OdGePoint3d(1.5, 1.5, 1.5)));
+  for (Item& i : items)
+    root.insert(&i, 0, 0);
+  ASSERT_NE(root.child(0), nullptr) << "the 22nd item split the leaf";
+  EXPECT_EQ(root.itemCount(), 1u) << "the straddler stays in the root";
+  EXPECT_EQ(subtreeItems(root.child(0)), 21u) << "the small ones went down the low side";
+  EXPECT_EQ(subtreeItems(root.child(1)), 0u);
+  EXPECT_EQ(root.child(0)->extents().maxPoint().x, 4.0);
+
+  const AssertRecorder recorder;
+  CWyRTree<Item> node(OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 1)));
+  node.createSubTree(0);
+  node.createSubTree(0);
+  ASSERT_EQ(recorder.texts().size(), 1u);
+  EXPECT_EQ(recorder.texts()[0], "_children[0] == 0 && _children[1] == 0");
+}
+
+TEST(WyRTree, TheRootGrowsOneLevelAtATimeTowardsTheItem)
+{
+  CWySpatialIndex<Item> index;
+  Item first = item(0, OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 1));
+  index.insert(&first);
+  index.buildTree();
+  const OdGeExtents3d built = index.root()->extents();
+  Item far = item(1, OdGePoint3d(50, 50, 50), OdGePoint3d(60, 60, 60));
+  index.insert(&far);
+  EXPECT_EQ(index.count(), 2);
+  const OdGeExtents3d& grown = index.root()->extents();
+  EXPECT_TRUE(grown.contains(far.box.maxPoint()));
+  EXPECT_EQ(grown.minPoint(), built.minPoint()) << "all growth went upwards";
+  // Growth runs z, y, x, z, …: the sizes along the three axes differ by at
+  // most one doubling, z first.
+  const OdGeVector3d size = grown.maxPoint() - grown.minPoint();
+  EXPECT_GE(size.z, size.y);
+  EXPECT_GE(size.y, size.x);
+  EXPECT_LE(size.z, 2 * size.x);
+
+  Item below = item(2, OdGePoint3d(-100, 0, 0), OdGePoint3d(-99, 1, 1));
+  index.insert(&below);
+  EXPECT_LE(index.root()->extents().minPoint().x, -100.0) << "downwards when the item lies below";
+  Collect all;
+  BoxShape everything(OdGeExtents3d(OdGePoint3d(-1e9, -1e9, -1e9), OdGePoint3d(1e9, 1e9, 1e9)));
+  index.query(everything, &all);
+  EXPECT_EQ(all.ids, (std::multiset<int>{0, 1, 2}));
+}
+
+TEST(WyRTree, NotFiniteBoxesGoIntoTheRoot)
+{
+  CWySpatialIndex<Item> index(false);
+  Item finite = item(0, OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 1));
+  Item infinite = item(1, OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, std::numeric_limits<double>::infinity()));
+  index.insert(&finite);
+  index.insert(&infinite);
+  EXPECT_EQ(index.count(), 2);
+}
+
+// Random boxes against a brute-force scan, with small, flat and straddling
+// boxes and many identical ones.
+TEST(WyRTree, QueriesFindWhatABruteForceScanFinds)
+{
+  std::mt19937 random(20261229);
+  std::uniform_real_distribution<double> position(-100, 100);
+  std::uniform_real_distribution<double> size(0, 8);
+  std::vector<Item> items;
+  for (int i = 0; i < 3000; ++i)
+  {
+    const OdGePoint3d min(position(random), position(random), position(random) / 10);
+    items.push_back(item(i, min, min + OdGeVector3d(size(random), size(random), i % 7 == 0 ? 0.0 : size(random))));
+  }
+  for (int i = 0; i < 200; ++i)
+    items.push_back(item(3000 + i, OdGePoint3d(5, 5, 5), OdGePoint3d(5, 5, 5)));
+  CWySpatialIndex<Item> index;
+  for (Item& i : items)
+    index.insert(&i);
+  for (int q = 0; q < 200; ++q)
+  {
+    const OdGePoint3d min(position(random), position(random), position(random) / 10);
+    const OdGeExtents3d box(min, min + OdGeVector3d(size(random) * 3, size(random) * 3, size(random)));
+    const BoxShape shape(box);
+    Collect found;
+    index.query(shape, &found);
+    std::multiset<int> expected;
+    for (const Item& i : items)
+      if (shape.intersects(i.box, false, OdGeTol()))
+        expected.insert(i.id);
+    ASSERT_EQ(found.ids, expected) << "query " << q;
+  }
+  EXPECT_EQ(index.count(), 3200);
+}
+
+TEST(WyRTree, EmptyIndexesFindNothing)
+{
+  CWySpatialIndex<Item> index;
+  Collect none;
+  EXPECT_FALSE(index.query(BoxShape(OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 1, 1))), &none));
+  EXPECT_TRUE(none.ids.empty());
+}
+} // namespace
