@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "regions/offset/WyOffsetGaps.h"
@@ -279,5 +280,21 @@ TEST(WyOffsetBuilder, SidesOfPieces)
   EXPECT_EQ(arc.sides[1].attributes().metadata, 7u);
   EXPECT_EQ(arc.buildSides(1.0, tol) >= 4096u || (arc.flags[0] & 2u) != 0, true)
     << "a side that shrinks to a point collapses or is refused";
+}
+} // namespace
+
+namespace
+{
+TEST(WyOffsetBuilder, DistancesAndBoxesThatAreNotFiniteAreRefused)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const OdGeExtents2d box(OdGePoint2d(0, 0), OdGePoint2d(1, 1));
+  OffsetBuilder builder;
+  EXPECT_EQ(builder.initTolerances(box, nan, OdGeTol(1e-10, 1e-10)), 4106u);
+  EXPECT_EQ(builder.initTolerances(box, inf, OdGeTol(1e-10, 1e-10)), 4106u);
+  EXPECT_EQ(builder.initTolerances(OdGeExtents2d(OdGePoint2d(0, 0), OdGePoint2d(inf, 1)), 1.0, OdGeTol(1e-10, 1e-10)),
+            4106u);
+  EXPECT_EQ(builder.distance, 0.0) << "nothing changed";
 }
 } // namespace

@@ -84,6 +84,10 @@ unsigned int OffsetBuilder::Segment::buildSides(double d, const OdGeTol& toleran
 unsigned int OffsetBuilder::initTolerances(const OdGeExtents2d& box, double d, const OdGeTol& tolerance)
 {
   limit = std::numeric_limits<double>::max();
+  const bool finiteBox = std::isfinite(box.minPoint().x) && std::isfinite(box.minPoint().y) &&
+                         std::isfinite(box.maxPoint().x) && std::isfinite(box.maxPoint().y);
+  if (!std::isfinite(d) || !finiteBox || !std::isfinite(tolerance.equalPoint()))
+    return kInvalidOffsetInput;
   distance = std::fabs(d);
   side = d < 0.0 ? 1 : 0;
   const bool empty = box.maxPoint().x < box.minPoint().x || box.maxPoint().y < box.minPoint().y;

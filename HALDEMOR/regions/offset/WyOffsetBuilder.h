@@ -70,7 +70,9 @@ public:
 
   // The tolerance eps from the box and the signed distance: the larger of
   // 1e-12 of the size (the box's diagonal, 1 for an empty box, plus |d|)
-  // and the caller's point tolerance. kTooSmall when the size is no larger.
+  // and the caller's point tolerance. kTooSmall when the size is no larger;
+  // kInvalidOffsetInput, nothing changed, for a distance, box or tolerance
+  // that is not finite.
   unsigned int initTolerances(const OdGeExtents2d& box, double d, const OdGeTol& tolerance);
   // One record per piece of the contour moved by −origin (when given), with
   // zero-length pieces dropped, tiny pieces that run on in their

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -249,5 +250,21 @@ TEST(WyPlineEx, MetadataWrapsIn32Bits)
   EXPECT_EQ(metadata, 0xFFFFFFFFu);
   contour.getVertexAt(1, nullptr, nullptr, &metadata);
   EXPECT_EQ(metadata, 0u);
+}
+} // namespace
+
+namespace
+{
+// A polyline never holds a point or bulge that is not finite: the SDK
+// refuses them, so no contour is made of one.
+TEST(WyPlineEx, PolylinesHoldOnlyFiniteVertices)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const OdSmartPtr<OdDbPolyline> pPolyline = OdDbPolyline::createObject();
+  pPolyline->addVertexAt(0, OdGePoint2d(0, 0));
+  EXPECT_THROW(pPolyline->addVertexAt(1, OdGePoint2d(nan, 1)), OdError);
+  EXPECT_THROW(pPolyline->setBulgeAt(0, std::numeric_limits<double>::infinity()), OdError);
+  const OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
+  EXPECT_THROW(pVertex->setPosition(OdGePoint3d(0, nan, 0)), OdError);
 }
 } // namespace
