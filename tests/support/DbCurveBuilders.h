@@ -1,5 +1,7 @@
 // Curve entities the tests build again and again, outside any database.
 #pragma once
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "db/entities/Db2dPolyline.h"
@@ -99,5 +101,24 @@ inline OdDbSplinePtr splineOf(const NurbsData& d)
   OdDbSplinePtr s = OdDbSpline::createObject();
   s->setNurbsData(d.degree, !d.weights.empty(), false, false, points, knots, weights, 1e-10, 1e-10);
   return s;
+}
+
+// The unit circle about the origin as a closed rational quadratic spline of
+// four quarters.
+inline OdDbSplinePtr unitCircleSpline()
+{
+  const double w = std::sqrt(0.5);
+  OdGePoint3dArray points;
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+         {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}})
+    points.append(OdGePoint3d(x, y, 0.0));
+  OdGeDoubleArray knots, weights;
+  for (const double k : {0.0, 0.0, 0.0, 1.0, 1.0, 2.0, 2.0, 3.0, 3.0, 4.0, 4.0, 4.0})
+    knots.append(k);
+  for (int i = 0; i < 9; ++i)
+    weights.append(i % 2 == 0 ? 1.0 : w);
+  const OdDbSplinePtr p = OdDbSpline::createObject();
+  p->setNurbsData(2, true, true, false, points, knots, weights, 0.0);
+  return p;
 }
 } // namespace DbTest

@@ -23,6 +23,7 @@
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
 #include "sdk/ge/GeTestUtil.h"
+#include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 
 namespace
@@ -101,19 +102,7 @@ OdRxObjectPtr triangle3d()
 // The unit circle as a rational quadratic spline of four quarters.
 OdRxObjectPtr splineCircle()
 {
-  const double w = std::sqrt(0.5);
-  OdGePoint3dArray points;
-  for (const auto& [x, y] : std::vector<std::pair<double, double>>{
-         {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}})
-    points.append(OdGePoint3d(x, y, 0.0));
-  OdGeDoubleArray knots, weights;
-  for (const double k : {0.0, 0.0, 0.0, 1.0, 1.0, 2.0, 2.0, 3.0, 3.0, 4.0, 4.0, 4.0})
-    knots.append(k);
-  for (int i = 0; i < 9; ++i)
-    weights.append(i % 2 == 0 ? 1.0 : w);
-  const OdDbSplinePtr p = OdDbSpline::createObject();
-  p->setNurbsData(2, true, true, false, points, knots, weights, 0.0);
-  return OdRxObjectPtr(p);
+  return OdRxObjectPtr(DbTest::unitCircleSpline());
 }
 
 OdDbRegionPtr onlyRegion(const OdRxObjectPtrArray& curves)
