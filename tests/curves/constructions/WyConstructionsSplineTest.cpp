@@ -532,23 +532,33 @@ opencascade::handle<Geom_BSplineCurve> occtCurve(const OracleCurve& c)
 }
 } // namespace
 
-// A second evaluator: every extremum of the distance that Open CASCADE's
-// projection finds on the same curve is one of our perpendicular points
-// (the projection itself misses some that the exact roots have), a cusp
-// excepted.
-TEST(WyConstructionsSpline, OpenCascadeExtremaAreFound)
+// Calls check(entry, curve record, spline-library curve) for every
+// perpendicular entry of the oracle table, under a trace naming it.
+template <class Check>
+void forEachPerpendicularEntry(Check check)
 {
   const std::map<std::string, OracleCurve> curves = oracleCurves();
-  int checked = 0;
   for (const Expected& e : oracleAnswers())
   {
     if (e.kind != "perp")
       continue;
     SCOPED_TRACE(e.curve + " pick " + GeExpect::text(e.pick));
     const OracleCurve& c = curves.at(e.curve);
-    CWySislCurveAutoPtr curve(c.Make());
+    const CWySislCurveAutoPtr curve(c.Make());
+    check(e, c, curve.get());
+  }
+}
+
+// A second evaluator: every extremum of the distance that Open CASCADE's
+// projection finds on the same curve is one of our perpendicular points
+// (the projection itself misses some that the exact roots have), a cusp
+// excepted.
+TEST(WyConstructionsSpline, OpenCascadeExtremaAreFound)
+{
+  int checked = 0;
+  forEachPerpendicularEntry([&](const Expected& e, const OracleCurve& c, SISLCurve* pCurve) {
     OdGePoint3dArray ours;
-    CalculateSplineOsnapPoints(curve.get(), 0, e.pick, 1, {OutputPtrVariant::kArray, &ours}, false);
+    CalculateSplineOsnapPoints(pCurve, 0, e.pick, 1, {OutputPtrVariant::kArray, &ours}, false);
     const opencascade::handle<Geom_BSplineCurve> theirs = occtCurve(c);
     GeomAPI_ProjectPointOnCurve projector(gp_Pnt(e.pick.x, e.pick.y, e.pick.z), theirs);
     OdGePoint3dArray extrema;
@@ -558,7 +568,7 @@ TEST(WyConstructionsSpline, OpenCascadeExtremaAreFound)
         extrema.append(OdGePoint3d(projector.Point(i).X(), projector.Point(i).Y(), projector.Point(i).Z()));
     EXPECT_TRUE(isSubset(extrema, std::vector<OdGePoint3d>(ours.begin(), ours.end()), 1e-7));
     checked += int(extrema.size());
-  }
+  });
   EXPECT_GT(checked, 30);
 }
 
@@ -566,17 +576,10 @@ TEST(WyConstructionsSpline, OpenCascadeExtremaAreFound)
 // inside a span lies in one range, and no range holds two roots.
 TEST(WyConstructionsSpline, IsolatedRangesHoldOneRootEach)
 {
-  const std::map<std::string, OracleCurve> curves = oracleCurves();
   int checked = 0;
-  for (const Expected& e : oracleAnswers())
-  {
-    if (e.kind != "perp")
-      continue;
-    SCOPED_TRACE(e.curve + " pick " + GeExpect::text(e.pick));
-    const OracleCurve& c = curves.at(e.curve);
-    CWySislCurveAutoPtr curve(c.Make());
+  forEachPerpendicularEntry([&](const Expected& e, const OracleCurve& c, SISLCurve* pCurve) {
     OdArray<SplineParamRange> ranges;
-    ASSERT_TRUE(WyCurvesHelper::SplineSnap::IsolatePerpendicularPoints(curve.get(), e.pick, ranges));
+    ASSERT_TRUE(WyCurvesHelper::SplineSnap::IsolatePerpendicularPoints(pCurve, e.pick, ranges));
     for (const SplineParamRange& range : ranges)
     {
       const auto inside = std::count_if(e.params.begin(), e.params.end(), [&](double t) {
@@ -595,7 +598,7 @@ TEST(WyConstructionsSpline, IsolatedRangesHoldOneRootEach)
         << "root " << t;
       ++checked;
     }
-  }
+  });
   EXPECT_GT(checked, 30);
 }
 
