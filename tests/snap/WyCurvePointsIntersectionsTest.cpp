@@ -19,6 +19,7 @@
 #include "snap/WyUtils.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
+#include "support/SnapTestUtil.h"
 
 namespace
 {
@@ -29,10 +30,7 @@ using Mode = CWyOsnapPoint::OsnapMode;
 const OdGeTol kTol(1e-9);
 constexpr double kAperture = 5.0;
 
-short bit(Mode mode)
-{
-  return static_cast<short>(1 << (mode - 1));
-}
+using SnapTest::modeBit;
 
 class WyCurvePointsIntersections : public ::testing::Test
 {
@@ -43,21 +41,8 @@ protected:
     m_view.m_dPixelHeight = 500.0;
   }
 
-  CWySubentPathPtr add(const OdDbEntityPtr& pEntity)
-  {
-    OdDbObjectIdArray chain;
-    chain.append(DbTest::appendToModelSpace(m_pDb.get(), pEntity));
-    CWySubentPathPtr pPath = OdRxObjectImpl<CWySubentPath>::createObject();
-    pPath->set(OdDbFullSubentPath(chain, OdDbSubentId()), nullptr, nullptr, 0);
-    return pPath;
-  }
-  static CWySubentPaths collection(const std::vector<CWySubentPathPtr>& paths)
-  {
-    CWySubentPaths subents;
-    for (const CWySubentPathPtr& pPath : paths)
-      subents.insert({pPath, CWySubentPaths::Value()});
-    return subents;
-  }
+  CWySubentPathPtr add(const OdDbEntityPtr& pEntity) { return SnapTest::pathOfNew(m_pDb.get(), pEntity); }
+  static CWySubentPaths collection(const std::vector<CWySubentPathPtr>& paths) { return SnapTest::collection(paths); }
   int intersections(const CWySubentPaths& subents, const OdGePoint3d& pick, Ctx* pSlot6, Ctx* pSlot12,
                     bool abortable = false, const CWyView* pView = nullptr)
   {
@@ -243,9 +228,10 @@ TEST_F(WyCurvePointsIntersections, ViewsWithoutAFrameAnswerMinusOne)
 // the other modes, and a break anywhere leaves the output record.
 TEST_F(WyCurvePointsIntersections, TheSearchFindsCrossingsAndStopsOnABreak)
 {
-  const short endAndInt = static_cast<short>(bit(CWyOsnapPoint::kOsnapEnd) | bit(CWyOsnapPoint::kOsnapIntersection));
+  const short endAndInt =
+    static_cast<short>(modeBit(CWyOsnapPoint::kOsnapEnd) | modeBit(CWyOsnapPoint::kOsnapIntersection));
   const short nearAndApp =
-    static_cast<short>(bit(CWyOsnapPoint::kOsnapNearest) | bit(CWyOsnapPoint::kOsnapApparentIntersection));
+    static_cast<short>(modeBit(CWyOsnapPoint::kOsnapNearest) | modeBit(CWyOsnapPoint::kOsnapApparentIntersection));
   const struct
   {
     const char* name;
@@ -282,7 +268,7 @@ TEST_F(WyCurvePointsIntersections, TheSearchFindsCrossingsAndStopsOnABreak)
     SCOPED_TRACE(polls);
     breakAfter(polls);
     CWyOsnapPointNode record(CWyOsnapPoint::kOsnapMid, OdGePoint3d(7, 7, 7), CWyDetailedSubentPathPair());
-    EXPECT_EQ(WyCurvePointsHelper::GetClosestOsnapPoint(&m_view, bit(CWyOsnapPoint::kOsnapIntersection),
+    EXPECT_EQ(WyCurvePointsHelper::GetClosestOsnapPoint(&m_view, modeBit(CWyOsnapPoint::kOsnapIntersection),
                                                         collection({m_base, m_cross}), record, nullptr, nullptr,
                                                         {5.1, 0.1, 0}, nullptr, OdDb::kOnBothOperands, kAperture,
                                                         kTol, true),

@@ -25,6 +25,7 @@
 #include "snap/WyUtils.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
+#include "support/SnapTestUtil.h"
 
 namespace
 {
@@ -35,10 +36,7 @@ using Mode = CWyOsnapPoint::OsnapMode;
 const OdGeTol kTol(1e-9);
 constexpr double kAperture = 5.0;
 
-short bit(Mode mode)
-{
-  return static_cast<short>(1 << (mode - 1));
-}
+using SnapTest::modeBit;
 
 // A block whose entities snaps may not reach.
 class SealedReference : public OdDbBlockReference
@@ -87,13 +85,7 @@ protected:
     pPath->set(OdDbFullSubentPath(chain, OdDbSubentId()), nullptr, pTransform, level);
     return pPath;
   }
-  static CWySubentPaths collection(const std::vector<CWySubentPathPtr>& paths)
-  {
-    CWySubentPaths subents;
-    for (const CWySubentPathPtr& pPath : paths)
-      subents.insert({pPath, CWySubentPaths::Value()});
-    return subents;
-  }
+  static CWySubentPaths collection(const std::vector<CWySubentPathPtr>& paths) { return SnapTest::collection(paths); }
   CWySubentPaths drawing() const
   {
     return collection({pathTo({m_line}), pathTo({m_circle}), pathTo({m_rectangle})});
@@ -160,22 +152,22 @@ TEST_F(WyCurvePointsSearch, FindsTheWinnerOfTheDrawing)
   const double tangentX = 20 + 2 * std::sqrt(8.0) / 3;
   const WinnerCase cases[] = {
     {"an end point beats a nearer nearest point",
-     short(bit(CWyOsnapPoint::kOsnapEnd) | bit(CWyOsnapPoint::kOsnapNearest)),
+     short(modeBit(CWyOsnapPoint::kOsnapEnd) | modeBit(CWyOsnapPoint::kOsnapNearest)),
      {9.9, 0.05, 0}, {}, CWyOsnapPoint::kOsnapEnd, {10, 0, 0}},
-    {"nearest alone is the foot on the line", bit(CWyOsnapPoint::kOsnapNearest), {9.9, 0.05, 0}, {},
+    {"nearest alone is the foot on the line", modeBit(CWyOsnapPoint::kOsnapNearest), {9.9, 0.05, 0}, {},
      CWyOsnapPoint::kOsnapNearest, {9.9, 0, 0}},
-    {"midpoint of the line", bit(CWyOsnapPoint::kOsnapMid), {5.2, 0.1, 0}, {}, CWyOsnapPoint::kOsnapMid, {5, 0, 0}},
-    {"centre of the circle", bit(CWyOsnapPoint::kOsnapCenter), {20.1, 0.2, 0}, {}, CWyOsnapPoint::kOsnapCenter,
+    {"midpoint of the line", modeBit(CWyOsnapPoint::kOsnapMid), {5.2, 0.1, 0}, {}, CWyOsnapPoint::kOsnapMid, {5, 0, 0}},
+    {"centre of the circle", modeBit(CWyOsnapPoint::kOsnapCenter), {20.1, 0.2, 0}, {}, CWyOsnapPoint::kOsnapCenter,
      {20, 0, 0}},
-    {"quadrant of the circle", bit(CWyOsnapPoint::kOsnapQuadrant), {21.9, 0.2, 0}, {},
+    {"quadrant of the circle", modeBit(CWyOsnapPoint::kOsnapQuadrant), {21.9, 0.2, 0}, {},
      CWyOsnapPoint::kOsnapQuadrant, {22, 0, 0}},
-    {"corner of the rectangle", bit(CWyOsnapPoint::kOsnapEnd), {34.1, 2.9, 0}, {}, CWyOsnapPoint::kOsnapEnd,
+    {"corner of the rectangle", modeBit(CWyOsnapPoint::kOsnapEnd), {34.1, 2.9, 0}, {}, CWyOsnapPoint::kOsnapEnd,
      {34, 3, 0}},
-    {"nearest on the rectangle's top", bit(CWyOsnapPoint::kOsnapNearest), {32, 3.2, 0}, {},
+    {"nearest on the rectangle's top", modeBit(CWyOsnapPoint::kOsnapNearest), {32, 3.2, 0}, {},
      CWyOsnapPoint::kOsnapNearest, {32, 3, 0}},
-    {"foot of the perpendicular from (5,5)", bit(CWyOsnapPoint::kOsnapPerpendicular), {5.2, 0.1, 0},
+    {"foot of the perpendicular from (5,5)", modeBit(CWyOsnapPoint::kOsnapPerpendicular), {5.2, 0.1, 0},
      pointsOf({{5, 5, 0}}), CWyOsnapPoint::kOsnapPerpendicular, {5, 0, 0}},
-    {"tangent point from (20,6)", bit(CWyOsnapPoint::kOsnapTangent), {21.9, 0.7, 0}, pointsOf({{20, 6, 0}}),
+    {"tangent point from (20,6)", modeBit(CWyOsnapPoint::kOsnapTangent), {21.9, 0.7, 0}, pointsOf({{20, 6, 0}}),
      CWyOsnapPoint::kOsnapTangent, {tangentX, 2.0 / 3, 0}},
   };
   for (const WinnerCase& c : cases)
@@ -243,7 +235,7 @@ TEST_F(WyCurvePointsSearch, TheWinnerRule)
     EXPECT_EQ(WyCurvePointsHelper::FindClosestOsnapPointCtx(&m_view, slotsOf(c.modeSlots), &modes), c.winner);
     short expected = 0;
     for (const SlotEntry& e : c.modeSlots)
-      expected = static_cast<short>(expected | bit(e.mode));
+      expected = static_cast<short>(expected | modeBit(e.mode));
     EXPECT_EQ(modes, expected);
   }
 }
@@ -288,7 +280,7 @@ TEST_F(WyCurvePointsSearch, EntitiesOfABlockArriveInWorldCoordinates)
     OdDbObjectId inner;
     const OdDbObjectId reference = blockReference(c.reference, inner);
     std::vector<Ctx> modeSlots(14);
-    const short mask = bit(CWyOsnapPoint::kOsnapEnd) | bit(CWyOsnapPoint::kOsnapInsertion);
+    const short mask = modeBit(CWyOsnapPoint::kOsnapEnd) | modeBit(CWyOsnapPoint::kOsnapInsertion);
     // The path carries the nesting transform, as selection makes it.
     const OdGeMatrix3d nesting = c.reference->blockTransform();
     EXPECT_EQ(subent(pathTo({reference, inner}, 0, &nesting), mask, modeSlots, {}, {101, 0.1, 0}),
@@ -332,13 +324,13 @@ TEST_F(WyCurvePointsSearch, QueriesPerModeAndLastPoint)
     SCOPED_TRACE(c.name);
     std::fill(std::begin(counter.m_calls), std::end(counter.m_calls), 0);
     std::vector<Ctx> modeSlots(14);
-    subent(pathTo({m_line}), bit(c.mode), modeSlots, c.lastPoints);
+    subent(pathTo({m_line}), modeBit(c.mode), modeSlots, c.lastPoints);
     EXPECT_EQ(counter.m_calls[c.asked], c.queries);
   }
   OdDbLine::desc()->delX(OdDbGripPointsPE::desc());
 
   std::vector<Ctx> modeSlots(14);
-  subent(pathTo({m_circle}), bit(CWyOsnapPoint::kOsnapExtension), modeSlots);
+  subent(pathTo({m_circle}), modeBit(CWyOsnapPoint::kOsnapExtension), modeSlots);
   for (const Ctx& slot : modeSlots)
     EXPECT_EQ(slot.m_distance, DBL_MAX) << "no extension of a circle";
 }
@@ -347,7 +339,7 @@ TEST_F(WyCurvePointsSearch, RemembersCentresAndIgnoresNoModes)
 {
   CWyOsnapPointNodes store;
   CWyOsnapPointNode result;
-  const short centre = bit(CWyOsnapPoint::kOsnapCenter);
+  const short centre = modeBit(CWyOsnapPoint::kOsnapCenter);
   ASSERT_EQ(search(centre, collection({pathTo({m_circle})}), {20.1, 0.1, 0}, result, {}, &store), 0);
   CWyOsnapPointNode later;
   EXPECT_EQ(search(centre, CWySubentPaths(), {20.2, 0, 0}, later, {}, &store), WyCurvePointsHelper::kPointFound)

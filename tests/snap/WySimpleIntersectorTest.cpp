@@ -25,6 +25,7 @@
 #include "snap/WySimpleIntersector.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
+#include "support/SnapTestUtil.h"
 #include "host/ObjectManagerHost.h"
 #include "support/DxfTestUtil.h"
 #include "support/ModelSpaceEntities.h"
@@ -102,22 +103,8 @@ protected:
     m_view.m_pDevice = &m_device;
   }
 
-  CWySubentPathPtr add(const OdDbEntityPtr& pEntity)
-  {
-    const OdDbObjectId id = DbTest::appendToModelSpace(m_pDb.get(), pEntity);
-    OdDbObjectIdArray chain;
-    chain.append(id);
-    CWySubentPathPtr pPath = OdRxObjectImpl<CWySubentPath>::createObject();
-    pPath->set(OdDbFullSubentPath(chain, OdDbSubentId()), nullptr, nullptr, 0);
-    return pPath;
-  }
-  static CWySubentPaths collection(const std::vector<CWySubentPathPtr>& paths)
-  {
-    CWySubentPaths subents;
-    for (const CWySubentPathPtr& pPath : paths)
-      subents.insert({pPath, CWySubentPaths::Value()});
-    return subents;
-  }
+  CWySubentPathPtr add(const OdDbEntityPtr& pEntity) { return SnapTest::pathOfNew(m_pDb.get(), pEntity); }
+  static CWySubentPaths collection(const std::vector<CWySubentPathPtr>& paths) { return SnapTest::collection(paths); }
   int create(const std::vector<CWySubentPathPtr>& paths, int mode, int flags, CWyData& data, bool abortable = false)
   {
     CWySimpleIntersector intersector(&m_view, mode, flags, OdDb::kOnBothOperands);
