@@ -75,12 +75,14 @@ std::string fiberLine(const char* name, void (*start)(void*))
   return line;
 }
 
+// Address and thread sanitizers catch a stack overflow with a report of
+// their own.
 bool sanitizedBuild()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   return true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
   return true;
 #endif
 #endif
