@@ -68,6 +68,8 @@ const char* targetText(const CWyString& text, const char*)
   return text.ansi_str();
 }
 
+// The narrow records are packed: their members are read and written by
+// value, never through references or pointers to them.
 template <class From, class To>
 bool copyText(CWyAPI& api, const From* from, To*& to)
 {
@@ -85,20 +87,22 @@ bool copyText(CWyAPI& api, const From* from, To*& to)
   return true;
 }
 
-template <class FromBinary, class ToBinary>
-bool copyBytes(CWyAPI& api, const FromBinary& from, ToBinary& to)
+template <class From, class To>
+bool copyBytes(CWyAPI& api, const From& from, To& to)
 {
-  to.clen = 0;
-  to.buf = nullptr;
-  if (from.clen <= 0)
+  to.resval.rbinary.clen = 0;
+  to.resval.rbinary.buf = nullptr;
+  const short count = from.resval.rbinary.clen;
+  const char* bytes = from.resval.rbinary.buf;
+  if (count <= 0)
     return true;
   // A count without bytes is a broken record, not an empty one.
-  char* room = from.buf ? api.AllocBytes(from.clen) : nullptr;
+  char* room = bytes ? api.AllocBytes(count) : nullptr;
   if (!room)
     return false;
-  std::memcpy(room, from.buf, std::size_t(from.clen));
-  to.clen = from.clen;
-  to.buf = room;
+  std::memcpy(room, bytes, std::size_t(count));
+  to.resval.rbinary.clen = count;
+  to.resval.rbinary.buf = room;
   return true;
 }
 
@@ -132,7 +136,9 @@ bool copyValue(CWyAPI& api, int kind, const From& from, To& to)
     to.resval.rpoint[2] = 0.0;
     return true;
   case WyQmtValueKind::kPoint3d:
-    std::copy(from.resval.rpoint, from.resval.rpoint + 3, to.resval.rpoint);
+    to.resval.rpoint[0] = from.resval.rpoint[0];
+    to.resval.rpoint[1] = from.resval.rpoint[1];
+    to.resval.rpoint[2] = from.resval.rpoint[2];
     return true;
   case WyQmtValueKind::kInt16:
     to.resval.rint = from.resval.rint;
@@ -142,14 +148,19 @@ bool copyValue(CWyAPI& api, int kind, const From& from, To& to)
     return true;
   case WyQmtValueKind::kText:
   case WyQmtValueKind::kOtherText:
-    return copyText(api, from.resval.rstring, to.resval.rstring);
+  {
+    decltype(to.resval.rstring) text = nullptr;
+    const bool copied = copyText(api, from.resval.rstring, text);
+    to.resval.rstring = text;
+    return copied;
+  }
   case WyQmtValueKind::kEntityName:
   case WyQmtValueKind::kSelectionSetName:
     to.resval.rlname[0] = from.resval.rlname[0];
     to.resval.rlname[1] = from.resval.rlname[1];
     return true;
   case WyQmtValueKind::kBytes:
-    return copyBytes(api, from.resval.rbinary, to.resval.rbinary);
+    return copyBytes(api, from, to);
   default:
     return true;
   }

@@ -51,6 +51,17 @@ OdDbHandle parseHandle(const OdString& text)
 }
 } // namespace
 
+OdResBuf::~OdResBuf()
+{
+  OdResBufPtr pNext = std::move(m_pNext);
+  // A link that nobody else holds is cut from its successor before it goes.
+  while (!pNext.isNull() && pNext->numRefs() == 1)
+  {
+    OdResBufPtr pAfter = std::move(pNext->m_pNext);
+    pNext = std::move(pAfter);
+  }
+}
+
 OdResBufPtr OdResBuf::createObject()
 {
   return OdResBufPtr(new OdRxObjectImpl<OdResBuf>(), kOdRxObjAttach);

@@ -54,6 +54,10 @@ public:
     kRtKeyword = -5005
   };
 
+  // Lets go of the chain behind it link by link, so that a long chain ends
+  // without a call per link.
+  ~OdResBuf() override;
+
   // An empty buffer of code kRtNone, counted.
   static OdResBufPtr createObject();
   static OdResBufPtr newRb(int restype = kRtNone);
