@@ -36,6 +36,14 @@ int kindOf(int type)
   return it == s_dxfKinds.end() ? 0 : it->second;
 }
 
+// Members of the packed narrow records are read by value: a reference to
+// one would be misaligned.
+template <class T>
+T valueOf(T value)
+{
+  return value;
+}
+
 bool holdsText(int kind)
 {
   return kind == WyQmtValueKind::kText || kind == WyQmtValueKind::kOtherText;
@@ -271,7 +279,7 @@ TEST(WyAPIConversion, Int32KindSignExtendsAndTruncates)
     wide.resval.rlong = value;
     qmt_resbufA* narrow = api.ConvertToA(&wide, 0);
     ASSERT_NE(narrow, nullptr);
-    EXPECT_EQ(narrow->resval.rlong, r.integer(1)) << value;
+    EXPECT_EQ(valueOf(narrow->resval.rlong), r.integer(1)) << value;
     qmt_resbufW* widened = api.ConvertToW(narrow, 0);
     ASSERT_NE(widened, nullptr);
     EXPECT_EQ(widened->resval.rlong, r.integer(2)) << value;
@@ -290,9 +298,9 @@ TEST(WyAPIConversion, WideTwoDimensionalPointLosesItsThirdValue)
   wide.resval.rpoint[2] = 99.0;
   qmt_resbufA* narrow = api.ConvertToA(&wide, 0);
   ASSERT_NE(narrow, nullptr);
-  EXPECT_EQ(narrow->resval.rpoint[0], 3.0);
-  EXPECT_EQ(narrow->resval.rpoint[1], 4.0);
-  EXPECT_EQ(narrow->resval.rpoint[2], 0.0);
+  EXPECT_EQ(valueOf(narrow->resval.rpoint[0]), 3.0);
+  EXPECT_EQ(valueOf(narrow->resval.rpoint[1]), 4.0);
+  EXPECT_EQ(valueOf(narrow->resval.rpoint[2]), 0.0);
   api.FreeResBufA(narrow);
 }
 
@@ -343,8 +351,8 @@ TEST(WyAPIConversion, ChunkCountWithoutBytesFails)
   empty.resval.rbinary.buf = reinterpret_cast<char*>(&empty);
   qmt_resbufA* narrow = api.ConvertToA(&empty, 0);
   ASSERT_NE(narrow, nullptr);
-  EXPECT_EQ(narrow->resval.rbinary.clen, 0);
-  EXPECT_EQ(narrow->resval.rbinary.buf, nullptr);
+  EXPECT_EQ(valueOf(narrow->resval.rbinary.clen), 0);
+  EXPECT_EQ(valueOf(narrow->resval.rbinary.buf), nullptr);
   api.FreeResBufA(narrow);
 }
 
@@ -390,7 +398,7 @@ TEST(WyAPIConversion, OneRecordFillsTheTargetAndConvertsTheRest)
   wchar_t text[] = L"x";
   wide.resval.rstring = text;
   EXPECT_FALSE(refusing.ConvertToA(wide, narrow));
-  EXPECT_EQ(narrow.resval.rstring, nullptr);
+  EXPECT_EQ(valueOf(narrow.resval.rstring), nullptr);
   EXPECT_EQ(refusing.m_live, 0);
 }
 
