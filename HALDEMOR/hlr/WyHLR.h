@@ -1,7 +1,7 @@
 // The hidden-line request and its results: the application fills a
 // Collector with the entities to draw, runs an Engine over it with a view
 // (a target and a direction towards the eye) and reads the Data records, each
-// a new free-standing curve entity that is visible or hidden, with the
+// a new curve entity, in no database, that is visible or hidden, with the
 // source it came from.
 #pragma once
 #include "HaldemorExport.h"
