@@ -159,15 +159,6 @@ bool present(const OffsetBuilder::Segment& record, int s)
   return (record.flags[s] & OffsetBuilder::kSidePresent) != 0;
 }
 
-// The turn from the end tangent of a to the start tangent of b, positive
-// clockwise.
-double turn(const OdGeVector2d& ta, const OdGeVector2d& tb)
-{
-  const double y = ta.y * tb.x - ta.x * tb.y;
-  const double x = ta.dotProduct(tb);
-  return y == 0.0 && x == 0.0 ? 0.0 : std::atan2(y, x);
-}
-
 void keepConnector(OffsetBuilder::Segment& a, int s, const BulgeSeg& connector, OdUInt32 joined)
 {
   a.connectors[s] = connector;
@@ -187,7 +178,7 @@ unsigned int OffsetBuilder::connectSides(Segment& a, Segment& b) const
   const OdGeVector2d ta = a.seg.getTangent(1.0);
   const OdGeVector2d tb = b.seg.getTangent(0.0);
   const double angTol = std::min(2.0 * eps() / distance, kPi / 4.0);
-  const double theta = turn(ta, tb);
+  const double theta = cornerTurn(ta, tb);
   const double A = std::fabs(theta);
   const double maxGap = A == 0.0 ? std::numeric_limits<double>::infinity() : eps() / A * 0.5;
 

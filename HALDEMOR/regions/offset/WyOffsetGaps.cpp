@@ -40,19 +40,6 @@ double cross(const OdGeVector2d& u, const OdGeVector2d& v)
   return u.x * v.y - u.y * v.x;
 }
 
-// The turn from the end tangent of a to the start tangent of b, positive
-// clockwise.
-double turn(const OdGeVector2d& ta, const OdGeVector2d& tb)
-{
-  const double y = ta.y * tb.x - ta.x * tb.y;
-  const double x = ta.dotProduct(tb);
-  return y == 0.0 && x == 0.0 ? 0.0 : std::atan2(y, x);
-}
-
-double atan2Of(double y, double x)
-{
-  return y == 0.0 && x == 0.0 ? 0.0 : std::atan2(y, x);
-}
 
 OdGePoint2d middle(const OdGePoint2d& p, const OdGePoint2d& q)
 {
@@ -143,6 +130,13 @@ unsigned int alongTangents(const IBulgeSeg2D& a, const IBulgeSeg2D& b, const OdG
 }
 } // namespace
 
+double cornerTurn(const OdGeVector2d& ta, const OdGeVector2d& tb)
+{
+  const double y = ta.y * tb.x - ta.x * tb.y;
+  const double x = ta.dotProduct(tb);
+  return y == 0.0 && x == 0.0 ? 0.0 : std::atan2(y, x);
+}
+
 unsigned int filletArc(const OdGePoint2d& p0, const OdGePoint2d& p1, const OdGeVector2d& t0, const OdGeVector2d& t1,
                        IBulgeSeg2D& out, const OdGeTol& tol)
 {
@@ -158,11 +152,11 @@ unsigned int filletArc(const OdGePoint2d& p0, const OdGePoint2d& p1, const OdGeV
     return kInvalidOffsetInput;
   double sweep;
   if (free1)
-    sweep = 2.0 * atan2Of(cross(t0, c), t0.dotProduct(c));
+    sweep = 2.0 * angle(t0, c);
   else if (free0)
-    sweep = 2.0 * atan2Of(cross(c, t1), c.dotProduct(t1));
+    sweep = 2.0 * angle(c, t1);
   else
-    sweep = atan2Of(cross(t0, c), t0.dotProduct(c)) + atan2Of(cross(c, t1), c.dotProduct(t1));
+    sweep = angle(t0, c) + angle(c, t1);
   unsigned int rc = out.set(p0, p1, std::tan(sweep / 4.0));
   if (std::fabs(out.deviation()) <= eps(tol))
     rc = straight(out, p0, p1);
@@ -187,7 +181,7 @@ unsigned int extendEnd(IBulgeSeg2D& seg, const OdGePoint2d& point, const OdGeTol
     const OdGeVector2d r1 = point - center;
     if (std::fabs(r1.length() - r0.length()) > eps(tol))
       return kNotAnExtension;
-    double phi = atan2Of(cross(r0, r1), r0.dotProduct(r1));
+    double phi = angle(r0, r1);
     if (seg.bulge() >= 0.0 && phi < 0.0)
       phi += 2.0 * kPi;
     else if (seg.bulge() < 0.0 && phi > 0.0)
@@ -231,7 +225,7 @@ unsigned int filletExtend(IBulgeSeg2D& a, IBulgeSeg2D& b, const OdGeTol& tol)
     straight(b, p, b.endPt());
     return kOffsetOk;
   }
-  if (std::fabs(turn(a.getTangent(1.0), b.getTangent(0.0))) <= kTangentCorner)
+  if (std::fabs(cornerTurn(a.getTangent(1.0), b.getTangent(0.0))) <= kTangentCorner)
   {
     OdGePoint2d p;
     if (const unsigned int rc = alongTangents(a, b, tol, p); failed(rc))
@@ -334,7 +328,7 @@ int classifySharpTangentCorner(const IBulgeSeg2D& a, const IBulgeSeg2D& b, const
   if (gap > 2.0 * eps(tol))
     return 0;
   const OdGeVector2d ta = a.getTangent(1.0);
-  const double theta = turn(ta, b.getTangent(0.0));
+  const double theta = cornerTurn(ta, b.getTangent(0.0));
   if (std::fabs(theta) < 3.14)
     return theta > 0.0 ? 1 : -1;
   const double lim = gap + 4.0 * eps(tol);
@@ -360,7 +354,7 @@ int classifySharpTangentCorner(const IBulgeSeg2D& a, const IBulgeSeg2D& b, const
   const OdGeVector2d u2 = r2 - m;
   if (u1.dotProduct(u2) == 0.0 && cross(u1, u2) == 0.0)
     return -1;
-  return std::atan2(cross(u1, u2), u1.dotProduct(u2)) > 0.0 ? 1 : -1;
+  return angle(u1, u2) > 0.0 ? 1 : -1;
 }
 
 unsigned int filletGap(IBulgeSeg2D& a, IBulgeSeg2D& b, IBulgeSeg2D& connector, OdGe::OffsetCrvExtType gapType,

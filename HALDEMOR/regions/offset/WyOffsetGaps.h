@@ -13,6 +13,9 @@ namespace WyOffset
 {
 using FacetModeler::IBulgeSeg2D;
 
+// The turn from the end tangent ta of a piece to the start tangent tb of the
+// next, positive clockwise; 0 when both the cross and the dot product are 0.
+HALDEMOR_EXPORT double cornerTurn(const OdGeVector2d& ta, const OdGeVector2d& tb);
 // Closes the gap from a's end to b's start on the outer side of a corner.
 HALDEMOR_EXPORT unsigned int filletGap(IBulgeSeg2D& a, IBulgeSeg2D& b, IBulgeSeg2D& connector,
                                        OdGe::OffsetCrvExtType gapType, const OdGeTol& tol);
