@@ -14,7 +14,7 @@ public:
   // The placement of the body in world coordinates. The bodies hold world
   // coordinates, so this is the identity; false for a null B-rep.
   bool getTransformation(OdGeMatrix3d& xform) const;
-  // Where the point lies against the faces (D-609): inside a face, on the
+  // Where the point lies against the faces: inside a face, on the
   // border of one within tol, or outside all (also off their plane).
   OdBrErrorStatus getPointContainment(const OdGePoint3d& point, double tol, BrPointContainment& containment) const;
 

@@ -13,7 +13,7 @@
 #include "ge/GePoint3d.h"
 #include "root/OdResult.h"
 
-// The kind of a face's surface (D-640): 1 plane, 2 cone, 3 cylinder,
+// The kind of a face's surface: 1 plane, 2 cone, 3 cylinder,
 // 4 sphere, 5 spline, 6 torus, 7 any other; 0 for a null face.
 SDK_EXPORT int odBrFaceKind(const OdBrFace& face);
 // The solids and the shells of the body; 0 for a null B-rep.
@@ -29,12 +29,12 @@ struct OdBrFaceTriangles
 };
 
 // The triangles of every face in the face traverser's order, no point
-// farther than deflection from its face (D-640). The body keeps no mesh. eInvalidInput for a
+// farther than deflection from its face. The body keeps no mesh. eInvalidInput for a
 // deflection that is not positive and finite, eNotApplicable for a null
 // B-rep, eUserBreakTiling when the thread's abort hook stops it.
 SDK_EXPORT OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces);
 
-// The piece with the 1-based number of its kind (D-637); a null piece for a
+// The piece with the 1-based number of its kind; a null piece for a
 // number outside 1 to the count or a null B-rep.
 SDK_EXPORT OdBrFace odBrFaceAt(const OdBrBrep& brep, int index);
 SDK_EXPORT OdBrEdge odBrEdgeAt(const OdBrBrep& brep, int index);

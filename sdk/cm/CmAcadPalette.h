@@ -3,7 +3,7 @@
 #include "SdkExport.h"
 #include "root/OdTypes.h"
 
-// A display colour with red in the low byte, then green, then blue (D-41).
+// A display colour with red in the low byte, then green, then blue.
 typedef OdUInt32 ODCOLORREF;
 
 constexpr ODCOLORREF ODRGB(OdUInt8 r, OdUInt8 g, OdUInt8 b)
@@ -16,6 +16,6 @@ constexpr OdUInt8 ODGETBLUE(ODCOLORREF c) { return OdUInt8(c >> 16); }
 
 // 256 entries, one per colour index, for drawing on the given background: the
 // light-background palette (index 7 black) when the background's perceived
-// luminance is above one half, else the dark-background one (index 7 white)
-// (D-41). The array is static and never changes.
+// luminance is above one half, else the dark-background one (index 7 white).
+// The array is static and never changes.
 SDK_EXPORT const ODCOLORREF* odcmAcadPalette(ODCOLORREF background);

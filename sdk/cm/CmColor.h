@@ -26,10 +26,10 @@ public:
 
   // "ByLayer", "ByBlock", "Red" … "White" for indices 1-7, other indices in
   // decimal, "Foreground", "None", a true colour as "r,g,b"; empty for any
-  // other method (D-40).
+  // other method.
   OdString colorNameForDisplay() const;
 
-  // The packed value as one 32-bit integer (D-14); defined beside the DWG
+  // The packed value as one 32-bit integer; defined beside the DWG
   // filer (db/filer/DbDwgFiler.cpp), whose family is above the colours.
   void dwgIn(OdDbDwgFiler* pFiler);
   void dwgOut(OdDbDwgFiler* pFiler) const;

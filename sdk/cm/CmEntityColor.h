@@ -1,5 +1,5 @@
 // A colour as entities carry it: one 32-bit value, the colour method in the
-// top byte and the method's data below it (D-14).
+// top byte and the method's data below it.
 #pragma once
 #include "SdkExport.h"
 #include "root/OdTypes.h"
@@ -35,12 +35,12 @@ public:
   void setColorMethod(ColorMethod method);
 
   // Packed as method << 24 | red << 16 | green << 8 | blue; an index colour
-  // keeps its index in the low 16 bits (D-14).
+  // keeps its index in the low 16 bits.
   OdUInt32 color() const { return m_value; }
   void setColor(OdUInt32 value) { m_value = value; }
 
   // 0 by block, 256 by layer, 257 none, 7 foreground; a true colour answers
-  // the nearest index 1-255 of the standard palette (D-42).
+  // the nearest index 1-255 of the standard palette.
   OdInt16 colorIndex() const;
   // 0, 256 and 257 select by block, by layer and none; any other value is an
   // index colour.

@@ -11,7 +11,7 @@ class SDK_EXPORT OdDbCommandContext : public OdEdCommandContext
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbCommandContext);
 
 public:
-  // The base database as a drawing; null when it is none (D-515).
+  // The base database as a drawing; null when it is none.
   virtual OdDbDatabase* database();
   // The user IO as the drawing commands' one; null when it is another kind.
   OdDbUserIO* dbUserIO();

@@ -5,8 +5,7 @@
 #include "root/OdString.h"
 #include "root/RxObject.h"
 
-// Text out to the user. Output an implementer does not override goes nowhere
-// (D-516).
+// Text out to the user. Output an implementer does not override goes nowhere.
 class SDK_EXPORT OdEdBaseIO : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdEdBaseIO);

@@ -14,7 +14,7 @@ class SDK_EXPORT OdEdCommand : public OdRxObject
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdEdCommand);
 
 public:
-  // Flag bits; of them the stack reads only kUndefined (D-511).
+  // Flag bits; of them the stack reads only kUndefined.
   enum Flags
   {
     kTransparent = 0x1,
@@ -31,7 +31,7 @@ public:
   virtual void execute(OdEdCommandContext* pCmdCtx) = 0;
   // Null: a command of no module.
   virtual OdRxModule* module() const;
-  // Switches kUndefined on (true) or off and answers the new flags (D-580).
+  // Switches kUndefined on (true) or off and answers the new flags.
   virtual OdInt32 undefine(bool undefineIt);
   virtual OdInt32 flags() const;
 };

@@ -13,7 +13,7 @@ OD_RX_DEFINE_BUILTIN_MEMBERS(OdEdCommandStack, OdRxObject)
 namespace
 {
 // Names of commands and groups are the same without regard to the case of
-// ASCII letters (D-510).
+// ASCII letters.
 bool sameName(const OdString& a, const OdString& b)
 {
   return a.getLength() == b.getLength() && odAsciiUpper(a) == odAsciiUpper(b).c_str();

@@ -16,7 +16,7 @@ class SDK_EXPORT OdEdCommandStack : public OdRxObject
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdEdCommandStack);
 
 public:
-  // What lookupCmd compares (D-24, D-510): global names, local names, and
+  // What lookupCmd compares: global names, local names, and
   // whether only the given group is searched.
   enum LookupFlags
   {
@@ -27,12 +27,12 @@ public:
 
   // Registers the command in its group, after the commands there. Throws
   // eInvalidInput for a null command or an empty global name, eDuplicateKey
-  // when the group has a command of that global name (D-512).
+  // when the group has a command of that global name.
   virtual void addCommand(OdEdCommand* pCommand);
   // The generic command of the names, flags and function, registered.
   OdEdCommandPtr addCommand(const OdString& groupName, const OdString& globalName, const OdString& localName,
                             OdInt32 flags, OdEdCommand_Impl::Function pFunction);
-  // The first command of the name (D-510): with kOnlyGroup in the group
+  // The first command of the name: with kOnlyGroup in the group
   // alone, else in the group first and then in every group in the order
   // the groups came. Null when none matches.
   virtual OdEdCommandPtr lookupCmd(const OdString& cmdName, int lookupFlags = kGlobal | kLocal,
@@ -41,14 +41,14 @@ public:
   virtual void removeCmd(const OdString& groupName, const OdString& globalName);
   virtual void removeGroup(const OdString& groupName);
 
-  // Runs the first defined command lookupCmd finds by any name (D-513):
+  // Runs the first defined command lookupCmd finds by any name:
   // commandWillStart, the command, then commandEnded; commandCancelled for
   // an OdEdCancel and commandFailed for any other exception, which passes
   // on. eKeyNotFound, without notifications, when there is no command.
   virtual void executeCommand(const OdString& cmdName, OdEdCommandContext* pCmdCtx);
 
-  // Reactors are not referenced, like the editor's (D-85). The stack also
-  // tells the command-stack side of every editor reactor (D-514).
+  // Reactors are not referenced, like the editor's. The stack also
+  // tells the command-stack side of every editor reactor.
   virtual void addReactor(OdEdCommandStackReactor* pReactor);
   virtual void removeReactor(OdEdCommandStackReactor* pReactor);
 

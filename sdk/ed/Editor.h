@@ -12,7 +12,7 @@ class SDK_EXPORT OdEditor : public OdRxObject
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdEditor);
 
 public:
-  // Reactors are not referenced (D-85): a reactor removes itself before it
+  // Reactors are not referenced: a reactor removes itself before it
   // goes. Adding one that is there already, or removing one that is not,
   // changes nothing.
   virtual void addReactor(OdEditorReactor* pReactor);

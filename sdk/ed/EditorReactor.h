@@ -15,7 +15,7 @@ public:
   // After the database has been saved under fileName.
   virtual void saveComplete(OdDbDatabase* pDb, const OdString& fileName);
   // Around every change of a header variable through its setter or
-  // setSysVar, with the variable's upper-case name (D-517).
+  // setSysVar, with the variable's upper-case name.
   virtual void sysVarWillChange(OdDbDatabase* pDb, const OdString& name);
   virtual void sysVarChanged(OdDbDatabase* pDb, const OdString& name);
 };

@@ -15,7 +15,7 @@ SDK_EXPORT extern OdGeTol gParamTol;
 // deviation of the curve: 2 acos(1 - deviation / radius), at most pi and at
 // most the interval's length when that is positive. False for an id other
 // than a circular (10, 11) or elliptical (16, 17) arc, and for a deviation
-// or radius that is not positive and finite (D-194).
+// or radius that is not positive and finite.
 SDK_EXPORT bool geCalculateArcMaxStepAngle(OdGe::EntityId id, double lowerBound, double upperBound, double deviation,
                                 double radius, double& step);
 // The number of steps of that angle the sweep needs, at least 1; 0 for a

@@ -22,7 +22,7 @@ void setShift(double* pShift, double shift)
     *pShift = shift;
 }
 
-// The sweep that end - start stands for: into (tol, 2pi + tol] (D-162).
+// The sweep that end - start stands for: into (tol, 2pi + tol].
 double sweepOf(double start, double end, double tol)
 {
   const double d = intoTurn(end - start);

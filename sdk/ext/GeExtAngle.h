@@ -1,6 +1,5 @@
 // The SDK edition's angle functions: arc bounds brought into one turn,
-// angles between directions, sweeps of arcs, and offsets along a circle
-// (D-162 to D-164).
+// angles between directions, sweeps of arcs, and offsets along a circle.
 #pragma once
 #include "SdkExport.h"
 #include "ge/GeX.h"
@@ -21,7 +20,7 @@ SDK_EXPORT double geNormalizeArcBound(double angle, OdGeX::ArcRangeType type, Od
                            double* pShift = nullptr);
 // Both bounds of an arc whose angles are measured in the given order, moved
 // together: start into [0, 2pi), end into (start + tol, start + 2pi + tol], so
-// end - start is the sweep; equal bounds make a full turn (D-162). anchor -1
+// end - start is the sweep; equal bounds make a full turn. anchor -1
 // moves the start into the turn, 0 keeps the start and moves only the end, 1
 // keeps the end and moves only the start. Returns the sweep; the amounts
 // added go to pStartShift and pEndShift.
@@ -42,7 +41,7 @@ SDK_EXPORT double geDenormalizeArcBoundTo(double start, double end, double angle
 
 // The angle from one direction to another, counter-clockwise for order 1
 // and clockwise for order 2 (in 3D seen from the tip of the normal): in
-// [0, 2pi) for type 1, in (-pi, pi] for type 0; 0 for a zero vector (D-163).
+// [0, 2pi) for type 1, in (-pi, pi] for type 0; 0 for a zero vector.
 SDK_EXPORT double geGetAngleTo(const OdGeVector2d& from, const OdGeVector2d& to,
                     OdGeX::ArcRangeType type = OdGeX::kArcRangeTypeTwoPi,
                     OdGeX::ArcRangeOrder order = OdGeX::kArcRangeOrderCounterClockwise);
@@ -60,6 +59,6 @@ SDK_EXPORT bool geGetArcAngle(const OdGeEllipArc3d& arc, double& sweep);
 
 // Arc length along a circle of the radius and the angle it subtends, into
 // each other; the angle is capped at a full turn, which a radius not above
-// zero gives for any offset (D-164).
+// zero gives for any offset.
 SDK_EXPORT double geConvertPointOffsetOnArcToArcAngle(double offset, double radius);
 SDK_EXPORT double geConvertArcAngleToPointOffsetOnArc(double angle, double radius);

@@ -1,7 +1,7 @@
 // The SDK edition's arc functions: database curves and geometry arcs into
 // each other, arcs from bulges and from three points, the middle and centre
 // points of arcs, tangents, segments of linear entities and the comparison of
-// arcs (D-167 to D-180).
+// arcs.
 #pragma once
 #include "SdkExport.h"
 #include "ge/GeLcsPoint3d.h"
@@ -25,7 +25,7 @@ class OdGeLineSeg2d;
 class OdGeLineSeg3d;
 class OdGePlane;
 
-// Conversions (D-167); each answers true with the same geometry, false with
+// Conversions; each answers true with the same geometry, false with
 // the target untouched. Database arcs and ellipses keep their centre,
 // normal, reference frame and angles (an ellipse's parameters), the end
 // raised by a turn when it is not above the start; with bAllowDegenerate
@@ -50,7 +50,7 @@ SDK_EXPORT bool geConvertToGeObject(const OdGeEllipArc2d& arc, const OdGeVector3
 SDK_EXPORT bool geConvertToGeObject(const OdGeCircArc2d& arc, OdGeEllipArc2d& ellipse);
 SDK_EXPORT bool geConvertToGeObject(const OdGeCircArc3d& arc, OdGeEllipArc3d& ellipse);
 
-// Arcs from a bulge or three points (D-168). pResult gets 2 when no arc can
+// Arcs from a bulge or three points. pResult gets 2 when no arc can
 // be built, 1 when it is degenerate (diameter not above tol.equalVector()),
 // else 0; pStatus -1, 1 or 0 in the same cases. bFullCircle makes the whole
 // circle. bBulgeIsAngle takes the value as the signed sweep itself instead of
@@ -78,7 +78,7 @@ SDK_EXPORT bool geCalculateArcMiddlePoint(const OdGeLcsPoint3d& start, const OdG
 // that coincide make no sweep when bZeroIfEqual (false, status 1), else a
 // full turn; bCheckRadius refuses vectors whose lengths differ by more than
 // tol.equalVector() (status -1). A direction not longer than tol.equalVector()
-// gives status 1 (D-169).
+// gives status 1.
 SDK_EXPORT bool geCalculateArcMiddlePoint(const OdGePoint2d& center, const OdGeVector2d& startDir,
                                const OdGeVector2d& endDir, const OdGeTol& tol, OdGePoint2d& middle,
                                bool bZeroIfEqual, bool bClockwise, bool bCheckRadius, int* pStatus = nullptr);
@@ -103,7 +103,7 @@ SDK_EXPORT bool geGetTangent(const OdGeCircArc3d& arc, const OdGePoint3d& point,
                   double tol = -1.0, int* pStatus = nullptr);
 
 // Two distinct points of a linear entity as a segment: a segment's ends, or
-// the base point and the base point plus the direction (D-180). bUnit makes
+// the base point and the base point plus the direction. bUnit makes
 // the second point lie at unit distance, bReverse swaps the two. False and
 // the segment untouched for a direction of zero length.
 SDK_EXPORT bool geExtractLineSegmentFromLinearObject(const OdGeLinearEnt2d& line, OdGeLineSeg2d& segment, bool bUnit = false,

@@ -26,7 +26,7 @@ void setStatus(int* pStatus, int status)
 double bulgeOf(double value, bool bBulgeIsAngle) { return bBulgeIsAngle ? std::tan(value * 0.25) : value; }
 
 // The chord of a bulged arc: its midpoint, unit direction and half length;
-// false when the bulge makes no arc within the tolerance (D-168).
+// false when the bulge makes no arc within the tolerance.
 struct Chord
 {
   OdGePoint2d midpoint;
@@ -142,7 +142,7 @@ bool middleSweep(double angle, double radius, const OdGeTol& tol, bool bZeroIfEq
   return true;
 }
 
-// The radius checks of the direction forms (D-169).
+// The radius checks of the direction forms.
 bool radiiFit(double r1, double r2, const OdGeTol& tol, bool bCheckRadius, int* pStatus)
 {
   const int status = !(r1 > tol.equalVector()) || !(r2 > tol.equalVector()) ? 1

@@ -1,6 +1,5 @@
 // The SDK edition's extents functions: tolerances scaled to the size of a
-// box, measures and splits of boxes, and the boxes of entities and curves
-// (D-165, D-166).
+// box, measures and splits of boxes, and the boxes of entities and curves.
 #pragma once
 #include "SdkExport.h"
 #include "ge/GeExtents2d.h"
@@ -13,7 +12,7 @@
 
 class OdDbEntity;
 
-// tol * max(1, size) (D-27): size is the box's diagonal for sizeMode 0 and
+// tol * max(1, size): size is the box's diagonal for sizeMode 0 and
 // its largest absolute coordinate otherwise; an invalid box leaves tol.
 SDK_EXPORT double geNormalizeGeometricTolerance(double tol, const OdGeExtents2d& extents, int sizeMode = 0);
 SDK_EXPORT double geNormalizeGeometricTolerance(double tol, const OdGeExtents3d& extents, int sizeMode = 0);
@@ -41,7 +40,7 @@ SDK_EXPORT void geSplitExtentsByPoint(const OdGeExtents3d& extents, const OdGePo
 SDK_EXPORT bool geConvertToSymmetricExtents(const OdGeExtents2d& extents, OdGeWcsExtents2d& symmetric);
 SDK_EXPORT bool geConvertToSymmetricExtents(const OdGeExtents3d& extents, OdGeWcsExtents3d& symmetric);
 
-// Boxes of database entities (D-166), answered as those of geometric objects
+// Boxes of database entities, answered as those of geometric objects
 // (ge/GeCurveExtents.h): arcs, circles, ellipses and LW polylines computed
 // here (bExact false: arcs and elliptical arcs give the box of their whole
 // circle or ellipse); rays and xlines have none; any other entity answers

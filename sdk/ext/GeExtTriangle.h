@@ -1,5 +1,5 @@
 // The SDK edition's plane of two vectors and the circle through the three
-// corners of a triangle, with that circle's extents (D-590, D-591).
+// corners of a triangle, with that circle's extents.
 #pragma once
 #include "SdkExport.h"
 #include "ge/GeCircArc2d.h"

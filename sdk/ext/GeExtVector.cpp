@@ -25,7 +25,7 @@ bool normalizeInto(const Vector& vector, double bound, Vector* pNormal, double* 
 }
 
 // How two vectors stand to each other: the length of their cross product,
-// their dot product, and the slack each tolerance allows (D-161).
+// their dot product, and the slack each tolerance allows.
 struct Relation
 {
   bool valid;
@@ -89,7 +89,7 @@ bool codirectionalTest(const Relation& r, bool* pOpposite, bool* pPerpendicular)
 
 // From the cross product alone the cosine is |u||v| - |u x v| in the
 // squared form; near a right angle |u x v| rounds, so a right angle is
-// resolved only to about the square root of the rounding (D-161).
+// resolved only to about the square root of the rounding.
 Relation byCross(const OdGeVector3d& cross, double length1, double length2, double dot, double tol)
 {
   const bool valid = length1 > std::max(tol, 0.0) && length2 > std::max(tol, 0.0);

@@ -1,6 +1,5 @@
 // The SDK edition's vector functions: normalisation of vectors and of the
-// direction between two points, and the relations of two directions
-// (D-160, D-161).
+// direction between two points, and the relations of two directions.
 #pragma once
 #include "SdkExport.h"
 #include "ge/Ge.h"
@@ -45,7 +44,7 @@ SDK_EXPORT bool geIsNormalizableVectorCross(const OdGeVectorCross3d& cross, doub
 SDK_EXPORT bool geNormalizeVectorCross(const OdGeVectorCross3d& cross, OdGeVector3d& normal, double tol,
                             double* pLength = nullptr, OdGe::ErrorCondition* pError = nullptr);
 
-// Relations of two directions (D-161). "Dir" operands are unit directions,
+// Relations of two directions. "Dir" operands are unit directions,
 // "Vec" operands free vectors; symmetric forms give each operand its own
 // tolerance, asymmetric ones one tolerance for the free vector's tip. An
 // operand that is no direction (zero, or a free vector not longer than its

@@ -1,5 +1,5 @@
 // CWyDbExtension: what this system's edition of the SDK adds to every
-// database: one untyped cache pointer per database object (D-182), and the
+// database: one untyped cache pointer per database object, and the
 // undo and redo controllers of a database, which the controllers' module (or
 // a test) supplies through a factory.
 #pragma once

@@ -27,7 +27,7 @@ double angleAbout(const OdGePoint2d& center, const OdGePoint2d& p, bool clockWis
 }
 
 // The arc about the centre from start to end in the sense; a clockwise 2D
-// arc measures its angles clockwise (D-12).
+// arc measures its angles clockwise.
 OdGeCircArc2d arcAbout(const OdGePoint2d& center, double radius, const OdGePoint2d& start, const OdGePoint2d& end,
                        bool clockWise)
 {

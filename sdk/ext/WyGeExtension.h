@@ -1,5 +1,5 @@
 // The SDK edition's geometry extension object: arcs, circles, lines and rays
-// set from points (D-181). Each operation answers true and leaves the status
+// set from points. Each operation answers true and leaves the status
 // as it was on success; on failure it answers false, writes
 // kDegenerateGeometry (13) to the status and leaves the target untouched.
 #pragma once

@@ -11,8 +11,8 @@ class SDK_EXPORT CWyModelerExtension
 {
 public:
   // Appends a path (the solid's id, then the piece) for every face, edge or
-  // vertex of the solid, numbered from 1 in the B-rep traversers' order
-  // (D-639). False, and nothing appended, for a null solid, one without a
+  // vertex of the solid, numbered from 1 in the B-rep traversers' order.
+  // False, and nothing appended, for a null solid, one without a
   // body or another type.
   bool GetSubentPaths(const OdDb3dSolidPtr& pSolid, OdDb::SubentType type,
                       OdArray<OdDbFullSubentPath>& paths) const;

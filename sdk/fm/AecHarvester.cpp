@@ -1,4 +1,4 @@
-// Flattening drawn primitives into FacetModeler geometry (D-26, D-484).
+// Flattening drawn primitives into FacetModeler geometry.
 #include "fm/AecHarvester.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The AEC geometry harvester: draws entities and hands what they draw,
 // flattened by a projection into its plane, to three callbacks as
-// FacetModeler segments, contours and profiles (D-26, D-484).
+// FacetModeler segments, contours and profiles.
 #pragma once
 #include "SdkExport.h"
 #include "fm/FMContour2D.h"

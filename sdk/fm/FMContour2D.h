@@ -1,6 +1,6 @@
 // A 2D contour of line and circular-arc pieces: vertices, each with the
 // bulge of the piece that starts there (tan of a quarter of its sweep,
-// positive counter-clockwise), 64-bit metadata and 32-bit flags (D-183).
+// positive counter-clockwise), 64-bit metadata and 32-bit flags.
 #pragma once
 #include <vector>
 
@@ -84,7 +84,7 @@ public:
 
   // The piece that starts at the vertex; erParamBounds beyond the pieces.
   Result getSegmentAt(OdUInt32 index, Segment2D& segment) const;
-  // Appends where the contour meets the other one or the segment (D-480):
+  // Appends where the contour meets the other one or the segment:
   // every point once, every stretch they share as one eiOverlap record, in
   // the order of this contour's pieces. Against itself, pieces meet only
   // away from the vertex where one follows the other.

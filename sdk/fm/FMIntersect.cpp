@@ -1,5 +1,4 @@
-// Where segments and contours meet, on the exact line-and-arc kernel
-// (D-480).
+// Where segments and contours meet, on the exact line-and-arc kernel.
 #include <algorithm>
 #include <cmath>
 

@@ -28,7 +28,7 @@ public:
   // times half the chord, positive for a counter-clockwise arc.
   double deviation() const { return m_bulge * m_startPt.distanceTo(m_endPt) * 0.5; }
 
-  // Where the pieces meet, exactly on lines and arcs (D-480): the number of
+  // Where the pieces meet, exactly on lines and arcs: the number of
   // records filled, in order along this piece; the others are eiNone. An
   // overlap is one eiOverlap record. A piece of no length meets nothing.
   int intersect(const Segment2D& other, Intersection& first, Intersection& second,

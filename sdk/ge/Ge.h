@@ -5,7 +5,7 @@ namespace OdGe
 {
 // Kinds of geometric entity. Callers dispatch on the numbers of the curve
 // kinds below 100, so those are fixed; the other kinds are numbered from 100
-// up (D-37).
+// up.
 enum EntityId
 {
   kCircArc2d = 10,

@@ -12,7 +12,7 @@ namespace OdGeArcSweep
 {
 constexpr double kTwoPi = 6.283185307179586;
 
-// D-38: an end below the start is raised by whole turns, so the parameter
+// An end below the start is raised by whole turns, so the parameter
 // runs from start up to end.
 inline double endAfterStart(double start, double end)
 {
@@ -24,7 +24,7 @@ inline double endAfterStart(double start, double end)
   return end;
 }
 
-// D-38: closed when the missing part of the turn is no longer than the point
+// Closed when the missing part of the turn is no longer than the point
 // tolerance, measured along the given radius.
 inline bool isFullTurn(double start, double end, double radius, const OdGeTol& tol)
 {
@@ -48,7 +48,7 @@ bool setInterval(Arc& arc, const OdGeInterval& interval)
   return true;
 }
 
-// The axes first: where they are refused (D-30) the ellipse stays as it was.
+// The axes first: where they are refused the ellipse stays as it was.
 template <class Ellipse, class Point, class Vector>
 Ellipse& setEllipse(Ellipse& arc, const Point& center, const Vector& majorAxis, const Vector& minorAxis,
                     double majorRadius, double minorRadius, double startAng, double endAng)

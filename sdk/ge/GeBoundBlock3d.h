@@ -6,7 +6,7 @@
 class SDK_EXPORT OdGeBoundBlock3d
 {
 public:
-  // D-92: a box of no extent at the origin.
+  // A box of no extent at the origin.
   OdGeBoundBlock3d() = default;
   // The box spanned by the two points, in any order.
   OdGeBoundBlock3d(const OdGePoint3d& point1, const OdGePoint3d& point2) { set(point1, point2); }

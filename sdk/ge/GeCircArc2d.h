@@ -1,4 +1,4 @@
-// A circular arc in the plane. D-12: the angles run in the arc's own sense
+// A circular arc in the plane. The angles run in the arc's own sense
 // from the reference vector, P(t) = c + r (cos t ref + s sin t ref'), with
 // ref' the reference turned a quarter counter-clockwise and s = +1 for a
 // counter-clockwise arc, -1 for a clockwise one.
@@ -28,7 +28,7 @@ public:
                 OdGe::ErrorCondition& status);
 
   OdGeCircArc2d& set(const OdGePoint2d& center, double radius);
-  // The reference vector is made unit (D-30); D-38 for the angles.
+  // The reference vector is made unit.
   OdGeCircArc2d& set(const OdGePoint2d& center, double radius, double startAng, double endAng,
                      const OdGeVector2d& refVec = OdGeVector2d::kXAxis, bool isClockWise = false);
   // Through the three points, clockwise when they turn clockwise, start 0
@@ -67,7 +67,7 @@ public:
   bool isKindOf(OdGe::EntityId entType) const override;
   OdGeEntity2d* copy() const override { return new OdGeCircArc2d(*this); }
   bool isEqualTo(const OdGeEntity2d& other, const OdGeTol& tol = OdGeContext::gTol) const override;
-  // D-154 as in 3D; a mirroring matrix turns the sense.
+  // As in 3D; a mirroring matrix turns the sense.
   OdGeEntity2d& transformBy(const OdGeMatrix2d& xfm) override;
 
   void getInterval(OdGeInterval& interval) const override;

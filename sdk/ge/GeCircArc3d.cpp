@@ -264,7 +264,7 @@ OdGeEntity3d& OdGeCircArc3d::transformBy(const OdGeMatrix3d& xfm)
   const OdGeVector3d a = xfm * f.a, b = xfm * f.b;
   const double la = a.length(), lb = b.length();
   const double scale = la > lb ? la : lb;
-  // D-154: round images only.
+  // Round images only.
   if (scale <= 0.0 || std::fabs(la - lb) > 1e-9 * scale || std::fabs(a.dotProduct(b)) > 1e-9 * scale * scale)
     throw OdError(eInvalidInput);
   m_center = xfm * m_center;

@@ -10,7 +10,7 @@ class OdGeLinearEnt3d;
 class SDK_EXPORT OdGeCircArc3d : public OdGeCurve3d
 {
 public:
-  // D-38: the unit circle about the origin in the XY plane, a full turn;
+  // The unit circle about the origin in the XY plane, a full turn;
   // inline, as every polyline piece in space makes one.
   OdGeCircArc3d()
     : m_normal(OdGeVector3d::kZAxis), m_refVec(OdGeVector3d::kXAxis), m_radius(1.0), m_startAng(0.0),
@@ -29,10 +29,10 @@ public:
   // normal.
   OdGeCircArc3d& set(const OdGePoint3d& center, const OdGeVector3d& normal, double radius);
   // The normal is made unit and the reference vector projected into the
-  // plane and made unit (D-30 when either degenerates); D-38 for the angles.
+  // plane and made unit (OdError(eInvalidInput) when either degenerates).
   OdGeCircArc3d& set(const OdGePoint3d& center, const OdGeVector3d& normal,
                      const OdGeVector3d& refVec, double radius, double startAng, double endAng);
-  // D-38: the arc from p1 through p2 to p3, reference vector towards p1 and
+  // The arc from p1 through p2 to p3, reference vector towards p1 and
   // start angle 0. Points that coincide or lie on one line within
   // OdGeContext::gTol give kDegenerateGeometry and leave the arc as it was;
   // the form without a status throws OdError(eInvalidInput) instead.
@@ -58,7 +58,7 @@ public:
     m_radius = radius;
     return *this;
   }
-  // D-30 as in set.
+  // Throws as set does.
   OdGeCircArc3d& setAxes(const OdGeVector3d& normal, const OdGeVector3d& refVec);
   OdGeCircArc3d& setAngles(double startAng, double endAng)
   {
@@ -69,10 +69,10 @@ public:
 
   OdGePoint3d startPoint() const { return evalPoint(m_startAng); }
   OdGePoint3d endPoint() const { return evalPoint(m_endAng); }
-  // D-38: the sweep is a full turn within tol.equalPoint() along the arc.
+  // The sweep is a full turn within tol.equalPoint() along the arc.
   bool isClosed(const OdGeTol& tol = OdGeContext::gTol) const override;
 
-  // D-153: a tangency counts as one point; numInt is 0, 1 or 2.
+  // A tangency counts as one point; numInt is 0, 1 or 2.
   bool intersectWith(const OdGeLinearEnt3d& line, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
                      const OdGeTol& tol = OdGeContext::gTol) const;
   bool intersectWith(const OdGeCircArc3d& arc, int& numInt, OdGePoint3d& p1, OdGePoint3d& p2,
@@ -82,7 +82,7 @@ public:
   bool isKindOf(OdGe::EntityId entType) const override;
   OdGeEntity3d* copy() const override { return new OdGeCircArc3d(*this); }
   bool isEqualTo(const OdGeEntity3d& other, const OdGeTol& tol = OdGeContext::gTol) const override;
-  // D-154: only matrices that keep the arc circular; others throw
+  // Only matrices that keep the arc circular; others throw
   // OdError(eInvalidInput) and leave it unchanged.
   OdGeEntity3d& transformBy(const OdGeMatrix3d& xfm) override;
 

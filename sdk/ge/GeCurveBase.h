@@ -96,7 +96,7 @@ public:
     return OdGeCurveShared::length<VectorArray>(*this, fromParam, toParam, tol);
   }
 
-  // Sampling (D-175): the parameters rise strictly from fromParam to toParam,
+  // Sampling: the parameters rise strictly from fromParam to toParam,
   // both ends included, and no chord strays more than approxEps from the
   // curve. approxEps <= 0, a bound that is not finite or toParam below
   // fromParam throw OdError(eInvalidInput).

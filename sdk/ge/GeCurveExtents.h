@@ -1,4 +1,4 @@
-// Boxes of geometric objects (D-166). True and the tight box of the object,
+// Boxes of geometric objects. True and the tight box of the object,
 // which replaces the extents, or grows them when bAppend; false and the
 // extents untouched for what has no finite box (lines, rays, an empty curve)
 // or cannot be measured. Circular and elliptical arcs and segments are exact;

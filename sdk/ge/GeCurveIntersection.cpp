@@ -14,7 +14,7 @@ constexpr double kSampleFraction = 1e-3;
 // Tangent directions closer than this angle (radians) mark a tangency,
 // whose point the distance alone fixes.
 constexpr double kTangentAngle = 1e-2;
-// Meetings closer than this part of the pair's size are one (D-171).
+// Meetings closer than this part of the pair's size are one.
 constexpr double kMergeFraction = 1e-7;
 
 struct Box

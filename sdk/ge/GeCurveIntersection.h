@@ -1,4 +1,4 @@
-// Where two curves in space meet (D-171): straight curves and circular arcs
+// Where two curves in space meet: straight curves and circular arcs
 // in closed form, every other pair by sampling both, seeding Newton steps
 // from the chords that come close and keeping the converged points within
 // tol.equalPoint() of both curves; ends of either curve on the other count.
@@ -14,5 +14,5 @@ SDK_EXPORT unsigned int odGeIntersectCurves(const OdGeCurve3d& first, const OdGe
                                  const OdGeTol& tol = OdGeContext::gTol);
 
 // Removes the points from index start on that lie within the merge distance
-// of an earlier point from start on (D-171).
+// of an earlier point from start on.
 SDK_EXPORT void odGeRemoveDuplicatePoints(OdGePoint3dArray& points, unsigned int start, double mergeDistance);

@@ -75,7 +75,7 @@ OdGeEntity3d& OdGeEllipArc3d::transformBy(const OdGeMatrix3d& xfm)
 {
   const OdGeConic::Frame f = frameOf(*this);
   const OdGeVector3d a = xfm * f.a, b = xfm * f.b;
-  // D-155: the image on principal axes, every point in its place.
+  // The image on principal axes, every point in its place.
   const OdGeConic::Principal p = OdGeConic::principal(a, b);
   const double la = p.major.length(), lb = p.minor.length();
   if (lb <= 1e-12 * la || la <= 0.0)

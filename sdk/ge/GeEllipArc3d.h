@@ -12,7 +12,7 @@ class SDK_EXPORT OdGeEllipArc3d
   : public OdGeEllipArcBase<OdGeEllipArc3d, OdGeCurve3d, OdGeEntity3d, OdGePoint3d, OdGeVector3d, OdGe::kEllipArc3d>
 {
 public:
-  // D-38: the unit circle about the origin in the XY plane, a full turn.
+  // The unit circle about the origin in the XY plane, a full turn.
   OdGeEllipArc3d() = default;
   // The full ellipse of the circular arc's circle over the arc's angles.
   explicit OdGeEllipArc3d(const OdGeCircArc3d& arc);
@@ -26,12 +26,12 @@ public:
   // The radii differ by at most tol.equalPoint() and the axes are
   // perpendicular within tol.equalVector().
   bool isCircular(const OdGeTol& tol = OdGeContext::gTol) const;
-  // D-155: turns the axes into the principal ones (major the longer), with the
+  // Turns the axes into the principal ones (major the longer), with the
   // parameters shifted so that every point keeps its place.
   OdGeEllipArc3d& orthogonolizeAxes(const OdGeTol& tol = OdGeContext::gTol);
 
   bool isEqualTo(const OdGeEntity3d& other, const OdGeTol& tol = OdGeContext::gTol) const override;
-  // Any matrix that keeps the ellipse a curve (D-155); a flattening matrix
+  // Any matrix that keeps the ellipse a curve; a flattening matrix
   // throws OdError(eInvalidInput) and leaves it unchanged.
   OdGeEntity3d& transformBy(const OdGeMatrix3d& xfm) override;
 

@@ -12,7 +12,7 @@ template <class Ellipse, class Curve, class Entity, class Point, class Vector, O
 class SDK_EXPORT OdGeEllipArcBase : public Curve
 {
 public:
-  // D-38: the unit circle about the origin, a full turn.
+  // The unit circle about the origin, a full turn.
   OdGeEllipArcBase()
     : m_majorAxis(Vector::kXAxis), m_minorAxis(Vector::kYAxis), m_majorRadius(1.0), m_minorRadius(1.0),
       m_startAng(0.0), m_endAng(OdGeArcSweep::kTwoPi)
@@ -25,8 +25,8 @@ public:
     set(center, majorAxis, minorAxis, majorRadius, minorRadius, startAng, endAng);
   }
 
-  // The axes are made unit (D-30 when one is of zero length) but kept as
-  // given otherwise. D-38 for the angles.
+  // The axes are made unit (OdError(eInvalidInput) when one is of zero length) but kept as
+  // given otherwise.
   Ellipse& set(const Point& center, const Vector& majorAxis, const Vector& minorAxis, double majorRadius,
                double minorRadius, double startAng = 0.0, double endAng = 6.283185307179586)
   {
@@ -72,7 +72,7 @@ public:
 
   Point startPoint() const { return this->evalPoint(m_startAng); }
   Point endPoint() const { return this->evalPoint(m_endAng); }
-  // D-38: the sweep is a full turn within tol.equalPoint() along the major
+  // The sweep is a full turn within tol.equalPoint() along the major
   // radius.
   bool isClosed(const OdGeTol& tol = OdGeContext::gTol) const override
   {

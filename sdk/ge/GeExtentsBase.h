@@ -10,7 +10,7 @@ template <class Extents, class Point, class Matrix, unsigned N>
 class SDK_EXPORT OdGeExtentsBase
 {
 public:
-  // How two boxes meet (D-36).
+  // How two boxes meet.
   enum IntersectionStatus
   {
     kIntersectNot = 0,

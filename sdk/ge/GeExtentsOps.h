@@ -52,7 +52,7 @@ bool inside(const P& a0, const P& a1, const P& b0, const P& b1)
   return true;
 }
 
-// D-36: 0 apart (or either invalid), 2 [a0, a1] inside [b0, b1] (equal boxes
+// 0 apart (or either invalid), 2 [a0, a1] inside [b0, b1] (equal boxes
 // included), 3 [b0, b1] inside [a0, a1], 1 otherwise; boxes that only touch
 // overlap. [r0, r1] receives the common box unless the result is 0.
 template <unsigned N, class P>

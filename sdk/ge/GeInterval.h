@@ -1,4 +1,4 @@
-// A parameter interval with a tolerance (D-35).
+// A parameter interval with a tolerance.
 #pragma once
 #include "SdkExport.h"
 

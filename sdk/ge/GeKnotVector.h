@@ -11,7 +11,7 @@ public:
   OdGeKnotVector(int size, const double* knots, double tol = 1e-9);
   explicit OdGeKnotVector(const OdGeDoubleArray& knots, double tol = 1e-9);
 
-  // D-157: throws OdError(eInvalidInput) for decreasing knots, keeping the old.
+  // Throws OdError(eInvalidInput) for decreasing knots, keeping the old.
   OdGeKnotVector& set(int size, const double* knots, double tol = 1e-9);
 
   int length() const { return static_cast<int>(m_knots.size()); }

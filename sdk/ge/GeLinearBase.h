@@ -64,7 +64,7 @@ void derivatives(const Vector& direction, int numDeriv, Array& out)
 }
 
 // The one point both carriers share: their closest points, when they lie
-// within equalPoint of each other and within both ranges (D-150).
+// within equalPoint of each other and within both ranges.
 template <class Linear, class Point>
 bool intersect(const Linear& first, const Linear& second, Point& point, const OdGeTol& tol)
 {
@@ -127,7 +127,7 @@ bool isEqualTo(const Linear& line, const Entity& other, const OdGeTol& tol)
 } // namespace OdGeLinear
 
 // The straight curves in the plane and in space, pointOnLine() + t
-// direction() (D-150), written once over the linear class (Linear), the
+// direction(), written once over the linear class (Linear), the
 // curve and entity classes it derives from, its unbounded line, point,
 // vector, derivative array and matrix and its kind. Each form is made in its
 // own source.

@@ -1,4 +1,4 @@
-// The straight curves in the plane: pointOnLine() + t direction() (D-150).
+// The straight curves in the plane: pointOnLine() + t direction().
 #pragma once
 #include "SdkExport.h"
 #include "ge/GeCurve2d.h"

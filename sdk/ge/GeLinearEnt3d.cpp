@@ -29,7 +29,7 @@ OdGeEntity3d* OdGeLinearEnt3d::project(const OdGePlane& projectionPlane,
 bool OdGeLinearEnt3d::intersectWith(const OdGePlanarEnt& plane, OdGePoint3d& point,
                                     const OdGeTol& tol) const
 {
-  // D-152: only an exactly parallel line misses, whatever the tolerance.
+  // Only an exactly parallel line misses, whatever the tolerance.
   const double along = plane.normal().dotProduct(m_direction);
   if (std::fabs(along) < 1e-300)
     return false;

@@ -1,5 +1,5 @@
 // The straight curves in space: a point and a direction, the parameter t
-// giving pointOnLine() + t direction() (D-150).
+// giving pointOnLine() + t direction().
 #pragma once
 #include "SdkExport.h"
 #include "ge/GeCurve3d.h"
@@ -19,7 +19,7 @@ public:
                         const OdGeTol& tol = OdGeContext::gTol) const override;
 
   using OdGeLinearEntBase::intersectWith;
-  // OdGePlane::intersectWith (D-152).
+  // OdGePlane::intersectWith.
   bool intersectWith(const OdGePlanarEnt& plane, OdGePoint3d& point,
                      const OdGeTol& tol = OdGeContext::gTol) const;
   using OdGeLinearEntBase::isParallelTo;

@@ -18,7 +18,7 @@ public:
   // Unlike OdGeVector3d::kIdentity, this is the identity.
   static const OdGeMatrix3d kIdentity;
 
-  // Every entry within tol.equalPoint() (D-33).
+  // Every entry within tol.equalPoint().
   bool isEqualTo(const OdGeMatrix3d& m, const OdGeTol& tol = OdGeContext::gTol) const;
   bool operator==(const OdGeMatrix3d& m) const { return isEqualTo(m); }
   bool operator!=(const OdGeMatrix3d& m) const { return !isEqualTo(m); }
@@ -29,7 +29,7 @@ public:
   OdGeVector3d translation() const;
   using OdGeMatrixBase::translation;
   // Right-handed rotation about the axis through the centre; the axis is
-  // normalised (D-30 for a zero axis).
+  // normalised (OdError(eInvalidInput) for a zero axis).
   static OdGeMatrix3d rotation(double angle, const OdGeVector3d& axis,
                                const OdGePoint3d& center = OdGePoint3d::kOrigin);
   OdGeMatrix3d& setToRotation(double angle, const OdGeVector3d& axis,
@@ -41,13 +41,13 @@ public:
                                const OdGeVector3d& yAxis, const OdGeVector3d& zAxis);
 
   // The arbitrary-axis frame of the normal: columns (Ax, Ay, N) with
-  // Ax = normal.perpVector(), Ay = N x Ax, origin 0 (D-30 for a zero normal).
+  // Ax = normal.perpVector(), Ay = N x Ax, origin 0 (OdError(eInvalidInput) for a zero normal).
   static OdGeMatrix3d planeToWorld(const OdGeVector3d& normal);
   // The inverse of planeToWorld, its transpose since the frame is orthonormal.
   static OdGeMatrix3d worldToPlane(const OdGeVector3d& normal);
   OdGeMatrix3d& setToPlaneToWorld(const OdGeVector3d& normal);
   OdGeMatrix3d& setToWorldToPlane(const OdGeVector3d& normal);
-  // The plane's own frame (D-184): columns u, v, the unit normal and the
+  // The plane's own frame: columns u, v, the unit normal and the
   // origin, so that it undoes OdGePoint3d::convert2d(plane).
   OdGeMatrix3d& setToPlaneToWorld(const OdGePlane& plane);
 

@@ -30,7 +30,7 @@ public:
   Matrix operator*(const Matrix& m) const;
   Matrix& operator*=(const Matrix& m) { return self() = self() * m; }
 
-  // D-34: throws OdError(eInvalidInput) for a singular matrix.
+  // Throws OdError(eInvalidInput) for a singular matrix.
   Matrix inverse() const;
 
   static Matrix translation(const Vector& v);

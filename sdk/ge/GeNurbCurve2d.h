@@ -1,5 +1,5 @@
 // A NURBS curve in the plane over its knot range, evaluated and measured through
-// SISL (D-157).
+// SISL.
 #pragma once
 #include "SdkExport.h"
 #include "ge/GeCurve2d.h"

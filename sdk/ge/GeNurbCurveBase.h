@@ -1,5 +1,5 @@
 // The NURBS curve in the plane and in space over its knot range, evaluated
-// and measured through SISL (D-157), written once over the curve class
+// and measured through SISL, written once over the curve class
 // (Nurbs), the curve and entity classes it derives from, its matrix, its
 // dimension and its kind. Internal to the geometry library; each form is
 // made in its own source.
@@ -30,7 +30,7 @@ public:
     set(degree, knots, controlPoints, weights, isPeriodic);
   }
 
-  // D-157: knots.length() must be numControlPoints + degree + 1 and the
+  // Knots.length() must be numControlPoints + degree + 1 and the
   // weights empty (non-rational) or one positive value per control point;
   // otherwise OdError(eInvalidInput) and the curve stays as it was.
   Nurbs& set(int degree, const OdGeKnotVector& knots, const PointArray& controlPoints,
@@ -45,7 +45,7 @@ public:
     m_data.getDefinitionData(degree, rational, periodic, knots, controlPoints, weights);
   }
 
-  // Fit data is kept as a record beside the definition (D-157): false when
+  // Fit data is kept as a record beside the definition: false when
   // the curve was not given any.
   Nurbs& setFitData(const PointArray& fitPoints, const Vector& startTangent, const Vector& endTangent,
                     const OdGeTol& fitTol)
@@ -103,7 +103,7 @@ public:
     return m_data.evalPoint(param, numDeriv, derivatives);
   }
   // Knot spans pruned by the boxes of their control points, sampled and
-  // refined by Newton steps on SISL's derivatives (D-157); rational curves
+  // refined by Newton steps on SISL's derivatives; rational curves
   // alike.
   double paramOf(const Point& point, const OdGeTol& = OdGeContext::gTol) const override
   {

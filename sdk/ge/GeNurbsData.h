@@ -1,5 +1,5 @@
-// What a NURBS curve holds, for OdGeNurbCurve2d and OdGeNurbCurve3d alike
-// (D-157): the definition, the fit data beside it, and the SISL curve made
+// What a NURBS curve holds, for OdGeNurbCurve2d and OdGeNurbCurve3d alike:
+// the definition, the fit data beside it, and the SISL curve made
 // from the definition. The members are written once in GeNurbsData.cpp, for
 // both kinds of point.
 #pragma once

@@ -74,7 +74,7 @@ struct OdGeNurbsAccess
 
 namespace OdGeNurbs
 {
-// D-157: the knot count fits, the weights are absent or one positive value per
+// The knot count fits, the weights are absent or one positive value per
 // point, the degree is at least 1; else OdError(eInvalidInput).
 void validate(int degree, const OdGeKnotVector& knots, int numPoints, const OdGeDoubleArray& weights);
 // The knots of the curve run backwards: t -> first + last - t.

@@ -20,7 +20,7 @@ public:
   void getCoordSystem(OdGePoint3d& origin, OdGeVector3d& axis1, OdGeVector3d& axis2) const;
 
   // The point moved along projectDirection onto the plane; false (and
-  // projectedPoint unchanged) for a direction parallel to the plane (D-152).
+  // projectedPoint unchanged) for a direction parallel to the plane.
   bool project(const OdGePoint3d& point, const OdGeVector3d& projectDirection,
                OdGePoint3d& projectedPoint, const OdGeTol& tol = OdGeContext::gTol) const;
   // The foot of the perpendicular from point.
@@ -33,7 +33,7 @@ public:
 protected:
   OdGePlanarEnt();
   OdGePoint3d evaluate(const OdGePoint2d& param, OdGeVector3d derivatives[5]) const override;
-  // D-30 for zero or parallel axes.
+  // OdError(eInvalidInput) for zero or parallel axes.
   void setFrame(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
   bool isEqualFrame(const OdGePlanarEnt& other, const OdGeTol& tol) const;
 

@@ -12,7 +12,7 @@ public:
 
   // The world XY plane.
   OdGePlane();
-  // D-10: the axes are the arbitrary-axis frame of the normal.
+  // The axes are the arbitrary-axis frame of the normal.
   OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal);
   OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
 
@@ -29,7 +29,7 @@ public:
   double signedDistanceTo(const OdGePoint3d& point) const;
   OdGePlane& reverseNormal();
 
-  // D-152: fails only for a line exactly parallel to the plane
+  // Fails only for a line exactly parallel to the plane
   // (|n . d| < 1e-300), whatever tol says, so a tolerance of DBL_MAX still
   // intersects every line that crosses it; a ray or segment must reach the
   // point within tol.equalPoint() of its ends.

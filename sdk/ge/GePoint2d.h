@@ -27,7 +27,7 @@ public:
   OdGePoint2d& operator-=(const OdGeVector2d& v) { return *this = *this - v; }
   OdGePoint2d& operator*=(double s) { return *this = *this * s; }
   OdGePoint2d& operator/=(double s) { return *this = *this / s; }
-  // Equal within OdGeContext::gTol (D-33).
+  // Equal within OdGeContext::gTol.
   bool operator==(const OdGePoint2d& p) const { return isEqualTo(p); }
   bool operator!=(const OdGePoint2d& p) const { return !isEqualTo(p); }
 

@@ -30,7 +30,7 @@ public:
   OdGePoint3d& operator-=(const OdGeVector3d& v) { return *this = *this - v; }
   OdGePoint3d& operator*=(double s) { return *this = *this * s; }
   OdGePoint3d& operator/=(double s) { return *this = *this / s; }
-  // Equal within OdGeContext::gTol (D-33).
+  // Equal within OdGeContext::gTol.
   bool operator==(const OdGePoint3d& p) const { return isEqualTo(p); }
   bool operator!=(const OdGePoint3d& p) const { return !isEqualTo(p); }
 
@@ -43,7 +43,7 @@ public:
   }
   OdGePoint3d& transformBy(const OdGeMatrix3d& m);
   // Moved along vect onto the plane; the point itself when vect runs
-  // parallel to the plane (D-152).
+  // parallel to the plane.
   OdGePoint3d project(const OdGePlane& plane, const OdGeVector3d& vect) const;
   OdGePoint3d orthoProject(const OdGePlane& plane) const;
   // The coordinates along the plane's two axes of the point's foot on it.

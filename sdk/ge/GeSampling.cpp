@@ -1,7 +1,7 @@
-// Sampling of the curves by chord deviation (D-175): straight curves give
+// Sampling of the curves by chord deviation: straight curves give
 // their two ends, circular and elliptical arcs equal steps whose sagitta on
 // the (major) radius stays within the deviation, NURBS curves chords of a
-// bounded deviation (D-370, GeSamplingNurbs.cpp), anything else a
+// bounded deviation (GeSamplingNurbs.cpp), anything else a
 // subdivision until every chord is close enough at three inner points.
 #include <algorithm>
 #include <cmath>

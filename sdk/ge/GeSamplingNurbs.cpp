@@ -1,4 +1,4 @@
-// Chords of NURBS curves by a bound, not by trial points (D-370). Where a
+// Chords of NURBS curves by a bound, not by trial points. Where a
 // curve C is once continuously differentiable on [a, b], C(t) lies within
 // (t - a)(b - t) / 2 max|C''| <= (b - a)^2 / 8 max|C''| of the chord's point
 // at the same fraction, so of the chord. On a knot span C'' is a convex

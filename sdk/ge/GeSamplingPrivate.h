@@ -1,4 +1,4 @@
-// The sampling of NURBS curves by a bound on the chord deviation (D-370),
+// The sampling of NURBS curves by a bound on the chord deviation,
 // shared by the sampling of all curves in GeSampling.cpp. Internal to the
 // geometry library.
 #pragma once

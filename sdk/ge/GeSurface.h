@@ -10,7 +10,7 @@ class SDK_EXPORT OdGeSurface : public OdGeEntity3d
 public:
   bool isKindOf(OdGe::EntityId entType) const override;
 
-  // The parameters of the surface's point closest to point (D-638).
+  // The parameters of the surface's point closest to point.
   virtual OdGePoint2d paramOf(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::gTol) const = 0;
   OdGePoint3d evalPoint(const OdGePoint2d& param) const;
   // The point and its derivatives up to order numDeriv (at most 2), in the

@@ -33,7 +33,7 @@ public:
   OdGeVector2d& operator-=(const OdGeVector2d& v) { return *this = *this - v; }
   OdGeVector2d& operator*=(double s) { return *this = *this * s; }
   OdGeVector2d& operator/=(double s) { return *this = *this / s; }
-  // Equal within OdGeContext::gTol (D-33).
+  // Equal within OdGeContext::gTol.
   bool operator==(const OdGeVector2d& v) const { return isEqualTo(v); }
   bool operator!=(const OdGeVector2d& v) const { return !isEqualTo(v); }
 
@@ -44,7 +44,7 @@ public:
   // Inline, as the tolerance tests of every curve piece take it.
   double length() const { return std::sqrt(lengthSqrd()); }
 
-  // As for OdGeVector3d (D-9, D-30, D-32): the plane is the XY plane of space.
+  // As for OdGeVector3d: the plane is the XY plane of space.
   OdGeVector2d& normalize(const OdGeTol& tol = OdGeContext::gTol);
   OdGeVector2d& normalize(const OdGeTol& tol, OdGe::ErrorCondition& status);
   OdGeVector2d normal(const OdGeTol& tol = OdGeContext::gTol) const;

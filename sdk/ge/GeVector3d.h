@@ -33,7 +33,7 @@ public:
   OdGeVector3d& operator-=(const OdGeVector3d& v) { return *this = *this - v; }
   OdGeVector3d& operator*=(double s) { return *this = *this * s; }
   OdGeVector3d& operator/=(double s) { return *this = *this / s; }
-  // Equal within OdGeContext::gTol (D-33).
+  // Equal within OdGeContext::gTol.
   bool operator==(const OdGeVector3d& v) const { return isEqualTo(v); }
   bool operator!=(const OdGeVector3d& v) const { return !isEqualTo(v); }
 
@@ -46,25 +46,25 @@ public:
   // Inline, as the tolerance tests of every curve piece take it.
   double length() const { return std::sqrt(lengthSqrd()); }
 
-  // D-9: a vector not longer than tol.equalVector() stays as it is and the
+  // A vector not longer than tol.equalVector() stays as it is and the
   // status is kDegenerateGeometry.
   OdGeVector3d& normalize(const OdGeTol& tol = OdGeContext::gTol);
   OdGeVector3d& normalize(const OdGeTol& tol, OdGe::ErrorCondition& status);
-  // The unit vector; D-30: throws OdError(eInvalidInput) where normalize
+  // The unit vector; throws OdError(eInvalidInput) where normalize
   // would report kDegenerateGeometry.
   OdGeVector3d normal(const OdGeTol& tol = OdGeContext::gTol) const;
 
   bool isZeroLength(const OdGeTol& tol = OdGeContext::gTol) const;
   bool isEqualTo(const OdGeVector3d& v, const OdGeTol& tol = OdGeContext::gTol) const;
   // Angle tests against tol.equalVector(); a zero-length operand makes them
-  // false (D-32).
+  // false.
   bool isParallelTo(const OdGeVector3d& v, const OdGeTol& tol = OdGeContext::gTol) const;
   bool isCodirectionalTo(const OdGeVector3d& v, const OdGeTol& tol = OdGeContext::gTol) const;
   bool isPerpendicularTo(const OdGeVector3d& v, const OdGeTol& tol = OdGeContext::gTol) const;
 
   // In [0, pi].
   double angleTo(const OdGeVector3d& v) const;
-  // In [0, 2 pi), counter-clockwise seen from the tip of ref (D-32).
+  // In [0, 2 pi), counter-clockwise seen from the tip of ref.
   double angleTo(const OdGeVector3d& v, const OdGeVector3d& ref) const;
 
   // Right-handed about the axis.
@@ -74,9 +74,9 @@ public:
   OdGeVector3d& orthoProject(const OdGeVector3d& planeNormal);
   OdGeVector3d& transformBy(const OdGeMatrix3d& m);
 
-  // The unit X axis of the arbitrary-axis frame of this direction (D-31).
+  // The unit X axis of the arbitrary-axis frame of this direction.
   OdGeVector3d perpVector() const;
-  // Index of the component of largest magnitude, the lowest on ties (D-32).
+  // Index of the component of largest magnitude, the lowest on ties.
   unsigned int largestElement() const;
 
   double x, y, z;

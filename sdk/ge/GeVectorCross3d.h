@@ -14,7 +14,7 @@ public:
   // The 2D vectors lifted into the XY plane: the product lies along Z.
   OdGeVectorCross3d(const OdGeVector2d& u, const OdGeVector2d& v) : OdGeVector3d(0.0, 0.0, u.crossProduct(v)) {}
 
-  // D-9 with tol as the length bound: at most tol leaves it unchanged and
+  // As normalize, with tol as the length bound: at most tol leaves it unchanged and
   // reports kDegenerateGeometry.
   OdGeVectorCross3d& normalize(double tol, OdGe::ErrorCondition& status);
   OdGeVectorCross3d& normalize(double tol);

@@ -3,7 +3,7 @@
 
 namespace OdGeX
 {
-// How an arc bound is brought into range (D-156); the library passes 1.
+// How an arc bound is brought into range; the library passes 1.
 enum ArcRangeType
 {
   kArcRangeTypeNone = 0,

@@ -1,5 +1,5 @@
-// A vectorizer without a device (D-484, D-564): it is the world draw and the
-// world geometry that drawables draw into, through their overrules (D-544).
+// A vectorizer without a device: it is the world draw and the
+// world geometry that drawables draw into, through their overrules.
 // Each primitive is handed, with the traits and the model transform it was
 // drawn under, to processPrimitive as it is drawn; the base passes it on to
 // the output's destination in world coordinates. Derived classes may take

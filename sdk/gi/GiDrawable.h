@@ -28,7 +28,7 @@ public:
     // It draws other drawables under a transform of its own (a block
     // reference); getCompoundObjectTransform of an entity gives it.
     kDrawableIsCompoundObject = 4,
-    // Not to be drawn unless the device asks for invisible drawables (D-564).
+    // Not to be drawn unless the device asks for invisible drawables.
     kDrawableIsInvisible = 16
   };
   // The flags; the traits, when given, would receive the drawable's
@@ -43,7 +43,7 @@ public:
   virtual bool isPersistent() const;
   // Null for a transient drawable.
   virtual OdDbStub* id() const;
-  // D-4: eInvalidExtents, the box untouched, for a drawable without finite
+  // EInvalidExtents, the box untouched, for a drawable without finite
   // extents; this base has none.
   virtual OdResult getGeomExtents(OdGeExtents3d& extents) const;
   // The node of the graphics model that caches this drawable; null until a

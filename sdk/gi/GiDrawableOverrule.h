@@ -1,6 +1,6 @@
 // Overrules of drawing: they take over a drawable's attributes and drawing.
 // Each operation of this base hands on to the next overrule that applies to
-// the drawable or, after the last, to the drawable's own operation (D-544).
+// the drawable or, after the last, to the drawable's own operation.
 #pragma once
 #include "SdkExport.h"
 #include "gi/GiDrawable.h"

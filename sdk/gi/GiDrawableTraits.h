@@ -38,7 +38,7 @@ public:
   virtual OdCmEntityColor trueColor() const = 0;
 
   // The other traits; a device that does not keep one takes the setting and
-  // answers the default (D-475).
+  // answers the default.
   virtual void setColor(OdUInt16 colorIndex);
   virtual OdUInt16 color() const;
   virtual void setFillType(OdGiFillType fillType);

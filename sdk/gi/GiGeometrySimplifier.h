@@ -1,8 +1,8 @@
 // The end of a conveyor that turns every primitive into polylines and
-// polygons (D-563): curves become chords within the deviation of their
+// polygons: curves become chords within the deviation of their
 // kind, faces polygons. Derived classes take the output in polylineOut and
 // polygonOut, or take over a procedure. The render mode decides what shells
-// and meshes give (D-675): 2 (hidden line) their edges alone, 3 and 4 their
+// and meshes give: 2 (hidden line) their edges alone, 3 and 4 their
 // faces as triangles, 5 and 6 triangles and edges, every other mode each
 // loop of a face as a polygon. Edges come once each, as two-index polylines.
 #pragma once

@@ -74,7 +74,7 @@ public:
   // From the target towards the camera.
   virtual OdGeVector3d viewDir() const = 0;
   // The chord deviation that stays under a display's resolution at the point,
-  // for every type: half a pixel of the denser direction (D-566).
+  // for every type: half a pixel of the denser direction.
   virtual double deviation(OdGiDeviationType deviationType, const OdGePoint3d& point) const;
 
 protected:

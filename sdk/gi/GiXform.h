@@ -1,6 +1,6 @@
 // Conveyor nodes that map every primitive by a matrix and hand it on:
 // OdGiXform by any matrix, OdGiPlaneProjector onto a plane along its
-// normal (D-677). Circles and arcs come out as elliptic arcs, or as a
+// normal. Circles and arcs come out as elliptic arcs, or as a
 // polyline where the map flattens them to a segment.
 #pragma once
 #include "SdkExport.h"

@@ -1,4 +1,4 @@
-// SHX fonts as far as their header tells (D-23): a compiled SHX file starts
+// SHX fonts as far as their header tells: a compiled SHX file starts
 // with the publicly documented signature, one of the lines
 // "AutoCAD-86 shapes 1.0", "AutoCAD-86 unifont 1.0" or
 // "AutoCAD-86 bigfont 1.0" followed by the bytes 0x0D 0x0A 0x1A. The

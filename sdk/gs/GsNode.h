@@ -40,7 +40,7 @@ public:
   OdGsNode* nextNode() const { return m_pNext; }
   OdGsNode* prevNode() const { return m_pPrev; }
   OdUInt32 nodeFlags() const { return m_flags; }
-  // Bits of the drawable's state in the model (D-204): 0x01, 0x08 and 0x20
+  // Bits of the drawable's state in the model: 0x01, 0x08 and 0x20
   // mean it is not shown. The argument picks the view; 0 for any.
   enum
   {

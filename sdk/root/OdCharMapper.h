@@ -17,11 +17,11 @@ public:
   // identifiers that have no Windows number.
   static unsigned int acadCpToAnsiCp(OdCodePageId codePage);
 
-  // Decodes 8-bit text (D-1): CP_UNDEFINED, unknown identifiers and pages
+  // Decodes 8-bit text: CP_UNDEFINED, unknown identifiers and pages
   // without a decoder on this system decode as Windows-1252; CP_UTF_8 is UTF-8.
   static std::wstring decode(const char* text, int length, OdCodePageId codePage);
 
-  // 8-bit text in the code page (D-1's fallbacks as for decode); characters
+  // 8-bit text in the code page (the fallbacks as for decode); characters
   // the page lacks become \U+XXXX, one escape per UTF-16 unit.
   static std::string encodeEscaped(const OdChar* text, int length, OdCodePageId codePage);
 

@@ -9,7 +9,7 @@ public:
   // The Julian date 0.0.
   OdTimeStamp() = default;
 
-  // The value given to setJulianFraction, unrounded (D-44).
+  // The value given to setJulianFraction, unrounded.
   double julianFraction() const { return m_julianDate; }
   void setJulianFraction(double julianDate) { m_julianDate = julianDate; }
 

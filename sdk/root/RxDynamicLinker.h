@@ -1,5 +1,5 @@
 // The dynamic linker: modules by name. The stand-in keeps a registry of
-// in-process module factories instead of loading code from files (D-80).
+// in-process module factories instead of loading code from files.
 #pragma once
 #include "SdkExport.h"
 #include "root/OdString.h"

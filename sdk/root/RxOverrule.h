@@ -1,6 +1,6 @@
 // Overrules: objects that take over operations of the objects of a class.
 // They are registered per class, in order, and apply to the objects of the
-// class and of the classes derived from it while overruling is on (D-544).
+// class and of the classes derived from it while overruling is on.
 #pragma once
 #include <vector>
 

@@ -16,7 +16,7 @@ class SDK_EXPORT OdRxSystemServices : public OdRxObject
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdRxSystemServices);
 
 public:
-  // A stream over the file at its start (D-130, D-131). The disposition
+  // A stream over the file at its start. The disposition
   // counts only with write access; a file that does not open so, or is no
   // regular file, throws OdError_CantOpenFile. The stream throws eEndOfFile
   // (46) for a seek outside the data, eReadError (54) for a short or failed
@@ -24,7 +24,7 @@ public:
   virtual OdStreamBufPtr createFile(const OdString& fileName, Oda::FileAccessMode accessMode,
                                     Oda::FileShareMode shareMode,
                                     Oda::FileCreationDisposition creationDisposition);
-  // The code page of text that names none (D-132).
+  // The code page of text that names none.
   virtual OdCodePageId systemCodePage() const;
 
 protected:

@@ -26,7 +26,7 @@ class SDK_EXPORT OdApcQueue : public OdRxObject
 public:
   virtual void addEntryPoint(OdApcAtom* pAtom, OdRxObject* pMessage = nullptr) = 0;
   // Blocks until every atom added so far has run. When an atom threw, the
-  // first such exception is thrown here, after all have run (D-8).
+  // first such exception is thrown here, after all have run.
   virtual void wait() = 0;
 };
 
@@ -38,10 +38,10 @@ class SDK_EXPORT OdRxThreadPoolService : public OdRxModule
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdRxThreadPoolService);
 
 public:
-  // The number of pool threads; the stand-in can be told to report 0 (D-8).
+  // The number of pool threads; the stand-in can be told to report 0.
   virtual int numThreads() const = 0;
   // The thread attributes, the thread count and the queue flags are accepted
-  // and not used: every queue runs on the whole pool (D-8).
+  // and not used: every queue runs on the whole pool.
   virtual OdApcQueuePtr newMTQueue(unsigned attributes, int numThreads, unsigned flags) = 0;
   // Runs the function with the data, on the calling thread before it
   // returns, so that the data may live on the caller's stack.
@@ -55,6 +55,6 @@ SDK_EXPORT extern const OdChar* const kOdThreadPoolModuleName;
 
 // Stand-in only, for tests: the number of threads of the pool made by the next
 // load of "ThreadPool" (initially the machine's hardware threads). A pool of 0
-// threads runs every atom on the thread that waits for its queue (D-8).
+// threads runs every atom on the thread that waits for its queue.
 // Answers the size it replaces.
 SDK_EXPORT int odStandinSetThreadPoolSize(int numThreads);

@@ -36,7 +36,7 @@ public:
   virtual void visit(OdSiEntity* entity, bool completelyInside) = 0;
 };
 
-// On an R*-tree of 16 entries a node (D-676). A query descends only into
+// On an R*-tree of 16 entries a node. A query descends only into
 // nodes whose box the shape intersects, visits every entity below a node
 // the shape contains as completely inside, and else each entity whose box
 // it intersects with the flag of contains. Queries are const and may run

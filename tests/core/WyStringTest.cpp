@@ -135,7 +135,7 @@ TEST(WyStringStorage, CodePageDecodesEightBitInputButNotTheLocalForm)
 
 TEST(WyStringStorage, CodePageUndefinedDecodesAsWindows1252)
 {
-  // D-1: 0xE9 is e-acute, 0x80 the euro sign in Windows-1252.
+  // 0xE9 is e-acute, 0x80 the euro sign in Windows-1252.
   CWyString s;
   s = "\xE9\x80";
   EXPECT_STREQ(s.wide_strU(), L"\u00E9\u20AC");

@@ -230,7 +230,7 @@ TEST(WyIntersectBox, SeenAlongAPlane)
   EXPECT_EQ(1, intersectExtentsLine(box, rayIn, z0, nullptr, kTol, 0));
   const OdGeLinearEnt3d& asLinear = near;
   EXPECT_EQ(1, intersectExtentsLine(box, asLinear, z0, nullptr, kTol, 0));
-  // L-36: seen end-on, a segment is a failure of the projection.
+  // Seen end-on, a segment is a failure of the projection.
   EXPECT_EQ(-1, intersectExtentsLine(box, OdGeLineSeg3d(OdGePoint3d(1, 1, 0), OdGePoint3d(1, 1, 4)), z0, nullptr,
                                      kTol, 0));
   EXPECT_EQ(-1, intersectExtentsLine(box, OdGeLine3d(OdGePoint3d(1, 1, 0), OdGeVector3d(0, 0, 1)), z0, nullptr,

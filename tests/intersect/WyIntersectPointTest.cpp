@@ -136,7 +136,7 @@ TEST(WyIntersectPoint, RaysAndLines)
   Out3d out;
   EXPECT_TRUE(onLine(OdGePoint3d(0, 1, -3), line, 7, out));
   EXPECT_NEAR(-1.5, out.params[0], 1e-12);
-  // L-35: an unbounded curve has no box; the point alone grows the extents.
+  // An unbounded curve has no box; the point alone grows the extents.
   EXPECT_TRUE(out.extents.minPoint().isEqualTo(OdGePoint3d(0, 1, -3)));
   EXPECT_TRUE(out.extents.maxPoint().isEqualTo(OdGePoint3d(0, 1, -3)));
   // The linear-entity form goes by the type.

@@ -62,7 +62,7 @@ struct ScaleDefinition
   double drawingUnits;
 };
 
-// The scales of a new drawing (D-67), "1:1" current.
+// The scales of a new drawing, "1:1" current.
 const ScaleDefinition kStandardScales[] = {
   {L"1:1", 1, 1},     {L"1:2", 1, 2},     {L"1:4", 1, 4},   {L"1:5", 1, 5},
   {L"1:8", 1, 8},     {L"1:10", 1, 10},   {L"1:16", 1, 16}, {L"1:20", 1, 20},
@@ -315,7 +315,7 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, O
     pStreamBuf->putBytes(text.data() + at, chunk);
     at += chunk;
   }
-  // D-517: the editor hears of the save once the last byte is out.
+  // The editor hears of the save once the last byte is out.
   if (const OdDbEditorEvents* pEvents = odDbEditorEvents())
     pEvents->saveComplete(this, pStreamBuf->fileName());
 }
@@ -425,7 +425,7 @@ const SysVarReactions* reactionsOf(const wchar_t* name)
 }
 } // namespace
 
-// D-517, D-565: the editor and the reactors hear of a change between the
+// The editor and the reactors hear of a change between the
 // check and the change.
 template <class Change>
 void OdDbDatabase::changeSysVar(const wchar_t* name, Change change)

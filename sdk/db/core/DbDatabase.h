@@ -28,7 +28,7 @@ class SDK_EXPORT OdDbDatabase : public OdRxObject
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDatabase);
 
 public:
-  // With defaultDrawing the tables hold the records every drawing has (D-63);
+  // With defaultDrawing the tables hold the records every drawing has;
   // without it they are empty, to be filled by a reader.
   explicit OdDbDatabase(bool defaultDrawing = true);
   ~OdDbDatabase() override;
@@ -62,7 +62,7 @@ public:
   OdDbObjectId getPaperSpaceId() const;
   OdDbObjectId getLayerZeroId() const;
 
-  // Layouts (D-82). The dictionary "ACAD_LAYOUT" of the named objects; null
+  // Layouts. The dictionary "ACAD_LAYOUT" of the named objects; null
   // when there is none and none was asked for.
   OdDbObjectId getLayoutDictionaryId(bool createIfNotFound = false) const;
   // The layout of the name, without regard to case; null for none.
@@ -94,7 +94,7 @@ public:
 
   // Empty until the drawing is read from or written to a file.
   OdString getFilename() const;
-  // D-146: adds the linetypes of the name ("*" for all) that the .lin file
+  // Adds the linetypes of the name ("*" for all) that the .lin file
   // defines, read through odSystemServices(); a name the table holds is
   // left alone unless kDltReplace says otherwise. eKeyNotFound when the
   // file defines no such linetype, the services' error when it does not
@@ -106,8 +106,8 @@ public:
   // the formats it reads itself.
   void setFilename(const OdString& fileName);
 
-  // Writes the drawing to the stream as DXF of the version (D-77, D-79,
-  // D-88): reals with dxfPrecision significant digits, exactly from 16 on;
+  // Writes the drawing to the stream as DXF of the version: reals with
+  // dxfPrecision significant digits, exactly from 16 on;
   // a drawing read from R12 in R12 only, one read from a later version in
   // any later one (eNotSupported otherwise). kDwg throws eDwgNotSupported.
   void writeFile(OdStreamBuf* pStreamBuf, OdDb::SaveType fileType, OdDb::DwgVersion fileVersion,
@@ -122,14 +122,14 @@ public:
   virtual OdCodePageId getDWGCODEPAGE() const;
   void setDWGCODEPAGE(OdCodePageId codePage);
 
-  // Undo records (D-202): a record keeps what the objects opened for write
+  // Undo records: a record keeps what the objects opened for write
   // and the objects added were before, from its start to the next start.
   void startUndoRecord();
   // Brings back the state before the last record and forgets the record;
   // eNotApplicable when there is none.
   void undo();
   bool hasUndo() const;
-  // The start of each record is an undo mark: undoBack is undo (D-477).
+  // The start of each record is an undo mark: undoBack is undo.
   void undoBack();
   // While disabled, records note nothing; transactions still do.
   void disableUndoRecording(bool disable);
@@ -137,7 +137,7 @@ public:
   // Forgets every record.
   void clearUndo();
 
-  // Transactions (D-478): an abort brings back every object opened for
+  // Transactions: an abort brings back every object opened for
   // write in the transaction as it was at its start and erases the objects
   // added in it; an end hands what the transaction noted to the enclosing
   // one. End and abort throw eNotApplicable without an active transaction.
@@ -147,7 +147,7 @@ public:
   int numActiveTransactions() const;
 
   // Copies of the entities into the block record ownerId of another (or
-  // this) database, and of what they refer to, each once (D-476): their
+  // this) database, and of what they refer to, each once: their
   // layers by name, the block records of block references with their
   // entities. idMap receives a pair for every source object reached. An
   // empty list, a null, erased or foreign id, an id that is no entity or an

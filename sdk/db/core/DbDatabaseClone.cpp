@@ -1,4 +1,4 @@
-// Cloning entities into another database with what they refer to (D-476).
+// Cloning entities into another database with what they refer to.
 #include "db/core/DbDatabase.h"
 #include "db/core/DbIdMapping.h"
 #include "db/entities/DbBlockReference.h"

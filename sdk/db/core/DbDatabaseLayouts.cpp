@@ -1,5 +1,5 @@
 // The database's layouts: the layout dictionary, the current layout and
-// the active viewport (D-82).
+// the active viewport.
 #include <algorithm>
 
 #include "db/tables/DbBlockTableRecord.h"

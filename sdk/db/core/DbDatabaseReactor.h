@@ -58,7 +58,7 @@ class SDK_EXPORT OdDbDatabaseReactor : public OdRxObject
 public:
   ~OdDbDatabaseReactor() override;
 
-  // A property of a resident object was set (D-560).
+  // A property of a resident object was set.
   virtual void objectModified(const OdDbDatabase* pDb, const OdDbObject* pObject);
 
   virtual void headerSysVarWillChange(const OdDbDatabase* pDb, const OdString& name);

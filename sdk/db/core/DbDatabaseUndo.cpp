@@ -1,4 +1,4 @@
-// Undo records (D-202, D-477) and transactions (D-478) of a database.
+// Undo records and transactions of a database.
 #include "db/core/DbDatabase.h"
 #include "db/ids/DbStub.h"
 #include "db/core/DbUndoLog.h"

@@ -1,5 +1,5 @@
-// Setters of entities and table records refuse values that are not finite
-// (D-422): a NaN or an infinity would be saved as text no reader takes.
+// Setters of entities and table records refuse values that are not finite:
+// a NaN or an infinity would be saved as text no reader takes.
 #pragma once
 #include <cmath>
 

@@ -16,21 +16,21 @@ class SDK_EXPORT OdDbHostAppServices : public OdRxObject
 public:
   ~OdDbHostAppServices() override;
 
-  // The names the stand-in answers until the host says otherwise (D-70).
+  // The names the stand-in answers until the host says otherwise.
   virtual OdString program();
   virtual OdString companyName();
   // TEXTFILL: whether TrueType text is drawn filled; true until the host
   // says otherwise.
   virtual bool getTEXTFILL() const;
   // A new database, with the records every drawing has when
-  // createDefaultDrawing is true (D-63). readFile and recoverFile load into
+  // createDefaultDrawing is true. readFile and recoverFile load into
   // createDatabase(false), so a host that answers its own database class
   // gets its drawings in it.
   virtual OdDbDatabasePtr createDatabase(bool createDefaultDrawing = true,
                                          OdDb::MeasurementValue measurement = OdDb::kEnglish) const;
   // The drawing in the file, opened for reading through odSystemServices()
   // with the share mode (0x40 denies nobody); throws on failure. The kind is
-  // told by content (D-75): a file that cannot be opened throws what the
+  // told by content: a file that cannot be opened throws what the
   // services throw (OdError_CantOpenFile from the stand-in's), a DWG file
   // eDwgNotSupported, binary DXF and any other file eNotSupported; an ASCII
   // DXF file loads (odDbReadDxf) or throws what the reader found.
@@ -39,19 +39,19 @@ public:
                                    const OdString& password = OdString::kEmpty);
 
   // The drawing in the stream, loaded as far as it can be: every problem the
-  // reader passes over goes to the audit record (D-78, D-81). A DWG stream throws
+  // reader passes over goes to the audit record. A DWG stream throws
   // eDwgNotSupported, anything but DXF eNotSupported; a DXF stream throws
   // only when nothing usable can be read (a file cut before its sections end).
   virtual OdDbDatabasePtr recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo = nullptr,
                                       const OdString& password = OdString::kEmpty);
 
   // The full path of a file the database needs (a font, a reference), or an
-  // empty text: the name itself when it names a file (D-96).
+  // empty text: the name itself when it names a file.
   virtual OdString findFile(const OdString& fileName, OdDbDatabase* pDb = nullptr, int hint = 0);
   // The password of an encrypted drawing; false when the host has none.
   virtual bool getPassword(const OdString& dwgName, bool isXref, OdString& password);
 
-  // Settings of the host that are system variables (D-96).
+  // Settings of the host that are system variables.
   virtual bool getFILEDIA() const;
   virtual OdInt16 getDRAGMODE() const;
   virtual OdInt16 getAPERTURE() const;

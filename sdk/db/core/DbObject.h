@@ -70,7 +70,7 @@ const T& odDbCopySource(const OdRxObject* pSource)
 
 // An object alone or in a database. In a database its stub holds one
 // reference, and every open adds one; an object is open while references
-// beyond the database's own are held (D-60). Objects outside a database are
+// beyond the database's own are held. Objects outside a database are
 // always read- and write-enabled.
 class SDK_EXPORT OdDbObject : public OdGiDrawable
 {
@@ -98,7 +98,7 @@ public:
 
   bool isReadEnabled() const;
   bool isWriteEnabled() const;
-  // For an open object, for every holder (D-71): upgradeOpen enables writing,
+  // For an open object, for every holder: upgradeOpen enables writing,
   // downgradeOpen takes it back until the next write open. Objects outside a
   // database stay read- and write-enabled. A resident object that is not
   // open throws eNotApplicable.
@@ -106,7 +106,7 @@ public:
   void downgradeOpen();
 
   bool isErased() const;
-  // Sets or clears the erased mark; the object stays in its database (D-61).
+  // Sets or clears the erased mark; the object stays in its database.
   OdResult erase(bool erasing = true);
 
   // Objects notified of this one's changes, by id; an id is kept once.
@@ -140,7 +140,7 @@ public:
 protected:
   OdDbObject() = default;
   // Tells the database's reactors that a property was set; nothing for an
-  // object outside a database (D-560).
+  // object outside a database.
   void notifyModified() const;
 
 private:

@@ -19,7 +19,7 @@ namespace
 {
 const wchar_t kDictionaryName[] = L"ODDB_SYSVARDICT";
 
-// D-518: the value types of the variables. A bool is an int16 of 0 or 1, a
+// The value types of the variables. A bool is an int16 of 0 or 1, a
 // vector a 3D point.
 OdResBufPtr valueOf(OdInt16 value)
 {

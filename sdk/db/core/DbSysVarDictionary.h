@@ -1,6 +1,6 @@
 // The drawing's header variables as the system registry lists them: the
 // entry "ODDB_SYSVARDICT" of odrxSysRegistry() is an OdRxDictionary of one
-// OdDbSysVarEntry per variable, under its upper-case name (D-518).
+// OdDbSysVarEntry per variable, under its upper-case name.
 #pragma once
 #include "SdkExport.h"
 #include "db/filer/ResBuf.h"

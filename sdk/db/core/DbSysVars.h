@@ -1,5 +1,5 @@
 // The database's header variables: name, type, default and the values a
-// setter takes (D-62). Every list user expands VAR(name, type, default, check)
+// setter takes. Every list user expands VAR(name, type, default, check)
 // where check is a test of `value`.
 #pragma once
 
@@ -17,7 +17,7 @@
   VAR(TILEMODE, bool, true, true)                                                  \
   VAR(MEASUREMENT, OdInt16, 0, value >= 0 && value <= 1)
 
-// D-95: variables the database keeps in memory only; the DXF header holds
+// Variables the database keeps in memory only; the DXF header holds
 // them in forms the reader and writer do not model yet.
 #define ODDB_MEMORY_SYSVARS(VAR)                                                   \
   VAR(FILLMODE, bool, true, true)                                                  \

@@ -14,7 +14,7 @@ struct OdThumbnailImage
   OdBinaryData png;
 };
 
-// The preview of the drawing in the stream, read from its start (D-86): the
+// The preview of the drawing in the stream, read from its start: the
 // bytes of a DXF file's THUMBNAILIMAGE section go to the PNG part when they
 // begin with the PNG signature, else to the BMP part. A DWG file, and a DXF
 // file without the section, leave the thumbnail as it was. Throws

@@ -1,4 +1,4 @@
-// The undo records of a database (D-202): from each start of a record on,
+// The undo records of a database: from each start of a record on,
 // the state of every object before its first write open in the record, and
 // the objects the record added. Private to the database.
 #pragma once
@@ -29,7 +29,7 @@ struct SDK_EXPORT OdDbUndoLog
   // Write opens may come from several threads.
   std::mutex mutex;
   std::vector<Record> records;
-  // The active transactions, innermost last (D-478); they record whether
+  // The active transactions, innermost last; they record whether
   // undo recording is on or not.
   std::vector<Record> transactions;
   // Set while a record is being undone, whose writes are not recorded.

@@ -32,14 +32,14 @@ public:
     kSurveyors = 4
   };
 
-  // A length in inches in the form of lunits (D-18): 1 scientific, 3
+  // A length in inches in the form of lunits: 1 scientific, 3
   // engineering, 4 architectural, 5 fractional, decimal otherwise. For 3 and 4
   // the precision counts digits and 2^prec, for 5 the denominator 2^prec.
   // DIMZIN: 1 and 2 keep zero feet, 1 and 3 zero inches, bit 4 drops leading
   // and bit 8 trailing zeros of decimals. thsep is not used.
   static OdString formatL(double value, int lunits, int prec, int dimzin, int unitmode,
                           const OdChar* decsep = nullptr, const OdChar* thsep = nullptr);
-  // An angle in radians in the form of aunits (D-17). An unknown unit counts
+  // An angle in radians in the form of aunits. An unknown unit counts
   // as decimal degrees.
   static OdString formatA(double value, int aunits, int prec, int dimzin, int unitmode,
                           const OdChar* decsep = nullptr);
@@ -73,10 +73,10 @@ class SDK_EXPORT OdDbUnitsFormatter : public OdDbBaseUnitsFormatter
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbUnitsFormatter);
 
 public:
-  // The colour's display name (D-40).
+  // The colour's display name.
   static OdString formatColor(const OdCmColor& value);
   // Reads what formatColor writes, and a bare index 0-256, ignoring case and
-  // surrounding blanks (D-90); other text throws OdError(eInvalidInput).
+  // surrounding blanks; other text throws OdError(eInvalidInput).
   static OdCmColor unformatColor(const OdString& value);
 
 protected:

@@ -1,5 +1,5 @@
 // The fonts the SDK has loaded, by file name, shared by the whole process.
-// The stand-in reads SHX fonts only (D-23), so that is what the table holds.
+// The stand-in reads SHX fonts only, so that is what the table holds.
 #pragma once
 #include "SdkExport.h"
 #include "gi/ShxFont.h"
@@ -9,7 +9,7 @@ class SDK_EXPORT OdFontTable
 {
 public:
   // The font of the file, loaded through odSystemServices() on the first
-  // call for the name and answered from the table after that (D-133); null,
+  // call for the name and answered from the table after that; null,
   // and asked again next time, when the file does not open or holds no font.
   static OdShxFontPtr getFont(const OdString& fileName);
 };

@@ -95,7 +95,7 @@ bool representationsListed(const OdDbObjectId& blockId, OdDbObjectIdArray& ids)
   return true;
 }
 
-// D-6: the definition the block belongs to; null for a plain block.
+// The definition the block belongs to; null for a plain block.
 OdDbObjectId definitionOf(const OdDbObjectId& blockId)
 {
   OdDbObjectIdArray ids;

@@ -2,7 +2,7 @@
 // it offers 64 factories of wrapper objects, in the fixed order of
 // OD_DYNBLOCKS_FACTORIES; the forms without an argument make an empty
 // wrapper, the others wrap what they are given. In the stand-in each wrapper
-// only records which factory made it and the address of what it wraps (D-91).
+// only records which factory made it and the address of what it wraps.
 #pragma once
 #include "SdkExport.h"
 #include "db/entities/DbBlockReference.h"
@@ -106,7 +106,7 @@ private:
   F(63, DbBlockPropertiesTable_wrapper)                                            \
   F1(64, DbBlockPropertiesTable_wrapper, OdSmartPtr<OdDbBlockPropertiesTable>)
 
-// X-list of the 31 wrapper kinds; the first two answer what D-6 records.
+// X-list of the 31 wrapper kinds; the first two answer from the drawing.
 #define OD_DYNBLOCKS_WRAPPERS(W)                                                   \
   W(DbDynBlockReference_wrapper)                                                   \
   W(DbDynBlockTableRecord_wrapper)                                                 \
@@ -152,7 +152,7 @@ private:
 
 OD_DYNBLOCKS_PLAIN_WRAPPERS(OD_DYNBLOCKS_DECLARE_WRAPPER)
 
-// D-6: a dynamic-block definition holds an xrecord under "ACAD_ENHANCEDBLOCK"
+// A dynamic-block definition holds an xrecord under "ACAD_ENHANCEDBLOCK"
 // in its extension dictionary, the entry where drawings keep a dynamic
 // block's data; it lists the ids of the anonymous representation blocks. A
 // representation is a block that a definition lists.

@@ -1,7 +1,7 @@
 // A 2D polyline: vertex entities in the arbitrary-axis frame of its normal
 // at an elevation, with bulges and widths. Its kind (simple, curve fit,
 // quadratic or cubic spline fit) is kept; the curve members follow the
-// vertices that are not spline control points (D-118).
+// vertices that are not spline control points.
 #pragma once
 #include "SdkExport.h"
 #include "db/entities/DbChainCurve.h"
@@ -45,7 +45,7 @@ public:
   // properties, frame, thickness and closure; spline control points are
   // left out, fit vertices kept.
   OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;
-  // As the LW polyline's (D-114); the vertices follow.
+  // As the LW polyline's; the vertices follow.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
 
 protected:

@@ -1,7 +1,6 @@
 // A 3D polyline: straight segments through vertex entities in world
 // coordinates. Its kind (simple, quadratic or cubic spline fit) is kept; the
-// curve members follow the vertices that are not spline control points
-// (D-118).
+// curve members follow the vertices that are not spline control points.
 #pragma once
 #include "SdkExport.h"
 #include "db/entities/DbChainCurve.h"

@@ -1,5 +1,5 @@
 // A solid of the modeler: a closed body of Open CASCADE behind the B-rep
-// classes, or another modeler's data kept as read (D-22). Every operation
+// classes, or another modeler's data kept as read. Every operation
 // keeps the old body unless the checker accepts the new one.
 #pragma once
 #include <map>
@@ -32,7 +32,7 @@ public:
   // The body came from another modeler and is kept as read.
   bool hasForeignBody() const;
 
-  // The primitives about the origin (D-630): a box of the three sides; a
+  // The primitives about the origin: a box of the three sides; a
   // frustum from z = -height/2 to height/2 with the base's elliptical radii
   // and the top's x radius (0 for a cone), the top's y radius in the base's
   // proportion; a sphere. Sizes that are not positive and finite are
@@ -42,28 +42,28 @@ public:
   OdResult createSphere(double radius);
 
   // The region's face moved along its normal by height (negative: the other
-  // way), narrowed by taperAngle in (-pi/2, pi/2) (D-631).
+  // way), narrowed by taperAngle in (-pi/2, pi/2).
   OdResult extrude(const OdDbRegion* pRegion, double height, double taperAngle = 0.0);
   // A region or a closed planar curve moved along directionVec, with the
   // options' draft angle.
   OdResult createExtrudedSolid(OdDbEntity* pSweepEnt, const OdGeVector3d& directionVec,
                                OdDbSweepOptions& sweepOptions);
   // A region or a closed planar curve turned by revAngle in (0, 2 pi] about
-  // the axis, after turning it by startAngle (D-632).
+  // the axis, after turning it by startAngle.
   OdResult createRevolvedSolid(OdDbEntity* pRevEnt, const OdGePoint3d& axisPnt, const OdGeVector3d& axisDir,
                                double revAngle, double startAngle, OdDbRevolveOptions& revolveOptions);
   // A region or a closed planar curve run along a path curve, placed as the
-  // options align it (D-633).
+  // options align it.
   OdResult createSweptSolid(OdDbEntity* pSweepEnt, OdDbEntity* pPathEnt, OdDbSweepOptions& sweepOptions);
 
-  // Unites, intersects or subtracts the other solid (D-634); on success the
+  // Unites, intersects or subtracts the other solid; on success the
   // other solid is left without a body. eNotApplicable for a null or
   // body-less operand, both unchanged.
   OdResult booleanOper(OdDb::BoolOperType operation, OdDb3dSolid* pSolid);
-  // Moves the faces along their outward normals by offsetDistance (D-635).
+  // Moves the faces along their outward normals by offsetDistance.
   OdResult offsetFaces(const OdArray<OdDbSubentId*>& faceSubentIds, double offsetDistance);
 
-  // The colour of one face (D-636); eInvalidInput for an id that names no
+  // The colour of one face; eInvalidInput for an id that names no
   // face of the body.
   OdResult setSubentColor(const OdDbSubentId& subentId, const OdCmColor& color);
   OdResult getSubentColor(const OdDbSubentId& subentId, OdCmColor& color) const;
@@ -73,7 +73,7 @@ public:
   // The volume, the centroid, the moments of inertia about the world axes
   // (the integrals of y^2 + z^2, x^2 + z^2, x^2 + y^2) and the products (of
   // x y, y z, z x), the principal moments and axes about the centroid, the
-  // radii of gyration and the box, for unit density (D-637).
+  // radii of gyration and the box, for unit density.
   OdResult getMassProp(double& volume, OdGePoint3d& centroid, double momInertia[3], double prodInertia[3],
                        double prinMoments[3], OdGeVector3d prinAxes[3], double radiiGyration[3],
                        OdGeExtents3d& extents) const;

@@ -27,7 +27,7 @@ public:
   bool isClosed() const override;
   // The start angle.
   OdResult getStartParam(double& param) const override;
-  // The end angle, a turn up when it is not above the start (D-68).
+  // The end angle, a turn up when it is not above the start.
   OdResult getEndParam(double& param) const override;
   // eCannotScaleNonUniformly unless the matrix keeps the arc circular.
   OdResult transformBy(const OdGeMatrix3d& xform) override;

@@ -1,5 +1,5 @@
 // The curve members of the polylines, over the chain of line and arc pieces
-// their vertices make: parameter = segment index + fraction (D-114). The
+// their vertices make: parameter = segment index + fraction. The
 // LW, 2D and 3D polylines share it; it is no class of its own to the
 // run-time class tree, which has them under OdDbCurve.
 #pragma once
@@ -15,15 +15,15 @@ class SDK_EXPORT OdDbChainCurve : public OdDbCurve
 public:
   // The polyline's plane: kLinear when its segments are lines on one
   // carrier, kPlanar otherwise; eNotApplicable and kNonPlanar for a 3D
-  // polyline off every plane (D-261).
+  // polyline off every plane.
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   OdResult getStartParam(double& param) const override;
   // The number of segments.
   OdResult getEndParam(double& param) const override;
   // One line or arc per segment, in order, with the polyline's properties;
-  // segments of no length are left out (D-172).
+  // segments of no length are left out.
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
-  // The box of the segments, arcs with their extremes (D-271);
+  // The box of the segments, arcs with their extremes;
   // eInvalidExtents for a polyline without segments.
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
 
@@ -55,7 +55,7 @@ struct OdDbSegmentData
 // Reverses a chain of n vertices: order[k] becomes the old index of the new
 // vertex k, and segments[k] the data of the segment that new vertex k
 // starts (bulge negated, widths swapped). A closed chain keeps its first
-// vertex (D-113).
+// vertex.
 SDK_EXPORT void odDbReverseChain(bool closed, std::vector<std::size_t>& order, std::vector<OdDbSegmentData>& segments);
 
 // What a matrix does to points in the arbitrary-axis frame of a normal.

@@ -1,4 +1,4 @@
-// The plane of the three polylines (D-261).
+// The plane of the three polylines.
 #include "db/entities/DbChainCurve.h"
 #include "db/entities/DbCurveShapePrivate.h"
 #include "ge/GePlane.h"

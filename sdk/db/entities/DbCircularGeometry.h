@@ -41,7 +41,7 @@ private:
   OdGeVector3d m_normal = OdGeVector3d::kZAxis;
 };
 
-// A copy of the circle or arc whose radius the distance grows (D-607);
+// A copy of the circle or arc whose radius the distance grows;
 // eInvalidInput for a distance that is not finite or leaves no radius.
 template <class Entity>
 OdResult circularOffset(const Entity& entity, double distance, OdRxObjectPtrArray& curves)

@@ -157,7 +157,7 @@ OdResult OdDbCurve::getDistAtParam(double param, double& dist) const
   double start = 0.0, end = 0.0;
   getStartParam(start);
   getEndParam(end);
-  // A curve without a start measures from parameter 0 (D-110).
+  // A curve without a start measures from parameter 0.
   const double from = std::isfinite(start) ? start : 0.0;
   param = std::clamp(param, start, end);
   dist = param >= from ? lengthBetween(from, param) : -lengthBetween(param, from);

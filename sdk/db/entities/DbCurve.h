@@ -1,4 +1,4 @@
-// The base of the entities that are curves. Parameters follow D-21: a line
+// The base of the entities that are curves. Parameters: a line
 // runs over 0..length, an arc over its angles from the arbitrary-axis X of
 // its normal, a circle over 0..2pi, an ellipse over its parametric angles,
 // a ray over 0..inf and an xline over -inf..inf along their unit direction,
@@ -29,17 +29,17 @@ public:
   virtual bool isPlanar() const;
   virtual OdResult getStartParam(double& param) const = 0;
   virtual OdResult getEndParam(double& param) const = 0;
-  // The box of the curve (D-250); eInvalidExtents for rays, xlines and
+  // The box of the curve; eInvalidExtents for rays, xlines and
   // curves without geometry.
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
-  // The curve's plane; linear when all its pieces lie on one line (D-252).
+  // The curve's plane; linear when all its pieces lie on one line.
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   OdResult getStartPoint(OdGePoint3d& point) const;
   OdResult getEndPoint(OdGePoint3d& point) const;
-  // eInvalidInput for a parameter outside [start, end] (D-68).
+  // eInvalidInput for a parameter outside [start, end].
   OdResult getPointAtParam(double param, OdGePoint3d& point) const;
   // eInvalidInput for a point farther than gTol.equalPoint() from the
-  // curve (D-110).
+  // curve.
   OdResult getParamAtPoint(const OdGePoint3d& point, double& param) const;
   // Arc length from the start; eInvalidInput outside the range.
   OdResult getDistAtParam(double param, double& dist) const;
@@ -50,27 +50,27 @@ public:
   OdResult getSecondDeriv(double param, OdGeVector3d& deriv) const;
   OdResult getSecondDeriv(const OdGePoint3d& point, OdGeVector3d& deriv) const;
   // The point of the curve nearest to the given one; extend lets lines run
-  // on for ever and arcs and elliptical arcs close (D-111).
+  // on for ever and arcs and elliptical arcs close.
   OdResult getClosestPointTo(const OdGePoint3d& point, OdGePoint3d& closest, bool extend = false) const;
   // Nearest as seen along the direction; eInvalidInput for a zero direction.
   OdResult getClosestPointTo(const OdGePoint3d& point, const OdGeVector3d& direction, OdGePoint3d& closest,
                              bool extend = false) const;
   // The area inside the curve closed by the chord from its end to its
-  // start; eInvalidInput for a curve that is not planar (D-112).
+  // start; eInvalidInput for a curve that is not planar.
   virtual OdResult getArea(double& area) const;
   // Moves the start or the end to the point, which must be on the curve's
-  // natural extension; eNotApplicable for kinds that cannot grow (D-113).
+  // natural extension; eNotApplicable for kinds that cannot grow.
   virtual OdResult extend(bool extendStart, const OdGePoint3d& toPoint);
   // Runs the other way; the same points.
   virtual OdResult reverseCurve();
-  // The curves at the distance in the curve's plane (D-607): to the right
+  // The curves at the distance in the curve's plane: to the right
   // of the direction about the normal for a positive distance, so circles
   // and arcs grow. New curves with the entity's properties, appended;
   // eInvalidInput for a distance that is not finite or leaves nothing;
   // eNotApplicable for the kinds without an offset here.
   virtual OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const;
 
-  // The pieces between the parameters, in order along the curve (D-170).
+  // The pieces between the parameters, in order along the curve.
   // Parameters outside the range, at its ends or repeated are passed over; a
   // closed curve's pieces run from cut to cut around its seam. Without a cut
   // the one piece is a copy. eInvalidInput for parameters out of order.
@@ -79,13 +79,13 @@ public:
   // point off it).
   OdResult getSplitCurves(const OdGePoint3dArray& points, OdRxObjectPtrArray& curveSegments) const;
   // The parallel projection onto the plane along the direction as a new
-  // curve outside the database (D-173); eInvalidInput for a direction
+  // curve outside the database; eInvalidInput for a direction
   // parallel to the plane or an image of a single point.
   virtual OdResult getProjectedCurve(const OdGePlane& plane, const OdGeVector3d& projDir,
                                      OdDbCurvePtr& projCurve) const;
   OdResult getOrthoProjectedCurve(const OdGePlane& plane, OdDbCurvePtr& projCurve) const;
   // The geometry as a new curve the caller deletes; eNotApplicable for the
-  // polylines, which have no single geometric curve here (D-172).
+  // polylines, which have no single geometric curve here.
   virtual OdResult getOdGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::gTol) const;
 
 protected:

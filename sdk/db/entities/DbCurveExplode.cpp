@@ -1,4 +1,4 @@
-// Explosion of the polylines into lines and arcs (D-172).
+// Explosion of the polylines into lines and arcs.
 #include <cmath>
 
 #include "db/entities/DbArc.h"

@@ -1,5 +1,4 @@
-// The database curves as geometric curves, and their parallel projections
-// (D-172, D-173).
+// The database curves as geometric curves, and their parallel projections.
 #include <cmath>
 #include <memory>
 

@@ -1,6 +1,6 @@
 // Offsets of ellipses and splines: Open CASCADE's exact offset curve,
 // approximated by a B-spline within a tolerance well below the point
-// tolerance (D-721).
+// tolerance.
 #include <cmath>
 
 #include <GeomAbs_Shape.hxx>

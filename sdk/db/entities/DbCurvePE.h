@@ -1,6 +1,6 @@
 // The protocol extension of curve classes: applications attach their own
 // curve operations to a curve class through it. This base declares no
-// operation of its own (D-474); derived extensions add theirs.
+// operation of its own; derived extensions add theirs.
 #pragma once
 #include "SdkExport.h"
 #include "db/entities/DbCurve.h"

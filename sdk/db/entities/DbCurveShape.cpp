@@ -1,4 +1,4 @@
-// The boxes and planes of database curves (D-250, D-252).
+// The boxes and planes of database curves.
 #include <memory>
 
 #include "db/entities/DbCurve.h"

@@ -7,7 +7,7 @@
 #include "ge/GeVector3d.h"
 
 // Every piece is a line on the carrier of the first one of some length, as
-// the curves' own plane test (D-252) has it; no pieces are not.
+// the curves' own plane test has it; no pieces are not.
 // ends(piece, start, end) gives a piece's ends, false for a piece that is no
 // line.
 template <class Pieces, class Ends>

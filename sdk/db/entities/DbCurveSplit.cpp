@@ -1,4 +1,4 @@
-// Splitting the database curves at parameters (D-170): each kind gives
+// Splitting the database curves at parameters: each kind gives
 // pieces of its own kind (a circle arcs, a ray a line and a ray, an xline
 // two rays and lines, polylines simple polylines through the points their
 // curve passes), with the entity's properties.

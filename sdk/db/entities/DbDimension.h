@@ -21,11 +21,11 @@ public:
   OdDbObjectId dimBlockId() const;
   void setDimBlockId(const OdDbObjectId& blockId);
   OdSmartPtr<OdDbBlockTableRecord> dimBlock(OdDb::OpenMode openMode = OdDb::kForRead) const;
-  // D-143: draws the block when the dimension has none, a new anonymous
+  // Draws the block when the dimension has none, a new anonymous
   // block "*D<n>"; a block it has is kept as it is. Gaps of breaks are not
   // drawn. Outside a database nothing happens.
   void recomputeDimBlock(bool forceUpdate = true);
-  // D-545, D-553: the block draws in world coordinates, placed at its
+  // The block draws in world coordinates, placed at its
   // position (DXF 12): the transform from block to world is the translation
   // to it, the identity until a position is set.
   OdGePoint3d dimBlockPosition() const { return m_blockPosition; }
@@ -37,19 +37,19 @@ public:
   OdDbObjectId dimensionStyle() const;
   void setDimensionStyle(const OdDbObjectId& styleId);
   // The dimension's own value once set (a style override), else its
-  // style's, else the default of D-143.
+  // style's, else 0.0625.
   double dimexo() const;
   void setDimexo(double dimexo);
   bool hasDimexoOverride() const { return m_hasDimexo; }
   double dimexe() const;
-  // D-553: the arrowhead size, the dimension's DIMASZ override (the "ACAD"
+  // The arrowhead size, the dimension's DIMASZ override (the "ACAD"
   // extended data "DSTYLE", as files keep it), else its style's, else 0.18.
   double dimasz() const;
 
   // Set on dimensions that stand for dynamic constraints; kept in memory.
   bool isConstraintDynamic() const;
   void setConstraintDynamic(bool dynamic);
-  // D-394: whether the dimension draws a dimensional constraint; a dynamic
+  // Whether the dimension draws a dimensional constraint; a dynamic
   // constraint is one. Kept in memory.
   bool isConstraintObject() const;
   void setConstraintObject(bool constraint);
@@ -142,7 +142,7 @@ private:
   OdGePoint3d m_chordPoint;
 };
 
-// D-395: the radius of a circle or arc, from the centre (DXF 10) to the
+// The radius of a circle or arc, from the centre (DXF 10) to the
 // chord point on the curve (15); the leader (40) runs on past the chord point.
 class SDK_EXPORT OdDbRadialDimension : public OdDbDimension, public OdDbDimensionRadius
 {
@@ -161,7 +161,7 @@ private:
 
 typedef OdSmartPtr<OdDbRadialDimension> OdDbRadialDimensionPtr;
 
-// D-395: a jogged radius of a large arc, its own DXF record
+// A jogged radius of a large arc, its own DXF record
 // LARGE_RADIAL_DIMENSION: the true centre (10), the chord point (13), the
 // centre shown instead (14), the jog point (15) and the jog angle (40).
 class SDK_EXPORT OdDbRadialDimensionLarge : public OdDbDimension, public OdDbDimensionRadius

@@ -24,7 +24,7 @@ public:
   // eInvalidInput outside (0, 1].
   OdResult setRadiusRatio(double ratio);
 
-  // All at once, angles geometric (D-69). eInvalidInput for a zero major
+  // All at once, angles geometric. eInvalidInput for a zero major
   // axis, a normal not perpendicular to it, or a ratio outside (0, 1].
   OdResult set(const OdGePoint3d& center, const OdGeVector3d& unitNormal,
                const OdGeVector3d& majorAxis, double radiusRatio, double startAngle = 0.0,
@@ -32,7 +32,7 @@ public:
   void get(OdGePoint3d& center, OdGeVector3d& unitNormal, OdGeVector3d& majorAxis,
            double& radiusRatio, double& startAngle, double& endAngle) const;
 
-  // Kept in [0, 2pi); the end follows the start by (0, 2pi] (D-68).
+  // Kept in [0, 2pi); the end follows the start by (0, 2pi].
   double startAngle() const;
   double endAngle() const;
   void setStartAngle(double angle);
@@ -56,7 +56,7 @@ public:
   OdResult extend(bool extendStart, const OdGePoint3d& toPoint) override;
   // Flips the normal and the minor axis.
   OdResult reverseCurve() override;
-  // A spline within 1e-9 of the exact offset (D-721).
+  // A spline within 1e-9 of the exact offset.
   OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;
 
 protected:

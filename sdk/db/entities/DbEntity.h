@@ -1,6 +1,6 @@
 // The base of everything a block holds: a layer, a colour, a linetype, a
 // lineweight and a placement that a matrix can change. The property setters
-// tell the database's reactors (D-560).
+// tell the database's reactors.
 #pragma once
 #include "SdkExport.h"
 #include "cm/CmColor.h"
@@ -26,7 +26,7 @@ class SDK_EXPORT OdDbEntity : public OdDbObject
 
 public:
   // Null until set; appending to a block gives layer "0" to an entity
-  // without a layer (D-65).
+  // without a layer.
   OdDbObjectId layerId() const;
   // The layer's name; empty without a layer.
   OdString layer() const;
@@ -44,11 +44,11 @@ public:
   void setColor(const OdCmColor& color);
   OdInt16 colorIndex() const;
   void setColorIndex(OdInt16 colorIndex);
-  // Visible until set (D-204: DXF group 60 is kept in the file, not read).
+  // Visible until set (DXF group 60 is kept in the file, not read).
   OdDb::Visibility visibility() const;
   void setVisibility(OdDb::Visibility visibility);
 
-  // The linetype record; null, by layer, until set (D-561).
+  // The linetype record; null, by layer, until set.
   OdDbObjectId linetypeId() const;
   // The record's name; "ByLayer" for the null id.
   OdString linetype() const;
@@ -65,11 +65,11 @@ public:
   OdDb::LineWeight lineWeight() const;
   OdResult setLineWeight(OdDb::LineWeight lineWeight);
 
-  // By layer until set (D-521).
+  // By layer until set.
   OdCmTransparency transparency() const;
   void setTransparency(const OdCmTransparency& transparency);
   // The kind of the plot-style name, by layer until set; the id is that of
-  // the name's placeholder for kPlotStyleNameById, else null (D-521).
+  // the name's placeholder for kPlotStyleNameById, else null.
   OdDb::PlotStyleNameType getPlotStyleNameId(OdDbObjectId& id) const;
   // "ByLayer", "ByBlock", the default name of the plot-style dictionary, or
   // the name the dictionary holds the id under (empty when it holds none).
@@ -103,22 +103,21 @@ public:
   // matrix untouched for other entities.
   virtual OdResult getCompoundObjectTransform(OdGeMatrix3d& xform) const;
 
-  // Whether snaps may reach the entities this one contains (D-670): false
+  // Whether snaps may reach the entities this one contains: false
   // but for block references.
   virtual bool isContentSnappable() const;
   // The graphics-system markers that draw the sub-entity of the path,
-  // appended (D-671): eNotApplicable and none for kinds without markers.
+  // appended: eNotApplicable and none for kinds without markers.
   virtual OdResult getGsMarkersAtSubentPath(const OdDbFullSubentPath& subPath, OdArray<OdGsMarker>& gsMarkers) const;
 
   // The simpler entities this one is made of, appended as new entities
-  // outside the database; eNotApplicable for kinds that are not composites
-  // (D-172).
+  // outside the database; eNotApplicable for kinds that are not composites.
   virtual OdResult explode(OdRxObjectPtrArray& entitySet) const;
   // The same pieces and result as explode.
   OdResult explodeGeometry(OdRxObjectPtrArray& entitySet) const { return explode(entitySet); }
 
   // Appends the points where this entity meets the other, each once and on
-  // this entity (D-170, D-171). Curves meet as their geometry, composites
+  // this entity. Curves meet as their geometry, composites
   // through their explosion; kinds that are neither answer eOk without
   // points. eInvalidInput for a null entity or a request above 3.
   virtual OdResult intersectWith(const OdDbEntity* pEnt, OdDb::Intersect intType, OdGePoint3dArray& points,
@@ -133,29 +132,29 @@ public:
   // The snap points of the mode, appended in the entity's coordinates: the
   // answer of the OdDbGripPointsPE registered for the entity's class or a
   // parent class, else subGetOsnapPoints. eInvalidInput and no points for a
-  // point or a matrix with an entry that is not finite (D-470).
+  // point or a matrix with an entry that is not finite.
   OdResult getOsnapPoints(OdDb::OsnapMode osnapMode, OdGsMarker gsSelectionMark, const OdGePoint3d& pickPoint,
                           const OdGePoint3d& lastPoint, const OdGeMatrix3d& worldToEyeXform,
                           OdGePoint3dArray& snapPoints) const;
-  // The entity's own snaps (D-471, D-472): a mode the kind cannot answer
+  // The entity's own snaps: a mode the kind cannot answer
   // gives eOk and no points.
   virtual OdResult subGetOsnapPoints(OdDb::OsnapMode osnapMode, OdGsMarker gsSelectionMark,
                                      const OdGePoint3d& pickPoint, const OdGePoint3d& lastPoint,
                                      const OdGeMatrix3d& worldToEyeXform, OdGePoint3dArray& snapPoints) const;
 
-  // The entity's geometry into the draw (D-483): curves as their primitives,
+  // The entity's geometry into the draw: curves as their primitives,
   // points as a one-point polyline, block references as their block's
   // entities under the reference's transform; other kinds draw nothing.
   // True: no viewport draw follows.
   bool worldDraw(OdGiWorldDraw* pWorldDraw) const override;
-  // kDrawableIsInvisible for an invisible entity (D-564).
+  // kDrawableIsInvisible for an invisible entity.
   OdUInt32 setAttributes(OdGiDrawableTraits* pTraits) const override;
 
   // Whether a drag may work on a copy of the entity; every kind of the
-  // stand-in answers true (D-479).
+  // stand-in answers true.
   virtual bool cloneMeForDragging();
   // Marks the graphics as changed for the graphics system, or clears the
-  // mark; isGraphicsModified tells it (D-479).
+  // mark; isGraphicsModified tells it.
   void recordGraphicsModified(bool setModifiedFlag = true);
   bool isGraphicsModified() const;
 

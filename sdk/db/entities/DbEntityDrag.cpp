@@ -1,4 +1,4 @@
-// What a drag asks of an entity before and after it works on it (D-479).
+// What a drag asks of an entity before and after it works on it.
 #include "db/entities/DbEntity.h"
 
 bool OdDbEntity::cloneMeForDragging()

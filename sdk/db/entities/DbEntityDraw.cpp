@@ -1,4 +1,4 @@
-// What entities draw (D-483): each kind as the primitives of its geometry.
+// What entities draw: each kind as the primitives of its geometry.
 #include <memory>
 
 #include "db/entities/DbArc.h"

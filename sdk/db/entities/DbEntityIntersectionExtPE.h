@@ -1,6 +1,6 @@
 // The protocol extension through which an entity class can supply its own
 // meetings with other entities. The stand-in implements none and does not
-// consult it itself (D-174); code that registers one on a class calls it.
+// consult it itself; code that registers one on a class calls it.
 #pragma once
 #include "SdkExport.h"
 #include "db/entities/DbEntity.h"

@@ -95,7 +95,7 @@ private:
 };
 
 // The last point moved onto the plane along the view, or straight down
-// when the view runs along the plane (D-471).
+// when the view runs along the plane.
 OdGePoint3d lastOnPlane(const OsnapQuery& q, const OdGePoint3d& origin, const OdGeVector3d& normal)
 {
   const double along = q.viewDir.dotProduct(normal);
@@ -266,7 +266,7 @@ struct ConicArc
   }
 };
 
-// Feet and tangent points of a circular frame in closed form (D-471).
+// Feet and tangent points of a circular frame in closed form.
 void circularFeet(const ConicArc& arc, const OsnapQuery& q, SnapSink& sink)
 {
   const OdGePoint3d& c = arc.frame.center();

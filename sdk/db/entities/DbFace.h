@@ -22,7 +22,7 @@ public:
   OdResult transformBy(const OdGeMatrix3d& xform) override;
   // kPlanar when the corners lie in one plane within gTol.equalPoint() (the
   // plane through corner 0 with the normal of the face's diagonals), kLinear
-  // when they lie on one line or in one point, else kNonPlanar (D-192).
+  // when they lie on one line or in one point, else kNonPlanar.
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
 
 private:

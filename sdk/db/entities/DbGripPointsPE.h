@@ -18,7 +18,7 @@ class SDK_EXPORT OdDbGripPointsPE : public OdRxObject
 
 public:
   // The grip operations answer eNotSupported unless a class overrides
-  // them (D-473).
+  // them.
   virtual OdResult getGripPoints(const OdDbEntity* pEntity, OdGePoint3dArray& gripPoints) const;
   virtual OdResult moveGripPointsAt(OdDbEntity* pEntity, const OdIntArray& indices, const OdGeVector3d& offset);
   virtual OdResult getGripPoints(const OdDbEntity* pEntity, OdDbGripDataPtrArray& grips, double curViewUnitSize,
@@ -27,7 +27,7 @@ public:
                                     const OdGeVector3d& offset, int bitFlags);
   virtual OdResult getStretchPoints(const OdDbEntity* pEntity, OdGePoint3dArray& stretchPoints) const;
   virtual OdResult moveStretchPointsAt(OdDbEntity* pEntity, const OdIntArray& indices, const OdGeVector3d& offset);
-  // The entity's own snaps (D-470 to D-472), appended in entity coordinates.
+  // The entity's own snaps, appended in entity coordinates.
   virtual OdResult getOsnapPoints(const OdDbEntity* pEntity, OdDb::OsnapMode osnapMode, OdGsMarker gsSelectionMark,
                                   const OdGePoint3d& pickPoint, const OdGePoint3d& lastPoint,
                                   const OdGeMatrix3d& worldToEyeXform, OdGePoint3dArray& snapPoints) const;

@@ -36,7 +36,7 @@ double cross(const OdGeVector2d& a, const OdGeVector2d& b)
   return a.x * b.y - a.y * b.x;
 }
 
-// ---- Hatch lines (D-552)
+// ---- Hatch lines
 
 typedef std::vector<OdGePoint2d> Polygon;
 

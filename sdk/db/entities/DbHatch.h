@@ -1,5 +1,5 @@
 // A hatch: boundary loops in its plane, filled solid, with a gradient or
-// with the lines of a pattern (D-550, D-551).
+// with the lines of a pattern.
 #pragma once
 #include <memory>
 #include <vector>
@@ -150,8 +150,8 @@ public:
   OdGePoint2d getSeedPointAt(int index) const;
   void appendSeedPoint(const OdGePoint2d& point);
 
-  // ---- Hatch lines: the dashes of the pattern's lines inside the loops
-  // (D-552), in the hatch's plane, a dot as a line of no length. None for a
+  // ---- Hatch lines: the dashes of the pattern's lines inside the loops,
+  // in the hatch's plane, a dot as a line of no length. None for a
   // solid or gradient fill; worked out when first asked after a change.
   int numHatchLines() const;
   // eInvalidIndex outside [0, numHatchLines()).

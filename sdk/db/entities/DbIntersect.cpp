@@ -1,4 +1,4 @@
-// Meetings of entities (D-20, D-171): each side as its geometric curves
+// Meetings of entities: each side as its geometric curves
 // (a curve's own, or the lines and arcs of its explosion), the pairs met in
 // the geometry library, each meeting kept once.
 #include <algorithm>
@@ -94,7 +94,7 @@ std::unique_ptr<OdGeCurve3d> projected(const OdGeCurve3d& curve, const OdGePlane
 
 // The request checked and both entities' curves gathered, meet appends
 // their meetings to points, and those closer than the pair's merge distance
-// become one (D-171).
+// become one.
 template <class Meet>
 OdResult meetCurves(const OdDbEntity& entity, const OdDbEntity* pEnt, OdDb::Intersect intType,
                     OdGePoint3dArray& points, const Meet& meet)

@@ -1,6 +1,6 @@
 // A leader: a chain of pieces through its vertices, with an arrowhead at
 // vertex 0 unless disabled. Parameter k is vertex k; a splined leader keeps
-// the straight chain as its curve (D-541).
+// the straight chain as its curve.
 #pragma once
 #include "SdkExport.h"
 #include "db/entities/DbCurve.h"
@@ -28,7 +28,7 @@ public:
   // The dimension style (DXF 3); null until set.
   OdDbObjectId dimensionStyle() const { return m_styleId; }
   void setDimensionStyle(const OdDbObjectId& styleId) { m_styleId = styleId; }
-  // D-542, D-553: the arrowhead size is the leader's DIMASZ override, kept
+  // The arrowhead size is the leader's DIMASZ override, kept
   // where files keep it (the "ACAD" extended data "DSTYLE"), else its
   // style's DIMASZ, else 0.18.
   static constexpr double kDefaultDimasz = 0.18;

@@ -54,13 +54,13 @@ public:
   // Segment index from its vertex to the next (the first one after the last
   // of a closed polyline), in the plane's coordinates or in world
   // coordinates; the chord of an arc segment. An index that is no segment
-  // throws OdError(eInvalidIndex) (D-260).
+  // throws OdError(eInvalidIndex).
   void getLineSegAt(unsigned int index, OdGeLineSeg2d& line) const;
   void getLineSegAt(unsigned int index, OdGeLineSeg3d& line) const;
   // The arc of segment index's bulge from its start vertex to its end
   // vertex: clockwise in the plane, and about the opposite of the normal in
   // space, for a negative bulge. A segment that is not an arc throws
-  // OdError(eNotApplicable) (D-260).
+  // OdError(eNotApplicable).
   void getArcSegAt(unsigned int index, OdGeCircArc2d& arc) const;
   void getArcSegAt(unsigned int index, OdGeCircArc3d& arc) const;
   // Whether the point is on segment index, and its fraction there.
@@ -89,7 +89,7 @@ public:
   // plane (eCannotScaleNonUniformly). The frame follows the image of the
   // normal by the arbitrary-axis rule.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
-  // One polyline in the plane (D-720): segments moved analytically, lines
+  // One polyline in the plane: segments moved analytically, lines
   // shifted and arcs about their centres, neighbours meeting where their
   // lines and circles cross nearest the gap, else joined by an arc about
   // the vertex. eInvalidInput for a distance that is not finite, an arc it

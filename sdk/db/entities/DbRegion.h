@@ -22,14 +22,14 @@ class SDK_EXPORT OdDbRegion : public OdDbEntity
   ODDB_DECLARE_MEMBERS(OdDbRegion);
 
 public:
-  // One region per closed planar loop that the curves make (D-190): lines,
+  // One region per closed planar loop that the curves make: lines,
   // arcs, circles, ellipses, splines and polylines, joined end to end
   // within gTol.equalPoint(). eInvalidInput for an entry that is none of
   // these; eOk, also when no loop closes. The curves stay as they are.
   static OdResult createFromCurves(const OdRxObjectPtrArray& curveSegments, OdRxObjectPtrArray& regions);
 
   // Unites, intersects or subtracts the other region, coplanar with this
-  // one (D-606): this region takes the result, exact for every kind of
+  // one: this region takes the result, exact for every kind of
   // border curve (no faces when nothing is left), and the other one is
   // emptied. eNullObjectPointer for no other region; eNotApplicable,
   // nothing changed, for a region without a body, one in another plane, an
@@ -45,7 +45,7 @@ public:
   // Sum over the faces; eNotApplicable without a body.
   OdResult getArea(double& area) const;
   OdResult getPerimeter(double& perimeter) const;
-  // The area properties in the plane's frame of origin and axes (D-482):
+  // The area properties in the plane's frame of origin and axes:
   // the centroid, the moments of inertia about the frame's X and Y axes
   // (the integrals of y^2 and x^2) and the product (of x y), the principal
   // moments and axes about the centroid, the radii of gyration and the box
@@ -55,7 +55,7 @@ public:
                        double& perimeter, double& area, OdGePoint2d& centroid, double momInertia[2],
                        double& prodInertia, double prinMoments[2], OdGeVector2d prinAxes[2],
                        double radiiGyration[2], OdGePoint2d& extentsLow, OdGePoint2d& extentsHigh) const;
-  // The unit normal of the faces' plane (D-191).
+  // The unit normal of the faces' plane.
   OdResult getNormal(OdGeVector3d& normal) const;
   OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
   // A region of one face explodes into its border curves, the outer loop's
@@ -63,10 +63,10 @@ public:
   // splines in the region's plane. A region of more faces explodes into one
   // region a face. eNotApplicable without a body.
   OdResult explode(OdRxObjectPtrArray& entitySet) const override;
-  // The tight box of the faces (D-253); eInvalidExtents without a body.
+  // The tight box of the faces; eInvalidExtents without a body.
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
   // Moves, turns, mirrors and scales evenly; eCannotScaleNonUniformly for
-  // other matrices, eNotApplicable without a body (D-191).
+  // other matrices, eNotApplicable without a body.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
 
 private:

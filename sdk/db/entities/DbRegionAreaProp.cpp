@@ -1,4 +1,4 @@
-// The area properties of a region in a frame of its plane (D-482), from Open
+// The area properties of a region in a frame of its plane, from Open
 // CASCADE's surface integrals.
 #include <cmath>
 

@@ -95,7 +95,7 @@ Handle(Geom_BSplineCurve) odDbBsplineOf(const OdDbSpline& spline)
 }
 
 // Region normals point up: the first of z, y, x that is not zero is
-// positive (D-191).
+// positive.
 bool odDbPointsUp(const gp_Dir& normal)
 {
   for (const double c : {normal.Z(), normal.Y(), normal.X()})

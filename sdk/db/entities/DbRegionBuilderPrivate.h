@@ -1,6 +1,6 @@
 // Faces from database curves: each curve becomes pieces of Open CASCADE
 // curves, the pieces join end to end into closed loops, each planar loop
-// bounds a face (D-190).
+// bounds a face.
 #pragma once
 #include <vector>
 
@@ -18,7 +18,7 @@ class OdDbSpline;
 // The spline's definition with distinct knots and their multiplicities.
 Handle(Geom_BSplineCurve) odDbBsplineOf(const OdDbSpline& spline);
 // Whether the normal points up: the first of z, y, x that is not zero is
-// positive (D-191).
+// positive.
 bool odDbPointsUp(const gp_Dir& normal);
 // The ellipse's full curve; its parameters are the entity's.
 Handle(Geom_Ellipse) odDbGeomEllipseOf(const OdDbEllipse& ellipse);

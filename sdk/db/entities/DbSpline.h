@@ -1,7 +1,7 @@
 // A NURBS curve: degree, control points, knots and optional weights, or the
 // fit points it passes through with optional end tangents. Parameters are
 // the knot range. A spline given only by fit points stands for the cubic
-// ezdxf interpolates through them (D-116).
+// ezdxf interpolates through them.
 #pragma once
 #include <vector>
 
@@ -36,15 +36,15 @@ public:
   int numFitPoints() const;
   OdResult getFitPointAt(int index, OdGePoint3d& point) const;
 
-  // Weights empty for a polynomial spline (D-115).
+  // Weights empty for a polynomial spline.
   void getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic, OdGePoint3dArray& controlPoints,
                     OdGeDoubleArray& knots, OdGeDoubleArray& weights, double& controlPtTol,
                     double& knotTol) const;
   // The same with the knots as a knot vector that carries the knot
-  // tolerance (D-272).
+  // tolerance.
   void getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic, OdGePoint3dArray& controlPoints,
                     OdGeKnotVector& knots, OdGeDoubleArray& weights, double& controlPtTol) const;
-  // Throws eInvalidInput for data that is no B-spline (D-115); drops the
+  // Throws eInvalidInput for data that is no B-spline; drops the
   // fit data.
   void setNurbsData(int degree, bool rational, bool closed, bool periodic, const OdGePoint3dArray& controlPoints,
                     const OdGeDoubleArray& knots, const OdGeDoubleArray& weights, double controlPtTol,
@@ -71,13 +71,13 @@ public:
   OdResult getEndParam(double& param) const override;
   // Control points reversed, knots mirrored in the range, fit data reversed.
   OdResult reverseCurve() override;
-  // A spline within 1e-9 of the exact offset in the spline's plane
-  // (D-721), about the normal of the plane that points up; eInvalidInput
+  // A spline within 1e-9 of the exact offset in the spline's plane,
+  // about the normal of the plane that points up; eInvalidInput
   // for a spline in no single plane.
   OdResult getOffsetCurves(double offsetDist, OdRxObjectPtrArray& offsetCurves) const override;
   // Control points, fit points and tangents through the matrix.
   OdResult transformBy(const OdGeMatrix3d& xform) override;
-  // The box of the curve itself, tighter than its control points' (D-271);
+  // The box of the curve itself, tighter than its control points';
   // eInvalidExtents for a spline without data.
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
 

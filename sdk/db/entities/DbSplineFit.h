@@ -2,7 +2,7 @@
 // fit points stand for, as ezdxf builds it (fit_points_to_cad_cv): chord-
 // length parameters over [0, 1], natural knots with the end derivatives as
 // constraints, each derivative the given tangent (or the five-point
-// estimate) scaled to the total chord length (D-116).
+// estimate) scaled to the total chord length.
 #pragma once
 #include <vector>
 

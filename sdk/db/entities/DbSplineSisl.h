@@ -32,7 +32,7 @@ public:
   // (s1953) and the knots seed Newton steps; false when SISL fails.
   bool nearest(const OdGePoint3d& point, double& param) const;
 
-  // The box of the curve (D-271): its ends and, on each axis, the points
+  // The box of the curve: its ends and, on each axis, the points
   // where the coordinate turns, found by SISL's extremal search (s1920) in
   // both directions of the axis and by the sign changes of the derivative
   // sampled over each knot span; an empty box for a null curve.

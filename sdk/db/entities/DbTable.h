@@ -1,6 +1,5 @@
-// A table, a block reference of its own kind (D-19): its placement as far as
-// callers read it (D-546), its rows and columns and the text of its cells
-// (D-554).
+// A table, a block reference of its own kind: its placement as far as
+// callers read it, its rows and columns and the text of its cells.
 #pragma once
 #include <map>
 #include <utility>

@@ -12,9 +12,9 @@ ODDB_DEFINE_MEMBERS(OdDbMText, OdDbEntity, L"MTEXT")
 
 namespace
 {
-// D-200: every character advances by this share of the height.
+// Every character advances by this share of the height.
 constexpr double kAdvance = 0.6;
-// D-201: paragraphs of multiline text are 5/3 of the height apart.
+// Paragraphs of multiline text are 5/3 of the height apart.
 constexpr double kLineSpacing = 5.0 / 3.0;
 
 OdGeVector3d unitOrThrow(const OdGeVector3d& v)

@@ -1,5 +1,5 @@
 // Single-line and multiline text. Without font metrics the stand-in gives
-// every character the same advance (D-200, D-201), which is what the boxes
+// every character the same advance, which is what the boxes
 // of getBoundingPoints rest on.
 #pragma once
 #include "SdkExport.h"
@@ -33,7 +33,7 @@ public:
   // Stored at unit length; a zero vector throws eInvalidInput.
   void setNormal(const OdGeVector3d& normal);
 
-  // Top left, top right, bottom left, bottom right of the text's box (D-200).
+  // Top left, top right, bottom left, bottom right of the text's box.
   void getBoundingPoints(OdGePoint3dArray& points) const;
 
   // Brings the alignment point in line with the position after a change.
@@ -92,7 +92,7 @@ public:
   // Keeps the direction in the new plane (projected onto it).
   void setNormal(const OdGeVector3d& normal);
 
-  // Top left, top right, bottom left, bottom right of the box (D-201).
+  // Top left, top right, bottom left, bottom right of the box.
   void getBoundingPoints(OdGePoint3dArray& points) const;
 
 private:

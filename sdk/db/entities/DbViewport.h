@@ -64,7 +64,7 @@ public:
   void getFrozenLayerList(OdDbObjectIdArray& layerIds) const;
 
   // The scale annotative objects show at in this viewport; the current one
-  // of the database's collection until set, null outside a database (D-84).
+  // of the database's collection until set, null outside a database.
   OdDbAnnotationScalePtr annotationScale() const;
   void setAnnotationScale(const OdDbAnnotationScale* pScale);
 
@@ -75,7 +75,7 @@ public:
   void setNonRectClipEntityId(OdDbObjectId clipEntityId);
   OdDb::RenderMode renderMode() const;
   void setRenderMode(OdDb::RenderMode mode);
-  // The view's user coordinate system, world until set (D-73).
+  // The view's user coordinate system, world until set.
   void getUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const;
   void setUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
 

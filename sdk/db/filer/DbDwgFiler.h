@@ -1,5 +1,5 @@
 // The stand-in's DWG filer: objects file their data into a growing memory
-// buffer and read it back in the same order (D-43).
+// buffer and read it back in the same order.
 #pragma once
 #include <vector>
 

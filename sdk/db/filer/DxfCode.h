@@ -29,6 +29,6 @@ public:
   };
 
   // The public DXF ranges as ezdxf reads them, and the result-buffer codes
-  // 5000-5011; Unknown for every other code and for colour (5011) (D-16).
+  // 5000-5011; Unknown for every other code and for colour (5011).
   static Type _getType(int code);
 };

@@ -18,7 +18,7 @@
 class OdResBuf;
 typedef OdSmartPtr<OdResBuf> OdResBufPtr;
 
-// A getter reads the value in its own type whatever was set (D-45): numbers
+// A getter reads the value in its own type whatever was set: numbers
 // (integers, bools, doubles) convert among themselves, an integer keeping its
 // low bits and a double truncating toward zero; points and vectors, 2D and
 // 3D, are one value; a handle reads from a hexadecimal text and from an id; an

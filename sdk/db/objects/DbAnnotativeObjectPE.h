@@ -1,5 +1,5 @@
 // Annotative objects: whether an object is shown by annotation scale, the
-// contexts (scales) it carries and its default one (D-204). The database's
+// contexts (scales) it carries and its default one. The database's
 // context manager keeps this for the objects of its database; every entity
 // class answers these protocol extensions.
 #pragma once

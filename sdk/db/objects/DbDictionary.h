@@ -1,5 +1,5 @@
 // A dictionary: objects it owns under names that are unique without regard
-// to case (D-64). Dictionaries nest: an entry may be a dictionary.
+// to case. Dictionaries nest: an entry may be a dictionary.
 #pragma once
 #include <vector>
 
@@ -10,7 +10,7 @@
 
 namespace OdRx
 {
-// The order of a dictionary iterator (D-15).
+// The order of a dictionary iterator.
 enum DictIterType
 {
   kDictSorted = 0,   // by name, without regard to case
@@ -47,7 +47,7 @@ class SDK_EXPORT OdDbDictionary : public OdDbObject
   ODDB_DECLARE_MEMBERS(OdDbDictionary);
 
 public:
-  // Erased entries count as missing (D-66).
+  // Erased entries count as missing.
   bool has(const OdString& name) const;
   bool has(const OdDbObjectId& id) const;
   // The null id and eKeyNotFound when no entry has the name.

@@ -13,7 +13,7 @@ public:
   void setValue(const OdString& value) { m_value = value; }
   OdInt16 schema() const { return m_schema; }
   void setSchema(OdInt16 schema) { m_schema = schema; }
-  // D-144: the text read as a number; a bool is whether it is not zero, and
+  // The text read as a number; a bool is whether it is not zero, and
   // text that is no number reads as 0 (false).
   template <class T>
   T valueAs() const

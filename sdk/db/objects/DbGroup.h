@@ -24,7 +24,7 @@ public:
   // The entities in the order they were appended.
   void allEntityIds(OdDbObjectIdArray& entityIds) const;
   bool has(const OdDbObjectId& entityId) const;
-  // D-520: appends the entity and becomes one of its persistent reactors
+  // Appends the entity and becomes one of its persistent reactors
   // while both are in the database. Throws eNullObjectId for a null id and
   // eDuplicateKey for an entity the group has.
   void append(const OdDbObjectId& entityId);

@@ -1,6 +1,6 @@
 // Named layer states: the settings of every layer, saved and restored as a
 // whole, one record each in the dictionary "ACAD_LAYERSTATES" of the
-// named-objects dictionary (D-203).
+// named-objects dictionary.
 #pragma once
 #include <map>
 

@@ -1,6 +1,6 @@
 // A tab of a drawing: the model layout or a paper layout, each drawn from
 // its own block ("*Model_Space", "*Paper_Space", "*Paper_Space0", ...).
-// Layouts are the entries of the dictionary "ACAD_LAYOUT" (D-82).
+// Layouts are the entries of the dictionary "ACAD_LAYOUT".
 #pragma once
 #include "SdkExport.h"
 #include "db/objects/DbPlotSettings.h"
@@ -31,8 +31,7 @@ public:
   // The viewports of the layout's block in drawing order, erased ones left out.
   OdDbObjectIdArray getViewportArray() const;
 
-  // Whether annotative objects show whatever their scales; true until set
-  // (D-84).
+  // Whether annotative objects show whatever their scales; true until set.
   bool annoAllVisible() const;
   void setAnnoAllVisible(bool visible);
 

@@ -1,5 +1,5 @@
 // The contexts of one kind that a database knows, and the current one.
-// Names are compared without regard to case (D-64).
+// Names are compared without regard to case.
 #pragma once
 #include <vector>
 

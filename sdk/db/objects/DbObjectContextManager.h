@@ -19,7 +19,7 @@ public:
   // eDuplicateKey when a collection of that name is registered already.
   OdResult registerContextCollection(OdDbObjectContextCollection* pCollection);
 
-  // What the database knows of an annotative object (D-204), by its stub.
+  // What the database knows of an annotative object, by its stub.
   struct ObjectContexts
   {
     bool annotative = false;

@@ -1,6 +1,6 @@
 // How a layout is plotted: paper, margins, scale, rotation and the flags of
-// the plot. Values are those a drawing file gave or a new layout's defaults
-// (D-83); the plot-settings validator that changes them is not part of the
+// the plot. Values are those a drawing file gave or a new layout's defaults;
+// the plot-settings validator that changes them is not part of the
 // stand-in.
 #pragma once
 #include "SdkExport.h"
@@ -57,7 +57,7 @@ public:
   OdInt16 plotFlags() const;
   void getPaperImageOrigin(OdGePoint2d& origin) const { origin = getPaperImageOrigin(); }
 
-  // Set directly, without the SDK's validator (D-94).
+  // Set directly, without the SDK's validator.
   void setUseStandardScale(bool useStandard) { setFlag(kUseStandardScale, useStandard); }
   void setStdScale(double scale) { m_stdScale = scale; }
   void setCustomPrintScale(double numerator, double denominator);

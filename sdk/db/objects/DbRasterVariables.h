@@ -34,7 +34,7 @@ public:
   OdGiRasterImage::Units userScale() const { return m_units; }
   void setUserScale(OdGiRasterImage::Units units) { m_units = units; }
 
-  // D-396: the database's object, made and entered in the named-objects
+  // The database's object, made and entered in the named-objects
   // dictionary when it has none.
   static OdSmartPtr<OdDbRasterVariables> openRasterVariables(OdDbDatabase* pDb,
                                                              OdDb::OpenMode openMode = OdDb::kForRead);

@@ -44,15 +44,15 @@ public:
   virtual OdSelectionSetIteratorPtr newIterator() const = 0;
   virtual OdUInt32 numEntities() const = 0;
   virtual bool isMember(const OdDbObjectId& entityId) const = 0;
-  // A member stays where it is; the id is one the set may take (D-540).
+  // A member stays where it is; the id is one the set may take.
   virtual void append(const OdDbObjectId& entityId, OdDbSelectionMethod* pMethod = nullptr) = 0;
   // An id that is no member changes nothing.
   virtual void remove(const OdDbObjectId& entityId) = 0;
 
-  // D-540: every entity of the other set, in its order, after checking them
+  // Every entity of the other set, in its order, after checking them
   // all; an id the set refuses throws and leaves the set as it was.
   virtual void append(const OdSelectionSet* pSSet);
-  // D-540: every member of the other set that is one of this set.
+  // Every member of the other set that is one of this set.
   virtual void remove(const OdSelectionSet* pSSet);
 
 protected:
@@ -74,7 +74,7 @@ public:
 
   using OdSelectionSet::append;
   using OdSelectionSet::remove;
-  // D-540: the ids in their order, each once, after checking them all.
+  // The ids in their order, each once, after checking them all.
   virtual void append(const OdDbObjectIdArray& entityIds, OdDbSelectionMethod* pMethod = nullptr);
   virtual void remove(const OdDbObjectIdArray& entityIds);
   // The members in their order.

@@ -30,7 +30,7 @@ class SDK_EXPORT OdDbBlockTableRecord : public OdDbSymbolTableRecord
   ODDB_DECLARE_MEMBERS(OdDbBlockTableRecord);
 
 public:
-  // External references (D-140): a block with a path stands for the drawing
+  // External references: a block with a path stands for the drawing
   // attached by it; OdDbXRefMan loads that drawing.
   OdString pathName() const;
   void setPathName(const OdString& pathName);
@@ -40,7 +40,7 @@ public:
   // The attached drawing once loaded, else null.
   OdDbDatabase* xrefDatabase(bool includeUnresolved = false) const;
   // The block references whose block this is, in block table order and then
-  // in the order of each block's entities (D-142). Only direct references
+  // in the order of each block's entities. Only direct references
   // are found, whatever directOnly says; forceValidity is not used.
   void getBlockReferenceIds(OdDbObjectIdArray& ids, bool directOnly = true, bool forceValidity = false) const;
 
@@ -48,7 +48,7 @@ public:
   // block outside a database and eAlreadyInDb for a resident entity. A
   // viewport appended to a layout's block gets the next number.
   OdDbObjectId appendOdDbEntity(OdDbEntity* pEntity);
-  // D-545: sorted or not, the entities come in the order they were
+  // Sorted or not, the entities come in the order they were
   // appended; the stand-in keeps no draw order of its own.
   OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true, bool sorted = false) const;
 

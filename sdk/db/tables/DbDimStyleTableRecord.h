@@ -13,7 +13,7 @@ public:
   static constexpr double kDefaultDimasz = 0.18;
 
   // The gap between a dimension's origin points and its extension lines;
-  // 0.0625 until set, the DXF default (D-143).
+  // 0.0625 until set, the DXF default.
   double dimexo() const { return m_dimexo; }
   void setDimexo(double dimexo);
   // How far extension lines run past the dimension line; 0.18 until set.

@@ -1,4 +1,4 @@
-// Linetypes from .lin files (D-146).
+// Linetypes from .lin files.
 #include <cmath>
 #include <string>
 #include <utility>

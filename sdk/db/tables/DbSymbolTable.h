@@ -1,5 +1,5 @@
 // One of the nine symbol tables: records in the order they were added, found
-// by name without regard to case (D-64).
+// by name without regard to case.
 #pragma once
 #include <memory>
 
@@ -37,7 +37,7 @@ public:
   bool has(const OdDbObjectId& recordId) const;
   // Makes the record resident, owned by the table. Throws eNoDatabase for a
   // table outside a database, eWrongObjectType for a record of another
-  // table's kind (D-74), eInvalidInput for an empty name and eDuplicateKey
+  // table's kind, eInvalidInput for an empty name and eDuplicateKey
   // for a name in use.
   OdDbObjectId add(OdDbSymbolTableRecord* pRecord);
   OdDbSymbolTableIteratorPtr newIterator(bool atBeginning = true, bool skipDeleted = true) const;
@@ -53,7 +53,7 @@ private:
   OdDbObjectIdArray m_records;
   const OdRxClass* m_pRecordClass = nullptr;
 
-  // The records by name (D-420): made on the first look-up, taking in the
+  // The records by name: made on the first look-up, taking in the
   // records appended since at each, and told of renames. A copy of the
   // table makes its own.
   class NameIndex;

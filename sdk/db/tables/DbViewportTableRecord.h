@@ -12,10 +12,10 @@ class SDK_EXPORT OdDbViewportTableRecord : public OdDbSymbolTableRecord
 public:
   OdDb::RenderMode renderMode() const;
   void setRenderMode(OdDb::RenderMode mode);
-  // The view's user coordinate system, world until set (D-73).
+  // The view's user coordinate system, world until set.
   void getUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const;
   void setUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
-  // The camera (D-93); the frozen layers of a record stay empty.
+  // The camera; the frozen layers of a record stay empty.
   const OdDbViewData& viewData() const { return m_view; }
   void setViewData(const OdDbViewData& view);
   OdGePoint3d target() const { return m_view.target; }

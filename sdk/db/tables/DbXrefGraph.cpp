@@ -39,7 +39,7 @@ std::vector<OdDbBlockTableRecordPtr> referenceBlocks(const OdDbDatabase& db)
   return blocks;
 }
 
-// D-140: the path as written, a relative one taken from the host drawing's
+// The path as written, a relative one taken from the host drawing's
 // folder; failing that, the file's name alone in that folder. Empty when
 // neither names a file.
 QString foundPath(const OdString& pathName, const OdDbDatabase& host)

@@ -19,7 +19,7 @@ class SDK_EXPORT OdDbXrefGraphNode : public OdRxObject
 
 public:
   // The block that attaches the drawing: the first one met while the graph
-  // was built (D-141); null for the root.
+  // was built; null for the root.
   OdDbObjectId btrId() const { return m_btrId; }
   // The attached drawing; null for a reference that is not loaded.
   OdDbDatabase* database() const { return m_pDatabase; }
@@ -50,7 +50,7 @@ class SDK_EXPORT OdDbXrefGraph
 public:
   // Fills the graph from the drawing's blocks and, through every loaded
   // reference, from the drawings they attach; each drawing is one node,
-  // met once (D-141). includeGhosts is not used: every reference counts.
+  // met once. includeGhosts is not used: every reference counts.
   static OdResult getFrom(OdDbDatabase* pDb, OdDbXrefGraph& graph, bool includeGhosts = false);
 
   // Null for an empty graph.
@@ -70,7 +70,7 @@ private:
 class SDK_EXPORT OdDbXRefMan
 {
 public:
-  // Finds the block's path (D-140), reads that drawing and, within the same
+  // Finds the block's path, reads that drawing and, within the same
   // load, the drawings it attaches; a drawing already being loaded above, or
   // loaded below the outermost drawing of the load, is attached as it is, so
   // cycles end and a file attached twice is one drawing. On success the block is resolved and

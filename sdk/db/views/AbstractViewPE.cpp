@@ -47,7 +47,7 @@ public:
   }
 
   // A viewport entity's eye frame is the arbitrary-axis frame of its view
-  // direction turned by the twist, with the view target as origin (D-270).
+  // direction turned by the twist, with the view target as origin.
   OdGeMatrix3d worldToEye(const OdRxObject* pViewport) const override
   {
     if (!pViewport || !pViewport->isKindOf(OdDbViewport::desc()))

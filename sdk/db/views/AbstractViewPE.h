@@ -18,13 +18,13 @@ public:
   // know as a view.
   virtual bool getUcs(const OdRxObject* pViewport, OdGePoint3d& origin, OdGeVector3d& xAxis,
                       OdGeVector3d& yAxis) const = 0;
-  // As the view's own setter (D-73); eNotApplicable for an object this
+  // As the view's own setter; eNotApplicable for an object this
   // extension does not know as a view.
   virtual void setUcs(OdRxObject* pViewport, const OdGePoint3d& origin,
                       const OdGeVector3d& xAxis, const OdGeVector3d& yAxis) const = 0;
 
   // The camera. Each throws eNotApplicable for an object this extension does
-  // not know as a view (D-93).
+  // not know as a view.
   virtual OdGePoint3d target(const OdRxObject* pViewport) const = 0;
   // From the target towards the camera, as stored.
   virtual OdGeVector3d direction(const OdRxObject* pViewport) const = 0;
@@ -36,7 +36,7 @@ public:
   // direction, each made unit.
   virtual OdGeMatrix3d eyeToWorld(const OdRxObject* pViewport) const;
   // World to eye: the inverse of eyeToWorld. A viewport entity, which keeps
-  // no camera of its own, answers its view instead (D-270).
+  // no camera of its own, answers its view instead.
   virtual OdGeMatrix3d worldToEye(const OdRxObject* pViewport) const;
   // The offset moves the camera and target within the view plane.
   virtual void setView(OdRxObject* pViewport, const OdGePoint3d& target,

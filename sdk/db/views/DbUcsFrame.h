@@ -8,7 +8,7 @@
 class SDK_EXPORT OdDbUcsFrame
 {
 public:
-  // D-73: the axes are made unit; a zero axis, or axes that are not
+  // The axes are made unit; a zero axis, or axes that are not
   // perpendicular within gTol's vector value, throw eInvalidInput and keep
   // the old system.
   void set(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);

@@ -7,7 +7,7 @@
 #include "ge/GeVector3d.h"
 #include "root/OdTypes.h"
 
-// D-93: the defaults of a new view: a plan view of the origin, field 1 x 1,
+// The defaults of a new view: a plan view of the origin, field 1 x 1,
 // lens 50, no clipping, parallel, 100 circle sides, no frozen layers.
 struct OdDbViewData
 {

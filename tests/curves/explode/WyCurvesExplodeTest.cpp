@@ -431,7 +431,7 @@ std::vector<double> members(const OdGeCircArc2d& a)
 
 // The explosion computes its pieces itself rather than through a query per
 // piece; they stay what the queries give, to the bit (but for the sign of a
-// zero, L-33): in space the polyline's own line and arc of each segment, in
+// zero): in space the polyline's own line and arc of each segment, in
 // the plane its lines and the bulge arc of geCreateGeObject. Normals off Z,
 // an elevation, clockwise and major arcs and a coincident vertex with a
 // bulge, open and closed.

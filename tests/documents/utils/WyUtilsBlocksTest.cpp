@@ -1,5 +1,5 @@
 // Block nesting, dynamic blocks (their definitions mark the representations
-// as D-6 says), the custom-block services and generated block names.
+// in the drawing), the custom-block services and generated block names.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,7 +90,7 @@ protected:
     OdDbDictionaryPtr(pObject->extensionDictionary().safeOpenObject(OdDb::kForWrite))->setAt(key, pEntry);
   }
   // A dynamic-block definition with the data a drawing gives it and its
-  // representations listed (D-6).
+  // representations listed.
   void makeDefinition(const OdDbObjectId& definition, const std::vector<OdDbObjectId>& representations)
   {
     const OdDbXrecordPtr pGraph = OdDbXrecord::createObject();

@@ -115,7 +115,7 @@ TEST_F(DimBreaksTest, ManualBreaksOfOtherObjectsAndBlockLessDimensions)
   EXPECT_FALSE(CWyUtils::writeDimBreakManual(m_line, {a}, count));
   EXPECT_EQ(count, 1);
 
-  // A dimension without its block draws it first (D-143): the first
+  // A dimension without its block draws it first: the first
   // extension line starts one gap from the first origin.
   const OdDbRotatedDimensionPtr pDimension = OdDbRotatedDimension::createObject();
   pDimension->setXLine1Point(OdGePoint3d(0, 0, 0));

@@ -83,7 +83,7 @@ TEST_F(ResolveFontNameTest, ResolvesTrueTypeStylesAndShxFiles)
   }
 }
 
-// The hand-made headers of data/fonts (D-23), missing and empty files and a
+// The hand-made headers of data/fonts, missing and empty files and a
 // text font under a suffix of no font kind, opened through the stand-in's
 // own system services or through the application's, which open CWyFileBuf
 // streams. Results: IsShapeFile, GetFontType, and ValidateFontType for types

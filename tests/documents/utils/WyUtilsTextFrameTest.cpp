@@ -59,7 +59,7 @@ void expectVertices(const OdDbPolyline& box, std::initializer_list<OdGePoint2d> 
 
 TEST(WyUtilsTextFrame, AHorizontalTextGetsItsMargin)
 {
-  // Height 3 and "Hello" at 0.6 of the height a character (D-200): the box
+  // Height 3 and "Hello" at 0.6 of the height a character: the box
   // spans (0,0) to (9,3); the frame is 1 outside it.
   OdSmartPtr<OdDbPolyline> box;
   CWyUtils::GetBoundingBoxOfText(textOf("Hello", 3.0, 0.0, OdGePoint3d(0, 0, 0)), box);
@@ -116,7 +116,7 @@ TEST(WyUtilsTextFrame, MultilineTextsAndTheirProperties)
   EXPECT_EQ(box->colorIndex(), 3);
   EXPECT_EQ(box->layerId(), pText->layerId());
   EXPECT_FALSE(box->objectId().isValid());
-  // Two paragraphs: 0.6 + 1.0 high (D-201), hanging from the top left
+  // Two paragraphs: 0.6 + 1.0 high, hanging from the top left
   // corner (1,2); the margin is 0.2.
   expectVertices(*box, {{0.8, 2.2}, {11.2, 2.2}, {11.2, 0.2}, {0.8, 0.2}}, "mtext");
 }

@@ -1,4 +1,4 @@
-// Region Booleans on Open CASCADE (D-606), against closed forms: squares
+// Region Booleans on Open CASCADE, against closed forms: squares
 // 10x10 apart by (5, 5) unite to 175; a centred 4x4 square taken from a
 // 10x10 one leaves 84; two unit discs with centres 1 apart share the lens
 // 2 pi/3 - sqrt(3)/2, bounded by two arcs of 2 pi/3 each (its perimeter

@@ -1,5 +1,5 @@
-// Regions and 3D faces through DXF: the body as Open CASCADE's BRep text
-// (D-22, D-193), a face with a hole read from such text, and the data of
+// Regions and 3D faces through DXF: the body as Open CASCADE's BRep text,
+// a face with a hole read from such text, and the data of
 // another modeler kept as read.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// 3D solids on the modeler (D-630 to D-637): each construction against the
+// 3D solids on the modeler: each construction against the
 // closed forms sympy computed (tests/sdk/oracles/solid_volume_oracle.py,
 // data/text/solid_volumes.txt) and against the known topology of the
 // Open CASCADE body, which the test reads back from the DXF text and checks

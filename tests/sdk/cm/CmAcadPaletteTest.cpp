@@ -37,9 +37,9 @@ void aciShade(int index, int rgb[3])
 }
 } // namespace
 
-// D-41: ezdxf's model-space table for dark backgrounds, its paper-space table
+// Ezdxf's model-space table for dark backgrounds, its paper-space table
 // for light ones, red in the low byte.
-TEST(CmAcadPaletteTest, DarkAndLightBackgroundsGetEzdxfsTables_D41)
+TEST(CmAcadPaletteTest, DarkAndLightBackgroundsGetEzdxfsTables)
 {
   expectPalette(odcmAcadPalette(ODRGB(0, 0, 0)), cmOraclePalette(true));
   expectPalette(odcmAcadPalette(ODRGB(255, 255, 255)), cmOraclePalette(false));
@@ -53,9 +53,9 @@ TEST(CmAcadPaletteTest, DarkAndLightBackgroundsGetEzdxfsTables_D41)
   EXPECT_EQ(ODGETBLUE(dark[5]), 255);
 }
 
-// D-41: the light table is chosen above a perceived luminance of one half,
+// The light table is chosen above a perceived luminance of one half,
 // sqrt(0.299 r² + 0.587 g² + 0.114 b²) on a 0-1 scale.
-TEST(CmAcadPaletteTest, TheBackgroundsLuminanceChoosesTheTable_D41)
+TEST(CmAcadPaletteTest, TheBackgroundsLuminanceChoosesTheTable)
 {
   const ODCOLORREF* dark = odcmAcadPalette(0);
   const ODCOLORREF* light = odcmAcadPalette(ODRGB(255, 255, 255));

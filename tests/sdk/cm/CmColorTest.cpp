@@ -28,11 +28,11 @@ TEST(CmColorTest, ADefaultColourIsByLayer)
   EXPECT_EQ(OdCmEntityColor().color(), cmOracleValue("raw_by_layer"));
 }
 
-// D-14 and D-40: the index setter chooses the method; the packed values are
+// The index setter chooses the method; the packed values are
 // ezdxf's raw colours, and the names are the ones the library's colour parser
 // reads back (keywords and standard names ignoring case, other indices as
 // numbers).
-TEST(CmColorTest, TheIndexSetterChoosesTheMethodPackingAndName_D14_D40)
+TEST(CmColorTest, TheIndexSetterChoosesTheMethodPackingAndName)
 {
   const IndexCase cases[] = {
     {0, OdCmEntityColor::kByBlock, L"ByBlock"},  {256, OdCmEntityColor::kByLayer, L"ByLayer"},
@@ -63,8 +63,8 @@ TEST(CmColorTest, TheIndexSetterChoosesTheMethodPackingAndName_D14_D40)
   }
 }
 
-// D-40: the keywords of the parser are the display names, ignoring case.
-TEST(CmColorTest, DisplayNamesAreTheParsersKeywords_D40)
+// The keywords of the parser are the display names, ignoring case.
+TEST(CmColorTest, DisplayNamesAreTheParsersKeywords)
 {
   const wchar_t* const keywords[] = {L"BYBLOCK", L"RED",     L"YELLOW", L"GREEN", L"CYAN",
                                      L"BLUE",    L"MAGENTA", L"WHITE"};
@@ -78,9 +78,9 @@ TEST(CmColorTest, DisplayNamesAreTheParsersKeywords_D40)
   EXPECT_EQ(color.colorNameForDisplay().iCompare(L"BYLAYER"), 0);
 }
 
-// D-14 and D-42: a true colour packs as ezdxf's raw value, shows its
+// A true colour packs as ezdxf's raw value, shows its
 // components, and its index is the nearest standard one by brute force.
-TEST(CmColorTest, ATrueColourPacksItsComponentsAndFindsTheNearestIndex_D14_D42)
+TEST(CmColorTest, ATrueColourPacksItsComponentsAndFindsTheNearestIndex)
 {
   for (const TrueColorSample& c : cmOracleTrueColors())
   {
@@ -121,9 +121,9 @@ TEST(CmColorTest, IndexColoursShowTheirStandardPaletteComponents)
   EXPECT_EQ(color.red() + color.green() + color.blue(), 0);
 }
 
-// D-14: whatever the method, setColor(color()) gives the same colour back,
+// Whatever the method, setColor(color()) gives the same colour back,
 // also through the interface and for a method without a name of its own.
-TEST(CmColorTest, ThePackedValueRoundTripsEveryMethod_D14)
+TEST(CmColorTest, ThePackedValueRoundTripsEveryMethod)
 {
   OdCmColor colors[7];
   colors[1].setColorIndex(0);
@@ -159,8 +159,8 @@ TEST(CmColorTest, TheMethodSetterClearsDataOnlyForMethodsWithout)
   EXPECT_EQ(color.color(), 0xC30A141Eu);
 }
 
-// D-14: the filed form is the packed value as one little-endian 32-bit integer.
-TEST(CmColorTest, FilesThePackedValue_D14)
+// The filed form is the packed value as one little-endian 32-bit integer.
+TEST(CmColorTest, FilesThePackedValue)
 {
   const OdDbDwgFilerPtr pFiler = OdDbDwgFiler::createObject();
   OdCmColor color;

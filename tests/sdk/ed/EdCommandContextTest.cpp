@@ -1,5 +1,5 @@
 // Command contexts, user IO and input trackers: the defaults their
-// implementers keep (D-515, D-516).
+// implementers keep.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,7 +82,7 @@ TEST(OdDbCommandContextTest, ArbitraryDataByNameUntilRemovedOrReset)
   EXPECT_TRUE(context.arbitraryData(L"a").isNull());
 }
 
-// D-516: putError goes out through putString; interactive until told.
+// PutError goes out through putString; interactive until told.
 TEST(OdDbUserIOTest, ErrorsGoOutAsStrings)
 {
   UserIO userIO;

@@ -1,6 +1,5 @@
-// The command stack: lookups by the mode bits and groups of D-24 (D-510),
-// registration (D-512), and the notifications of each outcome of a command
-// (D-513, D-514).
+// The command stack: lookups by the mode bits and groups,
+// registration, and the notifications of each outcome of a command.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -115,7 +114,7 @@ TEST_F(StackWithCommands, LongNamesAreComparedWhole)
   EXPECT_EQ(found(kLong + L"X", 3, L""), L"");
 }
 
-// D-512: one global name per group, case aside; the first command stays.
+// One global name per group, case aside; the first command stays.
 TEST_F(StackWithCommands, RegistrationRefusesDuplicatesAndEmptyNames)
 {
   const OdEdCommandPtr pFirst = m_stack.lookupCmd(L"LINE", 5, L"*GLOBAL");
@@ -297,7 +296,7 @@ TEST(OdEdCommandStackTest, ReactorsHearEachOutcomeInOrderAndTheErrorPasses)
   EXPECT_EQ(log, "run ");
 }
 
-// D-513: an undefined command does not run, and no reactor hears of it.
+// An undefined command does not run, and no reactor hears of it.
 TEST(OdEdCommandStackTest, UnknownAndUndefinedCommandsAreNotRun)
 {
   std::string log;

@@ -1,4 +1,4 @@
-// The editor's reactor list (D-85).
+// The editor's reactor list.
 #include <gtest/gtest.h>
 
 #include <string>

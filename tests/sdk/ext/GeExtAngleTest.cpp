@@ -1,5 +1,4 @@
-// The SDK edition's arc bounds, angles, sweeps and offsets (D-27, D-162 to
-// D-164) against closed forms and, for angles about a normal, Open CASCADE's
+// The SDK edition's arc bounds, angles, sweeps and offsets against closed forms and, for angles about a normal, Open CASCADE's
 // gp_Vec::AngleWithRef.
 #include <gp_Vec.hxx>
 
@@ -280,7 +279,7 @@ TEST(GeExtAngle, D164_OffsetsAlongACircle)
 
 TEST(GeExtAngle, D162_ArcsOfEitherSenseFindTheirPointsAsCallersMeasure)
 {
-  // A 2D arc measures its angles in its own sense (D-12), so callers take
+  // A 2D arc measures its angles in its own sense, so callers take
   // order 2 for a clockwise arc; a point's direction is inside exactly when
   // the point of the circle there lies on the arc.
   std::mt19937 rng(1620);

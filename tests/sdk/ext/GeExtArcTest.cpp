@@ -1,4 +1,4 @@
-// The SDK edition's arc functions (D-167 to D-181): conversions keep every
+// The SDK edition's arc functions: conversions keep every
 // point, middle points and tangents against closed forms, circles through
 // three points against Open CASCADE's GC_MakeCircle.
 #include <GC_MakeCircle.hxx>

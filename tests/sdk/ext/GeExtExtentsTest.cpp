@@ -1,4 +1,4 @@
-// The SDK edition's extents functions (D-27, D-28, D-165, D-166): tolerances
+// The SDK edition's extents functions: tolerances
 // and measures of boxes by hand, boxes of arcs and ellipses against Open
 // CASCADE's BndLib_Add3dCurve::AddOptimal and against dense sampling.
 #include <BndLib_Add3dCurve.hxx>

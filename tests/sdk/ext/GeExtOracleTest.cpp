@@ -1,7 +1,7 @@
 // Bulged arcs, arcs through three points and ellipse parameters against
 // ezdxf.math (data/ext/ge_ext_ezdxf.txt, written by
 // tests/sdk/oracles/ge_ext_oracle.py): bulge_to_arc, arc_to_bulge,
-// ConstructionArc.from_3p and angle_to_param (D-167, D-168).
+// ConstructionArc.from_3p and angle_to_param.
 #include <QFile>
 #include <QString>
 #include <QTextStream>

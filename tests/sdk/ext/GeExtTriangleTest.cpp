@@ -1,5 +1,5 @@
-// The SDK edition's plane of two vectors (D-591) and circle through three
-// points (D-590) against closed forms: the circumcircle of a right triangle
+// The SDK edition's plane of two vectors and circle through three
+// points against closed forms: the circumcircle of a right triangle
 // has the hypotenuse as its diameter.
 #include <gtest/gtest.h>
 

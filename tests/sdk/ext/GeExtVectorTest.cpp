@@ -1,4 +1,4 @@
-// The SDK edition's normalisation and direction predicates (D-160, D-161)
+// The SDK edition's normalisation and direction predicates
 // against closed forms: lengths, and the sines and cosines of known angles.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The SDK edition's database extension: one cache pointer per object,
-// freed through the registered deleter when its object goes (D-182).
+// freed through the registered deleter when its object goes.
 #include <gtest/gtest.h>
 
 #include <vector>

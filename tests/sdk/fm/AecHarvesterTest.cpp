@@ -1,4 +1,4 @@
-// The AEC harvester over a drawing's entities (D-26, D-484): lines come as
+// The AEC harvester over a drawing's entities: lines come as
 // segments, arcs, circles and plines as bulge contours while the projection
 // keeps them circular, else as samples on the projected ellipse whose chords
 // keep within 1e-6 of it (closed forms of the chord deviation); a block's

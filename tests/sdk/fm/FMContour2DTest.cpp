@@ -1,5 +1,5 @@
-// FacetModeler contours of lines and bulges and their self-intersection test
-// (D-183): a table of shapes drawn by hand, and random contours against a
+// FacetModeler contours of lines and bulges and their self-intersection test:
+// a table of shapes drawn by hand, and random contours against a
 // crossing test of their densely sampled polygons.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Where FacetModeler segments and contours meet (D-480), against GEOS for
+// Where FacetModeler segments and contours meet, against GEOS for
 // straight pieces and sympy's exact roots for arcs
 // (tests/sdk/oracles/fm_intersect_oracle.py, data/text/fm_intersections.txt):
 // crossings, tangent pairs made on purpose, an overlap reported once, a

@@ -96,7 +96,7 @@ TEST(OdGeCircArc3d, D38_SetMakesTheAxesUnitAndTheReferencePlanar)
   EXPECT_EQ(arc.endAng(), 2.0);
   EXPECT_FALSE(arc.isClosed());
 
-  // Degenerate axes throw and leave the arc as it was (D-30).
+  // Degenerate axes throw and leave the arc as it was.
   const OdGeCircArc3d before = arc;
   EXPECT_EQ(errorOf([&] { arc.set({0, 0, 0}, OdGeVector3d::kIdentity, 1.0); }), eInvalidInput);
   EXPECT_EQ(errorOf([&] { arc.set({0, 0, 0}, {0, 0, 1}, {0, 0, 3}, 1.0, 0.0, 1.0); }), eInvalidInput);

@@ -1,5 +1,4 @@
-// Lines, planes, arcs and ellipses against closed forms and dense sampling;
-// the conventions tested are D-10, D-12 and D-150 to D-156.
+// Lines, planes, arcs and ellipses against closed forms and dense sampling.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // NURBS curves through SISL against ezdxf.math.BSpline (data/ge/nurbs_ezdxf.txt,
 // written by tests/sdk/oracles/ge_nurbs_oracle.py), closed forms and dense
-// sampling; D-157.
+// sampling.
 #include <QFile>
 #include <QString>
 #include <QTextStream>

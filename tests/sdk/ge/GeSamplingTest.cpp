@@ -1,4 +1,4 @@
-// Sampling by chord deviation (D-175) against closed forms: points on the
+// Sampling by chord deviation against closed forms: points on the
 // exact circle or ellipse, sagittas within the deviation, chords of dense
 // closed-form points within it, and the refusals.
 #include <cmath>

@@ -1,4 +1,4 @@
-// The vectorizer (D-484, D-564): it is the world draw and geometry drawables
+// The vectorizer: it is the world draw and geometry drawables
 // draw into; each primitive reaches its output's destination in world
 // coordinates as it is drawn, with the marker in force; the model transform
 // is the product of those pushed; a class built like the library's private

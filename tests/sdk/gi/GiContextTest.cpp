@@ -60,7 +60,7 @@ TEST(GiDummyViewport, AnswersNeutralValuesAndTheViewOfTheCamera)
   EXPECT_EQ(camera.viewDir(), OdGeVector3d(0, 0, 5));
 }
 
-// D-566: a viewport's deviation is half a pixel of its denser direction, for
+// A viewport's deviation is half a pixel of its denser direction, for
 // every type; without pixels a drawing unit.
 TEST(GiViewport, DeviationIsHalfAPixel)
 {

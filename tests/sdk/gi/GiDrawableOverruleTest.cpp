@@ -1,4 +1,4 @@
-// Drawable overrules (D-544): registered per class, they apply to the
+// Drawable overrules: registered per class, they apply to the
 // objects of the class and of its derived classes while overruling is on and
 // their isApplicable agrees; each hands on to the next and the last to the
 // drawable's own drawing.

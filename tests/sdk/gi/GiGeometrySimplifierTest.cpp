@@ -1,4 +1,4 @@
-// The simplifier (D-563): curves become chords in equal steps, as few as keep
+// The simplifier: curves become chords in equal steps, as few as keep
 // each chord within the deviation of its kind, checked against the closed
 // forms of tests/sdk/oracles/simplifier_oracle.py; faces become polygons.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Draw contexts without a device: the recording draws keep each primitive
-// with the traits and the model transform in force (D-475), the empty draw
+// with the traits and the model transform in force, the empty draw
 // drops them but still visits nested drawables.
 #include <gtest/gtest.h>
 

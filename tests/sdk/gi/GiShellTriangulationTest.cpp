@@ -1,4 +1,4 @@
-// Shells and meshes under the render modes (D-675): the triangles of a face
+// Shells and meshes under the render modes: the triangles of a face
 // with holes cover the area tests/sdk/oracles/face_area_oracle.py computes
 // exactly, each inside the face and turning as its outer loop; the edges
 // come once each.

@@ -1,4 +1,4 @@
-// The matrix nodes (D-677): a circle projected onto a plane tilted by φ is
+// The matrix nodes: a circle projected onto a plane tilted by φ is
 // the ellipse with the radii r and r·|cos φ| (edge-on, a polyline along a
 // segment of length 2r); the xform scales a circle into the ellipse of the
 // scaled radii; points land on the plane.

@@ -9,7 +9,7 @@ namespace
 {
 using namespace std::string_literals;
 
-// Headers written out by hand from the SHX signature (D-23).
+// Headers written out by hand from the SHX signature.
 TEST(OdShxFontTest, ReadsTheSignatureAndTheFirstShapeName)
 {
   const struct

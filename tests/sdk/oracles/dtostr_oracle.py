@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Expected texts of odDToStr: C's printf forms, as Python's %-formatting writes
-them, with every exponent widened to at least three digits (D-5).
+them, with every exponent widened to at least three digits.
 
 Writes data/text/dtostr_texts.txt.
 Run: /usr/bin/python3 tests/sdk/oracles/dtostr_oracle.py

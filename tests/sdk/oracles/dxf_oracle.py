@@ -12,7 +12,7 @@ a viewport with xdata of every kind; thumbnail_r2000.dxf a THUMBNAILIMAGE
 section (ezdxf writes none, so the script adds a bitmap it builds with
 struct to what ezdxf saved, and ezdxf reads and audits the result). The
 expected values are what ezdxf reads from the saved file; angles are given in
-radians in the stand-in's ranges (D-68), computed here with math.
+radians in the stand-in's ranges, computed here with math.
 It then has ezdxf read and audit data/dxf/standin_*.dxf, the stand-in's own
 output of drawings made in DxfReaderTest (WritesWhatEzdxfAudited) and
 DxfLayoutTest (WritesLayoutsEzdxfAudited) and of two fixtures written in

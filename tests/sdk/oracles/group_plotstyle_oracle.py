@@ -10,10 +10,10 @@ ezdxf reads back from the saved file (read in DbGroupTest).
   a second placeholder "Thin"; entities by id (380 = 3, 390), as the
   dictionary's default (380 = 2) and by layer.
 - The second line has a lineweight (370), which the stand-in reads and writes
-  back (D-562).
+  back.
 - Transparencies as ezdxf's float2transparency makes them: 0.5, 0.2 and 0.0
   by alpha, by block (0x01000000), and by layer (no group 440). A missing
-  380 counts as by layer (D-521); ezdxf writes no 380 of 1, its default.
+  380 counts as by layer; ezdxf writes no 380 of 1, its default.
 
 Rows: "group" name, handle, description, anonymous, selectable, the
 entities' handles parted by blanks in the order of their values (ezdxf keeps

@@ -11,17 +11,17 @@ std::string narrow(const OdString& text)
 }
 } // namespace
 
-// D-5: printf's forms with three exponent digits, against Python's printf.
-TEST(DToStrTest, WritesPrintfFormsWithThreeExponentDigits_D5)
+// Printf's forms with three exponent digits, against Python's printf.
+TEST(DToStrTest, WritesPrintfFormsWithThreeExponentDigits)
 {
   for (const DToStrCase& c : dToStrCases())
     EXPECT_EQ(narrow(odDToStr(c.value, c.format, c.precision, 0)), c.text)
       << c.value << " '" << c.format << "' " << c.precision;
 }
 
-// D-5: the units formatter drops the third character from the end when it is
+// The units formatter drops the third character from the end when it is
 // '0', so the stand-in's text must end in a zero-led three-digit exponent.
-TEST(DToStrTest, AScientificTextEndsInAZeroLedExponentForTheFormatterToShorten_D5)
+TEST(DToStrTest, AScientificTextEndsInAZeroLedExponentForTheFormatterToShorten)
 {
   const OdString text = odDToStr(15.5, 'E', 4, 0);
   ASSERT_GE(text.getLength(), 3);

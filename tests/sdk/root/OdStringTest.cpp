@@ -60,7 +60,7 @@ TEST(OdCodePages, MultiBytePagesDecodePythonsEncodings)
 
 TEST(OdCodePages, UndefinedUnknownAndMissingPagesDecodeAsWindows1252)
 {
-  // D-1: code page 0, identifiers outside the table, the reserved 45 and the
+  // Code page 0, identifiers outside the table, the reserved 45 and the
   // Johab pages (no decoder here) all read as Windows-1252.
   const char euro = '\x80';
   for (int page : {int(CP_UNDEFINED), int(CP_JOHAB), int(CP_ANSI_1361), int(CP_RESERVED_45), 99})

@@ -1,4 +1,4 @@
-// The stand-in's linker: a registry of module factories by name (D-80).
+// The stand-in's linker: a registry of module factories by name.
 #include "root/RxDynamicLinker.h"
 #include "root/RxThreadPoolService.h"
 #include "support/SdkTestUtil.h"

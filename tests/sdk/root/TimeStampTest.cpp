@@ -10,9 +10,9 @@ int overload(const OdTimeStamp&) { return 1; }
 int overload(const OdDbDate&) { return 2; }
 } // namespace
 
-// D-44: the Julian date comes back exactly as it was set, with no rounding to
+// The Julian date comes back exactly as it was set, with no rounding to
 // milliseconds or seconds.
-TEST(TimeStampTest, KeepsTheJulianDateUnrounded_D44)
+TEST(TimeStampTest, KeepsTheJulianDateUnrounded)
 {
   EXPECT_EQ(OdTimeStamp().julianFraction(), 0.0);
   for (double julian : {2451545.0, 2451545.123456789, 2460000.9999999995, -0.25, 1e-300})

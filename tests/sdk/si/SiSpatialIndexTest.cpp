@@ -1,4 +1,4 @@
-// The spatial index (D-676): every query visits exactly the entities a scan
+// The spatial index: every query visits exactly the entities a scan
 // of all boxes finds the shape intersecting, each once, with the shape's
 // contains as the flag; queries from several threads agree.
 #include <gtest/gtest.h>

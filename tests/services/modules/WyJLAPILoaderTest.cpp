@@ -67,7 +67,7 @@ protected:
   static int loads() { return odStandinModuleLoadCount(L"jlApi"); }
   static bool moduleLoaded() { return !odrxDynamicLinker()->getModule(L"jlApi").isNull(); }
 
-  // The settings folder of the stand-in's company (D-70) and the suite.
+  // The settings folder of the stand-in's company and the suite.
   QString userFolder() const
   {
     return m_home.path() + "/HALDEMOR/" + QCoreApplication::applicationName() + "/addinConfigs";

@@ -1,5 +1,5 @@
 // The dynamic-blocks module behind CWyModuleDynBlocks: one load, forwarding
-// by position (D-91), and empty answers without the module.
+// by position, and empty answers without the module.
 #include "services/modules/WyModuleDynBlocks.h"
 
 #include <thread>

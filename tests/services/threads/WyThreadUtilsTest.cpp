@@ -109,7 +109,7 @@ TEST(WyThreadUtilsTest, CountZeroRunsNothingOnThePool)
   EXPECT_TRUE(apc.workers().empty());
 }
 
-// The pool hands an atom's exception to the waiter (D-8).
+// The pool hands an atom's exception to the waiter.
 TEST(WyThreadUtilsTest, WorkerErrorReachesTheCallerAfterAllWorkersReturned)
 {
   ScopedThreadPool pool(3);

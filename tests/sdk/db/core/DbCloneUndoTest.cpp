@@ -1,5 +1,5 @@
-// Cloning entities into another database with what they refer to (D-476),
-// undo marks (D-477) and transactions (D-478): the copies, the undone and
+// Cloning entities into another database with what they refer to,
+// undo marks and transactions: the copies, the undone and
 // the aborted changes are checked against the entities of the drawing as
 // the DXF writer writes them.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The reactors of a database (D-560, D-565): told of every property set on
+// The reactors of a database: told of every property set on
 // its objects and of every header variable set, in the order they were
 // added.
 #include <gtest/gtest.h>

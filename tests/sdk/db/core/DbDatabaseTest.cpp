@@ -55,16 +55,16 @@ TEST(DbDatabaseTest, NineDistinctTablesAndTheNamedObjectsDictionary)
     }
     EXPECT_EQ(ids.size(), 9u);
     const OdDbDictionaryPtr pNod = pDb->getNamedObjectsDictionaryId().safeOpenObject();
-    // A default drawing's named objects hold its layouts (D-82).
+    // A default drawing's named objects hold its layouts.
     EXPECT_EQ(pNod->numEntries(), defaultDrawing ? 1u : 0u);
     EXPECT_EQ(ids.count(pNod->objectId()), 0u);
     EXPECT_TRUE(pDb->getFilename().isEmpty());
   }
 }
 
-// D-63: a default drawing has layer "0", the two space blocks and the
+// A default drawing has layer "0", the two space blocks and the
 // "*Active" viewport record; without it the tables are empty.
-TEST(DbDatabaseTest, TheStandardRecordsOfADefaultDrawing_D63)
+TEST(DbDatabaseTest, TheStandardRecordsOfADefaultDrawing)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   EXPECT_EQ(OdDbSymUtil::getSymbolName(pDb->getLayerZeroId()), OdString(L"0"));
@@ -87,8 +87,8 @@ TEST(DbDatabaseTest, TheStandardRecordsOfADefaultDrawing_D63)
   }
 }
 
-// D-62: the variables' defaults, and the values their setters refuse.
-TEST(DbDatabaseTest, SystemVariableDefaultsAndRanges_D62)
+// The variables' defaults, and the values their setters refuse.
+TEST(DbDatabaseTest, SystemVariableDefaultsAndRanges)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   EXPECT_EQ(pDb->getLUNITS(), 2);
@@ -199,8 +199,8 @@ TEST(DbDatabaseTest, ANewClassIsRegisteredByItsDefinitionAlone)
   EXPECT_EQ(pObject->isA(), OdDbTestMarker::desc());
 }
 
-// D-70: what the services answer until the host overrides them.
-TEST(DbDatabaseTest, HostServicesDefaults_D70)
+// What the services answer until the host overrides them.
+TEST(DbDatabaseTest, HostServicesDefaults)
 {
   OdStaticRxObject<DbTest::Services> services;
   EXPECT_EQ(services.program(), OdString(L"Drawing SDK stand-in"));
@@ -210,9 +210,9 @@ TEST(DbDatabaseTest, HostServicesDefaults_D70)
   EXPECT_FALSE(pDb->getModelSpaceId().isNull());
 }
 
-// D-67: the scales of a new drawing, "1:1" current; getScale gives paper
+// The scales of a new drawing, "1:1" current; getScale gives paper
 // units per drawing unit.
-TEST(DbDatabaseTest, AnnotationScalesOfANewDrawing_D67)
+TEST(DbDatabaseTest, AnnotationScalesOfANewDrawing)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   OdDbObjectContextCollection* pScales =

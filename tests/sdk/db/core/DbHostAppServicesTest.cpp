@@ -1,5 +1,5 @@
 // The stand-in's host application services: reading a drawing file, whose
-// kind is told by its content (D-75).
+// kind is told by its content.
 #include "db/core/DbHostAppServices.h"
 
 #include <QtCore/QFile>
@@ -92,7 +92,6 @@ OdStreamBufPtr streamOf(const std::string& bytes)
 
 } // namespace
 
-// D-81
 TEST(DbHostAppServices, RecoverFileRepairsWhatItCanAndReportsIt)
 {
   OdStaticRxObject<DbTest::Services> services;

@@ -1,6 +1,6 @@
-// Header variables by name: the entries of "ODDB_SYSVARDICT" (D-518),
+// Header variables by name: the entries of "ODDB_SYSVARDICT",
 // getSysVar and setSysVar with their failures, and the editor's reactors
-// that hear every change and every save (D-517).
+// that hear every change and every save.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -241,7 +241,7 @@ TEST_F(SysVars, RefusedValuesLeaveTheVariableAndTellNobody)
 }
 
 // The variables of the DXF header come back from the file with the values
-// set by name; those kept in memory only (D-95) do not.
+// set by name; those kept in memory only do not.
 TEST_F(SysVars, VariablesSetByNameRoundTripThroughDxf)
 {
   const Change changes[] = {
@@ -299,7 +299,7 @@ TEST_F(SysVars, VariablesOfEzdxfReadByNameAndWrittenAsEzdxfReadsThem)
   DxfTest::expectGolden("standin_sysvars_r2018.dxf", odDbWriteDxf(*pRead, OdDb::vAC32));
 }
 
-// D-517: a save is heard once the drawing is out, under the stream's name;
+// A save is heard once the drawing is out, under the stream's name;
 // a save that fails is not heard.
 TEST_F(SysVars, SavesAreHeardWithTheFileName)
 {

@@ -1,5 +1,5 @@
-// The stand-in's system services: files opened as streams (D-130, D-131),
-// the system code page (D-132) and the services a host installs.
+// The stand-in's system services: files opened as streams,
+// the system code page and the services a host installs.
 #include "db/core/DbSystemServices.h"
 
 #include <gtest/gtest.h>
@@ -260,7 +260,6 @@ TEST_F(DbSystemServicesTest, AShortWriteFails)
   EXPECT_EQ(contentOf(path), "0123");
 }
 
-// D-132
 TEST(DbSystemServices, TheSystemCodePageIsAnsi1252)
 {
   EXPECT_EQ(odSystemServices()->systemCodePage(), CP_ANSI_1252);

@@ -1,4 +1,4 @@
-// The user coordinate system's axes the database keeps in memory (D-242).
+// The user coordinate system's axes the database keeps in memory.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// Undo records of a database (D-202) and the layer states (D-203) that the
+// Undo records of a database and the layer states that the
 // layer-previous history keeps.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The font table: fonts loaded by file name through the installed system
-// services and kept (D-133).
+// services and kept.
 #include "db/core/FontTable.h"
 
 #include <gtest/gtest.h>

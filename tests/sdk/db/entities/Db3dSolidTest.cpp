@@ -1,4 +1,4 @@
-// 3D solids as a class and through DXF (D-22, D-481): the solids ezdxf wrote
+// 3D solids as a class and through DXF: the solids ezdxf wrote
 // (tests/sdk/oracles/solid_oracle.py, data/dxf/solids_r2000.dxf) keep another
 // modeler's body as read and come back group for group, and a body of this
 // modeler's BRep text is read.

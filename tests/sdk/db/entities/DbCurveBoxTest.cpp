@@ -1,4 +1,4 @@
-// Boxes of database splines and of 2D and 3D polylines (D-271): closed forms
+// Boxes of database splines and of 2D and 3D polylines: closed forms
 // where the curve has one (a cubic Bezier's turning points, circles written
 // as rational splines, bulge arcs in their OCS), Open CASCADE's
 // BndLib_Add3dCurve::AddOptimal on the same B-splines, and dense sampling.

@@ -1,5 +1,4 @@
-// Splitting, projecting and exploding the database curves (D-170, D-172,
-// D-173): the pieces put end to end must run over the source, which is
+// Splitting, projecting and exploding the database curves: the pieces put end to end must run over the source, which is
 // checked by sampling both against each other and by their lengths.
 #include <gtest/gtest.h>
 
@@ -305,7 +304,7 @@ TEST(DbCurveProjection, ImagesLieOnTheProjectedSource)
       SCOPED_TRACE(source->isA()->name().c_str());
       OdDbCurvePtr image;
       const OdResult res = source->getProjectedCurve(plane, dir, image);
-      // A bulged polyline seen askew is no polyline any more (D-173).
+      // A bulged polyline seen askew is no polyline any more.
       if (res == eCannotScaleNonUniformly)
         continue;
       ASSERT_EQ(res, eOk);

@@ -1,6 +1,6 @@
 // Ellipses and splines against the same curves built here in Open CASCADE.
 // Lengths and parameters at lengths are GCPnts_AbscissaPoint's. Offsets
-// (D-721) follow the exact Geom_OffsetCurve: the spline that comes back
+// follow the exact Geom_OffsetCurve: the spline that comes back
 // lies |d| from the source, on the exact offset at the parameter of its
 // nearest source point within 1e-8, and starts and ends at
 // the ends moved by d to the right of the direction about the normal.

@@ -1,4 +1,4 @@
-// Offsets of lines, arcs and circles (D-607): the closed forms (a line moved
+// Offsets of lines, arcs and circles: the closed forms (a line moved
 // by d to the right of its direction about its normal, a circle or arc of
 // radius r + d about the same centre), and for every case the points of the
 // offset lie |d| from the source on the side its sign names.

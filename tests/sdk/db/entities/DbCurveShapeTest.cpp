@@ -1,4 +1,4 @@
-// D-250, D-252, D-253: the boxes and planes of database curves and the box
+// The boxes and planes of database curves and the box
 // of a region, worked out by hand.
 #include <gtest/gtest.h>
 

@@ -105,7 +105,7 @@ void expectImage(const OdDbEllipse& image, const DbOracle::TransformCase& c)
   ASSERT_EQ(image.getEndPoint(end), eOk);
   if (c.kind == "circle")
   {
-    // D-72: a closed image runs from its major axis.
+    // A closed image runs from its major axis.
     EXPECT_TRUE(image.isClosed());
     expectNear(start, image.center() + image.majorAxis(), kLooseTol * size);
     expectNear(end, start, kLooseTol * size);
@@ -117,9 +117,9 @@ void expectImage(const OdDbEllipse& image, const DbOracle::TransformCase& c)
 }
 } // namespace
 
-// D-21: an arc's parameters are its angles in the arbitrary-axis frame of
+// An arc's parameters are its angles in the arbitrary-axis frame of
 // its normal, so the start parameter is the start angle and not 0.
-TEST(DbCurveTest, ArcAnglesAreMeasuredInTheArbitraryAxisFrame_D21)
+TEST(DbCurveTest, ArcAnglesAreMeasuredInTheArbitraryAxisFrame)
 {
   for (const DbOracle::ArcOcsCase& c : DbOracle::arcOcsCases())
   {
@@ -146,10 +146,10 @@ TEST(DbCurveTest, ArcAnglesAreMeasuredInTheArbitraryAxisFrame_D21)
   }
 }
 
-// D-68: angles are kept in [0, 2pi), the end parameter lies a turn up when
+// Angles are kept in [0, 2pi), the end parameter lies a turn up when
 // the end angle is not above the start, and parameters outside the range
 // are refused.
-TEST(DbCurveTest, ParameterRangesOfArcsCirclesAndLines_D68_D21)
+TEST(DbCurveTest, ParameterRangesOfArcsCirclesAndLines)
 {
   const OdDbArcPtr pArc = newArc({0, 0, 0}, OdGeVector3d::kZAxis, 2.0, 5.5, 0.75);
   double start = 0.0, end = 0.0;
@@ -188,9 +188,9 @@ TEST(DbCurveTest, ParameterRangesOfArcsCirclesAndLines_D68_D21)
   EXPECT_EQ(pLine->getPointAtParam(5.1, p), eInvalidInput);
 }
 
-// D-69: an ellipse's angles are geometric, tied to its parameters by
+// An ellipse's angles are geometric, tied to its parameters by
 // tan(angle) = ratio * tan(param), checked against ezdxf.
-TEST(DbCurveTest, EllipseAnglesAndParametersAgreeWithEzdxf_D69)
+TEST(DbCurveTest, EllipseAnglesAndParametersAgreeWithEzdxf)
 {
   for (const DbOracle::AngleParamCase& c : DbOracle::angleParamCases())
   {
@@ -228,7 +228,7 @@ TEST(DbCurveTest, EllipseSetRefusesBadAxesAndRatios)
 // A circle scaled by (2, 1, 1) becomes an ellipse of radii 2r and r: every
 // sampled point of the copy, and the image of every sampled point of the
 // circle, satisfies the ellipse's closed form.
-TEST(DbCurveTest, ACircleScaledTwoOneOneBecomesAnEllipse_D72)
+TEST(DbCurveTest, ACircleScaledTwoOneOneBecomesAnEllipse)
 {
   const double r = 1.5;
   const OdGePoint3d center(1, 2, 0);
@@ -271,7 +271,7 @@ TEST(DbCurveTest, ACircleScaledTwoOneOneBecomesAnEllipse_D72)
     const OdGePoint3d image = xform * pointAt(*pCircle, t);
     EXPECT_NEAR(onEllipse(image), 0.0, 1e-14) << i;
   }
-  // D-72: the full ellipse, from its major axis.
+  // The full ellipse, from its major axis.
   EXPECT_EQ(start, 0.0);
   EXPECT_EQ(end, kTwoPi);
 
@@ -281,9 +281,9 @@ TEST(DbCurveTest, ACircleScaledTwoOneOneBecomesAnEllipse_D72)
   EXPECT_EQ(pCircle->center(), center);
 }
 
-// D-72: images of arcs, circles and ellipses under non-uniform, rotated,
+// Images of arcs, circles and ellipses under non-uniform, rotated,
 // sheared and mirroring matrices, against ezdxf's ellipse transform.
-TEST(DbCurveTest, TransformedCopiesMatchEzdxf_D72)
+TEST(DbCurveTest, TransformedCopiesMatchEzdxf)
 {
   for (const DbOracle::TransformCase& c : DbOracle::transformCases())
   {

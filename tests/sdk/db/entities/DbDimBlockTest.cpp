@@ -1,9 +1,9 @@
-// Walking a dimension's block (D-545): the block iterator in both directions,
+// Walking a dimension's block: the block iterator in both directions,
 // sorted or not, past erased entities or onto them, and the transform that
 // takes the block's entities to the world. The dimensions and leaders ezdxf
 // 0.18.1 wrote into data/dxf/dimasz_r2000.dxf load with the block position
 // (12) and arrowhead size ezdxf reads back (data/text/dimasz.txt,
-// tests/sdk/oracles/dimasz_oracle.py; D-553), and their records come back
+// tests/sdk/oracles/dimasz_oracle.py), and their records come back
 // group for group.
 #include <gtest/gtest.h>
 

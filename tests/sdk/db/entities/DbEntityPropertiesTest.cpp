@@ -1,4 +1,4 @@
-// The linetype, linetype scale and lineweight of entities (D-561, D-562),
+// The linetype, linetype scale and lineweight of entities,
 // against the drawing ezdxf wrote (tests/sdk/oracles/entity_lines_oracle.py);
 // setPropertiesFrom.
 #include <gtest/gtest.h>

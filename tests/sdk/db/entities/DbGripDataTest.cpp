@@ -1,5 +1,5 @@
 // The grip record: a plain value that keeps its point, its owner's data and
-// the nine callbacks of the grip editor, each of its exact type (D-473).
+// the nine callbacks of the grip editor, each of its exact type.
 #include <gtest/gtest.h>
 
 #include "db/entities/DbDimData.h"

@@ -2,7 +2,7 @@
 // with the fill, pattern lines and loops ezdxf reads back and with the hatch
 // lines its render.hatching makes of them (data/text/hatches.txt,
 // tests/sdk/oracles/hatch_oracle.py), and the file comes back group for
-// group (D-550 to D-552). Hatch lines of simple outlines against closed forms.
+// group. Hatch lines of simple outlines against closed forms.
 #include <gtest/gtest.h>
 
 #include <algorithm>

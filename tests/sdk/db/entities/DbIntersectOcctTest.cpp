@@ -1,4 +1,4 @@
-// intersectWith of lines, arcs, circles, ellipses and splines (D-171)
+// intersectWith of lines, arcs, circles, ellipses and splines
 // against Open CASCADE's Geom2dAPI_InterCurveCurve on the same curves in the
 // XY plane, crossings, tangencies and meetings at ends; each meeting once.
 #include <gtest/gtest.h>

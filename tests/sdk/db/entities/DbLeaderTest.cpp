@@ -1,7 +1,7 @@
 // Leaders: the LEADERs ezdxf 0.18.1 wrote into data/dxf/leaders_r2000.dxf load
 // with the arrowheads, paths, DIMASZ overrides and vertices ezdxf reads back
 // (data/text/leaders.txt, tests/sdk/oracles/leader_oracle.py), and the file
-// comes back group for group (D-541, D-542). A drawing made here is read and
+// comes back group for group. A drawing made here is read and
 // audited by ezdxf (the oracle's "audit").
 #include <gtest/gtest.h>
 

@@ -203,7 +203,7 @@ TEST(DbOsnap, PointsOfEveryModeMatchTheClosedForms)
   }
 }
 
-// D-472: the modes no entity answers by itself, and zero-size curves.
+// The modes no entity answers by itself, and zero-size curves.
 TEST(DbOsnap, ModesWithoutAnswersAndDegenerateCurves)
 {
   const OdDbLinePtr pLine = DbTest::line({0, 0, 0}, {4, 0, 0});
@@ -237,7 +237,7 @@ TEST(DbOsnap, ModesWithoutAnswersAndDegenerateCurves)
   }
 }
 
-// D-470: a coordinate or matrix entry that is not finite.
+// A coordinate or matrix entry that is not finite.
 TEST(DbOsnap, RefusesPointsThatAreNotFinite)
 {
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();

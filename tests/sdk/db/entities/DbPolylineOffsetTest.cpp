@@ -1,4 +1,4 @@
-// Offsets of lightweight polylines (D-720): the vertices and bulges sympy's
+// Offsets of lightweight polylines: the vertices and bulges sympy's
 // exact construction gives (data/text/polyline_offsets.txt), the same in any
 // plane, the areas Open CASCADE's BRepOffsetAPI_MakeOffset gives for the
 // closed ones, and the refusals.

@@ -36,7 +36,7 @@ std::vector<OdDbLinePtr> blockLinesOf(const OdDbDimension& dimension)
 }
 } // namespace
 
-// D-395: ezdxf's radius dimension of the circle (3, 4), r 5 at 30 degrees,
+// Ezdxf's radius dimension of the circle (3, 4), r 5 at 30 degrees,
 // and its jogged one, with the points the oracle gave them.
 TEST(DbRadialDimension, DimensionsOfEzdxfReadWithTheirPoints)
 {
@@ -75,7 +75,7 @@ TEST(DbRadialDimension, RecordsOfEzdxfWriteBackTheirGroups)
   }
 }
 
-// D-395: the lines a new block draws, worked out by hand, and the drawing
+// The lines a new block draws, worked out by hand, and the drawing
 // written here, which `radial_raster_oracle.py audit` has ezdxf read back.
 TEST(DbRadialDimension, DimensionsMadeHereDrawTheirLinesEzdxfAudited)
 {
@@ -124,7 +124,7 @@ TEST(DbRadialDimension, DimensionsMadeHereDrawTheirLinesEzdxfAudited)
   EXPECT_EQ(OdDbRasterVariables::openRasterVariables(pAgain.get())->userScale(), OdGiRasterImage::kInch);
 }
 
-// D-394: a dimension draws a constraint when it is set to, or when it is a
+// A dimension draws a constraint when it is set to, or when it is a
 // dynamic constraint; copies keep both flags.
 TEST(DbRadialDimension, ConstraintFlags)
 {
@@ -142,7 +142,7 @@ TEST(DbRadialDimension, ConstraintFlags)
   EXPECT_EQ(pCopy->leaderLength(), 4.0);
 }
 
-// D-396: one object per drawing, made on first open; ezdxf's values.
+// One object per drawing, made on first open; ezdxf's values.
 TEST(DbRasterVariables, OpenedOnceAndReadFromEzdxf)
 {
   const OdDbDatabasePtr pDb = newDatabase();

@@ -69,7 +69,7 @@ OdString supportFile(const char* name)
 }
 } // namespace
 
-// D-140, D-141: the drawings of xref_a.dxf and xref_b.dxf attach each other;
+// The drawings of xref_a.dxf and xref_b.dxf attach each other;
 // loading one attaches the other, whose reference back is tied to the first,
 // and the graph has the cycle in two nodes.
 TEST(DbXref, DrawingsThatAttachEachOtherLoadOnceAndMakeACycle)
@@ -177,7 +177,7 @@ TEST(DbXref, ReferenceBlocksAreWrittenWithTheirFlagsAndPath)
   EXPECT_EQ(blockNamed(*pAgain, L"*Model_Space")->xrefStatus(), OdDb::kXrfNotAnXref);
 }
 
-// D-142: direct references, in block order and then entity order.
+// Direct references, in block order and then entity order.
 TEST(DbBlockReference, ABlockListsTheReferencesThatPointToIt)
 {
   const OdDbDatabasePtr pDb = newDatabase();
@@ -219,7 +219,7 @@ TEST(DbBlockReference, InsertsKeepBlockPositionAndRotationThroughDxf)
   EXPECT_EQ(checked, 2);
 }
 
-// D-143: ezdxf's rotated dimensions with their blocks, origins and gaps.
+// Ezdxf's rotated dimensions with their blocks, origins and gaps.
 TEST(DbDimension, DimensionsOfEzdxfReadWithBlockOriginsAndGaps)
 {
   const OdDbDatabasePtr pDb = readFixture("refs/dimensions.dxf");
@@ -271,7 +271,7 @@ TEST(DbDimension, ANewDimensionDrawsItsLinesOnceAndKeepsThem)
   EXPECT_EQ(pDimension->dimBlockId(), blockId);
 }
 
-// D-147: the stand-in's own groups of break records, back from DXF.
+// The stand-in's own groups of break records, back from DXF.
 TEST(DbBreakData, BreakRecordsComeBackFromDxfWithTheirLinks)
 {
   const OdDbDatabasePtr pDb = newDatabase();
@@ -325,7 +325,7 @@ TEST(DbBreakData, BreakRecordsComeBackFromDxfWithTheirLinks)
   EXPECT_EQ(pReadManual->ownerId(), pReadData->objectId());
 }
 
-// D-144: MEASUREMENT and the dictionary variable ezdxf wrote.
+// MEASUREMENT and the dictionary variable ezdxf wrote.
 TEST(DbDictionaryVar, TheSwitchOfEzdxfReadsAsItsNumber)
 {
   const OdDbDatabasePtr pMetric = readFixture("refs/measure_metric.dxf");
@@ -351,7 +351,7 @@ TEST(DbDictionaryVar, TheSwitchOfEzdxfReadsAsItsNumber)
   }
 }
 
-// D-145: the PDF underlay of xref_c.dxf names its file as ezdxf wrote it.
+// The PDF underlay of xref_c.dxf names its file as ezdxf wrote it.
 TEST(DbUnderlayDefinition, DefinitionsOfEzdxfNameTheirFiles)
 {
   const OdDbDatabasePtr pDb = readFixture("refs/xref_c.dxf");
@@ -365,7 +365,7 @@ TEST(DbUnderlayDefinition, DefinitionsOfEzdxfNameTheirFiles)
   EXPECT_EQ(pDefinition->getItemName(), OdString(L"1"));
 }
 
-// D-146: our own .lin files, through the system services.
+// Our own .lin files, through the system services.
 TEST(DbLinetypeFile, LoadsNamedPatternsOnceUnlessReplaced)
 {
   const OdDbDatabasePtr pDb = newDatabase();
@@ -412,7 +412,7 @@ TEST(DbLinetypeFile, PatternsGoThroughDxf)
   EXPECT_EQ(odDbWriteDxf(*pRead, OdDb::vAC32), written);
 }
 
-// D-6: a definition's "ACAD_ENHANCEDBLOCK" xrecord lists its representations.
+// A definition's "ACAD_ENHANCEDBLOCK" xrecord lists its representations.
 TEST(DbDynBlocks, ViewsFollowTheRepresentationsTheDefinitionLists)
 {
   const OdDbDatabasePtr pDb = newDatabase();

@@ -1,4 +1,4 @@
-// The area properties of regions in a frame of their plane (D-482) against
+// The area properties of regions in a frame of their plane against
 // GEOS and sympy's exact polygon integrals and circular segments
 // (tests/sdk/oracles/area_prop_oracle.py, data/text/region_area_props.txt).
 #include <gtest/gtest.h>

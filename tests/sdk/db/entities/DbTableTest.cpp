@@ -1,4 +1,4 @@
-// Tables (D-19, D-546, D-554, D-555): a block reference of their own kind
+// Tables: a block reference of their own kind
 // whose placement gives the outline p0, p0 + h·v, p0 + h·v + w·d, p0 + w·d
 // with v = d × n for rows from the top down and n × d from the bottom up, h
 // and w the sums of the row heights and column widths. The ACAD_TABLEs of

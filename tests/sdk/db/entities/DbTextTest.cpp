@@ -1,4 +1,4 @@
-// Single-line and multiline text: their boxes (D-200, D-201) and their DXF
+// Single-line and multiline text: their boxes and their DXF
 // groups, against a drawing ezdxf wrote.
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ void expectFixtureTexts(OdDbDatabase& db)
 
 TEST(DbText, TheBoxOfALineOfText)
 {
-  // D-200: 0.6 of the height a character, times the width factor.
+  // 0.6 of the height a character, times the width factor.
   const OdDbTextPtr pText = OdDbText::createObject();
   pText->setTextString(L"abcd");
   pText->setHeight(2.0);

@@ -99,10 +99,10 @@ TEST(DbViewportTest, ViewportsAndViewportRecordsKeepTheirRenderMode)
   EXPECT_TRUE(OdDbViewport::cast(pAgain).isNull());
 }
 
-// D-73: both kinds of view answer the view extension with their UCS, world
+// Both kinds of view answer the view extension with their UCS, world
 // until set; axes are kept unit, and axes that are zero or not
 // perpendicular are refused.
-TEST(DbViewportTest, ViewsGiveTheirUcsThroughTheViewExtension_D73)
+TEST(DbViewportTest, ViewsGiveTheirUcsThroughTheViewExtension)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   const OdDbViewportPtr pViewport = OdDbViewport::createObject();

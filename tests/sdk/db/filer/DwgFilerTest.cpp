@@ -41,8 +41,8 @@ const Reader kReaders[] = {
 };
 } // namespace
 
-// D-43: everything reads back in filing order.
-TEST(DwgFilerTest, EveryKindOfValueReadsBackInOrder_D43)
+// Everything reads back in filing order.
+TEST(DwgFilerTest, EveryKindOfValueReadsBackInOrder)
 {
   const OdDbDwgFilerPtr pFiler = OdDbDwgFiler::createObject();
   pFiler->wrBool(true);
@@ -85,9 +85,9 @@ TEST(DwgFilerTest, EveryKindOfValueReadsBackInOrder_D43)
   EXPECT_EQ(pFiler->tell(), pFiler->length());
 }
 
-// D-43: little-endian integers, one byte per bool, IEEE doubles, a text as a
+// Little-endian integers, one byte per bool, IEEE doubles, a text as a
 // count of 32-bit characters.
-TEST(DwgFilerTest, TheBytesAreLittleEndian_D43)
+TEST(DwgFilerTest, TheBytesAreLittleEndian)
 {
   const OdDbDwgFilerPtr pFiler = OdDbDwgFiler::createObject();
   pFiler->wrInt16(-2);
@@ -169,9 +169,9 @@ TEST(DwgFilerTest, SeekStaysWithinTheDataAndWritesOverwrite)
   EXPECT_EQ(pFiler->tell(), 8u);
 }
 
-// D-43: ids are filed as their handles and read back through the filer's
+// Ids are filed as their handles and read back through the filer's
 // database; without one, and for the null id, they read as null ids.
-TEST(DwgFilerTest, IdsTravelAsHandlesAndResolveInTheFilersDatabase_D43)
+TEST(DwgFilerTest, IdsTravelAsHandlesAndResolveInTheFilersDatabase)
 {
   const OdDbDatabasePtr pDb(new OdRxObjectImpl<OdDbDatabase>(), kOdRxObjAttach);
   const OdDbObjectId ids[] = {pDb->getLayerZeroId(), pDb->getModelSpaceId(),

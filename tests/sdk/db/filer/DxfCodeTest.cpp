@@ -41,9 +41,9 @@ struct KindCase
 };
 } // namespace
 
-// D-16: over the whole DXF range, each code's kind carries the value family
+// Over the whole DXF range, each code's kind carries the value family
 // ezdxf reads for it.
-TEST(DxfCodeTest, EveryDxfCodesKindMatchesEzdxfsValueFamily_D16)
+TEST(DxfCodeTest, EveryDxfCodesKindMatchesEzdxfsValueFamily)
 {
   const std::string families = dxfOracleFamilies();
   ASSERT_FALSE(families.empty());
@@ -52,9 +52,9 @@ TEST(DxfCodeTest, EveryDxfCodesKindMatchesEzdxfsValueFamily_D16)
       << "code " << code << " kind " << OdDxfCode::_getType(code) << " ezdxf family " << families[code];
 }
 
-// D-16: the finer kinds ezdxf does not tell apart (names, layer names,
+// The finer kinds ezdxf does not tell apart (names, layer names,
 // angles, int8, the kinds of reference) and the result-buffer codes.
-TEST(DxfCodeTest, TheFinerKindsAndTheResultBufferCodes_D16)
+TEST(DxfCodeTest, TheFinerKindsAndTheResultBufferCodes)
 {
   const KindCase cases[] = {
     {0, OdDxfCode::Unknown},          {1, OdDxfCode::String},

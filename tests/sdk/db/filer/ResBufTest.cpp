@@ -78,9 +78,9 @@ TEST(ResBufTest, EachValueReadsBackAsItWasSet)
   EXPECT_EQ(OdUInt64(pRb->getHandle()), 0xABCDEFu);
 }
 
-// D-45: integers, bools and doubles read as each other; points and vectors,
+// Integers, bools and doubles read as each other; points and vectors,
 // 2D and 3D, are one value; other pairings give the empty value.
-TEST(ResBufTest, GettersOfAnotherKindConvertOrGiveTheEmptyValue_D45)
+TEST(ResBufTest, GettersOfAnotherKindConvertOrGiveTheEmptyValue)
 {
   const OdResBufPtr pRb = OdResBuf::newRb(5010);
   pRb->setInt32(70000);
@@ -127,9 +127,9 @@ TEST(ResBufTest, GettersOfAnotherKindConvertOrGiveTheEmptyValue_D45)
   EXPECT_EQ(pRb->getInt32(), 0);
 }
 
-// D-45: a handle reads from its hexadecimal text, as handles are stored under
+// A handle reads from its hexadecimal text, as handles are stored under
 // code 5005; anything but one to sixteen hex digits is the null handle.
-TEST(ResBufTest, AHandleReadsFromItsHexadecimalText_D45)
+TEST(ResBufTest, AHandleReadsFromItsHexadecimalText)
 {
   const OdResBufPtr pRb = OdResBuf::newRb(OdResBuf::kRtString);
   const OdDbHandle handle(0x1A2B3C4D5E6F7081ULL);
@@ -148,9 +148,9 @@ TEST(ResBufTest, AHandleReadsFromItsHexadecimalText_D45)
   }
 }
 
-// D-45: an id is kept as it was set; a handle or its text resolves through
+// An id is kept as it was set; a handle or its text resolves through
 // the database given, and without one it is the null id.
-TEST(ResBufTest, IdsAreKeptOrResolvedThroughTheDatabaseGiven_D45)
+TEST(ResBufTest, IdsAreKeptOrResolvedThroughTheDatabaseGiven)
 {
   const OdDbDatabasePtr pDb(new OdRxObjectImpl<OdDbDatabase>(), kOdRxObjAttach);
   const OdDbObjectId layerZero = pDb->getLayerZeroId();

@@ -143,9 +143,9 @@ TEST(DbObjectIdTest, ObjectsOutsideADatabaseHaveNullIds)
   EXPECT_TRUE(pLine->isWriteEnabled());
 }
 
-// D-60: opens never conflict; an object is open while references beyond the
+// Opens never conflict; an object is open while references beyond the
 // database's own are held, write-enabled from its first write open on.
-TEST(DbObjectIdTest, OpenModesFollowTheHeldReferences_D60)
+TEST(DbObjectIdTest, OpenModesFollowTheHeldReferences)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   const OdDbObjectId id = appendToModelSpace(pDb, newLine({0, 0, 0}, {1, 0, 0}));
@@ -170,10 +170,10 @@ TEST(DbObjectIdTest, OpenModesFollowTheHeldReferences_D60)
   EXPECT_EQ(probe()->numRefs(), 1);
 }
 
-// D-60: a helper that reads an object a command is editing must not take the
+// A helper that reads an object a command is editing must not take the
 // command's write access, whichever comes first and however the reader opens
 // it; letting go of the reader leaves the writer open for write.
-TEST(DbObjectIdTest, AReaderLeavesTheWriterItsWriteAccess_D60)
+TEST(DbObjectIdTest, AReaderLeavesTheWriterItsWriteAccess)
 {
   using Open = std::function<OdDbObjectPtr(OdDbDatabase*, const OdDbObjectId&)>;
   const std::pair<const char*, Open> readers[] = {
@@ -208,9 +208,9 @@ TEST(DbObjectIdTest, AReaderLeavesTheWriterItsWriteAccess_D60)
     }
 }
 
-// D-61: erase marks the object, which stays in its database; opening it
+// Erase marks the object, which stays in its database; opening it
 // needs openErased, and erase(false) brings it back.
-TEST(DbObjectIdTest, ErasedObjectsOpenOnlyOnRequest_D61)
+TEST(DbObjectIdTest, ErasedObjectsOpenOnlyOnRequest)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   const OdDbObjectId id = appendToModelSpace(pDb, newLine({0, 0, 0}, {1, 0, 0}));
@@ -273,9 +273,9 @@ TEST(DbObjectIdTest, ObjectsHeldPastTheirDatabaseLeaveIt)
   EXPECT_EQ(pKept->endPoint(), OdGePoint3d(1, 0, 0));
 }
 
-// D-71: upgradeOpen and downgradeOpen change what every holder of an open
+// UpgradeOpen and downgradeOpen change what every holder of an open
 // object may do; outside a database they change nothing.
-TEST(DbObjectIdTest, UpgradeAndDowngradeOpen_D71)
+TEST(DbObjectIdTest, UpgradeAndDowngradeOpen)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   const OdDbObjectId id = appendToModelSpace(pDb, newLine({0, 0, 0}, {1, 0, 0}));

@@ -1,4 +1,4 @@
-// Annotative objects and the contexts they carry (D-204).
+// Annotative objects and the contexts they carry.
 #include <gtest/gtest.h>
 
 #include "db/objects/DbAnnotationScale.h"

@@ -59,9 +59,9 @@ OdDbObjectId resolve(const OdDbObjectId& rootId, const std::vector<const OdChar*
 }
 } // namespace
 
-// D-15: kind 0 iterates sorted by name without regard to case, kind 1 in
+// Kind 0 iterates sorted by name without regard to case, kind 1 in
 // the order the entries were made.
-TEST(DbDictionaryTest, IteratorKindsGiveSortedOrInsertionOrder_D15)
+TEST(DbDictionaryTest, IteratorKindsGiveSortedOrInsertionOrder)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   const OdDbDictionaryPtr pDictionary = emptyDictionary(pDb);
@@ -100,8 +100,8 @@ TEST(DbDictionaryTest, ADictionaryTwoLevelsDeepIsFoundFromTheRoot)
   EXPECT_TRUE(pNod->nameAt(leafId).isEmpty());
 }
 
-// D-64: names match without regard to case and keep their spelling.
-TEST(DbDictionaryTest, LookupsIgnoreCase_D64)
+// Names match without regard to case and keep their spelling.
+TEST(DbDictionaryTest, LookupsIgnoreCase)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   const OdDbDictionaryPtr pNod = namedObjects(pDb);
@@ -125,10 +125,10 @@ TEST(DbDictionaryTest, GetAtReportsMissingNamesAndOpens)
   EXPECT_TRUE(pNod->getAt(L"Y", OdDb::kForRead).isNull());
 }
 
-// D-66: a name in use keeps its place for the new object, whose
+// A name in use keeps its place for the new object, whose
 // predecessor loses its owner; removing clears the owner; erased entries
 // count as missing.
-TEST(DbDictionaryTest, ReplaceRemoveAndErasedEntries_D66)
+TEST(DbDictionaryTest, ReplaceRemoveAndErasedEntries)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   const OdDbDictionaryPtr pDictionary = emptyDictionary(pDb);

@@ -1,5 +1,4 @@
-// Groups (D-520), plot-style names and transparencies of entities (D-521,
-// D-522), against the drawing ezdxf wrote and what it read back
+// Groups, plot-style names and transparencies of entities, against the drawing ezdxf wrote and what it read back
 // (tests/sdk/oracles/group_plotstyle_oracle.py).
 #include <gtest/gtest.h>
 
@@ -85,8 +84,8 @@ TEST(DbGroup, GroupsOfEzdxfReadAsItReadsThem)
   EXPECT_EQ(pGroups->numEntries(), 4u);
 }
 
-// D-521: the transparency's raw value, the kind of the plot-style name and
-// the name itself, by id through the dictionary with a default (D-522).
+// The transparency's raw value, the kind of the plot-style name and
+// the name itself, by id through the dictionary with a default.
 TEST(DbGroup, TransparenciesAndPlotStyleNamesOfEzdxfRead)
 {
   const OdDbDatabasePtr pDb = readFixture(kFixture);
@@ -130,8 +129,8 @@ TEST(DbGroup, RecordsOfEzdxfWriteBackTheirGroups)
   EXPECT_TRUE(odDbWriteDxf(*pAgain, pAgain->originalFileVersion()) == written);
 }
 
-// D-521: style values set after the read are written, and the other groups
-// of the record stay (the lineweight of 31, D-562).
+// Style values set after the read are written, and the other groups
+// of the record stay (the lineweight of 31).
 TEST(DbGroup, StylesChangedAfterReadingAreWritten)
 {
   const OdDbDatabasePtr pDb = readFixture(kFixture);
@@ -155,7 +154,7 @@ TEST(DbGroup, StylesChangedAfterReadingAreWritten)
   EXPECT_NE(lines.find("370\n50\n"), std::string::npos) << lines;
 }
 
-// D-520: a group in the database is a persistent reactor of each entity it
+// A group in the database is a persistent reactor of each entity it
 // holds, until it lets the entity go.
 TEST(DbGroup, AppendedEntitiesHaveTheGroupAsReactor)
 {
@@ -195,7 +194,7 @@ TEST(DbGroup, AppendedEntitiesHaveTheGroupAsReactor)
   EXPECT_EQ(ids[1], circleId);
 }
 
-// D-521: names by kind, by id of an entry of the plot-style dictionary or
+// Names by kind, by id of an entry of the plot-style dictionary or
 // by its name; a refused name leaves the one there was.
 TEST(DbGroup, PlotStyleNamesAreSetByKindIdOrName)
 {

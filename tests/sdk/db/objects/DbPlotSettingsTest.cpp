@@ -19,7 +19,7 @@ std::array<double, 10> referenceValues(const OdDbPlotSettings& settings)
 }
 } // namespace
 
-// D-83, D-94: an A3 sheet in millimetres with ezdxf's margins.
+// An A3 sheet in millimetres with ezdxf's margins.
 TEST(OdDbPlotSettings, ANewOneIsAnA3SheetAtACustomScaleOfOne)
 {
   const OdDbPlotSettingsPtr pSettings = OdDbPlotSettings::createObject();

@@ -1,4 +1,4 @@
-// Selection sets (D-540): append and remove of single entities, of id
+// Selection sets: append and remove of single entities, of id
 // arrays and of whole sets; refused ids leave the set as it was.
 #include <gtest/gtest.h>
 

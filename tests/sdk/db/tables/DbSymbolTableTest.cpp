@@ -58,7 +58,7 @@ TEST(DbSymbolTableTest, RecordsAreFoundByNameAndIterated)
   const OdDbObjectId walls = addLayer(pDb, L"Walls");
   const OdDbObjectId doors = addLayer(pDb, L"Doors");
   const OdDbSymbolTablePtr pLayers = layers(pDb);
-  // D-64: without regard to case.
+  // Without regard to case.
   EXPECT_EQ(pLayers->getAt(L"WALLS"), walls);
   EXPECT_TRUE(pLayers->has(L"doors"));
   EXPECT_TRUE(pLayers->has(doors));
@@ -90,8 +90,8 @@ TEST(DbSymbolTableTest, AddRefusesEmptyAndDuplicateNames)
   EXPECT_EQ(errorOf([&] { pLoose->add(OdDbLayerTableRecord::createObject()); }), eNoDatabase);
 }
 
-// D-65: an entity appended without a layer gets layer "0".
-TEST(DbSymbolTableTest, BlocksOwnTheirEntitiesInOrder_D65)
+// An entity appended without a layer gets layer "0".
+TEST(DbSymbolTableTest, BlocksOwnTheirEntitiesInOrder)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   const OdDbObjectId walls = addLayer(pDb, L"Walls");
@@ -151,9 +151,9 @@ TEST(DbSymbolTableTest, AnEntityOfALockedLayerOpensForWrite)
   EXPECT_TRUE(pLayer->isLocked());
 }
 
-// D-74: each of the nine tables holds one kind of record and refuses the
+// Each of the nine tables holds one kind of record and refuses the
 // others; a table made outside a database takes any kind.
-TEST(DbSymbolTableTest, EachTableHoldsItsOwnKindOfRecord_D74)
+TEST(DbSymbolTableTest, EachTableHoldsItsOwnKindOfRecord)
 {
   typedef OdDbObjectId (OdDbDatabase::*TableGetter)() const;
   const struct
@@ -193,7 +193,7 @@ TEST(DbSymbolTableTest, EachTableHoldsItsOwnKindOfRecord_D74)
   EXPECT_EQ(pLoose->recordClass(), nullptr);
 }
 
-TEST(DbSymbolTableTest, LookUpsFollowRenamesCopiesAndUndo_D420)
+TEST(DbSymbolTableTest, LookUpsFollowRenamesCopiesAndUndo)
 {
   const OdDbDatabasePtr pDb = newDatabase();
   const OdDbObjectId walls = addLayer(pDb, L"Walls");
