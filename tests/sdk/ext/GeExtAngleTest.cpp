@@ -1,5 +1,5 @@
-// The SDK edition's arc bounds, angles, sweeps and offsets against closed forms and, for angles about a normal, Open CASCADE's
-// gp_Vec::AngleWithRef.
+// The SDK edition's arc bounds, angles, sweeps and offsets against closed forms
+// and, for angles about a normal, Open CASCADE's gp_Vec::AngleWithRef.
 #include <gp_Vec.hxx>
 
 #include <gtest/gtest.h>
