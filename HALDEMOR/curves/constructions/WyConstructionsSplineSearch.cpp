@@ -40,7 +40,9 @@ public:
                   const SplineFrenetFrame3d& f0, const SplineFrenetFrame3d& f1, bool perp, bool tan);
   bool InsertPerpOsnapPointAsClosestPoint();
   bool FindIsolatedPerpPoints(const OdArray<SplineParamRange>& ranges, const OdGeVector3d& binormal);
-  bool InsertPolishedPerp(double param);
+  bool InsertPolishedPerp(double param) { return InsertPolished(param, true); }
+  bool InsertPolishedTan(double param) { return InsertPolished(param, false); }
+  bool InsertPolished(double param, bool perp);
 
 private:
   struct Piece
@@ -120,6 +122,31 @@ void polishFoot(SISLCurve* pCurve, const double* pick, double lo, double hi, dou
     if (slope == 0.0)
       return;
     const double next = std::clamp(param - h / slope, lo, hi);
+    if (next == param)
+      return;
+    param = next;
+  }
+}
+
+// Gauss-Newton steps on X = C' x (C - Q) within [lo, hi]: the middle of a
+// piece below the point tolerance is a touching point only within that
+// tolerance. X' = C'' x (C - Q), as C' x C' vanishes.
+void polishTouch(SISLCurve* pCurve, const double* pick, double lo, double hi, double& param)
+{
+  for (int step = 0; step < 4; ++step)
+  {
+    double d[9];
+    int hint = 0, status = 0;
+    s1221(pCurve, 2, param, &hint, d, &status);
+    if (status != 0)
+      return;
+    const OdGeVector3d offset(d[0] - pick[0], d[1] - pick[1], d[2] - pick[2]);
+    const OdGeVector3d x = OdGeVector3d(d[3], d[4], d[5]).crossProduct(offset);
+    const OdGeVector3d slope = OdGeVector3d(d[6], d[7], d[8]).crossProduct(offset);
+    const double norm = slope.dotProduct(slope);
+    if (norm == 0.0)
+      return;
+    const double next = std::clamp(param - x.dotProduct(slope) / norm, lo, hi);
     if (next == param)
       return;
     param = next;
@@ -280,6 +307,11 @@ bool LocalOsnapPointsSegmentSearcher::FindPoints(int depth, const OdGeVector3d& 
   const bool insertTanAtMid = askTan && tanAtMid;
   const bool tl = askTan && !tanAtMid && left.tanKind != kSegmentSnapNone;
   const bool tr = askTan && !tanAtMid && right.tanKind != kSegmentSnapNone;
+  // A piece shorter than the point tolerance whose halves still see a
+  // touching point has it at its middle, as for a foot: the angle test need
+  // not have settled by then.
+  if (collapsed && (tl || tr))
+    return InsertPolishedTan(mid) || result || footHere;
   const auto descend = [&](const Piece& piece, bool childPerp, bool childTan) {
     if ((childPerp || childTan) && !collapsed &&
         FindPoints(depth + 1, piece.v0, piece.v1, piece.t0, piece.t1, piece.f0, piece.f1, childPerp, childTan))
@@ -350,23 +382,27 @@ bool LocalOsnapPointsSegmentSearcher::FindIsolatedPerpPoints(const OdArray<Splin
   return found;
 }
 
-// How far, in point tolerances, the Newton steps may move a foot.
+// How far, in point tolerances, the polishing steps may move a point.
 constexpr double kPolishReach = 1e3;
 
-// A foot found within the tolerances, made exact by Newton steps when they
-// stay beside it (a foot on the evolute, where they need not, is kept).
-bool LocalOsnapPointsSegmentSearcher::InsertPolishedPerp(double param)
+// A point found within the tolerances, made exact by the polishing steps
+// when they stay beside it (a foot on the evolute, where they need not, is
+// kept): a foot, or a touching point.
+bool LocalOsnapPointsSegmentSearcher::InsertPolished(double param, bool perp)
 {
   SISLCurve* pCurve = Curve();
   const double pick[3] = {m_segment.m_pick.x, m_segment.m_pick.y, m_segment.m_pick.z};
-  double foot = param;
-  polishFoot(pCurve, pick, pCurve->et[pCurve->ik - 1], pCurve->et[pCurve->in], foot);
+  double exact = param;
+  (perp ? polishFoot : polishTouch)(pCurve, pick, pCurve->et[pCurve->ik - 1], pCurve->et[pCurve->in], exact);
   SnapPointDetails at, polished;
   if (!EvaluateDetails(pCurve, param, m_inserter, true, true, at) ||
-      !EvaluateDetails(pCurve, foot, m_inserter, true, true, polished))
+      !EvaluateDetails(pCurve, exact, m_inserter, true, true, polished))
     return false;
   const bool beside = polished.m_point.distanceTo(at.m_point) <= kPolishReach * m_tol.equalPoint();
-  InsertPerp(beside ? foot : param, beside ? polished : at);
+  if (perp)
+    InsertPerp(beside ? exact : param, beside ? polished : at);
+  else
+    InsertTan(beside ? exact : param, beside ? polished : at);
   return true;
 }
 

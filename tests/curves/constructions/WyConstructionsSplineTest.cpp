@@ -159,13 +159,6 @@ testing::AssertionResult sameSet(const OdGePoint3dArray& found, const std::vecto
   return testing::AssertionSuccess();
 }
 
-// A point the search misses: a touching point of the rational quadratic
-// seen from (5, 3).
-bool isKnownMiss(const Expected& e)
-{
-  return e.curve == "rational" && e.pick == OdGePoint3d(5, 3, 0) && e.kind == "tan";
-}
-
 testing::AssertionResult isSubset(const OdGePoint3dArray& found, const std::vector<OdGePoint3d>& expected, double tol)
 {
   for (const OdGePoint3d& p : found)
@@ -205,12 +198,6 @@ TEST(WyConstructionsSpline, PointsMatchTheExactRoots)
     BothOutputs out;
     const bool found = CalculateSplineOsnapPoints(curve.get(), 0, e.pick, 0, out.variant, false);
     const OdGePoint3dArray& points = e.kind == "perp" ? out.perp : out.tan;
-    if (isKnownMiss(e))
-    {
-      EXPECT_TRUE(isSubset(points, e.points, 1e-7));
-      EXPECT_LT(points.size(), e.points.size()) << "found now: take it off the misses";
-      continue;
-    }
     EXPECT_TRUE(sameSet(points, e.points, 1e-7));
     if (e.count > 0)
     {
@@ -602,21 +589,28 @@ TEST(WyConstructionsSpline, IsolatedRangesHoldOneRootEach)
   EXPECT_GT(checked, 30);
 }
 
-// A long wavy cubic (as in the benchmark, smaller) at random picks around
-// it: every extremum of the distance that Open CASCADE's projection finds
-// is one of our perpendicular points, also where one segment holds two.
-TEST(WyConstructionsSpline, OpenCascadeExtremaOnALongSpline)
+// A long wavy cubic of count control points (as in the benchmark, smaller).
+OracleCurve longWavyCubic(int count, std::mt19937& rng)
 {
-  const int count = 60;
   OracleCurve c;
   c.order = 4;
   c.count = count;
-  std::mt19937 rng(77);
   std::uniform_real_distribution<double> jitter(-0.4, 0.4);
   for (int i = 0; i < count; ++i)
     c.coefs.insert(c.coefs.end(), {i * 0.5, 3.0 * std::sin(i * 0.45) + jitter(rng), 0.0});
   for (int i = 0; i < count + 4; ++i)
     c.knots.push_back(std::clamp(i - 3, 0, count - 3));
+  return c;
+}
+
+// The long wavy cubic at random picks around it: every extremum of the
+// distance that Open CASCADE's projection finds is one of our perpendicular
+// points, also where one segment holds two.
+TEST(WyConstructionsSpline, OpenCascadeExtremaOnALongSpline)
+{
+  const int count = 60;
+  std::mt19937 rng(77);
+  const OracleCurve c = longWavyCubic(count, rng);
   CWySislCurveAutoPtr curve(c.Make());
   const opencascade::handle<Geom_BSplineCurve> theirs = occtCurve(c);
   GeomAPI_ProjectPointOnCurve projector;
@@ -637,4 +631,78 @@ TEST(WyConstructionsSpline, OpenCascadeExtremaOnALongSpline)
     extrema += int(found.size());
   }
   EXPECT_GT(extrema, 600);
+}
+
+namespace
+{
+// The sine of the angle between Open CASCADE's tangent at t and the offset
+// from the pick, signed about Z.
+double touchingSine(const opencascade::handle<Geom_BSplineCurve>& curve, const OdGePoint3d& pick, double t)
+{
+  gp_Pnt p;
+  gp_Vec d;
+  curve->D1(t, p, d);
+  const gp_Vec offset(gp_Pnt(pick.x, pick.y, pick.z), p);
+  return (d.X() * offset.Y() - d.Y() * offset.X()) / (d.Magnitude() * offset.Magnitude());
+}
+
+// The touching points Open CASCADE's evaluation shows: sign changes of the
+// sine on a dense sampling, bisected; a sign change where the offset's
+// direction jumps (the curve passing the pick) is none.
+std::vector<OdGePoint3d> touchingPoints(const opencascade::handle<Geom_BSplineCurve>& curve, const OdGePoint3d& pick)
+{
+  std::vector<OdGePoint3d> points;
+  const double a = curve->FirstParameter(), b = curve->LastParameter();
+  const int samples = 40000;
+  double t0 = a, s0 = touchingSine(curve, pick, a);
+  for (int i = 1; i <= samples; ++i)
+  {
+    double t1 = a + (b - a) * i / samples, s1 = touchingSine(curve, pick, t1);
+    if ((s0 < 0.0) != (s1 < 0.0) && std::fabs(s0 - s1) < 1.0)
+    {
+      double lo = t0, hi = t1, slo = s0;
+      for (int k = 0; k < 60; ++k)
+      {
+        const double m = 0.5 * (lo + hi), sm = touchingSine(curve, pick, m);
+        ((sm < 0.0) == (slo < 0.0) ? lo : hi) = m;
+        if ((sm < 0.0) == (slo < 0.0))
+          slo = sm;
+      }
+      const gp_Pnt p = curve->Value(0.5 * (lo + hi));
+      points.emplace_back(p.X(), p.Y(), p.Z());
+    }
+    t0 = t1;
+    s0 = s1;
+  }
+  return points;
+}
+} // namespace
+
+// The long wavy cubic at random picks around it: our touching points are
+// those Open CASCADE's evaluation shows by the sign of the tangent's cross
+// product with the offset, none lost and none extra (each of ours has that
+// product zero).
+TEST(WyConstructionsSpline, OpenCascadeTouchingPointsOnALongSpline)
+{
+  std::mt19937 rng(78);
+  const OracleCurve c = longWavyCubic(40, rng);
+  CWySislCurveAutoPtr curve(c.Make());
+  const opencascade::handle<Geom_BSplineCurve> theirs = occtCurve(c);
+  std::uniform_real_distribution<double> x(-2.0, 22.0), y(-6.0, 6.0);
+  int touching = 0;
+  for (int k = 0; k < 100; ++k)
+  {
+    const OdGePoint3d pick(x(rng), y(rng), 0.0);
+    SCOPED_TRACE("pick " + GeExpect::text(pick));
+    OdGePoint3dArray ours;
+    CalculateSplineOsnapPoints(curve.get(), 0, pick, 2, {OutputPtrVariant::kArray, &ours}, false);
+    const std::vector<OdGePoint3d> expected = touchingPoints(theirs, pick);
+    OdGePoint3dArray theirPoints;
+    for (const OdGePoint3d& p : expected)
+      theirPoints.append(p);
+    EXPECT_TRUE(isSubset(theirPoints, std::vector<OdGePoint3d>(ours.begin(), ours.end()), 1e-7));
+    EXPECT_TRUE(isSubset(ours, expected, 1e-7));
+    touching += int(expected.size());
+  }
+  EXPECT_GT(touching, 300);
 }
