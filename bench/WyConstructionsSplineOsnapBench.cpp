@@ -9,7 +9,9 @@
 // of our total time over Open CASCADE's (target: at most 1), the points of
 // either side that the other lacks within 1e-8 (target: 0), the counts of
 // both and the points Open CASCADE found that we lack, within 1e-8 and
-// within 1e-6.
+// within 1e-6. The inflections are also held against the exact ones (the
+// roots of each span's quadratic cross product of the derivatives), which
+// tells the imprecise side.
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2dGcc_Lin2d2Tan.hxx>
 #include <Geom2dGcc_QualifiedCurve.hxx>
@@ -244,6 +246,47 @@ std::vector<OdGePoint3d> ourInflections(SISLCurve* pCurve)
   return found;
 }
 
+// The exact inflections: on each span of a cubic the cross product of the
+// first and second derivatives is a quadratic, given by its values at the
+// span's ends and middle.
+std::vector<OdGePoint3d> exactInflections(const opencascade::handle<Geom2d_BSplineCurve>& curve)
+{
+  const auto cross = [&](double t) {
+    gp_Pnt2d p;
+    gp_Vec2d d1, d2;
+    curve->D2(t, p, d1, d2);
+    return d1.X() * d2.Y() - d1.Y() * d2.X();
+  };
+  std::vector<OdGePoint3d> points;
+  for (int k = 1; k < curve->NbKnots(); ++k)
+  {
+    const double t0 = curve->Knot(k), t1 = curve->Knot(k + 1), h = t1 - t0;
+    const double f0 = cross(t0), fm = cross(t0 + 0.5 * h), f1 = cross(t1);
+    // f(u) = a u^2 + b u + c on u in [0, 1].
+    const double c = f0, a = 2.0 * (f1 - 2.0 * fm + f0), b = f1 - f0 - a;
+    std::vector<double> roots;
+    if (std::fabs(a) < 1e-14 * (std::fabs(b) + std::fabs(c)))
+      roots.push_back(-c / b);
+    else
+    {
+      const double disc = b * b - 4.0 * a * c;
+      if (disc >= 0.0)
+      {
+        const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+        roots.push_back(q / a);
+        roots.push_back(c / q);
+      }
+    }
+    for (double u : roots)
+      if (u >= 0.0 && u < 1.0)
+      {
+        const gp_Pnt2d p = curve->Value(t0 + u * h);
+        points.emplace_back(p.X(), p.Y(), 0.0);
+      }
+  }
+  return points;
+}
+
 void BM_Inflections(benchmark::State& state)
 {
   const Fixture f;
@@ -266,6 +309,10 @@ void BM_Inflections(benchmark::State& state)
     state.counters["count"] = double(mine.size());
     state.counters["occt_count"] = double(theirs.size());
     state.counters["mismatches"] = unmatched(mine, theirs) + unmatched(theirs, mine);
+    const std::vector<OdGePoint3d> exact = exactInflections(theirCurve);
+    state.counters["exact_count"] = double(exact.size());
+    state.counters["mismatches_exact_ours"] = unmatched(mine, exact) + unmatched(exact, mine);
+    state.counters["mismatches_exact_occt"] = unmatched(theirs, exact) + unmatched(exact, theirs);
   }
 }
 BENCHMARK(BM_Inflections)->Unit(benchmark::kMillisecond)->Iterations(1);

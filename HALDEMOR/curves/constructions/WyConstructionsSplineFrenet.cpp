@@ -2,6 +2,8 @@
 
 #include <sisl.h>
 
+#include <algorithm>
+
 #include "curves/constructions/WyConstructionsPrivate.h"
 #include "curves/sisl/WyCurvesSisl.h"
 #include "curves/sisl/WyCurvesSislEval.h"
@@ -47,6 +49,32 @@ bool evaluateCurvature(SISLCurve* pCurve, double param, CurvatureAt& result)
 double curvatureLength(const CurvatureAt& at)
 {
   return OdGeVector3d(at.curvature[0], at.curvature[1], at.curvature[2]).length();
+}
+
+// The zero of the curvature near m, within [a, b], by Newton steps on
+// (C' x C'') . reference, whose derivative is (C' x C''') . reference: the
+// threshold alone leaves the point off by the threshold over the rate of
+// turning.
+double refineInflection(SISLCurve* pCurve, double a, double b, const OdGeVector3d& reference, double m)
+{
+  for (int step = 0; step < 3; ++step)
+  {
+    double d[12];
+    int hint = 0, status = 0;
+    s1221(pCurve, 3, m, &hint, d, &status);
+    if (status != 0)
+      break;
+    const OdGeVector3d first(d[3], d[4], d[5]);
+    const double turn = first.crossProduct(OdGeVector3d(d[6], d[7], d[8])).dotProduct(reference);
+    const double slope = first.crossProduct(OdGeVector3d(d[9], d[10], d[11])).dotProduct(reference);
+    if (slope == 0.0)
+      break;
+    const double next = std::clamp(m - turn / slope, a, b);
+    if (next == m)
+      break;
+    m = next;
+  }
+  return m;
 }
 
 void writeAnswer(const CurvatureAt& at, double p, double& param, OdGeVector3d* pCurvature, double* pRadius,
@@ -204,7 +232,10 @@ bool CalculateSplineSegmentInflectionPoint(SISLCurve* pSegment, bool testStart, 
     if (!evaluateCurvature(pSegment, m, at) || !GetSplineFrenetFrameByParam(pSegment, m, frame))
       return false;
     if (curvatureLength(at) <= curvatureThreshold)
-      return answer(at, m);
+    {
+      const double exact = refineInflection(pSegment, a, b, b0, m);
+      return evaluateCurvature(pSegment, exact, at) && answer(at, exact);
+    }
     if (frame.m_binormal.dotProduct(b0) < 0.0)
     {
       b = m;

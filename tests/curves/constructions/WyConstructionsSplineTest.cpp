@@ -209,9 +209,11 @@ TEST(WyConstructionsSpline, PointsMatchTheExactRoots)
 }
 
 // The inflections of the planar curves, by bisection on a piece around each
-// exact root, and the Bezier that inflects at t = 1/2 by symmetry.
+// exact root, and the Bezier that inflects at t = 1/2 by symmetry. The point
+// is exact whatever curvature the bisection may stop at.
 TEST(WyConstructionsSpline, InflectionsMatchTheExactRoots)
 {
+  const double kLooseThreshold = 1e-5;
   const std::map<std::string, OracleCurve> curves = oracleCurves();
   for (const OracleRecord& r : oracleRecords(kOracle))
   {
@@ -227,10 +229,10 @@ TEST(WyConstructionsSpline, InflectionsMatchTheExactRoots)
     double param = 0.0;
     OdGePoint3d point;
     ASSERT_TRUE(CalculateSplineSegmentInflectionPoint(piece.get(), false, a, b, frameAt(piece.get(), a),
-                                                      frameAt(piece.get(), b), param, kTol, 1e-9, nullptr,
-                                                      nullptr, &point));
-    EXPECT_NEAR(param, root, 1e-8);
-    EXPECT_TRUE(IsWithin(point, {r.number(7), r.number(8), r.number(9)}, 1e-8));
+                                                      frameAt(piece.get(), b), param, kTol, kLooseThreshold,
+                                                      nullptr, nullptr, &point));
+    EXPECT_NEAR(param, root, 1e-12);
+    EXPECT_TRUE(IsWithin(point, {r.number(7), r.number(8), r.number(9)}, 1e-12));
   }
   CWySislCurveAutoPtr bezier(curves.at("sbezier").Make());
   double param = 0.0;
