@@ -2,8 +2,10 @@
 
 #include <sisl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "curves/constructions/WyConstructionsPrivate.h"
 #include "curves/geometry/WyCurvesExtents.h"
@@ -104,6 +106,7 @@ public:
 
 private:
   bool Tolerance();
+  SISLCurve* SpanOf(double t0, double t1);
   bool FirstTangent(unsigned& i0) const;
   bool ProcessInterval(unsigned i, const OdGeNormal3d& previousTangent, const OdGeNormal3d& tangent,
                        SplineFrenetFrame3d& frame);
@@ -145,6 +148,8 @@ private:
   OdGePoint3dArray m_points;
   OdGeVector3dArray m_derivs;
   OdGeDoubleArray m_params;
+  CWySislCurveAutoPtr m_bezier;
+  CWySislCurveAutoPtr m_span;
   CWySislCurveAutoPtr m_interval;
   CWySislCurveAutoPtr m_inflection;
   CWySislCurveAutoPtr m_snap;
@@ -162,6 +167,45 @@ bool CWySplineSnapSearch::Tolerance()
     box.addPoint(m_pick);
   m_tol = geNormalizeGeometricTolerance(OdGeContext::gTol, box);
   return true;
+}
+
+// The Bezier span that holds [t0, t1] as a curve of its own, else the whole
+// curve: a piece cut from the whole curve costs knot insertions over all of
+// it, and every sample interval lies in one span.
+SISLCurve* CWySplineSnapSearch::SpanOf(double t0, double t1)
+{
+  int status = 0;
+  if (!m_bezier.get())
+    s1730(m_pCurve, &m_bezier.slot(), &status);
+  SISLCurve* pBezier = m_bezier.get();
+  if (status != 0 || !pBezier)
+    return m_pCurve;
+  const int order = pBezier->ik;
+  if (m_span.get() && m_span.get()->et[0] <= t0 && t1 <= m_span.get()->et[order])
+    return m_span.get();
+  const double* const knots = pBezier->et;
+  // Span s runs over knots[s * order] .. knots[(s + 1) * order].
+  const int spans = pBezier->in / order;
+  int lo = 0, hi = spans - 1;
+  while (lo < hi)
+  {
+    const int mid = (lo + hi + 1) / 2;
+    if (knots[mid * order] <= t0)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  const double a = knots[lo * order], b = knots[(lo + 1) * order];
+  if (t0 < a || b < t1 || !(a < b))
+    return m_pCurve;
+  const bool rational = pBezier->ikind == 2 || pBezier->ikind == 4;
+  const int width = pBezier->idim + (rational ? 1 : 0);
+  std::vector<double> spanKnots(std::size_t(2 * order), a);
+  std::fill(spanKnots.begin() + order, spanKnots.end(), b);
+  const double* const coefs = (rational ? pBezier->rcoef : pBezier->ecoef) + lo * order * width;
+  m_span = newCurve(order, order, spanKnots.data(), const_cast<double*>(coefs), pBezier->ikind,
+                           pBezier->idim, 1);
+  return m_span.get() ? m_span.get() : m_pCurve;
 }
 
 bool CWySplineSnapSearch::FirstTangent(unsigned& i0) const
@@ -231,7 +275,7 @@ bool CWySplineSnapSearch::ProcessInterval(unsigned i, const OdGeNormal3d& previo
   if (m_points[i].distanceTo(start.m_point) <= m_tol.equalPoint())
     return true;
   const double t0 = m_params[i - 1], t1 = m_params[i];
-  if (!CutPiece(m_pCurve, t0, t1, m_interval))
+  if (!CutPiece(SpanOf(t0, t1), t0, t1, m_interval))
     return true;
   SplineFrenetFrame3d end;
   if (!GetSplineFrenetFrameByParam(m_interval.get(), t1, end))
@@ -258,7 +302,7 @@ bool CWySplineSnapSearch::FindInflections(SplineFrameMap& frames, const SplineSk
     if (isAborted(m_abortable))
       return false;
     const auto next = std::next(it);
-    if (skipped.count(it->first) || !CutPiece(m_pCurve, it->first, next->first, m_inflection))
+    if (skipped.count(it->first) || !CutPiece(m_interval.get(), it->first, next->first, m_inflection))
       continue;
     double s = 0.0;
     OdGePoint3d point;
@@ -284,7 +328,7 @@ bool CWySplineSnapSearch::SearchSegments(const SplineFrameMap& frames, const Spl
     if (isAborted(m_abortable))
       return false;
     const auto next = std::next(it);
-    if (skipped.count(it->first) || !CutPiece(m_pCurve, it->first, next->first, m_snap))
+    if (skipped.count(it->first) || !CutPiece(m_interval.get(), it->first, next->first, m_snap))
       continue;
     // At a kink the frames of the map carry the tangent of the stretch
     // before it: the segment's own ends are evaluated on its piece.
