@@ -18,7 +18,6 @@
 #include "root/OdArray.h"
 
 class CWyDocument;
-class CWySelectionSetImpl;
 class CWyView;
 
 // One selection step of a set: how the user selected and the points given.

@@ -30,6 +30,30 @@ void appendPieces(const OdMLSegment& element, double length, OdArray<std::pair<d
   for (unsigned int i = 1; i < params.size(); i += 2)
     pieces.append({params[i], i + 1 < params.size() ? params[i + 1] : length});
 }
+
+// The lines of an element along one segment, from start to end, its dashes
+// cut to the segment.
+void appendDashes(const OdDbEntity& owner, const OdGePoint3d& start, const OdGePoint3d& end,
+                  const OdMLSegment& element, OdRxObjectPtrArray& entitySet)
+{
+  const OdGeVector3d along = end - start;
+  const double length = along.length();
+  if (length == 0.0)
+    return;
+  OdArray<std::pair<double, double>> pieces;
+  appendPieces(element, length, pieces);
+  for (const std::pair<double, double>& piece : pieces)
+  {
+    const double first = std::max(piece.first, 0.0), last = std::min(piece.second, length);
+    if (!(last > first))
+      continue;
+    const OdDbLinePtr pLine = OdDbLine::createObject();
+    pLine->setPropertiesFrom(&owner);
+    pLine->setStartPoint(first == 0.0 ? start : start + along * (first / length));
+    pLine->setEndPoint(last == length ? end : start + along * (last / length));
+    entitySet.append(pLine);
+  }
+}
 } // namespace
 
 void OdDbMline::setScale(double scale)
@@ -100,26 +124,8 @@ OdResult OdDbMline::explode(OdRxObjectPtrArray& entitySet) const
     const Vertex& from = m_vertices[i];
     const Vertex& to = m_vertices[(i + 1) % count];
     for (unsigned int e = 0; e < from.params.size(); ++e)
-    {
-      const OdGePoint3d start = elementPoint(from.point, from.miter, from.params[e]);
-      const OdGePoint3d end = elementPoint(to.point, to.miter, to.params[e]);
-      const OdGeVector3d along = end - start;
-      const double length = along.length();
-      if (length == 0.0)
-        continue;
-      OdArray<std::pair<double, double>> pieces;
-      appendPieces(from.params[e], length, pieces);
-      for (const std::pair<double, double>& piece : pieces)
-      {
-        if (!(piece.second > piece.first))
-          continue;
-        const OdDbLinePtr pLine = OdDbLine::createObject();
-        pLine->setPropertiesFrom(this);
-        pLine->setStartPoint(start + along * (piece.first / length));
-        pLine->setEndPoint(start + along * (std::min(piece.second, length) / length));
-        entitySet.append(pLine);
-      }
-    }
+      appendDashes(*this, elementPoint(from.point, from.miter, from.params[e]),
+                   elementPoint(to.point, to.miter, to.params[e]), from.params[e], entitySet);
   }
   return eOk;
 }

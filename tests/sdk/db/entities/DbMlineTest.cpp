@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/entities/DbLine.h"
@@ -159,5 +160,51 @@ TEST(DbMline, BadVerticesAreRefusedAndDegenerateSegmentsDrawNothing)
   EXPECT_EQ(pUpper->startPoint(), OdGePoint3d(0, 0.5, 0));
   EXPECT_EQ(pUpper->endPoint(), OdGePoint3d(4, 0.5, 0));
   EXPECT_EQ(OdDbLine::cast(pieces[1])->startPoint(), OdGePoint3d(0, -0.5, 0));
+}
+} // namespace
+
+namespace
+{
+// The pieces between breaks, by the DXF reference's reading of the element
+// parameters: after the miter offset, the distance to the first dash's
+// start, then to its end, to the next one's start, and so on; a dash without
+// an end runs to the segment's end.
+TEST(DbMline, ElementParametersBreakTheLineIntoDashes)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<double> params;
+    std::vector<std::pair<double, double>> dashes; // x along the 10 long segment
+  };
+  const Case cases[] = {
+    {"whole", {0.0, 0.0}, {{0, 10}}},
+    {"the offset alone", {0.0}, {{0, 10}}},
+    {"starts late", {0.0, 4.0}, {{4, 10}}},
+    {"one dash, then a gap to the end", {0.0, 1.0, 3.0}, {{1, 3}}},
+    {"a dash, a gap, a dash to the end", {0.0, 0.0, 2.0, 5.0}, {{0, 2}, {5, 10}}},
+    {"a dash beyond the end is cut", {0.0, 8.0, 12.0}, {{8, 10}}},
+    {"a dash beginning beyond the end", {0.0, 11.0, 12.0}, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdMLSegmentArray params;
+    params.append(OdMLSegment());
+    for (const double value : c.params)
+      params[0].m_segParams.append(value);
+    const OdDbMlinePtr pMline = OdDbMline::createObject();
+    pMline->appendVertex(OdGePoint3d(0, 0, 0), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, params);
+    pMline->appendVertex(OdGePoint3d(10, 0, 0), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, params);
+    OdRxObjectPtrArray pieces;
+    ASSERT_EQ(pMline->explode(pieces), eOk);
+    ASSERT_EQ(pieces.size(), c.dashes.size());
+    for (std::size_t i = 0; i < c.dashes.size(); ++i)
+    {
+      const OdDbLinePtr pLine = OdDbLine::cast(pieces[unsigned(i)]);
+      EXPECT_EQ(pLine->startPoint(), OdGePoint3d(c.dashes[i].first, 0, 0));
+      EXPECT_EQ(pLine->endPoint(), OdGePoint3d(c.dashes[i].second, 0, 0));
+    }
+  }
 }
 } // namespace
