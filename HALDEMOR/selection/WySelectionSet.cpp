@@ -1,5 +1,23 @@
 #include "selection/WySelectionSet.h"
 
+CWySelectionData::~CWySelectionData() = default;
+
+CWyEntityData::~CWyEntityData() = default;
+
+CWyEntityDataImpl::~CWyEntityDataImpl() = default;
+
+const CWyEntityDataImpl& CWyEntityDataImpl::Get(const CWyEntityData& data)
+{
+  return static_cast<const CWyEntityDataImpl&>(data);
+}
+
+CWyEntityDataImpl& CWyEntityDataImpl::GetForModify(CWyEntityData& data)
+{
+  return static_cast<CWyEntityDataImpl&>(data);
+}
+
+CWySelectionSetFilter::~CWySelectionSetFilter() = default;
+
 CWySelectionSet::~CWySelectionSet() = default;
 
 CWySelectionSetImpl::~CWySelectionSetImpl() = default;

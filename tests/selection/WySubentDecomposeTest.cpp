@@ -358,6 +358,30 @@ TEST(WySubentDecompose, ExplodedKinds)
   }
 }
 
+// A multiline as the SDK explodes it (into its element lines) gives no
+// child and stays whole.
+TEST(WySubentDecompose, AMultilineOfElementLinesStaysWhole)
+{
+  const OdDbMlinePtr pMline = OdDbMline::createObject();
+  OdMLSegmentArray params;
+  for (const double offset : {0.5, -0.5})
+  {
+    OdMLSegment element;
+    element.m_segParams.append(offset);
+    element.m_segParams.append(0.0);
+    params.append(element);
+  }
+  for (const OdGePoint3d& p : {OdGePoint3d(0, 0, 0), OdGePoint3d(10, 0, 0), OdGePoint3d(10, 5, 0)})
+    pMline->appendVertex(p, OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, params);
+  OdRxObjectPtrArray pieces;
+  ASSERT_EQ(pMline->explode(pieces), eOk);
+  ASSERT_EQ(pieces.size(), 4u);
+  const CWyDetailedSubentPath path = pieceOf(OdRxObjectPtr(pMline));
+  CWySubentPaths out;
+  EXPECT_EQ(split(path, out, 1), kFilterNothing);
+  EXPECT_TRUE(holdsOnly(out, path));
+}
+
 // A region that explodes into another such region, without end, as a
 // damaged drawing's content may.
 TEST(WySubentDecompose, EndlessNestingStopsAtTheCap)

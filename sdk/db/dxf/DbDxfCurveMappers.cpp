@@ -1,4 +1,4 @@
-// The DXF mappers of rays, xlines, leaders, splines and polylines.
+// The DXF mappers of rays, xlines, leaders, multilines, splines and polylines.
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "db/dxf/DbDxfMapperParts.h"
 #include "db/core/DbDatabase.h"
 #include "db/entities/DbLeader.h"
+#include "db/entities/DbMline.h"
 #include "db/tables/DbSymbolTable.h"
 #include "db/entities/DbPolyline.h"
 #include "db/entities/DbRay.h"
@@ -111,6 +112,116 @@ void writeLeader(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
   {
     const OdGePoint3d p = leader.vertexAt(i);
     putPoint(groups, format, 10, p.x, p.y, p.z);
+  }
+}
+
+// A multiline's vertices as the file lists them: 11 starts a vertex, 12 and
+// 13 are its segment and miter directions, 74 starts an element's
+// parameters (41), 75 its fill parameters (42).
+struct MlineVertexGroups
+{
+  Triple point, axis, miter;
+  OdMLSegmentArray params;
+
+  bool take(const OdDxfGroupView& group)
+  {
+    if (point.take(group, 11) || axis.take(group, 12) || miter.take(group, 13))
+      return true;
+    switch (group.code)
+    {
+    case 74: params.append(OdMLSegment()); return true;
+    case 41: current().m_segParams.append(odDbDxfToDouble(group)); return true;
+    case 75: return true;
+    case 42: current().m_areaFillParams.append(odDbDxfToDouble(group)); return true;
+    default: return false;
+    }
+  }
+  OdMLSegment& current()
+  {
+    if (params.isEmpty())
+      throw OdError(eDxfSyntax, L"DXF: a multiline parameter before its element");
+    return params.last();
+  }
+};
+
+void readMline(OdDbObject& object, const OdDxfRecord& groups, const OdDbDxfFormat& format)
+{
+  OdDbMline& mline = static_cast<OdDbMline&>(object);
+  Triple normal;
+  normal.v[2] = 1.0;
+  std::vector<MlineVertexGroups> vertices;
+  Triple start;
+  for (const OdDxfGroupView& group : groups)
+  {
+    if (readEntityGroup(mline, group, format) || normal.take(group, 210) || start.take(group, 10))
+      continue;
+    if (group.code == 11)
+      vertices.emplace_back();
+    if (!vertices.empty() && vertices.back().take(group))
+      continue;
+    switch (group.code)
+    {
+    case 2: mline.setStyleName(format.decode(group.value)); break;
+    case 340:
+      linkLater(mline, group, format, [](OdDbObject& from, const OdDbObjectId& to) {
+        static_cast<OdDbMline&>(from).setStyle(to);
+      });
+      break;
+    case 40: mline.setScale(odDbDxfToDouble(group)); break;
+    case 70: mline.setJustification(OdDbMline::MlineJustification(odDbDxfToInt(group))); break;
+    case 71: mline.setFlags(OdUInt16(odDbDxfToInt(group))); break;
+    default: break;
+    }
+  }
+  mline.setNormal(unitOf(normal, format, 210));
+  const OdUInt16 flags = mline.flags();
+  for (const MlineVertexGroups& vertex : vertices)
+    try
+    {
+      mline.appendVertex(vertex.point.point(), vertex.axis.vector(), vertex.miter.vector(), vertex.params);
+    }
+    catch (const OdError&)
+    {
+      throw OdError(eDxfSyntax, L"DXF: a multiline vertex that is not finite or has another element count");
+    }
+  mline.setFlags(flags);
+}
+
+void writeMline(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& format)
+{
+  const OdDbMline& mline = static_cast<const OdDbMline&>(object);
+  writeEntityPart(mline, groups, format);
+  putMarker(groups, format, "AcDbMline");
+  put(groups, 2, format.encode(mline.styleName()));
+  if (!mline.style().isNull())
+    putId(groups, 340, mline.style());
+  putNumber(groups, format, 40, mline.scale());
+  put(groups, 70, std::to_string(int(mline.justification())));
+  put(groups, 71, std::to_string(mline.flags()));
+  put(groups, 72, std::to_string(mline.numVertices()));
+  put(groups, 73, std::to_string(mline.numElements()));
+  const OdGePoint3d start = mline.numVertices() > 0 ? mline.vertexAt(0) : OdGePoint3d::kOrigin;
+  putPoint(groups, format, 10, start.x, start.y, start.z);
+  const OdGeVector3d normal = mline.normal();
+  putPoint(groups, format, 210, normal.x, normal.y, normal.z);
+  for (int i = 0; i < mline.numVertices(); ++i)
+  {
+    const OdGePoint3d p = mline.vertexAt(i);
+    const OdGeVector3d axis = mline.axisAt(i), miter = mline.miterAt(i);
+    putPoint(groups, format, 11, p.x, p.y, p.z);
+    putPoint(groups, format, 12, axis.x, axis.y, axis.z);
+    putPoint(groups, format, 13, miter.x, miter.y, miter.z);
+    OdMLSegmentArray params;
+    mline.getParametersAt(i, params);
+    for (const OdMLSegment& element : params)
+    {
+      put(groups, 74, std::to_string(element.m_segParams.size()));
+      for (const double value : element.m_segParams)
+        putNumber(groups, format, 41, value);
+      put(groups, 75, std::to_string(element.m_areaFillParams.size()));
+      for (const double value : element.m_areaFillParams)
+        putNumber(groups, format, 42, value);
+    }
   }
 }
 
@@ -584,6 +695,8 @@ const OdDbDxfMapper kCurveMappers[] = {
   {"XLINE", &OdDbXline::desc, true, {8, 62, 10, 20, 30, 11, 21, 31}, &readUnbounded<OdDbXline>,
    &writeUnbounded<OdDbXline, kXlineMarker>},
   {"LEADER", &OdDbLeader::desc, true, {8, 62, 3, 71, 72, 76, 10, 20, 30}, &readLeader, &writeLeader},
+  {"MLINE", &OdDbMline::desc, true, {8, 62, 2, 340, 40, 70, 71, 72, 73, 10, 20, 30, 210, 220, 230, 11, 21, 31, 12,
+   22, 32, 13, 23, 33, 74, 41, 75, 42}, &readMline, &writeMline},
   {"LWPOLYLINE", &OdDbPolyline::desc, true, {8, 62, 90, 70, 43, 38, 39, 10, 20, 40, 41, 42, 210, 220, 230},
    &OdDbCurveDxf::readLwPolyline, &OdDbCurveDxf::writeLwPolyline},
   {"SPLINE", &OdDbSpline::desc, true, {8, 62, 210, 220, 230, 70, 71, 72, 73, 74, 42, 43, 44, 12, 22, 32, 13, 23, 33,

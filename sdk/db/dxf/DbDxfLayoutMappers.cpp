@@ -38,15 +38,6 @@ void putHandle(Groups& groups, int code, const OdDbObjectId& id)
   put(groups, code, odDbDxfHandleOf(id));
 }
 
-// A handle group of an object that may come later in the file.
-void linkLater(OdDbObject& object, const OdDxfGroupView& group, const OdDbDxfFormat& format,
-               void (*link)(OdDbObject& from, const OdDbObjectId& to))
-{
-  const OdUInt64 handle = odDbDxfToHandle(group.value);
-  if (handle && object.isDBRO())
-    format.links.push_back({object.objectId(), handle, link});
-}
-
 OdDb::RenderMode renderModeOf(const OdDxfGroupView& group, const OdDbDxfFormat& format)
 {
   const long long mode = odDbDxfToInt(group);

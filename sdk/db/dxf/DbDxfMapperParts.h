@@ -16,6 +16,12 @@ namespace OdDbDxfParts
 typedef OdDxfGroups Groups;
 
 SDK_EXPORT void put(Groups& groups, int code, std::string value);
+// The handle of the object.
+SDK_EXPORT void putId(Groups& groups, int code, const OdDbObjectId& id);
+// A handle that names an object later in the file, linked at the end; a null
+// handle, or an object outside a database, links nothing.
+SDK_EXPORT void linkLater(OdDbObject& from, const OdDxfGroupView& group, const OdDbDxfFormat& format,
+                          void (*link)(OdDbObject& from, const OdDbObjectId& to));
 // Empty while the format is after the codes only.
 SDK_EXPORT void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value);
 SDK_EXPORT void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z);

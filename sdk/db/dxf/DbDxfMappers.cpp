@@ -176,6 +176,19 @@ void put(Groups& groups, int code, std::string value)
   groups.push_back({code, std::move(value)});
 }
 
+void putId(Groups& groups, int code, const OdDbObjectId& id)
+{
+  put(groups, code, odDbDxfHandle(id.getHandle()));
+}
+
+void linkLater(OdDbObject& from, const OdDxfGroupView& group, const OdDbDxfFormat& format,
+               void (*link)(OdDbObject& from, const OdDbObjectId& to))
+{
+  const OdUInt64 handle = odDbDxfToHandle(group.value);
+  if (handle && from.isDBRO())
+    format.links.push_back({from.objectId(), handle, link});
+}
+
 void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value)
 {
   // Shortest round-trip text is dear; a caller after the codes needs none.

@@ -73,19 +73,6 @@ std::string nameOf(const OdDbObjectId& recordId, const OdDbDxfFormat& format)
   return pRecord.isNull() ? std::string() : format.encode(pRecord->getName());
 }
 
-void putId(Groups& groups, int code, const OdDbObjectId& id)
-{
-  put(groups, code, odDbDxfHandle(id.getHandle()));
-}
-
-// A handle that names an object later in the file, linked at the end.
-void linkLater(OdDbObject& from, const OdDxfGroupView& group, const OdDbDxfFormat& format,
-               void (*link)(OdDbObject& from, const OdDbObjectId& to))
-{
-  if (const OdUInt64 handle = odDbDxfToHandle(group.value))
-    format.links.push_back({from.objectId(), handle, link});
-}
-
 // The groups that place a reference in the world: 10 in the plane (OCS) of
 // the normal 210, the scale factors 41 to 43 and the rotation 50 in degrees.
 struct PlacementGroups
