@@ -13,6 +13,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   commands/WyLispHelper.h
   commands/WyExpressionParser.h
   commands/WyHistoryObject.h
+  commands/WyKeywordArray.h
   commands/WySystemException.h
   commands/WyTempOverrideHandler.h
   commands/WyUserIO.h
