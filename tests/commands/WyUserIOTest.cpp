@@ -9,6 +9,7 @@
 #include "core/WyString.h"
 #include "host/FakeHost.h"
 #include "host/FakeUserIO.h"
+#include "services/OperationOrder.h"
 
 namespace
 {
@@ -246,4 +247,20 @@ TEST(WyUserIO, AnswerWithoutOutput)
   const StaticParser installed(&parser);
   EXPECT_EQ(askOne(nullptr), WyResult::kOk);
   EXPECT_EQ(host.services.m_fileNamePrompts, 0);
+}
+
+// Write follows the SDK's user-IO operations; the application's operations
+// follow Write at the places the library calls them by.
+TEST(WyUserIO, OperationOrder)
+{
+  EXPECT_EQ(vtableSlot(&CWyUserIO::Write), vtableSlot(&OdEdUserIO::putError) + 1);
+  ExpectOperationOrder(vtableSlot(&CWyUserIO::Write) + 1, {
+    WY_OPERATION(1, CWyUserIO, SelectByMode),
+    WY_OPERATION(2, CWyUserIO, SelectObjects),
+    WY_OPERATION(3, CWyUserIO, Reserved3),
+    WY_OPERATION(7, CWyUserIO, GetStringInput),
+    WY_OPERATION(23, CWyUserIO, GetUnitsFormatter),
+    WY_OPERATION(25, CWyUserIO, MakePrompt),
+    WY_OPERATION(49, CWyUserIO, Reserved49),
+  });
 }
