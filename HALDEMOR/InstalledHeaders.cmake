@@ -6,6 +6,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   commands/WyCommandHistory.h
   commands/WyCommandContext.h
   commands/WyCommandToken.h
+  commands/WyEdInputTracker.h
   commands/WyEditorReactor.h
   commands/WyEventProcessor.h
   commands/WyExecutionContext.h
@@ -13,6 +14,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   commands/WyLispHelper.h
   commands/WyExpressionParser.h
   commands/WyHistoryObject.h
+  commands/WyKeywordArray.h
   commands/WySystemException.h
   commands/WyTempOverrideHandler.h
   commands/WyUserIO.h

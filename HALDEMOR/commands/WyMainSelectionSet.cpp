@@ -10,18 +10,18 @@ namespace
 // The main selection set when the active command asks to keep it, else null.
 CWySelectionSetImpl* keptMainSelectionSet(CWyDocument* pDocument)
 {
-  const CWyCommandPtr pCommand = WySelectionSetHelper::GetActiveCommand(pDocument);
+  const OdEdCommandPtr pCommand = WySelectionSetHelper::GetActiveCommand(pDocument);
   if (!pCommand || !(pCommand->flags() & CWyCommand::kSavesMainSelectionSet))
     return nullptr;
   return ss_impl(pDocument->GetMainSelectionSet());
 }
 } // namespace
 
-CWyCommandPtr WySelectionSetHelper::GetActiveCommand(CWyDocument* pDocument)
+OdEdCommandPtr WySelectionSetHelper::GetActiveCommand(CWyDocument* pDocument)
 {
   CWyCommandContext* pContext = pDocument ? pDocument->GetCommandContext() : nullptr;
   CWyCommandToken* pToken = pContext ? pContext->GetCommandToken() : nullptr;
-  return pToken ? pToken->GetCommand() : CWyCommandPtr();
+  return pToken ? pToken->GetCommand() : OdEdCommandPtr();
 }
 
 void WySelectionSetHelper::SaveMainSelectionSet(CWyDocument* pDocument)

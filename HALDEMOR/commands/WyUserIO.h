@@ -1,15 +1,42 @@
 // CWyUserIO: the input and output of commands, implemented by the
 // application, one object per document. The application owns it for the
 // document's lifetime, so reference counting does nothing.
+//
+// The application is built against the order of the operations after Write
+// (one list below, counted from 1 after Write); ReservedNN keeps place NN of
+// an operation only the application uses.
 #pragma once
 #include <vector>
 
 #include "HaldemorExport.h"
+#include "core/WyOperationTable.h"
+#include "core/WyString.h"
 #include "ed/DbUserIO.h"
+#include "ge/GePoint3d.h"
 #include "root/OdCodePage.h"
 #include "services/accessors/WyFileNamePrompt.h"
 
-class CWyString;
+class CWySelectionSet;
+class CWyUnitsFormatter;
+
+#define WY_USER_IO_OPERATIONS(OP, SLOT, DECADE, CENTURY)                           \
+  /* A selection prompt of a kind (3: a window from the first of the points */     \
+  /* picked so far); returns a result code. */                                     \
+  OP(1, virtual int SelectByMode(int kind, CWySelectionSet* pSet, std::vector<OdGePoint3d>& points, int flags) = 0;) \
+  /* The general selection prompt: 5100 when objects were selected, -5001 */       \
+  /* when the pick at pickedPoint hit nothing. */                                  \
+  OP(2, virtual int SelectObjects(CWySelectionSet* pSet, OdGePoint3d& pickedPoint) = 0;) \
+  SLOT(3) SLOT(4) SLOT(5) SLOT(6)                                                  \
+  /* Asks for a text; -5002 when cancelled. */                                     \
+  OP(7, virtual int GetStringInput(int mode, const CWyString& prompt, const CWyString& defaultText, \
+                                   CWyString& text, int arg5, int arg6) = 0;)      \
+  SLOT(8) SLOT(9) DECADE(1) SLOT(20) SLOT(21) SLOT(22)                             \
+  /* The formatter of the values the user IO shows. */                             \
+  OP(23, virtual const CWyUnitsFormatter* GetUnitsFormatter() = 0;)                \
+  SLOT(24)                                                                         \
+  /* The command-line prompt for a message. */                                     \
+  OP(25, virtual CWyString MakePrompt(const CWyString& message) = 0;)              \
+  SLOT(26) SLOT(27) SLOT(28) SLOT(29) DECADE(3) DECADE(4)
 
 class HALDEMOR_EXPORT CWyUserIO : public OdDbUserIO
 {
@@ -24,6 +51,8 @@ public:
   // Writes the text to the command line through the system services'
   // message output and returns its result.
   virtual int Write(const CWyString& text);
+
+  WY_DECLARE_OPERATIONS(WY_USER_IO_OPERATIONS)
 
   // The application's prompt for one file name, with every argument passed
   // on: 5100 with the chosen name, -5001 error, -5002 cancelled. The name is
@@ -41,3 +70,5 @@ public:
                                                        const CWyString& arg8, int* pArg9, CWyString* pArg10,
                                                        _FileNameFlags flags, OdCodePageId** ppCodePage);
 };
+
+WY_CHECK_OPERATIONS(CWyUserIO, WY_USER_IO_OPERATIONS, 49)

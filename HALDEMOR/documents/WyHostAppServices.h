@@ -87,12 +87,14 @@
   SLOT(635) SLOT(636) SLOT(637) SLOT(638) SLOT(639)                                \
   DECADE(64) DECADE(65) DECADE(66) DECADE(67) DECADE(68) DECADE(69)                \
   SLOT(700) SLOT(701) SLOT(702) SLOT(703) SLOT(704) SLOT(705) SLOT(706) SLOT(707)  \
-  /* Whether the name is a system variable; and the names a variable's name */     \
-  /* executes as, for the command-token resolution. */                             \
-  OP(708, virtual bool IsSystemVariable(const OdString& name, bool flag) const = 0;) \
-  OP(709, virtual void GetVariableCommand(const OdString& name, OdString& command) const = 0;) \
+  /* Whether the upper-case name is a system variable that may be set from */     \
+  /* the command line (bInteractive: for a user at the prompt). */                 \
+  OP(708, virtual bool IsSystemVariableName(const OdString& name, bool bInteractive) const = 0;) \
+  /* The variable's own name for a typed name. */                                  \
+  OP(709, virtual void GetSystemVariableName(const OdString& typed, OdString& name) const = 0;) \
   SLOT(710)                                                                        \
-  OP(711, virtual void GetVariableLocalCommand(const OdString& name, OdString& command) const = 0;) \
+  /* The key of the variable in the system-variable dictionary. */                 \
+  OP(711, virtual void GetSystemVariableKey(const OdString& name, OdString& key) const = 0;) \
   SLOT(712) SLOT(713) SLOT(714)
 
 class HALDEMOR_EXPORT CWyHostAppServices : public OdDbHostAppServices2

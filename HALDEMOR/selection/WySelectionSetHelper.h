@@ -5,10 +5,10 @@
 #pragma once
 #include "HaldemorExport.h"
 #include "core/WySubentId.h"
+#include "ed/EdCommand.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 
-class CWyCommand;
 class CWyDocument;
 class CWySelectionSet;
 class CWyView;
@@ -52,7 +52,7 @@ public:
 
   // The command of the document's running command token; null for no
   // document, context, token or command.
-  static OdSmartPtr<CWyCommand> GetActiveCommand(CWyDocument* pDocument);
+  static OdEdCommandPtr GetActiveCommand(CWyDocument* pDocument);
   // Save and Restore of the document's main selection set while the active
   // command carries kSavesMainSelectionSet; otherwise nothing.
   static void SaveMainSelectionSet(CWyDocument* pDocument);

@@ -18,6 +18,7 @@
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
 #include "host/FakeSelectionSet.h"
+#include "host/FakeUserIO.h"
 #include "host/FakeView.h"
 #include "root/OdError.h"
 #include "selection/WySelectionSet.h"
@@ -57,7 +58,7 @@ public:
   long m_nRefs = 1;
 };
 
-class UserIO : public CWyUserIO
+class UserIO : public CWyFakeUserIO
 {
 };
 

@@ -69,7 +69,7 @@ TEST(WyMainSelectionSet, SavedAndRestoredOnlyAlongTheWholeChain)
   for (const Case& c : cases)
   {
     Chain chain(c.missing);
-    const CWyCommandPtr pActive = WySelectionSetHelper::GetActiveCommand(chain.pDocument);
+    const OdEdCommandPtr pActive = WySelectionSetHelper::GetActiveCommand(chain.pDocument);
     EXPECT_EQ(pActive.get(), c.hasCommand ? &chain.command : nullptr) << int(c.missing);
     WySelectionSetHelper::SaveMainSelectionSet(chain.pDocument);
     EXPECT_EQ(chain.mainSet.saves, c.calls) << int(c.missing);

@@ -95,9 +95,9 @@ TEST(WyOperationOrder, HostAppServicesAfterTheSdksServices)
     WY_OPERATION(612, CWyHostAppServices, GetPropertyFactoryFirstText),
     WY_OPERATION(614, CWyHostAppServices, GetPropertyFactorySecondText),
     WY_OPERATION(634, CWyHostAppServices, GetModelSpaceSwitch),
-    WY_OPERATION(708, CWyHostAppServices, IsSystemVariable),
-    WY_OPERATION(709, CWyHostAppServices, GetVariableCommand),
-    WY_OPERATION(711, CWyHostAppServices, GetVariableLocalCommand),
+    WY_OPERATION(708, CWyHostAppServices, IsSystemVariableName),
+    WY_OPERATION(709, CWyHostAppServices, GetSystemVariableName),
+    WY_OPERATION(711, CWyHostAppServices, GetSystemVariableKey),
     WY_OPERATION(714, CWyHostAppServices, Reserved714),
   });
   // The operation before getPassword is the host's.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FakeDatabase.h"
+#include "core/WyString.h"
 
 OdDbDatabasePtr CWyFakeHostAppServices::createDatabase(bool createDefaultDrawing,
                                                        OdDb::MeasurementValue) const
@@ -11,9 +12,29 @@ OdDbDatabasePtr CWyFakeHostAppServices::createDatabase(bool createDefaultDrawing
   return m_createdDatabases.back();
 }
 
-bool CWyFakeHostAppServices::IsSystemVariable(const OdString& name, bool) const
+bool CWyFakeHostAppServices::IsSystemVariableName(const OdString& name, bool bInteractive) const
 {
+  m_systemVariableInteractive.push_back(bInteractive);
   return std::find(m_systemVariables.begin(), m_systemVariables.end(), name) != m_systemVariables.end();
+}
+
+namespace
+{
+OdString mapped(const std::map<OdString, OdString>& map, const OdString& name)
+{
+  const auto it = map.find(name);
+  return it == map.end() ? name : it->second;
+}
+} // namespace
+
+void CWyFakeHostAppServices::GetSystemVariableName(const OdString& typed, OdString& name) const
+{
+  name = mapped(m_variableNames, CWyString(typed).makeUpper());
+}
+
+void CWyFakeHostAppServices::GetSystemVariableKey(const OdString& name, OdString& key) const
+{
+  key = mapped(m_variableKeys, name);
 }
 
 OdDbDatabasePtr CWyFakeHostAppServices::readFile(const OdString& fileName, bool allowCPConversion,

@@ -2,6 +2,7 @@
 // drawings are read by the stand-in into databases of the fake
 // application's class (CWyFakeDatabase); recoverFile always reads them so.
 #pragma once
+#include <map>
 #include <vector>
 
 #include "documents/WyHostAppServices.h"
@@ -21,6 +22,7 @@ public:
     return OdDbHostAppServices2::findFile(fileName, pDb, hint);
   }
   OdInt16 getAPERTURE() const override { return m_aperture; }
+  OdInt16 getDRAGMODE() const override { return m_dragMode; }
 
   OdUInt16 GetAuditReportMode() const override { return m_auditReportMode; }
   OdString GetNewDrawingBaseName() const override { return m_newDrawingBaseName; }
@@ -42,9 +44,12 @@ public:
   OdString GetPropertyFactoryFirstText() const override { return m_propertyFactoryTexts[0]; }
   OdString GetPropertyFactorySecondText() const override { return m_propertyFactoryTexts[1]; }
   OdUInt16 GetModelSpaceSwitch() const override { return m_modelSpaceSwitch; }
-  bool IsSystemVariable(const OdString& name, bool) const override;
-  void GetVariableCommand(const OdString& name, OdString& command) const override { command = name; }
-  void GetVariableLocalCommand(const OdString& name, OdString& command) const override { command = name; }
+  // Whether m_systemVariables holds the name; the flag asked is kept.
+  bool IsSystemVariableName(const OdString& name, bool bInteractive) const override;
+  // The own name: m_variableNames by the upper-cased typed name, else that
+  // name; the key: m_variableKeys by the own name, else the own name.
+  void GetSystemVariableName(const OdString& typed, OdString& name) const override;
+  void GetSystemVariableKey(const OdString& name, OdString& key) const override;
 
   struct ReadCall
   {
@@ -93,6 +98,9 @@ public:
   OdString m_propertyFactoryTexts[2];
   OdUInt16 m_modelSpaceSwitch = 0;
   std::vector<OdString> m_systemVariables;
+  mutable std::vector<bool> m_systemVariableInteractive;
+  std::map<OdString, OdString> m_variableNames;
+  std::map<OdString, OdString> m_variableKeys;
   std::vector<ReadCall> m_reads;
   OdResult m_readError = eOk;
   OdDbDatabasePtr m_pReadResult;
@@ -101,4 +109,5 @@ public:
   mutable std::vector<OdDbDatabasePtr> m_createdDatabases;
   bool m_bRecoverNothing = false;
   OdInt16 m_aperture = 10;
+  OdInt16 m_dragMode = 2;
 };

@@ -86,6 +86,13 @@ public:
   CWyString GetWorkingFilesFolder() override { return m_workingFolder; }
   CWyString GetUserProfileFolder() override { return m_userProfileFolder; }
   CWyString GetDefaultHelpFile() override { return m_defaultHelpFile; }
+  // m_aliases by the name as given, else the name; every name asked is kept.
+  CWyString ExpandCommandAlias(const CWyString& name) override
+  {
+    m_aliasRequests.push_back(name);
+    const auto it = m_aliases.find(name);
+    return it == m_aliases.end() ? name : it->second;
+  }
 
   CWyFakeSettingsStore store;
   CWyFakeProfileOptions options;
@@ -101,6 +108,8 @@ public:
   CWyString m_workingFolder;
   CWyString m_userProfileFolder;
   CWyString m_defaultHelpFile;
+  std::map<QString, CWyString> m_aliases;
+  std::vector<CWyString> m_aliasRequests;
 };
 
 // Current and big-font profiles start as the one member profile.

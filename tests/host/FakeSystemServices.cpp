@@ -39,23 +39,30 @@ OdSmartPtr<OdResBuf> CWyFakeSystemServices::EvaluateExpression(CWyExpressionPars
   return m_expressionResult;
 }
 
-int CWyFakeSystemServices::GetFileName(CWyFileNamePrompt::_FileNameRetVal*, CWyString* pFileName, int,
-                                       CWyFileNamePrompt::_FileNameType, const CWyString&, const CWyString&,
-                                       const CWyString&, const CWyString&, int*, CWyString*,
-                                       CWyFileNamePrompt::_FileNameFlags, OdCodePageId**)
+int CWyFakeSystemServices::GetFileName(CWyFileNamePrompt::_FileNameRetVal* pRetVal, CWyString* pFileName, int arg3,
+                                       CWyFileNamePrompt::_FileNameType type, const CWyString& arg5,
+                                       const CWyString& arg6, const CWyString& arg7, const CWyString& arg8,
+                                       int* pArg9, CWyString* pArg10, CWyFileNamePrompt::_FileNameFlags flags,
+                                       OdCodePageId** ppCodePage)
 {
   ++m_fileNamePrompts;
+  m_lastFilePrompt = {pRetVal, pFileName, nullptr, arg3, type, {arg5, arg6, arg7, arg8}, pArg9, pArg10, flags,
+                      ppCodePage};
   if (m_fileNameResult == WyResult::kOk && pFileName && !m_chosenFiles.empty())
     *pFileName = m_chosenFiles.front();
   return m_fileNameResult;
 }
 
-int CWyFakeSystemServices::GetFileNames(CWyFileNamePrompt::_FileNameRetVal*, std::vector<CWyString>* pFileNames,
-                                        int, CWyFileNamePrompt::_FileNameType, const CWyString&,
-                                        const CWyString&, const CWyString&, const CWyString&, int*,
-                                        CWyString*, CWyFileNamePrompt::_FileNameFlags, OdCodePageId**)
+int CWyFakeSystemServices::GetFileNames(CWyFileNamePrompt::_FileNameRetVal* pRetVal,
+                                        std::vector<CWyString>* pFileNames, int arg3,
+                                        CWyFileNamePrompt::_FileNameType type, const CWyString& arg5,
+                                        const CWyString& arg6, const CWyString& arg7, const CWyString& arg8,
+                                        int* pArg9, CWyString* pArg10, CWyFileNamePrompt::_FileNameFlags flags,
+                                        OdCodePageId** ppCodePage)
 {
   ++m_fileNamePrompts;
+  m_lastFilePrompt = {pRetVal, nullptr, pFileNames, arg3, type, {arg5, arg6, arg7, arg8}, pArg9, pArg10, flags,
+                      ppCodePage};
   if (m_fileNameResult == WyResult::kOk && pFileNames)
     pFileNames->insert(pFileNames->end(), m_chosenFiles.begin(), m_chosenFiles.end());
   return m_fileNameResult;

@@ -53,6 +53,21 @@ public:
   void AddOutputDevice(CWyOutputDevice* pDevice) override;
   void RemoveOutputDevice(CWyOutputDevice* pDevice) override;
 
+  // The arguments of the last file-name prompt, as given.
+  struct FilePromptCall
+  {
+    CWyFileNamePrompt::_FileNameRetVal* pRetVal;
+    CWyString* pFileName;
+    std::vector<CWyString>* pFileNames;
+    int arg3;
+    CWyFileNamePrompt::_FileNameType type;
+    CWyString texts[4];
+    int* pArg9;
+    CWyString* pArg10;
+    CWyFileNamePrompt::_FileNameFlags flags;
+    OdCodePageId** ppCodePage;
+  };
+
   struct MessageBoxCall
   {
     CWyString text;
@@ -84,6 +99,7 @@ public:
   int m_fileNameResult = WyResult::kCancelled;
   std::vector<CWyString> m_chosenFiles;
   int m_fileNamePrompts = 0;
+  FilePromptCall m_lastFilePrompt{};
   OdCodePageId m_codePage = CP_UNDEFINED;
   int m_webHelpMode = 0;
   CWyString m_newDrawingNameSuffix;

@@ -122,6 +122,9 @@ public:
   [[nodiscard]] virtual CWyDisplayOptions* GetDisplayOptions() = 0;
   [[nodiscard]] virtual CWyInterfaceSizeOptions* GetInterfaceSizeOptions() = 0;
   [[nodiscard]] virtual CWyHelpOptions* GetHelpOptions() = 0;
+  // The command text the name stands for as an alias of the profile; a name
+  // that is no alias comes back unchanged.
+  [[nodiscard]] virtual CWyString ExpandCommandAlias(const CWyString& name) = 0;
 };
 
 class HALDEMOR_EXPORT CWyProfileManager

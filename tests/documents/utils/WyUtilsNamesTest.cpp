@@ -11,15 +11,16 @@
 #include "db/tables/DbLayerTableRecord.h"
 #include "db/tables/DbLinetypeTableRecord.h"
 #include "db/tables/DbSymbolTable.h"
-#include "snap/WyUtils.h"
 #include "host/FakeDatabase.h"
 #include "host/FakeHost.h"
+#include "host/FakeUserIO.h"
+#include "snap/WyUtils.h"
 #include "support/OracleLines.h"
 
 namespace
 {
 // Keeps what the commands would have written to the command line.
-class RecordingUserIO : public CWyUserIO
+class RecordingUserIO : public CWyFakeUserIO
 {
 public:
   int Write(const CWyString& text) override

@@ -10,6 +10,7 @@
 #include "services/accessors/WyBagFiler.h"
 #include "services/accessors/WyEntityDimensionInfoPE.h"
 #include "services/accessors/WyExtendedRasterPE.h"
+#include "host/FakeApplications.h"
 #include "support/AssertRecorder.h"
 #include "support/ErrorOf.h"
 
@@ -60,7 +61,7 @@ TYPED_TEST(WyRxGlueTest, RegistersOnceUnderItsNameAndGoesOnce)
                                                        "Class [" + quoted + "] is already initialized."));
 }
 
-class AppInfo : public CWyAppInfo
+class AppInfo : public CWyFakeAppInfo
 {
 };
 

@@ -14,6 +14,7 @@
 #include "host/FakeDocument.h"
 #include "host/FakeHost.h"
 #include "host/FakeInputPointManager.h"
+#include "host/FakeUserIO.h"
 #include "views/ui/WyMessageBox.h"
 
 namespace
@@ -51,7 +52,7 @@ protected:
   }
 
   CWyFakeHost m_host;
-  CWyUserIO m_userIO;
+  CWyFakeUserIO m_userIO;
   CWyFakeDocument m_document;
   QWidget m_area;
   Notifier m_notifier;
