@@ -43,8 +43,9 @@ struct ScriptAnswer
   CWyString name;
 };
 
-// The name as the script wrote it, without the blanks and line feeds that
-// end its line; the name is never expanded. A NUL inside would open a
+// The name as the script wrote it, without the blanks and line ends (a
+// line feed, or a carriage return and line feed of a script saved on
+// Windows) that end its line; the name is never expanded. A NUL inside would open a
 // shorter path than the one written, so such a name is refused.
 ScriptAnswer nameAnswer(const OdString& text)
 {
@@ -52,7 +53,7 @@ ScriptAnswer nameAnswer(const OdString& text)
       std::wstring_view::npos)
     return {true, WyResult::kFailed, CWyString()};
   ScriptAnswer answer{true, WyResult::kOk, CWyString(text)};
-  answer.name.trimRight(L" \n");
+  answer.name.trimRight(L" \r\n");
   if (answer.name.isEmpty())
     answer.result = WyResult::kFailed;
   return answer;

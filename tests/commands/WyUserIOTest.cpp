@@ -124,6 +124,7 @@ std::vector<ScriptCase> scriptCases()
   return {
     {"blanks and a line feed", element(kRawText, L"drawing.dwg  \n"), WyResult::kOk, L"drawing.dwg"},
     {"blanks and line feeds mixed", element(kRawText, L"drawing.dwg \n \n"), WyResult::kOk, L"drawing.dwg"},
+    {"a script of CRLF lines", element(kRawText, L"drawing.dwg \r\n"), WyResult::kOk, L"drawing.dwg"},
     {"inner blanks stay", element(OdResBuf::kRtString, L" my dir/a b.dwg"), WyResult::kOk, L" my dir/a b.dwg"},
     {"no tilde expansion", element(OdResBuf::kRtString, L"~/a.dwg"), WyResult::kOk, L"~/a.dwg"},
     {"no variables", element(OdResBuf::kRtString, L"$HOME/%TEMP%/a.dwg"), WyResult::kOk, L"$HOME/%TEMP%/a.dwg"},
