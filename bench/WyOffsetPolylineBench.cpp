@@ -2,8 +2,9 @@
 // fillets) paired with Open CASCADE's BRepOffsetAPI_MakeOffset (GeomAbs_Arc)
 // on the same wire, and with extended corners against Clipper's mitred
 // ClipperOffset on straight inputs. Inputs: a circle of n chords and a star
-// of n bulged pieces, n = 10^3, 10^4, 10^5. BM_Report prints the ratios, the
-// areas' relative differences and the growth exponents.
+// of twenty rays drawn with n bulged pieces, n = 10^3, 10^4, 10^5. BM_Report
+// prints the ratios, the areas' relative differences and the growth
+// exponents.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -50,9 +51,9 @@ std::vector<Vertex> inputOf(int n, Kind kind)
   std::vector<Vertex> vertices;
   for (int i = 0; i < n; ++i)
   {
-    const double r = kind == kStar && i % 2 ? 96.0 : 100.0;
     const double a = kTwoPi * i / n;
-    vertices.push_back({OdGePoint2d(r * std::cos(a), r * std::sin(a)), kind == kStar ? 0.2 : 0.0});
+    const double r = kind == kStar ? 100.0 + 10.0 * std::sin(20.0 * a) : 100.0;
+    vertices.push_back({OdGePoint2d(r * std::cos(a), r * std::sin(a)), kind == kStar ? 0.01 : 0.0});
   }
   return vertices;
 }

@@ -23,7 +23,6 @@ using FacetModeler::Profile2D;
 typedef OffsetBuilder::Segment Record;
 
 constexpr double kStraightBulge = 1e-10;
-constexpr double kKindTol = 1e-14;
 
 bool failed(unsigned int rc)
 {
@@ -239,9 +238,8 @@ unsigned int OffsetBuilder::Segment::buildEndCapShell(Contour2D& shell, int end,
   const unsigned int rc = filletArc(p0, p1, perpVector(p0 - c), perpVector(p1 - c), arc, tol);
   if (failed(rc))
     return rc;
-  const bool apart = std::fabs(arc.endPt().x - arc.startPt().x) > kKindTol ||
-                     std::fabs(arc.endPt().y - arc.startPt().y) > kKindTol;
-  if (!apart || std::fabs(arc.bulge()) <= kKindTol)
+  // No disc where the arc's ends meet or it is straight.
+  if (arc.type() != FacetModeler::IBulgeSeg2D::kArc)
     return kNoContour;
   shell.appendVertex(c);
   shell.appendVertex(arc.startPt(), arc.bulge());
@@ -338,8 +336,11 @@ unsigned int OffsetBuilder::getTrimmedOffset(const Contour2D& contour, Profile2D
     return rc;
   closed = records.size() >= 2 && records.front().seg.startPt().isEqualTo(records.back().seg.endPt(), tol);
   for (Segment& record : records)
-    if (const unsigned int rc = record.buildSides(distance, tol); failed(rc) && !buildSidesThroughCentre(record, distance))
+  {
+    const unsigned int rc = record.buildSides(distance, tol);
+    if (failed(rc) && !buildSidesThroughCentre(record, distance))
       return rc;
+  }
   const std::size_t n = records.size();
   for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i)
     if (const unsigned int rc = connectSides(records[i], records[(i + 1) % n]); failed(rc))
