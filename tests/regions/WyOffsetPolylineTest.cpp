@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "curves/geometry/WyPlineEx.h"
@@ -14,6 +15,8 @@
 #include "ge/GeMatrix2d.h"
 #include "ge/sisl/SislAbort.h"
 #include "host/FakeHost.h"
+#include "support/DxfFixture.h"
+#include "support/OracleTable.h"
 
 namespace
 {
@@ -266,5 +269,67 @@ TEST(WyOffsetPolyline, ClosedPolylinesGiveClosedResults)
     for (const OdRxObjectPtr& pObject : out)
       EXPECT_TRUE(OdDbPolyline::cast(pObject.get())->isClosed()) << d;
   }
+}
+// The closed wide polyline that ezdxf wrote (data/dxf/pline_contours_r2000.dxf)
+// offset outwards: each piece of the offset runs along one source piece and
+// its vertex carries the widths ezdxf reads for that source vertex
+// (data/text/pline_contours.txt), the one its start lies nearest to; a corner
+// piece (both ends on the unit circle about one source vertex) repeats the
+// widths of the vertex before it.
+TEST(WyOffsetPolyline, WidthsOfAnEzdxfPolylineComeThrough)
+{
+  CWyFakeHost host;
+  const OdDbDatabasePtr pDb = DbTest::readFixture("pline_contours_r2000.dxf");
+  ASSERT_FALSE(pDb.isNull());
+  OdDbPolylinePtr pSource;
+  OdDbBlockTableRecordPtr pSpace = DbTest::modelSpace(pDb.get(), OdDb::kForRead);
+  for (OdDbObjectIteratorPtr pIt = pSpace->newIterator(); !pIt->done(); pIt->step())
+    if (pIt->entity()->layer() == OdString(L"LW_CLOSED"))
+      pSource = OdDbPolyline::cast(pIt->entity().get());
+  ASSERT_FALSE(pSource.isNull());
+  struct Expected
+  {
+    OdGePoint2d point;
+    double startWidth, endWidth;
+  };
+  std::vector<Expected> expected;
+  for (const OracleRecord& r : oracleRecords("pline_contours.txt"))
+    if (r.text(0) == "LW_CLOSED")
+      expected.push_back({OdGePoint2d(r.number(2), r.number(3)), r.number(5), r.number(6)});
+  ASSERT_EQ(expected.size(), 4u);
+
+  OdRxObjectPtrArray out;
+  ASSERT_TRUE(DoOffset(pSource.get(), -1.0, out, kTol));
+  ASSERT_EQ(out.size(), 1u);
+  const OdDbPolylinePtr pOut = OdDbPolyline::cast(out[0].get());
+  EXPECT_TRUE(pOut->isClosed());
+  EXPECT_EQ(pOut->elevation(), pSource->elevation());
+  EXPECT_EQ(pOut->thickness(), pSource->thickness());
+  const unsigned int n = pOut->numVerts();
+  ASSERT_GE(n, 4u);
+  const auto nearest = [&](const OdGePoint2d& p) {
+    const Expected* pNearest = &expected[0];
+    for (const Expected& e : expected)
+      if (e.point.distanceTo(p) < pNearest->point.distanceTo(p))
+        pNearest = &e;
+    return pNearest;
+  };
+  unsigned int sides = 0;
+  for (unsigned int i = 0; i < n; ++i)
+  {
+    OdGePoint2d p, q;
+    pOut->getPointAt(i, p);
+    pOut->getPointAt((i + 1) % n, q);
+    const Expected* pNear = nearest(p);
+    const bool corner = std::fabs(pNear->point.distanceTo(p) - 1.0) < 1e-9 &&
+                        std::fabs(pNear->point.distanceTo(q) - 1.0) < 1e-9 && pOut->getBulgeAt(i) != 0.0;
+    double start = 0.0, end = 0.0, startBefore = 0.0, endBefore = 0.0;
+    pOut->getWidthsAt(i, start, end);
+    pOut->getWidthsAt((i + n - 1) % n, startBefore, endBefore);
+    EXPECT_EQ(start, corner ? startBefore : pNear->startWidth) << i;
+    EXPECT_EQ(end, corner ? endBefore : pNear->endWidth) << i;
+    sides += corner ? 0 : 1;
+  }
+  EXPECT_EQ(sides, 4u);
 }
 } // namespace
