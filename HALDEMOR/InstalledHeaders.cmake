@@ -196,6 +196,8 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/offset/WyOffsetBuilder.h
   regions/offset/WyOffsetConvert.h
   regions/offset/WyOffsetGaps.h
+  regions/offset/WyOffsetPolyline.h
+  regions/offset/WyOffsetTrim.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h

@@ -149,16 +149,6 @@ unsigned int OffsetBuilder::initSegments(const FacetModeler::Contour2D& contour,
 
 namespace
 {
-bool usable(const OffsetBuilder::Segment& record, int s)
-{
-  return (record.flags[s] & OffsetBuilder::kSidePresent) && !(record.flags[s] & OffsetBuilder::kSideCollapsed);
-}
-
-bool present(const OffsetBuilder::Segment& record, int s)
-{
-  return (record.flags[s] & OffsetBuilder::kSidePresent) != 0;
-}
-
 void keepConnector(OffsetBuilder::Segment& a, int s, const BulgeSeg& connector, OdUInt32 joined)
 {
   a.connectors[s] = connector;
@@ -185,7 +175,7 @@ unsigned int OffsetBuilder::connectSides(Segment& a, Segment& b) const
   if (A <= angTol || (A < kPi / 4.0 && distance * A < maxGap))
   {
     for (int s = 0; s < 2; ++s)
-      if (usable(a, s) && usable(b, s))
+      if (a.isUsable(s) && b.isUsable(s))
       {
         connectEnds(a.sides[s], b.sides[s], tol, maxGap);
         a.flags[s] |= kSideJoined;
@@ -197,7 +187,7 @@ unsigned int OffsetBuilder::connectSides(Segment& a, Segment& b) const
   {
     const int k = classifySharpTangentCorner(a.seg, b.seg, tol);
     const int s = k > 0 ? 0 : 1;
-    if (k == 0 || !present(a, s) || !present(b, s))
+    if (k == 0 || !a.isPresent(s) || !b.isPresent(s))
       return kUnjoined;
     const unsigned int rc = filletArc(a.sides[s].endPt(), b.sides[s].startPt(), ta, tb, connector, tol);
     if (rc >= FacetModeler::erWarningsEnd)
@@ -208,7 +198,7 @@ unsigned int OffsetBuilder::connectSides(Segment& a, Segment& b) const
   const int s = theta > 0.0 ? 0 : 1;
   const int t = 1 - s;
   unsigned int rc;
-  if (usable(a, s) && usable(b, s))
+  if (a.isUsable(s) && b.isUsable(s))
   {
     rc = filletGap(a.sides[s], b.sides[s], connector, gapType, tol);
     if (rc >= FacetModeler::erWarningsEnd && gapType == OdGe::kExtend)
@@ -216,7 +206,7 @@ unsigned int OffsetBuilder::connectSides(Segment& a, Segment& b) const
   }
   else
   {
-    if (!present(a, s) || !present(b, s))
+    if (!a.isPresent(s) || !b.isPresent(s))
       return kUnjoined;
     const bool bCollapsed = (b.flags[s] & kSideCollapsed) != 0;
     rc = filletArc(a.sides[s].endPt(), b.sides[s].startPt(), bCollapsed ? ta : OdGeVector2d(),
@@ -225,7 +215,7 @@ unsigned int OffsetBuilder::connectSides(Segment& a, Segment& b) const
   if (rc >= FacetModeler::erWarningsEnd)
   {
     for (int q = 0; q < 2; ++q)
-      if (present(a, q) && present(b, q))
+      if (a.isPresent(q) && b.isPresent(q))
         connectEnds(a.sides[q], b.sides[q], tol, maxGap);
     a.flags[0] |= kSideJoined;
     a.flags[1] |= kSideJoined;
@@ -234,7 +224,7 @@ unsigned int OffsetBuilder::connectSides(Segment& a, Segment& b) const
   keepConnector(a, s, connector, 0);
   a.flags[s] |= kSideJoined;
   const double trimLimit = std::min(std::sqrt(10.0 * eps() / distance), kPi / 4.0);
-  if (A < trimLimit && usable(a, t) && usable(b, t) &&
+  if (A < trimLimit && a.isUsable(t) && b.isUsable(t) &&
       trimGap(a.sides[t], b.sides[t], tol) < FacetModeler::erWarningsEnd)
     a.flags[t] |= kSideJoined;
   return rc;

@@ -8,6 +8,7 @@
 #include "HaldemorExport.h"
 #include "fm/FMBulgeSeg2D.h"
 #include "fm/FMContour2D.h"
+#include "fm/FMProfile2D.h"
 #include "ge/Ge.h"
 #include "ge/GeExtents2d.h"
 #include "ge/GeTol.h"
@@ -26,6 +27,7 @@ enum OffsetResult : unsigned int
   kOntoOwnStart = 4104,
   kInvalidOffsetInput = 4106,
   kTooSmall = 4107,
+  kNotJoined = 4110,
   kNoIntersection = 4112
 };
 
@@ -59,6 +61,19 @@ public:
     // Side 0 the parallel at +distance (left), side 1 at −distance; the code
     // of side 1's failure, else side 0's, else 0.
     unsigned int buildSides(double distance, const OdGeTol& tol);
+    bool isPresent(int s) const { return (flags[s] & kSidePresent) != 0; }
+    // Present and not collapsed: a side the offset runs along.
+    bool isUsable(int s) const { return isPresent(s) && !(flags[s] & kSideCollapsed); }
+    bool hasConnector(int s) const { return (flags[s] & kConnectorPresent) != 0; }
+    // The band between the two sides (through the arc's centre where a side
+    // collapsed); kNoContour when neither side is present.
+    unsigned int buildShell(FacetModeler::Contour2D& shell, const OdGeTol& tol) const;
+    // The wedges from the piece's end to each connector; kNoContour without
+    // a connector.
+    unsigned int buildFilletShell(FacetModeler::Contour2D& shell, const OdGeTol& tol) const;
+    // The half disc at the piece's start (end 0) or end (any other value);
+    // kNoContour unless both sides are present and the disc has a size.
+    unsigned int buildEndCapShell(FacetModeler::Contour2D& shell, int end, const OdGeTol& tol) const;
 
     BulgeSeg seg;
     BulgeSeg sides[2];
@@ -82,6 +97,22 @@ public:
                             const OdGeVector2d* pOrigin) const;
   // Joins the sides of a and of the following b at their corner.
   unsigned int connectSides(Segment& a, Segment& b) const;
+
+  // The offset of the contour at the signed distance d (left for d > 0)
+  // with everything closer to the contour than |d| cut away, as contours
+  // that carry the metadata of their source pieces (connectors 0). A
+  // closed contour's open leftovers are bridged into one closed contour,
+  // or dropped when it crosses itself. The result is empty on failure and
+  // when nothing is left (0); for |d| within ten times the tolerance it is
+  // the contour itself.
+  unsigned int getTrimmedOffset(const FacetModeler::Contour2D& contour, FacetModeler::Profile2D& result, double d,
+                                OdGe::OffsetCrvExtType gapType, const OdGeTol& tol);
+  // The side's pieces and connectors chained into contours.
+  unsigned int collectRawOffset(const std::vector<Segment>& segments, FacetModeler::Profile2D& raw, int side) const;
+  // The zone within the distance of the records' pieces: their union, or
+  // every shell on its own where the union cannot be had.
+  unsigned int collectClipBoundary(const std::vector<Segment>& segments,
+                                   std::vector<FacetModeler::Profile2D>& clips) const;
 
   OdGeTol tol{1e-10, 1e-10};
   double distance = 0.0;
