@@ -20,6 +20,7 @@
 #include "db/entities/DbRevolvedSurface.h"
 #include "db/entities/DbSweptSurface.h"
 #include "ge/GeMatrix3d.h"
+#include "ge/sisl/SislAbort.h"
 #include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 #include "support/OracleTable.h"
@@ -361,6 +362,28 @@ TEST(DbSurface, RefusesBadInputWithACode)
   ASSERT_EQ(pSolid->createBox(1, 1, 1), eOk);
   for (const double thickness : {0.0, nan, std::numeric_limits<double>::infinity()})
     EXPECT_EQ(pSurface->thicken(thickness, true, pSolid), eInvalidInput);
+  EXPECT_NEAR(volumeOf(*pSolid), 1.0, 1e-9);
+}
+
+int stopNow()
+{
+  return 1;
+}
+
+TEST(DbSurface, TheAbortHookEndsBuildsAndThickeningWithNothingChanged)
+{
+  const OdDbSurfacePtr pSurface = extruded(circle(OdGePoint3d::kOrigin, 2).get(), {0, 0, 3});
+  OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
+  ASSERT_EQ(pSolid->createBox(1, 1, 1), eOk);
+  const OdDbExtrudedSurfacePtr pNew = OdDbExtrudedSurface::createObject();
+  OdDbSweepOptions options;
+  initRegenAbort(&stopNow);
+  const OdResult thickening = pSurface->thicken(0.5, true, pSolid);
+  const OdResult extrusion = pNew->createExtrudedSurface(circle(OdGePoint3d::kOrigin, 1).get(), {0, 0, 1}, options);
+  initRegenAbort(nullptr);
+  EXPECT_EQ(thickening, eUserBreakTiling);
+  EXPECT_EQ(extrusion, eUserBreakTiling);
+  EXPECT_TRUE(pNew->isNull());
   EXPECT_NEAR(volumeOf(*pSolid), 1.0, 1e-9);
 }
 
