@@ -186,6 +186,14 @@ OdDbSweepOptions::AlignOption alignOf(const OdDxfGroupView& group, const OdDbDxf
   return OdDbSweepOptions::kAlignSweepEntityToPath;
 }
 
+// A matrix of 16 values that other programs require in a surface's record:
+// the identity, since the modeler keeps its profiles where they lie.
+void putIdentity(Groups& groups, const OdDbDxfFormat& format, int code)
+{
+  for (int i = 0; i < 16; ++i)
+    putNumber(groups, format, code, i % 5 == 0 ? 1.0 : 0.0);
+}
+
 // A mesh's lists as a file gives them: each count group, then its items.
 struct MeshLists
 {
@@ -437,15 +445,22 @@ void OdDbRegionDxf::writeSurface(const OdDbObject& object, OdDxfGroups& groups, 
     putMarker(groups, format, "AcDbExtrudedSurface");
     const OdGeVector3d& v = pExtruded->m_sweepVec;
     putPoint(groups, format, 10, v.x, v.y, v.z);
+    putIdentity(groups, format, 40);
     putNumber(groups, format, 42, pExtruded->m_options.draftAngle());
     putNumber(groups, format, 48, pExtruded->m_scaleFactor);
+    putIdentity(groups, format, 46);
+    putIdentity(groups, format, 47);
     put(groups, 70, std::to_string(int(pExtruded->m_options.align())));
   }
   else if (const OdDbSweptSurface* pSwept = dynamic_cast<const OdDbSweptSurface*>(&object))
   {
     putMarker(groups, format, "AcDbSweptSurface");
+    putIdentity(groups, format, 40);
+    putIdentity(groups, format, 41);
     putNumber(groups, format, 42, pSwept->m_options.draftAngle());
     putNumber(groups, format, 48, pSwept->m_scaleFactor);
+    putIdentity(groups, format, 46);
+    putIdentity(groups, format, 47);
     put(groups, 70, std::to_string(int(pSwept->m_options.align())));
   }
   else if (const OdDbRevolvedSurface* pRevolved = dynamic_cast<const OdDbRevolvedSurface*>(&object))
@@ -457,12 +472,14 @@ void OdDbRegionDxf::writeSurface(const OdDbObject& object, OdDxfGroups& groups, 
     putPoint(groups, format, 11, v.x, v.y, v.z);
     putNumber(groups, format, 40, pRevolved->m_revAngle);
     putNumber(groups, format, 41, pRevolved->m_startAngle);
+    putIdentity(groups, format, 42);
     putNumber(groups, format, 43, pRevolved->m_options.draftAngle());
     putNumber(groups, format, 46, pRevolved->m_options.twistAngle());
   }
   else if (const OdDbLoftedSurface* pLofted = dynamic_cast<const OdDbLoftedSurface*>(&object))
   {
     putMarker(groups, format, "AcDbLoftedSurface");
+    putIdentity(groups, format, 40);
     if (pLofted->m_normalKind >= 0)
       put(groups, 70, std::to_string(pLofted->m_normalKind));
     put(groups, 296, pLofted->m_options.ruled() ? "1" : "0");

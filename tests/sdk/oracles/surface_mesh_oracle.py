@@ -11,6 +11,9 @@ surface and the body with SAT text of another modeler; ezdxf reads the file
 back and audits it without errors.
 Writes data/dxf/mesh_bad_index_r2010.dxf: a MESH whose second face names
 vertex 9 of 4, which the reader must refuse.
+Reads and audits data/dxf/ours_surfaces_mesh_r2010.dxf, what the SDK's
+writer wrote (DbSubDMeshTest copies it beside the test program when it
+differs), and checks the values ezdxf finds there.
 Run: /usr/bin/python3 tests/sdk/oracles/surface_mesh_oracle.py
 """
 import os
@@ -61,3 +64,18 @@ with mesh.edit_data() as data:
     data.vertices = [(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)]
     data.faces = [(0, 1, 2), (0, 2, 9)]
 bad.saveas(BAD)
+
+OURS = os.path.join(ROOT, "data", "dxf", "ours_surfaces_mesh_r2010.dxf")
+ours = ezdxf.readfile(OURS)
+auditor = ours.audit()
+assert not auditor.has_errors, auditor.errors
+found = {e.dxftype(): e for e in ours.modelspace()}
+assert tuple(found["EXTRUDEDSURFACE"].dxf.sweep_vector) == (0, 0, 3)
+assert found["EXTRUDEDSURFACE"].dxf.sweep_alignment_flags == 0
+assert tuple(found["REVOLVEDSURFACE"].dxf.axis_vector) == (0, 1, 0)
+assert (found["REVOLVEDSURFACE"].dxf.revolve_angle, found["REVOLVEDSURFACE"].dxf.start_angle) == (2.0, 0.25)
+assert found["LOFTEDSURFACE"].dxf.ruled_surface == 1
+assert [list(f) for f in found["MESH"].faces] == [[0, 1, 2, 3]] and found["MESH"].dxf.subdivision_levels == 2
+for kind in ("PLANESURFACE", "SWEPTSURFACE"):
+    assert kind in found, kind
+

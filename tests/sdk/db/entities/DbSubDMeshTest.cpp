@@ -2,7 +2,8 @@
 // wrote (tests/sdk/oracles/surface_mesh_oracle.py,
 // data/dxf/surfaces_mesh_r2010.dxf) is read and comes back group for
 // group; a mesh whose faces name vertices it lacks is refused when read; the
-// modeler's own surfaces keep their bodies and values through a file.
+// modeler's own surfaces keep their bodies and values through a file, which
+// ezdxf reads and audits (data/dxf/ours_surfaces_mesh_r2010.dxf).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -204,13 +205,27 @@ TEST(DbSubDMesh, TheModelersSurfacesKeepTheirBodiesThroughAFile)
   curves.append(OdRxObjectPtr(pCircle));
   ASSERT_EQ(OdDbRegion::createFromCurves(curves, regions), eOk);
   ASSERT_EQ(pPlane->createFromRegion(OdDbRegion::cast(regions[0]).get()), eOk);
-  for (const OdDbEntityPtr& p : {OdDbEntityPtr(pExtruded), OdDbEntityPtr(pRevolved), OdDbEntityPtr(pPlane)})
+  const OdDbSweptSurfacePtr pSwept = OdDbSweptSurface::createObject();
+  ASSERT_EQ(pSwept->createSweptSurface(pCircle.get(), DbTest::line({0, 0, 0}, {0, 0, 5}).get(), sweep), eOk);
+  const OdDbLoftedSurfacePtr pLofted = OdDbLoftedSurface::createObject();
+  OdArray<OdDbEntityPtr> sections;
+  sections.append(OdDbEntityPtr(DbTest::line({0, 0, 0}, {1, 0, 0})));
+  sections.append(OdDbEntityPtr(DbTest::line({0, 1, 1}, {1, 1, 1})));
+  OdDbLoftOptions loft;
+  loft.setRuled(true);
+  ASSERT_EQ(pLofted->createLoftedSurface(sections, {}, nullptr, loft), eOk);
+  const OdDbSubDMeshPtr pMesh = OdDbSubDMesh::createObject();
+  ASSERT_EQ(pMesh->setSubDMesh(points({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), ints({4, 0, 1, 2, 3}), 2), eOk);
+  for (const OdDbEntityPtr& p : {OdDbEntityPtr(pExtruded), OdDbEntityPtr(pRevolved), OdDbEntityPtr(pPlane),
+                                 OdDbEntityPtr(pSwept), OdDbEntityPtr(pLofted), OdDbEntityPtr(pMesh)})
     DbTest::appendToModelSpace(pDb.get(), p);
 
   const std::string written = odDbWriteDxf(*pDb, OdDb::vAC24);
+  // ezdxf reads and audits this file (tests/sdk/oracles/surface_mesh_oracle.py).
+  DxfTest::expectGolden("ours_surfaces_mesh_r2010.dxf", written);
   const OdDbDatabasePtr pBack = DxfTest::load(written);
   const std::vector<OdDbEntityPtr> entities = entitiesOf(pBack.get());
-  ASSERT_EQ(entities.size(), 3u);
+  ASSERT_EQ(entities.size(), 6u);
   const OdDbExtrudedSurfacePtr pExtrudedBack = OdDbExtrudedSurface::cast(entities[0]);
   const OdDbRevolvedSurfacePtr pRevolvedBack = OdDbRevolvedSurface::cast(entities[1]);
   const OdDbPlaneSurfacePtr pPlaneBack = OdDbPlaneSurface::cast(entities[2]);
@@ -223,8 +238,14 @@ TEST(DbSubDMesh, TheModelersSurfacesKeepTheirBodiesThroughAFile)
   EXPECT_EQ(pRevolvedBack->getRevolveAngle(), 2.0);
   EXPECT_EQ(pRevolvedBack->getStartAngle(), 0.25);
   // The bodies, numbered as before.
-  const std::pair<const OdDbSurface*, const OdDbSurface*> pairs[] = {
-    {pExtruded.get(), pExtrudedBack.get()}, {pRevolved.get(), pRevolvedBack.get()}, {pPlane.get(), pPlaneBack.get()}};
+  const OdDbSurfacePtr pSweptBack = OdDbSweptSurface::cast(entities[3]), pLoftedBack = OdDbLoftedSurface::cast(entities[4]);
+  ASSERT_FALSE(pSweptBack.isNull());
+  ASSERT_FALSE(pLoftedBack.isNull());
+  const std::pair<const OdDbSurface*, const OdDbSurface*> pairs[] = {{pExtruded.get(), pExtrudedBack.get()},
+                                                                     {pRevolved.get(), pRevolvedBack.get()},
+                                                                     {pPlane.get(), pPlaneBack.get()},
+                                                                     {pSwept.get(), pSweptBack.get()},
+                                                                     {pLofted.get(), pLoftedBack.get()}};
   for (const auto& [pBefore, pAfter] : pairs)
   {
     double before = 0.0, after = 0.0;
@@ -239,6 +260,14 @@ TEST(DbSubDMesh, TheModelersSurfacesKeepTheirBodiesThroughAFile)
       ++count;
     EXPECT_GT(count, 0);
   }
+  const OdDbSubDMeshPtr pMeshBack = OdDbSubDMesh::cast(entities[5]);
+  ASSERT_FALSE(pMeshBack.isNull());
+  OdInt32Array faces;
+  OdInt32 level = 0;
+  pMeshBack->getFaceArray(faces);
+  pMeshBack->subDLevel(level);
+  EXPECT_EQ(faces, ints({4, 0, 1, 2, 3}));
+  EXPECT_EQ(level, 2);
   EXPECT_TRUE(odDbWriteDxf(*pBack, OdDb::vAC24) == written);
 }
 } // namespace
