@@ -50,6 +50,7 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbArc.h
   db/entities/DbBlockBegin.h
   db/entities/DbBlockReference.h
+  db/entities/DbBody.h
   db/entities/DbChainCurve.h
   db/entities/DbCircle.h
   db/entities/DbCircularGeometry.h
@@ -67,6 +68,7 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbEllipse.h
   db/entities/DbEntity.h
   db/entities/DbEntityIntersectionExtPE.h
+  db/entities/DbExtrudedSurface.h
   db/entities/DbFace.h
   db/entities/DbFaceRecord.h
   db/entities/DbGripData.h
@@ -74,22 +76,29 @@ set(SDK_INSTALLED_HEADERS
   db/entities/DbHatch.h
   db/entities/DbLeader.h
   db/entities/DbLine.h
+  db/entities/DbLoftOptions.h
+  db/entities/DbLoftedSurface.h
   db/entities/DbMLeader.h
   db/entities/DbMline.h
   db/entities/DbPdfReference.h
   db/entities/DbPlacement.h
+  db/entities/DbPlaneSurface.h
   db/entities/DbPoint.h
   db/entities/DbPolyline.h
   db/entities/DbRay.h
   db/entities/DbRegion.h
   db/entities/DbRegionOffset.h
   db/entities/DbRevolveOptions.h
+  db/entities/DbRevolvedSurface.h
   db/entities/DbSequenceEnd.h
   db/entities/DbSolid.h
   db/entities/DbSpline.h
-  db/entities/DbSweepOptions.h
   db/entities/DbSplineFit.h
   db/entities/DbSplineSisl.h
+  db/entities/DbSubDMesh.h
+  db/entities/DbSurface.h
+  db/entities/DbSweepOptions.h
+  db/entities/DbSweptSurface.h
   db/entities/DbTable.h
   db/entities/DbText.h
   db/entities/DbUnboundedLine.h

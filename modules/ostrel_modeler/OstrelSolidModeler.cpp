@@ -1,9 +1,12 @@
 #include "ostrel_modeler/OstrelSolidModeler.h"
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "br/BrModelerQueries.h"
 #include "br/BrTraversers.h"
+#include "db/entities/DbSurface.h"
 #include "ge/GeCurve3d.h"
 #include "ostrel_modeler/OstrelSubentNumbers.h"
 
@@ -21,23 +24,55 @@ enum FaceKind
   kTorus = 6
 };
 
-bool brepOf(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep)
+typedef bool (*BrepOf)(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep);
+
+bool solidBrep(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep)
 {
   const OdDb3dSolidPtr pSolid = OdDb3dSolid::cast(entity.get());
   return !pSolid.isNull() && pSolid->brep(brep) == eOk;
 }
 
-template <class Piece>
-Piece pieceOf(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& id, OdDb::SubentType type,
-              Piece (*at)(const OdBrBrep&, int))
+bool surfaceBrep(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep)
 {
-  OdBrBrep brep;
-  return brepOf(entity, brep) ? at(brep, ostrelNumberOf(id, type)) : Piece();
+  const OdDbSurfacePtr pSurface = OdDbSurface::cast(entity.get());
+  return !pSurface.isNull() && pSurface->brep(brep) == eOk;
 }
 
-int kindOf(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& face)
+// A solid's or a surface's.
+bool brepOf(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep)
 {
-  return odBrFaceKind(pieceOf(entity, face, OdDb::kFaceSubentType, &odBrFaceAt));
+  return solidBrep(entity, brep) || surfaceBrep(entity, brep);
+}
+
+template <class Piece>
+Piece pieceOf(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& id, OdDb::SubentType type,
+              Piece (*at)(const OdBrBrep&, int), BrepOf brepOfEntity = &brepOf)
+{
+  OdBrBrep brep;
+  return brepOfEntity(entity, brep) ? at(brep, ostrelNumberOf(id, type)) : Piece();
+}
+
+int kindOf(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& face, BrepOf brepOfEntity = &brepOf)
+{
+  return odBrFaceKind(pieceOf(entity, face, OdDb::kFaceSubentType, &odBrFaceAt, brepOfEntity));
+}
+
+bool isAnalytic(int kind)
+{
+  return kind != kNoFace && kind != kSpline && kind <= kTorus;
+}
+
+// A handle of GetFaces: the face's number, which names the face of the
+// entity it came from.
+FACE* handleOf(int face)
+{
+  return reinterpret_cast<FACE*>(std::uintptr_t(face));
+}
+
+int numberOf(FACE* pFace)
+{
+  const std::uintptr_t number = reinterpret_cast<std::uintptr_t>(pFace);
+  return number <= std::uintptr_t(INT_MAX) ? int(number) : 0;
 }
 
 bool hasCurve(const OdBrEdge& edge)
@@ -78,43 +113,92 @@ int countOf(const OdSmartPtr<OdDb3dSolid>& solid, int (*count)(const OdBrBrep&))
 
 bool CWyOstrelSolidModeler::IsPlanarSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
 {
-  return kindOf(entity, face) == kPlane;
+  return kindOf(entity, face, &solidBrep) == kPlane;
 }
 
 bool CWyOstrelSolidModeler::IsCylinderSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
 {
-  return kindOf(entity, face) == kCylinder;
+  return kindOf(entity, face, &solidBrep) == kCylinder;
 }
 
 bool CWyOstrelSolidModeler::IsConeSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
 {
-  return kindOf(entity, face) == kCone;
+  return kindOf(entity, face, &solidBrep) == kCone;
 }
 
 bool CWyOstrelSolidModeler::IsSplineSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
 {
-  return kindOf(entity, face) == kSpline;
+  return kindOf(entity, face, &solidBrep) == kSpline;
 }
 
 bool CWyOstrelSolidModeler::IsTorusSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
 {
-  return kindOf(entity, face) == kTorus;
+  return kindOf(entity, face, &solidBrep) == kTorus;
 }
 
 bool CWyOstrelSolidModeler::IsSphereSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
 {
-  return kindOf(entity, face) == kSphere;
+  return kindOf(entity, face, &solidBrep) == kSphere;
 }
 
 bool CWyOstrelSolidModeler::IsAnalyticSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
 {
-  const int kind = kindOf(entity, face);
-  return kind != kNoFace && kind != kSpline && kind <= kTorus;
+  return isAnalytic(kindOf(entity, face, &solidBrep));
+}
+
+bool CWyOstrelSolidModeler::IsPlanarSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face, &surfaceBrep) == kPlane;
+}
+
+bool CWyOstrelSolidModeler::IsCylinderSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face, &surfaceBrep) == kCylinder;
+}
+
+bool CWyOstrelSolidModeler::IsConeSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face, &surfaceBrep) == kCone;
+}
+
+bool CWyOstrelSolidModeler::IsSplineSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face, &surfaceBrep) == kSpline;
+}
+
+bool CWyOstrelSolidModeler::IsTorusSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face, &surfaceBrep) == kTorus;
+}
+
+bool CWyOstrelSolidModeler::IsSphereSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return kindOf(entity, face, &surfaceBrep) == kSphere;
+}
+
+bool CWyOstrelSolidModeler::IsAnalyticSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
+{
+  return isAnalytic(kindOf(entity, face, &surfaceBrep));
 }
 
 int CWyOstrelSolidModeler::GetFaceType(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
 {
   return kindOf(entity, face);
+}
+
+int CWyOstrelSolidModeler::GetFaceTypeOfFace(OdSmartPtr<OdDbEntity> entity, FACE* pFace)
+{
+  return kindOf(entity, OdDbSubentId(OdDb::kFaceSubentType, numberOf(pFace)));
+}
+
+bool CWyOstrelSolidModeler::GetFacePointAndNormal(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, int& kind,
+                                                  OdGePoint3d& point, OdGeVector3d& normal)
+{
+  const OdBrFace piece = pieceOf(entity, face, OdDb::kFaceSubentType, &odBrFaceAt);
+  if (!odBrFacePointAndNormal(piece, point, normal))
+    return false;
+  kind = odBrFaceKind(piece);
+  return true;
 }
 
 double CWyOstrelSolidModeler::GetVolume(OdSmartPtr<OdDbEntity> entity)
@@ -130,6 +214,22 @@ OdGePoint3d CWyOstrelSolidModeler::GetCentroid(OdSmartPtr<OdDbEntity> entity, bo
   OdGePoint3d centroid;
   ok = massOf(entity, volume, centroid);
   return ok ? centroid : OdGePoint3d::kOrigin;
+}
+
+bool CWyOstrelSolidModeler::GetFaces(OdSmartPtr<OdDbEntity> entity, std::vector<OdDbSubentId>& faceIds,
+                                     std::vector<FACE*>& faces)
+{
+  OdBrBrep brep;
+  if (!brepOf(entity, brep))
+    return false;
+  int face = 0;
+  OdBrBrepFaceTraverser traverser;
+  for (traverser.setBrep(brep); !traverser.done(); traverser.next())
+  {
+    faceIds.emplace_back(OdDb::kFaceSubentType, ++face);
+    faces.push_back(handleOf(face));
+  }
+  return true;
 }
 
 bool CWyOstrelSolidModeler::GetFacesOfEdge(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge,
@@ -163,6 +263,14 @@ bool CWyOstrelSolidModeler::GetEdgeEndpoints(OdSmartPtr<OdDbEntity> entity, cons
   start = first.getPoint();
   end = last.getPoint();
   return true;
+}
+
+bool CWyOstrelSolidModeler::GetClosestFacePoint(OdSmartPtr<OdDbEntity> entity, const OdGePoint3d& point,
+                                                const OdDbSubentId& face, OdGePoint3d& closest,
+                                                OdGeVector3d& uDirection, OdGeVector3d& vDirection)
+{
+  return odBrClosestFacePoint(pieceOf(entity, face, OdDb::kFaceSubentType, &odBrFaceAt), point, closest, uDirection,
+                              vDirection);
 }
 
 bool CWyOstrelSolidModeler::GetVertexPoints(OdSmartPtr<OdDbEntity> entity, std::vector<OdGePoint3d>& points)

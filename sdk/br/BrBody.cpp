@@ -23,13 +23,34 @@ OdBrBody::OdBrBody(const TopoDS_Shape& shape) : m_shape(shape)
   TopExp::MapShapesAndUniqueAncestors(shape, TopAbs_VERTEX, TopAbs_EDGE, m_vertexEdges);
 }
 
+namespace
+{
+// The text with each number "-0" written "0": a direction read back is
+// completed by a cross product whose zeros may come out negative, and the
+// text of a body read from its own text would differ from it.
+std::string withoutNegativeZeros(std::string text)
+{
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i)
+  {
+    const bool tokenStart = i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n';
+    const bool tokenEnd = i + 2 >= text.size() || text[i + 2] == ' ' || text[i + 2] == '\n';
+    if (tokenStart && text[i] == '-' && i + 1 < text.size() && text[i + 1] == '0' && tokenEnd)
+      continue;
+    out += text[i];
+  }
+  return out;
+}
+} // namespace
+
 std::string OdBrBody::text() const
 {
   // Without the meshes that facetting leaves on the faces, so that the text
   // does not depend on what was asked of the body before.
   std::ostringstream stream;
   BRepTools::Write(m_shape, stream, Standard_False, Standard_False, TopTools_FormatVersion_CURRENT);
-  return stream.str();
+  return withoutNegativeZeros(stream.str());
 }
 
 std::shared_ptr<const OdBrBody> OdBrBody::ofText(const std::string& text)

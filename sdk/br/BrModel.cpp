@@ -76,7 +76,30 @@ OdBrBuilt odBrSolidBody(const TopoDS_Shape& shape)
   }
 }
 
-OdBrBuilt odBrBuildSolid(const std::function<TopoDS_Shape(const Message_ProgressRange&)>& build)
+OdBrBuilt odBrSurfaceBody(const TopoDS_Shape& shape)
+{
+  try
+  {
+    if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_FACE).More())
+      return {eGeneralModelingFailure, nullptr};
+    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next())
+      if (!BRepCheck_Analyzer(it.Current()).IsValid())
+        return {eGeneralModelingFailure, nullptr};
+    // Faces of no area: a line swept along itself.
+    if (odBrAreaOf(shape) <= Precision::Confusion())
+      return {eGeneralModelingFailure, nullptr};
+    return {eOk, std::make_shared<const OdBrBody>(shape)};
+  }
+  catch (const Standard_Failure&)
+  {
+    return {eGeneralModelingFailure, nullptr};
+  }
+}
+
+namespace
+{
+OdBrBuilt buildChecked(const std::function<TopoDS_Shape(const Message_ProgressRange&)>& build,
+                       OdBrBuilt (*check)(const TopoDS_Shape&))
 {
   if (odBrAborted())
     return {eUserBreakTiling, nullptr};
@@ -92,7 +115,18 @@ OdBrBuilt odBrBuildSolid(const std::function<TopoDS_Shape(const Message_Progress
   }
   if (indicator->UserBreak())
     return {eUserBreakTiling, nullptr};
-  return odBrSolidBody(shape);
+  return check(shape);
+}
+} // namespace
+
+OdBrBuilt odBrBuildSolid(const std::function<TopoDS_Shape(const Message_ProgressRange&)>& build)
+{
+  return buildChecked(build, &odBrSolidBody);
+}
+
+OdBrBuilt odBrBuildSurface(const std::function<TopoDS_Shape(const Message_ProgressRange&)>& build)
+{
+  return buildChecked(build, &odBrSurfaceBody);
 }
 
 OdBrBuilt odBrBuildSolid(BRepBuilderAPI_MakeShape& maker)

@@ -31,6 +31,11 @@ OdBrBuilt odBrSolidBody(const TopoDS_Shape& shape);
 // shape or an exception of Open CASCADE is eGeneralModelingFailure.
 OdBrBuilt odBrBuildSolid(const std::function<TopoDS_Shape(const Message_ProgressRange&)>& build);
 OdBrBuilt odBrBuildSolid(BRepBuilderAPI_MakeShape& maker);
+// A body of the shape when it has faces of some area and the checker
+// accepts each of them; eGeneralModelingFailure otherwise.
+OdBrBuilt odBrSurfaceBody(const TopoDS_Shape& shape);
+// As odBrBuildSolid, the shape checked as odBrSurfaceBody.
+OdBrBuilt odBrBuildSurface(const std::function<TopoDS_Shape(const Message_ProgressRange&)>& build);
 // The shape without a solid that crosses itself; a null shape otherwise.
 TopoDS_Shape odBrUncrossed(const TopoDS_Shape& shape);
 // Whether the thread's abort hook asks to stop now.

@@ -6,6 +6,12 @@
 #include <cmath>
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepTools.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Precision.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <Message_ProgressIndicator.hxx>
@@ -212,4 +218,84 @@ bool odBrAddExtents(const OdBrEdge& edge, OdGeExtents3d& extents)
 {
   const OdBrBody* pBody = OdBrAccess::body(edge).get();
   return pBody && addBoxOf(pBody->edge(OdBrAccess::index(edge)), extents);
+}
+
+namespace
+{
+// The outward normal of the face at the parameters; false where the
+// derivatives give none (a pole).
+bool normalAt(const TopoDS_Face& face, double u, double v, gp_Pnt& point, gp_Dir& normal)
+{
+  const BRepAdaptor_Surface surface(face);
+  gp_Vec du, dv;
+  surface.D1(u, v, point, du, dv);
+  const gp_Vec n = du.Crossed(dv);
+  if (n.Magnitude() <= gp::Resolution())
+    return false;
+  normal = gp_Dir(face.Orientation() == TopAbs_REVERSED ? -n : n);
+  return true;
+}
+} // namespace
+
+bool odBrFacePointAndNormal(const OdBrFace& face, OdGePoint3d& point, OdGeVector3d& normal)
+{
+  const OdBrBody* pBody = OdBrAccess::body(face).get();
+  if (!pBody)
+    return false;
+  const TopoDS_Face& theFace = pBody->face(OdBrAccess::index(face));
+  double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+  BRepTools::UVBounds(theFace, u0, u1, v0, v1);
+  gp_Pnt2d uv(0.5 * (u0 + u1), 0.5 * (v0 + v1));
+  const BRepClass_FaceClassifier inside(theFace, uv, Precision::Confusion());
+  if (inside.State() != TopAbs_IN)
+  {
+    TopExp_Explorer vertices(theFace, TopAbs_VERTEX);
+    if (!vertices.More())
+      return false;
+    uv = BRep_Tool::Parameters(TopoDS::Vertex(vertices.Current()), theFace);
+  }
+  gp_Pnt p;
+  gp_Dir n;
+  if (!normalAt(theFace, uv.X(), uv.Y(), p, n))
+    return false;
+  point = odBrPointOf(p);
+  normal = odBrVectorOf(n);
+  return true;
+}
+
+bool odBrClosestFacePoint(const OdBrFace& face, const OdGePoint3d& point, OdGePoint3d& closest,
+                          OdGeVector3d& uDirection, OdGeVector3d& vDirection)
+{
+  const OdBrBody* pBody = OdBrAccess::body(face).get();
+  if (!pBody)
+    return false;
+  const TopoDS_Face& theFace = pBody->face(OdBrAccess::index(face));
+  BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(odBrGpPoint(point)).Vertex(), theFace);
+  if (!distance.IsDone() || distance.NbSolution() < 1)
+    return false;
+  gp_Pnt p;
+  gp_Vec du, dv;
+  if (distance.SupportTypeShape2(1) == BRepExtrema_IsInFace)
+  {
+    double u = 0.0, v = 0.0;
+    distance.ParOnFaceS2(1, u, v);
+    BRepAdaptor_Surface(theFace).D1(u, v, p, du, dv);
+  }
+  else
+  {
+    // On an edge or a vertex: the derivatives at the face's parameters of
+    // that point.
+    p = distance.PointOnShape2(1);
+    GeomAPI_ProjectPointOnSurf onSurface(p, BRep_Tool::Surface(theFace));
+    if (onSurface.NbPoints() < 1)
+      return false;
+    double u = 0.0, v = 0.0;
+    onSurface.LowerDistanceParameters(u, v);
+    gp_Pnt unused;
+    BRepAdaptor_Surface(theFace).D1(u, v, unused, du, dv);
+  }
+  closest = odBrPointOf(distance.PointOnShape2(1));
+  uDirection = OdGeVector3d(du.X(), du.Y(), du.Z());
+  vDirection = OdGeVector3d(dv.X(), dv.Y(), dv.Z());
+  return true;
 }

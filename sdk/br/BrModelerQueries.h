@@ -50,3 +50,13 @@ SDK_EXPORT bool odBrEdgesOfVertex(const OdBrVertex& vertex, std::vector<int>& ed
 // extents unchanged, for a null piece.
 SDK_EXPORT bool odBrAddExtents(const OdBrFace& face, OdGeExtents3d& extents);
 SDK_EXPORT bool odBrAddExtents(const OdBrEdge& edge, OdGeExtents3d& extents);
+
+// A point of the face and its outward unit normal there: the middle
+// of the face's parameter box when it lies on the face, else the face's
+// first vertex. False for a null face or one without a normal there.
+SDK_EXPORT bool odBrFacePointAndNormal(const OdBrFace& face, OdGePoint3d& point, OdGeVector3d& normal);
+// The point of the face closest to the given one, with the surface's first
+// derivatives there along its two parameters (not normalised). False for a
+// null face or when no closest point is found.
+SDK_EXPORT bool odBrClosestFacePoint(const OdBrFace& face, const OdGePoint3d& point, OdGePoint3d& closest,
+                                     OdGeVector3d& uDirection, OdGeVector3d& vDirection);

@@ -4,6 +4,7 @@
 #include "SdkExport.h"
 #include "db/core/OdDb.h"
 #include "db/entities/Db3dSolid.h"
+#include "db/entities/DbSurface.h"
 #include "db/ids/DbFullSubentPath.h"
 #include "root/OdArray.h"
 
@@ -15,6 +16,9 @@ public:
   // False, and nothing appended, for a null solid, one without a
   // body or another type.
   bool GetSubentPaths(const OdDb3dSolidPtr& pSolid, OdDb::SubentType type,
+                      OdArray<OdDbFullSubentPath>& paths) const;
+  // The same for a surface's pieces.
+  bool GetSubentPaths(const OdDbSurfacePtr& pSurface, OdDb::SubentType type,
                       OdArray<OdDbFullSubentPath>& paths) const;
 };
 

@@ -39,9 +39,55 @@ bool CWyOstrelModelerExtension::IsAnalyticSolidFace(OdSmartPtr<OdDbEntity>, cons
   return false;
 }
 
+bool CWyOstrelModelerExtension::IsPlanarSurfaceFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsCylinderSurfaceFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsConeSurfaceFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsSplineSurfaceFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsTorusSurfaceFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsSphereSurfaceFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::IsAnalyticSurfaceFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
+{
+  return false;
+}
+
 int CWyOstrelModelerExtension::GetFaceType(OdSmartPtr<OdDbEntity>, const OdDbSubentId&)
 {
   return 0;
+}
+
+int CWyOstrelModelerExtension::GetFaceTypeOfFace(OdSmartPtr<OdDbEntity>, FACE*)
+{
+  return 0;
+}
+
+bool CWyOstrelModelerExtension::GetFacePointAndNormal(OdSmartPtr<OdDbEntity>, const OdDbSubentId&, int&, OdGePoint3d&,
+                                                      OdGeVector3d&)
+{
+  return false;
 }
 
 double CWyOstrelModelerExtension::GetVolume(OdSmartPtr<OdDbEntity>)
@@ -53,6 +99,11 @@ OdGePoint3d CWyOstrelModelerExtension::GetCentroid(OdSmartPtr<OdDbEntity>, bool&
 {
   ok = false;
   return OdGePoint3d::kOrigin;
+}
+
+bool CWyOstrelModelerExtension::GetFaces(OdSmartPtr<OdDbEntity>, std::vector<OdDbSubentId>&, std::vector<FACE*>&)
+{
+  return false;
 }
 
 bool CWyOstrelModelerExtension::GetFacesOfEdge(OdSmartPtr<OdDbEntity>, const OdDbSubentId&,
@@ -75,6 +126,12 @@ bool CWyOstrelModelerExtension::GetEdgesOfVertex(OdSmartPtr<OdDbEntity>, const O
 
 bool CWyOstrelModelerExtension::GetEdgeEndpoints(OdSmartPtr<OdDbEntity>, const OdDbSubentId&, OdGePoint3d&,
                                                  OdGePoint3d&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::GetClosestFacePoint(OdSmartPtr<OdDbEntity>, const OdGePoint3d&, const OdDbSubentId&,
+                                                    OdGePoint3d&, OdGeVector3d&, OdGeVector3d&)
 {
   return false;
 }

@@ -40,6 +40,9 @@ struct CWyCurveIntersection
 };
 static_assert(sizeof(CWyCurveIntersection) == 48, "the record of 48 bytes the callers read by offset");
 
+// The modeler's handle of a face, opaque to its callers.
+struct FACE;
+
 class HALDEMOR_EXPORT CWyOstrelModelerExtension
 {
 public:
@@ -88,13 +91,31 @@ public:
   virtual bool IsTorusSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
   virtual bool IsSphereSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
   virtual bool IsAnalyticSolidFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  // 24 to 30: the same for the faces of a surface.
+  virtual bool IsPlanarSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsCylinderSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsConeSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsSplineSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsTorusSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsSphereSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  virtual bool IsAnalyticSurfaceFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
   // 31: the face's kind, 1 plane, 2 cone, 3 cylinder, 4 sphere, 5 spline,
   // 6 torus, 7 other; 0 for no face.
   virtual int GetFaceType(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face);
+  // 32: the same for a face handle of GetFaces.
+  virtual int GetFaceTypeOfFace(OdSmartPtr<OdDbEntity> entity, FACE* pFace);
+  // 33: a point of the face and the outward unit normal there; kind gets
+  // the face's kind.
+  virtual bool GetFacePointAndNormal(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, int& kind,
+                                     OdGePoint3d& point, OdGeVector3d& normal);
   // 36, 37: the solid's volume and centroid; ok tells whether the centroid
   // was found.
   virtual double GetVolume(OdSmartPtr<OdDbEntity> entity);
   virtual OdGePoint3d GetCentroid(OdSmartPtr<OdDbEntity> entity, bool& ok);
+  // 38: the faces of a solid or a surface: their ids and handles, appended
+  // as two lists in one order.
+  virtual bool GetFaces(OdSmartPtr<OdDbEntity> entity, std::vector<OdDbSubentId>& faceIds,
+                        std::vector<FACE*>& faces);
   // 39 to 41: the pieces next to one, appended as paths of the entity's id
   // and the pieces' ids, ascending.
   virtual bool GetFacesOfEdge(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge,
@@ -106,6 +127,10 @@ public:
   // 42: the points where the edge's curve starts and ends.
   virtual bool GetEdgeEndpoints(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& edge, OdGePoint3d& start,
                                 OdGePoint3d& end);
+  // 43: the point of the face closest to the given one and two directions
+  // of the face there.
+  virtual bool GetClosestFacePoint(OdSmartPtr<OdDbEntity> entity, const OdGePoint3d& point, const OdDbSubentId& face,
+                                   OdGePoint3d& closest, OdGeVector3d& uDirection, OdGeVector3d& vDirection);
   // 44: the points of every vertex, appended in their numbers' order.
   virtual bool GetVertexPoints(OdSmartPtr<OdDbEntity> entity, std::vector<OdGePoint3d>& points);
   // 45, 46: the solid's lumps and shells.

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include <BRepAdaptor_CompCurve.hxx>
 #include <BRepAlgoAPI_BooleanOperation.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -35,6 +34,7 @@
 #include "db/entities/DbRegion.h"
 #include "db/entities/DbRegionBuilderPrivate.h"
 #include "db/entities/DbRevolveOptions.h"
+#include "db/entities/DbSweepAlignPrivate.h"
 #include "db/entities/DbSweepOptions.h"
 #include "ge/GeMatrix3d.h"
 
@@ -121,35 +121,6 @@ OdBrBuilt extrudedBody(const TopoDS_Face& face, const gp_Vec& direction, double 
         return {eGeneralModelingFailure, nullptr};
     }
   return odBrBuildSolid(draft);
-}
-
-// The profile turned or moved to the path's start as the option says; the
-// path moved for kTranslatePathToSweepEntity.
-void align(OdDbSweepOptions::AlignOption option, TopoDS_Face& face, TopoDS_Wire& path)
-{
-  const BRepAdaptor_CompCurve curve(path);
-  gp_Pnt start;
-  gp_Vec tangent;
-  curve.D1(curve.FirstParameter(), start, tangent);
-  const gp_Pnt centroid = centroidOf(face);
-  gp_Trsf move;
-  switch (option)
-  {
-  case OdDbSweepOptions::kNoAlignment: return;
-  case OdDbSweepOptions::kTranslatePathToSweepEntity:
-    move.SetTranslation(start, centroid);
-    path = TopoDS::Wire(BRepBuilderAPI_Transform(path, move, true).Shape());
-    return;
-  case OdDbSweepOptions::kTranslateSweepEntityToPath: move.SetTranslation(centroid, start); break;
-  case OdDbSweepOptions::kAlignSweepEntityToPath:
-  {
-    gp_Dir normal;
-    odBrFaceNormal(face, normal);
-    move.SetDisplacement(gp_Ax3(centroid, normal), gp_Ax3(start, gp_Dir(tangent)));
-    break;
-  }
-  }
-  face = TopoDS::Face(BRepBuilderAPI_Transform(face, move, true).Shape());
 }
 
 // For a face in a plane through the axis: 1 when it lies on one side of the
@@ -316,7 +287,11 @@ OdResult OdDb3dSolid::createSweptSolid(OdDbEntity* pSweepEnt, OdDbEntity* pPathE
     return eInvalidInput;
   if (sweepOptions.draftAngle() != 0.0)
     return eNotSupported;
-  align(sweepOptions.align(), face, path);
+  gp_Dir normal;
+  odBrFaceNormal(face, normal);
+  TopoDS_Shape profile = face;
+  odDbAlignSweep(sweepOptions.align(), centroidOf(face), &normal, profile, path);
+  face = TopoDS::Face(profile);
   return keep(odBrBuildSolid([&](const Message_ProgressRange& range) {
     BRepOffsetAPI_MakePipe pipe(path, face);
     pipe.Build(range);

@@ -86,6 +86,7 @@ public:
 
 private:
   friend struct OdDbRegionDxf;
+  friend class OdDbSurface;
   // Keeps a built body, dropping the face colours; the status otherwise.
   OdResult keep(const OdBrBuilt& built);
 

@@ -73,6 +73,7 @@ private:
   friend struct OdDbRegionDxf;
   friend OdResult odDbOffsetRegion(const OdDbRegion&, double, OdSmartPtr<OdDbRegion>&);
   friend class OdDbRegionBuilder;
+  friend class OdDbPlaneSurface;
   // Shared by copies: a body never changes, an edit makes a new one.
   std::shared_ptr<const OdBrBody> m_pBody;
   // Another modeler's data: the values of its groups 1 (a line) and 3 (the
