@@ -194,6 +194,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/offset/WyOffsetBuilder.h
   regions/offset/WyOffsetConvert.h
   regions/offset/WyOffsetGaps.h
+  regions/planes/WyCurvesPlanes.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h
@@ -306,6 +307,11 @@ set(HALDEMOR_INSTALLED_HEADERS
   services/widgets/WyPositionUpdateWatcher.h
   services/widgets/WySpinnerDialog.h
   services/widgets/WySpinnerWidget.h
+  solids/WyBBox.h
+  solids/WySolidsBoolean.h
+  solids/WySolidsConstruct.h
+  solids/WySolidsTopology.h
+  solids/WySolidsWall.h
   selection/WySelectionSet.h
   selection/WySelectionSetHelper.h
   snap/WyCurvePointsHelper.h
