@@ -194,6 +194,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/offset/WyOffsetBuilder.h
   regions/offset/WyOffsetConvert.h
   regions/offset/WyOffsetGaps.h
+  regions/approx/WyCurvesApprox.h
   regions/planes/WyCurvesPlanes.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
@@ -307,6 +308,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   services/widgets/WyPositionUpdateWatcher.h
   services/widgets/WySpinnerDialog.h
   services/widgets/WySpinnerWidget.h
+  solids/Wy3dSolid.h
   solids/WyBBox.h
   solids/WySolidsBoolean.h
   solids/WySolidsConstruct.h
