@@ -195,6 +195,8 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/offset/WyOffsetConvert.h
   regions/offset/WyOffsetGaps.h
   regions/approx/WyCurvesApprox.h
+  regions/edges/WyCurvesEdges.h
+  regions/location/WyCurvesLocation.h
   regions/planes/WyCurvesPlanes.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
