@@ -196,3 +196,50 @@ TEST_F(CurvesLocation, PointsInsideClosedCurves)
   OdDbPolyline::cast(pClockwise)->getPointAt(1, second);
   EXPECT_EQ(second, OdGePoint3d(0, 10, 0));
 }
+
+TEST(CurvesOverlap, PiecesOfPolylinesAlongEachOther)
+{
+  const OdDbPolylinePtr pRectangle = DbTest::lightweight({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}}, true);
+  const OdDbPolylinePtr pCopy = OdDbPolyline::cast(pRectangle->clone());
+  const OdDbPolylinePtr pApart = DbTest::lightweight({{20, 0, 0}, {30, 0, 0}, {30, 5, 0}}, false);
+  WyLocation location = kWyLocationOutside;
+  EXPECT_TRUE(WyCurves::doOverlapPolylinePolyline(pRectangle, pCopy, location));
+  EXPECT_EQ(location, kWyLocationSecondInside);
+  EXPECT_FALSE(WyCurves::doOverlapPolylinePolyline(pRectangle, pApart, location));
+  EXPECT_EQ(location, kWyLocationOutside) << "as the last piece tested left it";
+  EXPECT_FALSE(WyCurves::doOverlapPolylinePolyline(pRectangle, OdDbPolylinePtr(), location));
+  EXPECT_EQ(location, kWyLocationUndecided);
+  EXPECT_EQ(pCopy->numVerts(), 4u);
+
+  const struct
+  {
+    const char* name;
+    OdGeLineSeg3d segment;
+    bool overlaps;
+    WyLocation location;
+  } kRows[] = {
+    {"on a side", OdGeLineSeg3d(OdGePoint3d(2, 0, 0), OdGePoint3d(6, 0, 0)), true, kWyLocationSecondInside},
+    {"the side itself, reversed", OdGeLineSeg3d(OdGePoint3d(10, 0, 0), OdGePoint3d(0, 0, 0)), true,
+     kWyLocationSecondInside},
+    {"over a side", OdGeLineSeg3d(OdGePoint3d(-2, 5, 0), OdGePoint3d(12, 5, 0)), true, kWyLocationFirstInside},
+    {"half over a side", OdGeLineSeg3d(OdGePoint3d(8, 0, 0), OdGePoint3d(14, 0, 0)), true,
+     kWyLocationOverlapping},
+    {"across", OdGeLineSeg3d(OdGePoint3d(5, -1, 0), OdGePoint3d(5, 6, 0)), false, kWyLocationOutside},
+  };
+  for (const auto& row : kRows)
+  {
+    EXPECT_EQ(WyCurves::doOverlapPolylineLine3d(pRectangle, row.segment, location), row.overlaps) << row.name;
+    EXPECT_EQ(location, row.location) << row.name;
+  }
+  EXPECT_FALSE(WyCurves::doOverlapPolylineLine3d(OdDbPolylinePtr(), kRows[0].segment, location));
+  EXPECT_EQ(location, kWyLocationUndecided);
+
+  // A half circle of radius 5 about (5, 0) as a bulge of 1, and the same arc.
+  const OdDbPolylinePtr pDome = DbTest::lightweight({{10, 0, 1}, {0, 0, 0}}, false);
+  const OdGeCircArc3d arc(OdGePoint3d(10, 0, 0), OdGePoint3d(5, 5, 0), OdGePoint3d(0, 0, 0));
+  EXPECT_TRUE(WyCurves::doOverlapPolylineArc3d(pDome, arc, location));
+  EXPECT_EQ(location, kWyLocationSecondInside);
+  EXPECT_TRUE(WyCurves::doOverlapPolylinePolyline(pDome, OdDbPolyline::cast(pDome->clone()), location));
+  EXPECT_FALSE(WyCurves::doOverlapPolylineArc3d(OdDbPolylinePtr(), arc, location));
+  EXPECT_EQ(location, kWyLocationUndecided);
+}

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "curves/geometry/WyCurvesRegions.h"
+#include "db/entities/DbArc.h"
+#include "db/entities/DbLine.h"
 #include "db/entities/DbRegion.h"
 #include "ge/GeExtents3d.h"
 
@@ -99,7 +101,60 @@ WyLocation regionsLocation(const OdDbRegion* pA, const OdDbRegion* pB, double to
     return kWyLocationSecondInside;
   return kWyLocationUndecided;
 }
+// A piece of the exploded polyline along the polyline: 1 it overlaps, 0 it
+// does not, -1 it has no geometry or ends.
+int pieceOverlaps(const OdDbPolylinePtr& pPolyline, const OdRxObjectPtr& pPiece, WyLocation& location)
+{
+  const OdDbCurve* pCurve = OdDbCurve::cast(pPiece).get();
+  const bool isLine = pCurve && pCurve->isKindOf(OdDbLine::desc());
+  if (!isLine && !(pCurve && pCurve->isKindOf(OdDbArc::desc())))
+    return 0;
+  OdGePoint3d start, end;
+  if (pCurve->getStartPoint(start) != eOk || pCurve->getEndPoint(end) != eOk)
+    return -1;
+  if (start.isEqualTo(end, OdGeContext::gTol))
+    return 0;
+  location = kWyLocationUndecided;
+  if (isLine)
+    return WyCurvesHelper::isPolylineOverlaped(pPolyline, OdGeLineSeg3d(start, end), location) ? 1 : 0;
+  double low = 0.0, high = 0.0;
+  pCurve->getStartParam(low);
+  pCurve->getEndParam(high);
+  OdGePoint3d middle;
+  pCurve->getPointAtParam((low + high) / 2, middle);
+  return WyCurvesHelper::isPolylineOverlaped(pPolyline, OdGeCircArc3d(start, middle, end), location) ? 1 : 0;
+}
 } // namespace
+
+bool doOverlapPolylinePolyline(const OdSmartPtr<OdDbPolyline>& first, const OdSmartPtr<OdDbPolyline>& second,
+                               WyLocation& location)
+{
+  location = kWyLocationUndecided;
+  if (first.isNull() || second.isNull())
+    return false;
+  OdRxObjectPtrArray pieces;
+  second->explodeGeometry(pieces);
+  for (const OdRxObjectPtr& pPiece : pieces)
+  {
+    const int overlaps = pieceOverlaps(first, pPiece, location);
+    if (overlaps != 0)
+      return overlaps > 0;
+  }
+  return false;
+}
+
+bool doOverlapPolylineLine3d(const OdSmartPtr<OdDbPolyline>& polyline, const OdGeLineSeg3d& segment,
+                             WyLocation& location)
+{
+  location = kWyLocationUndecided;
+  return !polyline.isNull() && WyCurvesHelper::isPolylineOverlaped(polyline, segment, location);
+}
+
+bool doOverlapPolylineArc3d(const OdSmartPtr<OdDbPolyline>& polyline, const OdGeCircArc3d& arc, WyLocation& location)
+{
+  location = kWyLocationUndecided;
+  return !polyline.isNull() && WyCurvesHelper::isPolylineOverlaped(polyline, arc, location);
+}
 
 bool pointInsideCurve(OdSmartPtr<OdDbCurve>& curve, const OdGePoint3d& point, CONTAINMENTDATA& data, double tol)
 {
