@@ -196,8 +196,12 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/offset/WyOffsetBuilder.h
   regions/offset/WyOffsetConvert.h
   regions/offset/WyOffsetGaps.h
+  regions/approx/WyCurvesApprox.h
+  regions/edges/WyCurvesEdges.h
+  regions/location/WyCurvesLocation.h
   regions/offset/WyOffsetPolyline.h
   regions/offset/WyOffsetTrim.h
+  regions/planes/WyCurvesPlanes.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h
@@ -310,6 +314,12 @@ set(HALDEMOR_INSTALLED_HEADERS
   services/widgets/WyPositionUpdateWatcher.h
   services/widgets/WySpinnerDialog.h
   services/widgets/WySpinnerWidget.h
+  solids/Wy3dSolid.h
+  solids/WyBBox.h
+  solids/WySolidsBoolean.h
+  solids/WySolidsConstruct.h
+  solids/WySolidsTopology.h
+  solids/WySolidsWall.h
   selection/WySelectionSet.h
   selection/WySelectionSetHelper.h
   snap/WyCurvePointsHelper.h
