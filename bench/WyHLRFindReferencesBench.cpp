@@ -37,17 +37,17 @@ std::vector<std::unique_ptr<WyHLR::ParentCurve>> drawing(std::size_t count)
   std::mt19937 random(15131);
   std::uniform_real_distribution<double> place(0.0, 1000.0), size(0.5, 4.0), angle(0.0, 6.0);
   std::vector<std::unique_ptr<WyHLR::ParentCurve>> out;
-  while (out.size() < count)
+  for (std::size_t placeNumber = 0; out.size() < count; ++placeNumber)
   {
     const OdGePoint3d p(place(random), place(random), 0.0);
-    const bool twice = out.size() % 10 == 0;
     const double r = size(random), a = angle(random);
-    for (int copy = 0; copy < (twice ? 2 : 1); ++copy)
+    const bool arc = placeNumber % 2 == 0;
+    for (int copy = 0; copy < (placeNumber % 10 == 0 ? 2 : 1); ++copy)
     {
-      if (out.size() % 2 == 0)
+      if (arc)
       {
-        const OdGeCircArc3d arc(p, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, r, a, a + 2.0);
-        out.emplace_back(new CountingCurve(&s_traits, &arc));
+        const OdGeCircArc3d circle(p, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, r, a, a + 2.0);
+        out.emplace_back(new CountingCurve(&s_traits, &circle));
       }
       else
       {
