@@ -1,6 +1,7 @@
 // The duplicate search of the parent curves: a spatial index of their boxes
 // queried from every thread of the pool, each unordered pair whose boxes meet
 // compared once.
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <mutex>
@@ -36,9 +37,15 @@ public:
         return false;
     return true;
   }
+  // What intersectWith answers (boxes that touch meet, an invalid one meets
+  // nothing), without making the common box.
   bool intersects(const OdGeExtents3d& box, bool, const OdGeTol&) const override
   {
-    return m_box.intersectWith(box) != OdGeExtents3d::kIntersectNot;
+    for (unsigned int a = 0; a < 3; ++a)
+      if (!(box.minPoint()[a] <= box.maxPoint()[a]) ||
+          !(std::max(m_box.minPoint()[a], box.minPoint()[a]) <= std::min(m_box.maxPoint()[a], box.maxPoint()[a])))
+        return false;
+    return true;
   }
 
 private:
