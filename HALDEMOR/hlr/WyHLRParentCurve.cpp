@@ -20,6 +20,7 @@
 #include "ge/GeLineSeg3d.h"
 #include "ge/GeNurbCurve3d.h"
 #include "hlr/WyHLRCurve.h"
+#include "root/OdError.h"
 
 namespace WyHLR
 {
@@ -123,8 +124,11 @@ OdDbCurvePtr dbCurveOf(const OdGeCurve3d& curve)
   }
 }
 
+// A point that is no number has no place on the curve.
 bool paramOfPoint(const OdDbCurve& curve, const OdGePoint3d& point, double& param)
 {
+  if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+    return false;
   if (curve.getParamAtPoint(point, param) == eOk)
     return true;
   OdGePoint3d closest;
@@ -266,7 +270,15 @@ OdDbCurvePtr ParentCurve::GetDbCurve() const
   }
   if (m_pDbCurve.isNull())
   {
-    m_pDbCurve = dbCurveOf(*m_pCurve);
+    // Coordinates the database refuses (not finite) fail the conversion.
+    try
+    {
+      m_pDbCurve = dbCurveOf(*m_pCurve);
+    }
+    catch (const OdError&)
+    {
+      m_pDbCurve.release();
+    }
     if (!m_pDbCurve.isNull())
       m_pDbCurve->getGeomExtents(m_extents);
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <random>
 #include <set>
@@ -105,5 +106,19 @@ TEST(WyHLRFindReferences, NothingToLink)
   WyHLR::ParentCurve::FindReferences({&a, &b}, OdGeTol());
   EXPECT_TRUE(a.GetReferences().isEmpty());
   EXPECT_TRUE(b.GetReferences().isEmpty());
+
+  // Coordinates that are no numbers give no database copy and no box.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const OdGeLineSeg3d broken(OdGePoint3d(0, 0, 0), OdGePoint3d(nan, 1, 0));
+  const OdGeLineSeg3d far(OdGePoint3d(0, 0, 0), OdGePoint3d(inf, 1, 0));
+  const OdGeCircArc3d circle(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, 1.0);
+  WyHLR::ParentCurve c(&s_traits, &broken), d(&s_traits, &broken), e(&s_traits, &far), f(&s_traits, &circle),
+      g(&s_traits, &circle);
+  WyHLR::ParentCurve::FindReferences({&c, &d, &e, &f, &g}, OdGeTol(1e-9, 1e-9));
+  EXPECT_TRUE(c.GetReferences().isEmpty());
+  EXPECT_TRUE(d.GetReferences().isEmpty());
+  EXPECT_TRUE(e.GetReferences().isEmpty());
+  EXPECT_EQ(f.GetReferences().size(), 1u);
 }
 } // namespace

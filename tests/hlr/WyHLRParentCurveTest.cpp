@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "curves/classify/WyCurvesConvert.h"
 #include "db/entities/DbArc.h"
@@ -166,6 +167,21 @@ TEST(WyHLRParentCurve, NothingVisibleHidesTheWholeCurve)
   ASSERT_EQ(hidden.size(), 1u);
   EXPECT_EQ(hidden[0].kind, HlrTest::Drawn::kCircle);
   EXPECT_EQ(curve.GetState(), WyHLR::ParentCurve::kJoined);
+}
+
+// A pair with a point that is no number, or far off the curve, loses
+// itself only.
+TEST(WyHLRParentCurve, PairsThatCannotBePlacedAreSkipped)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const OdGeCircArc3d circle(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, 1.0);
+  WyHLR::ParentCurve curve(&s_traits, &circle);
+  curve.AppendCurve(visibleChild({OdGePoint3d(nan, 0.0, 0.0), onCircle(30.0), onCircle(100.0), onCircle(140.0)}));
+  curve.Join(nullptr);
+  const auto joined = joinedDegrees(curve);
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_NEAR(joined[0].first, 100.0, 1e-7);
+  EXPECT_NEAR(joined[0].second, 140.0, 1e-7);
 }
 
 TEST(WyHLRParentCurve, LineVisibleEndToEndIsTheLine)
