@@ -84,6 +84,15 @@ OdGeCurve3d* geometryOf(const OdGeCurve3d* pCurve)
   }
 }
 
+// A new database entity of the kind made from the geometry, or null.
+template <class DbCurve, class GeCurve>
+OdDbCurvePtr converted(const OdGeCurve3d& curve)
+{
+  OdSmartPtr<DbCurve> pDbCurve = DbCurve::createObject();
+  return WyCurvesHelper::ConvertToDbObject(static_cast<const GeCurve&>(curve), pDbCurve.get()) ? OdDbCurvePtr(pDbCurve)
+                                                                                               : OdDbCurvePtr();
+}
+
 OdDbCurvePtr dbCurveOf(const OdGeCurve3d& curve)
 {
   switch (curve.type())
@@ -99,26 +108,11 @@ OdDbCurvePtr dbCurveOf(const OdGeCurve3d& curve)
     return made == WyCurvesHelper::kConvertedArc ? OdDbCurvePtr(pArc) : OdDbCurvePtr();
   }
   case OdGe::kEllipArc3d:
-  {
-    OdSmartPtr<OdDbEllipse> pEllipse = OdDbEllipse::createObject();
-    return WyCurvesHelper::ConvertToDbObject(static_cast<const OdGeEllipArc3d&>(curve), pEllipse.get())
-               ? OdDbCurvePtr(pEllipse)
-               : OdDbCurvePtr();
-  }
+    return converted<OdDbEllipse, OdGeEllipArc3d>(curve);
   case OdGe::kNurbCurve3d:
-  {
-    OdSmartPtr<OdDbSpline> pSpline = OdDbSpline::createObject();
-    return WyCurvesHelper::ConvertToDbObject(static_cast<const OdGeNurbCurve3d&>(curve), pSpline.get())
-               ? OdDbCurvePtr(pSpline)
-               : OdDbCurvePtr();
-  }
+    return converted<OdDbSpline, OdGeNurbCurve3d>(curve);
   case OdGe::kLineSeg3d:
-  {
-    OdSmartPtr<OdDbLine> pLine = OdDbLine::createObject();
-    return WyCurvesHelper::ConvertToDbObject(static_cast<const OdGeLineSeg3d&>(curve), pLine.get())
-               ? OdDbCurvePtr(pLine)
-               : OdDbCurvePtr();
-  }
+    return converted<OdDbLine, OdGeLineSeg3d>(curve);
   default:
     return OdDbCurvePtr();
   }
