@@ -153,9 +153,12 @@ set(HALDEMOR_INSTALLED_HEADERS
   hlr/WyHLRIntervalMerger.h
   hlr/WyHLRMTProcess.h
   hlr/WyHLROverLineSeg.h
+  hlr/WyHLRParentCurve.h
+  hlr/WyHLRParentEntity.h
   hlr/WyHLRProcessor.h
   hlr/WyHLRShell.h
   hlr/WyHLRTriangle.h
+  hlr/WyHLRemoverResultContext.h
   hlr/WyRTree.h
   intersect/WyCurvesClipSisl.h
   intersect/WyIntersectBox.h

@@ -1,6 +1,7 @@
 // The hidden-line interval merger and joiner against Boost.ICL's
 // interval_set on the same 10^6 random intervals of one segment's parameter:
-// merging them all, then the complement within [0, 1]. "ratio" is ours over
+// merging them all (one by one, and at once), then the complement within
+// [0, 1]. "ratio" is ours over
 // Boost (target: at most 1.0); "pieces" and "boost_pieces" count the
 // resulting intervals (the joiner also drops intervals shorter than 1e-10
 // and joins those within its 1e-12, so a few fewer there).
@@ -34,21 +35,16 @@ std::vector<WyHLR::Interval> randomIntervals(std::size_t count)
   return out;
 }
 
-void BM_IntervalMerger(benchmark::State& state)
+// Times the merging run (which answers its number of pieces) against
+// Boost's union and complement of the same intervals.
+template <class Run>
+void mergerAgainstBoost(benchmark::State& state, const std::vector<WyHLR::Interval>& intervals, Run run)
 {
-  const auto intervals = randomIntervals(std::size_t(state.range(0)));
   double ours = 0.0, theirs = 0.0;
   std::size_t pieces = 0, boostPieces = 0;
   for (auto _ : state)
   {
-    ours += seconds([&]() {
-      WyHLR::IntervalMerger merger;
-      merger.m_intervals.reserve(unsigned(intervals.size()) + 2);
-      for (const WyHLR::Interval& i : intervals)
-        merger.merge(i, 0.0);
-      merger.invertIntervals(0.0, 1.0, 0.0);
-      pieces = merger.m_intervals.size();
-    });
+    ours += seconds([&]() { pieces = run(); });
     theirs += seconds([&]() {
       Set set;
       for (const WyHLR::Interval& i : intervals)
@@ -63,7 +59,33 @@ void BM_IntervalMerger(benchmark::State& state)
   state.counters["pieces"] = double(pieces);
   state.counters["boost_pieces"] = double(boostPieces);
 }
+
+void BM_IntervalMerger(benchmark::State& state)
+{
+  const auto intervals = randomIntervals(std::size_t(state.range(0)));
+  mergerAgainstBoost(state, intervals, [&]() {
+    WyHLR::IntervalMerger merger;
+    merger.m_intervals.reserve(unsigned(intervals.size()) + 2);
+    for (const WyHLR::Interval& i : intervals)
+      merger.merge(i, 0.0);
+    merger.invertIntervals(0.0, 1.0, 0.0);
+    return std::size_t(merger.m_intervals.size());
+  });
+}
 BENCHMARK(BM_IntervalMerger)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One sorted sweep for the whole list instead of an insertion each.
+void BM_IntervalMergerAtOnce(benchmark::State& state)
+{
+  const auto intervals = randomIntervals(std::size_t(state.range(0)));
+  mergerAgainstBoost(state, intervals, [&]() {
+    WyHLR::IntervalMerger merger;
+    merger.merge(intervals.data(), intervals.data() + intervals.size(), 0.0);
+    merger.invertIntervals(0.0, 1.0, 0.0);
+    return std::size_t(merger.m_intervals.size());
+  });
+}
+BENCHMARK(BM_IntervalMergerAtOnce)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_IntervalJoiner(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "hlr/WyHLRIntervalMerger.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace WyHLR
 {
@@ -44,12 +45,43 @@ void IntervalMerger::merge(const Interval& interval, double tolerance)
   joined.low = std::min(joined.low, a);
   if (b <= joined.high)
     return;
-  while (i + 1 < m_intervals.size() && b + tolerance > m_intervals[i + 1].low)
+  // Every interval the new one reaches goes in one move.
+  Index next = i + 1;
+  while (next < m_intervals.size() && b + tolerance > m_intervals[next].low)
+    ++next;
+  const double high = std::max(m_intervals[next - 1].high, b);
+  if (next > i + 1)
   {
-    m_intervals[i].high = m_intervals[i + 1].high;
-    m_intervals.removeAt(i + 1);
+    std::copy(m_intervals.begin() + next, m_intervals.end(), m_intervals.begin() + i + 1);
+    m_intervals.resize(m_intervals.size() - (next - i - 1));
   }
-  m_intervals[i].high = std::max(m_intervals[i].high, b);
+  m_intervals[i].high = high;
+}
+
+void IntervalMerger::merge(const Interval* pBegin, const Interval* pEnd, double tolerance)
+{
+  if (pBegin == pEnd)
+    return;
+  std::vector<Interval> added(pBegin, pEnd);
+  const auto byLow = [](const Interval& x, const Interval& y) { return x.low < y.low; };
+  std::sort(added.begin(), added.end(), byLow);
+  std::vector<Interval> all(m_intervals.size() + added.size());
+  std::merge(m_intervals.begin(), m_intervals.end(), added.begin(), added.end(), all.begin(), byLow);
+  IntervalArray joined;
+  joined.reserve(Index(all.size()));
+  Interval current = all.front();
+  for (auto it = all.begin() + 1; it != all.end(); ++it)
+  {
+    if (it->low > current.high + tolerance)
+    {
+      joined.append(current);
+      current = *it;
+    }
+    else
+      current.high = std::max(current.high, it->high);
+  }
+  joined.append(current);
+  m_intervals = joined;
 }
 
 void IntervalMerger::invertIntervals(double from, double to, double tolerance)

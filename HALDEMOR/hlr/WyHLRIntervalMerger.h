@@ -23,6 +23,9 @@ public:
   // the tolerance of. With one tolerance throughout, neighbours stay sorted
   // and apart by at least it.
   void merge(const Interval& interval, double tolerance);
+  // Merges the whole range at once: the list that merging them one by one
+  // gives, in one sorted sweep instead of an insertion each.
+  void merge(const Interval* pBegin, const Interval* pEnd, double tolerance);
   // The first interval that can reach the value within the tolerance, or the
   // end: a binary search.
   Interval* find(double value, double tolerance);

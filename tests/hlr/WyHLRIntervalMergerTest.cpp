@@ -135,4 +135,48 @@ TEST(WyHLRIntervalMerger, AgreesWithBoostIntervalSets)
     EXPECT_EQ(ours, inverted) << "trial " << trial;
   }
 }
+
+// Half of each list one by one, the other half at once: the union Boost
+// gives without a tolerance, and with one the list of merging one by one.
+TEST(WyHLRIntervalMerger, MergingARangeAtOnceAgrees)
+{
+  typedef boost::icl::interval_set<double> Set;
+  std::mt19937 random(15122);
+  std::uniform_real_distribution<double> position(-0.3, 1.3);
+  std::uniform_real_distribution<double> size(0.0, 0.05);
+  for (int trial = 0; trial < 300; ++trial)
+  {
+    const int count = 1 + trial % 60;
+    std::vector<Interval> intervals;
+    for (int k = 0; k < count; ++k)
+    {
+      const double low = position(random);
+      intervals.push_back(Interval{low, low + size(random)});
+    }
+    const std::size_t half = intervals.size() / 2;
+    for (const double tolerance : {0.0, 0.01})
+    {
+      WyHLR::IntervalMerger oneByOne, atOnce;
+      Set oracle;
+      for (std::size_t k = 0; k < intervals.size(); ++k)
+      {
+        oneByOne.merge(intervals[k], tolerance);
+        oracle += Set::interval_type::closed(intervals[k].low, intervals[k].high);
+        if (k < half)
+          atOnce.merge(intervals[k], tolerance);
+      }
+      atOnce.merge(intervals.data() + half, intervals.data() + intervals.size(), tolerance);
+      EXPECT_EQ(listOf(atOnce), listOf(oneByOne)) << "trial " << trial << " tolerance " << tolerance;
+      if (tolerance > 0.0)
+        continue;
+      List expected;
+      for (const auto& i : oracle)
+        expected.emplace_back(boost::icl::lower(i), boost::icl::upper(i));
+      EXPECT_EQ(listOf(atOnce), expected) << "trial " << trial;
+    }
+  }
+  WyHLR::IntervalMerger empty;
+  empty.merge(nullptr, nullptr, 0.0);
+  EXPECT_TRUE(empty.m_intervals.isEmpty());
+}
 } // namespace
