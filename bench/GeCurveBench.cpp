@@ -1,5 +1,5 @@
 // Closest points of 10^5 random points on an elliptical arc and on a cubic
-// B-spline of 50 control points, by the stand-in's Ge curves and, in the same
+// B-spline of 50 control points, by the SDK's Ge curves and, in the same
 // run, by Open CASCADE's GeomAPI_ProjectPointOnCurve on the same curves.
 // "ratio" is our time over OCCT's (target: at most 1); "mismatches" counts
 // the points whose nearest distances differ by more than 1e-9 (target: 0).

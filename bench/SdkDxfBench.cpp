@@ -1,4 +1,4 @@
-// Load and save of a DXF drawing of 10^6 LINE entities by the stand-in's
+// Load and save of a DXF drawing of 10^6 LINE entities by the SDK's
 // reader and writer, against a plain line scan (memchr over the same bytes)
 // in the same run. "ratio" is how many times slower the load is than the
 // scan (target: at most 10); "bytes_per_line" the heap the loaded database

@@ -1,4 +1,4 @@
-// How the stand-in's DXF reader and writer grow with the size of what they
+// How the SDK's DXF reader and writer grow with the size of what they
 // read and write: a table of n layers with a line on each read, an
 // LWPOLYLINE of n vertices without subclass markers written, and n empty
 // sections of unknown names written, for n from 10^3 to 10^5. After the runs

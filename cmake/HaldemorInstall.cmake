@@ -1,4 +1,4 @@
-# Installs both libraries, their headers below include/HALDEMOR (the stand-in's
+# Installs both libraries, their headers below include/HALDEMOR (the SDK's
 # in include/HALDEMOR/sdk) and the package configuration, so that an
 # application writes find_package(HALDEMOR) and links HALDEMOR::HALDEMOR.
 include(CMakePackageConfigHelpers)

@@ -1,5 +1,5 @@
 # Open CASCADE by its libraries' names: its package configuration also asks
-# for the TBB development files, which nothing here needs. The stand-in keeps
+# for the TBB development files, which nothing here needs. The SDK keeps
 # the bodies of its regions and solids in it (privately, behind its own
 # classes); the test and benchmark programs use it as a peer.
 find_path(OCCT_INCLUDE_DIR Standard.hxx PATH_SUFFIXES opencascade REQUIRED)

@@ -1,7 +1,7 @@
 # SISL ships only as a static archive. One member (s6err, the error printer)
 # is not position independent, so it cannot go into a shared library. We copy
-# the archive, drop that member (the stand-in defines its own s6err) and link
-# the rest whole into the stand-in library, which then exports SISL once for
+# the archive, drop that member (the SDK defines its own s6err) and link
+# the rest whole into the SDK library, which then exports SISL once for
 # everybody.
 find_library(SISL_ARCHIVE NAMES libsisl.a REQUIRED)
 find_path(SISL_INCLUDE_DIR sisl.h REQUIRED)

@@ -4,9 +4,9 @@
 # host application implements or listens through (HALDEMOR/host-interfaces.txt),
 # which any layer may include. The link of each layer checks the same of its
 # symbols (haldemor_layer_* in HALDEMOR/CMakeLists.txt). An interface
-# includes only the stand-in, core and other interfaces, so that including one
+# includes only the SDK, core and other interfaces, so that including one
 # never pulls in a layer above.
-# The stand-in never includes the library, and its families include only
+# The SDK never includes the library, and its families include only
 # families below them (the order of FAMILIES).
 # A header that is installed (any but those named *Private.h and the
 # cryptlib layer's) includes no *Private.h one, which the installed package
@@ -27,7 +27,7 @@ HOST_LIST="$root/HALDEMOR/host-interfaces.txt"
 [ -f "$HOST_LIST" ] || { echo "$HOST_LIST is missing" >&2; exit 1; }
 mapfile -t INTERFACES < <(grep -E '^[^#].*\.h$' "$HOST_LIST")
 
-# The stand-in's families (the folders of sdk/) from the bottom up.
+# The SDK's families (the folders of sdk/) from the bottom up.
 FAMILIES=(root ge si br cm gi db ext fm gs ed)
 
 declare -A rank interface family
@@ -89,14 +89,14 @@ check_library_file() {
     [ -n "${rank[$to]:-}" ] || continue
     if [ -n "${interface[$file]:-}" ]; then
       [ "$to" = core ] || [ -n "${interface[$target]:-}" ] ||
-        fail "HALDEMOR/$file:$line" "the interface includes $target; interfaces include only the stand-in, core and other interfaces"
+        fail "HALDEMOR/$file:$line" "the interface includes $target; interfaces include only the SDK, core and other interfaces"
     elif [ "${rank[$to]}" -gt "${rank[$from]}" ] && [ -z "${interface[$target]:-}" ]; then
       fail "HALDEMOR/$file:$line" "$from includes $target from $to above it; only interfaces may be included upwards"
     fi
   done < <(includes "$path")
 }
 
-check_standin_file() {
+check_sdk_file() {
   local path=$1 file=${1#"$root/sdk/"} line target from to installed=
   from=${file%%/*}
   installed_header "$path" && installed=1
@@ -104,7 +104,7 @@ check_standin_file() {
     [ -z "$installed" ] || check_private_include "sdk/$file" "$line" "$target"
     to=${target%%/*}
     if [ -n "${rank[$to]:-}" ]; then
-      fail "sdk/$file:$line" "the stand-in includes the library ($target)"
+      fail "sdk/$file:$line" "the SDK includes the library ($target)"
     elif [ -n "${family[$from]:-}" ] && [ -n "${family[$to]:-}" ] && [ "${family[$to]}" -gt "${family[$from]}" ]; then
       fail "sdk/$file:$line" "$from includes $target from the family $to above it"
     fi
@@ -121,7 +121,7 @@ if [ -d "$root/sdk" ]; then
     [ -n "${family[$(basename "$d")]:-}" ] ||
       fail "sdk/$(basename "$d")" "the family is not in the order of FAMILIES in scripts/check_includes.sh"
   done < <(find "$root/sdk" -mindepth 1 -maxdepth 1 -type d -print0)
-  while IFS= read -r -d '' f; do check_standin_file "$f"; done \
+  while IFS= read -r -d '' f; do check_sdk_file "$f"; done \
     < <(find "$root/sdk" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 fi
 

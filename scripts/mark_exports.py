@@ -8,7 +8,7 @@ and so are declarations inside macros and extern "C" blocks: mark those by
 hand.
 
 Usage: scripts/mark_exports.py [header...]
-Without arguments: the installed headers of the library and of the stand-in
+Without arguments: the installed headers of the library and of the SDK
 (HALDEMOR/InstalledHeaders.cmake, sdk/InstalledHeaders.cmake). Prints the
 count of marks per changed header.
 """

@@ -1,4 +1,4 @@
-# The headers installed with the drawing-SDK stand-in. Every other header is
+# The headers installed with the drawing SDK. Every other header is
 # internal and named *Private.h.
 set(SDK_INSTALLED_HEADERS
   br/BrBrep.h

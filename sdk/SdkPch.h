@@ -1,4 +1,4 @@
-// Precompiled header of the stand-in: only stable, heavy system and Qt headers.
+// Precompiled header of the SDK: only stable, heavy system and Qt headers.
 #pragma once
 #include <algorithm>
 #include <cmath>

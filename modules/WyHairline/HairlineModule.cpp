@@ -1,4 +1,4 @@
-// The stand-in "WyHairline" module registers itself with the dynamic linker
+// The test "WyHairline" module registers itself with the dynamic linker
 // when the executable that links it starts. It accepts every event and does nothing with it.
 #include "core/WyResultCodes.h"
 #include "root/RxDynamicLinker.h"

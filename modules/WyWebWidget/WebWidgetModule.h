@@ -1,4 +1,4 @@
-// The stand-in "WyWebWidget" module registers itself with the dynamic linker
+// The test "WyWebWidget" module registers itself with the dynamic linker
 // when the executable that links it starts. Starting it installs its view
 // factory in the process-wide CWyWebWidgetManager; stopping it takes the
 // factory away again. Its views keep the addresses they were given.

@@ -1,4 +1,4 @@
-// The stand-in "jlApi" module registers itself with the dynamic linker when
+// The test "jlApi" module registers itself with the dynamic linker when
 // the executable that links it starts. Loading it installs its add-in manager
 // with SetWyJLAPIManager; unloading it clears the accessor again.
 #pragma once

@@ -1,5 +1,5 @@
-// The Open CASCADE shape behind the stand-in's B-rep objects. Only the
-// stand-in's own sources see it; no public header names its types.
+// The Open CASCADE shape behind the SDK's B-rep objects. Only the
+// SDK's own sources see it; no public header names its types.
 #pragma once
 #include <memory>
 #include <mutex>
@@ -96,7 +96,7 @@ private:
   mutable LazyRows m_faceLoops, m_loopEdges, m_edgeLoopRows, m_vertexEdgeRows;
 };
 
-// What the stand-in's own classes need of the B-rep objects' insides.
+// What the SDK's own classes need of the B-rep objects' insides.
 class OdBrAccess
 {
 public:

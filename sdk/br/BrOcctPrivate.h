@@ -1,4 +1,4 @@
-// Open CASCADE's B-rep tool and builder for the stand-in's sources. Debian's
+// Open CASCADE's B-rep tool and builder for the SDK's sources. Debian's
 // 7.6.3 development files lack NCollection_AliasedArray.hxx, which the node
 // arrays of triangulations include, so neither header compiles as shipped.
 // The two node arrays are declared here with the members the

@@ -27,7 +27,7 @@ public:
   virtual void setArbitraryData(const OdString& pathName, OdRxObject* pDataObj);
   // Null for a name without data.
   virtual OdRxObjectPtr arbitraryData(const OdString& pathName) const;
-  // The stand-in's contexts have no stream or database to swap, so
+  // The SDK's contexts have no stream or database to swap, so
   // reset forgets the arbitrary data only, baseIO is the user IO and
   // cloneObject makes no context.
   virtual void reset(OdEdBaseIO* pIOStream, OdRxObject* pRxDb);

@@ -1,5 +1,5 @@
 // Values and rules shared by the SDK edition's functions. Internal to the
-// stand-in.
+// SDK.
 #pragma once
 #include <cmath>
 

@@ -57,7 +57,7 @@ CWyDbExtension* GetWyDbExtension()
   return g_available.load() ? &odWyDbExtensionInstance() : nullptr;
 }
 
-void odStandinSetWyDbExtensionAvailable(bool available)
+void odSdkSetWyDbExtensionAvailable(bool available)
 {
   g_available.store(available);
 }

@@ -38,7 +38,7 @@ public:
   OdDbUndoController* GetWyUndoController(OdDbDatabase* pDatabase);
   OdDbUndoController* GetWyRedoController(OdDbDatabase* pDatabase);
 
-  // Stand-in only, in place of the module that serves the controllers:
+  // In place of the module that serves the controllers (for tests):
   // installs the factory (null: none) and answers the one it replaces. The
   // factory is not owned and must outlive its installation.
   CWyUndoControllerFactory* SetUndoControllerFactory(CWyUndoControllerFactory* pFactory);
@@ -51,4 +51,4 @@ private:
 SDK_EXPORT CWyDbExtension* GetWyDbExtension();
 // For tests of callers that must cope without the extension: false makes
 // GetWyDbExtension() null until true again; the stored pointers stay.
-SDK_EXPORT void odStandinSetWyDbExtensionAvailable(bool available);
+SDK_EXPORT void odSdkSetWyDbExtensionAvailable(bool available);

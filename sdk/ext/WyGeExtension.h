@@ -39,5 +39,5 @@ public:
                        const OdGeTol& tol = OdGeContext::gTol) const;
 };
 
-// The process's one extension object; never null in the stand-in.
+// The process's one extension object; never null in the SDK.
 SDK_EXPORT CWyGeExtension* GetWyGeExtension();

@@ -1,5 +1,5 @@
 // Areas bounded by line and arc loops in exact arithmetic (CGAL's general
-// polygon sets over circle segments). Internal to the stand-in; no header
+// polygon sets over circle segments). Internal to the SDK; no header
 // outside fm/FMExactRegion.cpp names CGAL's types.
 #pragma once
 #include <functional>

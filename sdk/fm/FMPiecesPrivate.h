@@ -1,5 +1,5 @@
 // The line and arc pieces of a contour and where they meet: the exact
-// kernel behind Contour2D::isSelfIntersecting. Internal to the stand-in.
+// kernel behind Contour2D::isSelfIntersecting. Internal to the SDK.
 #pragma once
 #include <vector>
 

@@ -1,5 +1,5 @@
 // What the boxes of geometric curves share with those of the SDK edition's
-// entity boxes (ext/GeExtExtents.cpp). Internal to the stand-in.
+// entity boxes (ext/GeExtExtents.cpp). Internal to the SDK.
 #pragma once
 #include "ge/GeExtents3d.h"
 

@@ -35,7 +35,7 @@ public:
   // null when it does not open. Defined with the database.
   OdGiDrawablePtr openDrawable(OdDbStub* drawableId) override;
   // The database is not owned; the flag tells whether its drawables are
-  // opened through it, which the stand-in always does.
+  // opened through it, which the SDK always does.
   void setDatabase(OdDbDatabase* pDatabase, bool bTakeOwnership = true);
 
   bool isPlotGeneration() const override { return m_bPlotGeneration; }

@@ -32,7 +32,7 @@ public:
     kDrawableIsInvisible = 16
   };
   // The flags; the traits, when given, would receive the drawable's
-  // properties, which the stand-in does not draw. This base is none of them.
+  // properties, which the SDK does not draw. This base is none of them.
   virtual OdUInt32 setAttributes(OdGiDrawableTraits* pTraits) const;
   // The view-independent graphics; true when they are all there is, false
   // when viewportDraw adds the graphics of each viewport. This base draws

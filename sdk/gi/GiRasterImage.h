@@ -1,6 +1,6 @@
 // Raster images as the drawing pipeline reads them, and the drawables that
 // paint themselves through the platform's own drawing (OLE objects). The
-// stand-in gives the interfaces and the defaults the library keeps; images
+// SDK gives the interfaces and the defaults the library keeps; images
 // and drawables are the application's.
 #pragma once
 #include "SdkExport.h"
@@ -75,7 +75,7 @@ class SDK_EXPORT OdGiRasterImage : public OdRxObject
   virtual ImageSource imageSource() const;
   virtual const OdString& sourceFileName() const;
   virtual TransparencyMode transparencyMode() const;
-  // Null: the stand-in does not crop.
+  // Null: the SDK does not crop.
   virtual OdSmartPtr<OdGiRasterImage> crop(OdUInt32 x, OdUInt32 y, OdUInt32 width, OdUInt32 height) const;
   // Null: no implementation object behind it.
   virtual void* imp() const;

@@ -2,7 +2,7 @@
 // with the publicly documented signature, one of the lines
 // "AutoCAD-86 shapes 1.0", "AutoCAD-86 unifont 1.0" or
 // "AutoCAD-86 bigfont 1.0" followed by the bytes 0x0D 0x0A 0x1A. The
-// stand-in draws no glyphs, so it reads no shape table: the name of shape 0
+// SDK draws no glyphs, so it reads no shape table: the name of shape 0
 // is the NUL-ended text right after the signature, none when the file ends
 // there.
 #pragma once

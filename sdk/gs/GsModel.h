@@ -1,5 +1,5 @@
 // The graphics model: the cache of drawables' graphics, held in nodes. The
-// host completes it; the stand-in keeps the nodes' list and opens drawables
+// host completes it; the SDK keeps the nodes' list and opens drawables
 // by id.
 #pragma once
 #include "SdkExport.h"

@@ -1,5 +1,5 @@
 // A view of the graphics system: a camera looking at what a device draws.
-// The host implements it; the stand-in only declares what callers ask.
+// The host implements it; the SDK only declares what callers ask.
 #pragma once
 #include "SdkExport.h"
 #include "ge/GeMatrix3d.h"

@@ -1,5 +1,5 @@
 // "ModelerGeometry": the SDK's modeler geometry module. The library only
-// loads it ahead of the solid-modeler modules, so the stand-in's is empty.
+// loads it ahead of the solid-modeler modules, so the SDK's is empty.
 #include "root/RxDynamicLinker.h"
 
 namespace

@@ -32,7 +32,7 @@ public:
   // Registers the code page of a big-font file for the rest of the process;
   // a later registration of the same name (case ignored) replaces it.
   static void addBigFontWithCodepage(const OdString& bigFontFileName, OdCodePageId codePage);
-  // Of the stand-in only: the registered code page of a big-font file (case
+  // An addition of this SDK: the registered code page of a big-font file (case
   // ignored), CP_UNDEFINED with found false when none is registered.
   static OdCodePageId bigFontCodepage(const OdString& bigFontFileName, bool& found);
 };

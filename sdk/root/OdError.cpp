@@ -29,7 +29,7 @@ const char* odResultDescription(OdResult res)
   case eInvalidIndex: return "Invalid index";
   case eNotThatKindOfClass: return "Not that kind of class";
   case eCantOpenFile: return "Can't open file";
-  case eDwgNotSupported: return "DWG files are not supported by the SDK stand-in";
+  case eDwgNotSupported: return "DWG files are not supported by the SDK";
   case eDxfSyntax: return "DXF syntax error";
   case eCancel: return "Cancelled";
   case eNullObjectId: return "Null object Id";

@@ -1,5 +1,5 @@
 // Result codes of the SDK. The numbers below 1000 are the values callers rely
-// on; codes from 1000 up exist only in this stand-in and no caller reads them.
+// on; codes from 1000 up exist only in this SDK and no caller reads them.
 #pragma once
 #include "SdkExport.h"
 

@@ -147,13 +147,13 @@ void odrxRegisterModuleFactory(const OdString& moduleName, OdRxModuleFactory fac
   linker().setFactory(moduleName, factory);
 }
 
-void odStandinSetModuleAvailable(const OdString& moduleName, bool available)
+void odSdkSetModuleAvailable(const OdString& moduleName, bool available)
 {
   // The module, if any, is released here, after the linker's lock.
   const OdRxModulePtr pDropped = linker().setAvailable(moduleName, available);
 }
 
-int odStandinModuleLoadCount(const OdString& moduleName)
+int odSdkModuleLoadCount(const OdString& moduleName)
 {
   return linker().loadCount(moduleName);
 }

@@ -1,4 +1,4 @@
-// The dynamic linker: modules by name. The stand-in keeps a registry of
+// The dynamic linker: modules by name. The SDK keeps a registry of
 // in-process module factories instead of loading code from files.
 #pragma once
 #include "SdkExport.h"
@@ -15,7 +15,7 @@ class SDK_EXPORT OdRxDynamicLinker : public OdRxObject
 
 public:
   // The module of that name, loaded on first request and the same object on
-  // every later one; empty when there is no such module. The stand-in never
+  // every later one; empty when there is no such module. The SDK never
   // reports a failure, silent or not.
   virtual OdRxModulePtr loadModule(const OdString& moduleName, bool silent = true) = 0;
   // Lets go of a loaded module that nobody else holds any more; false when
@@ -23,7 +23,7 @@ public:
   virtual bool unloadModule(const OdString& moduleName) = 0;
   // The module if it is loaded, else empty; loads nothing.
   virtual OdRxModulePtr getModule(const OdString& moduleName) = 0;
-  // The load of application modules; the stand-in treats them as any other.
+  // The load of application modules; the SDK treats them as any other.
   virtual OdRxModulePtr loadApp(const OdString& appName, bool silent = true) = 0;
   // The loaded modules, in the order they were loaded; an index outside
   // [0, getModuleCount()) gives an empty pointer.
@@ -36,14 +36,14 @@ typedef OdSmartPtr<OdRxDynamicLinker> OdRxDynamicLinkerPtr;
 // The process-wide linker; it lives until the image unloads.
 SDK_EXPORT OdRxDynamicLinker* odrxDynamicLinker();
 
-// Stand-in only: registers (or, with null, removes) the factory of a module.
+// Registers (or, with null, removes) the factory of a module.
 // A loaded module stays as it is; the factory makes the module's next life.
 SDK_EXPORT void odrxRegisterModuleFactory(const OdString& moduleName, OdRxModuleFactory factory);
 
-// Stand-in only, for tests: an unavailable module cannot be loaded, and a
+// For tests: an unavailable module cannot be loaded, and a
 // loaded one is let go of at once (its holders keep their references). It is
 // made anew once it is available again.
-SDK_EXPORT void odStandinSetModuleAvailable(const OdString& moduleName, bool available);
+SDK_EXPORT void odSdkSetModuleAvailable(const OdString& moduleName, bool available);
 
-// Stand-in only: how many loads of the module have succeeded so far.
-SDK_EXPORT int odStandinModuleLoadCount(const OdString& moduleName);
+// For tests: how many loads of the module have succeeded so far.
+SDK_EXPORT int odSdkModuleLoadCount(const OdString& moduleName);

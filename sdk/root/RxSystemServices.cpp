@@ -15,16 +15,16 @@ namespace
 {
 // A stream over a file descriptor. It keeps the position itself and reads
 // and writes at it, so that nothing else moves it.
-class OdStandinFileBuf : public OdStreamBuf
+class OdSdkFileBuf : public OdStreamBuf
 {
 public:
-  OdStandinFileBuf(const OdString& fileName, int descriptor, OdUInt32 accessMode, OdUInt32 shareMode)
+  OdSdkFileBuf(const OdString& fileName, int descriptor, OdUInt32 accessMode, OdUInt32 shareMode)
     : m_fileName(fileName), m_descriptor(descriptor), m_accessMode(accessMode), m_shareMode(shareMode)
   {
   }
-  ~OdStandinFileBuf() override { ::close(m_descriptor); }
-  OdStandinFileBuf(const OdStandinFileBuf&) = delete;
-  OdStandinFileBuf& operator=(const OdStandinFileBuf&) = delete;
+  ~OdSdkFileBuf() override { ::close(m_descriptor); }
+  OdSdkFileBuf(const OdSdkFileBuf&) = delete;
+  OdSdkFileBuf& operator=(const OdSdkFileBuf&) = delete;
 
   OdString fileName() override { return m_fileName; }
   bool isEof() override { return m_position >= length(); }
@@ -158,7 +158,7 @@ OdStreamBufPtr OdRxSystemServices::createFile(const OdString& fileName, Oda::Fil
   const int descriptor = flags < 0 || fileName.isEmpty() ? -1 : openRegularFile(fileName, flags);
   if (descriptor < 0)
     throw OdError_CantOpenFile(fileName);
-  return OdStreamBufPtr(new OdRxObjectImpl<OdStandinFileBuf>(fileName, descriptor, OdUInt32(accessMode),
+  return OdStreamBufPtr(new OdRxObjectImpl<OdSdkFileBuf>(fileName, descriptor, OdUInt32(accessMode),
                                                              OdUInt32(shareMode)),
                         kOdRxObjAttach);
 }

@@ -1,5 +1,5 @@
 // How the SDK reaches the operating system: files opened as streams and the
-// system's code page. The answers below are the stand-in's own; a host
+// system's code page. The answers below are the SDK's own; a host
 // derives from OdDbSystemServices (db/core/DbSystemServices.h), overrides them and
 // installs its object. Callers reach the virtuals by slot, so their order is
 // fixed.

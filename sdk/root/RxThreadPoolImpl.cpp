@@ -1,4 +1,4 @@
-// The stand-in's "ThreadPool" module: a fixed set of std::thread workers
+// The SDK's "ThreadPool" module: a fixed set of std::thread workers
 // taking jobs from one FIFO. A queue posts one job per atom; a job runs the
 // queue's oldest pending atom, so atoms start in the order they were added.
 #include <algorithm>
@@ -295,7 +295,7 @@ const bool g_bThreadPoolRegistered =
   (odrxRegisterModuleFactory(kOdThreadPoolModuleName, &createThreadPoolModule), true);
 } // namespace
 
-int odStandinSetThreadPoolSize(int numThreads)
+int odSdkSetThreadPoolSize(int numThreads)
 {
   return g_nNextPoolSize.exchange(std::max(0, numThreads));
 }

@@ -38,7 +38,7 @@ class SDK_EXPORT OdRxThreadPoolService : public OdRxModule
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdRxThreadPoolService);
 
 public:
-  // The number of pool threads; the stand-in can be told to report 0.
+  // The number of pool threads; the SDK can be told to report 0.
   virtual int numThreads() const = 0;
   // The thread attributes, the thread count and the queue flags are accepted
   // and not used: every queue runs on the whole pool.
@@ -53,8 +53,8 @@ typedef OdSmartPtr<OdRxThreadPoolService> OdRxThreadPoolServicePtr;
 // The module name under which the linker offers the service.
 SDK_EXPORT extern const OdChar* const kOdThreadPoolModuleName;
 
-// Stand-in only, for tests: the number of threads of the pool made by the next
+// For tests: the number of threads of the pool made by the next
 // load of "ThreadPool" (initially the machine's hardware threads). A pool of 0
 // threads runs every atom on the thread that waits for its queue.
 // Answers the size it replaces.
-SDK_EXPORT int odStandinSetThreadPoolSize(int numThreads);
+SDK_EXPORT int odSdkSetThreadPoolSize(int numThreads);

@@ -1,5 +1,5 @@
 // An application of the installed package: one string of the library, one
-// point of the drawing-SDK stand-in.
+// point of the drawing SDK.
 #include <cstdio>
 
 #include "core/WyString.h"

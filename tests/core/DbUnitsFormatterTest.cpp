@@ -1,4 +1,4 @@
-// The stand-in's static formatters, which the library's
+// The SDK's static formatters, which the library's
 // angle texts and result-buffer texts are built on.
 #include <gtest/gtest.h>
 

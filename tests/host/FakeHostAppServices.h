@@ -1,5 +1,5 @@
 // Host application services whose settings a test sets. With m_bReadFiles
-// drawings are read by the stand-in into databases of the fake
+// drawings are read by the SDK into databases of the fake
 // application's class (CWyFakeDatabase); recoverFile always reads them so.
 #pragma once
 #include <map>
@@ -67,7 +67,7 @@ public:
   OdDbDatabasePtr readFile(const OdString& fileName, bool allowCPConversion, bool partialLoad,
                            int shareMode, const OdString& password) override;
 
-  // Null with m_bRecoverNothing, else the stand-in's recovery.
+  // Null with m_bRecoverNothing, else the SDK's recovery.
   OdDbDatabasePtr recoverFile(const OdStreamBufPtr& pStreamBuf, OdDbAuditInfo* pAuditInfo,
                               const OdString& password) override
   {

@@ -12,7 +12,7 @@ put() {
 }
 
 # The tree has the library's host interfaces; every listed one must exist,
-# each with an include of the stand-in.
+# each with an include of the SDK.
 list=$(cd "$(dirname "$0")/../../HALDEMOR" && pwd)/host-interfaces.txt
 mkdir -p "$tree/HALDEMOR"
 cp "$list" "$tree/HALDEMOR/host-interfaces.txt"
@@ -65,7 +65,7 @@ expect_fault 'HALDEMOR/intersect/Bad.cpp:1: intersect includes curves/clip/WyCur
 rm "$tree/HALDEMOR/intersect/Bad.cpp"
 
 put sdk/db/Bad.cpp '#include "db/core/DbDatabase.h"' '#include "core/WyString.h"'
-expect_fault 'sdk/db/Bad.cpp:2: the stand-in includes the library (core/WyString.h)'
+expect_fault 'sdk/db/Bad.cpp:2: the SDK includes the library (core/WyString.h)'
 rm "$tree/sdk/db/Bad.cpp"
 
 put sdk/cm/Bad.cpp '#include "cm/CmColor.h"' '#include "db/filer/DbDwgFiler.h"'

@@ -52,8 +52,8 @@ protected:
 private:
   static void setModulesAvailable(bool available)
   {
-    odStandinSetModuleAvailable(L"Wy3DSolid", available);
-    odStandinSetModuleAvailable(L"WyDummy3DSolid", available);
+    odSdkSetModuleAvailable(L"Wy3DSolid", available);
+    odSdkSetModuleAvailable(L"WyDummy3DSolid", available);
   }
 
   CWyResources* m_pSavedResources = nullptr;

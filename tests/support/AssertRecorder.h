@@ -1,4 +1,4 @@
-// Records SDK assertions in tests. Header-only, so that the stand-in's suite
+// Records SDK assertions in tests. Header-only, so that the SDK's suite
 // can use it without linking the support library, which needs the kernel.
 #pragma once
 #include <mutex>

@@ -1,4 +1,4 @@
-// Drawings of data/dxf read through the stand-in's host services, and the
+// Drawings of data/dxf read through the SDK's host services, and the
 // golden-file comparison of written drawings.
 #pragma once
 #include <string>

@@ -1,5 +1,5 @@
-// System services of a host, for the stand-in's tests: they keep each file
-// asked for and open it as the stand-in does, or hand out the stream a test
+// System services of a host, for the SDK's tests: they keep each file
+// asked for and open it as the SDK does, or hand out the stream a test
 // gives them; their system code page is ANSI 1255.
 #pragma once
 #include <vector>

@@ -7,10 +7,10 @@ class ScopedSystemServices
 {
 public:
   explicit ScopedSystemServices(OdDbSystemServices* pServices)
-      : m_pPrevious(odStandinSetSystemServices(pServices))
+      : m_pPrevious(odSdkSetSystemServices(pServices))
   {
   }
-  ~ScopedSystemServices() { odStandinSetSystemServices(m_pPrevious); }
+  ~ScopedSystemServices() { odSdkSetSystemServices(m_pPrevious); }
   ScopedSystemServices(const ScopedSystemServices&) = delete;
   ScopedSystemServices& operator=(const ScopedSystemServices&) = delete;
 

@@ -1,4 +1,4 @@
-// Helpers shared by the stand-in's tests.
+// Helpers shared by the SDK's tests.
 #pragma once
 #include <cstddef>
 #include <cstring>

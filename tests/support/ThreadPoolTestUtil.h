@@ -9,7 +9,7 @@ class ScopedThreadPool
 {
 public:
   // A pool of numThreads threads.
-  explicit ScopedThreadPool(int numThreads) : m_nPreviousSize(odStandinSetThreadPoolSize(numThreads))
+  explicit ScopedThreadPool(int numThreads) : m_nPreviousSize(odSdkSetThreadPoolSize(numThreads))
   {
     restart(true);
   }
@@ -21,7 +21,7 @@ public:
 
   ~ScopedThreadPool()
   {
-    odStandinSetThreadPoolSize(m_nPreviousSize);
+    odSdkSetThreadPoolSize(m_nPreviousSize);
     restart(true);
   }
 
@@ -35,16 +35,16 @@ private:
 
   static int currentSize()
   {
-    const int size = odStandinSetThreadPoolSize(0);
-    odStandinSetThreadPoolSize(size);
+    const int size = odSdkSetThreadPoolSize(0);
+    odSdkSetThreadPoolSize(size);
     return size;
   }
 
   static void restart(bool available)
   {
-    odStandinSetModuleAvailable(kOdThreadPoolModuleName, false);
+    odSdkSetModuleAvailable(kOdThreadPoolModuleName, false);
     if (available)
-      odStandinSetModuleAvailable(kOdThreadPoolModuleName, true);
+      odSdkSetModuleAvailable(kOdThreadPoolModuleName, true);
   }
 
   int m_nPreviousSize;

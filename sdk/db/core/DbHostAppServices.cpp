@@ -61,7 +61,7 @@ OdDbHostAppServices::~OdDbHostAppServices() = default;
 
 OdString OdDbHostAppServices::program()
 {
-  return L"Drawing SDK stand-in";
+  return L"Drawing SDK";
 }
 
 OdString OdDbHostAppServices::companyName()

@@ -16,7 +16,7 @@ class SDK_EXPORT OdDbHostAppServices : public OdRxObject
 public:
   ~OdDbHostAppServices() override;
 
-  // The names the stand-in answers until the host says otherwise.
+  // The names the SDK answers until the host says otherwise.
   virtual OdString program();
   virtual OdString companyName();
   // TEXTFILL: whether TrueType text is drawn filled; true until the host
@@ -31,7 +31,7 @@ public:
   // The drawing in the file, opened for reading through odSystemServices()
   // with the share mode (0x40 denies nobody); throws on failure. The kind is
   // told by content: a file that cannot be opened throws what the
-  // services throw (OdError_CantOpenFile from the stand-in's), a DWG file
+  // services throw (OdError_CantOpenFile from the SDK's), a DWG file
   // eDwgNotSupported, binary DXF and any other file eNotSupported; an ASCII
   // DXF file loads (odDbReadDxf) or throws what the reader found.
   virtual OdDbDatabasePtr readFile(const OdString& fileName, bool allowCPConversion = false,

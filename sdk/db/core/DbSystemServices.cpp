@@ -6,7 +6,7 @@ OD_RX_DEFINE_BUILTIN_MEMBERS(OdDbSystemServices, OdRxSystemServices)
 
 namespace
 {
-OdDbSystemServices* standinServices()
+OdDbSystemServices* sdkServices()
 {
   static OdStaticRxObject<OdDbSystemServices> s_services;
   return &s_services;
@@ -15,7 +15,7 @@ OdDbSystemServices* standinServices()
 // Read from any thread that opens a file.
 std::atomic<OdDbSystemServices*>& installedServices()
 {
-  static std::atomic<OdDbSystemServices*> s_pServices{standinServices()};
+  static std::atomic<OdDbSystemServices*> s_pServices{sdkServices()};
   return s_pServices;
 }
 } // namespace
@@ -25,7 +25,7 @@ OdDbSystemServices* odSystemServices()
   return installedServices().load(std::memory_order_acquire);
 }
 
-OdDbSystemServices* odStandinSetSystemServices(OdDbSystemServices* pServices)
+OdDbSystemServices* odSdkSetSystemServices(OdDbSystemServices* pServices)
 {
-  return installedServices().exchange(pServices ? pServices : standinServices(), std::memory_order_acq_rel);
+  return installedServices().exchange(pServices ? pServices : sdkServices(), std::memory_order_acq_rel);
 }

@@ -1,6 +1,6 @@
 // The system services of the drawing database: the object through which the
 // SDK and its callers open files and read the system's code page. One object
-// is installed for the process; until a host installs its own, the stand-in's
+// is installed for the process; until a host installs its own, the SDK's
 // answers (root/RxSystemServices.h) serve.
 #pragma once
 #include "SdkExport.h"
@@ -17,8 +17,8 @@ protected:
 // The installed services; never null.
 SDK_EXPORT OdDbSystemServices* odSystemServices();
 
-// Stand-in only, in place of the SDK's initialisation: makes pServices what
-// odSystemServices() answers (null: the stand-in's own again) and answers the
+// In place of the SDK's initialisation (for hosts and tests): makes pServices what
+// odSystemServices() answers (null: the SDK's own again) and answers the
 // services it replaces. The object is not owned and must outlive its
 // installation.
-SDK_EXPORT OdDbSystemServices* odStandinSetSystemServices(OdDbSystemServices* pServices);
+SDK_EXPORT OdDbSystemServices* odSdkSetSystemServices(OdDbSystemServices* pServices);

@@ -1,5 +1,5 @@
 // The fonts the SDK has loaded, by file name, shared by the whole process.
-// The stand-in reads SHX fonts only, so that is what the table holds.
+// The SDK reads SHX fonts only, so that is what the table holds.
 #pragma once
 #include "SdkExport.h"
 #include "gi/ShxFont.h"

@@ -1,4 +1,4 @@
-// The stand-in's own DXF reader and writer (ASCII DXF, R12 to R2018).
+// The SDK's own DXF reader and writer (ASCII DXF, R12 to R2018).
 #pragma once
 #include <cstddef>
 #include <functional>

@@ -1,5 +1,5 @@
 // The dynamic-block types that pass through the factories of the "TD_DynBlocks"
-// module. The stand-in has the types only: the kinds that are handed around
+// module. The SDK has the types only: the kinds that are handed around
 // by smart pointer are run-time classes without members of their own, the
 // others are declared and never defined.
 #pragma once
@@ -13,7 +13,7 @@ class OdDbEvalEdgeInfo;
 class OdDbBlockAction;
 class OdDbBlockArrayAction;
 
-// The values a block parameter may take; empty in the stand-in.
+// The values a block parameter may take; empty in the SDK.
 class OdDbBlockParamValueSet
 {
 };

@@ -1,7 +1,7 @@
 // The SDK's dynamic-blocks module "TD_DynBlocks". After the module operations
 // it offers 64 factories of wrapper objects, in the fixed order of
 // OD_DYNBLOCKS_FACTORIES; the forms without an argument make an empty
-// wrapper, the others wrap what they are given. In the stand-in each wrapper
+// wrapper, the others wrap what they are given. In the SDK each wrapper
 // only records which factory made it and the address of what it wraps.
 #pragma once
 #include "SdkExport.h"
@@ -206,7 +206,7 @@ typedef OdSmartPtr<OdDbDynBlockTableRecord_wrapper> OdDbDynBlockTableRecord_wrap
   virtual OdRxObjectPtr Wrapper(Argument argument);
 
 // Callers reach the factories by slot, so their order is fixed. Tests may
-// derive from the stand-in's module and register it under the module name.
+// derive from the SDK's module and register it under the module name.
 class SDK_EXPORT OdDbDynBlocksModule : public OdRxModule
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdDbDynBlocksModule);

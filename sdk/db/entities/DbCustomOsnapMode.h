@@ -1,4 +1,4 @@
-// A snap mode an application adds to the built-in ones. The stand-in knows
+// A snap mode an application adds to the built-in ones. The SDK knows
 // it as a type only: grip input-point callbacks receive arrays of them.
 #pragma once
 #include "SdkExport.h"

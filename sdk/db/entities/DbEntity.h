@@ -151,7 +151,7 @@ public:
   OdUInt32 setAttributes(OdGiDrawableTraits* pTraits) const override;
 
   // Whether a drag may work on a copy of the entity; every kind of the
-  // stand-in answers true.
+  // SDK answers true.
   virtual bool cloneMeForDragging();
   // Marks the graphics as changed for the graphics system, or clears the
   // mark; isGraphicsModified tells it.

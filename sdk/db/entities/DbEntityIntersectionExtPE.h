@@ -1,5 +1,5 @@
 // The protocol extension through which an entity class can supply its own
-// meetings with other entities. The stand-in implements none and does not
+// meetings with other entities. The SDK implements none and does not
 // consult it itself; code that registers one on a class calls it.
 #pragma once
 #include "SdkExport.h"

@@ -9,7 +9,7 @@ class SDK_EXPORT OdDbMLeader : public OdDbEntity
   ODDB_DECLARE_MEMBERS(OdDbMLeader);
 
 public:
-  // The stand-in keeps no leader geometry, so only the count of
+  // The SDK keeps no leader geometry, so only the count of
   // recomputations changes.
   void recomputeBreakPoints();
   int breakPointRecomputations() const { return m_recomputations; }

@@ -1,4 +1,4 @@
-// A region: bounded planar faces, their body kept by the stand-in's modeler
+// A region: bounded planar faces, their body kept by the SDK's modeler
 // (Open CASCADE, behind the B-rep classes). A region read from a file of
 // another modeler keeps that modeler's data as read, has no body and writes
 // the data back unchanged.

@@ -1,4 +1,4 @@
-// Single-line and multiline text. Without font metrics the stand-in gives
+// Single-line and multiline text. Without font metrics the SDK gives
 // every character the same advance, which is what the boxes
 // of getBoundingPoints rest on.
 #pragma once

@@ -1,4 +1,4 @@
-// The stand-in's DWG filer: objects file their data into a growing memory
+// The SDK's DWG filer: objects file their data into a growing memory
 // buffer and read it back in the same order.
 #pragma once
 #include <vector>

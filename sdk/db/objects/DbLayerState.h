@@ -30,7 +30,7 @@ private:
 class SDK_EXPORT OdDbLayerState
 {
 public:
-  // What a state records and restores. The stand-in's layers have only the
+  // What a state records and restores. The SDK's layers have only the
   // frozen and locked settings; the other bits are kept with the state.
   enum Mask
   {

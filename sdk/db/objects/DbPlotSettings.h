@@ -1,7 +1,7 @@
 // How a layout is plotted: paper, margins, scale, rotation and the flags of
 // the plot. Values are those a drawing file gave or a new layout's defaults;
 // the plot-settings validator that changes them is not part of the
-// stand-in.
+// SDK.
 #pragma once
 #include "SdkExport.h"
 #include "db/core/DbObject.h"

@@ -34,13 +34,13 @@ class SDK_EXPORT OdDbUnderlayDefinition : public OdDbObject
 public:
   OdString getSourceFileName() const { return m_sourceFileName; }
   void setSourceFileName(const OdString& fileName) { m_sourceFileName = fileName; }
-  // The file as named; the stand-in does not search for it.
+  // The file as named; the SDK does not search for it.
   OdString getActiveFileName() const { return m_sourceFileName; }
   // The sheet or model of the file.
   OdString getItemName() const { return m_itemName; }
   void setItemName(const OdString& itemName) { m_itemName = itemName; }
   // The item of the loaded file; null until the host gives one, as
-  // the stand-in reads no underlay file. Shared by copies.
+  // the SDK reads no underlay file. Shared by copies.
   OdDbUnderlayItemPtr getUnderlayItem() const { return m_pItem; }
   void setUnderlayItem(const OdDbUnderlayItem* pItem) { m_pItem = pItem; }
 

@@ -1,4 +1,4 @@
-// A named visual style of a drawing. The stand-in keeps only its type: the
+// A named visual style of a drawing. The SDK keeps only its type: the
 // number of the preset it follows, 0 until set.
 #pragma once
 #include "SdkExport.h"

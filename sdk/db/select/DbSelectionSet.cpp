@@ -39,7 +39,7 @@ private:
   std::size_t m_at = 0;
 };
 
-// The stand-in's own set: the entries in the order they came.
+// The SDK's own set: the entries in the order they came.
 class OdDbSelectionSetImpl : public OdDbSelectionSet
 {
 public:

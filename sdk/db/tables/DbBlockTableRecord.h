@@ -49,7 +49,7 @@ public:
   // viewport appended to a layout's block gets the next number.
   OdDbObjectId appendOdDbEntity(OdDbEntity* pEntity);
   // Sorted or not, the entities come in the order they were
-  // appended; the stand-in keeps no draw order of its own.
+  // appended; the SDK keeps no draw order of its own.
   OdDbObjectIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true, bool sorted = false) const;
 
   // The base point: the block coordinates a reference places at its

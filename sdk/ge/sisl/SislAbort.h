@@ -2,7 +2,7 @@
 // non-zero when the running computation is to stop. It is kept per thread,
 // so that computations on other threads keep theirs. The spline library of
 // this machine cannot stop inside its own routines, so the hook is asked
-// between its calls and in the stand-in's own loops.
+// between its calls and in the SDK's own loops.
 #pragma once
 #include "SdkExport.h"
 

@@ -7,7 +7,7 @@ with explicit little-endian formats ('<'), independent of the C++ code:
 - CWyFiler: bool '<?', int8 '<b', int16 '<h', int32 '<i', int64 '<q',
   double '<d' (IEEE binary64), a text as '<i' byte count + the bytes, points,
   vectors and extents as runs of '<d', the matrix as '<16d' row by row;
-- CWyResBufVariant::Write through the stand-in's DWG filer: the code as
+- CWyResBufVariant::Write through the SDK's DWG filer: the code as
   '<h', then the value by kind; texts there are '<i' count + '<I' per char.
 Doubles are written in hexadecimal (float.hex), exact to the bit.
 Run: /usr/bin/python3 tests/core/oracles/filer_oracle.py

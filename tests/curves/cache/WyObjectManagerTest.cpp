@@ -302,7 +302,7 @@ TEST_F(ObjectManager, CachesNothingWithoutTheExtension)
   const OdDbArcPtr pArc = OdDbArc::createObject();
   CWyObjectCtx* pCtx = insert(pArc);
   fill(pCtx, CWyObjectCtx::kResetExtents);
-  odStandinSetWyDbExtensionAvailable(false);
+  odSdkSetWyDbExtensionAvailable(false);
   const OdDbArcPtr pOther = OdDbArc::createObject();
   bool created = true;
   EXPECT_EQ(insert(pOther, nullptr, &created), nullptr);
@@ -312,7 +312,7 @@ TEST_F(ObjectManager, CachesNothingWithoutTheExtension)
   EXPECT_EQ(reset(pArc, CWyObjectCtx::kResetAll), -1);
   CWyObjectCache::Reset(pArc);
   EXPECT_EQ(CWyObjectCache::Get(pArc), nullptr);
-  odStandinSetWyDbExtensionAvailable(true);
+  odSdkSetWyDbExtensionAvailable(true);
   EXPECT_EQ(host.manager.FindObj(pArc, pArc->objectId()), pCtx);
 }
 

@@ -1,4 +1,4 @@
-// The kinds expected here follow the class tree of the stand-in (DXF names:
+// The kinds expected here follow the class tree of the SDK (DXF names:
 // AcDbRotatedDimension and AcDbAlignedDimension are dimensions, LEADER a
 // curve, INSERT a block reference), not the classification's own tables.
 #include <gtest/gtest.h>

@@ -234,7 +234,7 @@ TEST(DbClosest, NearestParameter)
 }
 
 // Curves that report a given plane, so that the signed distance can be
-// checked whatever the stand-in's own planes.
+// checked whatever the SDK's own planes.
 template <class Curve>
 class Planed : public Curve
 {

@@ -236,7 +236,7 @@ TEST(WyGeomUtilsSegments, PolySegmentOfOtherEntities)
   EXPECT_EQ(CWyGeomUtils::GetPolySegment(pCircle, OdGePoint3d(1, 0, 0)).get(), pCircle.get());
   EXPECT_THROW(CWyGeomUtils::GetPolySegment(OdDbText::createObject(), OdGePoint3d()), OdError_NotThatKindOfClass);
   EXPECT_TRUE(CWyGeomUtils::GetPolySegment(OdDbEntityPtr(), OdGePoint3d()).isNull());
-  // The stand-in's own multilines explode into nothing.
+  // The SDK's own multilines explode into nothing.
   EXPECT_THROW(CWyGeomUtils::GetPolySegment(OdDbMline::createObject(), OdGePoint3d()), OdError_NotThatKindOfClass);
 
   // A multiline gives its nearest curve piece; on a tie the first.

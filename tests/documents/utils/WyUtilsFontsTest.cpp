@@ -84,7 +84,7 @@ TEST_F(ResolveFontNameTest, ResolvesTrueTypeStylesAndShxFiles)
 }
 
 // The hand-made headers of data/fonts, missing and empty files and a
-// text font under a suffix of no font kind, opened through the stand-in's
+// text font under a suffix of no font kind, opened through the SDK's
 // own system services or through the application's, which open CWyFileBuf
 // streams. Results: IsShapeFile, GetFontType, and ValidateFontType for types
 // 1 to 4.
@@ -110,7 +110,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Services, FontTypeTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? "TheApplications" : "TheStandins";
+                           return info.param ? "TheApplications" : "TheSdks";
                          });
 
 TEST_P(FontTypeTest, ClassifiesAndValidatesFontFiles)

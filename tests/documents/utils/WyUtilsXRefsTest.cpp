@@ -64,7 +64,7 @@ protected:
     m_pDb = CWyFakeDatabase::create();
   }
 
-  // The fixture's own path, which the stand-in finds as written.
+  // The fixture's own path, which the SDK finds as written.
   static OdString fixture(const char* name) { return DbTest::fixturePath((std::string("refs/") + name).c_str()); }
 
   CWyFakeHost m_host;

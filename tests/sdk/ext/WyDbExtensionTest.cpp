@@ -22,7 +22,7 @@ struct ExtensionGuard
 {
   ~ExtensionGuard()
   {
-    odStandinSetWyDbExtensionAvailable(true);
+    odSdkSetWyDbExtensionAvailable(true);
     GetWyDbExtension()->SetCacheDeleter(nullptr);
   }
 };
@@ -68,9 +68,9 @@ TEST(WyDbExtension, D172_SwitchedOffForCallersThatCopeWithout)
   const OdDbLinePtr pLine = OdDbLine::createObject();
   int value = 5;
   GetWyDbExtension()->SetCachePointer(pLine, &value);
-  odStandinSetWyDbExtensionAvailable(false);
+  odSdkSetWyDbExtensionAvailable(false);
   EXPECT_EQ(GetWyDbExtension(), nullptr);
-  odStandinSetWyDbExtensionAvailable(true);
+  odSdkSetWyDbExtensionAvailable(true);
   ASSERT_NE(GetWyDbExtension(), nullptr);
   EXPECT_EQ(GetWyDbExtension()->GetCachePointer(pLine), &value);
   // No deleter: the pointer stays its owner's when the object goes.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Colour truth for the stand-in's Cm family, taken from ezdxf.
+"""Colour truth for the SDK's Cm family, taken from ezdxf.
 
-  --palette  writes sdk/cm/CmAcadPaletteData.h, the stand-in's two index-colour
+  --palette  writes sdk/cm/CmAcadPaletteData.h, the SDK's two index-colour
              palettes (ezdxf's DXF_DEFAULT_COLORS for dark backgrounds and
              DXF_DEFAULT_PAPERSPACE_COLORS for light ones);
   (default)  writes data/text/cm_palettes.txt, cm_values.txt,

@@ -4,7 +4,7 @@
 Writes data/text/codepage_bytes.txt: single-byte pages list the code point
 of every byte 0x80..0xFF that Python decodes strictly; and
 data/text/codepage_texts.txt: multi-byte pages give a sample text encoded by
-Python (in hexadecimal, with its code points), which the stand-in must decode
+Python (in hexadecimal, with its code points), which the SDK must decode
 back. Each record starts with the page's number and name.
 Run: python3 tests/sdk/oracles/codepage_oracle.py
 """

@@ -16,8 +16,8 @@ pieces of every knot span, and the nearest points to given ones by dense
 sampling refined by golden-section search.
 2D polylines (bulges, widths, a flipped normal) and 3D polylines: their
 world vertices, middles, length and area as for the LW polylines.
-It then has ezdxf read and audit data/dxf/standin_curves_r2000.dxf, the
-stand-in's own output of splines and 2D and 3D polylines made in
+It then has ezdxf read and audit data/dxf/sdk_curves_r2000.dxf, the
+SDK's own output of splines and 2D and 3D polylines made in
 DbSplinePolylineTest (WritesWhatEzdxfAudited), and stops on any audit error.
 ezdxf 0.18.1: no errors, no fixes.
 Run: /usr/bin/python3 tests/sdk/oracles/dbcurve_oracle.py
@@ -260,8 +260,8 @@ def main():
     write_table("dbcurve_polylines.txt", SOURCE, polylines)
 
 
-def audit_standin_output():
-    path = os.path.join(ROOT, "data", "dxf", "standin_curves_r2000.dxf")
+def audit_sdk_output():
+    path = os.path.join(ROOT, "data", "dxf", "sdk_curves_r2000.dxf")
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     assert not auditor.has_errors, [e.message for e in auditor.errors]
@@ -273,4 +273,4 @@ def audit_standin_output():
 
 if __name__ == "__main__":
     main()
-    audit_standin_output()
+    audit_sdk_output()

@@ -5,15 +5,15 @@ Writes data/dxf/*.dxf and the tables data/text/dxf_fixtures.txt,
 dxf_entities.txt, dxf_layout_files.txt, dxf_layouts.txt, dxf_viewports.txt,
 dxf_xdata.txt, dxf_reactors.txt and dxf_thumbnail.txt. Each fixture holds lines, circles, arcs
 (and ellipses from R2000 on) on a layer whose name needs the file's code page,
-kinds the stand-in does not model (polylines, text, xrecords), layouts with
+kinds the SDK does not model (polylines, text, xrecords), layouts with
 viewports, xdata and an extension dictionary. layouts_r2018.dxf has paper
 layouts with their plot settings and viewports, the second one current, and
 a viewport with xdata of every kind; thumbnail_r2000.dxf a THUMBNAILIMAGE
 section (ezdxf writes none, so the script adds a bitmap it builds with
 struct to what ezdxf saved, and ezdxf reads and audits the result). The
 expected values are what ezdxf reads from the saved file; angles are given in
-radians in the stand-in's ranges, computed here with math.
-It then has ezdxf read and audit data/dxf/standin_*.dxf, the stand-in's own
+radians in the SDK's ranges, computed here with math.
+It then has ezdxf read and audit data/dxf/sdk_*.dxf, the SDK's own
 output of drawings made in DxfReaderTest (WritesWhatEzdxfAudited) and
 DxfLayoutTest (WritesLayoutsEzdxfAudited) and of two fixtures written in
 another version (DxfVersionTest), and stops on any audit error.
@@ -145,7 +145,7 @@ def main():
     write_table("dxf_entities.txt", SOURCE, entities)
     write_layout_tables([name for name, *_ in FIXTURES if name != "r12_cp1252"] + [make_layouts()],
                         make_thumbnail())
-    audit_standin_output()
+    audit_sdk_output()
 
 
 def make_layouts():
@@ -283,17 +283,17 @@ def write_layout_tables(names, thumbnail):
     write_table("dxf_thumbnail.txt", SOURCE, [(file, dib.hex().upper())])
 
 
-# The stand-in's output of ezdxf's fixtures in another version: source, $ACADVER.
+# The SDK's output of ezdxf's fixtures in another version: source, $ACADVER.
 CONVERTED = {
     # ezdxf takes the \U+XXXX escapes of a code page for bad characters of
     # layer names: what goes from UTF-8 to a code page here is ASCII.
-    "standin_layouts_as_r2000.dxf": ("layouts_r2018.dxf", "AC1015"),
-    "standin_r2000_as_r2018.dxf": ("r2000_cp1251.dxf", "AC1032"),
+    "sdk_layouts_as_r2000.dxf": ("layouts_r2018.dxf", "AC1015"),
+    "sdk_r2000_as_r2018.dxf": ("r2000_cp1251.dxf", "AC1032"),
 }
 
 
-def audit_standin_output():
-    for path in sorted(glob.glob(os.path.join(DATA, "standin_*.dxf"))):
+def audit_sdk_output():
+    for path in sorted(glob.glob(os.path.join(DATA, "sdk_*.dxf"))):
         doc = ezdxf.readfile(path)
         auditor = doc.audit()
         assert not auditor.has_errors, (path, [e.message for e in auditor.errors])

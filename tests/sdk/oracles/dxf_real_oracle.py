@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """What ezdxf reads from the drawings of data/dxf/real, and from what the
-stand-in wrote of them.
+SDK wrote of them.
 
   dxf_real_oracle.py             reads data/dxf/real/**.dxf and writes
                                data/text/dxf_real_files.txt and the "file" rows

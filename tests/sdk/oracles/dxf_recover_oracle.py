@@ -3,7 +3,7 @@
 
 Writes data/dxf/damaged/*.dxf: three base drawings (R2000 and R12 with
 handles written by ezdxf, R12 without handles as dxflib-like writers give
-it) and one variant per damage the stand-in's recoverFile repairs, made by
+it) and one variant per damage the SDK's recoverFile repairs, made by
 moving, removing or adding groups; plus files with 999 comment groups
 everywhere a group may stand. For each, ezdxf.recover.readfile gives the
 version and the model space's entities by type, written into
@@ -11,7 +11,7 @@ data/text/dxf_damaged.txt ("-" where ezdxf recovers nothing).
 The same damages of two small drawings go into fuzz/seeds/SdkDxfReaderFuzz
 as seeds of the DXF fuzz target (damaged_*.dxf).
 It then has ezdxf read and audit data/dxf/damaged/written/*.dxf, the
-stand-in's output of the recovered drawings (DxfRecoverTest), and stops on
+SDK's output of the recovered drawings (DxfRecoverTest), and stops on
 any audit error or fix, or on entities by type other than the source's.
 ezdxf 0.18.1.
 Run: /usr/bin/python3 tests/sdk/oracles/dxf_recover_oracle.py

@@ -9,7 +9,7 @@ ezdxf reads back from the saved file (read in DbGroupTest).
 - Plot-style names: ezdxf's "Normal" (the default of ACAD_PLOTSTYLENAME) and
   a second placeholder "Thin"; entities by id (380 = 3, 390), as the
   dictionary's default (380 = 2) and by layer.
-- The second line has a lineweight (370), which the stand-in reads and writes
+- The second line has a lineweight (370), which the SDK reads and writes
   back.
 - Transparencies as ezdxf's float2transparency makes them: 0.5, 0.2 and 0.0
   by alpha, by block (0x01000000), and by layer (no group 440). A missing
@@ -22,7 +22,7 @@ no order of a group's entities); "entity" handle, DXF type, transparency
 plot-style handle (390, "0" without one), plot-style name.
 
 With the argument "audit" the script has ezdxf read and audit
-data/dxf/standin_groups_plotstyles_r2018.dxf, which DbGroupTest writes, and
+data/dxf/sdk_groups_plotstyles_r2018.dxf, which DbGroupTest writes, and
 checks the groups and plot-style names the test gave it there.
 """
 import os
@@ -37,7 +37,7 @@ from oracle_table import write_table  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "groups_plotstyles_r2018.dxf")
-STANDIN = os.path.join(DATA, "standin_groups_plotstyles_r2018.dxf")
+STANDIN = os.path.join(DATA, "sdk_groups_plotstyles_r2018.dxf")
 SOURCE = "tests/sdk/oracles/group_plotstyle_oracle.py (ezdxf %s)" % ezdxf.__version__
 
 

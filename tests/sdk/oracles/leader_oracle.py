@@ -15,7 +15,7 @@ one), layer, the arrowhead size (the override, else the DIMASZ of the
 leader's dimension style), then the vertices x y z.
 
 With the argument "audit" the script has ezdxf read and audit
-data/dxf/standin_leaders_r2000.dxf, which DbLeaderTest writes, and checks
+data/dxf/sdk_leaders_r2000.dxf, which DbLeaderTest writes, and checks
 the leaders the test made there.
 Run: /usr/bin/python3 tests/sdk/oracles/leader_oracle.py [audit]
 """
@@ -30,7 +30,7 @@ from oracle_table import write_table  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "leaders_r2000.dxf")
-STANDIN = os.path.join(DATA, "standin_leaders_r2000.dxf")
+STANDIN = os.path.join(DATA, "sdk_leaders_r2000.dxf")
 
 
 def dimasz_override(leader):

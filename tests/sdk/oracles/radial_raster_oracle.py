@@ -13,7 +13,7 @@ back from the saved file (read in DbRadialDimensionTest).
   quality 0 (draft), units 1 (millimetres).
 
 With the argument "audit" the script has ezdxf read and audit
-data/dxf/standin_radial_raster_r2018.dxf, which the stand-in writes, and
+data/dxf/sdk_radial_raster_r2018.dxf, which the SDK writes, and
 checks the values that DbRadialDimensionTest gave it there.
 """
 import math
@@ -26,7 +26,7 @@ from ezdxf.math import Vec3
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "radial_raster_r2018.dxf")
-STANDIN = os.path.join(DATA, "standin_radial_raster_r2018.dxf")
+STANDIN = os.path.join(DATA, "sdk_radial_raster_r2018.dxf")
 
 
 def near(a, b):

@@ -6,7 +6,7 @@ DbSysVarTest through getSysVar).
 Rows: the variable's name without "$" and its value as ezdxf reads it.
 
 With the argument "audit" the script has ezdxf read and audit
-data/dxf/standin_sysvars_r2018.dxf, which DbSysVarTest writes after setting
+data/dxf/sdk_sysvars_r2018.dxf, which DbSysVarTest writes after setting
 the values of CHANGED by name, and checks them there.
 """
 import os
@@ -20,12 +20,12 @@ from oracle_table import write_table  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "sysvars_r2018.dxf")
-STANDIN = os.path.join(DATA, "standin_sysvars_r2018.dxf")
+STANDIN = os.path.join(DATA, "sdk_sysvars_r2018.dxf")
 SOURCE = "tests/sdk/oracles/sysvar_oracle.py (ezdxf %s)" % ezdxf.__version__
 
 WRITTEN = {"LUNITS": 4, "LUPREC": 6, "AUNITS": 1, "AUPREC": 3, "ANGDIR": 1, "UNITMODE": 1, "DIMZIN": 8,
            "ELEVATION": 2.5, "INSUNITS": 6, "MEASUREMENT": 1}
-# What DbSysVarTest sets by name before it writes the stand-in's drawing.
+# What DbSysVarTest sets by name before it writes the SDK's drawing.
 CHANGED = {"LUNITS": 5, "LUPREC": 2, "AUNITS": 2, "AUPREC": 1, "ANGDIR": 0, "UNITMODE": 0, "DIMZIN": 3,
            "ELEVATION": -7.25, "INSUNITS": 2, "MEASUREMENT": 0}
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes data/dxf/texts_r2000.dxf with ezdxf 0.18.1 and prints what ezdxf reads
-back of its TEXT and MTEXT entities; DbTextTest checks the stand-in's reading
+back of its TEXT and MTEXT entities; DbTextTest checks the SDK's reading
 against these values.
 
 Run: /usr/bin/python3 tests/sdk/oracles/text_oracle.py

@@ -12,7 +12,7 @@ normal, 11/21 the clip boundary in the underlay's own unscaled coordinates
 in the world at OCS(normal) * (insert + Rz(rotation) * S(scale) * p).
 
 With the argument "audit" the script has ezdxf read and audit
-data/dxf/standin_underlays_r2000.dxf, which the stand-in writes.
+data/dxf/sdk_underlays_r2000.dxf, which the SDK writes.
 
 Each line of the matrices file: the reference's handle (hex), then the first
 three rows of the 4x4 matrix for column vectors, p' = M p (ezdxf's matrices
@@ -30,7 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "underlays_r2000.dxf")
 MATRICES = os.path.join(DATA, "underlays_r2000_matrices.txt")
-STANDIN = os.path.join(DATA, "standin_underlays_r2000.dxf")
+STANDIN = os.path.join(DATA, "sdk_underlays_r2000.dxf")
 
 
 def unit(x, y, z):
@@ -96,7 +96,7 @@ def oracle():
     print("\n".join(lines))
 
 
-def audit_standin():
+def audit_sdk():
     doc = ezdxf.readfile(STANDIN)
     auditor = doc.audit()
     assert not auditor.has_errors, [e.message for e in auditor.errors]
@@ -110,7 +110,7 @@ def audit_standin():
 
 if __name__ == "__main__":
     if sys.argv[1:] == ["audit"]:
-        audit_standin()
+        audit_sdk()
     else:
         build()
         oracle()

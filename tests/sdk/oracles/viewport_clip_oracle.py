@@ -17,7 +17,7 @@ The script prints, for each viewport, its id, flags, clip handle and the
 clip entity's kind and reactors as ezdxf reads them back.
 
 With the argument "audit" it has ezdxf read and audit
-data/dxf/standin_viewport_clips_r2000.dxf, which the stand-in writes: one
+data/dxf/sdk_viewport_clips_r2000.dxf, which the SDK writes: one
 viewport of the paper clipped by a circle.
 """
 import os
@@ -28,7 +28,7 @@ import ezdxf
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "viewport_clips_r2000.dxf")
-STANDIN = os.path.join(DATA, "standin_viewport_clips_r2000.dxf")
+STANDIN = os.path.join(DATA, "sdk_viewport_clips_r2000.dxf")
 NON_RECT_CLIP = 0x10000
 
 
@@ -66,7 +66,7 @@ def main():
               entity.dxftype() if entity else "-", entity.get_reactors() if entity else "-")
 
 
-def audit_standin():
+def audit_sdk():
     doc = ezdxf.readfile(STANDIN)
     auditor = doc.audit()
     assert not auditor.has_errors, [e.message for e in auditor.errors]
@@ -81,6 +81,6 @@ def audit_standin():
 
 if __name__ == "__main__":
     if sys.argv[1:] == ["audit"]:
-        audit_standin()
+        audit_sdk()
     else:
         main()

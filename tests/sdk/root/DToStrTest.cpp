@@ -20,7 +20,7 @@ TEST(DToStrTest, WritesPrintfFormsWithThreeExponentDigits)
 }
 
 // The units formatter drops the third character from the end when it is
-// '0', so the stand-in's text must end in a zero-led three-digit exponent.
+// '0', so the SDK's text must end in a zero-led three-digit exponent.
 TEST(DToStrTest, AScientificTextEndsInAZeroLedExponentForTheFormatterToShorten)
 {
   const OdString text = odDToStr(15.5, 'E', 4, 0);

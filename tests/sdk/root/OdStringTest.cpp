@@ -177,7 +177,7 @@ TEST(OdErrorCodes, CodesAndDescriptions)
   EXPECT_EQ(OdError(eNotSupported).code(), 3);
   EXPECT_EQ(OdError(eAlreadyInitialized).code(), 313);
   EXPECT_STREQ(OdError(eDwgNotSupported).description().c_str(),
-               L"DWG files are not supported by the SDK stand-in");
+               L"DWG files are not supported by the SDK");
   EXPECT_EQ(OdError_InvalidIndex().code(), eInvalidIndex);
   EXPECT_EQ(OdError_FileWriteError(L"f.dxf").code(), 50);
   EXPECT_NE(OdError_CantOpenFile(L"f.dxf").description().find(L"f.dxf"), -1);

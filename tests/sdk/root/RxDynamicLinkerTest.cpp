@@ -1,4 +1,4 @@
-// The stand-in's linker: a registry of module factories by name.
+// The SDK's linker: a registry of module factories by name.
 #include "root/RxDynamicLinker.h"
 #include "root/RxThreadPoolService.h"
 #include "support/SdkTestUtil.h"
@@ -49,14 +49,14 @@ protected:
   }
   void TearDown() override
   {
-    odStandinSetModuleAvailable(kName, false);
-    odStandinSetModuleAvailable(kName, true);
+    odSdkSetModuleAvailable(kName, false);
+    odSdkSetModuleAvailable(kName, true);
     odrxRegisterModuleFactory(kName, nullptr);
   }
 
   static OdRxModulePtr load() { return odrxDynamicLinker()->loadModule(kName, true); }
 
-  static constexpr const OdChar* kName = L"StandinCountingModule";
+  static constexpr const OdChar* kName = L"SdkCountingModule";
 };
 } // namespace
 
@@ -67,13 +67,13 @@ TEST_F(DynamicLinkerTest, UnknownModuleIsEmptyEverywhere)
   EXPECT_TRUE(pLinker->loadApp(L"NoSuchModule", false).isNull());
   EXPECT_TRUE(pLinker->getModule(L"NoSuchModule").isNull());
   EXPECT_FALSE(pLinker->unloadModule(L"NoSuchModule"));
-  EXPECT_EQ(odStandinModuleLoadCount(L"NoSuchModule"), 0);
+  EXPECT_EQ(odSdkModuleLoadCount(L"NoSuchModule"), 0);
 }
 
 TEST_F(DynamicLinkerTest, LoadsHandOutOneObjectMadeOnce)
 {
   EXPECT_TRUE(odrxDynamicLinker()->getModule(kName).isNull());
-  const int loadsBefore = odStandinModuleLoadCount(kName);
+  const int loadsBefore = odSdkModuleLoadCount(kName);
   const OdRxModulePtr pFirst = load();
   const OdRxModulePtr pSecond = odrxDynamicLinker()->loadApp(kName, false);
   ASSERT_FALSE(pFirst.isNull());
@@ -81,7 +81,7 @@ TEST_F(DynamicLinkerTest, LoadsHandOutOneObjectMadeOnce)
   EXPECT_EQ(odrxDynamicLinker()->getModule(kName), pFirst);
   EXPECT_EQ(g_log.made, 1);
   EXPECT_EQ(g_log.inits, 1);
-  EXPECT_EQ(odStandinModuleLoadCount(kName) - loadsBefore, 2);
+  EXPECT_EQ(odSdkModuleLoadCount(kName) - loadsBefore, 2);
 }
 
 TEST_F(DynamicLinkerTest, UnloadWaitsUntilNobodyHoldsTheModule)
@@ -106,13 +106,13 @@ TEST_F(DynamicLinkerTest, UnloadWaitsUntilNobodyHoldsTheModule)
 TEST_F(DynamicLinkerTest, UnavailableModuleCannotBeLoadedAndComesBackNew)
 {
   const OdRxModulePtr pHeld = load();
-  odStandinSetModuleAvailable(kName, false);
+  odSdkSetModuleAvailable(kName, false);
   EXPECT_TRUE(load().isNull());
   EXPECT_TRUE(odrxDynamicLinker()->getModule(kName).isNull());
   EXPECT_EQ(g_log.uninits, 1);
   EXPECT_EQ(g_log.destroyed, 0) << "the holder keeps its reference";
 
-  odStandinSetModuleAvailable(kName, true);
+  odSdkSetModuleAvailable(kName, true);
   const OdRxModulePtr pNew = load();
   ASSERT_FALSE(pNew.isNull());
   EXPECT_NE(pNew, pHeld);
@@ -122,9 +122,9 @@ TEST_F(DynamicLinkerTest, UnavailableModuleCannotBeLoadedAndComesBackNew)
 TEST_F(DynamicLinkerTest, FactoryWithoutModuleLoadsNothing)
 {
   odrxRegisterModuleFactory(kName, &makeNothing);
-  const int loadsBefore = odStandinModuleLoadCount(kName);
+  const int loadsBefore = odSdkModuleLoadCount(kName);
   EXPECT_TRUE(load().isNull());
-  EXPECT_EQ(odStandinModuleLoadCount(kName), loadsBefore);
+  EXPECT_EQ(odSdkModuleLoadCount(kName), loadsBefore);
 }
 
 TEST_F(DynamicLinkerTest, ApplicationLoadIsThreeSlotsAfterTheFirstLoad)

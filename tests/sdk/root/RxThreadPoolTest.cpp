@@ -1,4 +1,4 @@
-// The stand-in's thread pool: a fixed set of threads behind every queue.
+// The SDK's thread pool: a fixed set of threads behind every queue.
 #include "root/OdError.h"
 #include "root/RxThreadPoolService.h"
 #include "support/ThreadPoolTestUtil.h"

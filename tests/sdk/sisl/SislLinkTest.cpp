@@ -1,4 +1,4 @@
-// SISL is linked once, into the stand-in library; these tests call it from
+// SISL is linked once, into the SDK library; these tests call it from
 // outside that library to prove the symbols are exported and working.
 #include <sisl.h>
 

@@ -1,4 +1,4 @@
-// GetHairline over the stand-in "WyHairline" module.
+// GetHairline over the SDK "WyHairline" module.
 #include "services/modules/WyHairlineModule.h"
 
 #include "host/FakeHost.h"
@@ -7,20 +7,20 @@
 TEST(WyHairline, ModuleIsLoadedOnEveryCallAndIsTheSameObject)
 {
   CWyFakeHost::RegisterClasses();
-  const int loads = odStandinModuleLoadCount(L"WyHairline");
+  const int loads = odSdkModuleLoadCount(L"WyHairline");
   const OdSmartPtr<CWyHairlineModule> pFirst = GetHairline();
   ASSERT_FALSE(pFirst.isNull());
   EXPECT_TRUE(pFirst->isKindOf(CWyModule::desc()));
   EXPECT_EQ(GetHairline(), pFirst);
-  EXPECT_EQ(odStandinModuleLoadCount(L"WyHairline") - loads, 2);
+  EXPECT_EQ(odSdkModuleLoadCount(L"WyHairline") - loads, 2);
 }
 
 TEST(WyHairline, MissingModuleGivesAnEmptyPointer)
 {
   CWyFakeHost::RegisterClasses();
-  odStandinSetModuleAvailable(L"WyHairline", false);
+  odSdkSetModuleAvailable(L"WyHairline", false);
   EXPECT_TRUE(GetHairline().isNull());
-  odStandinSetModuleAvailable(L"WyHairline", true);
+  odSdkSetModuleAvailable(L"WyHairline", true);
   EXPECT_FALSE(GetHairline().isNull());
 }
 

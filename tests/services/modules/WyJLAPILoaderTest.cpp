@@ -1,6 +1,6 @@
 // The add-in loader: which description files announce an add-in, where they
 // are looked for, and loading, starting and unloading the "jlApi" module
-// (the stand-in module of modules/jlApi).
+// (the SDK module of modules/jlApi).
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -52,22 +52,22 @@ protected:
     QDir(applicationFolder()).removeRecursively();
     loader().Init(true);
     loader().UnloadModule();
-    odStandinSetModuleAvailable(L"jlApi", true);
+    odSdkSetModuleAvailable(L"jlApi", true);
   }
   void TearDown() override
   {
     loader().UnloadModule();
     loader().Init(true);
-    odStandinSetModuleAvailable(L"jlApi", true);
+    odSdkSetModuleAvailable(L"jlApi", true);
     QDir(applicationFolder()).removeRecursively();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_originalUserPath);
   }
 
   static CWyJLAPILoader& loader() { return CWyJLAPILoader::Get(); }
-  static int loads() { return odStandinModuleLoadCount(L"jlApi"); }
+  static int loads() { return odSdkModuleLoadCount(L"jlApi"); }
   static bool moduleLoaded() { return !odrxDynamicLinker()->getModule(L"jlApi").isNull(); }
 
-  // The settings folder of the stand-in's company and the suite.
+  // The settings folder of the SDK's company and the suite.
   QString userFolder() const
   {
     return m_home.path() + "/HALDEMOR/" + QCoreApplication::applicationName() + "/addinConfigs";
@@ -233,13 +233,13 @@ TEST_F(WyJLAPILoaderTest, FailedLoadStaysIdleAndStartsWhateverManagerIsInstalled
     int m_nStarts = 0;
   } manager;
   SetWyJLAPIManager(&manager);
-  odStandinSetModuleAvailable(L"jlApi", false);
+  odSdkSetModuleAvailable(L"jlApi", false);
   EXPECT_FALSE(loader().LoadModule(true, false));
   EXPECT_EQ(manager.m_nStarts, 1);
   SetWyJLAPIManager(nullptr);
 
   // Idle again: the next load tries anew.
-  odStandinSetModuleAvailable(L"jlApi", true);
+  odSdkSetModuleAvailable(L"jlApi", true);
   EXPECT_TRUE(loader().LoadModule(true, true));
 }
 

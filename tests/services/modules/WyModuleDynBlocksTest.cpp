@@ -70,23 +70,23 @@ class FreshDynBlocks : public CWyModuleDynBlocks
 class ModuleDynBlocksTest : public ::testing::Test
 {
 protected:
-  // Lets go of whatever module a test made and puts the stand-in's back.
+  // Lets go of whatever module a test made and puts the SDK's back.
   void TearDown() override
   {
-    odStandinSetModuleAvailable(OD_DYNBLOCKS_MODULE_NAME, false);
-    odrxRegisterModuleFactory(OD_DYNBLOCKS_MODULE_NAME, s_pStandinFactory);
-    odStandinSetModuleAvailable(OD_DYNBLOCKS_MODULE_NAME, true);
+    odSdkSetModuleAvailable(OD_DYNBLOCKS_MODULE_NAME, false);
+    odrxRegisterModuleFactory(OD_DYNBLOCKS_MODULE_NAME, s_pSdkFactory);
+    odSdkSetModuleAvailable(OD_DYNBLOCKS_MODULE_NAME, true);
   }
 
-  static OdRxModuleFactory s_pStandinFactory;
+  static OdRxModuleFactory s_pSdkFactory;
 };
 
-OdRxModulePtr makeStandinModule()
+OdRxModulePtr makeSdkModule()
 {
   return OdRxModulePtr(new OdRxObjectImpl<OdDbDynBlocksModule>(), kOdRxObjAttach);
 }
 
-OdRxModuleFactory ModuleDynBlocksTest::s_pStandinFactory = &makeStandinModule;
+OdRxModuleFactory ModuleDynBlocksTest::s_pSdkFactory = &makeSdkModule;
 
 // A module whose table-record factories answer an object of another kind.
 class WrongKindModule : public OdDbDynBlocksModule
@@ -107,9 +107,9 @@ OdRxModulePtr makeWrongKindModule()
 TEST_F(ModuleDynBlocksTest, InstanceLoadsTheModuleOnce)
 {
   CWyModuleDynBlocks* pFirst = CWyModuleDynBlocks::instance();
-  const int loads = odStandinModuleLoadCount(OD_DYNBLOCKS_MODULE_NAME);
+  const int loads = odSdkModuleLoadCount(OD_DYNBLOCKS_MODULE_NAME);
   EXPECT_EQ(CWyModuleDynBlocks::instance(), pFirst);
-  EXPECT_EQ(odStandinModuleLoadCount(OD_DYNBLOCKS_MODULE_NAME), loads);
+  EXPECT_EQ(odSdkModuleLoadCount(OD_DYNBLOCKS_MODULE_NAME), loads);
   EXPECT_FALSE(pFirst->DbEvalGraph_wrapper().isNull());
 }
 
@@ -162,7 +162,7 @@ TEST_F(ModuleDynBlocksTest, SmartPointerArgumentsKeepTheirReferenceCount)
 
 TEST_F(ModuleDynBlocksTest, WithoutTheModuleEveryFactoryAnswersEmpty)
 {
-  odStandinSetModuleAvailable(OD_DYNBLOCKS_MODULE_NAME, false);
+  odSdkSetModuleAvailable(OD_DYNBLOCKS_MODULE_NAME, false);
   FreshDynBlocks blocks;
   int empty = 0;
 #define CHECK_EMPTY(Position, Wrapper) empty += blocks.Wrapper().isNull() ? 1 : 0;
@@ -176,8 +176,8 @@ TEST_F(ModuleDynBlocksTest, WithoutTheModuleEveryFactoryAnswersEmpty)
 
 TEST_F(ModuleDynBlocksTest, TableRecordOfAnotherKindIsRefused)
 {
-  odStandinSetModuleAvailable(OD_DYNBLOCKS_MODULE_NAME, false);
-  odStandinSetModuleAvailable(OD_DYNBLOCKS_MODULE_NAME, true);
+  odSdkSetModuleAvailable(OD_DYNBLOCKS_MODULE_NAME, false);
+  odSdkSetModuleAvailable(OD_DYNBLOCKS_MODULE_NAME, true);
   odrxRegisterModuleFactory(OD_DYNBLOCKS_MODULE_NAME, &makeWrongKindModule);
   FreshDynBlocks blocks;
   EXPECT_EQ(errorOf([&] { blocks.DbDynBlockTableRecord_wrapper(); }), eNotThatKindOfClass);

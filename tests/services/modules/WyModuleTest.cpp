@@ -228,9 +228,9 @@ TEST_F(ModuleEventsTest, BroadcastReachesTheLoadedModules)
   EXPECT_EQ(CWyModuleEvents::Fire_Event(event(14), nullptr), WyResult::kFailed);
   EXPECT_EQ(g_pLoadedModule->m_calls.size(), 1u);
 
-  odStandinSetModuleAvailable(name, false);
+  odSdkSetModuleAvailable(name, false);
   odrxRegisterModuleFactory(name, nullptr);
-  odStandinSetModuleAvailable(name, true);
+  odSdkSetModuleAvailable(name, true);
 }
 
 TEST(CWyModuleClass, IsAbstractAndRegisteredOnce)

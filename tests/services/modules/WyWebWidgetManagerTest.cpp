@@ -1,4 +1,4 @@
-// The web-widget manager with the stand-in "WyWebWidget" module, whose views
+// The web-widget manager with the SDK "WyWebWidget" module, whose views
 // keep the addresses they are given.
 #include "services/modules/WyWebWidgetManager.h"
 
@@ -26,7 +26,7 @@ protected:
   void SetUp() override { ASSERT_TRUE(manager().UnloadModule()); }
   void TearDown() override
   {
-    odStandinSetModuleAvailable(kModule, true);
+    odSdkSetModuleAvailable(kModule, true);
     manager().UnloadModule();
   }
 
@@ -41,14 +41,14 @@ protected:
 TEST_F(WebWidgetManagerTest, TwoViewsLoadTheModuleOnceAndItStaysLoaded)
 {
   const int starts = webWidgetModuleStarts();
-  const int loads = odStandinModuleLoadCount(kModule);
+  const int loads = odSdkModuleLoadCount(kModule);
   {
     const std::unique_ptr<CWyWebView> pFirst = newView();
     const std::unique_ptr<CWyWebView> pSecond = newView();
     ASSERT_TRUE(pFirst && pSecond);
     EXPECT_EQ(pFirst->m_pManager, &manager());
     EXPECT_EQ(webWidgetModuleStarts() - starts, 1);
-    EXPECT_EQ(odStandinModuleLoadCount(kModule) - loads, 1);
+    EXPECT_EQ(odSdkModuleLoadCount(kModule) - loads, 1);
   }
   EXPECT_TRUE(moduleLoaded()) << "the last view does not unload the module";
 
@@ -77,7 +77,7 @@ TEST_F(WebWidgetManagerTest, LoadAndSetUrlReachTheModulesOperations)
 
 TEST_F(WebWidgetManagerTest, WithoutTheModuleNoViewIsMadeAndNoneIsCounted)
 {
-  odStandinSetModuleAvailable(kModule, false);
+  odSdkSetModuleAvailable(kModule, false);
   EXPECT_EQ(manager().CreateView(), nullptr);
   EXPECT_FALSE(manager().LoadModule());
   EXPECT_TRUE(manager().CheckModule()) << "the failed view was not counted";
@@ -85,9 +85,9 @@ TEST_F(WebWidgetManagerTest, WithoutTheModuleNoViewIsMadeAndNoneIsCounted)
 
 TEST_F(WebWidgetManagerTest, CheckModuleWithoutViewsLoadsNothing)
 {
-  const int loads = odStandinModuleLoadCount(kModule);
+  const int loads = odSdkModuleLoadCount(kModule);
   EXPECT_TRUE(manager().CheckModule());
-  EXPECT_EQ(odStandinModuleLoadCount(kModule), loads);
+  EXPECT_EQ(odSdkModuleLoadCount(kModule), loads);
 }
 
 TEST_F(WebWidgetManagerTest, RemainingViewsLoadTheModuleAgain)
@@ -127,10 +127,10 @@ TEST(WebWidgetManager, FactoryThatMakesNoViewLeavesTheCountAlone)
   NoViews factory;
   CWyWebWidgetManager manager;
   manager.SetFactory(&factory);
-  odStandinSetModuleAvailable(kModule, false);
+  odSdkSetModuleAvailable(kModule, false);
   EXPECT_EQ(manager.CreateView(), nullptr);
   EXPECT_TRUE(manager.CheckModule());
-  odStandinSetModuleAvailable(kModule, true);
+  odSdkSetModuleAvailable(kModule, true);
 }
 
 TEST(WebWidgetManager, ViewOperationsKeepTheirSlots)

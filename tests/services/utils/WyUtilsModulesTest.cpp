@@ -1,5 +1,5 @@
 // CWyUtilsServices::LoadModeler and the modeler extension's getter, with the
-// stand-in modeler modules.
+// SDK modeler modules.
 #include "services/utils/WyUtilsServices.h"
 #include "host/FakeHost.h"
 #include "host/FakeResources.h"
@@ -13,13 +13,13 @@ namespace
 // Module loads counted from the test's start.
 struct Loads
 {
-  int geometry = odStandinModuleLoadCount(L"ModelerGeometry");
-  int spa = odStandinModuleLoadCount(L"Wy3DSolid");
-  int dummy = odStandinModuleLoadCount(L"WyDummy3DSolid");
+  int geometry = odSdkModuleLoadCount(L"ModelerGeometry");
+  int spa = odSdkModuleLoadCount(L"Wy3DSolid");
+  int dummy = odSdkModuleLoadCount(L"WyDummy3DSolid");
 
-  int geometryNow() const { return odStandinModuleLoadCount(L"ModelerGeometry") - geometry; }
-  int spaNow() const { return odStandinModuleLoadCount(L"Wy3DSolid") - spa; }
-  int dummyNow() const { return odStandinModuleLoadCount(L"WyDummy3DSolid") - dummy; }
+  int geometryNow() const { return odSdkModuleLoadCount(L"ModelerGeometry") - geometry; }
+  int spaNow() const { return odSdkModuleLoadCount(L"Wy3DSolid") - spa; }
+  int dummyNow() const { return odSdkModuleLoadCount(L"WyDummy3DSolid") - dummy; }
 };
 
 // Each test starts with no extension installed and ends putting back the
@@ -35,8 +35,8 @@ protected:
   }
   void TearDown() override
   {
-    odStandinSetModuleAvailable(L"WyDummy3DSolid", true);
-    odStandinSetModuleAvailable(L"Wy3DSolid", true);
+    odSdkSetModuleAvailable(L"WyDummy3DSolid", true);
+    odSdkSetModuleAvailable(L"Wy3DSolid", true);
     SetWyOstrelModelerExtension(nullptr);
     SetWyResources(m_pSavedResources);
   }
@@ -93,21 +93,21 @@ TEST_F(LoadModelerTest, WithoutConfigurationTheDummyModelerIsInstalled)
 TEST_F(LoadModelerTest, MissingModuleIsTriedAgainOnEveryCall)
 {
   installAcis(false);
-  odStandinSetModuleAvailable(L"WyDummy3DSolid", false);
+  odSdkSetModuleAvailable(L"WyDummy3DSolid", false);
   const Loads loads;
   EXPECT_EQ(GetWyOstrelModelerExtension(), nullptr);
   EXPECT_EQ(GetWyOstrelModelerExtension(), nullptr);
   EXPECT_EQ(loads.geometryNow(), 2);
   EXPECT_EQ(loads.spaNow(), 0);
 
-  odStandinSetModuleAvailable(L"WyDummy3DSolid", true);
+  odSdkSetModuleAvailable(L"WyDummy3DSolid", true);
   EXPECT_NE(GetWyOstrelModelerExtension(), nullptr);
 }
 
 TEST_F(LoadModelerTest, AMissingModuleIsNamedInAWarning)
 {
   installAcis(true);
-  odStandinSetModuleAvailable(L"Wy3DSolid", false);
+  odSdkSetModuleAvailable(L"Wy3DSolid", false);
   const MessageCapture capture;
   EXPECT_EQ(GetWyOstrelModelerExtension(), nullptr);
   ASSERT_EQ(capture.messages().size(), 1u);

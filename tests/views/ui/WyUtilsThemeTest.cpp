@@ -40,7 +40,7 @@ TEST(WyUtilsTheme, InterfaceSizesFromTheProfile)
   EXPECT_EQ(CWyUtils::GetRibbonBigButtonSize(), 32);
 }
 
-// Resolution helpers over stand-in screens.
+// Resolution helpers over SDK screens.
 class WyUtilsDpi : public ::testing::Test
 {
 protected:

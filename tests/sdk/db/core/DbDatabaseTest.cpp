@@ -203,7 +203,7 @@ TEST(DbDatabaseTest, ANewClassIsRegisteredByItsDefinitionAlone)
 TEST(DbDatabaseTest, HostServicesDefaults)
 {
   OdStaticRxObject<DbTest::Services> services;
-  EXPECT_EQ(services.program(), OdString(L"Drawing SDK stand-in"));
+  EXPECT_EQ(services.program(), OdString(L"Drawing SDK"));
   EXPECT_EQ(services.companyName(), OdString(L"HALDEMOR"));
   const OdDbDatabasePtr pDb = services.createDatabase();
   EXPECT_EQ(pDb->numRefs(), 1);

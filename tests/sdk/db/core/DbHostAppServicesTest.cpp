@@ -1,4 +1,4 @@
-// The stand-in's host application services: reading a drawing file, whose
+// The SDK's host application services: reading a drawing file, whose
 // kind is told by its content.
 #include "db/core/DbHostAppServices.h"
 

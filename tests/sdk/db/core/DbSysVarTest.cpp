@@ -296,7 +296,7 @@ TEST_F(SysVars, VariablesOfEzdxfReadByNameAndWrittenAsEzdxfReadsThem)
   };
   for (const Change& change : changes)
     pRead->setSysVar(change.name, change.value.get());
-  DxfTest::expectGolden("standin_sysvars_r2018.dxf", odDbWriteDxf(*pRead, OdDb::vAC32));
+  DxfTest::expectGolden("sdk_sysvars_r2018.dxf", odDbWriteDxf(*pRead, OdDb::vAC32));
 }
 
 // A save is heard once the drawing is out, under the stream's name;

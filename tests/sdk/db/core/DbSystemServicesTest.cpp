@@ -1,4 +1,4 @@
-// The stand-in's system services: files opened as streams,
+// The SDK's system services: files opened as streams,
 // the system code page and the services a host installs.
 #include "db/core/DbSystemServices.h"
 
@@ -267,10 +267,10 @@ TEST(DbSystemServices, TheSystemCodePageIsAnsi1252)
 
 TEST(DbSystemServices, AHostInstallsItsServicesAndPutsBackTheOnesBefore)
 {
-  OdDbSystemServices* const pStandin = odSystemServices();
-  ASSERT_NE(pStandin, nullptr);
+  OdDbSystemServices* const pOwnServices = odSystemServices();
+  ASSERT_NE(pOwnServices, nullptr);
   RecordingServices first, second;
-  EXPECT_EQ(odStandinSetSystemServices(&first), pStandin);
+  EXPECT_EQ(odSdkSetSystemServices(&first), pOwnServices);
   EXPECT_EQ(odSystemServices(), &first);
   EXPECT_EQ(odSystemServices()->systemCodePage(), CP_ANSI_1255);
   {
@@ -278,8 +278,8 @@ TEST(DbSystemServices, AHostInstallsItsServicesAndPutsBackTheOnesBefore)
     EXPECT_EQ(odSystemServices(), &second);
   }
   EXPECT_EQ(odSystemServices(), &first);
-  EXPECT_EQ(odStandinSetSystemServices(nullptr), &first);
-  EXPECT_EQ(odSystemServices(), pStandin);
+  EXPECT_EQ(odSdkSetSystemServices(nullptr), &first);
+  EXPECT_EQ(odSystemServices(), pOwnServices);
 }
 
 // readFile opens its file through the installed services, with the share

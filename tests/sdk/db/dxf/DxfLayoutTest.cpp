@@ -409,7 +409,7 @@ TEST(DxfLayout, ViewportsAndLayoutsReadBackWhatIsWritten)
   }
 }
 
-// data/dxf/standin_layouts_r2018.dxf: a drawing with a second paper layout
+// data/dxf/sdk_layouts_r2018.dxf: a drawing with a second paper layout
 // current, viewports, xdata and an extension dictionary, as written here;
 // the oracle script has ezdxf audit it.
 TEST(DxfLayout, WritesLayoutsEzdxfAudited)
@@ -435,7 +435,7 @@ TEST(DxfLayout, WritesLayoutsEzdxfAudited)
   ASSERT_EQ(pLine->createExtensionDictionary(), eOk);
   OdDbDictionaryPtr(pLine->extensionDictionary().safeOpenObject(OdDb::kForWrite))
     ->setAt(L"HALDEMOR_DATA", OdDbDictionary::createObject());
-  DxfTest::expectGolden("standin_layouts_r2018.dxf", odDbWriteDxf(*pDb, OdDb::vAC32));
+  DxfTest::expectGolden("sdk_layouts_r2018.dxf", odDbWriteDxf(*pDb, OdDb::vAC32));
 }
 
 // Each application's part of the chain is its own.

@@ -316,15 +316,15 @@ TEST(DxfReader, ReadsBackWhatItWritesOfADrawingMadeHere)
   }
 }
 
-// data/dxf/standin_*.dxf are this writer's output, which the oracle script has
+// data/dxf/sdk_*.dxf are this writer's output, which the oracle script has
 // ezdxf read and audit; a change of the writer shows here first. The new
 // output goes beside the test program to be checked and copied.
 TEST(DxfReader, WritesWhatEzdxfAudited)
 {
   const OdDbDatabasePtr pDb = drawingMadeHere();
-  for (const auto& [version, name] : {std::make_pair(OdDb::vAC09, "standin_r12.dxf"),
-                                      std::make_pair(OdDb::vAC15, "standin_r2000.dxf"),
-                                      std::make_pair(OdDb::vAC32, "standin_r2018.dxf")})
+  for (const auto& [version, name] : {std::make_pair(OdDb::vAC09, "sdk_r12.dxf"),
+                                      std::make_pair(OdDb::vAC15, "sdk_r2000.dxf"),
+                                      std::make_pair(OdDb::vAC32, "sdk_r2018.dxf")})
   {
     DxfTest::expectGolden(name, odDbWriteDxf(*pDb, version));
   }

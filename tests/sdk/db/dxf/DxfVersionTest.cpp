@@ -71,14 +71,14 @@ TEST(DxfVersion, LoadedDrawingsAreWrittenInOtherVersions)
   EXPECT_EQ(errorOf([&] { odDbWriteDxf(*pR12, OdDb::vAC15); }), eNotSupported);
 }
 
-// data/dxf/standin_layouts_as_r2000.dxf and standin_r2000_as_r2018.dxf:
+// data/dxf/sdk_layouts_as_r2000.dxf and sdk_r2000_as_r2018.dxf:
 // ezdxf's fixtures written in another version; the oracle script has ezdxf
 // audit them.
 TEST(DxfVersion, WritesOtherVersionsEzdxfAudited)
 {
   for (const auto& [file, version, golden] :
-       {std::make_tuple("layouts_r2018.dxf", OdDb::vAC15, "standin_layouts_as_r2000.dxf"),
-        std::make_tuple("r2000_cp1251.dxf", OdDb::vAC32, "standin_r2000_as_r2018.dxf")})
+       {std::make_tuple("layouts_r2018.dxf", OdDb::vAC15, "sdk_layouts_as_r2000.dxf"),
+        std::make_tuple("r2000_cp1251.dxf", OdDb::vAC32, "sdk_r2000_as_r2018.dxf")})
     DxfTest::expectGolden(golden, odDbWriteDxf(*load(fixtureBytes(file)), version));
 }
 

@@ -149,7 +149,7 @@ TEST(DbLeader, DrawingMadeHereRoundTripsEzdxfAudited)
   DbTest::appendToModelSpace(pDb.get(), pSpline);
 
   const std::string text = odDbWriteDxf(*pDb, OdDb::vAC15);
-  DxfTest::expectGolden("standin_leaders_r2000.dxf", text);
+  DxfTest::expectGolden("sdk_leaders_r2000.dxf", text);
   const std::vector<OdDbLeaderPtr> again = leadersOf(DxfTest::load(text).get());
   ASSERT_EQ(again.size(), 2u);
   EXPECT_EQ(again[0]->dimasz(), 2.5);

@@ -60,7 +60,7 @@ TEST(DbRadialDimension, DimensionsOfEzdxfReadWithTheirPoints)
 }
 
 // The records of ezdxf come back group for group, the text point (11) and
-// the other groups the stand-in does not model included. (The MTEXT of the
+// the other groups the SDK does not model included. (The MTEXT of the
 // dimension's block gains its width, which is no matter here.)
 TEST(DbRadialDimension, RecordsOfEzdxfWriteBackTheirGroups)
 {
@@ -110,7 +110,7 @@ TEST(DbRadialDimension, DimensionsMadeHereDrawTheirLinesEzdxfAudited)
   pVariables->setUserScale(OdGiRasterImage::kInch);
 
   const std::string text = odDbWriteDxf(*pDb, OdDb::vAC32);
-  DxfTest::expectGolden("standin_radial_raster_r2018.dxf", text);
+  DxfTest::expectGolden("sdk_radial_raster_r2018.dxf", text);
   const OdDbDatabasePtr pAgain = DxfTest::load(text);
   const auto radial = modelSpaceOf<OdDbRadialDimension>(*pAgain);
   const auto large = modelSpaceOf<OdDbRadialDimensionLarge>(*pAgain);

@@ -1,6 +1,6 @@
 // External references, block references, dimensions, break records,
 // dictionary variables, underlay definitions, linetype files and the
-// dynamic-block views of the stand-in, with the drawings ezdxf wrote
+// dynamic-block views of the SDK, with the drawings ezdxf wrote
 // (tests/documents/oracles/refs_oracle.py).
 #include <gtest/gtest.h>
 
@@ -271,7 +271,7 @@ TEST(DbDimension, ANewDimensionDrawsItsLinesOnceAndKeepsThem)
   EXPECT_EQ(pDimension->dimBlockId(), blockId);
 }
 
-// The stand-in's own groups of break records, back from DXF.
+// The SDK's own groups of break records, back from DXF.
 TEST(DbBreakData, BreakRecordsComeBackFromDxfWithTheirLinks)
 {
   const OdDbDatabasePtr pDb = newDatabase();

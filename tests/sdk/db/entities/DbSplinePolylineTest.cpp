@@ -262,7 +262,7 @@ TEST(DbPolylines2d3d, OwnTheirVerticesThroughEditsAndRoundTrips)
 }
 
 // A drawing of every new kind made here; ezdxf read and audited the file
-// (tests/sdk/oracles/dbcurve_oracle.py audits data/dxf/standin_curves_r2000.dxf).
+// (tests/sdk/oracles/dbcurve_oracle.py audits data/dxf/sdk_curves_r2000.dxf).
 TEST(DbSplines, WritesWhatEzdxfAudited)
 {
   const OdDbDatabasePtr pDb = DbTest::newDatabase();
@@ -299,5 +299,5 @@ TEST(DbSplines, WritesWhatEzdxfAudited)
     p3d->appendVertex(pVertex);
   }
   DbTest::appendToModelSpace(pDb.get(), p3d);
-  DxfTest::expectGolden("standin_curves_r2000.dxf", odDbWriteDxf(*pDb, OdDb::vAC15));
+  DxfTest::expectGolden("sdk_curves_r2000.dxf", odDbWriteDxf(*pDb, OdDb::vAC15));
 }

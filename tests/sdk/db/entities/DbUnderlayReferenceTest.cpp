@@ -213,7 +213,7 @@ OdDbObjectId addDefinition(OdDbDatabase& db, const wchar_t* dictionary, const wc
   return pDefinitions->setAt(item, pDefinition);
 }
 
-// data/dxf/standin_underlays_r2000.dxf: one underlay of each kind with its
+// data/dxf/sdk_underlays_r2000.dxf: one underlay of each kind with its
 // definition, as written here; `underlay_oracle.py audit` has ezdxf audit it.
 TEST(DbUnderlayReference, UnderlaysMadeHereKeepTheirPlacementEzdxfAudited)
 {
@@ -249,7 +249,7 @@ TEST(DbUnderlayReference, UnderlaysMadeHereKeepTheirPlacementEzdxfAudited)
     offset += 1.0;
   }
   const std::string text = odDbWriteDxf(*pDb, OdDb::vAC15);
-  DxfTest::expectGolden("standin_underlays_r2000.dxf", text);
+  DxfTest::expectGolden("sdk_underlays_r2000.dxf", text);
   const OdDbDatabasePtr pAgain = DxfTest::load(text);
   for (std::size_t i = 0; i < written.size(); ++i)
   {

@@ -266,7 +266,7 @@ TEST(DbGroup, DrawingMadeHereRoundTripsEzdxfAudited)
   pGroup->append(circleId);
 
   const std::string text = odDbWriteDxf(*pDb, OdDb::vAC32);
-  DxfTest::expectGolden("standin_groups_plotstyles_r2018.dxf", text);
+  DxfTest::expectGolden("sdk_groups_plotstyles_r2018.dxf", text);
   const OdDbDatabasePtr pAgain = DxfTest::load(text);
   const OdDbGroupPtr pRead =
     OdDbGroup::cast(namedDictionary(*pAgain, L"ACAD_GROUP")->getAt(L"MADE", OdDb::kForRead).get());

@@ -133,7 +133,7 @@ TEST(DbSymbolTableTest, EntitiesTakeLayersByName)
   EXPECT_EQ(pLine->layerId(), walls);
 }
 
-// The stand-in opens an entity of a locked layer for write like any other:
+// The SDK opens an entity of a locked layer for write like any other:
 // refusing it is the editing code's rule.
 TEST(DbSymbolTableTest, AnEntityOfALockedLayerOpensForWrite)
 {
