@@ -1,4 +1,4 @@
-// Arbitrary bytes through the stand-in's DXF reader, strict and lenient:
+// Arbitrary bytes through the drawing SDK's DXF reader, strict and lenient:
 // every outcome is a database or an OdError, never a crash, a hang or an
 // allocation beyond the input's size. What a strict read takes a lenient one
 // takes too, into the same drawing. A database read leniently is saved; the

@@ -1,6 +1,6 @@
 // The DXF mappers of regions, 3D solids, 3D faces and 2D solids. A region's or a solid's body is Open
 // CASCADE's BRep text in groups 1 (a line) and 3 (the rest of a line longer
-// than a group holds) behind a marker line (D-22, D-193).
+// than a group holds) behind a marker line.
 #include <sstream>
 
 #include "br/BrBodyPrivate.h"

@@ -1,4 +1,4 @@
-// The mappers of groups and of plot-style placeholders (D-520, D-522).
+// The mappers of groups and of plot-style placeholders.
 #include <iterator>
 #include <string>
 

@@ -1,4 +1,4 @@
-// The DXF mapper of hatches (D-551): the plane, the fill, the boundary loops
+// The DXF mapper of hatches: the plane, the fill, the boundary loops
 // with their edges and the pattern lines, in the order files have them.
 #include <algorithm>
 #include <cmath>

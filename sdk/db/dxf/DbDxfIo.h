@@ -1,5 +1,4 @@
-// The stand-in's own DXF reader and writer (ASCII DXF, R12 to R2018; D-76 to
-// D-79).
+// The drawing SDK's own DXF reader and writer (ASCII DXF, R12 to R2018).
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -23,7 +22,7 @@ SDK_EXPORT OdDbDatabasePtr odDbReadDxf(const char* pData, std::size_t size,
                             const OdDbDxfProblemSink& problems = OdDbDxfProblemSink(),
                             OdDbDatabasePtr pInto = OdDbDatabasePtr());
 
-// The drawing as ASCII DXF (D-77, D-88). A drawing read from a file is
+// The drawing as ASCII DXF. A drawing read from a file is
 // written with every group the reader kept, in any version of its family:
 // R12 for one read from R12, R13 and later for a later one (eNotSupported
 // across the two), its text moved between the code page and UTF-8 where

@@ -18,7 +18,7 @@ typedef std::vector<OdDxfGroup> OdDxfGroups;
 constexpr const char* kOdDbDxfSections[] = {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
 
 // The handles the reader gives objects the file has no handle for count down
-// from the top (D-78); the writer never writes them.
+// from the top; the writer never writes them.
 inline bool odDbDxfIsUnwrittenHandle(OdUInt64 handle)
 {
   return handle > ~OdUInt64(0) - (OdUInt64(1) << 32);

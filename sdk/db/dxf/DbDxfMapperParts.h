@@ -20,8 +20,8 @@ SDK_EXPORT void put(Groups& groups, int code, std::string value);
 SDK_EXPORT void putNumber(Groups& groups, const OdDbDxfFormat& format, int code, double value);
 SDK_EXPORT void putPoint(Groups& groups, const OdDbDxfFormat& format, int code, double x, double y, double z);
 SDK_EXPORT void putMarker(Groups& groups, const OdDbDxfFormat& format, const char* marker);
-// The groups of an entity's linetype, linetype scale, lineweight (D-562),
-// transparency and plot-style name (D-521).
+// The groups of an entity's linetype, linetype scale, lineweight,
+// transparency and plot-style name.
 constexpr int kEntityStyleCodes[] = {6, 48, 370, 440, 380, 390};
 // The layer, colour, line, transparency and plot-style groups; false for any
 // other.

@@ -210,7 +210,7 @@ OdDbObjectId recordOfName(const OdDbObjectId& tableId, const OdString& name, con
   return format.addMadeRecord ? format.addMadeRecord(pRecord, pTable->objectId()) : pTable->add(pRecord);
 }
 
-// D-521: transparency and the plot-style name; the placeholder of a name
+// Transparency and the plot-style name; the placeholder of a name
 // may come later in the file.
 bool readEntityStyleGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
 {
@@ -260,7 +260,7 @@ void writeEntityStylePart(const OdDbEntity& entity, Groups& groups)
     put(groups, 390, odDbDxfHandle(plotStyleId.getHandle()));
 }
 
-// D-562: linetype, its scale and the lineweight; a value the setter refuses
+// Linetype, its scale and the lineweight; a value the setter refuses
 // is a repair and leaves the default.
 bool readEntityLineGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDbDxfFormat& format)
 {

@@ -1,4 +1,4 @@
-// Objects and entities of kinds the stand-in does not model, as read from a
+// Objects and entities of kinds the SDK does not model, as read from a
 // DXF file: they keep their groups and give them back unchanged.
 #pragma once
 #include "SdkExport.h"

@@ -1469,6 +1469,10 @@ void OdDbDxfLoader::moveToFileHandle(const OdDbObjectId& id, OdUInt64 handle)
   try
   {
     m_pDb->moveToHandle(id, handle);
+    // Objects added later (a polyline's SEQEND the file lacks) take handles
+    // above it, as above the handles of records added at theirs.
+    if (!odDbDxfIsUnwrittenHandle(handle))
+      m_pDb->raiseHandseed(handle + 1);
   }
   catch (const OdError&)
   {

@@ -1,7 +1,7 @@
 // The DXF mappers of block references, dimensions, multileaders, break
 // records, dictionary variables, underlays and their definitions, image
 // definitions and raster variables, and of the linetype and dimension-style
-// records (D-147).
+// records.
 #include "db/dxf/DbDxfReferenceMappers.h"
 
 #include <algorithm>
@@ -181,7 +181,7 @@ void writeInsert(const OdDbObject& object, Groups& groups, const OdDbDxfFormat& 
 
 } // namespace
 
-// ---- ACAD_TABLE (D-555): the block reference's groups, then under AcDbTable
+// ---- ACAD_TABLE: the block reference's groups, then under AcDbTable
 // the direction 11, the counts 91 and 92, a height 141 a row, a width 142 a
 // column and the cells in rows, each from its type 171 on: its override
 // flag 91 and, for a text cell, its text in chunks 2 and a last part 1. The
@@ -561,7 +561,10 @@ void readBreakPointRef(OdDbObject& object, const OdDxfRecord& groups, const OdDb
                                     ref.pointType(), format));
       break;
     case 91: ref.setLineIndex(OdInt32(odDbDxfToInt(group))); break;
-    case 93: path.subentId().setType(OdDb::SubentType(odDbDxfToInt(group))); break;
+    case 93:
+      path.subentId().setType(enumeratorOf(group, OdDb::kNullSubentType, OdDb::kVertexSubentType,
+                                           path.subentId().type(), format));
+      break;
     case 94: path.subentId().setIndex(odDbDxfToInt(group)); break;
     case 331: linkLater(object, group, format, &addPathObject); break;
     default: break;

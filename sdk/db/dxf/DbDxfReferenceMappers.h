@@ -19,7 +19,7 @@ SDK_EXPORT const OdDbDxfMapper* odDbDxfReferenceMapperOfClass(const OdRxClass* p
 // told apart by its subclass markers.
 SDK_EXPORT OdDbObjectPtr odDbDxfCreateObject(const OdDbDxfMapper& mapper, const OdDxfRecord& record);
 
-// The BLOCK record's flags (70) and reference path (1) on the block (D-140).
+// The BLOCK record's flags (70) and reference path (1) on the block.
 SDK_EXPORT void odDbDxfReadBlockBegin(OdDbBlockTableRecord& block, const OdDxfRecord& begin, const OdDbDxfFormat& format);
 // The flags and path a new BLOCK record is written with.
 SDK_EXPORT int odDbDxfBlockFlags(const OdDbBlockTableRecord& block);

@@ -1,4 +1,4 @@
-// Splits ASCII DXF text into its groups (D-75): a line with the group code, then a
+// Splits ASCII DXF text into its groups: a line with the group code, then a
 // line with the value. Values are views into the caller's bytes, which must
 // outlive the tokenizer; nothing is copied or allocated per group.
 #pragma once

@@ -1,5 +1,5 @@
-// Layouts and their viewports (D-82 to D-84), xdata, extension dictionaries
-// and reactors (D-87), and previews (D-86): on files ezdxf wrote (values in
+// Layouts and their viewports, xdata, extension dictionaries
+// and reactors, and previews: on files ezdxf wrote (values in
 // the tables of DxfLayoutOracle.h, made by tests/sdk/oracles/dxf_oracle.py) and on
 // drawings made here.
 #include <gtest/gtest.h>
@@ -171,7 +171,7 @@ TEST(DxfLayout, LoadsTheViewportsEzdxfWrote)
   }
 }
 
-// D-82: the current layout is the model's while TILEMODE is on, else the
+// The current layout is the model's while TILEMODE is on, else the
 // layout of "*Paper_Space"; the active viewport follows.
 TEST(DxfLayout, TheCurrentLayoutAndViewportFollowTilemode)
 {
@@ -200,7 +200,7 @@ TEST(DxfLayout, FilesWithLayoutsXdataAndPreviewsWriteBackEveryGroup)
     DxfTest::expectRoundTrip(name);
 }
 
-// D-63, D-82: a new drawing has "Model" and "Layout1" on the two spaces,
+// A new drawing has "Model" and "Layout1" on the two spaces,
 // the model current.
 TEST(DxfLayout, ANewDrawingHasTheModelAndOnePaperLayout)
 {
@@ -229,7 +229,7 @@ TEST(DxfLayout, ANewDrawingHasTheModelAndOnePaperLayout)
   EXPECT_TRUE(pEmpty->currentLayoutId().isNull());
 }
 
-// D-82: making a paper layout current gives its block the name
+// Making a paper layout current gives its block the name
 // "*Paper_Space"; the entities stay in their blocks.
 TEST(DxfLayout, SwitchingLayoutsTradesThePaperSpaceNames)
 {
@@ -356,7 +356,7 @@ TEST(DxfLayout, ViewportViewScaleLayersAndAnnotationScale)
   pViewport->thawAllLayersInViewport();
   EXPECT_FALSE(pViewport->isLayerFrozenInViewport(layer));
 
-  // D-84: the current scale until one is set.
+  // The current scale until one is set.
   EXPECT_EQ(pViewport->annotationScale()->getName(), OdString(L"1:1"));
   const OdDbObjectContextCollection* pScales =
     pDb->objectContextManager()->contextCollection(ODDB_ANNOTATIONSCALES_COLLECTION);
@@ -438,7 +438,7 @@ TEST(DxfLayout, WritesLayoutsEzdxfAudited)
   DxfTest::expectGolden("standin_layouts_r2018.dxf", odDbWriteDxf(*pDb, OdDb::vAC32));
 }
 
-// D-87: each application's part of the chain is its own.
+// Each application's part of the chain is its own.
 TEST(DxfLayout, XDataByApplication)
 {
   const OdDbDatabasePtr pDb = DbTest::newDatabase();
@@ -532,7 +532,7 @@ TEST(DxfLayout, LoadsTheXdataEzdxfWrote)
   }
 }
 
-// D-87: what changed is written from the objects, the rest as read.
+// What changed is written from the objects, the rest as read.
 TEST(DxfLayout, ChangedXdataReactorsAndDictionariesAreWritten)
 {
   const std::string original = fixtureBytes("layouts_r2018.dxf");
@@ -621,7 +621,7 @@ TEST(DxfLayout, BadExtendedDataAndLinksAreReported)
   EXPECT_EQ(pXData->next()->next()->next()->getInt32(), -7);
 }
 
-// D-86: the preview of a DXF, and clear errors for bad previews.
+// The preview of a DXF, and clear errors for bad previews.
 TEST(DxfLayout, PreviewBitmaps)
 {
   OdThumbnailImage thumbnail;

@@ -1,4 +1,4 @@
-// The DXF reader and writer (D-76 to D-79) on files ezdxf wrote (data/dxf, made by
+// The DXF reader and writer on files ezdxf wrote (data/dxf, made by
 // tests/sdk/oracles/dxf_oracle.py with the values of DxfOracle.h), on
 // drawings made here, and on bad text.
 #include <gtest/gtest.h>
@@ -390,13 +390,13 @@ TEST(DxfReader, DatabasesWriteThemselvesToStreams)
   pDb->writeFile(pStream.get(), OdDb::kDxf, OdDb::vAC15);
   EXPECT_TRUE(static_cast<MemoryStream&>(*pStream).bytes() == odDbWriteDxf(*pDb, OdDb::vAC15));
   EXPECT_EQ(errorOf([&] { pDb->writeFile(pStream.get(), OdDb::kDwg, OdDb::vAC15); }), eDwgNotSupported);
-  // A drawing read from a later version is not written as R12 (D-88).
+  // A drawing read from a later version is not written as R12.
   const OdDbDatabasePtr pRead = load(static_cast<MemoryStream&>(*pStream).bytes());
   EXPECT_EQ(errorOf([&] { pRead->writeFile(MemoryStream::create().get(), OdDb::kDxf, OdDb::vAC09); }),
             eNotSupported);
 }
 
-// D-76: \U+XXXX stands for characters the code page lacks, both ways.
+// \U+XXXX stands for characters the code page lacks, both ways.
 TEST(DxfReader, EscapesCharactersTheCodePageLacks)
 {
   const std::string text =

@@ -1,4 +1,4 @@
-// Loaded drawings written in other versions, the precision of reals (D-88)
+// Loaded drawings written in other versions, the precision of reals
 // and the header variables the writer gives their values.
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Viewports clipped by entities, as files keep them: the status flag 0x10000
 // and the clip entity's handle (340), the clip entity naming the viewport
 // among its reactors. data/dxf/viewport_clips_r2000.dxf is ezdxf's
-// (tests/sdk/oracles/viewport_clip_oracle.py); the stand-in's own file
+// (tests/sdk/oracles/viewport_clip_oracle.py); the SDK's own file
 // data/dxf/standin_viewport_clips_r2000.dxf is audited by ezdxf there.
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ OdDbObjectId appendToPaperSpace(OdDbDatabase& db, OdDbEntity* pEntity)
 }
 
 // A clip set here writes the flag, the handle and the reactor, which the
-// stand-in and ezdxf read back.
+// SDK and ezdxf read back.
 TEST(DxfViewportClip, ClipsMadeHereEzdxfAudited)
 {
   const OdDbDatabasePtr pDb = DbTest::newDatabase();
