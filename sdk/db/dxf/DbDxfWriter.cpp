@@ -507,8 +507,9 @@ private:
   // Whether the next read takes the record for one the object's groups
   // write group for group (and so keeps none of its texts): its handle
   // first, the object's owner (R13 on) anywhere, the present codes, and the
-  // present text where a group is not modelled. Such a record is written as
-  // the object's, as the save after would write it.
+  // present text where the mapper does not model a group (an entity's
+  // linetype included). Such a record is written as the object's, as the
+  // save after would write it.
   bool readsAsWritten(const OdDxfGroups& groups, const OdDxfGroups& present, const Modelled& modelled,
                       const std::string& owner) const;
   // Where the handle group among the two after the 0 is, as the reader
@@ -680,6 +681,8 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
     return putProxy(object, static_cast<const OdDbDxfProxyObject&>(object).dxfGroups());
   OdDxfGroups present;
   Modelled modelled;
+  // The codes the reader takes as the mapper's, whose texts it does not compare.
+  Modelled readModelled;
   const char* dxfName = nullptr;
   bool readByMapper = false;
   static const std::initializer_list<int> kDictionaryCodes = {3, 350, 360};
@@ -710,6 +713,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
     readByMapper = true;
     dxfName = pMapper->dxfName;
     modelled = {pMapper->modelled, pMapper->isEntity};
+    readModelled = {pMapper->modelled, false};
     pMapper->write(object, present, m_format);
   }
   else
@@ -732,7 +736,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   giveHandleIfOneLeads(groups, handle);
   giveOwnerIfSpaceDiffers(object, groups);
   const std::string objectsOwner = owner.empty() ? handleText(object.ownerId()) : owner;
-  if (!readByMapper || !readsAsWritten(groups, present, modelled, objectsOwner))
+  if (!readByMapper || !readsAsWritten(groups, present, readModelled, objectsOwner))
     return put(groups);
   put(headOf(object, dxfName, handle, objectsOwner));
   put(present);
