@@ -992,8 +992,13 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
       {
         problem(L"DXF " + OdString(pTable->name) + L" " + id.getHandle().ascii() +
                 L": a record needs a name of its own");
-        // Named after its handle, which no other record has.
-        pNamed->setName(recordName + L"$" + id.getHandle().ascii());
+        // Named after its handle, as many times as another record (a
+        // block read before the table) already has the name.
+        const OdString mark = L"$" + id.getHandle().ascii();
+        OdString name = recordName + mark;
+        while (pTableObject->has(name))
+          name += mark;
+        pNamed->setName(name);
       }
       pTableObject->m_records.append(id);
     }

@@ -1025,6 +1025,20 @@ TEST(DxfSaveFaults, ARecordThatGainsWhatItLackedIsWrittenWithTheObjectsValues)
   EXPECT_EQ(valuesIn(first, "LINE", 8), std::vector<std::string>{"0"});
 }
 
+// A record without a name of its own is named after its handle; a block read
+// before the table could already have that name, and the save, with two
+// records of one name, did not load.
+TEST(DxfSaveFaults, ARecordNamedAfterItsHandleTakesANameNoOtherHas)
+{
+  const std::string text = "0\nBLOCK\n2\n$1F\n0\nTABLE\n2\nBLOCK_RECORD\n0\nBLOCK_RECORD\n5\n1F\n";
+  const OdDbDatabasePtr pDb = readLeniently(text);
+  std::vector<std::wstring> names = recordNames(pDb->getBlockTableId());
+  std::sort(names.begin(), names.end());
+  EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end());
+  EXPECT_TRUE(std::count(names.begin(), names.end(), L"$1F") == 1);
+  expectStableSave(*pDb);
+}
+
 // R12 made the records a file without tables names (its layers) and does not
 // write them; the root dictionary's owner named one of those, whose handle
 // the next read gives another record. The root dictionary is written with
