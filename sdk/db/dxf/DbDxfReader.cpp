@@ -992,8 +992,13 @@ void OdDbDxfLoader::readTable(const OdDxfRecord& head)
       {
         problem(L"DXF " + OdString(pTable->name) + L" " + id.getHandle().ascii() +
                 L": a record needs a name of its own");
-        // Named after its handle, which no other record has.
-        pNamed->setName(recordName + L"$" + id.getHandle().ascii());
+        // Named after its handle, as many times as another record (a
+        // block read before the table) already has the name.
+        const OdString mark = L"$" + id.getHandle().ascii();
+        OdString name = recordName + mark;
+        while (pTableObject->has(name))
+          name += mark;
+        pNamed->setName(name);
       }
       pTableObject->m_records.append(id);
     }
@@ -1469,6 +1474,10 @@ void OdDbDxfLoader::moveToFileHandle(const OdDbObjectId& id, OdUInt64 handle)
   try
   {
     m_pDb->moveToHandle(id, handle);
+    // Objects added later (a polyline's SEQEND the file lacks) take handles
+    // above it, as above the handles of records added at theirs.
+    if (!odDbDxfIsUnwrittenHandle(handle))
+      m_pDb->raiseHandseed(handle + 1);
   }
   catch (const OdError&)
   {

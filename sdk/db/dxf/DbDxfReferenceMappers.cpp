@@ -548,7 +548,10 @@ void readBreakPointRef(OdDbObject& object, const OdDxfRecord& groups, const OdDb
                                     ref.pointType(), format));
       break;
     case 91: ref.setLineIndex(OdInt32(odDbDxfToInt(group))); break;
-    case 93: path.subentId().setType(OdDb::SubentType(odDbDxfToInt(group))); break;
+    case 93:
+      path.subentId().setType(enumeratorOf(group, OdDb::kNullSubentType, OdDb::kVertexSubentType,
+                                           path.subentId().type(), format));
+      break;
     case 94: path.subentId().setIndex(odDbDxfToInt(group)); break;
     case 331: linkLater(object, group, format, &addPathObject); break;
     default: break;

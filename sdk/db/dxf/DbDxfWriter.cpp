@@ -143,6 +143,12 @@ std::vector<bool> markersOf(const OdDxfGroups& groups, std::size_t end)
   return markers;
 }
 
+bool repeatsAny(std::vector<int> codes)
+{
+  std::sort(codes.begin(), codes.end());
+  return std::adjacent_find(codes.begin(), codes.end()) != codes.end();
+}
+
 // The run of groups between subclass markers each group is in.
 template <class Pick>
 std::vector<int> runsOf(const OdDxfGroups& groups, const std::vector<bool>& markers, Pick isPicked,
@@ -293,6 +299,11 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
     return all;
   };
   const bool sameOrder = flat(keptCodes) == flat(presentCodes);
+  // Present groups without markers (R12) take their places by code alone;
+  // where a code repeats (the points of a spline) in another order or number
+  // than kept, that would move values onto other points: they go as one block
+  // at the first modelled place instead.
+  const bool oneBlock = !sameOrder && presentCodes.size() == 1 && repeatsAny(presentCodes.front());
   // Whether each run's codes differ from those of the present run of its
   // subclass, decided once per run.
   // Present groups without markers (R12) take their places by code alone.
@@ -422,6 +433,11 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
       pKeptMarker = &group.value;
     if (places[i] != KeptPlace::kModelled)
       putKept(out, group, places[i], type, handle, owner);
+    else if (oneBlock)
+    {
+      if (!flushed)
+        flush();
+    }
     else if (runReordered[std::size_t(keptRuns[i])])
     {
       if (blockRun != keptRuns[i])
@@ -483,6 +499,19 @@ private:
   // that handle: such a record is written with a handle of its own. A kept
   // record without a handle of an object with one gets the object's.
   void giveHandleIfOneLeads(OdDxfGroups& groups, const std::string& handle);
+  // In a file without handles a handle group among the two after the 0
+  // would make a handle of a group the reader took for none (it stood after
+  // a name): it goes after the first two groups that are none, or, where the
+  // record has no two, is dropped.
+  static void moveStrayHandles(OdDxfGroups& groups);
+  // Whether the next read takes the record for one the object's groups
+  // write group for group (and so keeps none of its texts): its handle
+  // first, the object's owner (R13 on) anywhere, the present codes, and the
+  // present text where the mapper does not model a group (an entity's
+  // linetype included). Such a record is written as the object's, as the
+  // save after would write it.
+  bool readsAsWritten(const OdDxfGroups& groups, const OdDxfGroups& present, const Modelled& modelled,
+                      const std::string& owner) const;
   // Where the handle group among the two after the 0 is, as the reader
   // takes it; the size for none.
   static std::size_t leadingHandleAt(const OdDxfGroups& groups);
@@ -652,6 +681,8 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
     return putProxy(object, static_cast<const OdDbDxfProxyObject&>(object).dxfGroups());
   OdDxfGroups present;
   Modelled modelled;
+  // The codes the reader takes as the mapper's, whose texts it does not compare.
+  Modelled readModelled;
   const char* dxfName = nullptr;
   bool readByMapper = false;
   static const std::initializer_list<int> kDictionaryCodes = {3, 350, 360};
@@ -682,6 +713,7 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
     readByMapper = true;
     dxfName = pMapper->dxfName;
     modelled = {pMapper->modelled, pMapper->isEntity};
+    readModelled = {pMapper->modelled, false};
     pMapper->write(object, present, m_format);
   }
   else
@@ -703,7 +735,41 @@ void OdDbDxfWriter::writeObjectAs(const OdDbObject& object, const std::string& h
   odDbDxfReplaceExtras(object, groups, m_format);
   giveHandleIfOneLeads(groups, handle);
   giveOwnerIfSpaceDiffers(object, groups);
-  put(groups);
+  const std::string objectsOwner = owner.empty() ? handleText(object.ownerId()) : owner;
+  if (!readByMapper || !readsAsWritten(groups, present, readModelled, objectsOwner))
+    return put(groups);
+  put(headOf(object, dxfName, handle, objectsOwner));
+  put(present);
+  present.clear();
+  odDbDxfPutXData(object, present, m_format);
+  put(present);
+}
+
+bool OdDbDxfWriter::readsAsWritten(const OdDxfGroups& groups, const OdDxfGroups& present,
+                                   const Modelled& modelled, const std::string& owner) const
+{
+  const std::size_t handleAt = leadingHandleAt(groups);
+  if (handleAt != 1 || odDbDxfToHandle(groups[1].value) == 0)
+    return false;
+  const bool owners = m_format.hasSubclasses();
+  bool ownerSeen = false;
+  std::size_t next = 0;
+  for (std::size_t i = 2; i < groups.size(); ++i)
+  {
+    const int code = groups[i].code;
+    if (code == 330 && owners && !ownerSeen)
+    {
+      if (groups[i].value != owner)
+        return false;
+      ownerSeen = true;
+      continue;
+    }
+    if (next == present.size() || present[next].code != code ||
+        (!modelled.has(code) && present[next].value != groups[i].value))
+      return false;
+    ++next;
+  }
+  return next == present.size() && (ownerSeen || !owners);
 }
 
 void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroups& groups) const
@@ -759,6 +825,25 @@ void OdDbDxfWriter::giveHandleIfOneLeads(OdDxfGroups& groups, const std::string&
     groups.insert(groups.begin() + 1, {5, handle});
   else if (pLeading && m_handles)
     groups.insert(groups.begin() + 1, {5, newHandle()});
+  else if (pLeading)
+    moveStrayHandles(groups);
+}
+
+void OdDbDxfWriter::moveStrayHandles(OdDxfGroups& groups)
+{
+  const auto isHandle = [](const OdDxfGroup& group) { return group.code == 5 || group.code == 105; };
+  for (std::size_t at = leadingHandleAt(groups); at < groups.size(); at = leadingHandleAt(groups))
+  {
+    const OdDxfGroup stray = groups[at];
+    groups.erase(groups.begin() + std::ptrdiff_t(at));
+    // After the first two groups that are no handle's.
+    std::size_t place = 1;
+    int others = 0;
+    while (place < groups.size() && others < 2)
+      others += isHandle(groups[place++]) ? 0 : 1;
+    if (others == 2)
+      groups.insert(groups.begin() + std::ptrdiff_t(place), stray);
+  }
 }
 
 bool OdDbDxfWriter::namesObject(const OdDxfGroups& kept) const
@@ -775,7 +860,10 @@ std::string OdDbDxfWriter::ownerText(const OdDbObject& object, const OdDxfGroups
 
 bool OdDbDxfWriter::keepsOwner(const OdDbObject& object, const OdDxfGroups& kept) const
 {
-  if (!namesObject(kept))
+  // An object without an owner (the root dictionary) names none, whatever
+  // its record named: a record made for a name, which R12 may not write,
+  // has another handle when read again.
+  if (object.ownerId().isNull() || !namesObject(kept))
     return false;
   const OdDbObjectPtr pOwner = object.ownerId().openObject();
   const bool inBlock =

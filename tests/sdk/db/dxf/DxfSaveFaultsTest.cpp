@@ -1,8 +1,7 @@
 // Files that once lost data on a save or stopped the reader: sections written
 // again and again, forward block names, values that are not finite, degrees
 // beside the wrong frame, escapes that end the text, byte-order marks and
-// counts that size allocations, and saves that are no fixed point (D-420 to
-// D-426).
+// counts that size allocations, and saves that are no fixed point.
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -148,7 +147,7 @@ OdResult thrown(const std::function<void()>& call)
 }
 } // namespace
 
-TEST(DxfSaveFaults, SettersRefuseValuesThatAreNotFinite_D422)
+TEST(DxfSaveFaults, SettersRefuseValuesThatAreNotFinite)
 {
   const OdDbDatabasePtr pDb = DbTest::newDatabase();
   const OdDbLinePtr pLine = OdDbLine::createObject();
@@ -236,14 +235,14 @@ TEST(DxfSaveFaults, SettersRefuseValuesThatAreNotFinite_D422)
   EXPECT_NO_THROW(load(written));
 }
 
-TEST(DxfSaveFaults, WritesNoRealTheReaderRefuses_D422)
+TEST(DxfSaveFaults, WritesNoRealTheReaderRefuses)
 {
   for (const double bad : {kNaN, kInf, -kInf})
     EXPECT_EQ(errorOf([&] { odDbDxfNumber(bad); }), eInvalidInput) << bad;
   EXPECT_EQ(odDbDxfNumber(std::numeric_limits<double>::max()), "1.7976931348623157e+308");
 }
 
-TEST(DxfSaveFaults, LinFilesLoadOnlyFiniteNamedDefinitions_D423)
+TEST(DxfSaveFaults, LinFilesLoadOnlyFiniteNamedDefinitions)
 {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -267,7 +266,7 @@ TEST(DxfSaveFaults, LinFilesLoadOnlyFiniteNamedDefinitions_D423)
   EXPECT_NO_THROW(load(odDbWriteDxf(*pDb, OdDb::vAC24)));
 }
 
-TEST(DxfSaveFaults, ASplineOfFitPointsIsCubicWhateverItsDegreeSays_D421)
+TEST(DxfSaveFaults, ASplineOfFitPointsIsCubicWhateverItsDegreeSays)
 {
   for (const char* degree : {"2147483647", "-7", "2"})
   {
@@ -322,7 +321,7 @@ TEST(DxfSaveFaults, AFileWithAByteOrderMarkIsReadAsItsTypeSays)
   EXPECT_FALSE(OdDbLine::cast(firstEntity(*pRead)).isNull());
 }
 
-TEST(DxfSaveFaults, ALinetypeHasNoMoreDashesThanItsRecordHolds_D425)
+TEST(DxfSaveFaults, ALinetypeHasNoMoreDashesThanItsRecordHolds)
 {
   for (const char* count : {"2147483647", "1000", "-7"})
   {
@@ -451,8 +450,8 @@ TEST(DxfSaveFaults, EveryFuzzSeedSavesToAFixedPoint)
 // mangled, and in any R12 record (R12 writes none and places the groups by
 // code), the first of each code is the plot settings' and
 // the second the layout's, read and written so from save to save; the
-// layout's block record 330 in R12 is no owner (D-427).
-TEST(DxfSaveFaults, ALayoutWithoutItsMarkersKeepsBothNamesAndFlags_D427)
+// layout's block record 330 in R12 is no owner.
+TEST(DxfSaveFaults, ALayoutWithoutItsMarkersKeepsBothNamesAndFlags)
 {
   struct Case
   {
@@ -496,7 +495,7 @@ TEST(DxfSaveFaults, ALayoutWithoutItsMarkersKeepsBothNamesAndFlags_D427)
 // A table head without a handle is kept, and its records, whose owner the
 // file does not have, are written naming the table: the head is written with
 // the table's handle, so that the save loads strictly (one scheme of
-// handles, D-404).
+// handles).
 TEST(DxfSaveFaults, ATableHeadWithoutAHandleGetsTheOneItsRecordsName)
 {
   const std::string text =
@@ -618,8 +617,8 @@ std::vector<const OdRxClass*> entityClasses(const OdDbObjectId& blockId)
 
 // A flag the mapper refused ("0.0" is no whole number) keeps the object's
 // value; its text is written anew, as a whole number the reader takes, not
-// kept because it reads as the same real (D-570).
-TEST(DxfSaveFaults, AWholeNumberWrittenAsARealIsWrittenAsOne_D570)
+// kept because it reads as the same real.
+TEST(DxfSaveFaults, AWholeNumberWrittenAsARealIsWrittenAsOne)
 {
   struct Case
   {
@@ -650,7 +649,7 @@ TEST(DxfSaveFaults, AWholeNumberWrittenAsARealIsWrittenAsOne_D570)
 // and no layer without a name of its own is written. A block name that
 // reads as empty names no block either; a linetype name that reads
 // as empty leaves the entity by layer, which a strict read refuses too.
-TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone_D571)
+TEST(DxfSaveFaults, AnEmptyLayerOrBlockNameNamesNone)
 {
   const std::string nuls("\0\0\0OR", 5);
   const std::pair<const char*, std::string> entities[] = {
@@ -713,8 +712,9 @@ TEST(DxfSaveFaults, TheGroupsOfABraceBlockStayAsRead)
 }
 
 // A number that names no value of its kind (an image frame, quality or
-// unit, a break point's type) is refused by a strict read; a lenient one
-// keeps the object's own value, never casting the number to the kind.
+// unit, a break point's type or subentity type) is refused by a strict
+// read; a lenient one keeps the object's own value, never casting the
+// number to the kind.
 TEST(DxfSaveFaults, ANumberOfNoValueOfItsKindIsRefused)
 {
   struct Case
@@ -738,6 +738,13 @@ TEST(DxfSaveFaults, ANumberOfNoValueOfItsKindIsRefused)
      [&](const OdDbObject& o) {
        return static_cast<const OdDbBreakPointRef&>(o).pointType() == pNewRef->pointType();
      }},
+    {"0\nBREAKPOINTREF\n5\n30\n100\nAcDbBreakPointRef\n93\n7\n",
+     [&](const OdDbObject& o) {
+       OdDbXrefFullSubentPath path, newPath;
+       static_cast<const OdDbBreakPointRef&>(o).breakPointId(path);
+       pNewRef->breakPointId(newPath);
+       return path.subentId().type() == newPath.subentId().type();
+     }},
   };
   for (const Case& c : cases)
   {
@@ -751,6 +758,28 @@ TEST(DxfSaveFaults, ANumberOfNoValueOfItsKindIsRefused)
     ASSERT_FALSE(pObject.isNull());
     EXPECT_TRUE(c.kept(*pObject));
     expectStableSave(*pDb);
+  }
+}
+
+// A break point's subentity type (93) of a named kind is read and written
+// as it stands, from save to save.
+TEST(DxfSaveFaults, ASubentityTypeOfANamedKindIsKept)
+{
+  for (const char* type : {"0", "1", "2", "3"})
+  {
+    SCOPED_TRACE(type);
+    const std::string text = std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+                                         "0\nSECTION\n2\nOBJECTS\n0\nBREAKPOINTREF\n5\n30\n100\nAcDbBreakPointRef\n"
+                                         "90\n0\n92\n0\n93\n") +
+                             type + "\n94\n2\n0\nENDSEC\n0\nEOF\n";
+    const OdDbDatabasePtr pDb = load(text);
+    const OdDbBreakPointRefPtr pRef = pDb->getOdDbObjectId(OdDbHandle(0x30)).openObject();
+    ASSERT_FALSE(pRef.isNull());
+    OdDbXrefFullSubentPath path;
+    pRef->breakPointId(path);
+    EXPECT_EQ(std::to_string(int(path.subentId().type())), type);
+    EXPECT_EQ(path.subentId().index(), 2);
+    EXPECT_EQ(valuesIn(expectStableSave(*pDb), "BREAKPOINTREF", 93), std::vector<std::string>{type});
   }
 }
 
@@ -783,8 +812,8 @@ TEST(DxfSaveFaults, ARecordOfTheModelSpacesBlockStaysThereWhateverIts67Says)
 
 // An ENDBLK outside a block ends none: it is passed over, not kept as an
 // entity of the block its owner names, where the save wrote it before the
-// block's own ENDBLK and the next read refused the one after (D-572).
-TEST(DxfSaveFaults, AStrayEndblkIsNoEntity_D572)
+// block's own ENDBLK and the next read refused the one after.
+TEST(DxfSaveFaults, AStrayEndblkIsNoEntity)
 {
   const std::string text =
     "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n"
@@ -804,9 +833,8 @@ TEST(DxfSaveFaults, AStrayEndblkIsNoEntity_D572)
 // A record read before the block record its owner names (the tables come
 // after it) went where the name or the space told; written with that owner
 // as read, the next read put it into the block record it names. An entity
-// kept as read and a BLOCK are written with the owner they were read into
-// (D-573).
-TEST(DxfSaveFaults, ARecordIsWrittenWithTheOwnerItWasReadInto_D573)
+// kept as read and a BLOCK are written with the owner they were read into.
+TEST(DxfSaveFaults, ARecordIsWrittenWithTheOwnerItWasReadInto)
 {
   const std::string blockRecords =
     "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n5\n1\n330\n0\n100\nAcDbSymbolTable\n70\n2\n"
@@ -852,8 +880,8 @@ TEST(DxfSaveFaults, ARecordIsWrittenWithTheOwnerItWasReadInto_D573)
 // An entity group a kept record lacks (its layer) goes at the end of its
 // subclass, where a reader takes it for that subclass's; written before a
 // stray group of code 1000 or more, it landed under the next marker and
-// moved on the second save (D-574).
-TEST(DxfSaveFaults, AGroupTheRecordLacksGoesUnderItsSubclass_D574)
+// moved on the second save.
+TEST(DxfSaveFaults, AGroupTheRecordLacksGoesUnderItsSubclass)
 {
   const std::pair<const char*, const char*> entities[] = {
     {"before a stray 1010",
@@ -962,11 +990,75 @@ TEST(DxfSaveFaults, ARecordGainingAHandleIsWrittenWithTheObjectsValues)
     }
 }
 
+// An R12 spline whose first fit point lacks its 21 keeps every point where
+// it was: placed by code, each present y moved one point on and the last
+// was written after the rest.
+TEST(DxfSaveFaults, AnR12SplineKeepsItsFitPointsWhereTheyWere)
+{
+  const std::string text = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n8\n0\n70\n8\n71\n3\n74\n4\n"
+                           "11\n0\n31\n0\n11\n1\n21\n1\n31\n0\n11\n2\n21\n0\n31\n0\n11\n3\n21\n1\n31\n0\n"
+                           "0\nENDSEC\n0\nEOF\n";
+  const OdGePoint3d points[] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}};
+  const OdDbDatabasePtr pAgain = load(expectStableSave(*readLeniently(text)));
+  const OdDbSplinePtr pSpline = OdDbSpline::cast(firstEntity(*pAgain));
+  ASSERT_FALSE(pSpline.isNull());
+  ASSERT_EQ(pSpline->numFitPoints(), 4);
+  for (int i = 0; i < 4; ++i)
+  {
+    OdGePoint3d point;
+    ASSERT_EQ(pSpline->getFitPointAt(i, point), eOk);
+    EXPECT_EQ(point, points[i]) << i;
+  }
+}
+
+// A record kept because it named an owner that is missing and lacked its
+// layer is saved with the object's owner and layer; read back, it is the
+// object's group for group and no longer kept, so its values are written as
+// the object's already on the first save ("40." as "40.0"), not on the
+// second.
+TEST(DxfSaveFaults, ARecordThatGainsWhatItLackedIsWrittenWithTheObjectsValues)
+{
+  const std::string text = drawingOf("0\nLINE\n5\n28\n330\n1F\n100\nAcDbEntity\n100\nAcDbLine\n"
+                                     "10\n1.0\n20\n2.0\n30\n0.0\n11\n40.\n21\n6.0\n31\n0.0\n");
+  const std::string first = expectStableSave(*readLeniently(text));
+  EXPECT_EQ(valuesIn(first, "LINE", 11), std::vector<std::string>{"40.0"});
+  EXPECT_EQ(valuesIn(first, "LINE", 8), std::vector<std::string>{"0"});
+}
+
+// A record without a name of its own is named after its handle; a block read
+// before the table could already have that name, and the save, with two
+// records of one name, did not load.
+TEST(DxfSaveFaults, ARecordNamedAfterItsHandleTakesANameNoOtherHas)
+{
+  const std::string text = "0\nBLOCK\n2\n$1F\n0\nTABLE\n2\nBLOCK_RECORD\n0\nBLOCK_RECORD\n5\n1F\n";
+  const OdDbDatabasePtr pDb = readLeniently(text);
+  std::vector<std::wstring> names = recordNames(pDb->getBlockTableId());
+  std::sort(names.begin(), names.end());
+  EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end());
+  EXPECT_TRUE(std::count(names.begin(), names.end(), L"$1F") == 1);
+  expectStableSave(*pDb);
+}
+
+// R12 made the records a file without tables names (its layers) and does not
+// write them; the root dictionary's owner named one of those, whose handle
+// the next read gives another record. The root dictionary is written with
+// no owner.
+TEST(DxfSaveFaults, TheRootDictionaryIsWrittenWithoutAnOwner)
+{
+  const std::string text = "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nD\n330\nC\n100\nAcDbDictionary\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWalls\n10\n1\n20\n2\n30\n0\n11\n4\n21\n6\n31\n0\n"
+                           "0\nENDSEC\n0\nEOF\n";
+  const std::string first = expectStableSave(*readLeniently(text));
+  EXPECT_EQ(valuesIn(first, "DICTIONARY", 330), std::vector<std::string>{"0"});
+}
+
 // Texts a save changed again on the next: a value ending in carriage
 // returns before its line end or a NUL lost one on every save (and a name
 // of one carriage return became none); a handle after a name
 // was kept in its place while the record had a bad one, and moved before
-// the name once the save had given it a good one.
+// the name once the save had given it a good one; in a file without
+// handles, one the save moved among the first two groups became the
+// record's handle and gave the file handles.
 TEST(DxfSaveFaults, ALineEndAndAHandleStayAsTheFirstSaveWroteThem)
 {
   struct Case
@@ -994,6 +1086,12 @@ TEST(DxfSaveFaults, ALineEndAndAHandleStayAsTheFirstSaveWroteThem)
      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nWalls\n5\n\xd2" "0\n70\n0\n62\n7\n6\nCONTINUOUS\n"
      "0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
      "LAYER", 2, "Walls"},
+    // In a file without handles a handle group after two names stays where
+    // no reader takes it for the record's handle.
+    {"a handle after two names in a file without handles",
+     "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nWalls\n2\nRoof\n5\n1B\n2\nDoors\n70\n0\n62\n7\n"
+     "6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
+     "LAYER", 5, "1B"},
   };
   for (const Case& c : cases)
   {
