@@ -118,7 +118,7 @@ int first(int i)
 }
 int second(int i)
 {
-  return (i / kPool + 1 + i) % kPool;
+  return (first(i) + 1 + (i / kPool) % (kPool - 1)) % kPool;
 }
 
 gp_Circ2d circleOf(const ArcData& c)
