@@ -234,3 +234,35 @@ TEST(WyCurvesSplit, ClosedCirclesEllipsesAndSplines)
   EXPECT_NEAR(WyCurves::getLength(contour.curves[0]), kPi, 1e-8);
   EXPECT_NEAR(WyCurves::getLength(contour.curves[1]), kPi, 1e-8);
 }
+
+TEST(WyCurvesSplit, ArcAndEllipseParametersAsEzdxfGivesThem)
+{
+  struct Row
+  {
+    std::string kind;
+    double v[9];
+  };
+  const auto rows = oracleTableOf<Row>("curve_conventions_ezdxf.txt", &Row::kind, &Row::v);
+  for (const Row& r : rows)
+  {
+    const double* v = r.v;
+    if (r.kind == "arc")
+    {
+      const CurvePtr a = arc(v[0], v[1], v[2], v[3], v[4]);
+      expectNear(startOf(a), OdGePoint3d(v[5], v[6], 0), 1e-12);
+      expectNear(endOf(a), OdGePoint3d(v[7], v[8], 0), 1e-12);
+      continue;
+    }
+    const OdDbEllipsePtr pEllipse = OdDbEllipse::createObject();
+    ASSERT_EQ(pEllipse->set(OdGePoint3d(v[0], v[1], 0), OdGeVector3d::kZAxis, OdGeVector3d(v[2], v[3], 0), v[4]), eOk);
+    CurvePtr e(pEllipse);
+    const OdGePoint3d point(v[6], v[7], 0);
+    OdGePoint3d at;
+    ASSERT_EQ(e->getPointAtParam(v[5], at), eOk);
+    expectNear(at, point, 1e-12);
+    CurvePtr first, second;
+    ASSERT_TRUE(WyCurves::splitCurve(e, point, first, second, 1e-9)) << v[5];
+    EXPECT_NEAR(param(first, false), v[5], 1e-9);
+    EXPECT_NEAR(param(second, true), v[5], 1e-9);
+  }
+}
