@@ -196,6 +196,12 @@ set(HALDEMOR_INSTALLED_HEADERS
   platform/fiber.h
   regions/WyContour.h
   regions/WyRegion.h
+  regions/curves/WyCurvesBasics.h
+  regions/curves/WyCurvesIntersect.h
+  regions/curves/WyCurvesJoints.h
+  regions/curves/WyCurvesOffsetCurve.h
+  regions/curves/WyCurvesPoints.h
+  regions/curves/WyCurvesSplit.h
   regions/offset/WyOffsetBuilder.h
   regions/offset/WyOffsetConvert.h
   regions/offset/WyOffsetGaps.h

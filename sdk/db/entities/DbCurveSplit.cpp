@@ -253,8 +253,10 @@ std::vector<ChainVertex> pieceChain(const OdDbCurve& curve, const std::vector<Ch
     const ChainVertex& v = chain[static_cast<std::size_t>(k) % n];
     const double u0 = std::max(0.0, x - k), u1 = y - k;
     const double dw = v.endWidth - v.startWidth;
-    out.push_back({pointAt(curve, x >= e ? x - e : x), std::tan(std::atan(v.bulge) * (u1 - u0)),
-                   v.startWidth + dw * u0, v.startWidth + dw * u1});
+    // At a vertex its own point: each evaluation of the curve walks all its
+    // pieces, which made the split of a long polyline quadratic.
+    const OdGePoint3d from = u0 == 0.0 ? v.point : pointAt(curve, x >= e ? x - e : x);
+    out.push_back({from, std::tan(std::atan(v.bulge) * (u1 - u0)), v.startWidth + dw * u0, v.startWidth + dw * u1});
     x = y;
   }
   out.push_back({pointAt(curve, span.to > e ? span.to - e : span.to)});
