@@ -4,6 +4,7 @@
 
 #include <BOPAlgo_ArgumentAnalyzer.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Shell.hxx>
 #include <BRepGProp.hxx>
@@ -196,4 +197,28 @@ bool odBrBoxOf(const TopoDS_Shape& shape, OdGeExtents3d& extents)
   box.Get(x0, y0, z0, x1, y1, z1);
   extents.set(OdGePoint3d(x0, y0, z0), OdGePoint3d(x1, y1, z1));
   return true;
+}
+
+OdResult odBrAreaOfBody(const std::shared_ptr<const OdBrBody>& pBody, double& area)
+{
+  if (!pBody)
+    return eNotApplicable;
+  area = odBrAreaOf(pBody->shape());
+  return eOk;
+}
+
+OdResult odBrExtentsOfBody(const std::shared_ptr<const OdBrBody>& pBody, OdGeExtents3d& extents)
+{
+  return pBody && odBrBoxOf(pBody->shape(), extents) ? eOk : eInvalidExtents;
+}
+
+OdResult odBrTransformBody(std::shared_ptr<const OdBrBody>& pBody, const OdGeMatrix3d& xform)
+{
+  if (!pBody)
+    return eNotApplicable;
+  gp_Trsf trsf;
+  if (!odBrSimilarityOf(xform, trsf))
+    return eCannotScaleNonUniformly;
+  pBody = std::make_shared<const OdBrBody>(BRepBuilderAPI_Transform(pBody->shape(), trsf, true).Shape());
+  return eOk;
 }

@@ -48,3 +48,11 @@ double odBrAreaOf(const TopoDS_Shape& shape);
 // The tight box of the shape, not enlarged by its tolerances; false for a
 // shape without geometry.
 bool odBrBoxOf(const TopoDS_Shape& shape, OdGeExtents3d& extents);
+
+// What the entities with a body answer alike: eNotApplicable (the box:
+// eInvalidExtents) without a body; a transform other than a similarity is
+// eCannotScaleNonUniformly. The transformed body copies the structure, so
+// the sub-entity numbers stay.
+OdResult odBrAreaOfBody(const std::shared_ptr<const OdBrBody>& pBody, double& area);
+OdResult odBrExtentsOfBody(const std::shared_ptr<const OdBrBody>& pBody, OdGeExtents3d& extents);
+OdResult odBrTransformBody(std::shared_ptr<const OdBrBody>& pBody, const OdGeMatrix3d& xform);

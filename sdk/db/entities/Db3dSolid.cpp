@@ -405,25 +405,15 @@ OdResult OdDb3dSolid::getMassProp(double& volume, OdGePoint3d& centroid, double 
 
 OdResult OdDb3dSolid::getArea(double& area) const
 {
-  if (!m_pBody)
-    return eNotApplicable;
-  area = odBrAreaOf(m_pBody->shape());
-  return eOk;
+  return odBrAreaOfBody(m_pBody, area);
 }
 
 OdResult OdDb3dSolid::getGeomExtents(OdGeExtents3d& extents) const
 {
-  return m_pBody && odBrBoxOf(m_pBody->shape(), extents) ? eOk : eInvalidExtents;
+  return odBrExtentsOfBody(m_pBody, extents);
 }
 
 OdResult OdDb3dSolid::transformBy(const OdGeMatrix3d& xform)
 {
-  if (!m_pBody)
-    return eNotApplicable;
-  gp_Trsf trsf;
-  if (!odBrSimilarityOf(xform, trsf))
-    return eCannotScaleNonUniformly;
-  // A copy of the same structure: the sub-entity numbers stay.
-  m_pBody = std::make_shared<const OdBrBody>(BRepBuilderAPI_Transform(m_pBody->shape(), trsf, true).Shape());
-  return eOk;
+  return odBrTransformBody(m_pBody, xform);
 }

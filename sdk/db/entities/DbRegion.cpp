@@ -132,19 +132,12 @@ OdResult OdDbRegion::brep(OdBrBrep& brep) const
 
 OdResult OdDbRegion::getArea(double& area) const
 {
-  if (!m_pBody)
-    return eNotApplicable;
-  area = odBrAreaOf(m_pBody->shape());
-  return eOk;
+  return odBrAreaOfBody(m_pBody, area);
 }
 
 OdResult OdDbRegion::getGeomExtents(OdGeExtents3d& extents) const
 {
-  if (!m_pBody)
-    return eInvalidExtents;
-  if (!odBrBoxOf(m_pBody->shape(), extents))
-    return eInvalidExtents;
-  return eOk;
+  return odBrExtentsOfBody(m_pBody, extents);
 }
 
 OdResult OdDbRegion::getPerimeter(double& perimeter) const
@@ -185,12 +178,5 @@ OdResult OdDbRegion::getPlane(OdGePlane& plane, OdDb::Planarity& planarity) cons
 
 OdResult OdDbRegion::transformBy(const OdGeMatrix3d& xform)
 {
-  if (!m_pBody)
-    return eNotApplicable;
-  gp_Trsf trsf;
-  if (!odBrSimilarityOf(xform, trsf))
-    return eCannotScaleNonUniformly;
-  BRepBuilderAPI_Transform transform(m_pBody->shape(), trsf, true);
-  m_pBody = std::make_shared<const OdBrBody>(transform.Shape());
-  return eOk;
+  return odBrTransformBody(m_pBody, xform);
 }

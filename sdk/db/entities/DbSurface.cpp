@@ -81,24 +81,15 @@ OdResult OdDbSurface::thicken(double thickness, bool bBothSides, OdDb3dSolidPtr&
 
 OdResult OdDbSurface::getArea(double& area) const
 {
-  if (!m_pBody)
-    return eNotApplicable;
-  area = odBrAreaOf(m_pBody->shape());
-  return eOk;
+  return odBrAreaOfBody(m_pBody, area);
 }
 
 OdResult OdDbSurface::getGeomExtents(OdGeExtents3d& extents) const
 {
-  return m_pBody && odBrBoxOf(m_pBody->shape(), extents) ? eOk : eInvalidExtents;
+  return odBrExtentsOfBody(m_pBody, extents);
 }
 
 OdResult OdDbSurface::transformBy(const OdGeMatrix3d& xform)
 {
-  if (!m_pBody)
-    return eNotApplicable;
-  gp_Trsf trsf;
-  if (!odBrSimilarityOf(xform, trsf))
-    return eCannotScaleNonUniformly;
-  m_pBody = std::make_shared<const OdBrBody>(BRepBuilderAPI_Transform(m_pBody->shape(), trsf, true).Shape());
-  return eOk;
+  return odBrTransformBody(m_pBody, xform);
 }
