@@ -99,39 +99,11 @@ bool positionAt(SISLCurve* pCurve, double param, OdGePoint3d& point)
   return GetPointByParam(pCurve, param, point);
 }
 
-// Newton steps on C' . (C - Q) within [lo, hi]: the closest point s1957
-// gives and the middle of a piece below the point tolerance are feet only
-// within that tolerance, loose along the tangent where the distance hardly
-// changes.
-void polishFoot(SISLCurve* pCurve, const double* pick, double lo, double hi, double& param)
-{
-  for (int step = 0; step < 4; ++step)
-  {
-    double d[9];
-    int hint = 0, status = 0;
-    s1221(pCurve, 2, param, &hint, d, &status);
-    if (status != 0)
-      return;
-    double h = 0.0, slope = 0.0;
-    for (int k = 0; k < 3; ++k)
-    {
-      const double offset = d[k] - pick[k];
-      h += d[3 + k] * offset;
-      slope += d[6 + k] * offset + d[3 + k] * d[3 + k];
-    }
-    if (slope == 0.0)
-      return;
-    const double next = std::clamp(param - h / slope, lo, hi);
-    if (next == param)
-      return;
-    param = next;
-  }
-}
-
-// Gauss-Newton steps on X = C' x (C - Q) within [lo, hi]: the middle of a
-// piece below the point tolerance is a touching point only within that
-// tolerance. X' = C'' x (C - Q), as C' x C' vanishes.
-void polishTouch(SISLCurve* pCurve, const double* pick, double lo, double hi, double& param)
+// Up to four Newton steps within [lo, hi] on a function of the pick's
+// offset and the curve's first two derivatives; measure gives its value and
+// slope from SISL's position and derivatives.
+template <class Measure>
+void polish(SISLCurve* pCurve, const double* pick, double lo, double hi, double& param, Measure measure)
 {
   for (int step = 0; step < 4; ++step)
   {
@@ -141,16 +113,42 @@ void polishTouch(SISLCurve* pCurve, const double* pick, double lo, double hi, do
     if (status != 0)
       return;
     const OdGeVector3d offset(d[0] - pick[0], d[1] - pick[1], d[2] - pick[2]);
-    const OdGeVector3d x = OdGeVector3d(d[3], d[4], d[5]).crossProduct(offset);
-    const OdGeVector3d slope = OdGeVector3d(d[6], d[7], d[8]).crossProduct(offset);
-    const double norm = slope.dotProduct(slope);
-    if (norm == 0.0)
+    double value = 0.0, slope = 0.0;
+    measure(offset, OdGeVector3d(d[3], d[4], d[5]), OdGeVector3d(d[6], d[7], d[8]), value, slope);
+    if (slope == 0.0)
       return;
-    const double next = std::clamp(param - x.dotProduct(slope) / norm, lo, hi);
+    const double next = std::clamp(param - value / slope, lo, hi);
     if (next == param)
       return;
     param = next;
   }
+}
+
+// Newton steps on C' . (C - Q): the closest point s1957 gives and the middle
+// of a piece below the point tolerance are feet only within that tolerance,
+// loose along the tangent where the distance hardly changes.
+void polishFoot(SISLCurve* pCurve, const double* pick, double lo, double hi, double& param)
+{
+  polish(pCurve, pick, lo, hi, param,
+         [](const OdGeVector3d& offset, const OdGeVector3d& first, const OdGeVector3d& second, double& value,
+            double& slope) {
+           value = first.dotProduct(offset);
+           slope = second.dotProduct(offset) + first.dotProduct(first);
+         });
+}
+
+// Gauss-Newton steps on X = C' x (C - Q): the middle of a piece below the
+// point tolerance is a touching point only within that tolerance.
+// X' = C'' x (C - Q), as C' x C' vanishes.
+void polishTouch(SISLCurve* pCurve, const double* pick, double lo, double hi, double& param)
+{
+  polish(pCurve, pick, lo, hi, param,
+         [](const OdGeVector3d& offset, const OdGeVector3d& first, const OdGeVector3d& second, double& value,
+            double& slope) {
+           const OdGeVector3d x = first.crossProduct(offset), dx = second.crossProduct(offset);
+           value = x.dotProduct(dx);
+           slope = dx.dotProduct(dx);
+         });
 }
 
 // A straight interval, as every descent ends in one that is straight within

@@ -42,13 +42,9 @@ OdDbEntityPtr OdDbExtrudedSurface::getSweepEntity() const
 
 OdResult OdDbExtrudedSurface::transformBy(const OdGeMatrix3d& xform)
 {
-  OdDbEntityPtr pProfile = m_pProfile;
-  if (!odDbTransformKept(pProfile, xform))
-    return eCannotScaleNonUniformly;
-  const OdResult status = OdDbSurface::transformBy(xform);
+  const OdResult status = odDbTransformWithKept(*this, xform, {&m_pProfile});
   if (status != eOk)
     return status;
-  m_pProfile = pProfile;
   m_sweepVec.transformBy(xform);
   return eOk;
 }

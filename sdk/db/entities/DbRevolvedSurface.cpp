@@ -66,13 +66,9 @@ OdDbEntityPtr OdDbRevolvedSurface::getRevolveEntity() const
 
 OdResult OdDbRevolvedSurface::transformBy(const OdGeMatrix3d& xform)
 {
-  OdDbEntityPtr pProfile = m_pProfile;
-  if (!odDbTransformKept(pProfile, xform))
-    return eCannotScaleNonUniformly;
-  const OdResult status = OdDbSurface::transformBy(xform);
+  const OdResult status = odDbTransformWithKept(*this, xform, {&m_pProfile});
   if (status != eOk)
     return status;
-  m_pProfile = pProfile;
   m_axisPnt.transformBy(xform);
   m_axisVec.transformBy(xform);
   // Under a mirror the turn about the mirrored axis runs the other way:

@@ -1,6 +1,7 @@
 #include "db/entities/DbSurfaceProfilePrivate.h"
 
 #include "br/BrBodyPrivate.h"
+#include "db/entities/DbSurface.h"
 
 #include <BRepBuilderAPI_FindPlane.hxx>
 #include <BRepGProp.hxx>
@@ -74,4 +75,23 @@ bool odDbTransformKept(OdDbEntityPtr& pEntity, const OdGeMatrix3d& xform)
     return false;
   pEntity = pMoved;
   return true;
+}
+
+OdResult odDbTransformWithKept(OdDbSurface& surface, const OdGeMatrix3d& xform,
+                               std::initializer_list<OdDbEntityPtr*> kept)
+{
+  std::vector<OdDbEntityPtr> moved;
+  for (OdDbEntityPtr* pKept : kept)
+  {
+    moved.push_back(*pKept);
+    if (!odDbTransformKept(moved.back(), xform))
+      return eCannotScaleNonUniformly;
+  }
+  const OdResult status = surface.OdDbSurface::transformBy(xform);
+  if (status != eOk)
+    return status;
+  auto it = moved.begin();
+  for (OdDbEntityPtr* pKept : kept)
+    *pKept = *it++;
+  return eOk;
 }

@@ -2,6 +2,7 @@
 // edges a profile sweeps, its centroid and plane, and the entities kept for
 // the getters.
 #pragma once
+#include <initializer_list>
 #include <vector>
 
 #include <TopoDS_Shape.hxx>
@@ -10,6 +11,8 @@
 #include <gp_Pnt.hxx>
 
 #include "db/entities/DbEntity.h"
+
+class OdDbSurface;
 
 class OdGeMatrix3d;
 
@@ -29,3 +32,7 @@ OdDbEntityPtr odDbKeptCopy(const OdDbEntity* pEntity);
 // The kept entity moved with its surface; false when the entity cannot
 // take the matrix.
 bool odDbTransformKept(OdDbEntityPtr& pEntity, const OdGeMatrix3d& xform);
+// The surface's body and the kept entities moved together: the entities
+// change only when all of them and the body could move.
+OdResult odDbTransformWithKept(OdDbSurface& surface, const OdGeMatrix3d& xform,
+                               std::initializer_list<OdDbEntityPtr*> kept);

@@ -50,13 +50,5 @@ OdDbEntityPtr OdDbSweptSurface::getPathEntity() const
 
 OdResult OdDbSweptSurface::transformBy(const OdGeMatrix3d& xform)
 {
-  OdDbEntityPtr pProfile = m_pProfile, pPath = m_pPath;
-  if (!odDbTransformKept(pProfile, xform) || !odDbTransformKept(pPath, xform))
-    return eCannotScaleNonUniformly;
-  const OdResult status = OdDbSurface::transformBy(xform);
-  if (status != eOk)
-    return status;
-  m_pProfile = pProfile;
-  m_pPath = pPath;
-  return eOk;
+  return odDbTransformWithKept(*this, xform, {&m_pProfile, &m_pPath});
 }
