@@ -5,7 +5,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "br/BrBrep.h"
@@ -160,4 +162,26 @@ inline OdDbRegionPtr regionOf(const std::vector<CurvePtr>& loop)
   EXPECT_EQ(regions.size(), 1u);
   return regions.isEmpty() ? OdDbRegionPtr() : OdDbRegion::cast(regions[0].get());
 }
+// The numbers of an oracle row's text.
+inline std::vector<double> numbersOf(const std::string& text)
+{
+  std::istringstream in(text);
+  std::vector<double> out;
+  for (double v; in >> v;)
+    out.push_back(v);
+  return out;
+}
+
+// A curve of the oracle's kinds from its data.
+inline CurvePtr curveOf(const std::string& kind, const std::vector<double>& d)
+{
+  if (kind == "line")
+    return line(d[0], d[1], d[2], d[3]);
+  if (kind == "circle")
+    return circle(d[0], d[1], d[2]);
+  if (kind == "arc")
+    return arc(d[0], d[1], d[2], d[3], d[4]);
+  return ellipse(d[0], d[1], d[2], d[3], d[4], d[5]);
+}
+
 } // namespace CurvesTest

@@ -24,24 +24,6 @@ protected:
   WithModeler m_installed{m_modeler};
 };
 
-std::vector<double> numbersOf(const std::string& text)
-{
-  std::istringstream in(text);
-  std::vector<double> out;
-  for (double v; in >> v;)
-    out.push_back(v);
-  return out;
-}
-
-CurvePtr curveOf(const std::string& kind, const std::vector<double>& d)
-{
-  if (kind == "line")
-    return line(d[0], d[1], d[2], d[3]);
-  if (kind == "circle")
-    return circle(d[0], d[1], d[2]);
-  return arc(d[0], d[1], d[2], d[3], d[4]);
-}
-
 CWyCurveIntersection record(double param1, double param2, int code1, int code2)
 {
   CWyCurveIntersection r;

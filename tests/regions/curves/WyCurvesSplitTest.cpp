@@ -37,27 +37,6 @@ double param(const CurvePtr& c, bool start)
   return t;
 }
 
-std::vector<double> numbersOf(const std::string& text)
-{
-  std::istringstream in(text);
-  std::vector<double> out;
-  for (double v; in >> v;)
-    out.push_back(v);
-  return out;
-}
-
-// A curve of the oracle's kinds from its data.
-CurvePtr curveOf(const std::string& kind, const std::vector<double>& d)
-{
-  if (kind == "line")
-    return line(d[0], d[1], d[2], d[3]);
-  if (kind == "circle")
-    return circle(d[0], d[1], d[2]);
-  if (kind == "arc")
-    return arc(d[0], d[1], d[2], d[3], d[4]);
-  return ellipse(d[0], d[1], d[2], d[3], d[4], d[5]);
-}
-
 // The two outputs hold these markers until a cut succeeds.
 struct Outputs
 {
