@@ -14,6 +14,7 @@
 #include "services/modules/WyOstrelModelerExtension.h"
 #include "support/DbCurveBuilders.h"
 #include "support/OracleTable.h"
+#include "support/SolidVolume.h"
 
 namespace SolidsTest
 {
@@ -62,12 +63,7 @@ private:
 
 inline double volumeOf(const OdDb3dSolid* pSolid)
 {
-  double volume = 0.0, moments[3], products[3], principal[3], radii[3];
-  OdGePoint3d centroid;
-  OdGeVector3d axes[3];
-  OdGeExtents3d extents;
-  return pSolid->getMassProp(volume, centroid, moments, products, principal, axes, radii, extents) == eOk ? volume
-                                                                                                        : 0.0;
+  return solidVolume(*pSolid);
 }
 
 // The volume sympy computed for the case (data/text/solid_toolkit.txt).

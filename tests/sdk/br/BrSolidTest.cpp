@@ -46,6 +46,7 @@
 #include "support/GeConstants.h"
 #include "support/OracleTable.h"
 #include "support/SolidBodyText.h"
+#include "support/SolidVolume.h"
 
 namespace
 {
@@ -296,16 +297,6 @@ TEST(BrSolid, ConstructionsMatchTheClosedFormsAndTheirTopology)
   }
 }
 
-double volumeOf(const OdDb3dSolid& solid)
-{
-  double volume = 0.0, moments[3], products[3], principal[3], radii[3];
-  OdGePoint3d centroid;
-  OdGeVector3d axes[3];
-  OdGeExtents3d box;
-  EXPECT_EQ(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, box), eOk);
-  return volume;
-}
-
 struct Refusal
 {
   const char* name;
@@ -428,7 +419,7 @@ TEST(BrSolid, RefusesBadInputWithACodeAndKeepsTheBody)
     OdBrBrep before;
     pCube->brep(before);
     EXPECT_EQ(r.call(*pCube), r.expected);
-    EXPECT_NEAR(volumeOf(*pCube), 8.0, 1e-9);
+    EXPECT_NEAR(solidVolume(*pCube), 8.0, 1e-9);
     OdBrBrep after;
     pCube->brep(after);
     EXPECT_TRUE(after.isEqualTo(&before)) << "the cube's body changed";
@@ -449,11 +440,11 @@ TEST(BrSolid, ABooleanEmptiesItsOperand)
   const OdDb3dSolidPtr pSolid = cube(), pOther = cube(1.0);
   ASSERT_EQ(pSolid->booleanOper(OdDb::kBoolUnite, pOther.get()), eOk);
   EXPECT_TRUE(pOther->isNull());
-  EXPECT_NEAR(volumeOf(*pSolid), 12.0, 1e-9);
+  EXPECT_NEAR(solidVolume(*pSolid), 12.0, 1e-9);
   // Disjoint cubes unite into one solid of two lumps.
   const OdDb3dSolidPtr pFar = cube(10.0);
   ASSERT_EQ(pSolid->booleanOper(OdDb::kBoolUnite, pFar.get()), eOk);
-  EXPECT_NEAR(volumeOf(*pSolid), 20.0, 1e-9);
+  EXPECT_NEAR(solidVolume(*pSolid), 20.0, 1e-9);
   EXPECT_EQ(occtCount(shapeThroughDxf(pSolid), TopAbs_SOLID), 2);
 }
 
@@ -491,8 +482,8 @@ TEST(BrSolid, TheAbortHookEndsLongBuildsWithTheirOperandsUnchanged)
   EXPECT_EQ(boolean, eUserBreakTiling);
   EXPECT_EQ(swept, eUserBreakTiling);
   EXPECT_TRUE(pSwept->isNull());
-  EXPECT_NEAR(volumeOf(*pSolid), 8.0, 1e-9);
-  EXPECT_NEAR(volumeOf(*pOther), 8.0, 1e-9);
+  EXPECT_NEAR(solidVolume(*pSolid), 8.0, 1e-9);
+  EXPECT_NEAR(solidVolume(*pOther), 8.0, 1e-9);
 
   g_polls = 0;
   initRegenAbort(&stopInside);
@@ -500,7 +491,7 @@ TEST(BrSolid, TheAbortHookEndsLongBuildsWithTheirOperandsUnchanged)
   initRegenAbort(nullptr);
   EXPECT_GT(g_polls, 2);
   EXPECT_FALSE(pOther->isNull());
-  EXPECT_NEAR(volumeOf(*pSolid), 8.0, 1e-9);
+  EXPECT_NEAR(solidVolume(*pSolid), 8.0, 1e-9);
 }
 
 // The corners of every face moved by the matrix.
@@ -837,7 +828,7 @@ TEST(BrSolid, ABodyOfTenThousandFacesWorks)
   // Pappus: the polygon's area n r^2 sin(2 pi / n) / 2 times the way of its
   // centre, 2 pi d.
   const double area = sides * radius * radius * std::sin(kTwoPi / sides) / 2;
-  EXPECT_NEAR(volumeOf(*pSolid), area * kTwoPi * distance, 1e-6);
+  EXPECT_NEAR(solidVolume(*pSolid), area * kTwoPi * distance, 1e-6);
 }
 
 // The volume the triangles enclose: the sum of the tetrahedra they make

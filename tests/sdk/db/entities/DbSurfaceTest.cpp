@@ -24,6 +24,7 @@
 #include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 #include "support/OracleTable.h"
+#include "support/SolidVolume.h"
 
 namespace
 {
@@ -51,16 +52,6 @@ OdDbExtrudedSurfacePtr extruded(OdDbEntity* pProfile, const OdGeVector3d& along)
   return p;
 }
 
-double volumeOf(const OdDb3dSolid& solid)
-{
-  double volume = 0.0, moments[3], products[3], principal[3], radii[3];
-  OdGePoint3d centroid;
-  OdGeVector3d axes[3];
-  OdGeExtents3d box;
-  EXPECT_EQ(solid.getMassProp(volume, centroid, moments, products, principal, axes, radii, box), eOk);
-  return volume;
-}
-
 // The volume of the surface thickened, NaN when that fails.
 double thickened(const OdDbSurface& surface, double thickness, bool bothSides)
 {
@@ -68,7 +59,7 @@ double thickened(const OdDbSurface& surface, double thickness, bool bothSides)
   if (surface.thicken(thickness, bothSides, pSolid) != eOk || pSolid.isNull())
     return std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE(pSolid->isNull());
-  return volumeOf(*pSolid);
+  return solidVolume(*pSolid);
 }
 
 template <class Traverser>
@@ -362,7 +353,7 @@ TEST(DbSurface, RefusesBadInputWithACode)
   ASSERT_EQ(pSolid->createBox(1, 1, 1), eOk);
   for (const double thickness : {0.0, nan, std::numeric_limits<double>::infinity()})
     EXPECT_EQ(pSurface->thicken(thickness, true, pSolid), eInvalidInput);
-  EXPECT_NEAR(volumeOf(*pSolid), 1.0, 1e-9);
+  EXPECT_NEAR(solidVolume(*pSolid), 1.0, 1e-9);
 }
 
 int stopNow()
@@ -384,7 +375,7 @@ TEST(DbSurface, TheAbortHookEndsBuildsAndThickeningWithNothingChanged)
   EXPECT_EQ(thickening, eUserBreakTiling);
   EXPECT_EQ(extrusion, eUserBreakTiling);
   EXPECT_TRUE(pNew->isNull());
-  EXPECT_NEAR(volumeOf(*pSolid), 1.0, 1e-9);
+  EXPECT_NEAR(solidVolume(*pSolid), 1.0, 1e-9);
 }
 
 TEST(DbSurface, APlaneSurfaceExplodesIntoRegions)
