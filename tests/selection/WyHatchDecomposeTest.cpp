@@ -13,11 +13,13 @@
 #include "db/entities/DbPolyline.h"
 #include "ge/GeCircArc2d.h"
 #include "selection/SelectionTestUtil.h"
+#include "support/AbortingDocument.h"
 #include "support/DxfTestUtil.h"
 #include "support/ModelSpaceEntities.h"
 #include "support/OracleTable.h"
 
 using namespace SelectionTest;
+using AbortingDocument = ExplodeFixtures::AbortingDocument;
 constexpr int kFilterNothing = WySelectionSetHelper::kFilterNothing;
 constexpr int kFilterLeaves = WySelectionSetHelper::kFilterLeaves;
 
@@ -279,5 +281,33 @@ TEST(WyHatchDecompose, HatchesThatStayWhole)
     else
       EXPECT_TRUE(out.empty());
   }
+}
+TEST(WyHatchDecompose, AbortsAnswer2)
+{
+  const OdDbHatchPtr pLined = linedRectangle(10.0, 5.0);
+  const OdDbHatchPtr pSolid = linedRectangle(10.0, 5.0);
+  pSolid->setPattern(OdDbHatch::kPreDefined, L"SOLID");
+  struct Case
+  {
+    const char* name;
+    const OdDbHatchPtr& pHatch;
+    int allowedPolls;
+  };
+  const Case cases[] = {
+    {"pending before the call", pLined, 0},
+    {"among the lines", pLined, 3},
+    {"among the loop's vertices", pSolid, 2},
+  };
+  for (const Case& c : cases)
+  {
+    AbortingDocument document(c.allowedPolls);
+    CWySubentPaths out;
+    EXPECT_EQ(split(pieceOf(c.pHatch), out, 1, 0x30, true), WySelectionSetHelper::kFilterAborted) << c.name;
+    EXPECT_TRUE(out.empty()) << c.name;
+  }
+  AbortingDocument document(0);
+  CWySubentPaths out;
+  EXPECT_EQ(split(pieceOf(pLined), out, 1, 0x30, false), kFilterLeaves) << "not abortable";
+  EXPECT_EQ(document.polls(), 0);
 }
 } // namespace
