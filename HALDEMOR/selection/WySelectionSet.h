@@ -18,6 +18,7 @@
 #include "root/OdArray.h"
 
 class CWyDocument;
+class OdGeExtents3d;
 class CWyView;
 
 // One selection step of a set: how the user selected and the points given.
@@ -138,6 +139,9 @@ public:
   static CWySelectionSet* SelectPrevious(CWyDocument* pDocument);
   // The group's members, from the document of the group's database.
   static CWySelectionSet* SelectGroup(const OdDbObjectId& group);
+  // The objects around what the view shows, for hatching; see
+  // CWySelectionSetImpl::SelectForHatch.
+  static CWySelectionSet* SelectForHatch(CWyView* pView, const OdGePoint3d& point, OdGeExtents3d* pExtents);
 
   // Entries are the selected objects, indexed 0 … count − 1.
   virtual OdUInt64 GetEntityCount() const = 0;
@@ -209,6 +213,29 @@ public:
   virtual void Save();
   virtual void Restore();
   virtual void AllowDuplicates();
+
+  // Pick shapes in world points, built in the view's coordinates, where x
+  // grows to the right of the screen and y upwards; the view must not be
+  // null. A drag whose second corner is not right of the first crosses.
+  static bool IsCrossingMode(const OdGePoint3d& corner1, const OdGePoint3d& corner2, const CWyView* pView);
+  // The square of the half size around the centre; the array becomes its
+  // four corners.
+  static void MakeRect(OdGePoint3dArray& points, const OdGePoint3d& centre, double halfSize, const CWyView* pView);
+  // The rectangle of two corners, which keep their places 0 and 2.
+  static void MakeRect(OdGePoint3dArray& points, const OdGePoint3d& corner1, const OdGePoint3d& corner2,
+                       const CWyView* pView);
+  // The rectangle of the corners' device pixels reaching half a pixel beyond
+  // them, on the view's plane; appended.
+  static void MakeNormalizedRect(OdGePoint3dArray& points, const OdGePoint3d& corner1, const OdGePoint3d& corner2,
+                                 const CWyView* pView);
+
+  // What crosses the view and its surroundings: the box of the objects
+  // crossing the view and of the view's outline, grown by a tenth of its size
+  // on every side, selected by crossing. The point is not used; pExtents, when
+  // given, receives the box in view coordinates; flag goes to the document's
+  // set factory. Null for a null view or a database without a document.
+  static CWySelectionSet* SelectForHatch(CWyView* pView, const OdGePoint3d& point, OdGeExtents3d* pExtents,
+                                         bool flag);
 };
 
 // Every set the library handles is the application's implementation; null

@@ -7,6 +7,7 @@
 #include "curves/explode/WyCurvesExplode.h"
 #include "curves/geometry/WyCurvesSegments.h"
 #include "db/entities/Db2dPolyline.h"
+#include "db/entities/DbHatch.h"
 #include "db/entities/DbLeader.h"
 #include "db/entities/DbLine.h"
 #include "db/entities/DbPolyline.h"
@@ -353,6 +354,81 @@ int explodedChildren(Step& step, const OdDbEntity* pEntity, const OdRxClass* pCl
   return kSplit;
 }
 
+// Up to this many pattern lines a hatch is split into them; with more, or
+// none, into its polyline loops, which bounds the work per pick.
+constexpr int kMaxSplitHatchLines = 19999;
+
+void addPatternLines(Step& step, const OdDbHatch* pHatch, const OdGeMatrix3d& toWorld, int lines)
+{
+  const double elevation = pHatch->elevation();
+  step.Reserve(unsigned(lines));
+  for (int i = 0; i < lines; ++i)
+  {
+    if (step.PollAbort())
+      return;
+    OdGePoint2d start, end;
+    pHatch->getHatchLineDataAt(i, start, end);
+    OdDbLinePtr pLine = OdDbLine::createObject();
+    pLine->setStartPoint(OdGePoint3d(start.x, start.y, elevation));
+    pLine->setEndPoint(OdGePoint3d(end.x, end.y, elevation));
+    pLine->transformBy(toWorld);
+    step.AddChild(OdRxObjectPtr(pLine.get()), i);
+  }
+}
+
+// A closed polyline in the hatch's plane; vertices after an abort are left
+// out.
+OdDbPolylinePtr loopPolyline(Step& step, const OdDbHatch* pHatch, int loop)
+{
+  OdGePoint2dArray vertices;
+  OdGeDoubleArray bulges;
+  pHatch->getLoopAt(loop, vertices, bulges);
+  OdDbPolylinePtr pPolyline = OdDbPolyline::createObject();
+  for (unsigned int j = 0; j < vertices.size(); ++j)
+  {
+    if (step.PollAbort())
+      break;
+    pPolyline->addVertexAt(j, vertices[j], bulges.isEmpty() ? 0.0 : bulges[j], -1.0, -1.0);
+  }
+  pPolyline->setClosed(true);
+  pPolyline->setNormal(pHatch->normal());
+  pPolyline->setElevation(pHatch->elevation());
+  return pPolyline;
+}
+
+void addLoops(Step& step, const OdDbHatch* pHatch)
+{
+  const int loops = pHatch->numLoops();
+  step.Reserve(unsigned(loops));
+  for (int i = 0; i < loops; ++i)
+  {
+    if (step.PollAbort())
+      return;
+    if (!(pHatch->loopTypeAt(i) & OdDbHatch::kPolyline))
+      continue;
+    const OdDbPolylinePtr pPolyline = loopPolyline(step, pHatch, i);
+    if (pPolyline->numVerts() >= 2)
+      step.AddChild(OdRxObjectPtr(pPolyline.get()), i);
+    if (step.Aborted())
+      return;
+  }
+}
+
+int hatchChildren(Step& step, const OdDbHatch* pHatch)
+{
+  if (!step.Splits())
+    return kLeaf;
+  if (step.KeptBy(kKeepHatch))
+    return kKept;
+  const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(pHatch->normal());
+  const int lines = pHatch->isSolidFill() ? 0 : pHatch->numHatchLines();
+  if (lines >= 1 && lines <= kMaxSplitHatchLines)
+    addPatternLines(step, pHatch, toWorld, lines);
+  else
+    addLoops(step, pHatch);
+  return kSplit;
+}
+
 int dispatch(Step& step, const OdDbEntity* pEntity)
 {
   switch (WyCurvesHelper::GetDbObjectType(pEntity, WyCurvesHelper::kDbObjectTypeGroupCompound, nullptr, false))
@@ -369,12 +445,14 @@ int dispatch(Step& step, const OdDbEntity* pEntity)
     return leaderChildren(step, static_cast<const OdDbLeader*>(pEntity));
   case WyCurvesHelper::kDbObjectTypeMline:
     return explodedChildren(step, pEntity, OdDb2dPolyline::desc());
+  case WyCurvesHelper::kDbObjectTypeHatch:
+    return hatchChildren(step, static_cast<const OdDbHatch*>(pEntity));
   case WyCurvesHelper::kDbObjectTypeMLeader:
   case WyCurvesHelper::kDbObjectTypeRegion:
   case WyCurvesHelper::kDbObjectTypeWipeout:
     return explodedChildren(step, pEntity, OdDbEntity::desc());
   default:
-    // Blocks, dimensions, hatches, solids, faces, viewports, texts and
+    // Blocks, dimensions, solids, faces, viewports, texts and
     // underlays are not split yet: they stay whole.
     return kKept;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/entities/DbHatch.h"
+#include "ge/GeCircArc2d.h"
 #include "host/ObjectManagerHost.h"
 #include "intersect/WyIntersectEntity.h"
 #include "support/DbCurveBuilders.h"
@@ -54,25 +55,48 @@ TEST(WyIntersectEntityPairs, StraightEdgedPairsMeetWhereGeosFindsThem)
   EXPECT_EQ(pairs, 120);
 }
 
-// An entity that is no curve and that nothing decomposes, a hatch, meets a
-// line in neither form and raises no error.
-TEST(WyIntersectEntityPairs, AHatchAndALineAddNothing)
+// A hatch is no curve: it meets a line only through its decomposition, and
+// then at its polyline loop's sides, the closing one among them; a hatch
+// bounded by an edge loop is not decomposed and meets nothing. Neither raises
+// an error.
+TEST(WyIntersectEntityPairs, AHatchMeetsALineAtItsLoop)
 {
   CWyObjectManagerHost host;
-  OdDbHatchPtr pHatch = OdDbHatch::createObject();
+  OdDbHatchPtr pSquare = OdDbHatch::createObject();
   OdGePoint2dArray square;
   for (const OdGePoint2d& corner : {OdGePoint2d(4, -1), OdGePoint2d(6, -1), OdGePoint2d(6, 1), OdGePoint2d(4, 1)})
     square.append(corner);
-  pHatch->appendLoop(OdDbHatch::kExternal, square, OdGeDoubleArray());
+  pSquare->appendLoop(OdDbHatch::kExternal, square, OdGeDoubleArray());
+  const OdGeCircArc2d circle(OdGePoint2d(5, 0), 1.0);
+  OdDbHatch::EdgeArray circleEdges;
+  circleEdges.append(const_cast<OdGeCircArc2d*>(&circle));
+  OdDbHatchPtr pRound = OdDbHatch::createObject();
+  pRound->appendLoop(OdDbHatch::kExternal, circleEdges);
   const OdDbLinePtr pLine = DbTest::line({0, 0, 0}, {10, 0, 0});
-  for (bool decompose : {false, true})
+  struct Case
   {
-    SCOPED_TRACE(decompose);
+    const char* name;
+    const OdDbHatchPtr& pHatch;
+    bool decompose;
+    std::vector<OdGePoint3d> expected;
+  };
+  const Case cases[] = {
+    {"polyline loop, whole", pSquare, false, {}},
+    {"polyline loop, decomposed", pSquare, true, {{4, 0, 0}, {6, 0, 0}}},
+    {"edge loop, whole", pRound, false, {}},
+    {"edge loop, decomposed", pRound, true, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
     OdGePoint3dArray points;
     int status = -1;
-    EXPECT_EQ(WyIntersect::intersectWith(pLine.get(), pHatch.get(), 0, OdDb::kOnBothOperands, points, kLooseTol,
-                                         false, decompose, &status),
-              WyIntersect::kNothingAdded);
-    EXPECT_TRUE(points.isEmpty());
+    const int answer = WyIntersect::intersectWith(pLine.get(), c.pHatch.get(), 0, OdDb::kOnBothOperands, points,
+                                                  kLooseTol, false, c.decompose, &status);
+    EXPECT_EQ(answer == WyIntersect::kNothingAdded, c.expected.empty()) << answer;
+    ASSERT_EQ(points.size(), c.expected.size());
+    for (const OdGePoint3d& e : c.expected)
+      EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const OdGePoint3d& p) { return p.isEqualTo(e); }))
+        << e.x;
   }
 }

@@ -2,9 +2,13 @@
 // defines, and the factories that make and fill a set of a document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "db/entities/DbLine.h"
+#include "db/entities/DbRay.h"
+#include "db/entities/DbXline.h"
 #include "db/objects/DbDictionary.h"
 #include "db/objects/DbGroup.h"
 #include "host/FakeDatabase.h"
@@ -14,6 +18,8 @@
 #include "host/FakeVectorizeDevice.h"
 #include "host/FakeView.h"
 #include "selection/WySelectionSet.h"
+#include "support/DbCurveBuilders.h"
+#include "support/DbTestUtil.h"
 
 namespace
 {
@@ -259,6 +265,175 @@ TEST_F(WySelectionSetFactories, SelectAGroupInTheDocumentOfItsDatabase)
   const OdDbObjectId otherId = pOther->getNamedObjectsDictionaryId();
   EXPECT_EQ(CWySelectionSet::SelectGroup(otherId), nullptr);
   EXPECT_EQ(document.made.size(), 1u);
+}
+
+// Unbounded lines that claim a box far off, as an application's may: the
+// hatch selection must not let them widen its box.
+template <class Unbounded>
+class CWyFarBoxed : public Unbounded
+{
+public:
+  OdResult getGeomExtents(OdGeExtents3d& extents) const override
+  {
+    extents.set(OdGePoint3d(-1e6, -1e6, -1e6), OdGePoint3d(1e6, 1e6, 1e6));
+    return eOk;
+  }
+};
+
+// A document whose every new set holds the given entries and, when deleted,
+// logs the options and selections it received.
+class CWyHatchDocument : public CWyFakeDocument
+{
+public:
+  struct Received
+  {
+    std::vector<int> options;
+    std::vector<CWyFakeSelectionSet::Selection> selections;
+  };
+  class LoggedSet : public CWyFakeSelectionSet
+  {
+  public:
+    explicit LoggedSet(std::vector<Received>& log) : m_log(log) {}
+    ~LoggedSet() override { m_log.push_back({selectionOptions, m_selections}); }
+
+  private:
+    std::vector<Received>& m_log;
+  };
+
+  CWySelectionSet* CreateSelectionSet(int arg1, int arg2) override
+  {
+    requests.push_back({arg1, arg2});
+    LoggedSet* pSet = new LoggedSet(deleted);
+    for (const OdDbObjectId& id : crossing)
+      pSet->entries.push_back({id, {}, {}});
+    return pSet;
+  }
+  std::vector<std::pair<int, int>> requests;
+  std::vector<OdDbObjectId> crossing;
+  std::vector<Received> deleted;
+};
+
+// A camera above (100, 200) whose screen's x axis is the world's y axis and
+// whose y axis is the world's negative x axis; its outline is the world box
+// [50, 150] x [175, 225].
+class WySelectForHatch : public WySelectionSetFactories
+{
+protected:
+  void SetUp() override
+  {
+    WySelectionSetFactories::SetUp();
+    // The fixture's document steps aside for one that fills its sets.
+    document.m_pDatabase = nullptr;
+    hatchDocument.m_pDatabase = pDb.get();
+    manager.AddDocument(&hatchDocument);
+    view.m_target = OdGePoint3d(100.0, 200.0, 0.0);
+    view.m_position = OdGePoint3d(100.0, 200.0, 10.0);
+    view.m_upVector = -OdGeVector3d::kXAxis;
+    view.m_boundary = pointsOf({{50, 175, 0}, {150, 175, 0}, {150, 225, 0}, {50, 225, 0}});
+  }
+
+  // World (x, y) as the view's coordinates.
+  static OdGePoint3d inView(double x, double y) { return OdGePoint3d(y - 200.0, 100.0 - x, 0.0); }
+
+  template <class Unbounded>
+  OdDbObjectId farBoxed()
+  {
+    OdSmartPtr<Unbounded> pLine(new CWyFarBoxed<Unbounded>, kOdRxObjAttach);
+    pLine->setBasePoint(OdGePoint3d(100.0, 200.0, 0.0));
+    pLine->setUnitDir(OdGeVector3d::kXAxis);
+    return DbTest::appendToModelSpace(pDb.get(), pLine);
+  }
+
+  // The hatch selection's box in view coordinates, when given, and the
+  // outline its set was selected by, for entities spanning the world box
+  // [x0, x1] x [y0, y1].
+  void expectSelection(const OdGeExtents3d* pViewBox, const CWyFakeSelectionSet& set, double x0, double x1,
+                       double y0, double y1)
+  {
+    const double dx = 0.1 * (x1 - x0), dy = 0.1 * (y1 - y0);
+    const OdGePoint3d lo(x0 - dx, y0 - dy, 0.0), hi(x1 + dx, y1 + dy, 0.0);
+    const OdGePoint3d c1 = inView(lo.x, lo.y), c2 = inView(hi.x, hi.y);
+    if (pViewBox)
+    {
+      const OdGePoint3d low(std::min(c1.x, c2.x), std::min(c1.y, c2.y), 0.0);
+      const OdGePoint3d high(std::max(c1.x, c2.x), std::max(c1.y, c2.y), 0.0);
+      EXPECT_LT(pViewBox->minPoint().distanceTo(low), 1e-9);
+      EXPECT_LT(pViewBox->maxPoint().distanceTo(high), 1e-9);
+    }
+    ASSERT_EQ(set.m_selections.size(), 1u);
+    const CWyFakeSelectionSet::Selection& selection = set.m_selections[0];
+    EXPECT_EQ(selection.kind, "crossing polygon");
+    EXPECT_EQ(selection.pView, &view);
+    EXPECT_EQ(selection.args, std::vector<int>{0});
+    // From the view's lower left, up, right, down and closed.
+    const std::vector<OdGePoint3d> outline = {{hi.x, lo.y, 0}, {lo.x, lo.y, 0}, {lo.x, hi.y, 0},
+                                              {hi.x, hi.y, 0}, {hi.x, lo.y, 0}};
+    ASSERT_EQ(selection.points.size(), outline.size());
+    for (unsigned i = 0; i < outline.size(); ++i)
+      EXPECT_LT(selection.points[i].distanceTo(outline[i]), 1e-9) << i;
+  }
+
+  CWyHatchDocument hatchDocument;
+};
+
+TEST_F(WySelectForHatch, TheBoxOfWhatCrossesTheViewGrownByATenth)
+{
+  const OdDbObjectId longLine =
+    DbTest::appendToModelSpace(pDb.get(), DbTest::line(OdGePoint3d(140, 200, 0), OdGePoint3d(300, 190, 0)));
+  const OdDbObjectId xline = farBoxed<OdDbXline>(), ray = farBoxed<OdDbRay>();
+  struct Case
+  {
+    const char* name;
+    std::vector<OdDbObjectId> crossing;
+    double x1;
+  };
+  const std::vector<Case> cases = {
+    {"nothing crossing", {}, 150.0},
+    {"an xline and a ray", {xline, ray}, 150.0},
+    {"a line reaching beyond", {xline, longLine, ray}, 300.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    hatchDocument.requests.clear();
+    hatchDocument.deleted.clear();
+    hatchDocument.crossing = c.crossing;
+    OdGeExtents3d viewBox;
+    const std::unique_ptr<CWySelectionSet> pSet(
+      CWySelectionSet::SelectForHatch(&view, OdGePoint3d(1, 2, 3), &viewBox));
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_EQ(hatchDocument.requests, (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}}));
+    // The first set selected the view's outline by crossing with option 41,
+    // and is gone.
+    ASSERT_EQ(hatchDocument.deleted.size(), 1u);
+    EXPECT_EQ(hatchDocument.deleted[0].options, std::vector<int>{41});
+    ASSERT_EQ(hatchDocument.deleted[0].selections.size(), 1u);
+    EXPECT_EQ(hatchDocument.deleted[0].selections[0].kind, "crossing polygon");
+    EXPECT_EQ(hatchDocument.deleted[0].selections[0].points, view.m_boundary);
+    expectSelection(&viewBox, static_cast<const CWyFakeSelectionSet&>(*pSet), 50.0, c.x1, 175.0, 225.0);
+  }
+}
+
+TEST_F(WySelectForHatch, FlagGoesToTheFactoryAndTheBoxIsOptional)
+{
+  const std::unique_ptr<CWySelectionSet> pSet(
+    CWySelectionSetImpl::SelectForHatch(&view, OdGePoint3d(), nullptr, true));
+  ASSERT_NE(pSet, nullptr);
+  EXPECT_EQ(hatchDocument.requests, (std::vector<std::pair<int, int>>{{1, 0}, {1, 0}}));
+  expectSelection(nullptr, static_cast<const CWyFakeSelectionSet&>(*pSet), 50.0, 150.0, 175.0, 225.0);
+}
+
+TEST_F(WySelectForHatch, NoViewOrNoDocumentNoSet)
+{
+  EXPECT_EQ(CWySelectionSet::SelectForHatch(nullptr, OdGePoint3d(), nullptr), nullptr);
+  EXPECT_EQ(manager.lookups, 0);
+  const OdSmartPtr<CWyFakeDatabase> pOther = CWyFakeDatabase::create();
+  device.m_pDatabase = pOther.get();
+  OdGeExtents3d viewBox;
+  EXPECT_EQ(CWySelectionSetImpl::SelectForHatch(&view, OdGePoint3d(), &viewBox, true), nullptr);
+  EXPECT_EQ(manager.lookups, 1);
+  EXPECT_TRUE(hatchDocument.requests.empty());
+  EXPECT_FALSE(viewBox.isValidExtents());
 }
 
 TEST(WySelectionSet, RecordsStartEmpty)

@@ -148,11 +148,13 @@ TEST_F(WyCurvePointsIntersections, HatchesFollowTheHostsOption)
               options ? int(WyCurvePointsHelper::kNoPoint) : int(WyCurvePointsHelper::kTooManyItems));
     EXPECT_EQ(slot6.m_distance, DBL_MAX);
   }
-  // A line and a hatch are met without an error.
+  // A line meets the hatch's boundary loop where it crosses the square.
   m_host.hostAppServices.m_objectSnapOptions = 0;
   Ctx slot6;
   EXPECT_EQ(intersections(collection({m_base, hatch()}), {4.1, 0.1, 0}, &slot6, nullptr),
-            WyCurvePointsHelper::kNoPoint);
+            WyCurvePointsHelper::kPointFound);
+  const OdGePoint3d side(4, 0, 0);
+  expectSlot(slot6, CWyOsnapPoint::kOsnapIntersection, &side);
 }
 
 // Items are counted after screening: an entry without a path whose first
