@@ -207,6 +207,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/offset/WyOffsetGaps.h
   regions/approx/WyCurvesApprox.h
   regions/edges/WyCurvesEdges.h
+  regions/compare/WyRegionsCompare.h
   regions/location/WyCurvesLocation.h
   regions/offset/WyOffsetPolyline.h
   regions/offset/WyOffsetTrim.h
