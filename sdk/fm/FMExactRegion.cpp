@@ -76,6 +76,33 @@ void appendPiece(const OdGePoint2d& a, const OdGePoint2d& b, double bulge, Polyg
       polygon.push_back(*pCurve);
 }
 
+// The direction of the piece from a to b of that bulge where it leaves a,
+// or where it reaches b.
+OdGeVector2d tangentOf(const OdGePoint2d& a, const OdGePoint2d& b, double bulge, bool atEnd)
+{
+  const double halfSweep = 2.0 * std::atan(bulge);
+  return (b - a).normal().rotateBy(atEnd ? halfSweep : -halfSweep);
+}
+
+// True when the border turns straight back at a vertex, as where two arcs
+// meet tangentially back to back. CGAL's sweep that joins a range of
+// polygons loses such a polygon; the one-polygon operations keep it.
+bool hasCusp(const Loop& loop)
+{
+  constexpr double kCuspSine = 1e-6;
+  const std::size_t n = loop.size();
+  for (std::size_t k = 0; k < n; ++k)
+  {
+    const LoopVertex& before = loop[(k + n - 1) % n];
+    const LoopVertex& at = loop[k];
+    const OdGeVector2d in = tangentOf(before.start, at.start, before.bulge, true);
+    const OdGeVector2d out = tangentOf(at.start, loop[(k + 1) % n].start, at.bulge, false);
+    if (in.dotProduct(out) < 0.0 && std::fabs(in.crossProduct(out)) < kCuspSine)
+      return true;
+  }
+  return false;
+}
+
 // The loop's polygon, run counter-clockwise.
 Polygon polygonOf(const Loop& loop)
 {
@@ -141,11 +168,14 @@ bool combine(const std::vector<Loop>& loops, const AbortPoll& aborted, Combine c
     if (aborted())
       return false;
     std::vector<Polygon> polygons;
+    std::vector<Polygon> cusped;
     for (std::size_t i = first; i < std::min(loops.size(), first + kBatch); ++i)
       if (loops[i].size() > 1)
-        polygons.push_back(polygonOf(loops[i]));
+        (hasCusp(loops[i]) ? cusped : polygons).push_back(polygonOf(loops[i]));
     sets.emplace_back(new PolygonSet);
     combineRange(*sets.back(), polygons);
+    for (const Polygon& polygon : cusped)
+      combineRange(*sets.back(), polygon);
   }
   while (sets.size() > 1)
   {
@@ -185,6 +215,7 @@ bool Area::unionOf(const std::vector<Loop>& loops, const AbortPoll& aborted, Are
     {
       set.join(polygons.begin(), polygons.end());
     }
+    void operator()(PolygonSet& set, const Polygon& polygon) const { set.join(polygon); }
     void operator()(PolygonSet& set, const PolygonSet& other) const { set.join(other); }
   };
   return combine(loops, aborted, Join(), area.m_pImpl->pSet);
@@ -198,6 +229,7 @@ bool Area::evenOddOf(const std::vector<Loop>& loops, const AbortPoll& aborted, A
     {
       set.symmetric_difference(polygons.begin(), polygons.end());
     }
+    void operator()(PolygonSet& set, const Polygon& polygon) const { set.symmetric_difference(polygon); }
     void operator()(PolygonSet& set, const PolygonSet& other) const { set.symmetric_difference(other); }
   };
   return combine(loops, aborted, Xor(), area.m_pImpl->pSet);

@@ -88,6 +88,19 @@ union("squares touching at a corner in one contour",
 union("duplicate points and a zero-length piece drop out",
       contour([(0, 0, 0, 0), (0, 0, 0, 0), (5, 0, 0, 0), (5, 5, 0, 0), (5, 5, 0, 0), (0, 5, 0, 0)]), Fraction(25), 1)
 union("disjoint discs stay apart", contours(disc(0, 0, 1), disc(5, 0, 2)), 5 * sp.pi, 2)
+# Quarter arcs (bulge tan 22.5 degrees) about (6,9) and (4,9) meet back to
+# back at (5,9): the notch between them is 2 (1 - pi/4).
+Q = float(sp.sqrt(2) - 1)
+notched_square = contour([(0, 0, 0, 0), (10, 0, 0, 0), (10, 10, 0, 0), (6, 10, Q, 0), (5, 9, Q, 0), (4, 10, 0, 0),
+                          (0, 10, 0, 0)])
+union("square notched by two arcs meeting back to back", notched_square, 98 + sp.pi / 2, 1)
+# The rectangle [-1,13]x[-1,6] with rounded corners of radius 1 and a notch
+# of two quarter arcs about (7,5) and (5,5) that meet back to back at (6,5).
+notched_rounded = contour([(12, 6, 0, 0), (7, 6, Q, 0), (6, 5, Q, 0), (5, 6, 0, 0), (0, 6, Q, 0), (-1, 5, 0, 0),
+                           (-1, 0, Q, 0), (0, -1, 0, 0), (5, -1, 0, 0), (7, -1, 0, 0), (12, -1, Q, 0), (13, 0, 0, 0),
+                           (13, 5, Q, 0)])
+union("rounded rectangle notched by arcs meeting back to back", notched_rounded,
+      98 - (4 - sp.pi) - (2 - sp.pi / 2), 1)
 
 outside("segment through a unit disc", disc(0, 0, 1), contour([(-3, 0, 0, 5), (3, 0, 0, 6)], False), True,
         Fraction(4), 2)
@@ -107,6 +120,11 @@ outside("closed square cut once stays one run through its start", rect(1, -1, 3,
         Fraction(14), 1)
 outside("line wholly inside is gone", rect(0, 0, 10, 10), contour([(1, 1, 0, 1), (9, 9, 0, 1)], False), True,
         Fraction(0), 0)
+outside("line inside a region whose border turns back at a vertex is gone", notched_rounded,
+        contour([(0, 1, 0, 1), (5, 1, 0, 1)], False), True, Fraction(0), 0)
+# At y = 9.5 the notch runs between the arcs, |x - 5| > 1 - sqrt(3)/2 off both.
+outside("line through the notch between arcs meeting back to back", notched_square,
+        contour([(3, 9.5, 0, 2), (7, 9.5, 0, 2)], False), True, 2 - sp.sqrt(3), 1)
 outside("half circle around a square stays whole", rect(-1, -1, 1, 1), contour([(-2, 0, 1, 40), (2, 0, 0, 41)], False), True,
         # Radius 2 about the centre of a square of half side 1: outside all along.
         2 * sp.pi, 1)
