@@ -332,6 +332,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   solids/WySolidsWall.h
   selection/WySelectionSet.h
   selection/WySelectionSetHelper.h
+  selection/WyUnderlayPE.h
   snap/WyCurvePointsHelper.h
   snap/WyCustomOsnap.h
   snap/WyDraggingPreview.h

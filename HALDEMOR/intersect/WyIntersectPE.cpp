@@ -3,7 +3,6 @@
 #include "root/OdError.h"
 
 OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyIntersectPE, OdDbEntityIntersectionExtPE)
-OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyUnderlayPE, OdRxObject)
 
 bool CWyIntersectPE::sIntersectWith(const OdDbEntity* pEntity, const OdDbEntity* pOther, OdDb::Intersect extension,
                                     OdGePoint3dArray& points)

@@ -7,9 +7,12 @@
 #include "curves/explode/WyCurvesExplode.h"
 #include "curves/geometry/WyCurvesSegments.h"
 #include "db/entities/Db2dPolyline.h"
+#include "db/entities/DbDgnReference.h"
+#include "db/entities/DbDwfReference.h"
 #include "db/entities/DbHatch.h"
 #include "db/entities/DbLeader.h"
 #include "db/entities/DbLine.h"
+#include "db/entities/DbPdfReference.h"
 #include "db/entities/DbPolyline.h"
 #include "db/entities/DbSpline.h"
 #include "documents/utils/WyApertureScreen.h"
@@ -19,6 +22,7 @@
 #include "ge/GeMatrix3d.h"
 #include "ge/GeTol.h"
 #include "selection/WySelectionSetHelper.h"
+#include "selection/WyUnderlayPE.h"
 
 using namespace WySubentDecompose;
 
@@ -56,9 +60,9 @@ class Step
 {
 public:
   Step(int level, const CWyDetailedSubentPath& path, int flags, const OdGeTol& tol, bool abortable,
-       AutoInserter& inserter, CWyPieceScreen* pScreen)
+       AutoInserter& inserter, CWyPieceScreen* pScreen, const OdGePoint3d& pick, double aperture)
     : m_level(level), m_path(path), m_flags(unsigned(flags)), m_tol(tol), m_abortable(abortable),
-      m_inserter(inserter), m_pScreen(pScreen)
+      m_inserter(inserter), m_pScreen(pScreen), m_pick(pick), m_aperture(aperture)
   {
   }
 
@@ -71,6 +75,8 @@ public:
   void Reserve(unsigned int count) { m_children.reserve(count); }
   const CWyDetailedSubentPath& Path() const { return m_path; }
   CWyPieceScreen* Screen() const { return m_pScreen; }
+  const OdGePoint3d& Pick() const { return m_pick; }
+  double Aperture() const { return m_aperture; }
   void LeaveOut(unsigned int count)
   {
     m_leftOut = m_leftOut || count != 0;
@@ -96,20 +102,25 @@ public:
     return true;
   }
 
+  // The transform the input's rx path carries, or null.
+  const OdGeMatrix3d* InputTransform() const
+  {
+    return m_path.m_pDetail.isNull() ? nullptr : m_path.m_pDetail->transform();
+  }
+
   // An in-memory child below the input's own chain, with its transform.
-  void AddChild(const OdRxObjectPtr& pObject, int index)
+  void AddChild(const OdRxObjectPtr& pObject, int index) { AddChild(pObject, index, InputTransform()); }
+
+  // The same with a transform of the child's own (an identity is not
+  // stored).
+  void AddChild(const OdRxObjectPtr& pObject, int index, const OdGeMatrix3d* pTransform)
   {
     OdRxObjectPtrArray objects;
     OdIntArray indices;
-    const OdGeMatrix3d* pTransform = nullptr;
-    if (!m_path.m_pDetail.isNull())
+    if (!m_path.m_pDetail.isNull() && !m_path.m_pDetail->objects().isEmpty())
     {
-      if (!m_path.m_pDetail->objects().isEmpty())
-      {
-        objects = m_path.m_pDetail->objects();
-        indices = m_path.m_pDetail->indices();
-      }
-      pTransform = m_path.m_pDetail->transform();
+      objects = m_path.m_pDetail->objects();
+      indices = m_path.m_pDetail->indices();
     }
     objects.append(pObject);
     indices.append(index);
@@ -139,6 +150,8 @@ private:
   bool m_abortable;
   AutoInserter& m_inserter;
   CWyPieceScreen* m_pScreen;
+  const OdGePoint3d& m_pick;
+  double m_aperture;
   CWySubentPaths::Value m_children;
   bool m_leftOut = false;
   bool m_aborted = false;
@@ -429,6 +442,64 @@ int hatchChildren(Step& step, const OdDbHatch* pHatch)
   return kSplit;
 }
 
+// Texts are never split; with bit 31 their own bit leaves them out.
+int textChildren(Step& step, unsigned int leaveOutBit)
+{
+  if (!step.Splits())
+    return kLeaf;
+  step.KeptBy(leaveOutBit);
+  return kKept;
+}
+
+bool keptUnderlay(Step& step, const OdDbUnderlayReference* pUnderlay)
+{
+  return (pUnderlay->isKindOf(OdDbPdfReference::desc()) && step.KeptBy(kKeepPdfUnderlay)) ||
+         (pUnderlay->isKindOf(OdDbDgnReference::desc()) && step.KeptBy(kKeepDgnUnderlay)) ||
+         (pUnderlay->isKindOf(OdDbDwfReference::desc()) && step.KeptBy(kKeepDwfUnderlay));
+}
+
+// The pieces the application offers at the pick, or false when it failed
+// (the abort is noted); no extension registered offers none.
+bool underlayPieces(Step& step, const OdDbUnderlayReference* pUnderlay, std::vector<OdRxObjectPtr>& pieces)
+{
+  const OdRxClass* pClass = CWyUnderlayPE::desc();
+  const OdSmartPtr<CWyUnderlayPE> pExtension =
+    pClass ? CWyUnderlayPE::cast(pUnderlay) : OdSmartPtr<CWyUnderlayPE>();
+  if (pExtension.isNull())
+    return true;
+  const int answer =
+    pExtension->GetEntitiesAtPoint(OdDbUnderlayReferencePtr(pUnderlay), step.Pick(), pieces, step.Aperture());
+  if (answer == CWyUnderlayPE::kSucceeded)
+    return true;
+  if (answer == CWyUnderlayPE::kInterrupted)
+    step.SetAborted();
+  pieces.clear();
+  return false;
+}
+
+// The pieces are placed by the underlay's transform after the input's own.
+int underlayChildren(Step& step, const OdDbUnderlayReference* pUnderlay)
+{
+  if (!step.Splits())
+    return kLeaf;
+  if (keptUnderlay(step, pUnderlay))
+    return kKept;
+  std::vector<OdRxObjectPtr> pieces;
+  if (!underlayPieces(step, pUnderlay, pieces))
+    return kNoChild;
+  const OdGeMatrix3d* pInput = step.InputTransform();
+  const OdGeMatrix3d transform = pInput ? *pInput * pUnderlay->transform() : pUnderlay->transform();
+  step.Reserve(unsigned(pieces.size()));
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+  {
+    if (step.PollAbort())
+      break;
+    if (!pieces[i].isNull())
+      step.AddChild(pieces[i], int(i), &transform);
+  }
+  return kSplit;
+}
+
 int dispatch(Step& step, const OdDbEntity* pEntity)
 {
   switch (WyCurvesHelper::GetDbObjectType(pEntity, WyCurvesHelper::kDbObjectTypeGroupCompound, nullptr, false))
@@ -447,13 +518,19 @@ int dispatch(Step& step, const OdDbEntity* pEntity)
     return explodedChildren(step, pEntity, OdDb2dPolyline::desc());
   case WyCurvesHelper::kDbObjectTypeHatch:
     return hatchChildren(step, static_cast<const OdDbHatch*>(pEntity));
+  case WyCurvesHelper::kDbObjectTypeText:
+    return textChildren(step, kDropText);
+  case WyCurvesHelper::kDbObjectTypeMText:
+    return textChildren(step, kDropMText);
+  case WyCurvesHelper::kDbObjectTypeUnderlayReference:
+    return underlayChildren(step, static_cast<const OdDbUnderlayReference*>(pEntity));
   case WyCurvesHelper::kDbObjectTypeMLeader:
   case WyCurvesHelper::kDbObjectTypeRegion:
   case WyCurvesHelper::kDbObjectTypeWipeout:
     return explodedChildren(step, pEntity, OdDbEntity::desc());
   default:
-    // Blocks, dimensions, solids, faces, viewports, texts and
-    // underlays are not split yet: they stay whole.
+    // Blocks, dimensions, solids, faces and viewports are not split yet:
+    // they stay whole.
     return kKept;
   }
 }
@@ -506,7 +583,7 @@ int settle(Step& step, int result, const CWyDetailedSubentPath& path, CWySubentP
 
 int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path, int flags, CWySubentPaths& out,
                                    const OdGeTol& tol, bool abortable, bool, CWyDetailedObjectParams* pParams,
-                                   const OdGePoint3d&, double, CWyPieceScreen* pScreen)
+                                   const OdGePoint3d& pick, double aperture, CWyPieceScreen* pScreen)
 {
   if (pParams)
   {
@@ -526,7 +603,7 @@ int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path,
     path.subentPtr(CWyDetailedSubentPath::kPiece, &nested, nullptr, false, nullptr, &transformed);
   if (pEntity.isNull())
     return kFailed;
-  Step step(level, path, flags, tol, abortable, inserter, pScreen);
+  Step step(level, path, flags, tol, abortable, inserter, pScreen, pick, aperture);
   const int result = dispatch(step, pEntity.get());
   reportPlane(pEntity.get(), pParams);
   return settle(step, result, path, out, inserter);

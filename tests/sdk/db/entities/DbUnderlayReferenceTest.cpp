@@ -19,46 +19,10 @@
 #include "db/objects/DbUnderlayDefinition.h"
 #include "support/DbTestUtil.h"
 #include "support/DxfTestUtil.h"
-#include "support/InsertOracle.h"
+#include "support/UnderlayOracle.h"
 
 namespace
 {
-struct UnderlayOracle
-{
-  std::map<OdUInt64, OdGeMatrix3d> transforms;
-  std::map<OdUInt64, std::vector<OdGePoint3d>> worldClips;
-};
-
-UnderlayOracle loadOracle()
-{
-  UnderlayOracle oracle;
-  QFile file(QStringLiteral(HALDEMOR_TEST_DATA_DIR "/dxf/underlays_r2000_matrices.txt"));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-  for (QString line; !(line = QString::fromUtf8(file.readLine())).isEmpty();)
-  {
-    QTextStream in(&line);
-    if (!line.startsWith(QLatin1String("clip")))
-    {
-      const OdUInt64 handle = InsertOracle::readHandle(in);
-      oracle.transforms[handle] = InsertOracle::readRows(in);
-      continue;
-    }
-    QString word;
-    int count = 0;
-    in >> word;
-    const OdUInt64 handle = InsertOracle::readHandle(in);
-    in >> count;
-    std::vector<OdGePoint3d>& points = oracle.worldClips[handle];
-    for (int i = 0; i < count; ++i)
-    {
-      OdGePoint3d p;
-      in >> p.x >> p.y >> p.z;
-      points.push_back(p);
-    }
-  }
-  return oracle;
-}
-
 OdDbUnderlayReferencePtr underlayOf(OdDbDatabase& db, OdUInt64 handle)
 {
   return OdDbUnderlayReference::cast(db.getOdDbObjectId(OdDbHandle(handle)).openObject());
@@ -72,7 +36,7 @@ OdDbDatabasePtr fixture()
 TEST(DbUnderlayReference, TransformsAndWorldClipsAreThoseEzdxfGives)
 {
   const OdDbDatabasePtr pDb = fixture();
-  const UnderlayOracle oracle = loadOracle();
+  const UnderlayOracle::Data oracle = UnderlayOracle::load();
   ASSERT_EQ(oracle.transforms.size(), 5u);
   ASSERT_EQ(oracle.worldClips.size(), 3u);
   for (const auto& [handle, expected] : oracle.transforms)

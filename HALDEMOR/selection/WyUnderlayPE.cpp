@@ -1,0 +1,3 @@
+#include "selection/WyUnderlayPE.h"
+
+OD_RX_DEFINE_ABSTRACT_MEMBERS(CWyUnderlayPE, OdRxObject)
