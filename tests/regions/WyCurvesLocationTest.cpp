@@ -16,6 +16,7 @@
 #include "host/FakeResources.h"
 #include "regions/location/WyCurvesLocation.h"
 #include "support/DbCurveBuilders.h"
+#include "RegionsGeos.h"
 
 namespace
 {
@@ -49,18 +50,9 @@ Outline squareOutline(const char* name, double x0, double y0, double x1, double 
             " " + c(y1) + "," + c(x0) + " " + c(y0) + "))"};
 }
 
-class Geos
+class Geos : public GeosContext
 {
 public:
-  Geos() : m_context(GEOS_init_r()), m_reader(GEOSWKTReader_create_r(m_context)) {}
-  ~Geos()
-  {
-    GEOSWKTReader_destroy_r(m_context, m_reader);
-    GEOS_finish_r(m_context);
-  }
-  Geos(const Geos&) = delete;
-  Geos& operator=(const Geos&) = delete;
-
   // The location DE-9IM gives: within 2, contains 3, disjoint 1, else 5.
   int location(const Outline& a, const Outline& b) const
   {
@@ -73,13 +65,6 @@ public:
   }
 
 private:
-  struct Deleter
-  {
-    GEOSContextHandle_t context;
-    void operator()(GEOSGeometry* g) const { GEOSGeom_destroy_r(context, g); }
-  };
-  typedef std::unique_ptr<GEOSGeometry, Deleter> Geometry;
-
   // "BUFFER x y r" is a circle of 256 sides a quarter; else WKT.
   Geometry shape(const std::string& text) const
   {
@@ -91,11 +76,8 @@ private:
       const Geometry centre(GEOSGeom_createPoint_r(m_context, seq), Deleter{m_context});
       return Geometry(GEOSBuffer_r(m_context, centre.get(), r, 256), Deleter{m_context});
     }
-    return Geometry(GEOSWKTReader_read_r(m_context, m_reader, text.c_str()), Deleter{m_context});
+    return read(text);
   }
-
-  GEOSContextHandle_t m_context;
-  GEOSWKTReader* m_reader;
 };
 
 OdDbRegionPtr regionOf(const OdDbCurvePtr& pCurve)
@@ -106,27 +88,7 @@ OdDbRegionPtr regionOf(const OdDbCurvePtr& pCurve)
   return OdDbRegion::cast(regions[0]);
 }
 
-class CurvesLocation : public ::testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    CWyFakeHost::RegisterClasses();
-    m_pSaved = GetWyResources();
-    m_resources.m_acis = true;
-    SetWyResources(&m_resources);
-    SetWyOstrelModelerExtension(nullptr);
-  }
-  void TearDown() override
-  {
-    SetWyOstrelModelerExtension(nullptr);
-    SetWyResources(m_pSaved);
-  }
-
-private:
-  CWyResources* m_pSaved = nullptr;
-  CWyFakeResources m_resources;
-};
+typedef RegionsWithAcis CurvesLocation;
 } // namespace
 
 TEST_F(CurvesLocation, ClosedCurvesAndRegionsLieAsGeosSays)

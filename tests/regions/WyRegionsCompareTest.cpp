@@ -18,6 +18,7 @@
 #include "regions/compare/WyRegionsCompare.h"
 #include "services/modules/WyOstrelModelerExtension.h"
 #include "support/DbCurveBuilders.h"
+#include "RegionsGeos.h"
 
 namespace
 {
@@ -54,18 +55,9 @@ OdDbRegionPtr discOf(double x, double y, double r)
   return regionOf(OdDbCurvePtr(p));
 }
 
-class Geos
+class Geos : public GeosContext
 {
 public:
-  Geos() : m_context(GEOS_init_r()), m_reader(GEOSWKTReader_create_r(m_context)) {}
-  ~Geos()
-  {
-    GEOSWKTReader_destroy_r(m_context, m_reader);
-    GEOS_finish_r(m_context);
-  }
-  Geos(const Geos&) = delete;
-  Geos& operator=(const Geos&) = delete;
-
   double sharedArea(const Box& a, const Box& b) const
   {
     const Geometry ga = read(wktOf(a)), gb = read(wktOf(b));
@@ -97,46 +89,12 @@ public:
     GEOSWKTWriter_destroy_r(m_context, writer);
     return result;
   }
-
-private:
-  struct Deleter
-  {
-    GEOSContextHandle_t context;
-    void operator()(GEOSGeometry* g) const { GEOSGeom_destroy_r(context, g); }
-  };
-  typedef std::unique_ptr<GEOSGeometry, Deleter> Geometry;
-
-  Geometry read(const std::string& text) const
-  {
-    return Geometry(GEOSWKTReader_read_r(m_context, m_reader, text.c_str()), Deleter{m_context});
-  }
-
-  GEOSContextHandle_t m_context;
-  GEOSWKTReader* m_reader;
 };
 
-class RegionsCompare : public ::testing::Test
+class RegionsCompare : public RegionsWithAcis
 {
 protected:
-  void SetUp() override
-  {
-    CWyFakeHost::RegisterClasses();
-    m_pSaved = GetWyResources();
-    m_resources.m_acis = true;
-    SetWyResources(&m_resources);
-    SetWyOstrelModelerExtension(nullptr);
-  }
-  void TearDown() override
-  {
-    SetWyOstrelModelerExtension(nullptr);
-    SetWyResources(m_pSaved);
-  }
-
-  CWyFakeResources m_resources;
   Geos m_geos;
-
-private:
-  CWyResources* m_pSaved = nullptr;
 };
 
 // Indices of the boxes whose regions are left, in order.
