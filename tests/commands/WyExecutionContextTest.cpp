@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "support/FibersSwitch.h"
+#include "support/Sanitizers.h"
 
 namespace
 {
@@ -522,18 +523,6 @@ TEST(WyExecutionContextTest, RegistryLeavesFinishedContextsToTheirOwner)
 {
   EXPECT_EXIT(exitWithReport(ownershipReport()), ::testing::ExitedWithCode(0), "");
 }
-bool addressSanitized()
-{
-#if defined(__SANITIZE_ADDRESS__)
-  return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return true;
-#endif
-#endif
-  return false;
-}
-
 // The address space the process has mapped, in bytes.
 rlim_t mappedBytes()
 {

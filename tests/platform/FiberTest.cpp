@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "support/ScopedEnvironment.h"
+#include "support/Sanitizers.h"
 
 namespace
 {
@@ -79,14 +80,7 @@ std::string fiberLine(const char* name, void (*start)(void*))
 // their own.
 bool sanitizedBuild()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-  return true;
-#endif
-#endif
-  return false;
+  return addressSanitized() || threadSanitized();
 }
 
 void doNothing(void*) {}

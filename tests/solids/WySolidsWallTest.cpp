@@ -12,6 +12,7 @@
 #include "solids/SolidsTestUtil.h"
 #include "solids/WySolidsTopology.h"
 #include "solids/WySolidsWall.h"
+#include "support/Sanitizers.h"
 
 using namespace SolidsTest;
 
@@ -167,5 +168,7 @@ TEST_F(SolidsWall, ALongPathFinishes)
   const OdDb3dSolidPtr pWall = wall(OdDbCurvePtr(DbTest::lightweight(vertices)), 1, 1, 1, result);
   EXPECT_EQ(result, eOk);
   EXPECT_NEAR(volumeOf(pWall), expectedVolume("long path wall"), 1e-6);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 60.0);
+  // The address sanitizer slows the modeler's allocations several times.
+  const double bound = addressSanitized() ? 300.0 : 60.0;
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), bound);
 }
