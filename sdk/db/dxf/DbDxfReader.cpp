@@ -1075,6 +1075,15 @@ OdDbObjectId OdDbDxfLoader::blockOfBegin(const OdDxfRecord& begin)
   const OdString name = pName ? odDbDxfBlockName(m_format.decode(*pName)) : OdString();
   const OdDbSymbolTablePtr pBlocks = m_pDb->getBlockTableId().safeOpenObject(OdDb::kForWrite);
   const OdDbObjectId known = pBlocks->getAt(name);
+  // A block an INSERT named before its BLOCK moves to where the BLOCK is,
+  // where a save writes it and the next read finds it.
+  if (!known.isNull() && m_madeBlocks.contains(known) && !m_pKeep->blockEnds.count(known))
+  {
+    pBlocks->m_records.remove(known);
+    pBlocks->m_records.append(known);
+    // The name index holds positions: it is made again on the next look-up.
+    pBlocks->m_index = OdDbSymbolTable::NameIndexSlot();
+  }
   if (!known.isNull())
     return known;
   if (name.isEmpty())
@@ -1454,6 +1463,18 @@ OdUInt64 OdDbDxfLoader::aboveNamedHandles() const
     above(entry.handle);
   for (const OdDbDxfFormat::Link& link : m_format.links)
     above(link.handle);
+  // A kept BLOCK or ENDBLK is written with the owner it named, which must
+  // not name an object made on a later read.
+  const auto aboveOwnerOf = [&above](const OdDxfGroups& groups) {
+    const std::size_t at = odDbDxfOwnerAt(groups);
+    if (at < groups.size())
+      above(odDbDxfToHandle(groups[at].value));
+  };
+  for (const auto& [block, ends] : m_pKeep->blockEnds)
+  {
+    aboveOwnerOf(ends.begin);
+    aboveOwnerOf(ends.end);
+  }
   return top;
 }
 

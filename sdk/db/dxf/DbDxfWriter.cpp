@@ -792,11 +792,15 @@ void OdDbDxfWriter::giveOwnerIfSpaceDiffers(const OdDbObject& object, OdDxfGroup
   // R12 has no owners of the writer's, and handles may be none: its paper
   // space records say so by 67, after the handle, which stays in its place;
   // so do those that name an entity as their owner.
+  // The owner goes after a handle the reader takes from the third group,
+  // which it would push out of its place.
+  const std::size_t handleAt = leadingHandleAt(groups);
+  const std::size_t ownerPlace =
+    std::max(odDbDxfHeadExtrasAt(groups), handleAt < groups.size() ? handleAt + 1 : std::size_t(0));
   if (m_format.hasSubclasses() && !namesEntity)
-    groups.insert(groups.begin() + std::ptrdiff_t(odDbDxfHeadExtrasAt(groups)), {330, handleText(owner)});
+    groups.insert(groups.begin() + std::ptrdiff_t(ownerPlace), {330, handleText(owner)});
   else if (inPaper)
   {
-    const std::size_t handleAt = leadingHandleAt(groups);
     groups.insert(groups.begin() + std::ptrdiff_t(handleAt < groups.size() ? handleAt + 1 : 1), {67, "1"});
   }
   else

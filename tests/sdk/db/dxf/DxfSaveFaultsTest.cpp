@@ -1120,3 +1120,37 @@ TEST(DxfSaveFaults, APlotStyleTypeOfNoNameIsRefused)
     expectStableSave(*pDb);
   }
 }
+
+// Damaged files whose first save the next read took differently: an R12
+// INSERT that named its block before the BLOCK made the block early, and
+// the blocks came back in another order; a BLOCK's owner named a handle the
+// next read gave a made record; an owner group written into a record pushed
+// its handle out of the place where the reader takes it.
+TEST(DxfSaveFaults, ASecondSaveOfADamagedFileIsTheFirst)
+{
+  struct Case
+  {
+    const char* label;
+    std::string text;
+    const char* type;
+    int code;
+    std::vector<std::string> values;
+  };
+  const Case cases[] = {
+    {"an R12 INSERT naming its block before the BLOCK",
+     "0\nBLOCK\n2\nHEACTORS\n0\nINSERT\n2\nDOOR\n2\nHEACTORS\n0\nSECTION\n0\nINSERT\n2\nDOOR\n", "BLOCK", 2,
+     {"HEACTORS", "*Model_Space", "*Paper_Space", "DOOR"}},
+    {"a BLOCK whose owner names no object",
+     "0\nELLIPSE\n6\n2ABD5\n5\n2ABD0\n0\nBLOCK\n330\n2ABD7\n2\n*Model_Space\n", "BLOCK", 330, {"2ABD7"}},
+    {"a paper-space record with its handle third",
+     "9\n$ACADVER\n1\nAC1015\n0\nTABLE\n2\nBLOCK_RECORD\n0\nBLOCK_RECORD\n5\n2ABD7\n2\n*Paper_Space\n0\nBLOCK\n"
+     "330\n2ABD7\n0\nAC1015\n9\n$TILEMOORT\n5\n2ABD0\n0\nEOF\n",
+     "AC1015", 5, {"2ABD0"}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.label);
+    const std::string first = expectStableSave(*readLeniently(c.text));
+    EXPECT_EQ(valuesIn(first, c.type, c.code), c.values);
+  }
+}
