@@ -155,8 +155,10 @@ set(HALDEMOR_INSTALLED_HEADERS
   hlr/WyHLROverLineSeg.h
   hlr/WyHLRParentCurve.h
   hlr/WyHLRParentEntity.h
+  hlr/WyHLRParentSolid.h
   hlr/WyHLRProcessor.h
   hlr/WyHLRShell.h
+  hlr/WyHLRSilhouetteParentCurve.h
   hlr/WyHLRTriangle.h
   hlr/WyHLRemoverResultContext.h
   hlr/WyRTree.h

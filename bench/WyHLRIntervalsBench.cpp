@@ -74,6 +74,59 @@ void BM_IntervalMerger(benchmark::State& state)
 }
 BENCHMARK(BM_IntervalMerger)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The processor's way: one merger per segment, cleared before each, taking
+// the intervals of that segment's candidate triangles one by one (the
+// second argument), then inverted; Boost makes a set per segment. The cost
+// of one insertion grows with the intervals already held (a move of the
+// tail of the array), which is small per segment.
+void BM_IntervalMergerPerSegment(benchmark::State& state)
+{
+  const auto intervals = randomIntervals(std::size_t(state.range(0)));
+  const std::size_t group = std::size_t(state.range(1));
+  double ours = 0.0, theirs = 0.0;
+  std::size_t pieces = 0, boostPieces = 0;
+  for (auto _ : state)
+  {
+    ours += seconds([&]() {
+      WyHLR::IntervalMerger merger;
+      pieces = 0;
+      for (std::size_t from = 0; from < intervals.size(); from += group)
+      {
+        merger.m_intervals.clear();
+        merger.m_intervals.reserve(unsigned(group) + 2);
+        const std::size_t to = std::min(intervals.size(), from + group);
+        for (std::size_t k = from; k < to; ++k)
+          merger.merge(intervals[k], 0.0);
+        merger.invertIntervals(0.0, 1.0, 0.0);
+        pieces += merger.m_intervals.size();
+      }
+    });
+    theirs += seconds([&]() {
+      boostPieces = 0;
+      for (std::size_t from = 0; from < intervals.size(); from += group)
+      {
+        Set set;
+        const std::size_t to = std::min(intervals.size(), from + group);
+        for (std::size_t k = from; k < to; ++k)
+          set += Set::interval_type::closed(intervals[k].low, intervals[k].high);
+        const Set complement = Set(Set::interval_type::closed(0.0, 1.0)) - set;
+        boostPieces += complement.iterative_size();
+      }
+    });
+  }
+  state.counters["ours_ms"] = ours * 1e3 / double(state.iterations());
+  state.counters["boost_ms"] = theirs * 1e3 / double(state.iterations());
+  state.counters["ratio"] = ours / theirs;
+  state.counters["pieces"] = double(pieces);
+  state.counters["boost_pieces"] = double(boostPieces);
+}
+BENCHMARK(BM_IntervalMergerPerSegment)
+    ->Args({1000000, 16})
+    ->Args({1000000, 256})
+    ->Args({1000000, 4096})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 // One sorted sweep for the whole list instead of an insertion each.
 void BM_IntervalMergerAtOnce(benchmark::State& state)
 {

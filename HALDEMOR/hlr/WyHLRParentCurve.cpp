@@ -35,12 +35,6 @@ constexpr double kFixedAngle = 0.01921471959676957;
 // The facet resolution of a drawing that does not say.
 constexpr double kDefaultFacetRes = 0.5;
 
-double facetResOf(const OdDbDatabase* pDb)
-{
-  const OdResBufPtr pValue = pDb->getSysVar(OdString(L"FACETRES"));
-  return pValue.isNull() || pValue->restype() != OdResBuf::kRtDouble ? kDefaultFacetRes : pValue->getDouble();
-}
-
 // A circular elliptical arc as a circular arc that starts at angle 0 at the
 // ellipse's start point and sweeps the ellipse's sweep.
 OdGeCurve3d* circleOfEllipse(const OdGeEllipArc3d& ellipse, const OdGeTol& tol)
@@ -218,6 +212,12 @@ void appendSegments(const OdGePoint3dArray& points, GeCurvePtrArray& out)
 }
 } // namespace
 
+double GetFacetRes(const OdDbDatabase* pDb)
+{
+  const OdResBufPtr pValue = pDb->getSysVar(OdString(L"FACETRES"));
+  return pValue.isNull() || pValue->restype() != OdResBuf::kRtDouble ? kDefaultFacetRes : pValue->getDouble();
+}
+
 double GetAngleToleranceFromFacetRes(double facetRes)
 {
   const double f = std::min(std::max(facetRes, 0.01), 10.0);
@@ -313,7 +313,7 @@ double ParentCurve::minimumPieceLength(OdDbDatabase* pDb, double pointTol) const
 {
   if (!isAngular(*m_pCurve))
     return pointTol;
-  return pDb ? GetAngleToleranceFromFacetRes(facetResOf(pDb)) : kFixedAngle;
+  return pDb ? GetAngleToleranceFromFacetRes(GetFacetRes(pDb)) : kFixedAngle;
 }
 
 bool ParentCurve::Join(OdDbDatabase* pDb) const

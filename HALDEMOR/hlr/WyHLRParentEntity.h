@@ -73,6 +73,9 @@ public:
   OdArray<ParentCurve*>& GetParentCurves() { return m_parentCurves; }
   OdArray<Shell*>& GetShells() { return m_shells; }
 
+protected:
+  void SetActiveObject(ParentObject* pObject) { m_pActive = pObject; }
+
 private:
   void collectShells(std::vector<Shell*>& shells) const;
   void collectParentCurves(std::vector<ParentCurve*>& curves) const;
