@@ -356,21 +356,22 @@ bool samePath(const CWySubentPathPtr& a, const CWySubentPathPtr& b)
   return a.get() == b.get() || a->path() == b->path();
 }
 
-// The points appended so far, found by cells of the point tolerance, so that
-// each new point is compared only with the points near it.
+// The points appended so far, found by cells of twice the point tolerance,
+// so that each new point is compared only with the points of the one to
+// eight cells its tolerance reaches into.
 class AppendedPoints
 {
 public:
   AppendedPoints(const std::vector<CWySelectionPoint>& points, const OdGeTol& tol)
-    : m_points(points), m_tol(tol), m_cell(tol.equalPoint() > 0.0 ? tol.equalPoint() : 0.0)
+    : m_points(points), m_tol(tol), m_reach(tol.equalPoint() > 0.0 ? tol.equalPoint() : 0.0), m_cell(2.0 * m_reach)
   {
   }
 
   // A point within the tolerance lies in a cell between those of the point
-  // moved by minus and plus one cell, in each coordinate.
+  // moved by minus and plus the tolerance, in each coordinate.
   bool Holds(const OdGePoint3d& point, const CWySubentPathPtr& path) const
   {
-    const std::array<Key, 3> around{keyOf(point, -m_cell), keyOf(point, 0.0), keyOf(point, m_cell)};
+    const std::array<Key, 3> around{keyOf(point, -m_reach), keyOf(point, 0.0), keyOf(point, m_reach)};
     Key key;
     for (int i = 0; i < 27; ++i)
     {
@@ -392,7 +393,7 @@ private:
     {
       size_t h = 0;
       for (const double k : key)
-        h = h * 1000003u ^ std::hash<double>()(k);
+        h ^= std::hash<double>()(k) + 0x9e3779b97f4a7c15u + (h << 6) + (h >> 2);
       return h;
     }
   };
@@ -428,6 +429,7 @@ private:
 
   const std::vector<CWySelectionPoint>& m_points;
   OdGeTol m_tol;
+  double m_reach;
   double m_cell;
   std::unordered_map<Key, std::vector<size_t>, KeyHash> m_cells;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "selection/WySelectionSetHelper.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
+#include "support/OracleTable.h"
 
 using namespace SelectionTest;
 using Helper = WySelectionSetHelper;
@@ -462,6 +464,52 @@ TEST(WySelect, WithoutADocumentThereIsNoSetToSelectInto)
   EXPECT_TRUE(t.log.empty());
 }
 
+// Any other exception leaves the selection with the set deleted, the status
+// saying nothing was worked with, and the points appended so far kept.
+TEST(WySelect, OtherExceptionsPassWithThePointsSoFar)
+{
+  struct Throws
+  {
+    static bool onThirdCall(int stage, Helper::SelectionFilterInfo*, void* pUser)
+    {
+      if (stage == 1 && ++*static_cast<int*>(pUser) == 3)
+        throw std::runtime_error("stop");
+      return true;
+    }
+  };
+  Rig t;
+  t.addLine({-5, 5}, {15, 5});
+  t.dragWindow({0, 0, 0}, {10, 10, 0});
+  int calls = 0;
+  boost::array<void*, 2> user{};
+  user[1] = &calls;
+  Helper::SelectionStatus status;
+  status.result = 9;
+  EXPECT_THROW(t.select(CWySelectionData::kWindow, &status, Throws::onThirdCall, Helper::SelectionUserData(user)),
+               std::runtime_error);
+  // The left and top edges were done: the line crosses the left one.
+  expectPoints(t.points, {{0, 5, 0}});
+  expectStatus(status, {-1, -1, -1, -1, 0});
+  EXPECT_EQ(status.selectionSet, nullptr);
+  EXPECT_EQ(t.log.back(), "deleted");
+}
+
+TEST(WySelect, AnExceptionOutOfAPromptPasses)
+{
+  struct Failing : ScriptedUserIO
+  {
+    using ScriptedUserIO::ScriptedUserIO;
+    void ResetKeywords(int) override { throw std::logic_error("no"); }
+  };
+  Rig t;
+  Failing io(t.log);
+  t.context.m_pUserIO = &io;
+  Helper::SelectionStatus status;
+  EXPECT_THROW(t.select(CWySelectionData::kPolygon, &status), std::logic_error);
+  expectStatus(status, {-1, -1, -1, -1, 0});
+  EXPECT_EQ(t.log.back(), "deleted");
+}
+
 TEST(WySelect, ANullStatusIsNotWritten)
 {
   Rig t;
@@ -862,6 +910,65 @@ TEST(WySelect, ARecordedOutlineIsClosed)
   // The line y = 3.5 + 0.3 (x - 5) meets x = 10 at 6.5 and the closing
   // edge y = x at 5.
   expectPoints(t.points, {{10, 6.5, 0}, {5, 5, 0}});
+}
+
+std::vector<OdGePoint3d> pointsIn(const std::string& text)
+{
+  std::vector<OdGePoint3d> points;
+  std::istringstream in(text);
+  for (std::string word; in >> word;)
+  {
+    double x = 0, y = 0;
+    char comma = 0;
+    std::istringstream(word) >> x >> comma >> y;
+    points.emplace_back(x, y, 0);
+  }
+  return points;
+}
+
+// Entered outlines over lines and open polylines: the crossings in order,
+// against shapely's intersections of each edge with each segment
+// (data/text/selection_crossings_shapely.txt, written by
+// tests/selection/oracles/crossings_oracle.py), each on its entity.
+TEST(WySelect, CrossingsAsShapelyFindsThem)
+{
+  for (const OracleRecord& r : oracleRecords("selection_crossings_shapely.txt"))
+  {
+    SCOPED_TRACE(r.text(0));
+    Rig t;
+    std::vector<OdDbObjectId> ids;
+    std::istringstream entities(r.text(2));
+    for (std::string entity; std::getline(entities, entity, ';');)
+    {
+      const std::vector<OdGePoint3d> v = pointsIn(entity);
+      if (v.size() == 2)
+      {
+        ids.push_back(t.add(DbTest::line(v[0], v[1])));
+        continue;
+      }
+      std::vector<DbTest::LwVertex> vertices;
+      for (const OdGePoint3d& p : v)
+        vertices.push_back(DbTest::LwVertex{p.x, p.y, 0.0});
+      ids.push_back(t.add(DbTest::lightweight(vertices, false)));
+    }
+    t.enterOutline(pointsIn(r.text(1)));
+    EXPECT_TRUE(t.select(CWySelectionData::kPolygon, nullptr));
+    std::vector<OdGePoint3d> expected;
+    std::vector<OdDbObjectId> on;
+    std::istringstream found(r.text(3));
+    for (std::string word; found >> word;)
+    {
+      double x = 0, y = 0;
+      int entity = 0;
+      char comma = 0;
+      std::istringstream(word) >> x >> comma >> y >> comma >> entity;
+      expected.emplace_back(x, y, 0);
+      on.push_back(ids.at(entity));
+    }
+    expectPoints(t.points, expected);
+    for (size_t i = 0; i < std::min(on.size(), t.points.size()); ++i)
+      EXPECT_EQ(t.points[i].path->path().objectIds().last(), on[i]) << i;
+  }
 }
 
 // The room given to the crossings before any is found.
