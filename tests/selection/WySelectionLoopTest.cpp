@@ -672,6 +672,17 @@ TEST(WySelect, NearestPointPerEntity)
      {0.3, 4.2, 0},
      {{0, 4.2, 0}}},
     {"a hatch of 20001 lines", [](Rig& t) { t.add(linedRectangle(1, 20001)); }, {0.3, 4.2, 0}, {{0.3, 4.2, 0}}},
+    {"a hatch without loops",
+     [](Rig& t) {
+       OdHatchPattern pattern;
+       pattern.resize(1);
+       pattern[0].m_patternOffset = OdGeVector2d(0.0, 1.0);
+       OdDbHatchPtr pHatch = OdDbHatch::createObject();
+       pHatch->setPattern(OdDbHatch::kUserDefined, L"_USER", pattern);
+       t.add(pHatch);
+     },
+     {3.3, 4.4, 0},
+     {{3.3, 4.4, 0}}},
     {"a hatch without lines",
      [](Rig& t) {
        OdDbHatchPtr pHatch = linedRectangle(10, 10);
