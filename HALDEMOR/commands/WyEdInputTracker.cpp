@@ -64,7 +64,11 @@ CWyDocument* CWyEdInputTracker::GetWyDocument() const
 
 OdGePlane CWyEdInputTracker::GetWorkingPlane() const
 {
-  CWyDocument* pDocument = GetWyDocument();
+  return WorkingPlaneOf(GetWyDocument());
+}
+
+OdGePlane CWyEdInputTracker::WorkingPlaneOf(CWyDocument* pDocument)
+{
   const CWyInputPointManager* pManager = pDocument ? pDocument->GetInputPointManager() : nullptr;
   return pManager ? pManager->GetWorkingPlane() : OdGePlane();
 }

@@ -44,6 +44,8 @@ public:
   // A copy of the active document's working plane; the XY plane without a
   // document or input point manager.
   virtual OdGePlane GetWorkingPlane() const;
+  // The same of the document's.
+  static OdGePlane WorkingPlaneOf(CWyDocument* pDocument);
   virtual void EnablePreview(bool bEnable);
   virtual bool IsPreviewEnabled() const;
   virtual CWyString GetName() const;

@@ -12,21 +12,32 @@
 #include "core/WyOperationTable.h"
 #include "core/WyString.h"
 #include "ed/DbUserIO.h"
+#include "ge/GeArrays.h"
 #include "ge/GePoint3d.h"
 #include "root/OdCodePage.h"
 #include "services/accessors/WyFileNamePrompt.h"
 
+class CWyKeywordArray;
 class CWySelectionSet;
 class CWyUnitsFormatter;
 
 #define WY_USER_IO_OPERATIONS(OP, SLOT, DECADE, CENTURY)                           \
-  /* A selection prompt of a kind (3: a window from the first of the points */     \
-  /* picked so far); returns a result code. */                                     \
-  OP(1, virtual int SelectByMode(int kind, CWySelectionSet* pSet, std::vector<OdGePoint3d>& points, int flags) = 0;) \
+  /* A selection prompt of a kind over points (3: a window from the first */       \
+  /* point, the second corner put at 1; 6: a sequence of points); returns */       \
+  /* a result code, 5100 on success. */                                            \
+  OP(1, virtual int SelectByMode(int kind, CWySelectionSet* pSet, int mask, const CWyString& prompt,        \
+                                 const CWyString& secondPrompt, int arg6, OdGePoint3dArray& points, int arg8, \
+                                 int option, int arg10) = 0;)                      \
   /* The general selection prompt: 5100 when objects were selected, -5001 */       \
   /* when the pick at pickedPoint hit nothing. */                                  \
-  OP(2, virtual int SelectObjects(CWySelectionSet* pSet, OdGePoint3d& pickedPoint) = 0;) \
-  SLOT(3) SLOT(4) SLOT(5) SLOT(6)                                                  \
+  OP(2, virtual int SelectObjects(const CWyString& prompt, CWySelectionSet* pSet, int arg3,                  \
+                                  OdGePoint3d& pickedPoint, int& value, int flags, int option, int arg8) = 0;) \
+  /* The keywords of the coming prompt, and their reset. */                        \
+  OP(3, virtual void SetKeywords(int flag, const CWyKeywordArray& keywords) = 0;)  \
+  OP(4, virtual void ResetKeywords(int arg) = 0;)                                  \
+  /* A setting of the coming selection prompt. */                                  \
+  OP(5, virtual void SetSelectionSetting(int setting) = 0;)                        \
+  SLOT(6)                                                                          \
   /* Asks for a text; -5002 when cancelled. */                                     \
   OP(7, virtual int GetStringInput(int mode, const CWyString& prompt, const CWyString& defaultText, \
                                    CWyString& text, int arg5, int arg6) = 0;)      \

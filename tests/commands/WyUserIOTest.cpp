@@ -258,7 +258,10 @@ TEST(WyUserIO, OperationOrder)
   ExpectOperationOrder(vtableSlot(&CWyUserIO::Write) + 1, {
     WY_OPERATION(1, CWyUserIO, SelectByMode),
     WY_OPERATION(2, CWyUserIO, SelectObjects),
-    WY_OPERATION(3, CWyUserIO, Reserved3),
+    WY_OPERATION(3, CWyUserIO, SetKeywords),
+    WY_OPERATION(4, CWyUserIO, ResetKeywords),
+    WY_OPERATION(5, CWyUserIO, SetSelectionSetting),
+    WY_OPERATION(6, CWyUserIO, Reserved6),
     WY_OPERATION(7, CWyUserIO, GetStringInput),
     WY_OPERATION(23, CWyUserIO, GetUnitsFormatter),
     WY_OPERATION(25, CWyUserIO, MakePrompt),

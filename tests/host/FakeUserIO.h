@@ -9,16 +9,21 @@
 class CWyFakeUserIO : public CWyUserIO
 {
 public:
-  int SelectByMode(int kind, CWySelectionSet*, std::vector<OdGePoint3d>&, int) override
+  int SelectByMode(int kind, CWySelectionSet*, int, const CWyString&, const CWyString&, int, OdGePoint3dArray&, int,
+                   int, int) override
   {
     m_kinds.push_back(kind);
     return m_result;
   }
-  int SelectObjects(CWySelectionSet*, OdGePoint3d& pickedPoint) override
+  int SelectObjects(const CWyString&, CWySelectionSet*, int, OdGePoint3d& pickedPoint, int&, int, int,
+                    int) override
   {
     pickedPoint = m_pickedPoint;
     return m_result;
   }
+  void SetKeywords(int, const CWyKeywordArray&) override {}
+  void ResetKeywords(int) override {}
+  void SetSelectionSetting(int) override {}
   int GetStringInput(int, const CWyString& prompt, const CWyString&, CWyString& text, int, int) override
   {
     m_prompts.push_back(prompt);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/WySubentId.h"
+#include "db/entities/DbHatch.h"
 #include "ge/GeMatrix3d.h"
 #include "selection/WySelectionSetHelper.h"
 
@@ -17,6 +18,23 @@ inline CWyDetailedSubentPath pieceOf(const OdRxObjectPtr& pObject, const OdGeMat
   CWySubentRxPathPtr pDetail = OdRxObjectImpl<CWySubentRxPath>::createObject();
   pDetail->set(objects, nullptr, pTransform);
   return CWyDetailedSubentPath(CWySubentPathPtr(), pDetail);
+}
+
+// Lines y = 0.5 + k across the rectangle [0, width] x [0, height].
+inline OdDbHatchPtr linedRectangle(double width, double height)
+{
+  OdHatchPattern pattern;
+  pattern.resize(1);
+  pattern[0].m_basePoint = OdGePoint2d(0.0, 0.5);
+  pattern[0].m_patternOffset = OdGeVector2d(0.0, 1.0);
+  OdDbHatchPtr pHatch = OdDbHatch::createObject();
+  pHatch->setPattern(OdDbHatch::kUserDefined, L"_USER", pattern);
+  OdGePoint2dArray corners;
+  for (const OdGePoint2d& p : {OdGePoint2d(0, 0), OdGePoint2d(width, 0), OdGePoint2d(width, height),
+                               OdGePoint2d(0, height)})
+    corners.append(p);
+  pHatch->appendLoop(OdDbHatch::kExternal, corners, OdGeDoubleArray());
+  return pHatch;
 }
 
 // Every leaf in order: the entry's path with each of its pieces, or alone.

@@ -33,23 +33,6 @@ struct Segment
   OdGePoint3d start, end;
 };
 
-// Lines y = 0.5 + k across the rectangle [0, width] x [0, height].
-OdDbHatchPtr linedRectangle(double width, double height)
-{
-  OdHatchPattern pattern;
-  pattern.resize(1);
-  pattern[0].m_basePoint = OdGePoint2d(0.0, 0.5);
-  pattern[0].m_patternOffset = OdGeVector2d(0.0, 1.0);
-  OdDbHatchPtr pHatch = OdDbHatch::createObject();
-  pHatch->setPattern(OdDbHatch::kUserDefined, L"_USER", pattern);
-  OdGePoint2dArray corners;
-  for (const OdGePoint2d& p : {OdGePoint2d(0, 0), OdGePoint2d(width, 0), OdGePoint2d(width, height),
-                               OdGePoint2d(0, height)})
-    corners.append(p);
-  pHatch->appendLoop(OdDbHatch::kExternal, corners, OdGeDoubleArray());
-  return pHatch;
-}
-
 // The lines of the leaves, which must all be lines of the hatch with
 // indices 0, 1, ... in order.
 std::vector<Segment> lineLeaves(const OdDbHatch* pHatch, const CWySubentPaths& out)
