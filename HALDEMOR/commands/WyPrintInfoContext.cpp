@@ -132,9 +132,15 @@ void CWyPrintInfoContext::printRow(const CWyString& label, const QString& value,
     CheckCounter();
 }
 
+// Without one, values come out empty; their rows are still printed.
+const CWyUnitsFormatter* CWyPrintInfoContext::formatter() const
+{
+  return m_pUserIO ? m_pUserIO->GetUnitsFormatter() : nullptr;
+}
+
 QString CWyPrintInfoContext::length(double value) const
 {
-  const CWyUnitsFormatter* pFormatter = m_pUserIO ? m_pUserIO->GetUnitsFormatter() : nullptr;
+  const CWyUnitsFormatter* pFormatter = formatter();
   CWyString text;
   if (pFormatter)
     (void)pFormatter->RealToString(text, value, kDrawingSetting, kDrawingSetting, kDrawingSetting);
@@ -143,7 +149,7 @@ QString CWyPrintInfoContext::length(double value) const
 
 QString CWyPrintInfoContext::decimal(double value, int prec) const
 {
-  const CWyUnitsFormatter* pFormatter = m_pUserIO ? m_pUserIO->GetUnitsFormatter() : nullptr;
+  const CWyUnitsFormatter* pFormatter = formatter();
   CWyString text;
   if (pFormatter)
     (void)pFormatter->RealToString(text, value, kDecimalUnits, prec, kDrawingSetting);
@@ -197,7 +203,7 @@ void CWyPrintInfoContext::PrintScale(const CWyString& label, double value)
 
 void CWyPrintInfoContext::PrintAngle(const CWyString& label, double value)
 {
-  const CWyUnitsFormatter* pFormatter = m_pUserIO ? m_pUserIO->GetUnitsFormatter() : nullptr;
+  const CWyUnitsFormatter* pFormatter = formatter();
   CWyString text;
   if (pFormatter)
     (void)pFormatter->AngleToString(text, value, kDrawingSetting, kDrawingSetting, kDrawingSetting, false);
@@ -206,7 +212,7 @@ void CWyPrintInfoContext::PrintAngle(const CWyString& label, double value)
 
 void CWyPrintInfoContext::PrintInt(const CWyString& label, int value)
 {
-  const CWyUnitsFormatter* pFormatter = m_pUserIO ? m_pUserIO->GetUnitsFormatter() : nullptr;
+  const CWyUnitsFormatter* pFormatter = formatter();
   CWyString text;
   if (pFormatter)
     (void)pFormatter->IntToString(text, value);

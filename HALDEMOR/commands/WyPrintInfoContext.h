@@ -16,6 +16,7 @@
 #include "ge/GeVector3d.h"
 
 class CWyCommandContext;
+class CWyUnitsFormatter;
 class CWyUserIO;
 class OdGeExtents3d;
 struct OdGsDCPoint;
@@ -83,6 +84,7 @@ private:
   // One counted row; the page check follows when asked.
   void printRow(const CWyString& label, const QString& value, bool check);
   void writePage();
+  const CWyUnitsFormatter* formatter() const;
   QString length(double value) const;
   QString decimal(double value, int prec) const;
   QString coordinates(const OdGePoint3d& point) const;

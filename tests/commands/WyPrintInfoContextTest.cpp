@@ -64,6 +64,9 @@ TEST_F(PrintInfoContextTest, RowMarkup)
   EXPECT_EQ(pageOf([](CWyPrintInfoContext& c) { c.PrintString(L"Title", CWyString()); }),
             kOpen + valueRow("Title", "") + kClose)
     << "an ordinary empty value is a value row";
+  EXPECT_EQ(pageOf([](CWyPrintInfoContext& c) { c.PrintString(CWyString(), CWyString()); }),
+            kOpen + valueRow("", "") + kClose)
+    << "an empty name";
   EXPECT_EQ(pageOf([](CWyPrintInfoContext& c) { c.PrintBool(L"Grid", true), c.PrintBool(L"Snap", false); }),
             kOpen + valueRow("Grid", "on") + valueRow("Snap", "off") + kClose);
 }

@@ -3,6 +3,7 @@
 // the grip colours and the circle, square and triangle images.
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,10 @@ TEST(WyCustomGrip, ADimensionForTheDimensionCallbacks)
   EXPECT_EQ(pDimension->dimLinePoint(), OdGePoint3d(5, 3, 0));
   EXPECT_EQ(pDimension->layerId(), pDb->getLayerZeroId());
   EXPECT_FALSE(pDimension->isDBRO()) << "outside the drawing";
+  std::unique_ptr<OdDbDimData> pLoose(
+    CWyCustomGrip::createDimensionData(nullptr, OdGePoint3d(), OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0), 0));
+  ASSERT_NE(pLoose, nullptr);
+  EXPECT_TRUE(pLoose->dimension()->layerId().isNull()) << "no drawing, no defaults";
 }
 
 // ---- Drawing

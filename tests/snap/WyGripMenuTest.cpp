@@ -112,10 +112,10 @@ TEST(WyGripMenu, IdentifiersTicksAndSeparators)
      {1, 2, 3}, -1},
     {"a separator takes a place",
      [](CWyGripMenuEx& m) { m.AddItem(L"a", false), m.AddSeparator(), m.AddItem(L"b", false); }, {1, 2, 3}, -1},
-    {"the later tick wins", [](CWyGripMenuEx& m) { m.AddItem(L"a", true), m.AddItem(L"b", false), m.AddItem(L"c", true); },
-     {1, 2, 3}, 2},
-    {"own identifiers kept", [](CWyGripMenuEx& m) { m.AddItem(L"a", false, true, 70), m.AddItem(L"b", false, false, 0); },
-     {70, 2}, -1},
+    {"the later tick wins",
+     [](CWyGripMenuEx& m) { m.AddItem(L"a", true), m.AddItem(L"b", false), m.AddItem(L"c", true); }, {1, 2, 3}, 2},
+    {"own identifiers kept",
+     [](CWyGripMenuEx& m) { m.AddItem(L"a", false, true, 70), m.AddItem(L"b", false, false, 0); }, {70, 2}, -1},
     {"sub-menus count from 0",
      [](CWyGripMenuEx& m) {
        m.AddItem(L"a", false);
