@@ -15,6 +15,8 @@ set(HALDEMOR_INSTALLED_HEADERS
   commands/WyExpressionParser.h
   commands/WyHistoryObject.h
   commands/WyKeywordArray.h
+  commands/WyPrintInfoContext.h
+  commands/WyPrintObjectInfoPE.h
   commands/WySystemException.h
   commands/WyTempOverrideHandler.h
   commands/WyUserIO.h
@@ -335,16 +337,20 @@ set(HALDEMOR_INSTALLED_HEADERS
   selection/WySelectionSet.h
   selection/WySelectionSetHelper.h
   selection/WyUnderlayPE.h
+  snap/WyCurvePE.h
   snap/WyCurvePointsHelper.h
+  snap/WyCustomGrip.h
   snap/WyCustomOsnap.h
   snap/WyDraggingPreview.h
   snap/WyEntityDraggingPreview.h
   snap/WyEntityPreview.h
   snap/WyEntityPreviewTracker.h
   snap/WyGeometryHarvester.h
+  snap/WyGripMenu.h
   snap/WyGripPointsPE.h
   snap/WyInferencePointManager.h
   snap/WyInputPointManager.h
+  snap/WyMultiModesGripPE.h
   snap/WyOsnapPoint.h
   snap/WyOsnapPointNode.h
   snap/WySimpleIntersector.h

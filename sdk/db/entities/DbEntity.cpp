@@ -171,6 +171,14 @@ void OdDbEntity::setPropertiesFrom(const OdDbEntity* pEntity, bool /*doSubents*/
   notifyModified();
 }
 
+void OdDbEntity::setDatabaseDefaults(OdDbDatabase* pDb)
+{
+  if (!pDb)
+    return;
+  m_layerId = pDb->getLayerZeroId();
+  notifyModified();
+}
+
 OdResult OdDbEntity::transformBy(const OdGeMatrix3d&)
 {
   return eNotApplicable;

@@ -86,6 +86,9 @@ public:
   // that replaces it; entities here have no sub-entities for doSubents to
   // reach.
   void setPropertiesFrom(const OdDbEntity* pEntity, bool doSubents = true);
+  // The properties a new entity of the drawing starts with: its layer "0";
+  // the other properties keep their by-layer defaults. Null changes nothing.
+  void setDatabaseDefaults(OdDbDatabase* pDb);
 
   // eNotApplicable for kinds that a matrix cannot move.
   virtual OdResult transformBy(const OdGeMatrix3d& xform);
