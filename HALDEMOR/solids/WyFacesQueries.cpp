@@ -8,6 +8,7 @@
 #include "services/accessors/WySystemServices.h"
 #include "solids/WyBBox.h"
 #include "solids/WyFacesPrivate.h"
+#include "solids/WyFacesRegion.h"
 
 namespace WyFaces
 {
@@ -72,7 +73,37 @@ bool derivativeNormal(const OdSmartPtr<OdDb3dSolid>& solid, const OdDbSubentId& 
   normal = cross.normal();
   return true;
 }
+// The first region the contour's curves bound; null for none.
+OdSmartPtr<OdDbRegion> firstRegion(const WyContour& contour)
+{
+  OdRxObjectPtrArray curves, regions;
+  for (const OdSmartPtr<OdDbCurve>& pCurve : contour.curves)
+    curves.append(pCurve);
+  if (curves.isEmpty())
+    return OdSmartPtr<OdDbRegion>();
+  OdDbRegion::createFromCurves(curves, regions);
+  return regions.isEmpty() ? OdSmartPtr<OdDbRegion>() : OdDbRegion::cast(regions[0]);
+}
 } // namespace
+
+OdSmartPtr<OdDbRegion> face2region(OdSmartPtr<OdDb3dSolid> solid, const OdDbSubentId& face)
+{
+  if (solid.isNull() || !GetWyOstrelModelerExtension())
+    return OdSmartPtr<OdDbRegion>();
+  WyRegion loops;
+  faceLoopsToRegion(solid, face, loops);
+  OdSmartPtr<OdDbRegion> pRegion = firstRegion(loops.outer);
+  if (pRegion.isNull())
+    return pRegion;
+  for (const WyContour& hole : loops.holes)
+  {
+    const OdSmartPtr<OdDbRegion> pHole = firstRegion(hole);
+    // The regions are new: the hole is cut from the outer one in place.
+    if (!pHole.isNull())
+      pRegion->booleanOper(OdDb::kBoolSubtract, pHole.get());
+  }
+  return pRegion;
+}
 
 OdSmartPtr<OdDbRegion> face2region(OdSmartPtr<OdDbFace> face)
 {

@@ -20,6 +20,9 @@ namespace WyFaces
 // The region bounded by the face's edges that have a length; null when
 // they bound none.
 HALDEMOR_EXPORT OdSmartPtr<OdDbRegion> face2region(OdSmartPtr<OdDbFace> face);
+// The region of a planar solid face, its holes cut out; null for a null
+// solid, no solid modeler, or an outer loop that bounds no region.
+HALDEMOR_EXPORT OdSmartPtr<OdDbRegion> face2region(OdSmartPtr<OdDb3dSolid> solid, const OdDbSubentId& face);
 // Faces of surfaces are not turned into regions: always null.
 HALDEMOR_EXPORT OdSmartPtr<OdDbRegion> face2region(OdSmartPtr<OdDbSurface> surface, const OdDbSubentId& face);
 // Planar or degenerate to a line; true for a null face.

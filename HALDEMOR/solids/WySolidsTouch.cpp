@@ -9,7 +9,9 @@
 #include "ge/GeTol.h"
 #include "ge/GePlane.h"
 #include "services/modules/WyOstrelModelerExtension.h"
+#include "regions/curves/WyCurvesSplit.h"
 #include "solids/WyFacesQueries.h"
+#include "solids/WyFacesRegion.h"
 #include "solids/WySolidsPrivate.h"
 
 namespace WySolids
@@ -78,6 +80,19 @@ bool liesInPlane(const OdSmartPtr<OdDb3dSolid>& solid, const OdDbSubentId& g, co
     return false;
   const double d = n.dotProduct(q - p);
   return -tol <= d && d <= tol;
+}
+
+// A contour of one closed circle, ellipse or spline becomes its halves.
+void splitClosedCircleEllipseSpline(WyContour& contour, double tol)
+{
+  if (contour.curves.size() != 1)
+    return;
+  WyContour halves;
+  WyCurves::splitClosedCircleEllipseSpline(contour.curves[0], halves, tol);
+  if (halves.curves.size() != 2)
+    return;
+  contour.curves = halves.curves;
+  contour.flag = false;
 }
 
 void handOut(std::vector<OdDbCurve*>& made, std::vector<OdSmartPtr<OdDbCurve>>& curves)
@@ -186,6 +201,33 @@ int findAllTouchingFaces(const OdGePoint3d& planePoint, const OdGeVector3d& plan
       count += findAllTouchingFaces(planePoint, planeNormal, solid, tol, faces[i]);
   }
   return count;
+}
+
+void WyRegionFromFlatFace(OdSmartPtr<OdDb3dSolid> solid, OdDbSubentId& face, WyRegion& region, double tol)
+{
+  WyFaces::faceLoopsToRegion(solid, face, region);
+  splitClosedCircleEllipseSpline(region.outer, tol);
+  for (WyContour& hole : region.holes)
+    splitClosedCircleEllipseSpline(hole, tol);
+}
+
+bool getTouchingRegions(std::vector<FacesTouching*>& records, std::vector<WyRegion>& regions, double tol, bool append)
+{
+  if (!append)
+    regions.clear();
+  if (!GetWyOstrelModelerExtension())
+    return false;
+  for (FacesTouching* pRecord : records)
+  {
+    if (!pRecord)
+      continue;
+    for (OdDbSubentId face : pRecord->m_otherFaces)
+    {
+      regions.emplace_back();
+      WyRegionFromFlatFace(pRecord->m_pOtherSolid, face, regions.back(), tol);
+    }
+  }
+  return !regions.empty();
 }
 
 OdResult extractEdges(OdSmartPtr<OdDbEntity> entity, std::vector<OdSmartPtr<OdDbCurve>>& curves)

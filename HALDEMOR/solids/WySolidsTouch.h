@@ -11,6 +11,7 @@
 #include "db/entities/DbCurve.h"
 #include "db/ids/DbSubentId.h"
 #include "ge/GeExtents3d.h"
+#include "regions/WyRegion.h"
 #include "solids/WySolidsTopology.h"
 
 namespace WySolids
@@ -38,6 +39,15 @@ HALDEMOR_EXPORT int findAllTouchingFaces(const OdGePoint3d& planePoint, const Od
 HALDEMOR_EXPORT int findAllTouchingFaces(const OdGePoint3d& planePoint, const OdGeVector3d& planeNormal,
                                          const std::vector<OdSmartPtr<OdDbEntity>>& entities, double tol,
                                          std::vector<std::vector<OdDbSubentId>>& faces);
+// The loops of the planar face as a region record (emptied first); a loop
+// of one closed circle, ellipse or spline becomes its two halves.
+HALDEMOR_EXPORT void WyRegionFromFlatFace(OdSmartPtr<OdDb3dSolid> solid, OdDbSubentId& face, WyRegion& region,
+                                          double tol);
+// One region record per face in touch, record by record, appended to
+// regions (emptied first unless append); true when regions holds any, also
+// regions appended before. False without the solid modeler.
+HALDEMOR_EXPORT bool getTouchingRegions(std::vector<FacesTouching*>& records, std::vector<WyRegion>& regions,
+                                        double tol, bool append);
 // One new curve per edge of the entity or of its face; 5 for a null entity
 // or without the solid modeler, else the modeler's code.
 HALDEMOR_EXPORT OdResult extractEdges(OdSmartPtr<OdDbEntity> entity, std::vector<OdSmartPtr<OdDbCurve>>& curves);

@@ -25,6 +25,7 @@
 #include "solids/SolidsTestUtil.h"
 #include "solids/WyBBox.h"
 #include "solids/WyFacesQueries.h"
+#include "solids/WySolidsBoolean.h"
 #include "solids/WySolidsPrimitives.h"
 #include "solids/WySolidsTopology.h"
 #include "support/DbTestUtil.h"
@@ -380,4 +381,41 @@ TEST_F(FacesQueries, NormalsAtAPointOfACurvedFace)
   const OdDbSubentId bottom = faceWithNormal(pCylinder, -OdGeVector3d::kZAxis);
   ASSERT_TRUE(WyFaces::getNormalInPoint(pCylinder, bottom, {100, 100, 100}, normal));
   DbTest::expectNear(normal, {0, 0, -1}, 1e-12);
+}
+
+TEST_F(FacesQueries, RegionsOfSolidFaces)
+{
+  // Closed forms: the 10 x 10 top less discs of radius r.
+  OdResult result = eOk;
+  const OdDb3dSolidPtr pBox = WySolids::MakeBox({0, 0, 0}, {10, 10, 2});
+  const OdDb3dSolidPtr pOneHole = WySolids::subtractSolids(
+    pBox, WySolids::MakeCylinder({5, 5, -1}, OdGeVector3d::kZAxis, 2, 4), result);
+  const OdDb3dSolidPtr pTwoHoles = WySolids::subtractSolids(
+    pOneHole, WySolids::MakeCylinder({1.5, 1.5, -1}, OdGeVector3d::kZAxis, 1, 4), result);
+  struct Case
+  {
+    const char* name;
+    OdDb3dSolidPtr solid;
+    double area;
+  };
+  const Case cases[] = {
+    {"box", pBox, 100},
+    {"one hole", pOneHole, 100 - M_PI * 4},
+    {"two holes", pTwoHoles, 100 - M_PI * 4 - M_PI},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const OdDbRegionPtr pRegion = WyFaces::face2region(c.solid, faceWithNormal(c.solid, OdGeVector3d::kZAxis));
+    ASSERT_FALSE(pRegion.isNull());
+    double area = 0;
+    ASSERT_EQ(pRegion->getArea(area), eOk);
+    EXPECT_NEAR(area, c.area, 1e-7);
+  }
+  const OdDb3dSolidPtr pCylinder = WySolids::MakeCylinder({0, 0, 0}, OdGeVector3d::kZAxis, 1, 2);
+  EXPECT_TRUE(WyFaces::face2region(pCylinder, firstCurvedFace(pCylinder)).isNull());
+  EXPECT_TRUE(WyFaces::face2region(OdDb3dSolidPtr(), OdDbSubentId(OdDb::kFaceSubentType, 1)).isNull());
+  EXPECT_TRUE(WyFaces::face2region(pBox, OdDbSubentId(OdDb::kFaceSubentType, 99)).isNull());
+  removeModeler();
+  EXPECT_TRUE(WyFaces::face2region(pBox, OdDbSubentId(OdDb::kFaceSubentType, 1)).isNull());
 }

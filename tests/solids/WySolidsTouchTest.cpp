@@ -235,3 +235,50 @@ TEST_F(SolidsTouch, EdgeCurvesVolumeAndCentroid)
   EXPECT_EQ(WySolids::getCentroid(pCylinder, ok), OdGePoint3d::kOrigin);
   EXPECT_FALSE(ok);
 }
+
+TEST_F(SolidsTouch, RegionsOfTheFacesInTouch)
+{
+  // A cylinder of radius 1 standing on a box: the box's top touches the
+  // cylinder's bottom, a disc bounded by one full circle.
+  const OdDb3dSolidPtr pBox = WySolids::MakeBox({-3, -3, -2}, {3, 3, 0});
+  const OdDb3dSolidPtr pCylinder = WySolids::MakeCylinder({0, 0, 0}, OdGeVector3d::kZAxis, 1, 2);
+  std::vector<OdDbEntityPtr> candidates{pCylinder};
+  Records records;
+  ASSERT_EQ(WySolids::findAllTouchingSolids(pBox, faceWithNormal(pBox, OdGeVector3d::kZAxis), candidates, 1e-6,
+                                            records.list),
+            1);
+  std::vector<WyRegion> regions;
+  ASSERT_TRUE(WySolids::getTouchingRegions(records.list, regions, 1e-6, false));
+  ASSERT_EQ(regions.size(), 1u);
+  // The circle comes as two arcs of half a circle each: pi r long.
+  const WyContour& outer = regions[0].outer;
+  ASSERT_EQ(outer.curves.size(), 2u);
+  EXPECT_FALSE(outer.flag);
+  for (const OdDbCurvePtr& pHalf : outer.curves)
+  {
+    double end = 0, length = 0;
+    ASSERT_EQ(pHalf->getEndParam(end), eOk);
+    ASSERT_EQ(pHalf->getDistAtParam(end, length), eOk);
+    EXPECT_NEAR(length, M_PI, 1e-9);
+  }
+  EXPECT_TRUE(regions[0].holes.empty());
+  EXPECT_TRUE(regions[0].normal.isParallelTo(OdGeVector3d::kZAxis));
+
+  // A square face keeps its four sides.
+  WyRegion square;
+  OdDbSubentId top = faceWithNormal(pBox, OdGeVector3d::kZAxis);
+  WySolids::WyRegionFromFlatFace(pBox, top, square, 1e-6);
+  EXPECT_EQ(square.outer.curves.size(), 4u);
+
+  // Appending to regions had before; records without faces add nothing.
+  WySolids::FacesTouching empty;
+  std::vector<WySolids::FacesTouching*> none{&empty, nullptr};
+  EXPECT_TRUE(WySolids::getTouchingRegions(none, regions, 1e-6, true));
+  EXPECT_EQ(regions.size(), 1u);
+  EXPECT_FALSE(WySolids::getTouchingRegions(none, regions, 1e-6, false));
+  EXPECT_TRUE(regions.empty());
+  regions.emplace_back();
+  removeModeler();
+  EXPECT_FALSE(WySolids::getTouchingRegions(records.list, regions, 1e-6, true));
+  EXPECT_EQ(regions.size(), 1u);
+}
