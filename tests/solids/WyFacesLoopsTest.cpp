@@ -22,6 +22,7 @@
 
 #include "br/BrTraversers.h"
 #include "br/BrVertex.h"
+#include "db/entities/DbPlaneSurface.h"
 #include "solids/SolidsFakePicker.h"
 #include "solids/SolidsTestUtil.h"
 #include "solids/WyFacesBrep.h"
@@ -186,6 +187,19 @@ TEST_F(FacesLoops, LoopsOfTheTopOfABoxWithAHole)
   EXPECT_TRUE(loops.empty());
   EXPECT_FALSE(WyFaces::GetEdgeLoopsFromFace(regionOf(OdRxObjectPtr(rectangle(0, 0, 1, 1))), beyond, loops, false));
   EXPECT_FALSE(WyFaces::GetEdgeLoopsFromFace(OdDbEntityPtr(), beyond, loops, false));
+  const OdDbPlaneSurfacePtr pSurface = OdDbPlaneSurface::createObject();
+  ASSERT_EQ(pSurface->createFromRegion(regionOf(OdRxObjectPtr(rectangle(0, 0, 1, 1))).get()), eOk);
+  OdDbFullSubentPath surfaceFace(OdDbObjectId(), OdDbSubentId(OdDb::kFaceSubentType, 1));
+  EXPECT_FALSE(WyFaces::GetEdgeLoopsFromFace(pSurface, surfaceFace, loops, false));
+  OdBrBrep surfaceBrep;
+  ASSERT_TRUE(WyFaces::getBrep(pSurface, surfaceBrep));
+  OdBrEdge surfaceEdge;
+  ASSERT_TRUE(WyFaces::getBrEdge(surfaceBrep, OdDbSubentId(OdDb::kEdgeSubentType, 1), surfaceEdge));
+  OdArray<OdDbFullSubentPath> loop;
+  loop.append(surfaceFace);
+  EXPECT_FALSE(WyFaces::GetFaceLoopContainingEdge(pSurface, surfaceEdge, surfaceFace, loop));
+  EXPECT_TRUE(loop.isEmpty());
+  EXPECT_FALSE(WyFaces::GetFaceChainContainingEdge(pSurface, surfaceEdge, surfaceFace, loop));
 }
 
 TEST_F(FacesLoops, AUserBreakEndsTheLoopWalkEmpty)
