@@ -18,6 +18,7 @@
 #include <limits>
 #include <map>
 
+#include "cm/CmColor.h"
 #include "db/entities/DbFace.h"
 #include "db/entities/DbPlaneSurface.h"
 #include "ostrel_modeler/OstrelSolidModeler.h"
@@ -418,4 +419,18 @@ TEST_F(FacesQueries, RegionsOfSolidFaces)
   EXPECT_TRUE(WyFaces::face2region(pBox, OdDbSubentId(OdDb::kFaceSubentType, 99)).isNull());
   removeModeler();
   EXPECT_TRUE(WyFaces::face2region(pBox, OdDbSubentId(OdDb::kFaceSubentType, 1)).isNull());
+}
+
+TEST_F(FacesQueries, ColoursOfFaces)
+{
+  const OdDb3dSolidPtr pBox = WySolids::MakeBox({0, 0, 0}, {1, 1, 1});
+  const OdDbSubentId top = faceWithNormal(pBox, OdGeVector3d::kZAxis);
+  OdCmColor red;
+  red.setColorIndex(1);
+  WyFaces::setColor(pBox, top, red);
+  OdCmColor found;
+  ASSERT_EQ(pBox->getSubentColor(top, found), eOk);
+  EXPECT_EQ(found.colorIndex(), 1);
+  // A null solid takes nothing and raises nothing.
+  WyFaces::setColor(OdDb3dSolidPtr(), top, red);
 }
