@@ -1,13 +1,12 @@
 #include "solids/WyFacesQueries.h"
 
-#include <cmath>
-
 #include "db/entities/DbLine.h"
 #include "ge/GeTol.h"
 #include "services/accessors/WySolidPicker.h"
 #include "services/accessors/WySystemServices.h"
 #include "solids/WyBBox.h"
 #include "solids/WyFacesPrivate.h"
+#include "solids/WySolidsPrivate.h"
 #include "solids/WyFacesRegion.h"
 
 namespace WyFaces
@@ -47,18 +46,13 @@ bool pointAndNormal(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& fa
   return pExtension && pExtension->GetFacePointAndNormal(entity, face, kind, point, normal);
 }
 
-bool isFinite(const OdGePoint3d& p)
-{
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
 // The normal from the application's surface derivatives at the point.
 bool derivativeNormal(const OdSmartPtr<OdDb3dSolid>& solid, const OdDbSubentId& face, const OdGePoint3d& point,
                       OdGeVector3d& normal)
 {
   CWySystemServices* pServices = GetWySystemServices();
   CWySolidPicker* pPicker = pServices ? pServices->GetSolidPickHelper() : nullptr;
-  if (!pPicker || !isFinite(point))
+  if (!pPicker || !WySolids::isFinite(point))
     return false;
   OdGePoint3d surfacePoint;
   OdGeVector3d first = OdGeVector3d::kXAxis, second = OdGeVector3d::kYAxis;

@@ -1,6 +1,5 @@
 #include "solids/WySolidsPick.h"
 
-#include <cmath>
 #include <memory>
 
 #include "br/BrBrep.h"
@@ -12,6 +11,7 @@
 #include "services/accessors/WySystemServices.h"
 #include "solids/WyFacesBrep.h"
 #include "solids/WyFacesPrivate.h"
+#include "solids/WySolidsPrivate.h"
 #include "solids/WyFacesQueries.h"
 
 namespace WySolids
@@ -22,16 +22,6 @@ CWySolidPicker* picker()
 {
   CWySystemServices* pServices = GetWySystemServices();
   return pServices ? pServices->GetSolidPickHelper() : nullptr;
-}
-
-bool isFinite(const OdGePoint3d& p)
-{
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-bool isFinite(const OdGeVector3d& v)
-{
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 // The first piece of the kind hit on the solid; false for no hit.

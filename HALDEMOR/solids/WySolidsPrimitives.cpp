@@ -15,16 +15,6 @@ namespace WySolids
 {
 namespace
 {
-bool isFinite(const OdGePoint3d& p)
-{
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-bool isFinite(const OdGeVector3d& v)
-{
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // The frame of the axis: x its perpendicular, y = axis x x, z the axis.
 OdGeMatrix3d frameOf(const OdGePoint3d& origin, const OdGeVector3d& axis)
 {

@@ -55,16 +55,6 @@ std::vector<OdDbSubentId> facesOf(const CWyModelerExtension& lister, const OdSma
   return ids;
 }
 
-bool isFinite(const OdGePoint3d& p)
-{
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-bool isFinite(const OdGeVector3d& v)
-{
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // Whether the planar face g of the solid lies in the plane within tol; with
 // bothWays the normal may point either way, else it must be opposite.
 bool liesInPlane(const OdSmartPtr<OdDb3dSolid>& solid, const OdDbSubentId& g, const OdGePoint3d& p,
