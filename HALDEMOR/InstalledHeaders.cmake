@@ -260,6 +260,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   services/accessors/WyStatusBar.h
   services/accessors/WySystemServices.h
   services/accessors/WyUserBreakMonitor.h
+  services/accessors/WySolidPicker.h
   services/accessors/WyUserIOInteraction.h
   services/cloud/WyApplicationWatcher.h
   services/cloud/WyCloudServices.h
@@ -330,9 +331,16 @@ set(HALDEMOR_INSTALLED_HEADERS
   services/widgets/WySpinnerWidget.h
   solids/Wy3dSolid.h
   solids/WyBBox.h
+  solids/WyFacesBrep.h
+  solids/WyFacesLoops.h
+  solids/WyFacesQueries.h
+  solids/WyFacesRegion.h
   solids/WySolidsBoolean.h
   solids/WySolidsConstruct.h
+  solids/WySolidsPick.h
+  solids/WySolidsPrimitives.h
   solids/WySolidsTopology.h
+  solids/WySolidsTouch.h
   solids/WySolidsWall.h
   selection/WySelectionSet.h
   selection/WySelectionSetHelper.h

@@ -2,6 +2,7 @@
 
 #include "db/entities/DbCurve.h"
 #include "services/modules/WyOstrelModelerExtension.h"
+#include "solids/WyFacesPrivate.h"
 
 namespace WyBBox
 {
@@ -31,10 +32,14 @@ int getFaceType(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face)
   CWyOstrelModelerExtension* pExtension = entity.isNull() ? nullptr : GetWyOstrelModelerExtension();
   if (!pExtension)
     return -1;
+  return faceTypeOfKind(pExtension->GetFaceType(entity, face));
+}
+
+int faceTypeOfKind(int kind)
+{
   // The modeler's kinds 1 to 7 (plane, cone, cylinder, sphere, spline,
   // torus, other) in the order of the face types.
   static const int kTypeOfKind[] = {-1, 0, 2, 1, 3, 4, 5, 6};
-  const int kind = pExtension->GetFaceType(entity, face);
   return kind >= 1 && kind <= 7 ? kTypeOfKind[kind] : -1;
 }
 } // namespace WyFaces

@@ -1,12 +1,24 @@
-// What the solid constructions share: their own result codes and the
-// normal and height of a profile.
+// What the solid constructions share: their own result codes, the normal
+// and height of a profile, and the test for finite input.
 #pragma once
+#include <cmath>
+
 #include "db/entities/DbEntity.h"
 #include "ge/GePlane.h"
 #include "root/OdResult.h"
 
 namespace WySolids
 {
+inline bool isFinite(const OdGePoint3d& p)
+{
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+inline bool isFinite(const OdGeVector3d& v)
+{
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 // A missing or unsuitable operand or input value (5).
 constexpr OdResult kUnsuitableInput = eNotApplicable;
 // No solid modeler installed (4).

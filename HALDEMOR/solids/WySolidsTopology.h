@@ -17,10 +17,11 @@ struct HALDEMOR_EXPORT FacesTouching
 {
   FacesTouching();
 
-  OdSmartPtr<OdDb3dSolid> solid;
-  OdDbSubentId face;
-  OdSmartPtr<OdDb3dSolid> touchingSolid;
-  std::vector<OdDbSubentId> touchingFaces;
+  OdSmartPtr<OdDb3dSolid> m_pSolid;
+  OdDbSubentId m_faceId;
+  OdSmartPtr<OdDb3dSolid> m_pOtherSolid;
+  // The other solid's faces that lie against m_faceId, in its face order.
+  std::vector<OdDbSubentId> m_otherFaces;
 };
 
 // -1 without a solid modeler.

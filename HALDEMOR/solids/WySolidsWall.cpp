@@ -216,4 +216,14 @@ OdSmartPtr<OdDb3dSolid> MakeWall(OdSmartPtr<OdDbCurve> curve, const OdGePlane& p
   return pCurve->isClosed() ? closedWall(pCurve, vector, width, justification, result)
                             : openWall(pCurve, vector, width, justification, result);
 }
+
+OdResult MakeWall(OdSmartPtr<OdDbRegion> region, const OdGePlane&, double height, const OdGeVector3d&,
+                  double thickness, int, bool, std::vector<OdSmartPtr<OdDb3dSolid>>& solids)
+{
+  solids.clear();
+  if (region.isNull() || negligible(height) || negligible(thickness))
+    return kUnsuitableInput;
+  // Building nothing must not read as success.
+  return eNotSupported;
+}
 } // namespace WySolids

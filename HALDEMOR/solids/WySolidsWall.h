@@ -1,9 +1,12 @@
 // A wall of a height and a width along a curve: a ring between two outlines
 // for a closed curve, a band between the curve's offsets for an open one.
 #pragma once
+#include <vector>
+
 #include "HaldemorExport.h"
 #include "db/entities/Db3dSolid.h"
 #include "db/entities/DbCurve.h"
+#include "db/entities/DbRegion.h"
 #include "ge/GePlane.h"
 
 namespace WySolids
@@ -18,4 +21,10 @@ namespace WySolids
 HALDEMOR_EXPORT OdSmartPtr<OdDb3dSolid> MakeWall(OdSmartPtr<OdDbCurve> curve, const OdGePlane& plane, double height,
                                                 const OdGeVector3d& direction, double width, int justification,
                                                 OdResult& result, bool);
+// Walls from a region are not built: the list is emptied and the answer is
+// 5 for a null region or a height or thickness within 1e-10 of zero (or not
+// finite), else eNotSupported.
+HALDEMOR_EXPORT OdResult MakeWall(OdSmartPtr<OdDbRegion> region, const OdGePlane& plane, double height,
+                                  const OdGeVector3d& direction, double thickness, int, bool,
+                                  std::vector<OdSmartPtr<OdDb3dSolid>>& solids);
 } // namespace WySolids

@@ -174,6 +174,12 @@ OdBrVertex odBrVertexAt(const OdBrBrep& brep, int index)
   return pieceAt<OdBrVertex>(brep, TopAbs_VERTEX, index);
 }
 
+int odBrIndexOf(const OdBrBrep& brep, const OdBrEntity& piece)
+{
+  const std::shared_ptr<const OdBrBody>& pBody = OdBrAccess::body(piece);
+  return pBody && pBody == OdBrAccess::body(brep) ? OdBrAccess::index(piece) : 0;
+}
+
 bool odBrFacesOfEdge(const OdBrEdge& edge, std::vector<int>& faces)
 {
   const OdBrBody* pBody = OdBrAccess::body(edge).get();

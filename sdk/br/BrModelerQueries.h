@@ -39,6 +39,10 @@ SDK_EXPORT OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::
 SDK_EXPORT OdBrFace odBrFaceAt(const OdBrBrep& brep, int index);
 SDK_EXPORT OdBrEdge odBrEdgeAt(const OdBrBrep& brep, int index);
 SDK_EXPORT OdBrVertex odBrVertexAt(const OdBrBrep& brep, int index);
+// The 1-based number of the piece among those of its kind, what the
+// whole-body traverser counts to it; 0 for a null piece or one of another
+// body.
+SDK_EXPORT int odBrIndexOf(const OdBrBrep& brep, const OdBrEntity& piece);
 
 // The numbers of the faces an edge bounds, of the faces and the edges that
 // meet at a vertex, each once and ascending. False for a null piece.

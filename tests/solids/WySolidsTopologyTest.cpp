@@ -244,11 +244,11 @@ TEST_F(SolidsTopology, WithoutAModelerTheModelersCountsAreMinusOneAndTheSdksStil
 TEST_F(SolidsTopology, TheTouchingRecordStartsEmpty)
 {
   const WySolids::FacesTouching record;
-  EXPECT_TRUE(record.solid.isNull());
-  EXPECT_TRUE(record.touchingSolid.isNull());
-  EXPECT_EQ(record.face, OdDbSubentId());
-  EXPECT_EQ(record.face.index(), 0);
-  EXPECT_TRUE(record.touchingFaces.empty());
+  EXPECT_TRUE(record.m_pSolid.isNull());
+  EXPECT_TRUE(record.m_pOtherSolid.isNull());
+  EXPECT_EQ(record.m_faceId, OdDbSubentId());
+  EXPECT_EQ(record.m_faceId.index(), 0);
+  EXPECT_TRUE(record.m_otherFaces.empty());
 }
 
 TEST(SolidsBoxes, InflateAndAreaOfBoxes)

@@ -1,0 +1,3 @@
+#include "services/accessors/WySolidPicker.h"
+
+CWySolidPicker::~CWySolidPicker() = default;

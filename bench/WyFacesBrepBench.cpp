@@ -1,0 +1,202 @@
+// Sub-entity ids to B-rep pieces and back over a whole body, paired with
+// Open CASCADE on the very same shape (read back from the solid's DXF text):
+// building a TopTools_IndexedMapOfShape of each kind of piece and asking it
+// every index and then every piece's index. The body: a polygon of 10^4
+// sides turned fully about an axis in its plane, 10^4 faces. "ratio" is
+// ours over Open CASCADE's (target: at most 1.0).
+// BM_ChainOverFillets: WyFaces::GetChainContainingEdge from one straight top
+// edge of a prism whose outline is a polygon with every corner rounded, so
+// that the chain runs all round the top; the time and the chain's length.
+#include "br/BrOcctPrivate.h"
+
+#include <BRepTools.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "BenchUtil.h"
+#include "br/BrTraversers.h"
+#include "db/entities/Db3dSolid.h"
+#include "db/entities/DbLine.h"
+#include "db/entities/DbRegion.h"
+#include "db/entities/DbRevolveOptions.h"
+#include "ge/GePlane.h"
+#include "solids/WyFacesBrep.h"
+#include "solids/WyFacesLoops.h"
+#include "solids/WySolidsConstruct.h"
+#include "support/DbCurveBuilders.h"
+#include "support/DbTestUtil.h"
+#include "support/GeConstants.h"
+#include "support/SolidBodyText.h"
+
+namespace
+{
+OdDb3dSolidPtr turnedPolygon(int sides)
+{
+  const auto corner = [&](int i) {
+    return OdGePoint3d(20.0 + 5.0 * std::cos(kTwoPi * i / sides), 5.0 * std::sin(kTwoPi * i / sides), 0.0);
+  };
+  OdRxObjectPtrArray lines, regions;
+  for (int i = 0; i < sides; ++i)
+  {
+    const OdDbLinePtr pLine = OdDbLine::createObject();
+    pLine->setStartPoint(corner(i));
+    pLine->setEndPoint(corner((i + 1) % sides));
+    lines.append(OdRxObjectPtr(pLine));
+  }
+  OdDbRegion::createFromCurves(lines, regions);
+  const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
+  OdDbRevolveOptions options;
+  pSolid->createRevolvedSolid(OdDbRegion::cast(regions[0]).get(), OdGePoint3d::kOrigin, OdGeVector3d::kYAxis,
+                              kTwoPi, 0.0, options);
+  return pSolid;
+}
+
+TopoDS_Shape shapeOf(const OdDb3dSolid& solid)
+{
+  std::istringstream stream(DbTest::bodyTextOf(solid));
+  TopoDS_Shape shape;
+  BRepTools::Read(shape, stream, BRep_Builder());
+  return shape;
+}
+
+struct Body
+{
+  OdDb3dSolidPtr pSolid = turnedPolygon(10000);
+  TopoDS_Shape shape = shapeOf(*pSolid);
+  OdBrBrep brep;
+  Body() { pSolid->brep(brep); }
+};
+
+const Body& body()
+{
+  static const Body s_body;
+  return s_body;
+}
+
+// Every piece of the kind by its id and back to its id; the count of
+// round trips that came back to the same id.
+template <class Piece, class Traverser>
+int roundTrips(OdDb::SubentType type, bool (*byId)(OdBrBrep&, const OdDbSubentId&, Piece&))
+{
+  OdBrBrep brep = body().brep;
+  Traverser all;
+  int count = 0;
+  for (all.setBrep(brep); !all.done(); all.next())
+    ++count;
+  int same = 0;
+  for (int i = 1; i <= count; ++i)
+  {
+    Piece piece;
+    if (byId(brep, OdDbSubentId(type, i), piece) && WyFaces::getSubentId(brep, piece).index() == i)
+      ++same;
+  }
+  return same;
+}
+
+int occtRoundTrips(TopAbs_ShapeEnum kind)
+{
+  TopTools_IndexedMapOfShape map;
+  TopExp::MapShapes(body().shape, kind, map);
+  int same = 0;
+  for (int i = 1; i <= map.Extent(); ++i)
+    same += map.FindIndex(map.FindKey(i)) == i ? 1 : 0;
+  return same;
+}
+
+void BM_IdToPieceToId(benchmark::State& state)
+{
+  body();
+  double oursTime = 0.0, occtTime = 0.0;
+  int ours = 0, theirs = 0;
+  for (auto _ : state)
+  {
+    oursTime += seconds([&] {
+      ours = roundTrips<OdBrFace, OdBrBrepFaceTraverser>(OdDb::kFaceSubentType, &WyFaces::getBrFace) +
+             roundTrips<OdBrEdge, OdBrBrepEdgeTraverser>(OdDb::kEdgeSubentType, &WyFaces::getBrEdge) +
+             roundTrips<OdBrVertex, OdBrBrepVertexTraverser>(OdDb::kVertexSubentType, &WyFaces::getBrVertex);
+    });
+    occtTime += seconds([&] {
+      theirs = occtRoundTrips(TopAbs_FACE) + occtRoundTrips(TopAbs_EDGE) + occtRoundTrips(TopAbs_VERTEX);
+    });
+  }
+  state.counters["ours_ms"] = oursTime * 1e3 / state.iterations();
+  state.counters["occt_ms"] = occtTime * 1e3 / state.iterations();
+  state.counters["ratio"] = oursTime / occtTime;
+  state.counters["pieces"] = ours;
+  state.counters["occt_pieces"] = theirs;
+}
+BENCHMARK(BM_IdToPieceToId)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A polygon of the given corners about the origin, radius 100, each corner
+// rounded by a quarter of the side, extruded by 1: 3 corners' worth of
+// edges (top and bottom arcs and lines, and the seams) per corner.
+OdDb3dSolidPtr roundedPrism(int corners, OdDbDatabase& db)
+{
+  const double step = kTwoPi / corners, radius = 100.0;
+  const double bulge = std::tan(step / 4);
+  std::vector<DbTest::LwVertex> outline;
+  for (int i = 0; i < corners; ++i)
+  {
+    // The arc about corner i runs from a quarter side before it to a quarter
+    // side after it, turning by the polygon's outer angle.
+    const OdGePoint3d c(radius * std::cos(i * step), radius * std::sin(i * step), 0);
+    const OdGePoint3d prev(radius * std::cos((i - 1) * step), radius * std::sin((i - 1) * step), 0);
+    const OdGePoint3d next(radius * std::cos((i + 1) * step), radius * std::sin((i + 1) * step), 0);
+    const OdGePoint3d a = c + (prev - c) / 4, b = c + (next - c) / 4;
+    outline.push_back({a.x, a.y, bulge});
+    outline.push_back({b.x, b.y, 0});
+  }
+  OdResult result = eOk;
+  const OdDb3dSolidPtr pSolid = WySolids::MakeSolidExtrude(OdDbCurvePtr(DbTest::lightweight(outline, true)),
+                                                           OdGePlane(), 1, OdGeVector3d::kZAxis, 0, result, false);
+  DbTest::appendToModelSpace(&db, pSolid);
+  return pSolid;
+}
+
+void BM_ChainOverFillets(benchmark::State& state)
+{
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  OdDb3dSolidPtr pSolid;
+  const double build = seconds([&] { pSolid = roundedPrism(static_cast<int>(state.range(0)), *pDb); });
+  OdBrBrep brep;
+  pSolid->brep(brep);
+  int edges = 0;
+  OdBrBrepEdgeTraverser all;
+  for (all.setBrep(brep); !all.done(); all.next())
+    ++edges;
+  // A straight edge of the top: the first edge whose curve is a line at z = 1.
+  OdDbFullSubentPath start;
+  for (all.restart(); !all.done(); all.next())
+  {
+    OdBrEdge edge = all.getEdge();
+    OdBrVertex v1, v2;
+    edge.getVertex1(v1);
+    edge.getVertex2(v2);
+    if (std::fabs(v1.getPoint().z - 1) < 1e-9 && std::fabs(v2.getPoint().z - 1) < 1e-9 &&
+        std::fabs(v1.getPoint().distanceTo(v2.getPoint()) - 100 * std::sin(kTwoPi / state.range(0) / 2)) < 1e-6)
+    {
+      start = OdDbFullSubentPath(pSolid->objectId(), WyFaces::getSubentId(brep, edge));
+      break;
+    }
+  }
+  OdArray<OdDbFullSubentPath> chain;
+  for (auto _ : state)
+    WyFaces::GetChainContainingEdge(start, chain);
+  state.counters["edges"] = edges;
+  state.counters["chain"] = chain.size();
+  state.counters["build_s"] = build;
+}
+BENCHMARK(BM_ChainOverFillets)->Arg(1700)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace
+
+int main(int argc, char** argv)
+{
+  return runWithQtApplication(argc, argv);
+}
