@@ -116,26 +116,44 @@ public:
     return pInput ? *pInput * own : own;
   }
 
-  // A database path one level deeper than the input's, appended at once.
-  void AddDatabaseChild(const OdDbObjectId& id, int index, const OdGeMatrix3d& own)
+  // What the database children of one container share: the input's ids
+  // and indices, and the transform after the container's own.
+  struct DatabaseParent
   {
     OdDbObjectIdArray ids;
     OdIntArray indices;
+    OdGeMatrix3d transform;
+    bool transformed = false;
+  };
+  DatabaseParent DatabaseChildrenOf(const OdGeMatrix3d& own) const
+  {
+    DatabaseParent parent;
     const CWySubentPathPtr& pInput = m_path.m_pPath;
     if (!pInput.isNull())
     {
-      ids = pInput->path().objectIds();
-      indices = pInput->indices();
+      parent.ids = pInput->path().objectIds();
+      parent.indices = pInput->indices();
+      parent.transform = pInput->transform() ? *pInput->transform() * own : own;
+      parent.transformed = true;
     }
-    if (indices.isEmpty())
-      indices.resize(ids.size(), -1);
+    if (parent.indices.isEmpty())
+      parent.indices.resize(parent.ids.size(), -1);
+    return parent;
+  }
+
+  // A database path one level deeper than the input's, appended at once.
+  void AddDatabaseChild(const DatabaseParent& parent, const OdDbObjectId& id, int index)
+  {
+    OdDbObjectIdArray ids;
+    OdIntArray indices;
+    ids.reserve(parent.ids.size() + 1);
+    indices.reserve(parent.indices.size() + 1);
+    ids.append(parent.ids);
+    indices.append(parent.indices);
     ids.append(id);
     indices.append(index);
-    OdGeMatrix3d transform = own;
-    if (!pInput.isNull() && pInput->transform())
-      transform = *pInput->transform() * own;
     CWySubentPathPtr pChild = OdRxObjectImpl<CWySubentPath>::createObject();
-    pChild->set(OdDbFullSubentPath(ids, OdDbSubentId()), &indices, pInput.isNull() ? nullptr : &transform);
+    pChild->set(OdDbFullSubentPath(ids, OdDbSubentId()), &indices, parent.transformed ? &parent.transform : nullptr);
     m_out.insert({pChild, CWySubentPaths::Value()});
     ++m_databaseChildren;
   }
@@ -599,6 +617,7 @@ void walkBlock(Step& step, const OdDbBlockTableRecord* pBlock, const OdGeMatrix3
 {
   const bool inMemory = step.InMemoryChildren();
   const OdGeMatrix3d childTransform = step.ChildTransform(blockTransform);
+  const Step::DatabaseParent parent = step.DatabaseChildrenOf(blockTransform);
   int counter = 0;
   for (OdDbObjectIteratorPtr pIterator = pBlock->newIterator(true, true, false); !pIterator->done();
        pIterator->step(true, true), ++counter)
@@ -609,7 +628,7 @@ void walkBlock(Step& step, const OdDbBlockTableRecord* pBlock, const OdGeMatrix3
     if (pEntity.isNull())
       continue;
     if (!inMemory && pEntity->objectId().isValid())
-      step.AddDatabaseChild(pEntity->objectId(), counter, blockTransform);
+      step.AddDatabaseChild(parent, pEntity->objectId(), counter);
     else if (step.Splits())
       step.AddChild(OdRxObjectPtr(pEntity.get()), counter, &childTransform);
     else
@@ -724,7 +743,7 @@ int clipBoundaryChild(Step& step, const OdDbObjectId& boundaryId)
   WySelectionSetHelper::GetObjectTranform(pBoundary.get(), transform);
   if (step.Level() < 2)
   {
-    step.AddDatabaseChild(boundaryId, 0, transform);
+    step.AddDatabaseChild(step.DatabaseChildrenOf(transform), boundaryId, 0);
     return kSplit;
   }
   const OdGeMatrix3d childTransform = step.ChildTransform(transform);
