@@ -29,7 +29,7 @@ RESULT = os.path.join(ROOT, "data", "text", "nested_blocks.txt")
 
 
 def write():
-    doc = ezdxf.new("R2000", setup=True)
+    doc = ezdxf.new("R2000")
     leaf = doc.blocks.new("LEAF", base_point=(1, 0, 0))
     leaf.add_line((1, 2, 0), (4, 2, 0))
     leaf.add_line((0, 0, 0), (0, 3, 1))
