@@ -344,6 +344,9 @@ set(HALDEMOR_INSTALLED_HEADERS
   solids/WySolidsWall.h
   selection/WySelectionSet.h
   selection/WySelectionSetHelper.h
+  selection/WySelectionSetReactor.h
+  selection/WyTableSelectionOverrule.h
+  selection/Wy3dSolidSelectionOverrule.h
   selection/WyUnderlayPE.h
   snap/WyCurvePE.h
   snap/WyCurvePointsHelper.h

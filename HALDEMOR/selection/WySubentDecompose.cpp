@@ -7,14 +7,20 @@
 #include "curves/explode/WyCurvesExplode.h"
 #include "curves/geometry/WyCurvesSegments.h"
 #include "db/entities/Db2dPolyline.h"
+#include "db/entities/DbBlockReference.h"
+#include "db/entities/DbDimension.h"
 #include "db/entities/DbDgnReference.h"
 #include "db/entities/DbDwfReference.h"
+#include "db/entities/DbFace.h"
 #include "db/entities/DbHatch.h"
 #include "db/entities/DbLeader.h"
 #include "db/entities/DbLine.h"
 #include "db/entities/DbPdfReference.h"
 #include "db/entities/DbPolyline.h"
+#include "db/entities/DbSolid.h"
 #include "db/entities/DbSpline.h"
+#include "db/entities/DbViewport.h"
+#include "db/tables/DbBlockTableRecord.h"
 #include "documents/utils/WyApertureScreen.h"
 #include "documents/utils/WyCalculationAbort.h"
 #include "ge/GeCircArc3d.h"
@@ -60,13 +66,15 @@ class Step
 {
 public:
   Step(int level, const CWyDetailedSubentPath& path, int flags, const OdGeTol& tol, bool abortable,
-       AutoInserter& inserter, CWyPieceScreen* pScreen, const OdGePoint3d& pick, double aperture)
+       AutoInserter& inserter, CWySubentPaths& out, CWyDetailedObjectParams* pParams, CWyPieceScreen* pScreen,
+       const OdGePoint3d& pick, double aperture)
     : m_level(level), m_path(path), m_flags(unsigned(flags)), m_tol(tol), m_abortable(abortable),
-      m_inserter(inserter), m_pScreen(pScreen), m_pick(pick), m_aperture(aperture)
+      m_inserter(inserter), m_out(out), m_pParams(pParams), m_pScreen(pScreen), m_pick(pick), m_aperture(aperture)
   {
   }
 
   bool Splits() const { return m_level > 0; }
+  int Level() const { return m_level; }
   const OdGeTol& Tol() const { return m_tol; }
   bool Abortable() const { return m_abortable; }
   void SetAborted() { m_aborted = true; }
@@ -83,7 +91,72 @@ public:
     m_pScreen->m_leftOut += count;
   }
   // Whether the step split the input: children made or pieces left out.
-  bool Decomposed() const { return !m_children.isEmpty() || m_leftOut; }
+  bool Decomposed() const { return !m_children.isEmpty() || m_databaseChildren != 0 || m_leftOut; }
+  // A block entity that got no child: the input leaf follows the children.
+  void KeepInput() { ++m_keepCount; }
+  bool KeepsInput() const { return m_keepCount != 0; }
+  void ReportThickness(double thickness)
+  {
+    if (m_pParams)
+      m_pParams->m_dThickness = thickness;
+  }
+
+  // Children of a block are in-memory pieces below level 2 only when the
+  // input is a piece already.
+  bool InMemoryChildren() const
+  {
+    return m_level >= 2 || (!m_path.m_pDetail.isNull() && !m_path.m_pDetail->objects().isEmpty());
+  }
+
+  // The transform of an in-memory child whose entity lies in the
+  // coordinates that own places in its container's.
+  OdGeMatrix3d ChildTransform(const OdGeMatrix3d& own) const
+  {
+    const OdGeMatrix3d* pInput = InputTransform();
+    return pInput ? *pInput * own : own;
+  }
+
+  // What the database children of one container share: the input's ids
+  // and indices, and the transform after the container's own.
+  struct DatabaseParent
+  {
+    OdDbObjectIdArray ids;
+    OdIntArray indices;
+    OdGeMatrix3d transform;
+    bool transformed = false;
+  };
+  DatabaseParent DatabaseChildrenOf(const OdGeMatrix3d& own) const
+  {
+    DatabaseParent parent;
+    const CWySubentPathPtr& pInput = m_path.m_pPath;
+    if (!pInput.isNull())
+    {
+      parent.ids = pInput->path().objectIds();
+      parent.indices = pInput->indices();
+      parent.transform = pInput->transform() ? *pInput->transform() * own : own;
+      parent.transformed = true;
+    }
+    if (parent.indices.isEmpty())
+      parent.indices.resize(parent.ids.size(), -1);
+    return parent;
+  }
+
+  // A database path one level deeper than the input's, appended at once.
+  void AddDatabaseChild(const DatabaseParent& parent, const OdDbObjectId& id, int index)
+  {
+    OdDbObjectIdArray ids;
+    OdIntArray indices;
+    ids.reserve(parent.ids.size() + 1);
+    indices.reserve(parent.indices.size() + 1);
+    ids.append(parent.ids);
+    indices.append(parent.indices);
+    ids.append(id);
+    indices.append(index);
+    CWySubentPathPtr pChild = OdRxObjectImpl<CWySubentPath>::createObject();
+    pChild->set(OdDbFullSubentPath(ids, OdDbSubentId()), &indices, parent.transformed ? &parent.transform : nullptr);
+    m_out.insert({pChild, CWySubentPaths::Value()});
+    ++m_databaseChildren;
+  }
 
   bool PollAbort()
   {
@@ -149,10 +222,14 @@ private:
   const OdGeTol& m_tol;
   bool m_abortable;
   AutoInserter& m_inserter;
+  CWySubentPaths& m_out;
+  CWyDetailedObjectParams* m_pParams;
   CWyPieceScreen* m_pScreen;
   const OdGePoint3d& m_pick;
   double m_aperture;
   CWySubentPaths::Value m_children;
+  unsigned int m_databaseChildren = 0;
+  unsigned int m_keepCount = 0;
   bool m_leftOut = false;
   bool m_aborted = false;
 };
@@ -500,6 +577,199 @@ int underlayChildren(Step& step, const OdDbUnderlayReference* pUnderlay)
   return kSplit;
 }
 
+// Whether the reference or dimension draws the block.
+bool drawsBlock(const OdRxObject* pObject, const OdDbObjectId& blockId)
+{
+  if (const OdDbBlockReference* pReference = OdDbBlockReference::cast(pObject).get())
+    return pReference->blockTableRecord() == blockId;
+  if (const OdDbDimension* pDimension = OdDbDimension::cast(pObject).get())
+    return pDimension->dimBlockId() == blockId;
+  return false;
+}
+
+// Whether a container above the leaf draws the block already: a damaged
+// drawing's block that holds itself, which would nest without end and grow
+// with every pass.
+bool blockAbove(const CWyDetailedSubentPath& path, const OdDbObjectId& blockId)
+{
+  const bool inPiece = !path.m_pDetail.isNull() && !path.m_pDetail->objects().isEmpty();
+  if (!path.m_pPath.isNull())
+  {
+    const OdDbObjectIdArray& ids = path.m_pPath->path().objectIds();
+    const unsigned int above = inPiece ? ids.size() : ids.size() - 1;
+    for (unsigned int i = 0; i < above; ++i)
+      if (drawsBlock(ids[i].openObject(OdDb::kForRead).get(), blockId))
+        return true;
+  }
+  if (!inPiece)
+    return false;
+  const OdRxObjectPtrArray& objects = path.m_pDetail->objects();
+  for (unsigned int i = 0; i + 1 < objects.size(); ++i)
+    if (drawsBlock(objects[i].get(), blockId))
+      return true;
+  return false;
+}
+
+// One child per entity of the block, numbered by its place in the block
+// (also entities that fail to open). In-memory children carry the block's
+// transform after the input's.
+void walkBlock(Step& step, const OdDbBlockTableRecord* pBlock, const OdGeMatrix3d& blockTransform)
+{
+  const bool inMemory = step.InMemoryChildren();
+  const OdGeMatrix3d childTransform = step.ChildTransform(blockTransform);
+  const Step::DatabaseParent parent = step.DatabaseChildrenOf(blockTransform);
+  int counter = 0;
+  for (OdDbObjectIteratorPtr pIterator = pBlock->newIterator(true, true, false); !pIterator->done();
+       pIterator->step(true, true), ++counter)
+  {
+    if (step.PollAbort())
+      return;
+    const OdDbEntityPtr pEntity = pIterator->entity(OdDb::kForRead);
+    if (pEntity.isNull())
+      continue;
+    if (!inMemory && pEntity->objectId().isValid())
+      step.AddDatabaseChild(parent, pEntity->objectId(), counter);
+    else if (step.Splits())
+      step.AddChild(OdRxObjectPtr(pEntity.get()), counter, &childTransform);
+    else
+      step.KeepInput();
+  }
+}
+
+// A block already drawn above the leaf is not walked again: the leaf stays
+// whole.
+int blockChildren(Step& step, const OdDbEntity* pEntity, const OdDbObjectId& blockId)
+{
+  const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::cast(blockId.openObject(OdDb::kForRead));
+  if (pBlock.isNull())
+    return kFailed;
+  OdGeMatrix3d blockTransform;
+  if (!WySelectionSetHelper::GetObjectTranform(pEntity, blockTransform))
+    return kFailed;
+  if (blockAbove(step.Path(), blockId))
+    return kKept;
+  walkBlock(step, pBlock.get(), blockTransform);
+  return kSplit;
+}
+
+// From level 2 a dimension is exploded where it can be; a dynamic one is
+// kept whole (left out with bit 31).
+int dimensionChildren(Step& step, const OdDbDimension* pDimension)
+{
+  if (step.Level() >= 2)
+  {
+    OdRxObjectPtrArray parts;
+    if (pDimension->explode(parts) == eOk)
+    {
+      step.AddExploded(parts, OdDbEntity::desc());
+      return kSplit;
+    }
+  }
+  if (pDimension->isConstraintDynamic())
+  {
+    step.KeptBy(kLeaveOutKept);
+    return kKept;
+  }
+  step.Reserve(16);
+  return blockChildren(step, pDimension, pDimension->dimBlockId());
+}
+
+// The closed outline through the corners, edge i from corner i to the next;
+// coincident corners give edges of zero length, which stay, so that edge
+// numbers keep their meaning.
+void addOutline(Step& step, const OdGePoint3d (&corners)[4], bool polled)
+{
+  step.Reserve(4);
+  for (int i = 0; i < 4; ++i)
+  {
+    if (polled && step.PollAbort())
+      return;
+    OdDbLinePtr pLine = OdDbLine::createObject();
+    pLine->setStartPoint(corners[i]);
+    pLine->setEndPoint(corners[(i + 1) % 4]);
+    step.AddChild(OdRxObjectPtr(pLine.get()), i);
+  }
+}
+
+// The corners as a 2D solid fills them: 0, 2, 3, 1 around its outline.
+constexpr OdUInt16 kSolidPointOrder[4] = {0, 2, 3, 1};
+
+int solidChildren(Step& step, const OdDbSolid* pSolid)
+{
+  if (!step.Splits())
+    return kLeaf;
+  OdRxObjectPtrArray parts;
+  if (pSolid->explode(parts) == eOk)
+  {
+    step.AddExploded(parts, OdDbEntity::desc());
+    if (!step.Aborted())
+      step.ReportThickness(pSolid->thickness());
+    return kSplit;
+  }
+  OdGePoint3d corners[4];
+  for (int k = 0; k < 4; ++k)
+    pSolid->getPointAt(kSolidPointOrder[k], corners[k]);
+  addOutline(step, corners, false);
+  step.ReportThickness(pSolid->thickness());
+  return kSplit;
+}
+
+int faceChildren(Step& step, const OdDbFace* pFace)
+{
+  if (!step.Splits())
+    return kLeaf;
+  OdRxObjectPtrArray parts;
+  if (pFace->explode(parts) == eOk)
+  {
+    step.AddExploded(parts, OdDbEntity::desc());
+    return kSplit;
+  }
+  OdGePoint3d corners[4];
+  for (OdUInt16 k = 0; k < 4; ++k)
+    pFace->getVertexAt(k, corners[k]);
+  addOutline(step, corners, false);
+  return kSplit;
+}
+
+// A boundary without a transform of its own lies where the viewport is.
+int clipBoundaryChild(Step& step, const OdDbObjectId& boundaryId)
+{
+  if (!boundaryId.isValid())
+    return kFailed;
+  const OdDbEntityPtr pBoundary = OdDbEntity::cast(boundaryId.openObject(OdDb::kForRead));
+  if (pBoundary.isNull())
+    return kFailed;
+  OdGeMatrix3d transform = OdGeMatrix3d::kIdentity;
+  WySelectionSetHelper::GetObjectTranform(pBoundary.get(), transform);
+  if (step.Level() < 2)
+  {
+    step.AddDatabaseChild(step.DatabaseChildrenOf(transform), boundaryId, 0);
+    return kSplit;
+  }
+  const OdGeMatrix3d childTransform = step.ChildTransform(transform);
+  step.AddChild(OdRxObjectPtr(pBoundary.get()), 0, &childTransform);
+  return kSplit;
+}
+
+// The rectangle in the viewport's plane, or in the world's XY plane when it
+// has none; a viewport of zero size gives edges of zero length.
+int viewportChildren(Step& step, const OdDbViewport* pViewport)
+{
+  if (pViewport->isNonRectClipOn())
+    return clipBoundaryChild(step, pViewport->nonRectClipEntityId());
+  OdGePlane plane;
+  OdDb::Planarity planarity = OdDb::kNonPlanar;
+  OdGePoint3d origin;
+  OdGeVector3d u = OdGeVector3d::kXAxis, v = OdGeVector3d::kYAxis;
+  if (pViewport->getPlane(plane, planarity) == eOk)
+    plane.getCoordSystem(origin, u, v);
+  const OdGePoint3d c = pViewport->centerPoint();
+  const OdGeVector3d hu = u * (pViewport->width() * 0.5), hv = v * (pViewport->height() * 0.5);
+  const OdGePoint3d corners[4] = {c - hu - hv, c + hu - hv, c + hu + hv, c - hu + hv};
+  addOutline(step, corners, true);
+  return kSplit;
+}
+
 int dispatch(Step& step, const OdDbEntity* pEntity)
 {
   switch (WyCurvesHelper::GetDbObjectType(pEntity, WyCurvesHelper::kDbObjectTypeGroupCompound, nullptr, false))
@@ -528,9 +798,20 @@ int dispatch(Step& step, const OdDbEntity* pEntity)
   case WyCurvesHelper::kDbObjectTypeRegion:
   case WyCurvesHelper::kDbObjectTypeWipeout:
     return explodedChildren(step, pEntity, OdDbEntity::desc());
+  case WyCurvesHelper::kDbObjectTypeBlockReference:
+  {
+    const OdDbBlockReference* pReference = static_cast<const OdDbBlockReference*>(pEntity);
+    return blockChildren(step, pReference, pReference->blockTableRecord());
+  }
+  case WyCurvesHelper::kDbObjectTypeDimension:
+    return dimensionChildren(step, static_cast<const OdDbDimension*>(pEntity));
+  case WyCurvesHelper::kDbObjectTypeSolid:
+    return solidChildren(step, static_cast<const OdDbSolid*>(pEntity));
+  case WyCurvesHelper::kDbObjectTypeFace:
+    return faceChildren(step, static_cast<const OdDbFace*>(pEntity));
+  case WyCurvesHelper::kDbObjectTypeViewport:
+    return viewportChildren(step, static_cast<const OdDbViewport*>(pEntity));
   default:
-    // Blocks, dimensions, solids, faces and viewports are not split yet:
-    // they stay whole.
     return kKept;
   }
 }
@@ -565,13 +846,14 @@ void reportPlane(const OdDbEntity* pEntity, CWyDetailedObjectParams* pParams)
     pParams->m_bPlaneValid = true;
 }
 
-// The children go out as one entry; the input leaf follows only while the
-// guard stays armed: when nothing was made and nothing left out.
+// The in-memory children go out as one entry; the input leaf follows only
+// while the guard stays armed: when nothing was made and nothing left out,
+// or a block entity got no child.
 int settle(Step& step, int result, const CWyDetailedSubentPath& path, CWySubentPaths& out, AutoInserter& inserter)
 {
   if (!step.Children().isEmpty())
     out.insert({path.m_pPath, step.Children()});
-  if (step.Decomposed())
+  if (step.Decomposed() && !step.KeepsInput())
     inserter.Disarm();
   if (step.Aborted())
     return kAborted;
@@ -603,7 +885,7 @@ int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path,
     path.subentPtr(CWyDetailedSubentPath::kPiece, &nested, nullptr, false, nullptr, &transformed);
   if (pEntity.isNull())
     return kFailed;
-  Step step(level, path, flags, tol, abortable, inserter, pScreen, pick, aperture);
+  Step step(level, path, flags, tol, abortable, inserter, out, pParams, pScreen, pick, aperture);
   const int result = dispatch(step, pEntity.get());
   reportPlane(pEntity.get(), pParams);
   return settle(step, result, path, out, inserter);

@@ -46,6 +46,11 @@ void CWyGsNode::update() {}
 
 void CWyGsNode::invalidate() {}
 
+bool CWyGsNode::KeepsOutOfSelectionOverrule() const
+{
+  return false;
+}
+
 CWyGsNode* CWyGsNode::Next() const
 {
   return static_cast<CWyGsNode*>(nextNode());

@@ -56,6 +56,19 @@ public:
   void update() override;
   void invalidate() override;
 
+  WY_RESERVED_SLOT(01)
+  WY_RESERVED_SLOT(02)
+  WY_RESERVED_SLOT(03)
+  WY_RESERVED_SLOT(04)
+  WY_RESERVED_SLOT(05)
+  WY_RESERVED_SLOT(06)
+  WY_RESERVED_SLOT(07)
+  WY_RESERVED_SLOT(08)
+  // The application's answer whether its 3D solid keeps out of the
+  // selection overrule's pick-only pass; false here.
+  virtual bool KeepsOutOfSelectionOverrule() const;
+  WY_RESERVED_SLOT(10)
+
   CWyGsNode* Next() const;
   CWyGsNode* Previous() const;
   OdGiDrawablePtr underlyingDrawable() const;

@@ -51,6 +51,8 @@ public:
     return extents.isValidExtents();
   }
   using CWyGsNode::extents;
+  bool KeepsOutOfSelectionOverrule() const override { return m_keepsOut; }
 
   OdGeExtents3d m_extents;
+  bool m_keepsOut = false;
 };
