@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "db/entities/Db3dSolid.h"
@@ -517,5 +518,49 @@ TEST(WyModelerExtension, FlatShotRefusalsLeaveTheResults)
                                                       results),
               eOk);
     EXPECT_TRUE(results.isEmpty());
+  }
+}
+
+// Worker threads draw the same bodies and take flat shots of them at once
+// and get what one thread gets: the bodies are only read.
+TEST(WyModelerExtension, ThreadsDrawTheSameBodiesAlike)
+{
+  const CWyModelerExtension* pExtension = GetWyModelerExtension();
+  const OdDb3dSolidPtr pBall = sphere(1.0), pTube = cylinder(2.0, 0.5);
+  // What a draw gives, as the count of primitives and points.
+  const auto drawn = [&](int which) {
+    View view(OdGeVector3d(1, 2, 3), 5e-3);
+    const OdDbEntityPtr pEntity = which % 2 ? OdDbEntityPtr(pBall) : OdDbEntityPtr(pTube);
+    const int status = which < 2   ? pExtension->DrawFaces(&view.draw, pEntity)
+                       : which < 4 ? pExtension->DrawSilhouettes(&view.draw, pEntity, nullptr)
+                                   : pExtension->DrawEdges(&view.draw, pEntity);
+    std::size_t points = 0;
+    for (const OdGiRecordedPrimitive& p : view.primitives())
+      points += p.points.size();
+    return std::vector<std::size_t>{std::size_t(status), view.primitives().size(), points};
+  };
+  const auto shot = [&]() {
+    const Shot s = flatShot({pBall, pTube}, OdGePoint3d::kOrigin, OdGePoint3d(1, 2, 3), true);
+    return std::vector<std::size_t>{std::size_t(s.status), s.records.size()};
+  };
+  std::vector<std::vector<std::size_t>> alone;
+  for (int which = 0; which < 6; ++which)
+    alone.push_back(drawn(which));
+  alone.push_back(shot());
+  std::vector<std::vector<std::vector<std::size_t>>> together(4);
+  std::vector<std::thread> workers;
+  for (std::size_t t = 0; t < together.size(); ++t)
+    workers.emplace_back([&, t] {
+      for (int which = 0; which < 6; ++which)
+        together[t].push_back(drawn(int(which + t) % 6));
+      together[t].push_back(shot());
+    });
+  for (std::thread& worker : workers)
+    worker.join();
+  for (std::size_t t = 0; t < together.size(); ++t)
+  {
+    for (int which = 0; which < 6; ++which)
+      EXPECT_EQ(together[t][which], alone[std::size_t(which + t) % 6]) << t << " " << which;
+    EXPECT_EQ(together[t][6], alone[6]) << t;
   }
 }
