@@ -224,7 +224,8 @@ TEST(WyModelerExtension, ASpheresSilhouetteIsItsGreatCircleInTwoPointPieces)
 }
 
 // A cylinder seen from the side has its two generators square to the
-// view as silhouettes, each the cylinder's height long; seen along its
+// view as silhouettes, each the cylinder's height long, a cone its two
+// generators to the apex; a cylinder seen along its
 // axis, or a box from anywhere, none. A callback answering false draws
 // nothing.
 TEST(WyModelerExtension, ACylindersSilhouettesAreItsTwoGenerators)
@@ -246,6 +247,25 @@ TEST(WyModelerExtension, ACylindersSilhouettesAreItsTwoGenerators)
   }
   EXPECT_NEAR(left, 4.0, 1e-9);
   EXPECT_NEAR(right, 4.0, 1e-9);
+
+  // A cone (base radius 1.5 at z = −2, apex at z = 2) from the side: the
+  // generators through (0, ±1.5, −2) and the apex, √(1.5² + 4²) long.
+  const OdDb3dSolidPtr pCone = OdDb3dSolid::createObject();
+  ASSERT_EQ(pCone->createFrustum(4.0, 1.5, 1.5, 0.0), eOk);
+  View coneSide(OdGeVector3d(1, 0, 0), 1e-3);
+  ASSERT_EQ(pExtension->DrawSilhouettes(&coneSide.draw, pCone, nullptr), eOk);
+  double coneLength = 0.0;
+  for (const OdGiRecordedPrimitive& p : coneSide.primitives())
+  {
+    ASSERT_EQ(p.points.size(), 2u);
+    for (const OdGePoint3d& q : p.points)
+    {
+      EXPECT_NEAR(q.x, 0.0, 1e-7);
+      EXPECT_NEAR(std::abs(q.y), 1.5 * (2.0 - q.z) / 4.0, 1e-7);
+    }
+    coneLength += p.points[0].distanceTo(p.points[1]);
+  }
+  EXPECT_NEAR(coneLength, 2.0 * std::sqrt(1.5 * 1.5 + 16.0), 1e-6);
 
   View along(OdGeVector3d(0, 0, 1), 1e-3);
   ASSERT_EQ(pExtension->DrawSilhouettes(&along.draw, cylinder(4.0, 1.5), nullptr), eOk);
