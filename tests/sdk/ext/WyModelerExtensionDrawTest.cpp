@@ -223,6 +223,52 @@ TEST(WyModelerExtension, ASpheresSilhouetteIsItsGreatCircleInTwoPointPieces)
     }
 }
 
+// A sphere bored through along z, seen along x: the sphere's silhouette is
+// the great circle x = 0 without the arcs inside the bore (|y| < b), of
+// length 2πr − 4r·asin(b/r); chords across the bore's rim are kept or
+// dropped by their middles, so the ends stay within a chord of it. The
+// bore's own silhouettes are its generators at y = ±b, each 2√(r² − b²).
+TEST(WyModelerExtension, SilhouettesStopAtTheHolesOfTheirFace)
+{
+  const double r = 2.0, bore = 0.5, deviation = 1e-3;
+  const OdDb3dSolidPtr pBall = sphere(r), pBore = cylinder(10.0, bore);
+  ASSERT_EQ(pBall->booleanOper(OdDb::kBoolSubtract, pBore.get()), eOk);
+  View view(OdGeVector3d(1, 0, 0), deviation);
+  ASSERT_EQ(GetWyModelerExtension()->DrawSilhouettes(&view.draw, pBall, nullptr), eOk);
+  // The faces by marker: the sphere's is the one with a point off the bore.
+  OdInt64 sphereFace = 0;
+  for (const OdGiRecordedPrimitive& p : view.primitives())
+    for (const OdGePoint3d& q : p.points)
+      if (std::abs(std::abs(q.y) - bore) > 1e-3)
+        sphereFace = p.traits.marker;
+  double sphereLength = 0.0, boreLength = 0.0, longest = 0.0, nearestAxis = r;
+  for (const OdGiRecordedPrimitive& p : view.primitives())
+  {
+    ASSERT_EQ(p.points.size(), 2u);
+    const bool onSphere = p.traits.marker == sphereFace;
+    for (const OdGePoint3d& q : p.points)
+    {
+      EXPECT_NEAR(q.x, 0.0, 1e-7);
+      if (onSphere)
+      {
+        EXPECT_NEAR(q.asVector().length(), r, 1e-9);
+        nearestAxis = std::min(nearestAxis, std::abs(q.y));
+      }
+      else
+      {
+        EXPECT_NEAR(std::abs(q.y), bore, 1e-7);
+        EXPECT_LE(std::abs(q.z), std::sqrt(r * r - bore * bore) + 1e-9);
+      }
+    }
+    const double chord = p.points[0].distanceTo(p.points[1]);
+    (onSphere ? sphereLength : boreLength) += chord;
+    longest = std::max(longest, onSphere ? chord : 0.0);
+  }
+  EXPECT_GE(nearestAxis, bore - longest);
+  EXPECT_NEAR(sphereLength, 2.0 * kPi * r - 4.0 * r * std::asin(bore / r), 4.0 * longest);
+  EXPECT_NEAR(boreLength, 4.0 * std::sqrt(r * r - bore * bore), 1e-6);
+}
+
 // A cylinder seen from the side has its two generators square to the
 // view as silhouettes, each the cylinder's height long, a cone its two
 // generators to the apex; a cylinder seen along its
