@@ -546,6 +546,39 @@ TEST(WyModelerExtension, FlatShotsOfSpheresCylindersAndTwoBoxes)
   EXPECT_NEAR(backHidden, 16.0, 1e-9);
 }
 
+// A bar 4 × 0.5 across the top of a unit sphere below it, seen from
+// above: where |y| < 0.25 the sphere's outline is hidden, 4·asin(0.25) of
+// its length, the rest visible; the pieces lie on the outline circle.
+TEST(WyModelerExtension, AFlatShotHidesTheOutlinePartsBehindABar)
+{
+  const OdDb3dSolidPtr pBall = sphere(1.0), pBar = box(4.0, 0.5, 0.5, OdGeVector3d(0, 0, 3));
+  const Shot shot = flatShot({pBall, pBar}, OdGePoint3d::kOrigin, OdGePoint3d(0, 0, 10), true);
+  ASSERT_EQ(shot.status, eOk);
+  double visible = 0.0, hidden = 0.0;
+  for (const CWyModelerExtension::HLData& record : shot.records)
+  {
+    if (record.sources[0].entity.get() != pBall.get())
+      continue;
+    ASSERT_TRUE(record.flags & CWyModelerExtension::kOutline);
+    const std::vector<OdGePoint3d> points = pointsOf(record, 256);
+    double length = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+      EXPECT_NEAR(OdGePoint3d(points[i].x, points[i].y, 0).distanceTo(OdGePoint3d::kOrigin), 1.0, 1e-6);
+      EXPECT_NEAR(points[i].z, 0.0, 1e-9);
+      if (record.flags & CWyModelerExtension::kHidden)
+        EXPECT_LE(std::abs(points[i].y), 0.25 + 1e-6);
+      else
+        EXPECT_GE(std::abs(points[i].y), 0.25 - 1e-6);
+      if (i > 0)
+        length += points[i].distanceTo(points[i - 1]);
+    }
+    (record.flags & CWyModelerExtension::kHidden ? hidden : visible) += length;
+  }
+  EXPECT_NEAR(hidden, 4.0 * std::asin(0.25), 1e-4);
+  EXPECT_NEAR(visible, 2.0 * kPi - 4.0 * std::asin(0.25), 1e-3);
+}
+
 // What the flat shot refuses, leaving results as they were; entities
 // without a body and an empty list give an empty answer.
 TEST(WyModelerExtension, FlatShotRefusalsLeaveTheResults)
