@@ -5,7 +5,7 @@
 find_path(OCCT_INCLUDE_DIR Standard.hxx PATH_SUFFIXES opencascade REQUIRED)
 set(OCCT_PEER_LIBRARIES)
 foreach(lib IN ITEMS TKernel TKMath TKG2d TKG3d TKGeomBase TKGeomAlgo TKBRep TKTopAlgo TKPrim TKBO TKOffset
-                    TKShHealing TKMesh)
+                    TKShHealing TKMesh TKHLR)
   find_library(OCCT_${lib}_LIBRARY NAMES ${lib} REQUIRED)
   list(APPEND OCCT_PEER_LIBRARIES ${OCCT_${lib}_LIBRARY})
 endforeach()

@@ -263,9 +263,11 @@ set(SDK_INSTALLED_HEADERS
   gi/GiDrawableOverrule.h
   gi/GiDrawableImpl.h
   gi/GiDrawableTraits.h
+  gi/GiConveyorNode.h
   gi/GiDummyViewport.h
   gi/GiGeometry.h
   gi/GiGeometrySimplifier.h
+  gi/GiHLRemover.h
   gi/GiHlrResults.h
   gi/GiRasterImage.h
   gi/GiRecordingDraw.h
@@ -309,4 +311,5 @@ set(SDK_INSTALLED_HEADERS
   root/SmartPtr.h
   root/WtString.h
   si/SiSpatialIndex.h
+  si/WySiExtension.h
 )

@@ -7,16 +7,25 @@
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeNurbCurve3d.h"
 #include "gi/GiTriangulatorPrivate.h"
+#include "root/OdError.h"
 
 namespace
 {
 // A deviation this far below the curve's size would only multiply chords
 // past what a display resolves (a circle gets some 2e5); one that is not
-// positive is taken as it.
+// finite is taken as it.
 constexpr double kSmallestRelativeDeviation = 1e-10;
+
+// A deviation that is zero or negative asks for infinitely many chords.
+void checkDeviation(double deviation)
+{
+  if (deviation <= 0.0)
+    throw OdError(eInvalidInput);
+}
 
 double deviationFor(double deviation, double size)
 {
+  checkDeviation(deviation);
   const double smallest = kSmallestRelativeDeviation * std::max(size, 1.0);
   return std::isfinite(deviation) && deviation > smallest ? deviation : smallest;
 }
@@ -45,6 +54,7 @@ double sizeOf(const OdGeNurbCurve3d& curve)
 void OdGiGeometrySimplifier::setDeviation(const OdGeDoubleArray& deviations)
 {
   const std::size_t n = std::min<std::size_t>(deviations.size(), kOdGiMaxDevForFacet + 1);
+  std::for_each(deviations.begin(), deviations.begin() + n, checkDeviation);
   std::copy(deviations.begin(), deviations.begin() + n, m_deviations);
   m_pDeviation = nullptr;
 }

@@ -25,7 +25,9 @@ class SDK_EXPORT OdGiGeometrySimplifier : public OdGiConveyorGeometry
 {
 public:
   // One value a deviation type, in the order of OdGiDeviationType; a shorter
-  // array leaves the later types as they were.
+  // array leaves the later types as they were. A value that is zero or
+  // negative throws OdError(eInvalidInput) and changes nothing; so does one
+  // that the deviation object answers when a primitive asks it.
   void setDeviation(const OdGeDoubleArray& deviations);
   // Asked at each primitive; null goes back to the array.
   void setDeviation(const OdGiDeviation* pDeviation);

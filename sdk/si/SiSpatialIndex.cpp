@@ -1,11 +1,20 @@
 #include "si/SiSpatialIndex.h"
 
+#include "si/WySiExtension.h"
+
 #include <cmath>
 #include <utility>
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/detail/rtree/utilities/view.hpp>
 #include <boost/geometry/index/rtree.hpp>
+
+// Sets the box the base hooks answer while the index tests an entity.
+class CWySiExtensionAccess
+{
+public:
+  static void setStored(CWySiExtension& extension, const OdGeExtents3d* pStored) { extension.m_pStored = pStored; }
+};
 
 namespace
 {
@@ -30,15 +39,62 @@ bool isFinite(const OdGePoint3d& p)
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// Walks the nodes of the tree the shape reaches.
+// What a query does with each entity it reaches: inside when below a node
+// the shape contains. True ends the query.
+struct PlainVisit
+{
+  OdSiVisitor& visitor;
+
+  bool operator()(const Value& value, bool inside, const OdSiShape& shape, bool planar, const OdGeTol& tol)
+  {
+    if (inside)
+      visitor.visit(value.second, true);
+    else
+    {
+      const OdGeExtents3d box = extentsOf(value.first);
+      if (shape.intersects(box, planar, tol))
+        visitor.visit(value.second, shape.contains(box, planar, tol));
+    }
+    return false;
+  }
+};
+
+// Through the hooks of the visitor's extension.
+struct HookedVisit
+{
+  OdSiVisitor& visitor;
+  CWySiExtension& extension;
+  void* data;
+  double firstThreshold;
+  double secondThreshold;
+
+  bool operator()(const Value& value, bool inside, const OdSiShape& shape, bool planar, const OdGeTol& tol)
+  {
+    const OdGeExtents3d stored = extentsOf(value.first);
+    CWySiExtensionAccess::setStored(extension, &stored);
+    bool stop = false;
+    if (extension.isExtentsValid(value.second))
+    {
+      const OdGeExtents3d& box = extension.extents(value.second);
+      if (box.maxPoint().z >= firstThreshold && box.minPoint().z >= secondThreshold &&
+          (inside || shape.intersects(box, planar, tol)))
+        stop = extension.visit(&visitor, value.second, inside || shape.contains(box, planar, tol), data);
+    }
+    CWySiExtensionAccess::setStored(extension, nullptr);
+    return stop;
+  }
+};
+
+// Walks the nodes of the tree the shape reaches, until the visit ends it.
+template <class Visit>
 class QueryWalk : public TreeView::members_holder::visitor_const
 {
 public:
   using InternalNode = TreeView::members_holder::internal_node;
   using Leaf = TreeView::members_holder::leaf;
 
-  QueryWalk(const OdSiShape& shape, OdSiVisitor& visitor, const OdGeTol& tol)
-    : m_shape(shape), m_visitor(visitor), m_tol(tol)
+  QueryWalk(const OdSiShape& shape, Visit& visit, bool planar, const OdGeTol& tol)
+    : m_shape(shape), m_visit(visit), m_planar(planar), m_tol(tol)
   {
   }
 
@@ -46,12 +102,17 @@ public:
   {
     for (const auto& child : bgi::detail::rtree::elements(node))
     {
-      const OdGeExtents3d box = extentsOf(child.first);
+      if (m_stop)
+        return;
       if (m_inside)
-        bgi::detail::rtree::apply_visitor(*this, *child.second);
-      else if (m_shape.intersects(box, false, m_tol))
       {
-        m_inside = m_shape.contains(box, false, m_tol);
+        bgi::detail::rtree::apply_visitor(*this, *child.second);
+        continue;
+      }
+      const OdGeExtents3d box = extentsOf(child.first);
+      if (m_shape.intersects(box, m_planar, m_tol))
+      {
+        m_inside = m_shape.contains(box, m_planar, m_tol);
         bgi::detail::rtree::apply_visitor(*this, *child.second);
         m_inside = false;
       }
@@ -62,23 +123,20 @@ public:
   {
     for (const Value& value : bgi::detail::rtree::elements(leaf))
     {
-      if (m_inside)
-      {
-        m_visitor.visit(value.second, true);
-        continue;
-      }
-      const OdGeExtents3d box = extentsOf(value.first);
-      if (m_shape.intersects(box, false, m_tol))
-        m_visitor.visit(value.second, m_shape.contains(box, false, m_tol));
+      if (m_stop)
+        return;
+      m_stop = m_visit(value, m_inside, m_shape, m_planar, m_tol);
     }
   }
 
 private:
   const OdSiShape& m_shape;
-  OdSiVisitor& m_visitor;
+  Visit& m_visit;
+  bool m_planar;
   const OdGeTol& m_tol;
   // Below a node the shape contains.
   bool m_inside = false;
+  bool m_stop = false;
 };
 
 class SpatialIndex : public OdSiSpatialIndex
@@ -99,20 +157,20 @@ public:
 
   void query(const OdSiShape& shape, OdSiVisitor& visitor) const override
   {
-    if (m_tree.empty())
-      return;
-    // The root's box first, as every node's.
-    const OdGeExtents3d root = extentsOf(m_tree.bounds());
-    if (!shape.intersects(root, false, m_tol))
-      return;
-    QueryWalk walk(shape, visitor, m_tol);
-    if (shape.contains(root, false, m_tol))
-    {
-      for (const Value& value : m_tree)
-        visitor.visit(value.second, true);
-      return;
-    }
-    TreeView(m_tree).apply_visitor(walk);
+    if (CWySiExtension* pExtension = dynamic_cast<CWySiExtension*>(&visitor))
+      return query(shape, visitor, *pExtension, false, nullptr);
+    PlainVisit visit{visitor};
+    walk(shape, visit, false);
+  }
+
+  void query(const OdSiShape& shape, OdSiVisitor& visitor, CWySiExtension& extension, bool planar,
+             void* data) const override
+  {
+    extension.beginQuery(shape, data);
+    HookedVisit visit{visitor, extension, data, extension.GetFirstThreshold(&visitor, data),
+                      extension.GetSecondThreshold(&visitor, data)};
+    walk(shape, visit, planar);
+    extension.endQuery(data);
   }
 
   bool extents(OdGeExtents3d& extents) const override
@@ -126,6 +184,26 @@ public:
   unsigned int objectCount() const override { return unsigned(m_tree.size()); }
 
 private:
+  template <class Visit>
+  void walk(const OdSiShape& shape, Visit& visit, bool planar) const
+  {
+    if (m_tree.empty())
+      return;
+    // The root's box first, as every node's.
+    const OdGeExtents3d root = extentsOf(m_tree.bounds());
+    if (!shape.intersects(root, planar, m_tol))
+      return;
+    if (shape.contains(root, planar, m_tol))
+    {
+      for (const Value& value : m_tree)
+        if (visit(value, true, shape, planar, m_tol))
+          return;
+      return;
+    }
+    QueryWalk<Visit> walker(shape, visit, planar, m_tol);
+    TreeView(m_tree).apply_visitor(walker);
+  }
+
   Tree m_tree;
   OdGeTol m_tol;
 };

@@ -7,6 +7,8 @@
 #include "root/SmartPtr.h"
 
 // What the index holds; the caller keeps it alive while indexed.
+class CWySiExtension;
+
 class SDK_EXPORT OdSiEntity
 {
 public:
@@ -54,7 +56,13 @@ public:
   // An entity without a box or with a coordinate that is not finite is
   // refused: false, and not indexed.
   virtual bool insert(OdSiEntity* entity) = 0;
+  // A visitor that is also a CWySiExtension is queried through its hooks,
+  // with no data.
   virtual void query(const OdSiShape& shape, OdSiVisitor& visitor) const = 0;
+  // Through the extension's hooks, planar given to the shape's tests and
+  // data to the hooks.
+  virtual void query(const OdSiShape& shape, OdSiVisitor& visitor, CWySiExtension& extension, bool planar,
+                     void* data) const = 0;
   // The box of all entities; false, and the box left as it was, when empty.
   virtual bool extents(OdGeExtents3d& extents) const = 0;
   virtual unsigned int objectCount() const = 0;

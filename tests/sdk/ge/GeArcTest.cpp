@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -276,4 +278,45 @@ TEST(OdGeEllipArc3d, T9_AnglesAreParameters)
   EXPECT_NEAR(std::atan2(p.y, p.x), std::atan(0.5), 1e-15);
   const double end[3] = {-2.0, 0.0, 0.0};
   EXPECT_TRUE(ulpsClose(arc.endPoint(), end));
+}
+
+// Conjugate semi-diameters p and q become the principal axes, whose radii
+// A ≥ B have A² + B² = |p|² + |q|² and A·B = |p × q| (Apollonius); every
+// point keeps its place, the ends included.
+TEST(OdGeEllipArc3d, OrthogonalisedAxesAreThePrincipalOnes)
+{
+  struct Case
+  {
+    OdGeVector3d p, q;
+    double start, end;
+  };
+  const Case cases[] = {
+      {{2, 0, 0}, {1, 1, 0}, 0.0, 6.283185307179586},
+      {{1, 0, 0}, {0.2, 3, 0}, 0.3, 2.0},
+      {{1, 2, 3}, {-1, 0.5, 0.25}, -1.0, 1.5},
+      {{3, 0, 0}, {0, 1, 0}, 0.5, 4.0},
+      {{1, 1, 0}, {-1, 1, 0}, 0.0, 3.0},
+  };
+  for (const Case& c : cases)
+  {
+    const OdGePoint3d center(1, -2, 0.5);
+    const OdGeEllipArc3d given(center, c.p, c.q, c.p.length(), c.q.length(), c.start, c.end);
+    OdGeEllipArc3d principal(given);
+    principal.orthogonolizeAxes();
+    const double sum = c.p.lengthSqrd() + c.q.lengthSqrd(), product = c.p.crossProduct(c.q).length();
+    const double root = std::sqrt(std::max(0.0, sum * sum - 4.0 * product * product));
+    EXPECT_NEAR(principal.majorRadius(), std::sqrt((sum + root) / 2.0), 1e-12);
+    EXPECT_NEAR(principal.minorRadius(), std::sqrt((sum - root) / 2.0), 1e-12);
+    EXPECT_NEAR(principal.majorAxis().dotProduct(principal.minorAxis()), 0.0, 1e-12);
+    EXPECT_NEAR(principal.normal().dotProduct(given.normal()), 1.0, 1e-12);
+    EXPECT_TRUE(principal.startPoint().isEqualTo(given.startPoint(), OdGeTol(1e-12)));
+    EXPECT_TRUE(principal.endPoint().isEqualTo(given.endPoint(), OdGeTol(1e-12)));
+    for (int i = 0; i <= 16; ++i)
+    {
+      const OdGeVector3d v = given.evalPoint(c.start + (c.end - c.start) * i / 16) - center;
+      const double x = v.dotProduct(principal.majorAxis()) / principal.majorRadius();
+      const double y = v.dotProduct(principal.minorAxis()) / principal.minorRadius();
+      EXPECT_NEAR(x * x + y * y, 1.0, 1e-12);
+    }
+  }
 }

@@ -15,6 +15,7 @@
 #include "ge/GeMatrix3d.h"
 #include "ge/GeNurbCurve3d.h"
 #include "gi/GiGeometrySimplifier.h"
+#include "root/OdError.h"
 #include "support/GeConstants.h"
 #include "support/GeExpect.h"
 #include "support/OracleTable.h"
@@ -299,8 +300,39 @@ TEST(GiGeometrySimplifier, DeviationByTypeObjectAndBadValues)
   EXPECT_EQ(s.deviation(kOdGiMaxDevForCircle, kCenter), 0.5);
   EXPECT_EQ(s.deviation(kOdGiMaxDevForCurve, kCenter), 0.2);
 
-  const double bad[] = {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                        1e-300};
+  // Zero and negative deviations are refused, from the array and from the
+  // object, and the values in force stay.
+  struct Fixed : OdGiDeviation
+  {
+    double value = 0.0;
+    double deviation(OdGiDeviationType, const OdGePoint3d&) const override { return value; }
+  };
+  for (const double eps : {0.0, -0.0, -1.0, -std::numeric_limits<double>::infinity()})
+  {
+    s.clear();
+    s.setDeviation(deviations(0.01, 0.2));
+    try
+    {
+      s.setDeviation(deviations(eps, eps));
+      ADD_FAILURE() << eps;
+    }
+    catch (const OdError& e)
+    {
+      EXPECT_EQ(e.code(), eInvalidInput) << eps;
+    }
+    EXPECT_EQ(s.deviation(kOdGiMaxDevForCircle, kCenter), 0.01) << eps;
+    Fixed fixed;
+    fixed.value = eps;
+    s.setDeviation(&fixed);
+    EXPECT_THROW(s.circleProc(kCenter, 1.0, kNormal), OdError) << eps;
+    EXPECT_THROW(s.ellipArcProc(OdGeEllipArc3d(kCenter, kXAxis, kYAxis, 3.0, 1.0), nullptr, kOdGiArcSimple),
+                 OdError)
+        << eps;
+    EXPECT_TRUE(s.pieces().empty()) << eps;
+  }
+
+  // Values a display cannot resolve are taken as the smallest useful one.
+  const double bad[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e-300};
   for (const double eps : bad)
   {
     s.clear();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "si/SiSpatialIndex.h"
+#include "si/WySiExtension.h"
 
 namespace
 {
@@ -235,4 +236,150 @@ TEST(SiSpatialIndex, ConcurrentQueriesAgree)
   for (std::thread& thread : threads)
     thread.join();
   EXPECT_EQ(wrong, std::vector<int>(8, 0));
+}
+
+namespace
+{
+// A visitor with the extension's hooks: boxes of its own for some
+// entities, others invalid, a threshold, and a stop after some visits.
+class HookedRecorder : public Recorder, public CWySiExtension
+{
+public:
+  std::map<const OdSiEntity*, OdGeExtents3d> ownBoxes;
+  std::map<const OdSiEntity*, bool> invalid;
+  double firstThreshold = std::numeric_limits<double>::lowest();
+  double secondThreshold = std::numeric_limits<double>::lowest();
+  std::size_t stopAfter = std::numeric_limits<std::size_t>::max();
+  void* expectedData = nullptr;
+  bool seenPlanar = false;
+  int begun = 0, ended = 0;
+
+  using CWySiExtension::extents;
+  using CWySiExtension::isExtentsValid;
+  bool isExtentsValid(const OdSiEntity* entity) override { return !invalid.count(entity); }
+  const OdGeExtents3d& extents(const OdSiEntity* entity) override
+  {
+    const auto it = ownBoxes.find(entity);
+    return it == ownBoxes.end() ? CWySiExtension::extents(entity) : it->second;
+  }
+  bool visit(OdSiVisitor* visitor, OdSiEntity* entity, bool completelyInside, void* data) override
+  {
+    EXPECT_EQ(visitor, static_cast<OdSiVisitor*>(this));
+    EXPECT_EQ(data, expectedData);
+    CWySiExtension::visit(visitor, entity, completelyInside, data);
+    return seen.size() >= stopAfter;
+  }
+  double GetFirstThreshold(const OdSiVisitor*, void*) override { return firstThreshold; }
+  double GetSecondThreshold(const OdSiVisitor*, void*) override { return secondThreshold; }
+  void beginQuery(const OdSiShape&, void* data) override
+  {
+    EXPECT_EQ(data, expectedData);
+    ++begun;
+  }
+  void endQuery(void*) override { ++ended; }
+};
+
+// Tells whether the index passed planar on.
+class PlanarShape : public BoxShape
+{
+public:
+  using BoxShape::BoxShape;
+  mutable bool planarSeen = false;
+  bool intersects(const OdGeExtents3d& e, bool planar, const OdGeTol& tol) const override
+  {
+    planarSeen = planarSeen || planar;
+    return BoxShape::intersects(e, planar, tol);
+  }
+};
+} // namespace
+
+// A visitor with the extension is queried through its hooks: its boxes
+// replace the stored ones, invalid entities and those below the thresholds
+// are passed over, a visit answering true ends the query. Each case
+// against a scan of the boxes the hooks answer.
+TEST(SiSpatialIndex, VisitorsWithTheExtensionAreQueriedThroughItsHooks)
+{
+  const auto boxes = randomBoxes(20000, 11);
+  const OdSiSpatialIndexPtr pIndex = OdSiSpatialIndex::createObject(0, 0, 30, 30, 1e-10);
+  for (const auto& entity : boxes)
+    ASSERT_TRUE(pIndex->insert(entity.get()));
+  const BoxShape shape(OdGeExtents3d(OdGePoint3d(-40, -40, -40), OdGePoint3d(30, 20, 50)));
+
+  struct Case
+  {
+    const char* name;
+    double first, second;
+    bool ownBoxes, invalidEvenOnes;
+  };
+  const Case cases[] = {
+      {"base hooks", std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest(), false, false},
+      {"first threshold", 10.0, std::numeric_limits<double>::lowest(), false, false},
+      {"second threshold", std::numeric_limits<double>::lowest(), -20.0, false, false},
+      {"own boxes", std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest(), true, false},
+      {"invalid ones", 0.0, std::numeric_limits<double>::lowest(), true, true},
+  };
+  for (const Case& c : cases)
+  {
+    HookedRecorder visitor;
+    visitor.firstThreshold = c.first;
+    visitor.secondThreshold = c.second;
+    std::map<const OdSiEntity*, bool> expected;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+    {
+      OdGeExtents3d box;
+      boxes[i]->extents(box);
+      // Own boxes shrink towards their lower corner.
+      if (c.ownBoxes && i % 3 == 0)
+      {
+        box = OdGeExtents3d(box.minPoint(), box.minPoint() + (box.maxPoint() - box.minPoint()) * 0.25);
+        visitor.ownBoxes[boxes[i].get()] = box;
+      }
+      if (c.invalidEvenOnes && i % 2 == 0)
+      {
+        visitor.invalid[boxes[i].get()] = true;
+        continue;
+      }
+      if (box.maxPoint().z >= c.first && box.minPoint().z >= c.second &&
+          shape.intersects(box, false, OdGeContext::gTol))
+        expected.emplace(boxes[i].get(), shape.contains(box, false, OdGeContext::gTol));
+    }
+    pIndex->query(shape, visitor);
+    EXPECT_EQ(visitor.seen, expected) << c.name;
+    EXPECT_GT(expected.size(), 50u) << c.name;
+    EXPECT_EQ(visitor.begun, 1) << c.name;
+    EXPECT_EQ(visitor.ended, 1) << c.name;
+  }
+
+  // A visit answering true ends the query there; data and planar reach
+  // the hooks and the shape through the extension's own query.
+  HookedRecorder stopping;
+  stopping.stopAfter = 7;
+  int data = 0;
+  stopping.expectedData = &data;
+  PlanarShape planar(OdGeExtents3d(OdGePoint3d(-40, -40, -40), OdGePoint3d(30, 20, 50)));
+  stopping.query(pIndex.get(), planar, stopping, true, &data);
+  EXPECT_EQ(stopping.seen.size(), 7u);
+  EXPECT_TRUE(planar.planarSeen);
+  // Also when the shape holds the whole tree.
+  HookedRecorder all;
+  all.stopAfter = 3;
+  pIndex->query(BoxShape(OdGeExtents3d(OdGePoint3d(-1e3, -1e3, -1e3), OdGePoint3d(1e3, 1e3, 1e3))), all);
+  EXPECT_EQ(all.seen.size(), 3u);
+
+  // The index's own answers through the extension, and none for null.
+  OdGeExtents3d whole;
+  ASSERT_TRUE(pIndex->extents(whole));
+  EXPECT_TRUE(all.isExtentsValid(pIndex.get()));
+  EXPECT_EQ(all.extents(pIndex.get()).minPoint(), whole.minPoint());
+  EXPECT_EQ(all.extents(pIndex.get()).maxPoint(), whole.maxPoint());
+  EXPECT_EQ(all.objectCount(pIndex.get()), 20000u);
+  EXPECT_FALSE(all.isExtentsValid(static_cast<const OdSiSpatialIndex*>(nullptr)));
+  EXPECT_FALSE(all.extents(static_cast<const OdSiSpatialIndex*>(nullptr)).isValidExtents());
+  EXPECT_EQ(all.objectCount(static_cast<const OdSiSpatialIndex*>(nullptr)), 0u);
+  const OdSiSpatialIndexPtr pEmpty = OdSiSpatialIndex::createObject();
+  EXPECT_FALSE(all.isExtentsValid(pEmpty.get()));
+  all.seen.clear();
+  all.query(nullptr, shape, all, false, nullptr);
+  all.query(pEmpty.get(), shape, all, false, nullptr);
+  EXPECT_TRUE(all.seen.empty());
 }
