@@ -326,10 +326,16 @@ set(HALDEMOR_INSTALLED_HEADERS
   services/widgets/WySpinnerWidget.h
   solids/Wy3dSolid.h
   solids/WyBBox.h
+  solids/WyBBoxClip.h
+  solids/WyBBoxOriented.h
+  solids/WyBBoxTree.h
   solids/WySolidsBoolean.h
   solids/WySolidsConstruct.h
+  solids/WySolidsFacets.h
   solids/WySolidsTopology.h
   solids/WySolidsWall.h
+  solids/WySurfacesConstruct.h
+  solids/WySurfacesPlane.h
   selection/WySelectionSet.h
   selection/WySelectionSetHelper.h
   selection/WyUnderlayPE.h

@@ -11,6 +11,7 @@
 #include "br/BrVertex.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GePoint3d.h"
+#include "ge/GeVector3d.h"
 #include "root/OdResult.h"
 
 // The kind of a face's surface: 1 plane, 2 cone, 3 cylinder,
@@ -21,11 +22,15 @@ SDK_EXPORT int odBrLumpCount(const OdBrBrep& brep);
 SDK_EXPORT int odBrShellCount(const OdBrBrep& brep);
 
 // The triangles of one face: three 0-based indices into points each,
-// counterclockwise seen from outside the body.
+// counterclockwise seen from outside the body; normals holds the surface's
+// unit outward normal at each point (at a pole, the limit of the normals
+// around it), zero where none is found, and is empty when the mesh has no
+// surface parameters.
 struct OdBrFaceTriangles
 {
   std::vector<OdGePoint3d> points;
   std::vector<int> triangles;
+  std::vector<OdGeVector3d> normals;
 };
 
 // The triangles of every face in the face traverser's order, no point
