@@ -67,7 +67,7 @@ bool facetsOf(const OdSmartPtr<OdDbEntity>& entity, std::vector<OdBrFaceTriangle
   if (!brepOf(entity, brep) || entity->getGeomExtents(box) != eOk || !box.isValidExtents())
     return false;
   const double diagonal = box.minPoint().distanceTo(box.maxPoint());
-  return diagonal > 0.0 && odBrFacetBody(brep, 1e-3 * diagonal, faces) == eOk;
+  return diagonal > 0.0 && odBrFacetBody(brep, 1e-3 * diagonal, faces, true) == eOk;
 }
 
 // The record of one face's mesh: normal i belongs to vertex i. Where the

@@ -68,7 +68,7 @@ void appendNormals(const TopoDS_Face& face, const Poly_Triangulation& mesh, std:
   }
 }
 
-OdBrFaceTriangles trianglesOf(const TopoDS_Face& face)
+OdBrFaceTriangles trianglesOf(const TopoDS_Face& face, bool withNormals)
 {
   OdBrFaceTriangles result;
   TopLoc_Location location;
@@ -81,7 +81,8 @@ OdBrFaceTriangles trianglesOf(const TopoDS_Face& face)
   for (int i = nodes->Lower(); i <= nodes->Upper(); ++i)
     result.points.push_back(odBrPointOf(nodes->Value(i).Transformed(place)));
   const bool reversed = face.Orientation() == TopAbs_REVERSED;
-  appendNormals(face, *mesh, result.normals);
+  if (withNormals)
+    appendNormals(face, *mesh, result.normals);
   for (int i = triangles->Lower(); i <= triangles->Upper(); ++i)
   {
     int a = 0, b = 0, c = 0;
@@ -162,7 +163,8 @@ int odBrShellCount(const OdBrBrep& brep)
   return countOf(brep, TopAbs_SHELL);
 }
 
-OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces)
+OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces,
+                       bool withNormals)
 {
   if (!std::isfinite(deflection) || deflection <= 0.0)
     return eInvalidInput;
@@ -185,7 +187,7 @@ OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBr
   TopExp::MapShapes(copy, TopAbs_FACE, copiedFaces);
   faces.clear();
   for (int i = 1; i <= copiedFaces.Extent(); ++i)
-    faces.push_back(trianglesOf(TopoDS::Face(copiedFaces(i))));
+    faces.push_back(trianglesOf(TopoDS::Face(copiedFaces(i)), withNormals));
   return eOk;
 }
 

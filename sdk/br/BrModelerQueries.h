@@ -24,8 +24,8 @@ SDK_EXPORT int odBrShellCount(const OdBrBrep& brep);
 // The triangles of one face: three 0-based indices into points each,
 // counterclockwise seen from outside the body; normals holds the surface's
 // unit outward normal at each point (at a pole, the limit of the normals
-// around it), zero where none is found, and is empty when the mesh has no
-// surface parameters.
+// around it), zero where none is found, and is empty when they were not
+// asked for or the mesh has no surface parameters.
 struct OdBrFaceTriangles
 {
   std::vector<OdGePoint3d> points;
@@ -37,7 +37,9 @@ struct OdBrFaceTriangles
 // farther than deflection from its face. The body keeps no mesh. eInvalidInput for a
 // deflection that is not positive and finite, eNotApplicable for a null
 // B-rep, eUserBreakTiling when the thread's abort hook stops it.
-SDK_EXPORT OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces);
+// With withNormals the faces' normals too.
+SDK_EXPORT OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces,
+                                  bool withNormals = false);
 
 // The piece with the 1-based number of its kind; a null piece for a
 // number outside 1 to the count or a null B-rep.

@@ -65,6 +65,13 @@ OdDb3dSolidPtr boxSolid()
   return p;
 }
 
+// The closed-form outward normal at p of the cylinder about Z (kind 0) or
+// the sphere about the origin (kind 1).
+OdGeVector3d outwardNormal(int kind, const OdGePoint3d& p)
+{
+  return kind == 0 ? OdGeVector3d(p.x, p.y, 0).normal() : (p - OdGePoint3d::kOrigin).normal();
+}
+
 class WySolidsFacetsTest : public ModelerTest
 {
 };
@@ -200,8 +207,8 @@ TEST_F(WySolidsFacetsTest, BothWaysFacetABoxWithOutwardFaceNormalsAndPlaneCodes)
         EXPECT_TRUE(face.m_normals[i].isEqualTo(n, OdGeTol(1e-9)));
         // On the face whose outward normal this is: the half side along it.
         const OdGePoint3d& p = face.m_vertices[i];
-        EXPECT_NEAR(n.dotProduct(p - OdGePoint3d::kOrigin), std::fabs(n.x) * 1 + std::fabs(n.y) * 2 + std::fabs(n.z) * 3,
-                    1e-9);
+        const double halfSide = std::fabs(n.x) * 1 + std::fabs(n.y) * 2 + std::fabs(n.z) * 3;
+        EXPECT_NEAR(n.dotProduct(p - OdGePoint3d::kOrigin), halfSide, 1e-9);
       }
       for (const WySolids::CTriangle& t : face.m_triangles)
       {
@@ -246,7 +253,7 @@ TEST_F(WySolidsFacetsTest, CurvedFacesCarryTheSurfacesNormalsAndCodes)
       for (size_t i = 0; i < face.m_vertices.size(); ++i)
       {
         const OdGePoint3d& p = face.m_vertices[i];
-        const OdGeVector3d radial = c.kind == 0 ? OdGeVector3d(p.x, p.y, 0).normal() : (p - OdGePoint3d::kOrigin).normal();
+        const OdGeVector3d radial = outwardNormal(c.kind, p);
         EXPECT_TRUE(face.m_normals[i].isEqualTo(radial, OdGeTol(1e-6))) << c.kind << " " << i;
       }
       // Smoothing mixes the neighbours' corners but stays near the surface's.
@@ -254,7 +261,7 @@ TEST_F(WySolidsFacetsTest, CurvedFacesCarryTheSurfacesNormalsAndCodes)
       for (size_t i = 0; i < face.m_vertices.size(); ++i)
       {
         const OdGePoint3d& p = face.m_vertices[i];
-        const OdGeVector3d radial = c.kind == 0 ? OdGeVector3d(p.x, p.y, 0).normal() : (p - OdGePoint3d::kOrigin).normal();
+        const OdGeVector3d radial = outwardNormal(c.kind, p);
         EXPECT_GT(face.m_normals[i].dotProduct(radial), 0.9) << c.kind << " " << i;
       }
     }
