@@ -11,18 +11,6 @@ namespace
 {
 constexpr double kThinnest = 1e-4;
 
-template <class Point, unsigned N>
-bool isUsable(const std::vector<Point>& points)
-{
-  if (points.empty())
-    return false;
-  for (const Point& p : points)
-    for (unsigned i = 0; i < N; ++i)
-      if (!std::isfinite(p[i]))
-        return false;
-  return true;
-}
-
 // The eigenvectors of the points' scatter matrix about their mean, in
 // increasing order of eigenvalue.
 template <class Point, class Vector, unsigned N>
@@ -33,23 +21,35 @@ bool principalAxes(const std::vector<Point>& points, Vector* axes)
     axes[i] = Vector();
     axes[i][i] = 1.0;
   }
-  if (!isUsable<Point, N>(points))
+  if (points.empty())
     return false;
   using Matrix = Eigen::Matrix<double, static_cast<int>(N), static_cast<int>(N)>;
-  using Column = Eigen::Matrix<double, static_cast<int>(N), 1>;
-  Column mean = Column::Zero();
+  double mean[N] = {};
   for (const Point& p : points)
     for (unsigned i = 0; i < N; ++i)
-      mean(i) += p[i];
-  mean /= static_cast<double>(points.size());
-  Matrix scatter = Matrix::Zero();
+      mean[i] += p[i];
+  for (double& m : mean)
+  {
+    m /= static_cast<double>(points.size());
+    // A coordinate that is not finite leaves none in the mean.
+    if (!std::isfinite(m))
+      return false;
+  }
+  // The upper triangle of the scatter matrix about the mean.
+  double sums[N][N] = {};
   for (const Point& p : points)
   {
-    Column d;
+    double d[N];
     for (unsigned i = 0; i < N; ++i)
-      d(i) = p[i] - mean(i);
-    scatter.noalias() += d * d.transpose();
+      d[i] = p[i] - mean[i];
+    for (unsigned i = 0; i < N; ++i)
+      for (unsigned j = i; j < N; ++j)
+        sums[i][j] += d[i] * d[j];
   }
+  Matrix scatter;
+  for (unsigned i = 0; i < N; ++i)
+    for (unsigned j = i; j < N; ++j)
+      scatter(i, j) = scatter(j, i) = sums[i][j];
   const Eigen::SelfAdjointEigenSolver<Matrix> solver(scatter, Eigen::ComputeEigenvectors);
   if (solver.info() != Eigen::Success)
     return false;
@@ -66,20 +66,28 @@ bool boxAlong(const std::vector<Point>& points, const Vector* axes, Point& centr
   centre = Point();
   for (unsigned i = 0; i < N; ++i)
     halfAxes[i] = Vector();
-  if (!isUsable<Point, N>(points))
+  if (points.empty())
+    return false;
+  // One pass: the projections on every axis at once.
+  double lo[N];
+  double hi[N];
+  for (unsigned i = 0; i < N; ++i)
+    lo[i] = hi[i] = (points.front() - Point()).dotProduct(axes[i]);
+  bool finite = true;
+  for (const Point& p : points)
+    for (unsigned i = 0; i < N; ++i)
+    {
+      const double along = (p - Point()).dotProduct(axes[i]);
+      finite = finite && std::isfinite(along);
+      lo[i] = std::fmin(lo[i], along);
+      hi[i] = std::fmax(hi[i], along);
+    }
+  if (!finite)
     return false;
   for (unsigned i = 0; i < N; ++i)
   {
-    double lo = (points.front() - Point()).dotProduct(axes[i]);
-    double hi = lo;
-    for (const Point& p : points)
-    {
-      const double along = (p - Point()).dotProduct(axes[i]);
-      lo = std::fmin(lo, along);
-      hi = std::fmax(hi, along);
-    }
-    centre += axes[i] * ((lo + hi) / 2);
-    halfAxes[i] = axes[i] * ((hi - lo) / 2);
+    centre += axes[i] * ((lo[i] + hi[i]) / 2);
+    halfAxes[i] = axes[i] * ((hi[i] - lo[i]) / 2);
   }
   return true;
 }
