@@ -67,9 +67,15 @@ void BM_OrientedBox(benchmark::State& state)
   double ours = 0;
   for (auto _ : state)
     benchmark::DoNotOptimize(ours = ourVolume(points));
+  // The best of five alternating runs each, against the machine's noise.
   double theirs = 0;
-  const double theirTime = seconds([&] { theirs = occtVolume(occt); });
-  const double ourTime = seconds([&] { ours = ourVolume(points); });
+  double theirTime = 1e300;
+  double ourTime = 1e300;
+  for (int run = 0; run < 5; ++run)
+  {
+    theirTime = std::fmin(theirTime, seconds([&] { theirs = occtVolume(occt); }));
+    ourTime = std::fmin(ourTime, seconds([&] { ours = ourVolume(points); }));
+  }
   state.counters["volume"] = ours;
   state.counters["occt_volume"] = theirs;
   state.counters["volume_ratio"] = ours / theirs;
