@@ -339,9 +339,17 @@ set(HALDEMOR_INSTALLED_HEADERS
   solids/WySolidsConstruct.h
   solids/WySolidsPick.h
   solids/WySolidsPrimitives.h
+  solids/WyBBoxClip.h
+  solids/WyBBoxOriented.h
+  solids/WyBBoxTree.h
+  solids/WySolidsBoolean.h
+  solids/WySolidsConstruct.h
+  solids/WySolidsFacets.h
   solids/WySolidsTopology.h
   solids/WySolidsTouch.h
   solids/WySolidsWall.h
+  solids/WySurfacesConstruct.h
+  solids/WySurfacesPlane.h
   selection/WySelectionSet.h
   selection/WySelectionSetHelper.h
   selection/WySelectionSetReactor.h

@@ -15,6 +15,7 @@ PACKAGES=(
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libgeos-dev
   libcgal-dev libgmp-dev libmpfr-dev libpolyclipping-dev
+  libeigen3-dev liblapacke-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev zlib1g-dev openssl
   libboost-context-dev valgrind

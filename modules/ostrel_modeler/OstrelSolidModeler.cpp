@@ -9,6 +9,7 @@
 #include "db/entities/DbSurface.h"
 #include "ge/GeCurve3d.h"
 #include "ostrel_modeler/OstrelSubentNumbers.h"
+#include "solids/WySolidsFacets.h"
 
 namespace
 {
@@ -55,6 +56,47 @@ Piece pieceOf(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& id, OdDb
 int kindOf(const OdSmartPtr<OdDbEntity>& entity, const OdDbSubentId& face, BrepOf brepOfEntity = &brepOf)
 {
   return odBrFaceKind(pieceOf(entity, face, OdDb::kFaceSubentType, &odBrFaceAt, brepOfEntity));
+}
+
+// The mesh of every face, no point farther than a thousandth of the body's
+// box diagonal from its face.
+bool facetsOf(const OdSmartPtr<OdDbEntity>& entity, std::vector<OdBrFaceTriangles>& faces)
+{
+  OdBrBrep brep;
+  OdGeExtents3d box;
+  if (!brepOf(entity, brep) || entity->getGeomExtents(box) != eOk || !box.isValidExtents())
+    return false;
+  const double diagonal = box.minPoint().distanceTo(box.maxPoint());
+  return diagonal > 0.0 && odBrFacetBody(brep, 1e-3 * diagonal, faces, true) == eOk;
+}
+
+// The record of one face's mesh: normal i belongs to vertex i. Where the
+// surface gives no normal (none at all, or none at a pole) a vertex takes
+// the sum of the flat normals of its triangles, normalised.
+void fillRecord(const OdBrFaceTriangles& facets, WySolids::CFaceTriangles& record)
+{
+  record.m_vertices = facets.points;
+  record.m_normals = facets.normals;
+  record.m_normals.resize(record.m_vertices.size());
+  record.m_triangles.clear();
+  std::vector<OdGeVector3d> flat(record.m_vertices.size());
+  for (size_t t = 0; t + 2 < facets.triangles.size(); t += 3)
+  {
+    WySolids::CTriangle triangle;
+    std::vector<OdGePoint3d> corners;
+    for (size_t c = 0; c < 3; ++c)
+    {
+      triangle.m_nVertices[c] = triangle.m_nNormals[c] = facets.triangles[t + c];
+      corners.push_back(facets.points[size_t(facets.triangles[t + c])]);
+    }
+    record.m_triangles.push_back(triangle);
+    const OdGeVector3d n = WySolids::CTriangle::computeNormal(corners);
+    for (size_t c = 0; c < 3; ++c)
+      flat[size_t(facets.triangles[t + c])] += n;
+  }
+  for (size_t i = 0; i < record.m_normals.size(); ++i)
+    if (record.m_normals[i].isZeroLength() && !flat[i].isZeroLength())
+      record.m_normals[i] = flat[i].normal();
 }
 
 bool isAnalytic(int kind)
@@ -228,6 +270,33 @@ bool CWyOstrelSolidModeler::GetFaces(OdSmartPtr<OdDbEntity> entity, std::vector<
   {
     faceIds.emplace_back(OdDb::kFaceSubentType, ++face);
     faces.push_back(handleOf(face));
+  }
+  return true;
+}
+
+bool CWyOstrelSolidModeler::FacetFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, FACE*,
+                                      WySolids::CFaceTriangles& record)
+{
+  std::vector<OdBrFaceTriangles> faces;
+  const int number = ostrelNumberOf(face, OdDb::kFaceSubentType);
+  if (!facetsOf(entity, faces) || number < 1 || size_t(number) > faces.size())
+    return false;
+  fillRecord(faces[size_t(number) - 1], record);
+  return true;
+}
+
+bool CWyOstrelSolidModeler::FacetSolid(OdSmartPtr<OdDbEntity> entity, std::vector<WySolids::CFaceTriangles>& records)
+{
+  std::vector<OdBrFaceTriangles> faces;
+  if (!facetsOf(entity, faces))
+    return false;
+  for (size_t i = 0; i < faces.size(); ++i)
+  {
+    WySolids::CFaceTriangles record;
+    record.m_subentId = OdDbSubentId(OdDb::kFaceSubentType, OdInt64(i + 1));
+    record.m_pFace = handleOf(int(i + 1));
+    fillRecord(faces[i], record);
+    records.push_back(record);
   }
   return true;
 }

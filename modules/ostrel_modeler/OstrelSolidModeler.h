@@ -29,6 +29,11 @@ public:
   int GetFaceTypeOfFace(OdSmartPtr<OdDbEntity> entity, FACE* pFace) override;
   bool GetFacePointAndNormal(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, int& kind, OdGePoint3d& point,
                              OdGeVector3d& normal) override;
+  // Open CASCADE's mesh of the face, no point farther than a thousandth of
+  // the body's box diagonal from it, with the surface's normals.
+  bool FacetFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, FACE* pFace,
+                 WySolids::CFaceTriangles& record) override;
+  bool FacetSolid(OdSmartPtr<OdDbEntity> entity, std::vector<WySolids::CFaceTriangles>& records) override;
   // By Open CASCADE's volume integrals (OdDb3dSolid::getMassProp).
   double GetVolume(OdSmartPtr<OdDbEntity> entity) override;
   OdGePoint3d GetCentroid(OdSmartPtr<OdDbEntity> entity, bool& ok) override;

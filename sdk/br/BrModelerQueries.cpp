@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include <BRepAdaptor_Surface.hxx>
+#include <GeomLib.hxx>
+#include <Geom_Surface.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -39,7 +42,33 @@ int countOf(const OdBrBrep& brep, TopAbs_ShapeEnum kind)
 // The face's triangulation as points and index triples. The triangulation's
 // inline accessors are not used: its node arrays are declared here without
 // their insides (br/BrOcctPrivate.h).
-OdBrFaceTriangles trianglesOf(const TopoDS_Face& face)
+// The surface's outward unit normals at the mesh's nodes, by their surface
+// parameters, turned for a reversed face; at a pole the normal comes from
+// the surface's higher derivatives (GeomLib::NormEstim). Zero where none is
+// found; nothing when the mesh has no parameters.
+void appendNormals(const TopoDS_Face& face, const Poly_Triangulation& mesh, std::vector<OdGeVector3d>& normals)
+{
+  const Handle(TColgp_HArray1OfPnt2d) parameters = mesh.MapUVNodeArray();
+  TopLoc_Location location;
+  const Handle(Geom_Surface) surface = BRep_Tool::Surface(face, location);
+  if (parameters.IsNull() || surface.IsNull())
+    return;
+  const gp_Trsf place = location.Transformation();
+  const double sign = face.Orientation() == TopAbs_REVERSED ? -1.0 : 1.0;
+  for (int i = parameters->Lower(); i <= parameters->Upper(); ++i)
+  {
+    gp_Dir normal;
+    if (GeomLib::NormEstim(surface, parameters->Value(i), Precision::Confusion(), normal) > 1)
+    {
+      normals.emplace_back();
+      continue;
+    }
+    normal.Transform(place);
+    normals.emplace_back(sign * normal.X(), sign * normal.Y(), sign * normal.Z());
+  }
+}
+
+OdBrFaceTriangles trianglesOf(const TopoDS_Face& face, bool withNormals)
 {
   OdBrFaceTriangles result;
   TopLoc_Location location;
@@ -52,6 +81,8 @@ OdBrFaceTriangles trianglesOf(const TopoDS_Face& face)
   for (int i = nodes->Lower(); i <= nodes->Upper(); ++i)
     result.points.push_back(odBrPointOf(nodes->Value(i).Transformed(place)));
   const bool reversed = face.Orientation() == TopAbs_REVERSED;
+  if (withNormals)
+    appendNormals(face, *mesh, result.normals);
   for (int i = triangles->Lower(); i <= triangles->Upper(); ++i)
   {
     int a = 0, b = 0, c = 0;
@@ -132,7 +163,8 @@ int odBrShellCount(const OdBrBrep& brep)
   return countOf(brep, TopAbs_SHELL);
 }
 
-OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces)
+OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces,
+                       bool withNormals)
 {
   if (!std::isfinite(deflection) || deflection <= 0.0)
     return eInvalidInput;
@@ -155,7 +187,7 @@ OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBr
   TopExp::MapShapes(copy, TopAbs_FACE, copiedFaces);
   faces.clear();
   for (int i = 1; i <= copiedFaces.Extent(); ++i)
-    faces.push_back(trianglesOf(TopoDS::Face(copiedFaces(i))));
+    faces.push_back(trianglesOf(TopoDS::Face(copiedFaces(i)), withNormals));
   return eOk;
 }
 

@@ -11,6 +11,7 @@
 #include "br/BrVertex.h"
 #include "ge/GeExtents3d.h"
 #include "ge/GePoint3d.h"
+#include "ge/GeVector3d.h"
 #include "root/OdResult.h"
 
 // The kind of a face's surface: 1 plane, 2 cone, 3 cylinder,
@@ -21,18 +22,24 @@ SDK_EXPORT int odBrLumpCount(const OdBrBrep& brep);
 SDK_EXPORT int odBrShellCount(const OdBrBrep& brep);
 
 // The triangles of one face: three 0-based indices into points each,
-// counterclockwise seen from outside the body.
+// counterclockwise seen from outside the body; normals holds the surface's
+// unit outward normal at each point (at a pole, the limit of the normals
+// around it), zero where none is found, and is empty when they were not
+// asked for or the mesh has no surface parameters.
 struct OdBrFaceTriangles
 {
   std::vector<OdGePoint3d> points;
   std::vector<int> triangles;
+  std::vector<OdGeVector3d> normals;
 };
 
 // The triangles of every face in the face traverser's order, no point
 // farther than deflection from its face. The body keeps no mesh. eInvalidInput for a
 // deflection that is not positive and finite, eNotApplicable for a null
 // B-rep, eUserBreakTiling when the thread's abort hook stops it.
-SDK_EXPORT OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces);
+// With withNormals the faces' normals too.
+SDK_EXPORT OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBrFaceTriangles>& faces,
+                                  bool withNormals = false);
 
 // The piece with the 1-based number of its kind; a null piece for a
 // number outside 1 to the count or a null B-rep.

@@ -90,6 +90,16 @@ bool CWyOstrelModelerExtension::GetFacePointAndNormal(OdSmartPtr<OdDbEntity>, co
   return false;
 }
 
+bool CWyOstrelModelerExtension::FacetFace(OdSmartPtr<OdDbEntity>, const OdDbSubentId&, FACE*, WySolids::CFaceTriangles&)
+{
+  return false;
+}
+
+bool CWyOstrelModelerExtension::FacetSolid(OdSmartPtr<OdDbEntity>, std::vector<WySolids::CFaceTriangles>&)
+{
+  return false;
+}
+
 double CWyOstrelModelerExtension::GetVolume(OdSmartPtr<OdDbEntity>)
 {
   return 0.0;

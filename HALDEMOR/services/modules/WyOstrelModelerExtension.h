@@ -43,6 +43,12 @@ static_assert(sizeof(CWyCurveIntersection) == 48, "the record of 48 bytes the ca
 // The modeler's handle of a face, opaque to its callers.
 struct FACE;
 
+// The triangles of one face, which the solid toolkit defines.
+namespace WySolids
+{
+class CFaceTriangles;
+}
+
 class HALDEMOR_EXPORT CWyOstrelModelerExtension
 {
 public:
@@ -108,6 +114,13 @@ public:
   // the face's kind.
   virtual bool GetFacePointAndNormal(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, int& kind,
                                      OdGePoint3d& point, OdGeVector3d& normal);
+  // 34: the triangles of one face (a face id with its handle of GetFaces)
+  // into the record's vertices, unit outward normals (one a vertex) and
+  // triangles.
+  virtual bool FacetFace(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, FACE* pFace,
+                         WySolids::CFaceTriangles& record);
+  // 35: one such record a face, with its id and handle, appended.
+  virtual bool FacetSolid(OdSmartPtr<OdDbEntity> entity, std::vector<WySolids::CFaceTriangles>& records);
   // 36, 37: the solid's volume and centroid; ok tells whether the centroid
   // was found.
   virtual double GetVolume(OdSmartPtr<OdDbEntity> entity);

@@ -1,0 +1,39 @@
+// Counts of a surface's pieces, and extruded, swept and revolved surfaces
+// of one curve.
+#pragma once
+#include "HaldemorExport.h"
+#include "db/entities/DbCurve.h"
+#include "db/entities/DbExtrudedSurface.h"
+#include "db/entities/DbRevolveOptions.h"
+#include "db/entities/DbRevolvedSurface.h"
+#include "db/entities/DbSurface.h"
+#include "db/entities/DbSweptSurface.h"
+#include "ge/GePlane.h"
+#include "root/OdResult.h"
+
+namespace WySurfaces
+{
+// The surface's faces, edges and vertices; 0 for a null surface, without the
+// modeler extension, or when the modeler raises an error.
+HALDEMOR_EXPORT int numFaces(OdSmartPtr<OdDbSurface> surface);
+HALDEMOR_EXPORT int numEdges(OdSmartPtr<OdDbSurface> surface);
+HALDEMOR_EXPORT int numVertices(OdSmartPtr<OdDbSurface> surface);
+// Whether the surface has a face.
+HALDEMOR_EXPORT bool isValidSurface(OdSmartPtr<OdDbSurface> surface);
+
+// The curve moved along direction times height (the plane is not used);
+// the draft angle is the taper. Null and 5 for a null curve; 5 and the new,
+// unbuilt surface for a line along the direction; otherwise the SDK's code
+// and the surface whatever it is.
+HALDEMOR_EXPORT OdSmartPtr<OdDbExtrudedSurface> MakeSurfaceExtrude(OdSmartPtr<OdDbCurve> curve, const OdGePlane& plane,
+                                                                   double height, const OdGeVector3d& direction,
+                                                                   double taper, OdResult& result);
+// The profile swept along the path (untested here) with the draft angle.
+HALDEMOR_EXPORT OdSmartPtr<OdDbSweptSurface> MakeSurfaceSwept(OdSmartPtr<OdDbCurve> profile,
+                                                              OdSmartPtr<OdDbCurve>& path, double draftAngle,
+                                                              OdResult& result);
+// The profile turned about the axis.
+HALDEMOR_EXPORT OdSmartPtr<OdDbRevolvedSurface>
+MakeSurfaceRevolve(OdSmartPtr<OdDbCurve> profile, const OdGePoint3d& axisPoint, const OdGeVector3d& axisDirection,
+                   double revolveAngle, double startAngle, OdDbRevolveOptions& options, OdResult& result);
+} // namespace WySurfaces
