@@ -6,11 +6,15 @@
 #include <memory>
 
 #include "curves/geometry/WyCurvesAngles.h"
+#include "curves/geometry/WyCurvesNormalize.h"
+#include "curves/geometry/WyPlineEx.h"
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/DbArc.h"
 #include "db/entities/DbCircle.h"
 #include "db/entities/DbLine.h"
 #include "documents/utils/WyGeomUtils.h"
+#include "fm/FMContour2D.h"
+#include "fm/FMSegment2D.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeLineSeg2d.h"
 #include "ge/GeLineSeg3d.h"
@@ -191,7 +195,75 @@ std::unique_ptr<OdGeCurve3d> geCurveOf(const OdRxObjectPtr& piece)
     return nullptr;
   return std::unique_ptr<OdGeCurve3d>(pGe);
 }
+typedef std::pair<OdSmartPtr<OdDbPolyline>, OdGeMatrix3d> Normalized;
+
+constexpr unsigned kConversionFailed = 0x1000;
+
+// The contour of a lightweight or 2D polyline; false for other curves.
+bool contourOf(const CurvePtr& curve, FacetModeler::Contour2D& contour, OdGeMatrix3d& planeToWorld,
+               unsigned& result)
+{
+  if (const OdDbPolyline* pPolyline = OdDbPolyline::cast(curve.get()).get())
+    result = WyPlineEx::convertToAECGe(pPolyline, contour, &planeToWorld, 0);
+  else if (const OdDb2dPolyline* p2d = OdDb2dPolyline::cast(curve.get()).get())
+    result = WyPlineEx::convertToAECGe(p2d, contour, &planeToWorld, 0);
+  else
+    return false;
+  return true;
+}
+
+// Arcs of bulge at most 0.1 that stray at most 1e-6 from their chord become
+// straight; true when one did.
+bool straightenFlatArcs(FacetModeler::Contour2D& contour)
+{
+  bool changed = false;
+  for (OdUInt32 i = 0; i < contour.numSegments(); ++i)
+  {
+    FacetModeler::Segment2D segment;
+    double bulge = 0.0;
+    if (contour.getBulgeAt(i, bulge) != FacetModeler::erOk || bulge == 0.0 || std::fabs(bulge) > 0.1 ||
+        contour.getSegmentAt(i, segment) != FacetModeler::erOk || std::fabs(segment.deviation()) > 1e-6)
+      continue;
+    contour.setBulgeAt(i, 0.0);
+    changed = true;
+  }
+  return changed;
+}
+
+Normalized normalizedInPlace(const OdDbPolylinePtr& polyline)
+{
+  OdGeMatrix3d move;
+  WyCurvesHelper::GetNormalizedEntity(OdDbObjectPtr(polyline), move);
+  return {polyline, move};
+}
 } // namespace
+
+std::pair<OdSmartPtr<OdDbPolyline>, OdGeMatrix3d> WyCurves::getNormalizedPolyline(OdSmartPtr<OdDbCurve> curve)
+{
+  const OdDbPolylinePtr lightweight = OdDbPolyline::cast(curve.get());
+  FacetModeler::Contour2D contour;
+  OdGeMatrix3d planeToWorld;
+  unsigned result = 0;
+  if (!contourOf(curve, contour, planeToWorld, result))
+    return {OdDbPolylinePtr(), OdGeMatrix3d::kIdentity};
+  if (result >= kConversionFailed)
+    return {lightweight, OdGeMatrix3d::kIdentity};
+  const OdUInt32 before = contour.numVerts();
+  contour.deleteCoincident(OdGeTol(1e-6, 1e-6));
+  const bool straightened = straightenFlatArcs(contour);
+  if (contour.numVerts() == before && !straightened && lightweight.get())
+    return normalizedInPlace(lightweight);
+  OdDbPolylinePtr rebuilt;
+  if (WyPlineEx::convertToDb(contour, rebuilt, nullptr, 0) >= kConversionFailed || rebuilt.isNull())
+  {
+    // A 2D polyline has no lightweight copy to fall back on.
+    if (lightweight.isNull())
+      return {OdDbPolylinePtr(), OdGeMatrix3d::kIdentity};
+    return {OdDbPolyline::cast(lightweight->clone().get()), OdGeMatrix3d::kIdentity};
+  }
+  rebuilt->transformBy(planeToWorld);
+  return normalizedInPlace(rebuilt);
+}
 
 bool WyCurves::dividePolyline(OdSmartPtr<OdDbPolyline>& polyline, const OdGePoint3d& point, int& index)
 {

@@ -5,14 +5,24 @@
 // contour, a contour as a closed polyline, and the smoothness of joints.
 // A piece is straight when its bulge lies within 1e-10.
 #pragma once
+#include <utility>
+
 #include "HaldemorExport.h"
 #include "db/entities/DbPolyline.h"
+#include "ge/GeMatrix3d.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeTol.h"
 #include "regions/WyContour.h"
 
 namespace WyCurves
 {
+// A cleaned lightweight polyline of a lightweight or 2D polyline, moved near
+// the origin, with the move: coincident vertices dropped and nearly
+// straight arcs made straight (a new polyline then, and always for a 2D
+// one), else the input itself. (null, identity) for other curves and for a
+// 2D polyline that cannot be converted; an unconvertible lightweight one
+// comes back as it is.
+HALDEMOR_EXPORT std::pair<OdSmartPtr<OdDbPolyline>, OdGeMatrix3d> getNormalizedPolyline(OdSmartPtr<OdDbCurve> curve);
 // Inserts a vertex at the point inside piece index, which goes to index,
 // and splits an arc piece into its two parts. At a vertex: false, index the
 // vertex before it; off the polyline (or null): false, index -1 (null: the

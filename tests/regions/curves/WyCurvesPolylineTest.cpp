@@ -237,3 +237,41 @@ TEST(WyCurvesPolyline, SmoothJoints)
   for (const auto& c : cases)
     EXPECT_EQ(WyCurves::isSmooth(c.polyline), c.smooth) << c.name;
 }
+
+TEST(WyCurvesPolyline, NormalizedCopies)
+{
+  // Sagitta of a bulge of 1e-8 on a chord of 10: 5e-8, so the piece is
+  // straight afterwards, in a new polyline moved to the origin.
+  OdDbPolylinePtr flatArc = polylineOf({{100, 100, 1e-8}, {110, 100, 0}, {110, 104, 0}}, false);
+  auto [cleaned, move] = WyCurves::getNormalizedPolyline(CurvePtr(flatArc));
+  ASSERT_TRUE(cleaned.get());
+  EXPECT_NE(cleaned.get(), flatArc.get());
+  expectVertices(cleaned, {{-5, -2, 0}, {5, -2, 0}, {5, 2, 0}}, "flat arc");
+  OdGePoint3d back(-5, -2, 0);
+  back.transformBy(move.inverse());
+  expectNear(back, OdGePoint3d(100, 100, 0), 1e-9);
+
+  // A clean polyline is the input itself, moved.
+  OdDbPolylinePtr clean = polylineOf({{100, 100, 0}, {110, 100, 0.5}, {110, 104, 0}}, false);
+  auto [same, moved] = WyCurves::getNormalizedPolyline(CurvePtr(clean));
+  EXPECT_EQ(same.get(), clean.get());
+  expectVertices(clean, {{-5, -2, 0}, {5, -2, 0.5}, {5, 2, 0}}, "clean");
+
+  // Coincident vertices go.
+  OdDbPolylinePtr doubled = polylineOf({{0, 0, 0}, {0, 0, 0}, {4, 0, 0}, {4, 2, 0}}, false);
+  auto [fewer, shift] = WyCurves::getNormalizedPolyline(CurvePtr(doubled));
+  ASSERT_TRUE(fewer.get());
+  EXPECT_EQ(fewer->numVerts(), 3u);
+
+  // A 2D polyline gives a new lightweight one.
+  auto [converted, m2d] = WyCurves::getNormalizedPolyline(CurvePtr(DbTest::polyline2d({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}})));
+  ASSERT_TRUE(converted.get());
+  EXPECT_EQ(converted->numVerts(), 3u);
+
+  auto [none, identity] = WyCurves::getNormalizedPolyline(line(0, 0, 1, 0));
+  EXPECT_TRUE(none.isNull());
+  EXPECT_TRUE(identity == OdGeMatrix3d::kIdentity);
+  (void)shift;
+  (void)m2d;
+  (void)moved;
+}
