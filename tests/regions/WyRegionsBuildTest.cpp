@@ -10,6 +10,7 @@
 #include "ge/sisl/SislAbort.h"
 #include "root/OdError.h"
 #include "RegionShapes.h"
+#include "regions/booleans/WyRegionsBoolean.h"
 #include "RegionsGeos.h"
 #include "support/DbTestUtil.h"
 
@@ -185,4 +186,58 @@ TEST_F(RegionsBuild, OneRegionThroughTheModeler)
   region = OdDbRegionPtr();
   EXPECT_TRUE(WyRegions::createRegionFromCurves(list, region, 1e-6));
   EXPECT_TRUE(region.get());
+}
+
+// Awkward loops give whole regions or none, never a region of a half-made
+// loop: a duplicated side, a loop of no area, two squares touching at a
+// corner (a self-touching figure of eight).
+TEST_F(RegionsBuild, AwkwardLoopsGiveADefinedAnswer)
+{
+  const struct
+  {
+    const char* name;
+    WyRegions::CurveArray curves;
+    bool made;
+    double area;
+  } cases[] = {
+    {"duplicated side",
+     arrayOf({lineOf({0, 0, 0}, {4, 0, 0}), lineOf({4, 0, 0}, {4, 4, 0}), lineOf({4, 4, 0}, {0, 4, 0}),
+              lineOf({0, 4, 0}, {0, 0, 0}), lineOf({0, 0, 0}, {4, 0, 0})}),
+     true, 16},
+    {"there and back", arrayOf({lineOf({0, 0, 0}, {4, 0, 0}), lineOf({4, 0, 0}, {0, 0, 0})}), false, 0},
+    {"figure of eight",
+     arrayOf({lineOf({0, 0, 0}, {2, 0, 0}), lineOf({2, 0, 0}, {2, 2, 0}), lineOf({2, 2, 0}, {4, 2, 0}),
+              lineOf({4, 2, 0}, {4, 4, 0}), lineOf({4, 4, 0}, {2, 4, 0}), lineOf({2, 4, 0}, {2, 2, 0}),
+              lineOf({2, 2, 0}, {0, 2, 0}), lineOf({0, 2, 0}, {0, 0, 0})}),
+     true, 8},
+  };
+  for (auto c : cases)
+  {
+    std::vector<OdDbRegionPtr> regions;
+    EXPECT_EQ(WyRegions::createRegionsFromCurves(c.curves, regions, 1e-6, false), c.made) << c.name;
+    double total = 0.0;
+    for (const OdDbRegionPtr& r : regions)
+    {
+      ASSERT_TRUE(r.get()) << c.name;
+      EXPECT_FALSE(r->isNull()) << c.name;
+      total += std::fabs(areaOf(r));
+    }
+    EXPECT_NEAR(total, c.area, 1e-9) << c.name;
+  }
+}
+
+TEST_F(RegionsBuild, RegionOfAPlanarSurface)
+{
+  OdDbRegionPtr region = regionOf(box(0, 0, 1, 1));
+  EXPECT_FALSE(WyRegions::createRegionFromPlanarSurface(OdDbPlaneSurfacePtr(), region));
+  EXPECT_TRUE(region.isNull());
+
+  OdResult code = eOk;
+  const OdDbRegionPtr ring = WyRegions::subtractRegions(regionOf(box(0, 0, 4, 4)), regionOf(disc(2, 2, 1)), code);
+  const OdDbPlaneSurfacePtr surface = OdDbPlaneSurface::createObject();
+  ASSERT_EQ(surface->createFromRegion(ring), eOk);
+  ASSERT_TRUE(WyRegions::createRegionFromPlanarSurface(surface, region));
+  // The first loop's region: the square or the disc, never the ring.
+  const double area = std::fabs(areaOf(region));
+  EXPECT_TRUE(std::fabs(area - 16) < 1e-9 || std::fabs(area - 3.141592653589793) < 1e-9) << area;
 }

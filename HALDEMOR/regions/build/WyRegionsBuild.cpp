@@ -147,3 +147,22 @@ bool WyRegions::createRegionFromCurves(std::list<OdSmartPtr<OdDbCurve>>& curves,
   CurveArray array = arrayOf(curves);
   return createRegionFromCurves(array, region, tol);
 }
+
+bool WyRegions::createRegionFromPlanarSurface(OdSmartPtr<OdDbPlaneSurface> surface, OdSmartPtr<OdDbRegion>& region)
+{
+  region = RegionPtr();
+  if (surface.isNull())
+    return false;
+  OdRxObjectPtrArray pieces;
+  surface->explode(pieces);
+  if (pieces.isEmpty() || !pieces[0]->isKindOf(OdDbRegion::desc()))
+    return false;
+  region = OdDbRegion::cast(pieces[0].get());
+  CurveArray curves;
+  region->explode(curves);
+  std::vector<RegionPtr> made;
+  if (!createRegionsFromCurves(curves, made, 1e-6, false))
+    return false;
+  region = made.front();
+  return true;
+}

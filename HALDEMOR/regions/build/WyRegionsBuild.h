@@ -7,6 +7,7 @@
 
 #include "HaldemorExport.h"
 #include "db/entities/DbCurve.h"
+#include "db/entities/DbPlaneSurface.h"
 #include "db/entities/DbRegion.h"
 #include "root/OdArray.h"
 
@@ -34,4 +35,9 @@ HALDEMOR_EXPORT void orientSegments(const CurveArray& curves, CurveArray& orient
 HALDEMOR_EXPORT bool createRegionFromCurves(CurveArray& curves, OdSmartPtr<OdDbRegion>& region, double tol);
 HALDEMOR_EXPORT bool createRegionFromCurves(std::list<OdSmartPtr<OdDbCurve>>& curves, OdSmartPtr<OdDbRegion>& region,
                                             double tol);
+// A region of the surface's outline: its first face's region, rebuilt from
+// its border curves into the first region they make. False, with the
+// region empty, for no surface or one whose first piece is no region; false
+// with the face's region kept when its curves make none.
+HALDEMOR_EXPORT bool createRegionFromPlanarSurface(OdSmartPtr<OdDbPlaneSurface> surface, OdSmartPtr<OdDbRegion>& region);
 } // namespace WyRegions

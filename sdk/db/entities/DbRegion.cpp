@@ -72,6 +72,18 @@ void throwWhenAborted()
     throw OdError(eUserBreakTiling);
 }
 
+// A loop that runs back over itself bounds no area: its face is no region.
+// Below the point tolerance times the size of the body, the area is none.
+bool boundsArea(const std::shared_ptr<const OdBrBody>& pBody)
+{
+  double area = 0.0;
+  OdGeExtents3d box;
+  if (odBrAreaOfBody(pBody, area) != eOk || odBrExtentsOfBody(pBody, box) != eOk)
+    return false;
+  const double size = (box.maxPoint() - box.minPoint()).length();
+  return std::fabs(area) > OdGeContext::gTol.equalPoint() * size;
+}
+
 // The Boolean of the shapes; a null shape when it fails.
 TopoDS_Shape booleanOf(OdDb::BoolOperType operation, const TopoDS_Shape& a, const TopoDS_Shape& b)
 {
@@ -119,8 +131,11 @@ OdResult OdDbRegion::createFromCurves(const OdRxObjectPtrArray& curveSegments, O
       return eInvalidInput;
   for (const TopoDS_Face& face : builder.faces())
   {
+    const std::shared_ptr<const OdBrBody> pBody = std::make_shared<const OdBrBody>(face);
+    if (!boundsArea(pBody))
+      continue;
     OdDbRegionPtr pRegion = OdDbRegion::createObject();
-    pRegion->m_pBody = std::make_shared<const OdBrBody>(face);
+    pRegion->m_pBody = pBody;
     regions.append(OdRxObjectPtr(pRegion));
   }
   return eOk;

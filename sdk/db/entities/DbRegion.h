@@ -26,7 +26,9 @@ public:
   // arcs, circles, ellipses, splines and polylines, joined end to end
   // within gTol.equalPoint(). eInvalidInput for an entry that is none of
   // these; eOk, also when no loop closes. The curves stay as they are.
-  // Throws eUserBreakTiling when the thread's abort hook asks to stop.
+  // A loop that bounds no area (one running back over itself) makes no
+  // region. Throws eUserBreakTiling when the thread's abort hook asks to
+  // stop.
   static OdResult createFromCurves(const OdRxObjectPtrArray& curveSegments, OdRxObjectPtrArray& regions);
 
   // Unites, intersects or subtracts the other region, coplanar with this
