@@ -211,11 +211,18 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/offset/WyOffsetGaps.h
   regions/approx/WyCurvesApprox.h
   regions/edges/WyCurvesEdges.h
+  regions/booleans/WyRegionsBoolean.h
+  regions/borders/WyRegionsBorders.h
+  regions/build/WyRegionsBuild.h
+  regions/combine/WyRegionsCombine.h
+  regions/compare/WyCurvesCompare.h
   regions/compare/WyRegionsCompare.h
   regions/location/WyCurvesLocation.h
+  regions/nesting/WyRegionsNesting.h
   regions/offset/WyOffsetPolyline.h
   regions/offset/WyOffsetTrim.h
   regions/planes/WyCurvesPlanes.h
+  regions/polyline/WyCurvesPolyline.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h

@@ -13,9 +13,11 @@
 
 #include "db/entities/DbCircle.h"
 #include "db/entities/DbRegion.h"
+#include "ge/sisl/SislAbort.h"
 #include "host/FakeHost.h"
 #include "host/FakeResources.h"
 #include "regions/compare/WyRegionsCompare.h"
+#include "root/OdError.h"
 #include "services/modules/WyOstrelModelerExtension.h"
 #include "support/DbCurveBuilders.h"
 #include "RegionsGeos.h"
@@ -202,4 +204,32 @@ TEST_F(RegionsCompare, AlmostEqualRefusesWhatItCannotCompare)
   EXPECT_FALSE(WyRegions::areAlmostEqual(pSquare, OdDbRegionPtr(), 0.01));
   // A shrink by 100 tol = 6 leaves nothing of a square of half side 5.
   EXPECT_FALSE(WyRegions::areAlmostEqual(pSquare, pSquare, 0.06));
+}
+
+namespace
+{
+int abortAlways()
+{
+  return 1;
+}
+} // namespace
+
+// The scan over pairs stops between two queries when the abort hook asks;
+// the regions stay as they were.
+TEST_F(RegionsCompare, OverlapRemovalStopsOnAbort)
+{
+  std::vector<OdDbRegionPtr> regions{regionOf(Box{0, 0, 2, 2}), regionOf(Box{1, 1, 3, 3})};
+  const std::vector<OdDbRegionPtr> before = regions;
+  initRegenAbort(&abortAlways);
+  try
+  {
+    WyRegions::treatIntersectingRegions(OdGePoint3d(), regions, 1e-10);
+    ADD_FAILURE() << "no abort";
+  }
+  catch (const OdError& error)
+  {
+    EXPECT_EQ(error.code(), eUserBreakTiling);
+  }
+  initRegenAbort(nullptr);
+  EXPECT_TRUE(regions == before);
 }

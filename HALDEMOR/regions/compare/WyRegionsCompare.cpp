@@ -1,6 +1,8 @@
 #include "regions/compare/WyRegionsCompare.h"
 
 #include "ge/GeExtents3d.h"
+#include "regions/booleans/WyRegionsBoolean.h"
+#include "regions/booleans/WyRegionsPrivate.h"
 #include "services/modules/WyOstrelModelerExtension.h"
 #include "services/resources/WyResources.h"
 
@@ -23,12 +25,10 @@ double areaOf(const OdDbRegion* pRegion)
   return pRegion->isNull() || pRegion->getArea(area) != eOk ? 0.0 : area;
 }
 
-// The region the Boolean leaves of a copy of a with b; null when it fails.
-OdDbRegionPtr combined(const OdDbRegion* pA, const OdDbRegion* pB, OdDb::BoolOperType operation)
+// The Boolean's region, null when it failed.
+OdDbRegionPtr succeeded(const OdDbRegionPtr& pResult, OdResult code)
 {
-  const OdDbRegionPtr pResult = OdDbRegion::cast(pA->clone());
-  const OdDbRegionPtr pOther = OdDbRegion::cast(pB->clone());
-  return pResult->booleanOper(operation, pOther) == eOk ? pResult : OdDbRegionPtr();
+  return code == eOk ? pResult : OdDbRegionPtr();
 }
 
 bool hasArea(const OdDbRegionPtr& pRegion)
@@ -39,22 +39,16 @@ bool hasArea(const OdDbRegionPtr& pRegion)
   return area < -kAreaTol || area > kAreaTol;
 }
 
-// Each minimum at most the other box's maximum plus the point tolerance.
-bool boxesOverlap(const OdGeExtents3d& a, const OdGeExtents3d& b)
-{
-  const double t = OdGeContext::gTol.equalPoint();
-  for (unsigned int axis = 0; axis < 3; ++axis)
-    if (a.minPoint()[axis] > b.maxPoint()[axis] + t || b.minPoint()[axis] > a.maxPoint()[axis] + t)
-      return false;
-  return true;
-}
-
 bool overlapWithArea(CWyOstrelModelerExtension& extension, const OdDbRegionPtr& pA, const OdDbRegionPtr& pB)
 {
   OdGeExtents3d boxA, boxB;
   extension.GetEntityExtents(OdDbEntityPtr(pA), boxA);
   extension.GetEntityExtents(OdDbEntityPtr(pB), boxB);
-  return boxesOverlap(boxA, boxB) && hasArea(combined(pA, pB, OdDb::kBoolIntersect));
+  if (!boxesOverlap(boxA, boxB))
+    return false;
+  OdResult code = eOk;
+  const OdDbRegionPtr pCommon = intersectRegions(pA, pB, code);
+  return hasArea(succeeded(pCommon, code));
 }
 
 // The index of the earlier region of the first overlapping pair; -1 for none.
@@ -62,8 +56,11 @@ int firstOverlapping(CWyOstrelModelerExtension& extension, const std::vector<OdD
 {
   for (size_t i = 0; i < regions.size(); ++i)
     for (size_t j = i + 1; j < regions.size(); ++j)
+    {
+      WyRegionsPrivate::stopWhenAborted();
       if (!regions[i].isNull() && !regions[j].isNull() && overlapWithArea(extension, regions[i], regions[j]))
         return static_cast<int>(i);
+    }
   return -1;
 }
 
@@ -74,9 +71,10 @@ OdDbRegionPtr offsetOf(CWyOstrelModelerExtension& extension, const OdDbRegionPtr
 }
 
 // Whether nothing of a lies outside b.
-bool coveredBy(const OdDbRegion* pA, const OdDbRegion* pB)
+bool coveredBy(const OdDbRegionPtr& pA, const OdDbRegionPtr& pB)
 {
-  const OdDbRegionPtr pRest = combined(pA, pB, OdDb::kBoolSubtract);
+  OdResult code = eOk;
+  const OdDbRegionPtr pRest = succeeded(subtractRegions(pA, pB, code), code);
   return !pRest.isNull() && !hasArea(pRest);
 }
 } // namespace

@@ -26,6 +26,8 @@
 #include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
 #include "ge/GePlane.h"
+#include "ge/sisl/SislAbort.h"
+#include "root/OdError.h"
 
 ODDB_DEFINE_MEMBERS(OdDbRegion, OdDbEntity, L"REGION")
 
@@ -62,6 +64,26 @@ TopoDS_Shape mergedFaces(const TopoDS_Shape& shape)
   return faces;
 }
 
+// The thread's abort hook stops a region operation before it changes
+// anything.
+void throwWhenAborted()
+{
+  if (odRegenAborted())
+    throw OdError(eUserBreakTiling);
+}
+
+// A loop that runs back over itself bounds no area: its face is no region.
+// Below the point tolerance times the size of the body, the area is none.
+bool boundsArea(const std::shared_ptr<const OdBrBody>& pBody)
+{
+  double area = 0.0;
+  OdGeExtents3d box;
+  if (odBrAreaOfBody(pBody, area) != eOk || odBrExtentsOfBody(pBody, box) != eOk)
+    return false;
+  const double size = (box.maxPoint() - box.minPoint()).length();
+  return std::fabs(area) > OdGeContext::gTol.equalPoint() * size;
+}
+
 // The Boolean of the shapes; a null shape when it fails.
 TopoDS_Shape booleanOf(OdDb::BoolOperType operation, const TopoDS_Shape& a, const TopoDS_Shape& b)
 {
@@ -91,6 +113,7 @@ OdResult OdDbRegion::booleanOper(OdDb::BoolOperType operation, OdDbRegion* pOthe
     return eNullObjectPointer;
   if (!m_pBody || !pOther->m_pBody || !coplanar(*this, *pOther))
     return eNotApplicable;
+  throwWhenAborted();
   const TopoDS_Shape result = booleanOf(operation, m_pBody->shape(), pOther->m_pBody->shape());
   if (result.IsNull())
     return eNotApplicable;
@@ -101,14 +124,18 @@ OdResult OdDbRegion::booleanOper(OdDb::BoolOperType operation, OdDbRegion* pOthe
 
 OdResult OdDbRegion::createFromCurves(const OdRxObjectPtrArray& curveSegments, OdRxObjectPtrArray& regions)
 {
+  throwWhenAborted();
   OdDbRegionBuilder builder;
   for (const OdRxObjectPtr& pObject : curveSegments)
     if (!builder.add(pObject.get()))
       return eInvalidInput;
   for (const TopoDS_Face& face : builder.faces())
   {
+    const std::shared_ptr<const OdBrBody> pBody = std::make_shared<const OdBrBody>(face);
+    if (!boundsArea(pBody))
+      continue;
     OdDbRegionPtr pRegion = OdDbRegion::createObject();
-    pRegion->m_pBody = std::make_shared<const OdBrBody>(face);
+    pRegion->m_pBody = pBody;
     regions.append(OdRxObjectPtr(pRegion));
   }
   return eOk;

@@ -26,6 +26,9 @@ public:
   // arcs, circles, ellipses, splines and polylines, joined end to end
   // within gTol.equalPoint(). eInvalidInput for an entry that is none of
   // these; eOk, also when no loop closes. The curves stay as they are.
+  // A loop that bounds no area (one running back over itself) makes no
+  // region. Throws eUserBreakTiling when the thread's abort hook asks to
+  // stop.
   static OdResult createFromCurves(const OdRxObjectPtrArray& curveSegments, OdRxObjectPtrArray& regions);
 
   // Unites, intersects or subtracts the other region, coplanar with this
@@ -33,7 +36,8 @@ public:
   // border curve (no faces when nothing is left), and the other one is
   // emptied. eNullObjectPointer for no other region; eNotApplicable,
   // nothing changed, for a region without a body, one in another plane, an
-  // unknown operation or a Boolean that fails.
+  // unknown operation or a Boolean that fails. Throws eUserBreakTiling,
+  // nothing changed, when the thread's abort hook asks to stop.
   OdResult booleanOper(OdDb::BoolOperType operation, OdDbRegion* pOther);
 
   // Without a body: new, or of another modeler.
