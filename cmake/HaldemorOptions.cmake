@@ -61,6 +61,9 @@ endif()
 if(HALDEMOR_SANITIZE)
   add_compile_options(-fsanitize=${HALDEMOR_SANITIZE} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${HALDEMOR_SANITIZE})
+  # Instrumented builds are for finding faults: -O1 is what the sanitizers
+  # advise, and line tables are all their reports need.
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>)
   # GCC's flow analysis sees uninitialised values in instrumented code that
   # the plain build proves initialised.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -10,12 +10,7 @@ using TestApplication = QCoreApplication;
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
-// The offscreen platform plugin keeps its screen until the process ends;
-// full stacks let the suppression see that the allocation starts there.
-extern "C" const char* __lsan_default_options()
-{
-  return "fast_unwind_on_malloc=0";
-}
+// The offscreen platform plugin keeps its screen until the process ends.
 extern "C" const char* __lsan_default_suppressions()
 {
   return "leak:libqoffscreen.so\n";
