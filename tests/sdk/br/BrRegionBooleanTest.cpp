@@ -69,7 +69,7 @@ int countOf(const OdDbRegion& region, bool loops)
   return count;
 }
 
-TEST(BrRegionBoolean, D606_AreasLoopsAndEdgesAreTheClosedForms)
+TEST(BrRegionBoolean, AreasLoopsAndEdgesAreTheClosedForms)
 {
   struct Case
   {
@@ -104,7 +104,7 @@ TEST(BrRegionBoolean, D606_AreasLoopsAndEdgesAreTheClosedForms)
 }
 
 // Refusals leave both regions as they were.
-TEST(BrRegionBoolean, D606_RefusalsChangeNothing)
+TEST(BrRegionBoolean, RefusalsChangeNothing)
 {
   const OdDbRegionPtr a = square(0, 0, 10);
   OdDbRegionPtr above = square(0, 0, 10);

@@ -31,7 +31,7 @@ TEST(GeExtAngle, TwoPiUnincludedIsTheLastDoubleBelowTwoPi)
   EXPECT_EQ(std::nextafter(top, 10.0), kTwoPi);
 }
 
-TEST(GeExtAngle, D162_OneBoundIntoTheTurn)
+TEST(GeExtAngle, OneBoundIntoTheTurn)
 {
   struct Case
   {
@@ -64,7 +64,7 @@ TEST(GeExtAngle, D162_OneBoundIntoTheTurn)
   }
 }
 
-TEST(GeExtAngle, D27_BoundsTogetherGiveTheSweep)
+TEST(GeExtAngle, BoundsTogetherGiveTheSweep)
 {
   struct Case
   {
@@ -108,7 +108,7 @@ TEST(GeExtAngle, D27_BoundsTogetherGiveTheSweep)
   }
 }
 
-TEST(GeExtAngle, D162_ToleranceAndTypeNoneOfTheBounds)
+TEST(GeExtAngle, ToleranceAndTypeNoneOfTheBounds)
 {
   // Within tol of equal the bounds make a full turn; beyond it they stay.
   double s = 1.0;
@@ -125,7 +125,7 @@ TEST(GeExtAngle, D162_ToleranceAndTypeNoneOfTheBounds)
   EXPECT_EQ(e, 2.0);
 }
 
-TEST(GeExtAngle, D162_AngleIntoTheRangeOfTheBoundsAndBack)
+TEST(GeExtAngle, AngleIntoTheRangeOfTheBoundsAndBack)
 {
   struct Case
   {
@@ -169,7 +169,7 @@ TEST(GeExtAngle, D162_AngleIntoTheRangeOfTheBoundsAndBack)
   EXPECT_EQ(geNormalizeArcBoundTo(1.0, 2.0, 9.0, kNone, kCcw), 9.0);
 }
 
-TEST(GeExtAngle, D163_PlaneAnglesInBothOrdersAndTypes)
+TEST(GeExtAngle, PlaneAnglesInBothOrdersAndTypes)
 {
   struct Case
   {
@@ -195,7 +195,7 @@ TEST(GeExtAngle, D163_PlaneAnglesInBothOrdersAndTypes)
   EXPECT_EQ(geGetAngleTo(OdGeVector2d(1, 0), OdGeVector2d(0, 0), kTurn, kCw), 0.0);
 }
 
-TEST(GeExtAngle, D163_SpaceAnglesAboutANormalMatchOpenCascade)
+TEST(GeExtAngle, SpaceAnglesAboutANormalMatchOpenCascade)
 {
   std::mt19937 rng(163);
   std::uniform_real_distribution<double> c(-5.0, 5.0);
@@ -219,7 +219,7 @@ TEST(GeExtAngle, D163_SpaceAnglesAboutANormalMatchOpenCascade)
   EXPECT_NEAR(geGetAngleTo(OdGeVector3d(1, 0, 0), OdGeVector3d(0, 0, -1), OdGeVector3d::kIdentity), kPi / 2, 1e-15);
 }
 
-TEST(GeExtAngle, D162_SweepsOfArcs)
+TEST(GeExtAngle, SweepsOfArcs)
 {
   struct Case
   {
@@ -254,7 +254,7 @@ TEST(GeExtAngle, D162_SweepsOfArcs)
   EXPECT_EQ(sweep, 42.0);
 }
 
-TEST(GeExtAngle, D164_OffsetsAlongACircle)
+TEST(GeExtAngle, OffsetsAlongACircle)
 {
   struct Case
   {
@@ -277,7 +277,7 @@ TEST(GeExtAngle, D164_OffsetsAlongACircle)
   EXPECT_EQ(geConvertArcAngleToPointOffsetOnArc(1.0, 0.0), 0.0);
 }
 
-TEST(GeExtAngle, D162_ArcsOfEitherSenseFindTheirPointsAsCallersMeasure)
+TEST(GeExtAngle, ArcsOfEitherSenseFindTheirPointsAsCallersMeasure)
 {
   // A 2D arc measures its angles in its own sense, so callers take
   // order 2 for a clockwise arc; a point's direction is inside exactly when

@@ -49,7 +49,7 @@ void expectSamePoints(const A& a, double aStart, double aEnd, const B& b, double
 OdGePoint3d up(const OdGePoint2d& p, double z = 0.0) { return {p.x, p.y, z}; }
 } // namespace
 
-TEST(GeExtArc, D167_DatabaseArcsCirclesAndEllipsesKeepTheirPoints)
+TEST(GeExtArc, DatabaseArcsCirclesAndEllipsesKeepTheirPoints)
 {
   const OdGeVector3d normals[] = {OdGeVector3d::kZAxis, OdGeVector3d(0, 0, -1), OdGeVector3d(1, 2, 3).normal(),
                                   OdGeVector3d(0.01, 0.0, 1.0).normal()};
@@ -106,7 +106,7 @@ TEST(GeExtArc, D167_DatabaseArcsCirclesAndEllipsesKeepTheirPoints)
   }
 }
 
-TEST(GeExtArc, D167_DegenerateDatabaseCurvesOnlyWhenAllowed)
+TEST(GeExtArc, DegenerateDatabaseCurvesOnlyWhenAllowed)
 {
   const OdDbArcPtr pArc = OdDbArc::createObject();
   pArc->setRadius(0.0);
@@ -121,7 +121,7 @@ TEST(GeExtArc, D167_DegenerateDatabaseCurvesOnlyWhenAllowed)
   EXPECT_FALSE(geConvertToGeObject(static_cast<const OdDbEllipse*>(nullptr), ellipse));
 }
 
-TEST(GeExtArc, D167_ArcsBetweenPlaneAndSpace)
+TEST(GeExtArc, ArcsBetweenPlaneAndSpace)
 {
   // Both senses, lifted into planes of several normals and elevations, and
   // brought back into the plane of the lift.
@@ -179,7 +179,7 @@ TEST(GeExtArc, D167_ArcsBetweenPlaneAndSpace)
   expectSamePoints(circular3d, 1.0, 4.0, asEllipse3d, asEllipse3d.startAng(), asEllipse3d.endAng());
 }
 
-TEST(GeExtArc, D168_MiddleAndCentreOfBulgedArcs)
+TEST(GeExtArc, MiddleAndCentreOfBulgedArcs)
 {
   struct Case
   {
@@ -235,7 +235,7 @@ TEST(GeExtArc, D168_MiddleAndCentreOfBulgedArcs)
   EXPECT_TRUE(geCalculateArcMiddlePoint(OdGePoint2d(), OdGePoint2d(2, 0), 6.0, OdGeTol(), middle, true));
 }
 
-TEST(GeExtArc, D169_MiddlePointBetweenTwoDirections)
+TEST(GeExtArc, MiddlePointBetweenTwoDirections)
 {
   struct Case
   {
@@ -297,7 +297,7 @@ TEST(GeExtArc, D169_MiddlePointBetweenTwoDirections)
   }
 }
 
-TEST(GeExtArc, D168_ArcsThroughThreePointsMatchOpenCascade)
+TEST(GeExtArc, ArcsThroughThreePointsMatchOpenCascade)
 {
   std::mt19937 rng(168);
   std::uniform_real_distribution<double> c(-50.0, 50.0);
@@ -322,7 +322,7 @@ TEST(GeExtArc, D168_ArcsThroughThreePointsMatchOpenCascade)
   }
 }
 
-TEST(GeExtArc, D168_ArcsFromBulgesAndThreePlanePoints)
+TEST(GeExtArc, ArcsFromBulgesAndThreePlanePoints)
 {
   // The sense follows the bulge; the arc runs from the start to the end.
   for (double bulge : {0.3, -0.3, 2.0, -2.0})
@@ -376,7 +376,7 @@ TEST(GeExtArc, D168_ArcsFromBulgesAndThreePlanePoints)
   EXPECT_EQ(result, 2);
 }
 
-TEST(GeExtArc, D170_TangentsOfLinesAndArcs)
+TEST(GeExtArc, TangentsOfLinesAndArcs)
 {
   OdGeVector2d t2(9, 9);
   EXPECT_TRUE(geGetTangent(OdGeLineSeg2d(OdGePoint2d(1, 1), OdGePoint2d(1, 4)), t2));
@@ -431,7 +431,7 @@ TEST(GeExtArc, D170_TangentsOfLinesAndArcs)
   }
 }
 
-TEST(GeExtArc, D170_SegmentsOfLinearEntities)
+TEST(GeExtArc, SegmentsOfLinearEntities)
 {
   struct Case
   {
@@ -516,7 +516,7 @@ TEST(GeExtArc, ComparisonOfDatabaseAndGeometryArcs)
   EXPECT_FALSE(geCompareArcs(pEllipse, rest, OdGeX::kArcComparisonSame));
 }
 
-TEST(GeExtArc, D171_GeometryExtensionSetsArcsLinesAndRays)
+TEST(GeExtArc, GeometryExtensionSetsArcsLinesAndRays)
 {
   CWyGeExtension* pExt = GetWyGeExtension();
   ASSERT_NE(pExt, nullptr);

@@ -75,7 +75,7 @@ gp_Ax2 frameOf(const OdGePoint3d& c, const OdGeVector3d& normal, const OdGeVecto
 }
 } // namespace
 
-TEST(GeExtExtents, D27_D28_TolerancesScaledToTheSize)
+TEST(GeExtExtents, TolerancesScaledToTheSize)
 {
   const OdGeExtents3d box(OdGePoint3d(-1, 2, 3), OdGePoint3d(2, 6, 3)); // diagonal 5
   EXPECT_DOUBLE_EQ(geNormalizeGeometricTolerance(1e-10, box), 5e-10);
@@ -98,7 +98,7 @@ TEST(GeExtExtents, D27_D28_TolerancesScaledToTheSize)
   EXPECT_EQ(sislNormalizeTolerance(0.0, 0.0, 1.0), 0.0);
 }
 
-TEST(GeExtExtents, D165_MeasuresSplitsAndSymmetricBoxes)
+TEST(GeExtExtents, MeasuresSplitsAndSymmetricBoxes)
 {
   const OdGeExtents3d box(OdGePoint3d(-1, 2, 3), OdGePoint3d(2, 6, 3));
   EXPECT_DOUBLE_EQ(geGetExtentsLength(box), 5.0);
@@ -147,7 +147,7 @@ TEST(GeExtExtents, D165_MeasuresSplitsAndSymmetricBoxes)
   EXPECT_EQ(symmetric2d.minPoint(), OdGePoint2d(-5, -3));
 }
 
-TEST(GeExtExtents, D166_ArcAndEllipseBoxesMatchOpenCascade)
+TEST(GeExtExtents, ArcAndEllipseBoxesMatchOpenCascade)
 {
   std::mt19937 rng(166);
   std::uniform_real_distribution<double> c(-10.0, 10.0);
@@ -177,7 +177,7 @@ TEST(GeExtExtents, D166_ArcAndEllipseBoxesMatchOpenCascade)
   }
 }
 
-TEST(GeExtExtents, D166_BoxesOfGeometryCurves)
+TEST(GeExtExtents, BoxesOfGeometryCurves)
 {
   // Plane arcs in both senses: the sampled box, the extreme points exactly.
   const OdGeCircArc2d ccw(OdGePoint2d(1, 1), 2.0, 0.0, kPi / 2);
@@ -226,7 +226,7 @@ TEST(GeExtExtents, D166_BoxesOfGeometryCurves)
   expectBox(box, OdGePoint3d(-1, -1, -1), OdGePoint3d(3, 3, 3), 0.0);
 }
 
-TEST(GeExtExtents, D166_BoxesOfDatabaseCurves)
+TEST(GeExtExtents, BoxesOfDatabaseCurves)
 {
   const OdDbArcPtr pArc = OdDbArc::createObject();
   pArc->setCenter(OdGePoint3d(0, 0, 1));

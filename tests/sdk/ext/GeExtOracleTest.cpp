@@ -56,7 +56,7 @@ double scaleOf(std::initializer_list<double> values)
 }
 } // namespace
 
-TEST(GeExtOracle, D168_BulgedArcsMatchEzdxfBulgeToArc)
+TEST(GeExtOracle, BulgedArcsMatchEzdxfBulgeToArc)
 {
   ASSERT_GE(oracle().at("bulge").size(), 19u);
   for (const std::vector<double>& r : oracle().at("bulge"))
@@ -76,7 +76,7 @@ TEST(GeExtOracle, D168_BulgedArcsMatchEzdxfBulgeToArc)
   }
 }
 
-TEST(GeExtOracle, D168_ArcsFromEzdxfArcToBulge)
+TEST(GeExtOracle, ArcsFromEzdxfArcToBulge)
 {
   for (const std::vector<double>& r : oracle().at("arc"))
   {
@@ -96,7 +96,7 @@ TEST(GeExtOracle, D168_ArcsFromEzdxfArcToBulge)
   }
 }
 
-TEST(GeExtOracle, D168_CirclesThroughThreePointsMatchEzdxf)
+TEST(GeExtOracle, CirclesThroughThreePointsMatchEzdxf)
 {
   for (const std::vector<double>& r : oracle().at("circle"))
   {
@@ -110,7 +110,7 @@ TEST(GeExtOracle, D168_CirclesThroughThreePointsMatchEzdxf)
   }
 }
 
-TEST(GeExtOracle, D167_EllipseAnglesBecomeEzdxfParameters)
+TEST(GeExtOracle, EllipseAnglesBecomeEzdxfParameters)
 {
   for (const std::vector<double>& r : oracle().at("ellipse"))
   {

@@ -13,7 +13,7 @@ namespace
 {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(GeExtTriangle, D591_PlaneOfTwoVectors)
+TEST(GeExtTriangle, PlaneOfTwoVectors)
 {
   const struct
   {
@@ -40,7 +40,7 @@ TEST(GeExtTriangle, D591_PlaneOfTwoVectors)
   }
 }
 
-TEST(GeExtTriangle, D590_CircleThroughThreePoints)
+TEST(GeExtTriangle, CircleThroughThreePoints)
 {
   const struct
   {

@@ -10,7 +10,7 @@
 #include "ge/GeNormal2d.h"
 #include "ge/GeNormal3d.h"
 
-TEST(GeExtVector, D160_NormalisationOfVectorsAndPointPairs)
+TEST(GeExtVector, NormalisationOfVectorsAndPointPairs)
 {
   struct Case
   {
@@ -125,7 +125,7 @@ void expectRelations(const OdGeVector3d& u, const OdGeVector3d& v, double tol, c
 }
 } // namespace
 
-TEST(GeExtVector, D161_SymmetricFormsAndCrossProducts)
+TEST(GeExtVector, SymmetricFormsAndCrossProducts)
 {
   const double s = std::sin(1e-6);
   const double c = std::cos(1e-6);
@@ -152,7 +152,7 @@ TEST(GeExtVector, D161_SymmetricFormsAndCrossProducts)
     expectRelations(k.u, k.v, k.tol, k.e, k.u.z == 0.0 && k.v.z == 0.0, k.what);
 }
 
-TEST(GeExtVector, D161_AsymmetricFormsBoundTheTipOfTheFreeVector)
+TEST(GeExtVector, AsymmetricFormsBoundTheTipOfTheFreeVector)
 {
   struct Case
   {
@@ -187,7 +187,7 @@ TEST(GeExtVector, D161_AsymmetricFormsBoundTheTipOfTheFreeVector)
   }
 }
 
-TEST(GeExtVector, D161_NoDirectionRelatesToNothing)
+TEST(GeExtVector, NoDirectionRelatesToNothing)
 {
   const OdGeVector3d zero;
   const OdGeVector3d x(1, 0, 0);
@@ -232,7 +232,7 @@ TEST(GeExtVector, D161_NoDirectionRelatesToNothing)
   EXPECT_FALSE(geIsCodirectionalDirToDirSymmetric(OdGeNormal2d::kIdentity, OdGeNormal2d::kXAxis, 1e-10, 1e-10));
 }
 
-TEST(GeExtVector, D161_RightAnglesFromCrossProductsSurviveRounding)
+TEST(GeExtVector, RightAnglesFromCrossProductsSurviveRounding)
 {
   // |u x v| rounds below |u||v| for these exactly perpendicular vectors.
   for (double a = 0.05; a < 6.3; a += 0.1)

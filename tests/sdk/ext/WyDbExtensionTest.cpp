@@ -28,7 +28,7 @@ struct ExtensionGuard
 };
 } // namespace
 
-TEST(WyDbExtension, D172_OnePointerPerObjectFreedWithIt)
+TEST(WyDbExtension, OnePointerPerObjectFreedWithIt)
 {
   ExtensionGuard guard;
   CWyDbExtension* pExt = GetWyDbExtension();
@@ -62,7 +62,7 @@ TEST(WyDbExtension, D172_OnePointerPerObjectFreedWithIt)
   delete pSecond;
 }
 
-TEST(WyDbExtension, D172_SwitchedOffForCallersThatCopeWithout)
+TEST(WyDbExtension, SwitchedOffForCallersThatCopeWithout)
 {
   ExtensionGuard guard;
   const OdDbLinePtr pLine = OdDbLine::createObject();

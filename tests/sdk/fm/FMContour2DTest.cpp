@@ -116,7 +116,7 @@ TEST(FMContour2D, VerticesBulgesAndSegments)
   EXPECT_FALSE(contour.isClosed());
 }
 
-TEST(FMContour2D, D173_SelfIntersectionOfShapes)
+TEST(FMContour2D, SelfIntersectionOfShapes)
 {
   struct Case
   {
@@ -158,7 +158,7 @@ TEST(FMContour2D, D173_SelfIntersectionOfShapes)
   }
 }
 
-TEST(FMContour2D, D173_RandomContoursAgreeWithTheirSampledPolygons)
+TEST(FMContour2D, RandomContoursAgreeWithTheirSampledPolygons)
 {
   std::mt19937 rng(173);
   std::uniform_real_distribution<double> coord(-10.0, 10.0);
@@ -185,7 +185,7 @@ namespace
 // stadium (a 4x2 rectangle with half discs on its short sides: 8 + pi), a
 // square with a half disc bitten out of one side (16 - pi/2), the same run
 // clockwise (negative); an open contour closes over its ends.
-TEST(FMContour2D, D605_SignedAreaAndSense)
+TEST(FMContour2D, SignedAreaAndSense)
 {
   struct Case
   {
@@ -214,7 +214,7 @@ TEST(FMContour2D, D605_SignedAreaAndSense)
 
 // Reversed, every piece keeps its attributes and runs back along itself:
 // the area turns its sign, a closed contour keeps its start.
-TEST(FMContour2D, D605_ReverseKeepsAttributes)
+TEST(FMContour2D, ReverseKeepsAttributes)
 {
   for (const bool closed : {true, false})
   {
@@ -261,7 +261,7 @@ TEST(FMContour2D, D605_ReverseKeepsAttributes)
 
 // Zero-length pieces and repeated points drop out; the pieces around keep
 // their bulges and metadata, and a closing vertex on the start goes.
-TEST(FMContour2D, D605_DeleteCoincident)
+TEST(FMContour2D, DeleteCoincident)
 {
   Contour2D contour;
   contour.appendVertex({0, 0}, 0.0, 1);
@@ -290,7 +290,7 @@ TEST(FMContour2D, D605_DeleteCoincident)
 
 // Appending checks where the piece starts; a contour bridges a gap only
 // when told to, and then with a straight piece of no attributes.
-TEST(FMContour2D, D605_AppendSegmentsAndContours)
+TEST(FMContour2D, AppendSegmentsAndContours)
 {
   Contour2D contour;
   ASSERT_EQ(contour.appendSegment(FacetModeler::Segment2D({0, 0}, {2, 0}, 0.5, {7, 1})), FacetModeler::erOk);
@@ -328,7 +328,7 @@ TEST(FMContour2D, D605_AppendSegmentsAndContours)
 
 // Bad input changes nothing; the box of an arc reaches its extreme points
 // only where the arc passes them; a mirror turns the bulges.
-TEST(FMContour2D, D605_InputBoxAndTransform)
+TEST(FMContour2D, InputBoxAndTransform)
 {
   Contour2D contour;
   contour.appendVertex({1, 0}, 1.0);

@@ -29,7 +29,7 @@ void expectUnitCircle(const OdGeCircArc3d& arc)
 
 } // namespace
 
-TEST(OdGeEnums, D37_EntityNumbersThatCallersDispatchOn)
+TEST(OdGeEnums, EntityNumbersThatCallersDispatchOn)
 {
   struct Case
   {
@@ -65,14 +65,14 @@ TEST(OdGeArrays, ArraysHoldPlainValues)
   EXPECT_EQ(flat[0].x, 4.0);
 }
 
-TEST(OdGeCircArc3d, D38_DefaultIsTheUnitCircle)
+TEST(OdGeCircArc3d, DefaultIsTheUnitCircle)
 {
   const OdGeCircArc3d arc;
   expectUnitCircle(arc);
   EXPECT_TRUE(arc.isClosed());
 }
 
-TEST(OdGeCircArc3d, D38_CircleTakesTheArbitraryAxisReference)
+TEST(OdGeCircArc3d, CircleTakesTheArbitraryAxisReference)
 {
   for (const GeFrameCase& c : geFrames())
   {
@@ -86,7 +86,7 @@ TEST(OdGeCircArc3d, D38_CircleTakesTheArbitraryAxisReference)
   }
 }
 
-TEST(OdGeCircArc3d, D38_SetMakesTheAxesUnitAndTheReferencePlanar)
+TEST(OdGeCircArc3d, SetMakesTheAxesUnitAndTheReferencePlanar)
 {
   OdGeCircArc3d arc;
   arc.set({1.0, 1.0, 1.0}, {0.0, 0.0, 2.0}, {3.0, 0.0, 4.0}, 5.0, 0.5, 2.0);
@@ -125,7 +125,7 @@ TEST(OdGeCircArc3d, EvalPointMatchesAnIndependentEllipse)
   EXPECT_EQ(e.y, ee.y);
 }
 
-TEST(OdGeCircArc3d, D38_AnEndBelowTheStartIsRaisedByWholeTurns)
+TEST(OdGeCircArc3d, AnEndBelowTheStartIsRaisedByWholeTurns)
 {
   OdGeCircArc3d arc;
   arc.setAngles(5.0, 1.0);
@@ -149,7 +149,7 @@ TEST(OdGeCircArc3d, D38_AnEndBelowTheStartIsRaisedByWholeTurns)
   EXPECT_EQ(ellipse.endAng(), 1.0 + kTwoPi);
 }
 
-TEST(OdGeCircArc3d, D38_ClosedWhenTheGapAlongTheArcIsWithinThePointValue)
+TEST(OdGeCircArc3d, ClosedWhenTheGapAlongTheArcIsWithinThePointValue)
 {
   struct Case
   {
@@ -180,7 +180,7 @@ TEST(OdGeCircArc3d, D38_ClosedWhenTheGapAlongTheArcIsWithinThePointValue)
   }
 }
 
-TEST(OdGeCircArc3d, D38_ThreePointsGiveTheArcThroughThem)
+TEST(OdGeCircArc3d, ThreePointsGiveTheArcThroughThem)
 {
   for (const GeThreePointCase& c : geThreePoints())
   {
@@ -206,7 +206,7 @@ TEST(OdGeCircArc3d, D38_ThreePointsGiveTheArcThroughThem)
   }
 }
 
-TEST(OdGeCircArc3d, D38_DegenerateThreePointsLeaveTheArc)
+TEST(OdGeCircArc3d, DegenerateThreePointsLeaveTheArc)
 {
   struct Case
   {
@@ -231,7 +231,7 @@ TEST(OdGeCircArc3d, D38_DegenerateThreePointsLeaveTheArc)
   }
 }
 
-TEST(OdGeEllipArc3d, D38_DefaultAndSetKeepUnitAxes)
+TEST(OdGeEllipArc3d, DefaultAndSetKeepUnitAxes)
 {
   const OdGeEllipArc3d unit;
   expectExact(unit.majorAxis(), 1.0, 0.0, 0.0);

@@ -68,7 +68,7 @@ TEST(OdGeCurve, B6_EntityTypesHaveTheirFixedNumbers)
   EXPECT_TRUE(OdGePlane().isKindOf(OdGe::kPlanarEnt));
 }
 
-TEST(OdGePlane, D10_PointAndNormalTakeTheArbitraryAxisFrame)
+TEST(OdGePlane, PointAndNormalTakeTheArbitraryAxisFrame)
 {
   for (const GeFrameCase& c : geFrames())
   {
@@ -83,7 +83,7 @@ TEST(OdGePlane, D10_PointAndNormalTakeTheArbitraryAxisFrame)
   }
 }
 
-TEST(OdGePlane, D94_AMaximalToleranceStillIntersectsEveryCrossingLine)
+TEST(OdGePlane, AMaximalToleranceStillIntersectsEveryCrossingLine)
 {
   const OdGePlane plane(OdGePoint3d(0, 0, 5), OdGeVector3d::kZAxis);
   const OdGeTol huge(DBL_MAX, DBL_MAX);
@@ -102,7 +102,7 @@ TEST(OdGePlane, D94_AMaximalToleranceStillIntersectsEveryCrossingLine)
   EXPECT_DOUBLE_EQ(plane.signedDistanceTo(OdGePoint3d(7, 7, 2)), -3.0);
 }
 
-TEST(OdGeLinearEnt3d, D92_ParametersAndClosestPoints)
+TEST(OdGeLinearEnt3d, ParametersAndClosestPoints)
 {
   struct Case
   {
@@ -203,7 +203,7 @@ TEST(OdGeCircArc3d, ParamOfIsTheAngleAboutTheCentreInClosedForm)
   EXPECT_DOUBLE_EQ(arc.length(0.5, 4.0), 2.5 * 3.5);
 }
 
-TEST(OdGeCircArc3d, D95_ATangentLineMeetsTheCircleOnce)
+TEST(OdGeCircArc3d, ATangentLineMeetsTheCircleOnce)
 {
   const OdGeCircArc3d circle(OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, 1.0);
   struct Case
@@ -297,7 +297,7 @@ TEST(OdGeEllipArc3d, ClosestPointsMatchDenseSampling)
   }
 }
 
-TEST(OdGeEllipArc3d, D97_TransformsAndReversalsKeepThePoints)
+TEST(OdGeEllipArc3d, TransformsAndReversalsKeepThePoints)
 {
   const OdGeEllipArc3d arc(OdGePoint3d(1, 2, 3), OdGeVector3d(1, 0, 0), OdGeVector3d(0, 1, 0), 4.0, 1.0, 0.3, 2.5);
   OdGeMatrix3d stretch;
@@ -331,7 +331,7 @@ TEST(OdGeEllipArc3d, LengthOfACircularEllipseIsRadiusTimesSweep)
   EXPECT_NEAR(circle.length(1.0, 0.5), -1.0, 1e-12);
 }
 
-TEST(OdGeCircArc2d, D12_AnglesRunInTheArcsOwnSense)
+TEST(OdGeCircArc2d, AnglesRunInTheArcsOwnSense)
 {
   const OdGeVector2d ref(0.6, 0.8), perp(-0.8, 0.6);
   for (bool cw : {false, true})

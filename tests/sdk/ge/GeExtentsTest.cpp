@@ -35,7 +35,7 @@ const OdGePoint3d kEmptyMin(1e20, 1e20, 1e20);
 const OdGePoint3d kEmptyMax(-1e20, -1e20, -1e20);
 } // namespace
 
-TEST(OdGeInterval, D35_DefaultIntervalIsUnbounded)
+TEST(OdGeInterval, DefaultIntervalIsUnbounded)
 {
   const OdGeInterval all;
   EXPECT_FALSE(all.isBounded());
@@ -47,7 +47,7 @@ TEST(OdGeInterval, D35_DefaultIntervalIsUnbounded)
   EXPECT_FALSE(all.isDisjoint(OdGeInterval(5.0, 6.0)));
 }
 
-TEST(OdGeInterval, D35_BoundsAndContainmentWithTheTolerance)
+TEST(OdGeInterval, BoundsAndContainmentWithTheTolerance)
 {
   OdGeInterval i(1.0, 3.0);
   EXPECT_TRUE(i.isBounded());
@@ -82,7 +82,7 @@ TEST(OdGeInterval, D35_BoundsAndContainmentWithTheTolerance)
   EXPECT_FALSE(reversed.contains(2.0));
 }
 
-TEST(OdGeInterval, D35_DisjointMeansApartByMoreThanTheLargerTolerance)
+TEST(OdGeInterval, DisjointMeansApartByMoreThanTheLargerTolerance)
 {
   struct Case
   {
@@ -155,7 +155,7 @@ TEST(OdGeExtents3d, AddingPointsAndBoxes)
   expectBox(box.convert2d(), {-1.0, 0.0}, {1.0, 5.0});
 }
 
-TEST(OdGeExtents3d, D36_ContainsWithThePointValue)
+TEST(OdGeExtents3d, ContainsWithThePointValue)
 {
   const OdGeExtents3d box({0.0, 0.0, 0.0}, {1.0, 2.0, 3.0});
   EXPECT_TRUE(box.contains({0.5, 2.0, 0.0}));
@@ -174,7 +174,7 @@ TEST(OdGeExtents3d, D36_ContainsWithThePointValue)
   EXPECT_FALSE(OdGeExtents2d().contains({0.0, 0.0}));
 }
 
-TEST(OdGeExtents3d, D36_IntersectWithReportsHowTheBoxesMeet)
+TEST(OdGeExtents3d, IntersectWithReportsHowTheBoxesMeet)
 {
   // XY boxes; the 3D runs give every box the same z range, which changes
   // no status.
@@ -221,7 +221,7 @@ TEST(OdGeExtents3d, D36_IntersectWithReportsHowTheBoxesMeet)
   EXPECT_EQ(OdGeExtents3d().intersectWith(OdGeExtents3d()), OdGeExtents3d::kIntersectNot);
 }
 
-TEST(OdGeExtents3d, D36_TransformByBoundsTheTransformedCorners)
+TEST(OdGeExtents3d, TransformByBoundsTheTransformedCorners)
 {
   const double half = std::sqrt(0.5);
   OdGeExtents3d cube({0.0, 0.0, 0.0}, {1.0, 1.0, 1.0});

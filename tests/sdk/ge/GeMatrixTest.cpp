@@ -118,7 +118,7 @@ TEST(OdGeMatrix3d, AppliesToPointsAndVectors)
   }
 }
 
-TEST(OdGeMatrix3d, D34_InverseOfASingularMatrixThrows)
+TEST(OdGeMatrix3d, InverseOfASingularMatrixThrows)
 {
   // A coordinate system from zero axes, as an unknown UCS gives.
   OdGeMatrix3d zeroAxes;
@@ -226,7 +226,7 @@ TEST(OdGeMatrix3d, WorldToPlaneMapsPointsAsTheOcsDoes)
   }
 }
 
-TEST(OdGeMatrix3d, D30_FrameOfAZeroNormalThrows)
+TEST(OdGeMatrix3d, FrameOfAZeroNormalThrows)
 {
   try
   {
@@ -239,7 +239,7 @@ TEST(OdGeMatrix3d, D30_FrameOfAZeroNormalThrows)
   }
 }
 
-TEST(OdGeMatrix3d, D33_EqualityComparesEveryEntryWithThePointValue)
+TEST(OdGeMatrix3d, EqualityComparesEveryEntryWithThePointValue)
 {
   OdGeMatrix3d m;
   m(0, 3) = 5e-11;

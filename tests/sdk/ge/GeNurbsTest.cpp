@@ -208,7 +208,7 @@ TEST(OdGeNurbCurve3d, ReverseTrimProjectAndTransformKeepTheGeometry)
     EXPECT_LT(projected.evalPoint(t).distanceTo(curve.evalPoint(t).project(plane, dir)), 1e-12) << t;
 }
 
-TEST(OdGeNurbCurve3d, D99_DefinitionsThatDoNotFitAreRefused)
+TEST(OdGeNurbCurve3d, DefinitionsThatDoNotFitAreRefused)
 {
   const double knots[] = {0, 0, 0, 1, 1, 1};
   OdGePoint3dArray points;

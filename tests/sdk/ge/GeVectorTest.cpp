@@ -125,7 +125,7 @@ TEST(OdGeVector2d, ArithmeticIsExactWhereTheAlgebraIs)
   EXPECT_EQ(p[1], -2.25);
 }
 
-TEST(OdGeVector3d, D9_NormalizeLeavesShortVectorsAndReportsDegenerate)
+TEST(OdGeVector3d, NormalizeLeavesShortVectorsAndReportsDegenerate)
 {
   // Exact binary lengths put the boundary case exactly at the tolerance.
   const double tol = 5.0 / 4096.0;
@@ -178,7 +178,7 @@ TEST(OdGeVector3d, D9_NormalizeLeavesShortVectorsAndReportsDegenerate)
   EXPECT_EQ(flat.y, -1.0);
 }
 
-TEST(OdGeVector3d, D30_NormalThrowsOnZeroLengthWhereNormalizeDoesNot)
+TEST(OdGeVector3d, NormalThrowsOnZeroLengthWhereNormalizeDoesNot)
 {
   EXPECT_EQ(errorOf([] { OdGeVector3d::kIdentity.normal(); }), eInvalidInput);
   EXPECT_EQ(errorOf([] { OdGeVector3d(5e-11, 0.0, 0.0).normal(); }), eInvalidInput);
@@ -196,7 +196,7 @@ TEST(OdGeVector3d, D30_NormalThrowsOnZeroLengthWhereNormalizeDoesNot)
             eInvalidInput);
 }
 
-TEST(OdGeVector3d, D31_PerpVectorIsTheArbitraryAxisX)
+TEST(OdGeVector3d, PerpVectorIsTheArbitraryAxisX)
 {
   for (const GeFrameCase& c : geFrames())
   {
@@ -209,7 +209,7 @@ TEST(OdGeVector3d, D31_PerpVectorIsTheArbitraryAxisX)
   expectExact(OdGeVector3d(5e-11, 0.0, 0.0).perpVector(), 0.0, 0.0, 0.0);
 }
 
-TEST(OdGeVector3d, D32_LargestElementGivesTheIndexLowestOnTies)
+TEST(OdGeVector3d, LargestElementGivesTheIndexLowestOnTies)
 {
   struct Case
   {
@@ -223,7 +223,7 @@ TEST(OdGeVector3d, D32_LargestElementGivesTheIndexLowestOnTies)
     EXPECT_EQ(c.v.largestElement(), c.index) << testing::PrintToString(c.v.x);
 }
 
-TEST(OdGeVector3d, D32_DirectionTestsCompareAnglesWithTheVectorValue)
+TEST(OdGeVector3d, DirectionTestsCompareAnglesWithTheVectorValue)
 {
   struct Case
   {
@@ -264,7 +264,7 @@ TEST(OdGeVector3d, D32_DirectionTestsCompareAnglesWithTheVectorValue)
   EXPECT_TRUE(OdGeVector3d(1e-3, 2e-3, 3e-3).isCodirectionalTo(OdGeVector3d(1e3, 2e3, 3e3)));
 }
 
-TEST(OdGeVector3d, D33_EqualityUsesTheMatchingToleranceValue)
+TEST(OdGeVector3d, EqualityUsesTheMatchingToleranceValue)
 {
   const OdGeTol tol(1e-3, 1e-6);
   const OdGeVector3d v(1.0, 2.0, 3.0);
@@ -308,7 +308,7 @@ TEST(OdGeVector3d, AngleToMatchesIndependentAngles)
   EXPECT_EQ(x.angleTo(x * 3.0, OdGeVector3d::kZAxis), 0.0);
 }
 
-TEST(OdGeVector3d, D32_AngleAboutARefStaysBelowAFullTurn)
+TEST(OdGeVector3d, AngleAboutARefStaysBelowAFullTurn)
 {
   // The clockwise angle 1e-17 would round 2 pi - 1e-17 up to 2 pi.
   const double angle = OdGeVector3d::kXAxis.angleTo(OdGeVector3d(1.0, -1e-17, 0.0), OdGeVector3d::kZAxis);

@@ -104,7 +104,7 @@ gp_Pnt movedEnd(const Handle(Geom_Curve)& exact, bool atEnd, const OdGeVector3d&
   return p.Translated(right * d);
 }
 
-TEST(DbCurveOcctOffset, D721_EllipsesAndSplinesLieOnTheExactOffset)
+TEST(DbCurveOcctOffset, EllipsesAndSplinesLieOnTheExactOffset)
 {
   const OdGeVector3d z = OdGeVector3d::kZAxis, tilted = OdGeVector3d(1, -2, 2).normal();
   const OffsetCase cases[] = {
@@ -179,7 +179,7 @@ TEST(DbCurveOcct, LengthsAndParametersAtLengthsAreGCPntsAbscissaPoint)
   }
 }
 
-TEST(DbCurveOcctOffset, D721_RefusalsAppendNothing)
+TEST(DbCurveOcctOffset, RefusalsAppendNothing)
 {
   const OdDbEllipsePtr ellipse = OdDbEllipse::createObject();
   ellipse->set(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d(2, 0, 0), 0.5);

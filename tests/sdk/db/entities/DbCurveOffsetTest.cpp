@@ -68,7 +68,7 @@ void expectAtDistance(const OdDbCurve& source, const OdDbCurve& offset, double d
   }
 }
 
-TEST(DbCurveOffset, D607_LinesArcsAndCirclesAreTheClosedForms)
+TEST(DbCurveOffset, LinesArcsAndCirclesAreTheClosedForms)
 {
   struct Case
   {
@@ -131,7 +131,7 @@ TEST(DbCurveOffset, D607_LinesArcsAndCirclesAreTheClosedForms)
   }
 }
 
-TEST(DbCurveOffset, D607_RefusalsAppendNothing)
+TEST(DbCurveOffset, RefusalsAppendNothing)
 {
   const OdDbRayPtr ray = OdDbRay::createObject();
   ray->setUnitDir(OdGeVector3d::kXAxis);

@@ -107,7 +107,7 @@ void expectMiddlesAtDistance(const OdDbPolyline& source, const OdDbPolyline& off
   }
 }
 
-TEST(DbPolylineOffset, D720_VerticesAreTheExactConstructionInAnyPlane)
+TEST(DbPolylineOffset, VerticesAreTheExactConstructionInAnyPlane)
 {
   const OdGeVector3d normals[] = {OdGeVector3d::kZAxis, -OdGeVector3d::kZAxis, OdGeVector3d(1, -2, 2).normal()};
   for (const OracleRecord& r : oracleRecords("polyline_offsets.txt"))
@@ -161,7 +161,7 @@ double occtOffsetArea(const std::vector<PlineVertex>& vertices, double d)
   return std::fabs(props.Mass());
 }
 
-TEST(DbPolylineOffset, D720_ClosedAreasAreOpenCascadeOffsets)
+TEST(DbPolylineOffset, ClosedAreasAreOpenCascadeOffsets)
 {
   for (const OracleRecord& r : oracleRecords("polyline_offsets.txt"))
   {
@@ -177,7 +177,7 @@ TEST(DbPolylineOffset, D720_ClosedAreasAreOpenCascadeOffsets)
   }
 }
 
-TEST(DbPolylineOffset, D720_StadiumAreasAreTheClosedForms)
+TEST(DbPolylineOffset, StadiumAreasAreTheClosedForms)
 {
   // A 10 x 4 rectangle with half discs of radius 2 on its ends.
   const std::vector<PlineVertex> stadium = {{0, 0, 0}, {10, 0, 1}, {10, 4, 0}, {0, 4, 1}};
@@ -197,7 +197,7 @@ TEST(DbPolylineOffset, D720_StadiumAreasAreTheClosedForms)
   }
 }
 
-TEST(DbPolylineOffset, D720_SegmentsKeepTheirWidths)
+TEST(DbPolylineOffset, SegmentsKeepTheirWidths)
 {
   const OdDbPolylinePtr source = polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, false);
   source->setWidthsAt(0, 0.5, 1.0);
@@ -216,7 +216,7 @@ TEST(DbPolylineOffset, D720_SegmentsKeepTheirWidths)
   }
 }
 
-TEST(DbPolylineOffset, D720_RefusalsAppendNothing)
+TEST(DbPolylineOffset, RefusalsAppendNothing)
 {
   const std::vector<PlineVertex> stadium = {{0, 0, 0}, {10, 0, 1}, {10, 4, 0}, {0, 4, 1}};
   struct Case
