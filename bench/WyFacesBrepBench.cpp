@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "BenchUtil.h"
+#include "TurnedPolygonBody.h"
 #include "br/BrTraversers.h"
 #include "db/entities/Db3dSolid.h"
 #include "db/entities/DbLine.h"
@@ -37,48 +38,8 @@
 
 namespace
 {
-OdDb3dSolidPtr turnedPolygon(int sides)
-{
-  const auto corner = [&](int i) {
-    return OdGePoint3d(20.0 + 5.0 * std::cos(kTwoPi * i / sides), 5.0 * std::sin(kTwoPi * i / sides), 0.0);
-  };
-  OdRxObjectPtrArray lines, regions;
-  for (int i = 0; i < sides; ++i)
-  {
-    const OdDbLinePtr pLine = OdDbLine::createObject();
-    pLine->setStartPoint(corner(i));
-    pLine->setEndPoint(corner((i + 1) % sides));
-    lines.append(OdRxObjectPtr(pLine));
-  }
-  OdDbRegion::createFromCurves(lines, regions);
-  const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
-  OdDbRevolveOptions options;
-  pSolid->createRevolvedSolid(OdDbRegion::cast(regions[0]).get(), OdGePoint3d::kOrigin, OdGeVector3d::kYAxis,
-                              kTwoPi, 0.0, options);
-  return pSolid;
-}
-
-TopoDS_Shape shapeOf(const OdDb3dSolid& solid)
-{
-  std::istringstream stream(DbTest::bodyTextOf(solid));
-  TopoDS_Shape shape;
-  BRepTools::Read(shape, stream, BRep_Builder());
-  return shape;
-}
-
-struct Body
-{
-  OdDb3dSolidPtr pSolid = turnedPolygon(10000);
-  TopoDS_Shape shape = shapeOf(*pSolid);
-  OdBrBrep brep;
-  Body() { pSolid->brep(brep); }
-};
-
-const Body& body()
-{
-  static const Body s_body;
-  return s_body;
-}
+using BenchBodies::body;
+using BenchBodies::turnedPolygon;
 
 // Every piece of the kind by its id and back to its id; the count of
 // round trips that came back to the same id.

@@ -218,8 +218,13 @@ bool GetEdgeLoopsFromFace(OdSmartPtr<OdDbEntity> entity, const OdDbFullSubentPat
   return true;
 }
 
-bool GetFaceLoopContainingEdge(OdSmartPtr<OdDbEntity> entity, OdBrEdge& edge, const OdDbFullSubentPath& face,
-                               OdArray<OdDbFullSubentPath>& out)
+namespace
+{
+// Hands the face's loop through the edge, with the edge's place in it, to
+// use; false without a solid's B-rep, true with no such loop.
+template <class Use>
+bool withFaceLoop(const OdSmartPtr<OdDbEntity>& entity, OdBrEdge& edge, const OdDbFullSubentPath& face,
+                  OdArray<OdDbFullSubentPath>& out, Use use)
 {
   out.clear();
   OdBrBrep brep;
@@ -228,8 +233,16 @@ bool GetFaceLoopContainingEdge(OdSmartPtr<OdDbEntity> entity, OdBrEdge& edge, co
   Loop loop;
   int position = -1;
   if (loopThrough(brep, face, edge, loop, position))
-    appendPaths(entity, brep, loop, out);
+    use(brep, loop, position);
   return true;
+}
+} // namespace
+
+bool GetFaceLoopContainingEdge(OdSmartPtr<OdDbEntity> entity, OdBrEdge& edge, const OdDbFullSubentPath& face,
+                               OdArray<OdDbFullSubentPath>& out)
+{
+  return withFaceLoop(entity, edge, face, out,
+                      [&](OdBrBrep& brep, Loop& loop, int) { appendPaths(entity, brep, loop, out); });
 }
 
 bool GetFaceLoopContainingEdge(OdSmartPtr<OdDbEntity> entity, OdDbFullSubentPath& edge,
@@ -242,17 +255,10 @@ bool GetFaceLoopContainingEdge(OdSmartPtr<OdDbEntity> entity, OdDbFullSubentPath
 bool GetFaceChainContainingEdge(OdSmartPtr<OdDbEntity> entity, OdBrEdge& edge, const OdDbFullSubentPath& face,
                                 OdArray<OdDbFullSubentPath>& out)
 {
-  out.clear();
-  OdBrBrep brep;
-  if (!solidBrep(entity, brep))
-    return false;
-  Loop loop;
-  int position = -1;
-  if (!loopThrough(brep, face, edge, loop, position))
-    return true;
-  const std::deque<OdBrEdge> run = smoothRun(loop, position);
-  appendPaths(entity, brep, Loop(run.begin(), run.end()), out);
-  return true;
+  return withFaceLoop(entity, edge, face, out, [&](OdBrBrep& brep, Loop& loop, int position) {
+    const std::deque<OdBrEdge> run = smoothRun(loop, position);
+    appendPaths(entity, brep, Loop(run.begin(), run.end()), out);
+  });
 }
 
 bool GetFaceChainContainingEdge(OdSmartPtr<OdDbEntity> entity, OdDbFullSubentPath& edge,

@@ -6,13 +6,16 @@
 #include "br/BrOcctPrivate.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -137,5 +140,21 @@ inline OdGePoint3d faceCentre(const OdBrFace& face)
   OdGeVector3d normal;
   EXPECT_TRUE(odBrFacePointAndNormal(face, point, normal));
   return point;
+}
+// Open CASCADE's 10 × 6 × 2 box with its four vertical edges filleted at 1.
+inline TopoDS_Shape occtFilletedBox()
+{
+  const TopoDS_Shape box = BRepPrimAPI_MakeBox(10, 6, 2).Shape();
+  BRepFilletAPI_MakeFillet fillet(box);
+  TopTools_IndexedMapOfShape boxEdges;
+  TopExp::MapShapes(box, TopAbs_EDGE, boxEdges);
+  for (int i = 1; i <= boxEdges.Extent(); ++i)
+  {
+    const BRepAdaptor_Curve curve(TopoDS::Edge(boxEdges(i)));
+    const gp_Pnt a = curve.Value(curve.FirstParameter()), b = curve.Value(curve.LastParameter());
+    if (std::fabs(a.X() - b.X()) < 1e-9 && std::fabs(a.Y() - b.Y()) < 1e-9)
+      fillet.Add(1, TopoDS::Edge(boxEdges(i)));
+  }
+  return fillet.Shape();
 }
 } // namespace SolidsTest

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "db/entities/Db3dSolid.h"
 #include "db/entities/DbCircle.h"
@@ -12,6 +13,8 @@
 #include "host/FakeResources.h"
 #include "root/RxDynamicLinker.h"
 #include "services/modules/WyOstrelModelerExtension.h"
+#include "solids/WyFacesQueries.h"
+#include "solids/WySolidsTopology.h"
 #include "support/DbCurveBuilders.h"
 #include "support/OracleTable.h"
 #include "support/SolidVolume.h"
@@ -100,5 +103,20 @@ inline OdDbRegionPtr regionOf(const OdRxObjectPtr& pCurve)
   OdArray<OdRxObjectPtr> curves;
   curves.append(pCurve);
   return regionOf(curves);
+}
+// The id of the solid's planar face whose modeler normal is the given one.
+inline OdDbSubentId faceWithNormal(const OdDb3dSolidPtr& pSolid, const OdGeVector3d& normal)
+{
+  std::vector<OdDbSubentId> faces;
+  WySolids::getFaces(pSolid, faces);
+  for (const OdDbSubentId& face : faces)
+  {
+    OdGeVector3d n;
+    if (WyFaces::isPlanar(OdDbEntityPtr(pSolid), face) && WyFaces::getNormal(pSolid, face, n) &&
+        n.isEqualTo(normal, OdGeTol(1e-9)))
+      return face;
+  }
+  ADD_FAILURE() << "no face with that normal";
+  return OdDbSubentId();
 }
 } // namespace SolidsTest

@@ -312,18 +312,8 @@ TEST_F(FacesLoops, SmoothChainsOverTheBody)
 {
   // A box whose vertical edges Open CASCADE fillets with radius 1: its top
   // outline is the reference chain.
-  const TopoDS_Shape box = BRepPrimAPI_MakeBox(10, 6, 2).Shape();
-  BRepFilletAPI_MakeFillet fillet(box);
-  TopTools_IndexedMapOfShape boxEdges;
-  TopExp::MapShapes(box, TopAbs_EDGE, boxEdges);
-  for (int i = 1; i <= boxEdges.Extent(); ++i)
-  {
-    const BRepAdaptor_Curve curve(TopoDS::Edge(boxEdges(i)));
-    const gp_Pnt a = curve.Value(curve.FirstParameter()), b = curve.Value(curve.LastParameter());
-    if (std::fabs(a.X() - b.X()) < 1e-9 && std::fabs(a.Y() - b.Y()) < 1e-9)
-      fillet.Add(1, TopoDS::Edge(boxEdges(i)));
-  }
-  const std::vector<std::vector<OdGePoint3d>> top = occtTopLoops(fillet.Shape(), 2);
+  const TopoDS_Shape filleted = occtFilletedBox();
+  const std::vector<std::vector<OdGePoint3d>> top = occtTopLoops(filleted, 2);
   ASSERT_EQ(top.size(), 1u);
   ASSERT_EQ(top[0].size(), 8u);
 

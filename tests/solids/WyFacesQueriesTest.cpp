@@ -47,21 +47,6 @@ public:
 class FacesQueries : public ModelerTest
 {
 protected:
-  // The id of the solid's face whose modeler normal is the given one.
-  static OdDbSubentId faceWithNormal(const OdDb3dSolidPtr& pSolid, const OdGeVector3d& normal)
-  {
-    std::vector<OdDbSubentId> faces;
-    WySolids::getFaces(pSolid, faces);
-    for (const OdDbSubentId& face : faces)
-    {
-      OdGeVector3d n;
-      if (WyFaces::isPlanar(OdDbEntityPtr(pSolid), face) && WyFaces::getNormal(pSolid, face, n) &&
-          n.isEqualTo(normal, OdGeTol(1e-9)))
-        return face;
-    }
-    ADD_FAILURE() << "no face with that normal";
-    return OdDbSubentId();
-  }
   static OdDbSubentId firstCurvedFace(const OdDb3dSolidPtr& pSolid)
   {
     std::vector<OdDbSubentId> faces;

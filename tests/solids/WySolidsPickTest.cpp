@@ -229,18 +229,8 @@ TEST_F(SolidsPick, SmoothEdgesAsOpenCascadeEncodesThem)
       {{1, 0, 0}, {9, 0, q}, {10, 1, 0}, {10, 5, q}, {9, 6, 0}, {1, 6, q}, {0, 5, 0}, {0, 1, q}}, true)),
     OdGePlane(), 2, OdGeVector3d::kZAxis, 0, result, false));
   ASSERT_EQ(result, eOk);
-  const TopoDS_Shape box = BRepPrimAPI_MakeBox(10, 6, 2).Shape();
-  BRepFilletAPI_MakeFillet fillet(box);
-  TopTools_IndexedMapOfShape boxEdges;
-  TopExp::MapShapes(box, TopAbs_EDGE, boxEdges);
-  for (int i = 1; i <= boxEdges.Extent(); ++i)
-  {
-    const BRepAdaptor_Curve curve(TopoDS::Edge(boxEdges(i)));
-    const gp_Pnt a = curve.Value(curve.FirstParameter()), b = curve.Value(curve.LastParameter());
-    if (std::fabs(a.X() - b.X()) < 1e-9 && std::fabs(a.Y() - b.Y()) < 1e-9)
-      fillet.Add(1, TopoDS::Edge(boxEdges(i)));
-  }
-  TopoDS_Shape reference = fillet.Shape();
+  const TopoDS_Shape filleted = occtFilletedBox();
+  TopoDS_Shape reference = filleted;
   BRepLib::EncodeRegularity(reference, 1e-6);
   TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
   TopExp::MapShapesAndAncestors(reference, TopAbs_EDGE, TopAbs_FACE, edgeFaces);

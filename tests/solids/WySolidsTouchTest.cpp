@@ -29,21 +29,6 @@ namespace
 class SolidsTouch : public ModelerTest
 {
 protected:
-  // The face of the solid whose normal is the given one.
-  static OdDbSubentId faceWithNormal(const OdDb3dSolidPtr& pSolid, const OdGeVector3d& normal)
-  {
-    std::vector<OdDbSubentId> faces;
-    WySolids::getFaces(pSolid, faces);
-    for (const OdDbSubentId& face : faces)
-    {
-      OdGeVector3d n;
-      if (WyFaces::isPlanar(OdDbEntityPtr(pSolid), face) && WyFaces::getNormal(pSolid, face, n) &&
-          n.isEqualTo(normal, OdGeTol(1e-9)))
-        return face;
-    }
-    ADD_FAILURE() << "no face with that normal";
-    return OdDbSubentId();
-  }
 };
 
 struct Records

@@ -24,7 +24,7 @@ inline std::string bodyTextOf(const OdDb3dSolid& solid)
   while (tokenizer.next(group))
   {
     const std::string value(group.value);
-    if (group.code == 1 && value == "HALDEMOR-STANDIN-BREP")
+    if (group.code == 1 && value == "HALDEMOR-SDK-BREP")
       inBody = true;
     else if (inBody && group.code == 1)
       text += (text.empty() ? "" : "\n") + value;

@@ -44,7 +44,7 @@ private:
 
 namespace
 {
-constexpr char kBodyMarker[] = "HALDEMOR-STANDIN-BREP";
+constexpr char kBodyMarker[] = "HALDEMOR-SDK-BREP";
 // The longest value of a group 1 or 3.
 constexpr std::size_t kChunk = 255;
 constexpr int kModelerVersion = 1;

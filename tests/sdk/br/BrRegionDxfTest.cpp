@@ -27,7 +27,7 @@
 
 namespace
 {
-constexpr char kMarker[] = "HALDEMOR-STANDIN-BREP";
+constexpr char kMarker[] = "HALDEMOR-SDK-BREP";
 
 // A drawing with a region of the circle of radius 2 about (1, 1), as DXF.
 std::string drawingWithRegion(OdDb::DwgVersion version)

@@ -37,7 +37,7 @@ from oracle_table import write_table  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "groups_plotstyles_r2018.dxf")
-STANDIN = os.path.join(DATA, "sdk_groups_plotstyles_r2018.dxf")
+DRAWING = os.path.join(DATA, "sdk_groups_plotstyles_r2018.dxf")
 SOURCE = "tests/sdk/oracles/group_plotstyle_oracle.py (ezdxf %s)" % ezdxf.__version__
 
 
@@ -102,7 +102,7 @@ def expect(doc, expected):
 
 
 def audit():
-    doc = ezdxf.readfile(STANDIN)
+    doc = ezdxf.readfile(DRAWING)
     auditor = doc.audit()
     assert not auditor.has_errors, [str(e) for e in auditor.errors]
     groups = doc.rootdict["ACAD_GROUP"]
@@ -117,7 +117,7 @@ def audit():
     assert line.dxf.plotstyle_enum == 3 and line.dxf.plotstyle_handle == names["Wide"].dxf.handle
     assert colors.transparency2float(line.dxf.transparency) == 0.8, hex(line.dxf.transparency)
     assert circle.dxf.plotstyle_enum == 1 and circle.dxf.transparency == 0x01000000
-    print("%s: read and audited by ezdxf" % os.path.basename(STANDIN))
+    print("%s: read and audited by ezdxf" % os.path.basename(DRAWING))
 
 
 def main():

@@ -30,7 +30,7 @@ from oracle_table import write_table  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "leaders_r2000.dxf")
-STANDIN = os.path.join(DATA, "sdk_leaders_r2000.dxf")
+DRAWING = os.path.join(DATA, "sdk_leaders_r2000.dxf")
 
 
 def dimasz_override(leader):
@@ -74,7 +74,7 @@ def main():
 
 
 def audit():
-    doc = ezdxf.readfile(STANDIN)
+    doc = ezdxf.readfile(DRAWING)
     auditor = doc.audit()
     assert not auditor.has_errors, [str(e) for e in auditor.errors]
     rows = rows_of(doc)
@@ -83,7 +83,7 @@ def audit():
         [False, True, -1.0, "0", 1.0, 1.0, 1.0, 2.0, 3.0, 1.0, 5.0, 3.0, 1.0],
     ]
     assert [r[1:5] + r[6:] for r in rows] == expected, rows
-    print("%s: read and audited by ezdxf" % os.path.basename(STANDIN))
+    print("%s: read and audited by ezdxf" % os.path.basename(DRAWING))
 
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@ from ezdxf.math import Vec3
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "radial_raster_r2018.dxf")
-STANDIN = os.path.join(DATA, "sdk_radial_raster_r2018.dxf")
+DRAWING = os.path.join(DATA, "sdk_radial_raster_r2018.dxf")
 
 
 def near(a, b):
@@ -78,13 +78,13 @@ def build():
 
 
 def audit():
-    doc = ezdxf.readfile(STANDIN)
+    doc = ezdxf.readfile(DRAWING)
     auditor = doc.audit()
     assert not auditor.has_errors, [e.message for e in auditor.errors]
     check_radial(doc, (1, 1, 0), (4, 5, 0), 1.5)
     check_large(doc, (0, 0, 0), (0, 20, 0), (0, 8, 0), (1, 9, 0), 0.5)
     check_raster(doc, 0, 1, 5)
-    print("%s: ezdxf audit %d errors, %d fixes" % (os.path.basename(STANDIN), len(auditor.errors),
+    print("%s: ezdxf audit %d errors, %d fixes" % (os.path.basename(DRAWING), len(auditor.errors),
                                                   len(auditor.fixes)))
 
 

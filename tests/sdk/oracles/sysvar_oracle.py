@@ -20,7 +20,7 @@ from oracle_table import write_table  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "sysvars_r2018.dxf")
-STANDIN = os.path.join(DATA, "sdk_sysvars_r2018.dxf")
+DRAWING = os.path.join(DATA, "sdk_sysvars_r2018.dxf")
 SOURCE = "tests/sdk/oracles/sysvar_oracle.py (ezdxf %s)" % ezdxf.__version__
 
 WRITTEN = {"LUNITS": 4, "LUPREC": 6, "AUNITS": 1, "AUPREC": 3, "ANGDIR": 1, "UNITMODE": 1, "DIMZIN": 8,
@@ -38,12 +38,12 @@ def build():
 
 
 def audit():
-    doc = ezdxf.readfile(STANDIN)
+    doc = ezdxf.readfile(DRAWING)
     auditor = doc.audit()
     assert not auditor.has_errors, [str(e) for e in auditor.errors]
     got = {name: doc.header["$" + name] for name in CHANGED}
     assert got == CHANGED, got
-    print("%s: read and audited by ezdxf" % os.path.basename(STANDIN))
+    print("%s: read and audited by ezdxf" % os.path.basename(DRAWING))
 
 
 def main():

@@ -30,7 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "underlays_r2000.dxf")
 MATRICES = os.path.join(DATA, "underlays_r2000_matrices.txt")
-STANDIN = os.path.join(DATA, "sdk_underlays_r2000.dxf")
+DRAWING = os.path.join(DATA, "sdk_underlays_r2000.dxf")
 
 
 def unit(x, y, z):
@@ -97,14 +97,14 @@ def oracle():
 
 
 def audit_sdk():
-    doc = ezdxf.readfile(STANDIN)
+    doc = ezdxf.readfile(DRAWING)
     auditor = doc.audit()
     assert not auditor.has_errors, [e.message for e in auditor.errors]
     kinds = [e.dxftype() for e in doc.modelspace()]
     assert kinds == ["PDFUNDERLAY", "DGNUNDERLAY", "DWFUNDERLAY"], kinds
     for underlay in doc.modelspace():
         assert underlay.get_underlay_def() is not None, underlay.dxf.handle
-    print("%s: ezdxf audit %d errors, %d fixes" % (os.path.basename(STANDIN), len(auditor.errors),
+    print("%s: ezdxf audit %d errors, %d fixes" % (os.path.basename(DRAWING), len(auditor.errors),
                                                   len(auditor.fixes)))
 
 

@@ -28,7 +28,7 @@ import ezdxf
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "..", "data", "dxf")
 TARGET = os.path.join(DATA, "viewport_clips_r2000.dxf")
-STANDIN = os.path.join(DATA, "sdk_viewport_clips_r2000.dxf")
+DRAWING = os.path.join(DATA, "sdk_viewport_clips_r2000.dxf")
 NON_RECT_CLIP = 0x10000
 
 
@@ -67,7 +67,7 @@ def main():
 
 
 def audit_sdk():
-    doc = ezdxf.readfile(STANDIN)
+    doc = ezdxf.readfile(DRAWING)
     auditor = doc.audit()
     assert not auditor.has_errors, [e.message for e in auditor.errors]
     clipped = [v for v in doc.layouts.active_layout().viewports() if v.dxf.flags & NON_RECT_CLIP]
@@ -75,7 +75,7 @@ def audit_sdk():
     circle = doc.entitydb.get(clipped[0].dxf.clipping_boundary_handle)
     assert circle.dxftype() == "CIRCLE", circle
     assert clipped[0].dxf.handle in circle.get_reactors(), circle.get_reactors()
-    print("%s: ezdxf audit %d errors, %d fixes" % (os.path.basename(STANDIN), len(auditor.errors),
+    print("%s: ezdxf audit %d errors, %d fixes" % (os.path.basename(DRAWING), len(auditor.errors),
                                                   len(auditor.fixes)))
 
 

@@ -2,7 +2,7 @@
 // outside that library to prove the symbols are exported and working.
 #include <sisl.h>
 
-TEST(SislLink, EvaluatesALinearCurveThroughTheStandInLibrary)
+TEST(SislLink, EvaluatesALinearCurveThroughTheSislLibrary)
 {
   // Order 2 (linear) B-spline from (0,0,0) to (2,4,6) over the knots 0 0 1 1.
   double knots[] = {0.0, 0.0, 1.0, 1.0};

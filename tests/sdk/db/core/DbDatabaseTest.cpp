@@ -185,14 +185,14 @@ class OdDbTestMarker : public OdDbObject
 {
   ODDB_DECLARE_MEMBERS(OdDbTestMarker);
 };
-ODDB_DEFINE_MEMBERS(OdDbTestMarker, OdDbObject, L"STANDIN_TEST_MARKER")
+ODDB_DEFINE_MEMBERS(OdDbTestMarker, OdDbObject, L"SDK_TEST_MARKER")
 
 TEST(DbDatabaseTest, ANewClassIsRegisteredByItsDefinitionAlone)
 {
   newDatabase();
   const OdRxClassPtr pClass = odrxClassDictionary()->getAt(L"OdDbTestMarker");
   ASSERT_FALSE(pClass.isNull());
-  EXPECT_EQ(pClass->dxfName(), OdString(L"STANDIN_TEST_MARKER"));
+  EXPECT_EQ(pClass->dxfName(), OdString(L"SDK_TEST_MARKER"));
   EXPECT_TRUE(pClass->isDerivedFrom(OdDbObject::desc()));
   const OdRxObjectPtr pObject = pClass->create();
   ASSERT_FALSE(pObject.isNull());
