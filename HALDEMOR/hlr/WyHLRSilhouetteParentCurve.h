@@ -5,12 +5,13 @@
 #pragma once
 #include "HaldemorExport.h"
 #include "ge/GePoint3d.h"
+#include "ext/WyModelerExtension.h"
 #include "ge/GeTol.h"
 #include "hlr/WyHLRParentCurve.h"
 
 namespace WyHLR
 {
-class HALDEMOR_EXPORT SilhouetteParentCurve : public ParentCurve
+class HALDEMOR_EXPORT SilhouetteParentCurve : public ParentCurve, public CWySilhouetteVisiblityCallback
 {
 public:
   // Where a point lies on an edge.
@@ -26,7 +27,7 @@ public:
 
   // False, and nothing changes, when all three flags are false; otherwise
   // the next silhouette is hidden exactly when the first flag is false.
-  virtual bool NeedDraw(bool visible, bool second, bool third);
+  bool NeedDraw(bool visible, bool second, bool third) override;
   bool IsVisible() const { return !m_hidden; }
 
   // Takes out of the pieces every two-point span that lies on an edge in
