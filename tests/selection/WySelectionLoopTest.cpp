@@ -756,10 +756,11 @@ TEST(WySelect, StageOneRefusesSingleEntities)
     std::vector<int> modes;
     OdDbObjectId refused;
   };
+  // Stage 0 gets the first user pointer, null here.
   const auto judge = [](int stage, Helper::SelectionFilterInfo* pInfo, void* pUser) {
-    Seen& seen = *static_cast<Seen*>(pUser);
     if (stage == 0)
       return true;
+    Seen& seen = *static_cast<Seen*>(pUser);
     seen.asked.push_back(pInfo->entity->objectId());
     seen.modes.push_back(pInfo->mode);
     EXPECT_EQ(pInfo->path->path().objectIds().first(), pInfo->entity->objectId());
@@ -789,14 +790,14 @@ TEST(WySelect, StageOneInCrossingsIsAskedPerEdge)
     OdDbObjectId refused;
     std::vector<int> modes;
   };
+  // Stage 0 gets the first user pointer, null here.
   const auto judge = [](int stage, Helper::SelectionFilterInfo* pInfo, void* pUser) {
+    if (stage == 0)
+      return true;
     Seen& seen = *static_cast<Seen*>(pUser);
-    if (stage == 1)
-    {
-      ++seen.calls;
-      seen.modes.push_back(pInfo->mode);
-    }
-    return stage == 0 || pInfo->entity->objectId() != seen.refused;
+    ++seen.calls;
+    seen.modes.push_back(pInfo->mode);
+    return pInfo->entity->objectId() != seen.refused;
   };
   Rig t;
   t.addLine({-5, 5}, {15, 5});
