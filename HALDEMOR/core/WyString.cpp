@@ -236,6 +236,12 @@ void CWyStringPrivate::setMaster(QString const& text)
   dropCaches();
 }
 
+void CWyStringPrivate::appendToMaster(QString const& text)
+{
+  master().append(text);
+  dropCaches();
+}
+
 void CWyStringPrivate::setOdString(OdString const& text)
 {
   if (&text != m_pWide)
@@ -576,13 +582,13 @@ wchar_t CWyString::decodeChar(char ch) const
 
 CWyString& CWyString::operator+=(CWyString const& other)
 {
-  m_pData->setMaster(master() + other.master());
+  m_pData->appendToMaster(other.master());
   return *this;
 }
 
 CWyString& CWyString::operator+=(wchar_t const* text)
 {
-  m_pData->setMaster(master() + fromUcs4(text));
+  m_pData->appendToMaster(fromUcs4(text));
   return *this;
 }
 
@@ -599,13 +605,13 @@ CWyString& CWyString::operator+=(char const* text)
 CWyString& CWyString::operator+=(char ch)
 {
   if (ch != 0)
-    m_pData->setMaster(master() + latin1Of(ch));
+    m_pData->appendToMaster(QString(latin1Of(ch)));
   return *this;
 }
 
 CWyString& CWyString::operator+=(wchar_t ch)
 {
-  m_pData->setMaster(master() + unitOf(ch));
+  m_pData->appendToMaster(QString(unitOf(ch)));
   return *this;
 }
 

@@ -64,6 +64,8 @@ public:
   void dropAnsi();
   // Replaces the master text and drops both caches.
   void setMaster(QString const& text);
+  // Appends in place: the text grows by amortised steps, not by copies.
+  void appendToMaster(QString const& text);
   // The UTF-32 write: the text becomes the UTF-32 cache and the master.
   void setOdString(OdString const& text);
   // The copy routine: shares the other's text and takes its code page.

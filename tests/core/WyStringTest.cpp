@@ -735,3 +735,42 @@ TEST(WyStringUtf8, EncodingAndDecodingAtTheLengthBoundaries)
     EXPECT_EQ(std::wstring(CWyString::from_ansi_str(utf8).wide_strU()), wide) << std::hex << c.cp;
   }
 }
+
+// Each append grows the text in place by amortised steps: a copy of the
+// whole text per append made long texts quadratic (a 10^5-item chain took
+// seconds to print). Every form of += is counted by its buffer changes.
+TEST(WyStringStorage, AppendsGrowInPlace)
+{
+  struct Case
+  {
+    const char* label;
+    void (*append)(CWyString&);
+  };
+  const Case cases[] = {
+    {"wide text", [](CWyString& s) { s += L"ab"; }},
+    {"string", [](CWyString& s) { s += CWyString(L"ab"); }},
+    {"narrow text", [](CWyString& s) { s += "ab"; }},
+    {"character", [](CWyString& s) { s += 'a'; }},
+    {"wide character", [](CWyString& s) { s += L'a'; }},
+  };
+  const int kAppends = 100000;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.label);
+    CWyString text;
+    int buffers = 0;
+    const QChar* pLast = nullptr;
+    for (int i = 0; i < kAppends; ++i)
+    {
+      c.append(text);
+      const QChar* pData = static_cast<const QString&>(text).constData();
+      if (pData != pLast)
+      {
+        pLast = pData;
+        ++buffers;
+      }
+    }
+    EXPECT_GE(text.getLength(), kAppends);
+    EXPECT_LT(buffers, 200);
+  }
+}
