@@ -89,13 +89,21 @@ void addBoxes(WyContour& contour)
   }
 }
 
-// The contour of the curves, turned to run head to tail: copies of them,
-// the lone closed curve of a one-piece loop as it is.
-void fillContour(const OdRxObjectPtrArray& curves, const OdGeVector3d& normal, WyContour& contour)
+// Copies of the curves turned to run head to tail; the lone closed curve of
+// a one-piece loop is copied as it runs.
+WyRegions::CurveArray headToTail(const OdRxObjectPtrArray& curves)
 {
-  WyRegions::CurveArray oriented(curves);
-  if (curves.size() > 1)
+  WyRegions::CurveArray oriented;
+  if (curves.size() == 1)
+    oriented.append(curves[0]->clone());
+  else
     WyRegions::orientSegments(curves, oriented, kJoinTol);
+  return oriented;
+}
+
+// The contour of the curves, which run head to tail.
+void fillContour(const WyRegions::CurveArray& oriented, const OdGeVector3d& normal, WyContour& contour)
+{
   contour.curves.clear();
   for (const OdRxObjectPtr& pCurve : oriented)
     contour.curves.push_back(OdDbCurve::cast(pCurve.get()));
@@ -136,7 +144,7 @@ bool recordOfFace(const OdBrFace& face, WyRegion& record)
     if (!loopCurves(loops.getLoop(), normal, curves))
       return false;
     WyContour& contour = outer ? made.outer : made.holes.emplace_back();
-    fillContour(curves, normal, contour);
+    fillContour(headToTail(curves), normal, contour);
   }
   made.normal = normal;
   made.extents = made.outer.extents;
@@ -274,8 +282,7 @@ bool CWyOstrelRegionModeler::WyContourFromCurves(const OdRxObjectPtrArray& curve
   for (const OdRxObjectPtr& pCurve : curves)
     if (OdDbCurve::cast(pCurve.get()).isNull())
       return false;
-  WyRegions::CurveArray oriented;
-  WyRegions::orientSegments(curves, oriented, kJoinTol);
+  const WyRegions::CurveArray oriented = headToTail(curves);
   OdRxObjectPtrArray regions;
   OdGeVector3d normal;
   if (curves.isEmpty() || OdDbRegion::createFromCurves(oriented, regions) != eOk || regions.size() != 1 ||
