@@ -341,7 +341,6 @@ set(HALDEMOR_INSTALLED_HEADERS
   solids/WyFacesBrep.h
   solids/WyFacesLoops.h
   solids/WyFacesQueries.h
-  solids/WyFacesRegion.h
   solids/WySolidsBoolean.h
   solids/WySolidsConstruct.h
   solids/WySolidsPick.h

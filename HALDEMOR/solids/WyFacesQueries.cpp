@@ -4,10 +4,10 @@
 #include "ge/GeTol.h"
 #include "services/accessors/WySolidPicker.h"
 #include "services/accessors/WySystemServices.h"
+#include "regions/WyRegion.h"
 #include "solids/WyBBox.h"
 #include "solids/WyFacesPrivate.h"
 #include "solids/WySolidsPrivate.h"
-#include "solids/WyFacesRegion.h"
 
 namespace WyFaces
 {
@@ -82,10 +82,11 @@ OdSmartPtr<OdDbRegion> firstRegion(const WyContour& contour)
 
 OdSmartPtr<OdDbRegion> face2region(OdSmartPtr<OdDb3dSolid> solid, const OdDbSubentId& face)
 {
-  if (solid.isNull() || !GetWyOstrelModelerExtension())
+  CWyOstrelModelerExtension* pModeler = GetWyOstrelModelerExtension();
+  if (solid.isNull() || !pModeler)
     return OdSmartPtr<OdDbRegion>();
   WyRegion loops;
-  faceLoopsToRegion(solid, face, loops);
+  pModeler->FaceToRegion(solid, face, loops);
   OdSmartPtr<OdDbRegion> pRegion = firstRegion(loops.outer);
   if (pRegion.isNull())
     return pRegion;

@@ -11,7 +11,6 @@
 #include "services/modules/WyOstrelModelerExtension.h"
 #include "regions/curves/WyCurvesSplit.h"
 #include "solids/WyFacesQueries.h"
-#include "solids/WyFacesRegion.h"
 #include "solids/WySolidsPrivate.h"
 
 namespace WySolids
@@ -195,7 +194,8 @@ int findAllTouchingFaces(const OdGePoint3d& planePoint, const OdGeVector3d& plan
 
 void WyRegionFromFlatFace(OdSmartPtr<OdDb3dSolid> solid, OdDbSubentId& face, WyRegion& region, double tol)
 {
-  WyFaces::faceLoopsToRegion(solid, face, region);
+  if (CWyOstrelModelerExtension* pModeler = GetWyOstrelModelerExtension())
+    pModeler->FaceToRegion(solid, face, region);
   splitClosedCircleEllipseSpline(region.outer, tol);
   for (WyContour& hole : region.holes)
     splitClosedCircleEllipseSpline(hole, tol);

@@ -8,6 +8,8 @@
 #include "db/entities/DbCurveGe.h"
 #include "db/entities/DbRegionOffset.h"
 #include "ostrel_modeler/OstrelSubentNumbers.h"
+#include "regions/WyRegion.h"
+#include "regions/build/WyRegionsBuild.h"
 
 namespace
 {
@@ -73,6 +75,92 @@ bool appendExploded(const OdDbEntity& entity, std::vector<OdSmartPtr<OdDbCurve>>
       return false;
   }
   return true;
+}
+// How far apart the ends of neighbouring pieces of one loop may lie.
+constexpr double kJoinTol = 1e-6;
+
+void addBoxes(WyContour& contour)
+{
+  for (const OdDbCurvePtr& pCurve : contour.curves)
+  {
+    OdGeExtents3d box;
+    if (pCurve->getGeomExtents(box) == eOk)
+      contour.extents.addExt(box);
+  }
+}
+
+// Copies of the curves turned to run head to tail; the lone closed curve of
+// a one-piece loop is copied as it runs.
+WyRegions::CurveArray headToTail(const OdRxObjectPtrArray& curves)
+{
+  WyRegions::CurveArray oriented;
+  if (curves.size() == 1)
+    oriented.append(curves[0]->clone());
+  else
+    WyRegions::orientSegments(curves, oriented, kJoinTol);
+  return oriented;
+}
+
+// The contour of the curves, which run head to tail.
+void fillContour(const WyRegions::CurveArray& oriented, const OdGeVector3d& normal, WyContour& contour)
+{
+  contour.curves.clear();
+  for (const OdRxObjectPtr& pCurve : oriented)
+    contour.curves.push_back(OdDbCurve::cast(pCurve.get()));
+  contour.normal = normal;
+  contour.extents = OdGeExtents3d();
+  addBoxes(contour);
+}
+
+// New curves over the loop's edges in its order; false at an edge without one.
+bool loopCurves(const OdBrLoop& loop, const OdGeVector3d& normal, OdRxObjectPtrArray& curves)
+{
+  OdBrLoopEdgeTraverser edges;
+  if (edges.setLoop(loop) != odbrOK)
+    return false;
+  for (; !edges.done(); edges.next())
+  {
+    const OdDbCurvePtr pCurve = odDbCurveOfEdge(edges.getEdge(), normal);
+    if (pCurve.isNull())
+      return false;
+    curves.append(OdRxObjectPtr(pCurve));
+  }
+  return !curves.isEmpty();
+}
+
+// The record of a planar face: its outer loop, then its holes, each on the
+// face's normal; false, the record untouched, for any other face.
+bool recordOfFace(const OdBrFace& face, WyRegion& record)
+{
+  OdGePoint3d point;
+  OdGeVector3d normal;
+  OdBrFaceLoopTraverser loops;
+  if (odBrFaceKind(face) != 1 || !odBrFacePointAndNormal(face, point, normal) || loops.setFace(face) != odbrOK)
+    return false;
+  WyRegion made;
+  for (bool outer = true; !loops.done(); loops.next(), outer = false)
+  {
+    OdRxObjectPtrArray curves;
+    if (!loopCurves(loops.getLoop(), normal, curves))
+      return false;
+    WyContour& contour = outer ? made.outer : made.holes.emplace_back();
+    fillContour(headToTail(curves), normal, contour);
+  }
+  made.normal = normal;
+  made.extents = made.outer.extents;
+  record = made;
+  return true;
+}
+
+// The one region the curves make; null when they make none or several.
+OdDbRegionPtr regionOfLoop(const std::vector<OdDbCurvePtr>& curves)
+{
+  OdRxObjectPtrArray array, regions;
+  for (const OdDbCurvePtr& pCurve : curves)
+    array.append(OdRxObjectPtr(pCurve));
+  if (OdDbRegion::createFromCurves(array, regions) != eOk || regions.size() != 1)
+    return OdDbRegionPtr();
+  return OdDbRegion::cast(regions[0].get());
 }
 } // namespace
 
@@ -174,6 +262,36 @@ bool CWyOstrelRegionModeler::MakeOffsetCurves(OdSmartPtr<OdDbCurve> curve, doubl
   return true;
 }
 
+bool CWyOstrelRegionModeler::RegionFromWyRegion(const WyRegion& record, OdSmartPtr<OdDbRegion>& region)
+{
+  const OdDbRegionPtr result = regionOfLoop(record.outer.curves);
+  if (result.isNull())
+    return false;
+  for (const WyContour& hole : record.holes)
+  {
+    const OdDbRegionPtr pHole = regionOfLoop(hole.curves);
+    if (pHole.isNull() || result->booleanOper(OdDb::kBoolSubtract, pHole.get()) != eOk)
+      return false;
+  }
+  region = result;
+  return true;
+}
+
+bool CWyOstrelRegionModeler::WyContourFromCurves(const OdRxObjectPtrArray& curves, WyContour& contour)
+{
+  for (const OdRxObjectPtr& pCurve : curves)
+    if (OdDbCurve::cast(pCurve.get()).isNull())
+      return false;
+  const WyRegions::CurveArray oriented = headToTail(curves);
+  OdRxObjectPtrArray regions;
+  OdGeVector3d normal;
+  if (curves.isEmpty() || OdDbRegion::createFromCurves(oriented, regions) != eOk || regions.size() != 1 ||
+      OdDbRegion::cast(regions[0].get())->getNormal(normal) != eOk)
+    return false;
+  fillContour(oriented, normal, contour);
+  return true;
+}
+
 OdResult CWyOstrelRegionModeler::ExtractEdges(OdSmartPtr<OdDbEntity> entity, std::vector<OdDbCurve*>& curves)
 {
   OdBrBrep brep;
@@ -218,6 +336,26 @@ int CWyOstrelRegionModeler::PointInRegion(OdSmartPtr<OdDbRegion> region, const O
   data.inside = containment == kInside ? 1 : 0;
   data.boundary = containment == kOnBoundary ? 1 : 0;
   return data.inside;
+}
+
+int CWyOstrelRegionModeler::RegionToWyRegions(OdSmartPtr<OdDbRegion> region, std::vector<WyRegion>& records)
+{
+  OdBrBrep brep;
+  OdBrBrepFaceTraverser faces;
+  if (region.isNull() || region->brep(brep) != eOk || faces.setBrep(brep) != odbrOK)
+    return 0;
+  std::vector<WyRegion> made;
+  for (; !faces.done(); faces.next())
+    if (!recordOfFace(faces.getFace(), made.emplace_back()))
+      return 0;
+  records.insert(records.end(), made.begin(), made.end());
+  return 1;
+}
+
+bool CWyOstrelRegionModeler::FaceToRegion(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, WyRegion& record)
+{
+  OdBrBrep brep;
+  return piecesOf(entity, brep) && recordOfFace(odBrFaceAt(brep, ostrelNumberOf(face, OdDb::kFaceSubentType)), record);
 }
 
 bool CWyOstrelRegionModeler::piecesOf(const OdSmartPtr<OdDbEntity>& entity, OdBrBrep& brep) const

@@ -31,16 +31,27 @@ public:
                         OdSmartPtr<OdDbRegion>& result) override;
   bool MakeOffsetCurves(OdSmartPtr<OdDbCurve> curve, double distance, int side,
                         std::vector<OdSmartPtr<OdDbCurve>>& curves) override;
+  // The outer contour's region less each hole's; false, region untouched,
+  // when a contour makes no single region or a hole cannot be taken away.
+  bool RegionFromWyRegion(const WyRegion& record, OdSmartPtr<OdDbRegion>& region) override;
+  // Copies of the curves turned head to tail, on the normal of the region
+  // they bound; false, the contour untouched, unless they close one loop.
+  bool WyContourFromCurves(const OdRxObjectPtrArray& curves, WyContour& contour) override;
   // The edges in the B-rep's numbering; each face's edges loop by loop, the
   // outer one first. eNotApplicable for an entity without a B-rep,
   // eInvalidInput for an id that names no face; nothing appended then.
   OdResult ExtractEdges(OdSmartPtr<OdDbEntity> entity, std::vector<OdDbCurve*>& curves) override;
   OdResult ExtractFaceEdges(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, std::vector<OdDbCurve*>& curves,
                             OdGeVector3d* pNormal) override;
+  // Each face's loops as new curves on the face's normal, each loop's
+  // curves head to tail; 0, nothing appended, for an empty region.
+  int RegionToWyRegions(OdSmartPtr<OdDbRegion> region, std::vector<WyRegion>& records) override;
   // On the border within tol is not inside: 0, with the record's second
   // byte set.
   int PointInRegion(OdSmartPtr<OdDbRegion> region, const OdGePoint3d& point, CONTAINMENTDATA& data,
                     double tol) override;
+  // False, the record untouched, for a face that is not planar or no face.
+  bool FaceToRegion(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, WyRegion& record) override;
 
 protected:
   // The B-rep of the entities whose pieces these operations read: a

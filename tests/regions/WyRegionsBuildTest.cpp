@@ -9,12 +9,14 @@
 #include "db/entities/DbLine.h"
 #include "ge/sisl/SislAbort.h"
 #include "root/OdError.h"
+#include "curves/CurvesFixture.h"
 #include "RegionShapes.h"
 #include "regions/booleans/WyRegionsBoolean.h"
 #include "RegionsGeos.h"
 #include "support/DbTestUtil.h"
 
 using namespace RegionShapes;
+using CurvesTest::kPi;
 using DbTest::expectNear;
 
 namespace
@@ -240,4 +242,116 @@ TEST_F(RegionsBuild, RegionOfAPlanarSurface)
   // The first loop's region: the square or the disc, never the ring.
   const double area = std::fabs(areaOf(region));
   EXPECT_TRUE(std::fabs(area - 16) < 1e-9 || std::fabs(area - 3.141592653589793) < 1e-9) << area;
+}
+
+namespace
+{
+OdDbRegionPtr regionOf(std::initializer_list<Shape> outlines, std::initializer_list<Shape> holes)
+{
+  OdResult code = eOk;
+  OdDbRegionPtr region;
+  for (const Shape& s : outlines)
+    region = region.isNull() ? RegionShapes::regionOf(s)
+                              : WyRegions::uniteRegions(region, RegionShapes::regionOf(s), code);
+  for (const Shape& s : holes)
+    region = WyRegions::subtractRegions(region, RegionShapes::regionOf(s), code);
+  return region;
+}
+
+// A modeler whose records of a region gain a hole that crosses itself, a
+// bow tie of four lines inside the square [0, 10] x [0, 10].
+class BowTieModeler : public CWyOstrelRegionModeler
+{
+public:
+  int RegionToWyRegions(OdSmartPtr<OdDbRegion> region, std::vector<WyRegion>& records) override
+  {
+    const int made = CWyOstrelRegionModeler::RegionToWyRegions(region, records);
+    if (made && !records.empty())
+    {
+      WyContour tie;
+      tie.curves = {lineOf({7, 7, 0}, {9, 9, 0}), lineOf({9, 9, 0}, {9, 7, 0}), lineOf({9, 7, 0}, {7, 9, 0}),
+                    lineOf({7, 9, 0}, {7, 7, 0})};
+      records.front().holes.insert(records.front().holes.begin(), tie);
+    }
+    return made;
+  }
+};
+} // namespace
+
+TEST_F(RegionsBuild, RecordsThroughTheModeler)
+{
+  WyRegions::CurveArray none;
+  WyContour contour;
+  EXPECT_FALSE(WyRegions::createWyContourFromCurves(none, contour, 1e-6));
+  WyRegions::CurveArray triangle = arrayOf({lineOf(P0, P1), lineOf(P2, P1), lineOf(P2, P0)});
+  ASSERT_TRUE(WyRegions::createWyContourFromCurves(triangle, contour, 1e-6));
+  EXPECT_EQ(contour.curves.size(), 3u);
+
+  std::vector<WyRegion> records(2);
+  OdDbRegionPtr region = regionOf({box(0, 0, 10, 10)}, {disc(5, 5, 2)});
+  ASSERT_TRUE(WyRegions::createWyRegionsFromRegion(region, records, 1e-6));
+  ASSERT_EQ(records.size(), 1u) << "emptied first";
+  EXPECT_EQ(records[0].outer.curves.size(), 4u);
+  EXPECT_EQ(records[0].holes.size(), 1u);
+  OdDbRegionPtr rebuilt;
+  ASSERT_TRUE(WyRegions::createRegionFromWyRegion(records[0], rebuilt, 1e-6));
+  EXPECT_NEAR(std::fabs(areaOf(rebuilt)), 100 - 4 * kPi, 1e-9);
+
+  OdDbRegionPtr nothing;
+  EXPECT_FALSE(WyRegions::createWyRegionsFromRegion(nothing, records, 1e-6));
+  EXPECT_TRUE(records.empty());
+}
+
+// Only holes that cross themselves go; a region of one face is rebuilt
+// either way, one of several faces is left as it is.
+TEST_F(RegionsBuild, RepairDropsHolesThatCrossThemselves)
+{
+  struct Case
+  {
+    const char* name;
+    OdDbRegionPtr region;
+    bool bowTie, repaired, rebuilt;
+    double area;
+    int loops;
+  };
+  const Case cases[] = {
+    {"valid hole", regionOf({box(0, 0, 10, 10)}, {disc(5, 5, 2)}), false, false, true, 100 - 4 * kPi, 2},
+    {"no hole", regionOf({box(0, 0, 10, 10)}, {}), false, false, true, 100, 1},
+    {"two faces", regionOf({box(0, 0, 1, 1), box(3, 0, 4, 1)}, {}), false, false, false, 2, 2},
+    {"bow tie beside a valid hole", regionOf({box(0, 0, 10, 10)}, {disc(3, 3, 2)}), true, true, true,
+     100 - 4 * kPi, 2},
+    {"bow tie alone", regionOf({box(0, 0, 10, 10)}, {}), true, true, true, 100, 1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    BowTieModeler bowTie;
+    if (c.bowTie)
+      SetWyOstrelModelerExtension(&bowTie);
+    OdDbRegionPtr region = c.region;
+    EXPECT_EQ(WyRegions::repareInvalidRegion(region, 1e-6), c.repaired);
+    EXPECT_EQ(region.get() != c.region.get(), c.rebuilt);
+    EXPECT_NEAR(std::fabs(areaOf(region)), c.area, 1e-9);
+    EXPECT_EQ(loopsOf(region).loops, c.loops);
+    SetWyOstrelModelerExtension(nullptr);
+  }
+  OdDbRegionPtr nothing;
+  EXPECT_FALSE(WyRegions::repareInvalidRegion(nothing, 1e-6));
+}
+
+TEST(RegionsBuildNoModeler, RecordConversionsNeedTheModeler)
+{
+  const CurvesTest::NoModeler none;
+  WyRegions::CurveArray triangle = arrayOf({lineOf(P0, P1), lineOf(P1, P2), lineOf(P2, P0)});
+  WyContour contour;
+  EXPECT_FALSE(WyRegions::createWyContourFromCurves(triangle, contour, 1e-6));
+  OdDbRegionPtr region = regionOf(box(0, 0, 10, 10));
+  const OdDbRegionPtr kept = region;
+  std::vector<WyRegion> records(1);
+  EXPECT_FALSE(WyRegions::createWyRegionsFromRegion(region, records, 1e-6));
+  EXPECT_TRUE(records.empty());
+  WyRegion record;
+  EXPECT_FALSE(WyRegions::createRegionFromWyRegion(record, region, 1e-6));
+  EXPECT_FALSE(WyRegions::repareInvalidRegion(region, 1e-6));
+  EXPECT_EQ(region.get(), kept.get());
 }

@@ -21,6 +21,7 @@
 #include "services/modules/WyOstrelModelerExtension.h"
 #include "support/DbCurveBuilders.h"
 #include "RegionsGeos.h"
+#include "curves/CurvesFixture.h"
 
 namespace
 {
@@ -232,4 +233,104 @@ TEST_F(RegionsCompare, OverlapRemovalStopsOnAbort)
   }
   initRegenAbort(nullptr);
   EXPECT_TRUE(regions == before);
+}
+
+namespace
+{
+OdRxObjectPtr loopOf(const Box& b)
+{
+  return OdRxObjectPtr(DbTest::lightweight({{b.x0, b.y0, 0}, {b.x1, b.y0, 0}, {b.x1, b.y1, 0}, {b.x0, b.y1, 0}}, true));
+}
+
+OdRxObjectPtr circleOf(double x, double y, double r)
+{
+  const OdDbCirclePtr p = OdDbCircle::createObject();
+  p->setCenter(OdGePoint3d(x, y, 0));
+  p->setRadius(r);
+  return OdRxObjectPtr(p);
+}
+
+// The modeler's region of the loops: nested ones are holes.
+OdDbRegionPtr regionOfLoops(std::initializer_list<OdRxObjectPtr> loops)
+{
+  OdRxObjectPtrArray curves;
+  for (const OdRxObjectPtr& loop : loops)
+    curves.append(loop);
+  OdDbRegionPtr region;
+  EXPECT_TRUE(GetWyOstrelModelerExtension()->RegionFromCurves(curves, region));
+  return region;
+}
+} // namespace
+
+// Regions are equal when their boxes and their faces' loops are: a square
+// drawn from another corner the other way round is the same square; a hole
+// or a face more or less, or a hole moved, is not; faces and holes pair off
+// in any order.
+TEST_F(RegionsCompare, EqualRegionsPairTheirFaceRecords)
+{
+  const Box square{-5, -5, 5, 5};
+  const OdRxObjectPtr clockwise =
+      OdRxObjectPtr(DbTest::lightweight({{5, 5, 0}, {5, -5, 0}, {-5, -5, 0}, {-5, 5, 0}}, true));
+  struct Case
+  {
+    const char* name;
+    OdDbRegionPtr a, b;
+    bool equal;
+  };
+  const Case cases[] = {
+    {"same square", regionOfLoops({loopOf(square)}), regionOfLoops({loopOf(square)}), true},
+    {"drawn from another corner", regionOfLoops({loopOf(square)}), regionOfLoops({clockwise}), true},
+    {"moved", regionOfLoops({loopOf(square)}), regionOfLoops({loopOf(Box{-4, -5, 6, 5})}), false},
+    {"a hole more", regionOfLoops({loopOf(square), circleOf(0, 0, 2)}), regionOfLoops({loopOf(square)}), false},
+    {"the hole moved", regionOfLoops({loopOf(square), circleOf(0, 0, 2)}),
+     regionOfLoops({loopOf(square), circleOf(1, 0, 2)}), false},
+    {"holes in the other order", regionOfLoops({loopOf(square), circleOf(-2.5, 0, 1), circleOf(2.5, 0, 1)}),
+     regionOfLoops({loopOf(square), circleOf(2.5, 0, 1), circleOf(-2.5, 0, 1)}), true},
+    {"faces in the other order", regionOfLoops({circleOf(0, 0, 1), circleOf(5, 0, 1)}),
+     regionOfLoops({circleOf(5, 0, 1), circleOf(0, 0, 1)}), true},
+    {"a face less, same box", regionOfLoops({circleOf(0, 0, 1), circleOf(5, 0, 1), circleOf(2.5, 0, 0.5)}),
+     regionOfLoops({circleOf(0, 0, 1), circleOf(5, 0, 1)}), false},
+    {"disc in the square's box", regionOfLoops({circleOf(0, 0, 5)}), regionOfLoops({loopOf(square)}), false},
+  };
+  for (const Case& c : cases)
+  {
+    EXPECT_EQ(WyRegions::areEqual(c.a, c.b, false, 1e-6), c.equal) << c.name;
+    EXPECT_EQ(WyRegions::areEqual(c.b, c.a, false, 1e-6), c.equal) << c.name << ", swapped";
+  }
+  const OdDbRegionPtr pSquare = regionOfLoops({loopOf(square)});
+  EXPECT_TRUE(WyRegions::areEqual(pSquare, regionOfLoops({loopOf(square)}), true, 1e-6));
+  EXPECT_FALSE(WyRegions::areEqual(OdDbRegionPtr(), pSquare, false, 1e-6));
+  EXPECT_FALSE(WyRegions::areEqual(pSquare, OdDbRegionPtr(), false, 1e-6));
+}
+
+// Records compare by their curve and hole counts first; a hole of b may
+// answer for several of a's.
+TEST_F(RegionsCompare, EqualRecords)
+{
+  CWyOstrelModelerExtension& modeler = *GetWyOstrelModelerExtension();
+  const auto recordOf = [&](std::initializer_list<OdRxObjectPtr> loops) {
+    std::vector<WyRegion> records;
+    EXPECT_NE(modeler.RegionToWyRegions(regionOfLoops(loops), records), 0);
+    return records.front();
+  };
+  const Box square{-5, -5, 5, 5};
+  WyRegion oneHole = recordOf({loopOf(square), circleOf(0, 0, 2)});
+  WyRegion sameHole = recordOf({loopOf(square), circleOf(0, 0, 2)});
+  WyRegion noHole = recordOf({loopOf(square)});
+  WyRegion disc = recordOf({circleOf(0, 0, 5)});
+  EXPECT_TRUE(WyRegions::areEqual(oneHole, sameHole, false, 1e-6));
+  EXPECT_FALSE(WyRegions::areEqual(oneHole, noHole, false, 1e-6));
+  EXPECT_FALSE(WyRegions::areEqual(disc, noHole, false, 1e-6));
+  WyRegion twice = oneHole;
+  twice.holes.push_back(oneHole.holes[0]);
+  WyRegion otherTwo = recordOf({loopOf(square), circleOf(0, 0, 2), circleOf(3, 3, 1)});
+  EXPECT_TRUE(WyRegions::areEqual(twice, otherTwo, false, 1e-6)) << "one hole of b answers for both";
+  EXPECT_FALSE(WyRegions::areEqual(otherTwo, twice, false, 1e-6));
+}
+
+TEST(RegionsCompareNoModeler, EqualNeedsTheModeler)
+{
+  const OdDbRegionPtr pSquare = regionOf(Box{-5, -5, 5, 5});
+  const CurvesTest::NoModeler none;
+  EXPECT_FALSE(WyRegions::areEqual(pSquare, pSquare, false, 1e-6));
 }

@@ -1,5 +1,6 @@
 #include "regions/build/WyRegionsBuild.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "regions/combine/WyRegionsCombine.h"
@@ -165,4 +166,37 @@ bool WyRegions::createRegionFromPlanarSurface(OdSmartPtr<OdDbPlaneSurface> surfa
     return false;
   region = made.front();
   return true;
+}
+
+bool WyRegions::createWyContourFromCurves(const CurveArray& curves, WyContour& contour, double)
+{
+  CWyOstrelModelerExtension* pModeler = GetWyOstrelModelerExtension();
+  return !curves.isEmpty() && pModeler && pModeler->WyContourFromCurves(curves, contour);
+}
+
+bool WyRegions::createWyRegionsFromRegion(OdSmartPtr<OdDbRegion>& region, std::vector<WyRegion>& regions, double)
+{
+  regions.clear();
+  CWyOstrelModelerExtension* pModeler = GetWyOstrelModelerExtension();
+  return pModeler && !region.isNull() && pModeler->RegionToWyRegions(region, regions) != 0;
+}
+
+bool WyRegions::createRegionFromWyRegion(WyRegion& region, OdSmartPtr<OdDbRegion>& result, double)
+{
+  CWyOstrelModelerExtension* pModeler = GetWyOstrelModelerExtension();
+  return pModeler && pModeler->RegionFromWyRegion(region, result);
+}
+
+bool WyRegions::repareInvalidRegion(OdSmartPtr<OdDbRegion>& region, double tol)
+{
+  std::vector<WyRegion> records;
+  if (!createWyRegionsFromRegion(region, records, tol) || records.size() != 1)
+    return false;
+  std::vector<WyContour>& holes = records.front().holes;
+  const std::size_t before = holes.size();
+  holes.erase(std::remove_if(holes.begin(), holes.end(),
+                             [tol](const WyContour& hole) { return hole.isSelfintersectingPolyline(tol); }),
+              holes.end());
+  createRegionFromWyRegion(records.front(), region, tol);
+  return holes.size() < before;
 }

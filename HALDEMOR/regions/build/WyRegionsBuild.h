@@ -1,6 +1,7 @@
 // Regions from database curves: every region the curves' loops make (the
 // SDK's loop finder, retried once at a looser point tolerance), or one
-// region through the solid modeler.
+// region through the solid modeler; the modeler's conversions between
+// regions and their records.
 #pragma once
 #include <list>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbPlaneSurface.h"
 #include "db/entities/DbRegion.h"
+#include "regions/WyRegion.h"
 #include "root/OdArray.h"
 
 namespace WyRegions
@@ -40,4 +42,19 @@ HALDEMOR_EXPORT bool createRegionFromCurves(std::list<OdSmartPtr<OdDbCurve>>& cu
 // region empty, for no surface or one whose first piece is no region; false
 // with the face's region kept when its curves make none.
 HALDEMOR_EXPORT bool createRegionFromPlanarSurface(OdSmartPtr<OdDbPlaneSurface> surface, OdSmartPtr<OdDbRegion>& region);
+// The modeler's contour of the curves; false for no curves or no modeler.
+// tol is not used.
+HALDEMOR_EXPORT bool createWyContourFromCurves(const CurveArray& curves, WyContour& contour, double tol);
+// The emptied vector takes one record a face of the region (outer loop,
+// then holes); false for a null region, no modeler or the modeler's
+// failure. tol is not used.
+HALDEMOR_EXPORT bool createWyRegionsFromRegion(OdSmartPtr<OdDbRegion>& region, std::vector<WyRegion>& regions,
+                                               double tol);
+// The modeler's region of the record; false without a modeler. tol is not
+// used.
+HALDEMOR_EXPORT bool createRegionFromWyRegion(WyRegion& region, OdSmartPtr<OdDbRegion>& result, double tol);
+// A region of one face rebuilt without the holes whose polyline crosses
+// itself (holes of other than lines and arcs stay); true when one went.
+// False, the region as it was, for a region of no face or several.
+HALDEMOR_EXPORT bool repareInvalidRegion(OdSmartPtr<OdDbRegion>& region, double tol);
 } // namespace WyRegions

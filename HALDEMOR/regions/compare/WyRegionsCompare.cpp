@@ -1,8 +1,11 @@
 #include "regions/compare/WyRegionsCompare.h"
 
+#include <algorithm>
+
 #include "ge/GeExtents3d.h"
 #include "regions/booleans/WyRegionsBoolean.h"
 #include "regions/booleans/WyRegionsPrivate.h"
+#include "regions/compare/WyCurvesCompare.h"
 #include "services/modules/WyOstrelModelerExtension.h"
 #include "services/resources/WyResources.h"
 
@@ -77,6 +80,33 @@ bool coveredBy(const OdDbRegionPtr& pA, const OdDbRegionPtr& pB)
   const OdDbRegionPtr pRest = succeeded(subtractRegions(pA, pB, code), code);
   return !pRest.isNull() && !hasArea(pRest);
 }
+bool isValidBox(const OdGeExtents3d& box)
+{
+  const OdGePoint3d& lo = box.minPoint();
+  const OdGePoint3d& hi = box.maxPoint();
+  return lo.x <= hi.x && lo.y <= hi.y && lo.z <= hi.z;
+}
+
+// Whether both boxes are empty, or both set with equal corners.
+bool sameBoxes(CWyOstrelModelerExtension& extension, const OdDbRegionPtr& pA, const OdDbRegionPtr& pB, double tol)
+{
+  OdGeExtents3d boxA, boxB;
+  extension.GetEntityExtents(OdDbEntityPtr(pA), boxA);
+  extension.GetEntityExtents(OdDbEntityPtr(pB), boxB);
+  if (isValidBox(boxA) != isValidBox(boxB))
+    return false;
+  const OdGeTol t(tol, tol);
+  return !isValidBox(boxA) ||
+         (boxA.minPoint().isEqualTo(boxB.minPoint(), t) && boxA.maxPoint().isEqualTo(boxB.maxPoint(), t));
+}
+
+// Whether one of the contours equals the given one.
+template <class Contours, class Equal>
+bool anyEqual(typename Contours::value_type& item, Contours& candidates, Equal equal)
+{
+  return std::any_of(candidates.begin(), candidates.end(),
+                     [&](typename Contours::value_type& candidate) { return equal(item, candidate); });
+}
 } // namespace
 
 void treatIntersectingRegions(const OdGePoint3d& /*point*/, std::vector<OdDbRegionPtr>& regions, double /*tol*/)
@@ -86,6 +116,30 @@ void treatIntersectingRegions(const OdGePoint3d& /*point*/, std::vector<OdDbRegi
     return;
   for (int i = firstOverlapping(*pExtension, regions); i >= 0; i = firstOverlapping(*pExtension, regions))
     regions.erase(regions.begin() + i);
+}
+
+bool areEqual(WyRegion& a, WyRegion& b, bool oriented, double tol)
+{
+  if (a.outer.curves.size() != b.outer.curves.size() || a.holes.size() != b.holes.size() ||
+      !WyCurves::areEqual(a.outer, b.outer, oriented, tol))
+    return false;
+  const auto equal = [&](WyContour& x, WyContour& y) { return WyCurves::areEqual(x, y, oriented, tol); };
+  return std::all_of(a.holes.begin(), a.holes.end(), [&](WyContour& hole) { return anyEqual(hole, b.holes, equal); });
+}
+
+bool areEqual(OdDbRegionPtr a, OdDbRegionPtr b, bool oriented, double tol)
+{
+  CWyOstrelModelerExtension* pExtension = GetWyOstrelModelerExtension();
+  if (a.isNull() || b.isNull() || !pExtension || !sameBoxes(*pExtension, a, b, tol))
+    return false;
+  std::vector<WyRegion> recordsA, recordsB;
+  pExtension->RegionToWyRegions(a, recordsA);
+  pExtension->RegionToWyRegions(b, recordsB);
+  if (recordsA.size() != recordsB.size())
+    return false;
+  const auto equal = [&](WyRegion& x, WyRegion& y) { return areEqual(x, y, oriented, tol); };
+  return std::all_of(recordsA.begin(), recordsA.end(),
+                     [&](WyRegion& record) { return anyEqual(record, recordsB, equal); });
 }
 
 bool areAlmostEqual(OdDbRegionPtr a, OdDbRegionPtr b, double tol)

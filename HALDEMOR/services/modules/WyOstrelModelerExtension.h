@@ -43,6 +43,10 @@ static_assert(sizeof(CWyCurveIntersection) == 48, "the record of 48 bytes the ca
 // The modeler's handle of a face, opaque to its callers.
 struct FACE;
 
+// The region toolkit's records of a loop and of a region with its holes.
+class WyContour;
+class WyRegion;
+
 // The triangles of one face, which the solid toolkit defines.
 namespace WySolids
 {
@@ -76,15 +80,28 @@ public:
   // 9: the curves at the distance (the side code is passed through).
   virtual bool MakeOffsetCurves(OdSmartPtr<OdDbCurve> curve, double distance, int side,
                                 std::vector<OdSmartPtr<OdDbCurve>>& curves) = 0;
+  // 10: the region of the record: its outer contour less its holes.
+  virtual bool RegionFromWyRegion(const WyRegion& record, OdSmartPtr<OdDbRegion>& region) = 0;
+  // 11: the record of the one loop the curves close.
+  virtual bool WyContourFromCurves(const OdRxObjectPtrArray& curves, WyContour& contour) = 0;
   // 12, 13: one new curve for each edge of a region or a solid, or of one
   // face's loops, appended; each holds a reference the caller releases.
   // Lines take the normal when one is given, else Z.
   virtual OdResult ExtractEdges(OdSmartPtr<OdDbEntity> entity, std::vector<OdDbCurve*>& curves) = 0;
   virtual OdResult ExtractFaceEdges(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face,
                                     std::vector<OdDbCurve*>& curves, OdGeVector3d* pNormal) = 0;
+  // 14: one record a face of the region, appended: the outer loop, then
+  // the holes; non-zero on success.
+  virtual int RegionToWyRegions(OdSmartPtr<OdDbRegion> region, std::vector<WyRegion>& records) = 0;
+  int CreateWyRegionsFromRegion(OdSmartPtr<OdDbRegion> region, std::vector<WyRegion>& records)
+  {
+    return RegionToWyRegions(region, records);
+  }
   // 15: 1 when the point lies inside the region, else 0; the record alike.
   virtual int PointInRegion(OdSmartPtr<OdDbRegion> region, const OdGePoint3d& point, CONTAINMENTDATA& data,
                             double tol) = 0;
+  // 16: the record of a planar face (a face id) of a region or a solid.
+  virtual bool FaceToRegion(OdSmartPtr<OdDbEntity> entity, const OdDbSubentId& face, WyRegion& record) = 0;
 
   // The solid operations. A modeler without solids keeps these answers:
   // false, 0 or 0.0 for every entity.

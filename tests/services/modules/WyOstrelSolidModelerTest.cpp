@@ -20,6 +20,7 @@
 #include "db/entities/DbRegion.h"
 #include "db/entities/DbRevolveOptions.h"
 #include "ostrel_modeler/OstrelSolidModeler.h"
+#include "regions/WyRegion.h"
 #include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 #include "support/OracleTable.h"
@@ -443,5 +444,42 @@ TEST(WyOstrelSolidModeler, EdgesAsCurvesAndBoxesOfFaces)
   EXPECT_EQ(modeler.ExtractFaceEdges(pBox, face(7), curves, nullptr), eInvalidInput);
   EXPECT_EQ(modeler.ExtractFaceEdges(pBox, edge(1), curves, nullptr), eInvalidInput);
   EXPECT_TRUE(curves.empty());
+}
+
+// The records of the planar faces of a box of side 10 with a hole of radius
+// 2 through it: four sides of area 100, top and bottom of 100 - 4 pi with one
+// hole; the hole's cylinder is no planar face.
+TEST(WyOstrelSolidModeler, RecordsOfPlanarFaces)
+{
+  CWyOstrelSolidModeler modeler;
+  const auto body = std::find_if(std::begin(kBodies), std::end(kBodies), [](const Body& b) {
+    return std::string(b.name) == "box with a cylindrical hole";
+  });
+  ASSERT_NE(body, std::end(kBodies));
+  const OdDb3dSolidPtr pSolid = body->make();
+  std::vector<std::string> loops;
+  double area = 0.0;
+  for (int f = 1; f <= body->faces; ++f)
+  {
+    WyRegion record;
+    const bool planar = modeler.FaceToRegion(pSolid, face(f), record);
+    EXPECT_EQ(planar, modeler.GetFaceType(pSolid, face(f)) == 1) << f;
+    if (!planar)
+      continue;
+    loops.push_back(std::to_string(record.outer.curves.size()) + "/" + std::to_string(record.holes.size()));
+    OdDbRegionPtr region;
+    ASSERT_TRUE(modeler.RegionFromWyRegion(record, region)) << f;
+    OdGeVector3d normal;
+    ASSERT_EQ(region->getNormal(normal), eOk);
+    EXPECT_TRUE(normal.isParallelTo(record.normal)) << f;
+    double faceArea = 0.0;
+    ASSERT_EQ(region->getArea(faceArea), eOk);
+    area += faceArea;
+  }
+  std::sort(loops.begin(), loops.end());
+  EXPECT_EQ(loops, (std::vector<std::string>{"4/0", "4/0", "4/0", "4/0", "4/1", "4/1"}));
+  EXPECT_NEAR(area, 6 * 100 - 2 * 4 * kPi, 1e-9);
+  WyRegion none;
+  EXPECT_FALSE(CWyOstrelRegionModeler().FaceToRegion(pSolid, face(1), none)) << "the dummy reads regions only";
 }
 } // namespace
