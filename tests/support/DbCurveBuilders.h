@@ -6,6 +6,7 @@
 
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/Db3dPolyline.h"
+#include "db/entities/DbCircle.h"
 #include "db/entities/DbLine.h"
 #include "db/entities/DbPolyline.h"
 #include "db/entities/DbSpline.h"
@@ -17,6 +18,26 @@ inline OdDbLinePtr line(const OdGePoint3d& a, const OdGePoint3d& b)
   OdDbLinePtr p = OdDbLine::createObject();
   p->setStartPoint(a);
   p->setEndPoint(b);
+  return p;
+}
+
+inline OdDbCirclePtr circle(const OdGePoint3d& centre, double radius)
+{
+  OdDbCirclePtr p = OdDbCircle::createObject();
+  p->setCenter(centre);
+  p->setRadius(radius);
+  return p;
+}
+
+// The closed square of half side h about the origin, corners in turn.
+inline OdDbPolylinePtr centredSquare(double h)
+{
+  OdDbPolylinePtr p = OdDbPolyline::createObject();
+  p->addVertexAt(0, OdGePoint2d(-h, -h));
+  p->addVertexAt(1, OdGePoint2d(h, -h));
+  p->addVertexAt(2, OdGePoint2d(h, h));
+  p->addVertexAt(3, OdGePoint2d(-h, h));
+  p->setClosed(true);
   return p;
 }
 

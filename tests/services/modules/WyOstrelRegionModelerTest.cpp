@@ -17,27 +17,19 @@
 #include "db/entities/DbLine.h"
 #include "db/entities/DbPolyline.h"
 #include "ostrel_modeler/OstrelRegionModeler.h"
+#include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 
 namespace
 {
 OdRxObjectPtr circle(double x, double radius)
 {
-  const OdDbCirclePtr p = OdDbCircle::createObject();
-  p->setCenter(OdGePoint3d(x, 0, 0));
-  p->setRadius(radius);
-  return OdRxObjectPtr(p);
+  return OdRxObjectPtr(DbTest::circle(OdGePoint3d(x, 0, 0), radius));
 }
 
 OdRxObjectPtr square(double half)
 {
-  const OdDbPolylinePtr p = OdDbPolyline::createObject();
-  p->addVertexAt(0, OdGePoint2d(-half, -half));
-  p->addVertexAt(1, OdGePoint2d(half, -half));
-  p->addVertexAt(2, OdGePoint2d(half, half));
-  p->addVertexAt(3, OdGePoint2d(-half, half));
-  p->setClosed(true);
-  return OdRxObjectPtr(p);
+  return OdRxObjectPtr(DbTest::centredSquare(half));
 }
 
 OdDbCurvePtr line(const OdGePoint3d& a, const OdGePoint3d& b)

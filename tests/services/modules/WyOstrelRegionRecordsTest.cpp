@@ -16,27 +16,19 @@
 #include "db/entities/DbPolyline.h"
 #include "ostrel_modeler/OstrelRegionModeler.h"
 #include "regions/WyRegion.h"
+#include "support/DbCurveBuilders.h"
 #include "support/GeConstants.h"
 
 namespace
 {
 OdRxObjectPtr circle(double x, double y, double radius)
 {
-  const OdDbCirclePtr p = OdDbCircle::createObject();
-  p->setCenter(OdGePoint3d(x, y, 0));
-  p->setRadius(radius);
-  return OdRxObjectPtr(p);
+  return OdRxObjectPtr(DbTest::circle(OdGePoint3d(x, y, 0), radius));
 }
 
 OdRxObjectPtr square(double half)
 {
-  const OdDbPolylinePtr p = OdDbPolyline::createObject();
-  p->addVertexAt(0, OdGePoint2d(-half, -half));
-  p->addVertexAt(1, OdGePoint2d(half, -half));
-  p->addVertexAt(2, OdGePoint2d(half, half));
-  p->addVertexAt(3, OdGePoint2d(-half, half));
-  p->setClosed(true);
-  return OdRxObjectPtr(p);
+  return OdRxObjectPtr(DbTest::centredSquare(half));
 }
 
 OdRxObjectPtr line(double x0, double y0, double x1, double y1)
