@@ -190,9 +190,7 @@ void minmaxBox(OdSmartPtr<OdDbEntity> entity, OdGeExtents3d& box)
   box.set(OdGePoint3d(1, 1, 1), OdGePoint3d(-1, -1, -1));
   if (entity.isNull())
     return;
-  const CWyResources* pResources = GetWyResources();
-  CWyOstrelModelerExtension* pExtension =
-    pResources && pResources->featureAcis() ? GetWyOstrelModelerExtension() : nullptr;
+  CWyOstrelModelerExtension* pExtension = WyFeatureAcis() ? GetWyOstrelModelerExtension() : nullptr;
   if (pExtension && modelerExtents(*pExtension, entity, box))
     return;
   geomExtents(*entity, box);

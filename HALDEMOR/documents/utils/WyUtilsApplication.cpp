@@ -166,8 +166,7 @@ bool CWyUtilsDocuments::isRendermode2DWireframe()
 
 bool CWyUtilsDocuments::isDynamicUcsEnabled()
 {
-  const CWyResources* pResources = GetWyResources();
-  return pResources && pResources->featureAcis();
+  return WyFeatureAcis();
 }
 
 bool CWyUtilsDocuments::HandleARXLogs(bool value, bool set)

@@ -38,16 +38,10 @@ OdDbRegionPtr booleanOf(const OdDbRegionPtr& a, const OdDbRegionPtr& b, OdDb::Bo
   return pResult;
 }
 
-bool acisFeature()
-{
-  const CWyResources* pResources = GetWyResources();
-  return pResources && pResources->featureAcis();
-}
-
 OdGeExtents3d boxOf(const OdDbRegionPtr& region)
 {
   OdGeExtents3d box;
-  CWyOstrelModelerExtension* pModeler = acisFeature() ? GetWyOstrelModelerExtension() : nullptr;
+  CWyOstrelModelerExtension* pModeler = WyFeatureAcis() ? GetWyOstrelModelerExtension() : nullptr;
   if (pModeler)
     pModeler->GetEntityExtents(OdDbEntityPtr(region), box);
   else

@@ -16,12 +16,6 @@ namespace
 // Below this much shared area two regions only touch.
 constexpr double kAreaTol = 1e-5;
 
-bool acisFeature()
-{
-  const CWyResources* pResources = GetWyResources();
-  return pResources && pResources->featureAcis();
-}
-
 double areaOf(const OdDbRegion* pRegion)
 {
   double area = 0.0;
@@ -111,7 +105,7 @@ bool anyEqual(typename Contours::value_type& item, Contours& candidates, Equal e
 
 void treatIntersectingRegions(const OdGePoint3d& /*point*/, std::vector<OdDbRegionPtr>& regions, double /*tol*/)
 {
-  CWyOstrelModelerExtension* pExtension = acisFeature() ? GetWyOstrelModelerExtension() : nullptr;
+  CWyOstrelModelerExtension* pExtension = WyFeatureAcis() ? GetWyOstrelModelerExtension() : nullptr;
   if (!pExtension)
     return;
   for (int i = firstOverlapping(*pExtension, regions); i >= 0; i = firstOverlapping(*pExtension, regions))

@@ -78,3 +78,6 @@ public:
 };
 
 WY_DECLARE_ACCESSOR(WyResources);
+
+// The configuration's ACIS feature; without a configuration there is none.
+HALDEMOR_EXPORT bool WyFeatureAcis();

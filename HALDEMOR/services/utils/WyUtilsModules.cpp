@@ -9,13 +9,6 @@
 
 namespace
 {
-// The configuration's ACIS feature; without a configuration there is none.
-bool acisFeature()
-{
-  const CWyResources* pResources = GetWyResources();
-  return pResources && pResources->featureAcis();
-}
-
 // The modeler module whose extension is installed. Holding it keeps the
 // extension valid even if somebody asks the linker to unload the module.
 OdRxModulePtr& installedModeler()
@@ -56,7 +49,7 @@ void CWyUtilsServices::LoadModeler()
   // The geometry module is loaded for the modeler modules; nothing of it is
   // used here.
   odrxDynamicLinker()->loadApp(L"ModelerGeometry", true);
-  if (acisFeature())
+  if (WyFeatureAcis())
     installModeler<CWySpaModelerModule>(L"Wy3DSolid");
   else
     installModeler<CWyDummyModelerModule>(L"WyDummy3DSolid");
