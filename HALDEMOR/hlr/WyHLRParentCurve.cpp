@@ -32,8 +32,6 @@ constexpr double kTwoPi = 2.0 * kPi;
 // About 1.1 degrees: the minimum angle of a piece without a drawing, and the
 // angle that bounds normals and axes of one carrier.
 constexpr double kFixedAngle = 0.01921471959676957;
-// The facet resolution of a drawing that does not say.
-constexpr double kDefaultFacetRes = 0.5;
 
 // A circular elliptical arc as a circular arc that starts at angle 0 at the
 // ellipse's start point and sweeps the ellipse's sweep.
@@ -212,12 +210,6 @@ void appendSegments(const OdGePoint3dArray& points, GeCurvePtrArray& out)
 }
 } // namespace
 
-double GetFacetRes(const OdDbDatabase* pDb)
-{
-  const OdResBufPtr pValue = pDb->getSysVar(OdString(L"FACETRES"));
-  return pValue.isNull() || pValue->restype() != OdResBuf::kRtDouble ? kDefaultFacetRes : pValue->getDouble();
-}
-
 double GetAngleToleranceFromFacetRes(double facetRes)
 {
   const double f = std::min(std::max(facetRes, 0.01), 10.0);
@@ -313,7 +305,7 @@ double ParentCurve::minimumPieceLength(OdDbDatabase* pDb, double pointTol) const
 {
   if (!isAngular(*m_pCurve))
     return pointTol;
-  return pDb ? GetAngleToleranceFromFacetRes(GetFacetRes(pDb)) : kFixedAngle;
+  return pDb ? GetAngleToleranceFromFacetRes(pDb->getFACETRES()) : kFixedAngle;
 }
 
 bool ParentCurve::Join(OdDbDatabase* pDb) const

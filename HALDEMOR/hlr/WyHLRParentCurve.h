@@ -29,8 +29,6 @@ typedef OdArray<OdSharedPtr<OdGeCurve3d>, OdObjectsAllocator<OdSharedPtr<OdGeCur
 // The angle tolerance, in radians, of a facet resolution (clamped to
 // [0.01, 10]): about 30 degrees at 0.01, 12.342 at 1, 3.5131 at 10.
 HALDEMOR_EXPORT double GetAngleToleranceFromFacetRes(double facetRes);
-// The drawing's facet resolution; 0.5, its default, when it holds none.
-HALDEMOR_EXPORT double GetFacetRes(const OdDbDatabase* pDb);
 
 class HALDEMOR_EXPORT ParentCurve : public ParentObject
 {

@@ -602,7 +602,7 @@ OdGeTol circleTolerance(const OdGeCircArc3d& arc, OdDbDatabase* pDb, const OdGeT
 {
   if (!pDb)
     return tolR;
-  const double angle = GetAngleToleranceFromFacetRes(GetFacetRes(pDb));
+  const double angle = GetAngleToleranceFromFacetRes(pDb->getFACETRES());
   const double deviation = std::max(arc.radius() * (1.0 - std::cos(angle / 2.0)), tolR.equalPoint());
   return OdGeTol(deviation, deviation);
 }

@@ -15,7 +15,8 @@
   VAR(ELEVATION, double, 0.0, std::isfinite(value))                                \
   VAR(INSUNITS, OdInt16, 0, value >= 0 && value <= 24)                             \
   VAR(TILEMODE, bool, true, true)                                                  \
-  VAR(MEASUREMENT, OdInt16, 0, value >= 0 && value <= 1)
+  VAR(MEASUREMENT, OdInt16, 0, value >= 0 && value <= 1)                           \
+  VAR(FACETRES, double, 0.5, value >= 0.01 && value <= 10.0)
 
 // Variables the database keeps in memory only; the DXF header holds
 // them in forms the reader and writer do not model yet.

@@ -126,6 +126,7 @@ TEST_F(SysVars, DictionaryListsEveryVariableWithItsTypeAndValue)
     {L"UNITMODE", "5003:0", true},      {L"DIMZIN", "5003:0", true},
     {L"ELEVATION", "5001:0.000000", true}, {L"INSUNITS", "5003:0", true},
     {L"TILEMODE", "5003:1", true},      {L"MEASUREMENT", "5003:0", true},
+    {L"FACETRES", "5001:0.500000", true},
     {L"FILLMODE", "5003:1", true},      {L"QTEXTMODE", "5003:0", true},
     {L"XCLIPFRAME", "5003:0", true},    {L"PDFFRAME", "5003:1", true},
     {L"LIMMIN", "5002:0.000000,0.000000", true}, {L"LIMMAX", "5002:12.000000,9.000000", true},
@@ -220,6 +221,9 @@ TEST_F(SysVars, RefusedValuesLeaveTheVariableAndTellNobody)
     {L"ANGBASE", doubleOf(nan), eInvalidInput},
     {L"ANGBASE", doubleOf(inf), eInvalidInput},
     {L"ANGBASE", int16Of(1), eInvalidResBuf},
+    {L"FACETRES", doubleOf(0.005), eInvalidInput},
+    {L"FACETRES", doubleOf(10.5), eInvalidInput},
+    {L"FACETRES", doubleOf(nan), eInvalidInput},
     {L"ANGDIR", int16Of(2), eInvalidInput},
     {L"ANGDIR", int16Of(-1), eInvalidInput},
     {L"LIMMIN", point2dOf(nan, 0), eInvalidInput},
@@ -250,7 +254,7 @@ TEST_F(SysVars, VariablesSetByNameRoundTripThroughDxf)
     {L"ANGBASE", doubleOf(0.5), "5001:0.500000"}, {L"ANGDIR", int16Of(1), "5003:1"},
     {L"UNITMODE", int16Of(1), "5003:1"},        {L"DIMZIN", int16Of(8), "5003:8"},
     {L"ELEVATION", doubleOf(12.75), "5001:12.750000"}, {L"INSUNITS", int16Of(4), "5003:4"},
-    {L"MEASUREMENT", int16Of(1), "5003:1"},
+    {L"MEASUREMENT", int16Of(1), "5003:1"},       {L"FACETRES", doubleOf(2.5), "5001:2.500000"},
   };
   for (const Change& change : changes)
     m_pDb->setSysVar(change.name, change.value.get());
