@@ -117,6 +117,12 @@ const OdGePoint3d* Shell::vertices() const
   return m_vertices.empty() ? nullptr : m_vertices.data();
 }
 
+void Shell::setCompleteIndex(OdSiSpatialIndexPtr pIndex)
+{
+  m_pIndex = std::move(pIndex);
+  m_pComplete.store(m_pIndex.get(), std::memory_order_release);
+}
+
 void Shell::raiseLargestFaceDiagonal(double diagonal)
 {
   m_largestFaceDiagonal = std::max(m_largestFaceDiagonal, diagonal);

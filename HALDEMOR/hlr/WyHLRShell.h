@@ -3,6 +3,7 @@
 // the depth-inverted view): its own copy of the vertices, its triangles, box
 // and edge curves. Shells are what hides segments, points and other shells.
 #pragma once
+#include <atomic>
 #include <limits>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
   void raiseLargestFaceDiagonal(double diagonal);
   // The shell's own index of its triangles, built while processing.
   OdSiSpatialIndexPtr& index() { return m_pIndex; }
+  // The index once it is complete, for readers that take no lock; null
+  // before.
+  OdSiSpatialIndex* completeIndex() const { return m_pComplete.load(std::memory_order_acquire); }
+  // Takes the complete index over.
+  void setCompleteIndex(OdSiSpatialIndexPtr pIndex);
 
 protected:
   std::vector<OdGePoint3d>& vertexCopy() { return m_vertices; }
@@ -65,6 +71,7 @@ private:
   double m_largestFaceDiagonal = std::numeric_limits<double>::lowest();
   OdGeExtents3d m_extents;
   OdSiSpatialIndexPtr m_pIndex;
+  std::atomic<OdSiSpatialIndex*> m_pComplete{nullptr};
   std::vector<Curve*> m_curves;
 };
 

@@ -28,14 +28,21 @@ void ShellsVisitor::visit(OdSiEntity* pEntity, bool)
 
 OdSiSpatialIndex* ShellsVisitor::shellIndex(Processor& processor, Shell& shell)
 {
+  // A shell's triangles do not change while segments are tested: a small
+  // shell never gets an index, and an index once complete is only read;
+  // neither needs the lock.
+  if (shell.triangles().size() < kShellIndexMinTriangles)
+    return nullptr;
+  if (OdSiSpatialIndex* pComplete = shell.completeIndex())
+    return pComplete;
   const std::lock_guard<std::recursive_mutex> lock(processor.lock());
-  if (shell.index().isNull() && shell.triangles().size() >= kShellIndexMinTriangles)
+  if (!shell.completeIndex())
   {
     OdSiSpatialIndexPtr pIndex = OdSiSpatialIndex::createObject(0, 0, 30, 30, 1e-10);
     for (Triangle& triangle : shell.triangles())
       pIndex->insert(&triangle);
-    shell.index() = pIndex;
+    shell.setCompleteIndex(pIndex);
   }
-  return shell.index().get();
+  return shell.completeIndex();
 }
 } // namespace WyHLR

@@ -15,7 +15,7 @@
 #include "hlr/WyHLRParentEntity.h"
 #include "hlr/WyHLRShell.h"
 #include "support/ThreadPoolTestUtil.h"
-#include "WyHLRScene.h"
+#include "support/HlrScene.h"
 
 namespace
 {

@@ -2,6 +2,7 @@
 // eye) built through the geometry collector, and the visibility run over
 // them.
 #pragma once
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,6 +39,15 @@ inline double length(const OdGePoint3dArray& pairs)
   double sum = 0.0;
   for (OdGePoint3dArray::size_type i = 0; i + 1 < pairs.size(); i += 2)
     sum += pairs[i].distanceTo(pairs[i + 1]);
+  return sum;
+}
+
+// The same in the view plane (x and y only).
+inline double planLength(const OdGePoint3dArray& pairs)
+{
+  double sum = 0.0;
+  for (OdGePoint3dArray::size_type i = 0; i + 1 < pairs.size(); i += 2)
+    sum += std::hypot(pairs[i + 1].x - pairs[i].x, pairs[i + 1].y - pairs[i].y);
   return sum;
 }
 
