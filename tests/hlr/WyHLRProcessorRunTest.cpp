@@ -61,6 +61,22 @@ TEST(WyHLRProcessorRun, WithoutShellsEverySegmentIsVisible)
   expectPairs(pZero->data().visible, {{OdGePoint3d(5, 5, 5), OdGePoint3d(5, 5, 5)}}, "zero length", 0.0);
 }
 
+TEST(WyHLRProcessorRun, WithoutShellsOnlyEqualCurvesAreLinked)
+{
+  Scene scene;
+  WyHLR::ParentEntity& entity = scene.begin();
+  scene.collector().circleProc(OdGePoint3d(0, 0, 0), 2.0, OdGeVector3d::kZAxis);
+  scene.collector().circleProc(OdGePoint3d(1e-3, 0, 0), 2.0, OdGeVector3d::kZAxis);
+  scene.collector().circleProc(OdGePoint3d(0, 0, 0), 2.0, OdGeVector3d::kZAxis);
+  scene.end();
+  ASSERT_EQ(scene.process(0), eOk);
+  const auto& curves = entity.GetParentCurves();
+  ASSERT_EQ(curves.size(), 3u);
+  EXPECT_TRUE(curves[1]->GetReferences().isEmpty()) << "a circle 1e-3 away is another circle";
+  ASSERT_EQ(curves[0]->GetReferences().size(), 1u);
+  EXPECT_EQ(curves[0]->GetReferences()[0], curves[2]);
+}
+
 // The triangle (0,0,0), (4,0,0), (0,4,0) and the line y = 1 from x = -1 to 5.
 TEST(WyHLRProcessorRun, TheLineOverTheTriangle)
 {
