@@ -3,6 +3,7 @@
 // elements of a vector one at a time, and the progress and abort relay.
 // Without the thread-pool service every job runs inline as job 0.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -102,13 +103,14 @@ public:
   // Reports the current progress (clamped to 0…100) and asks whether to abort.
   void Update();
   static void Update(void* pCallback);
-  bool IsAborted() const { return m_aborted; }
+  // Read by the workers while the callbacks run on another thread.
+  bool IsAborted() const { return m_aborted.load(); }
 
 private:
   std::function<bool()> m_abort;
   std::function<void(int)> m_report;
   int m_progress = 0;
-  bool m_aborted = false;
+  std::atomic<bool> m_aborted{false};
   int m_base = 0;
   int m_nextBase = 100;
 };

@@ -9,6 +9,7 @@
 #include "db/entities/DbLine.h"
 #include "ge/GeCircArc3d.h"
 #include "gi/GiBaseVectorizer.h"
+#include "gi/GiRecordingDraw.h"
 #include "hlr/WyHLRCurve.h"
 #include "hlr/WyHLRParentCurve.h"
 #include "hlr/WyHLRParentEntity.h"
@@ -163,6 +164,36 @@ TEST_F(Intake, TraitsOrderByMarkerThenColourUnsignedThenLineweight)
   const std::vector<std::tuple<OdInt64, OdUInt32, int>> expected = {
     {-3, 0xFFFFFFFFu, 0}, {5, 0x01000001u, 9}, {5, 0xC2000001u, 2}, {5, 0xC2000001u, 9}};
   EXPECT_EQ(order, expected);
+}
+
+// A context with a path of drawables, whose innermost marker is the one.
+class PathContext : public OdGiConveyorContext
+{
+public:
+  class Node : public OdGiPathNode
+  {
+  public:
+    const OdGiPathNode* parent() const override { return nullptr; }
+    OdInt64 selectionMarker() const override { return 41; }
+  };
+  OdGiSubEntityTraits& subEntityTraits() const override { return m_traits; }
+  const OdGiPathNode* currentGiPath() const override { return m_pPath; }
+
+  mutable OdStaticRxObject<OdGiRecordingTraits> m_traits;
+  const OdGiPathNode* m_pPath = nullptr;
+};
+
+TEST(WyHLRCollectorTraits, TheMarkerComesFromThePathOrTheTraits)
+{
+  PathContext context;
+  PathContext::Node node;
+  context.m_traits.setSelectionMarker(5);
+  CurvesAndShellsCollector collector;
+  collector.setDrawContext(&context);
+  EXPECT_EQ(collector.getTraits()->marker, 5) << "no path: the traits' marker";
+  context.m_pPath = &node;
+  EXPECT_EQ(collector.getTraits()->marker, 41) << "the path's marker";
+  EXPECT_EQ(collector.traits().size(), 2u);
 }
 
 TEST_F(Intake, DrawFlag4OfTheTraitsIsKept)

@@ -352,6 +352,41 @@ TEST(WyHLRProcessorRun, ThreadsDoNotChangeTheResult)
   }
 }
 
+TEST(WyHLRProcessorRun, TheAtomRunsTheCurvesOfItsProcessor)
+{
+  const ScopedThreadPool pool(4);
+  Scene scene;
+  scene.triangle({0, 0, 0}, {4, 0, 0}, {0, 4, 0});
+  std::vector<std::vector<OdGePoint3d>> polylines;
+  std::vector<WyHLR::Curve*> curves;
+  for (int i = 0; i < 40; ++i)
+  {
+    polylines.push_back({{-1, 0.1 * i, -1 + 0.05 * i}, {5, 0.1 * i, 1 - 0.05 * i}, {6, 3, 0}});
+    curves.push_back(scene.line(polylines.back()));
+  }
+  ASSERT_EQ(scene.process(kKeepHidden), eOk);
+  std::vector<OdGePoint3dArray> first;
+  for (WyHLR::Curve* pCurve : curves)
+  {
+    first.push_back(pCurve->data().visible);
+    first.push_back(pCurve->data().hidden);
+    // Back to the polyline, to be tested again by the atom.
+    pCurve->data().visible.clear();
+    pCurve->data().hidden.clear();
+    for (const OdGePoint3d& p : polylines[first.size() / 2 - 1])
+      pCurve->data().hidden.append(p);
+  }
+  WyHLR::Processor::Apc atom(&scene.processor());
+  WyHLR::GoMTProcess(atom, 4, &scene.processor());
+  for (std::size_t i = 0; i < curves.size(); ++i)
+  {
+    EXPECT_EQ(curves[i]->data().visible.size(), first[2 * i].size()) << i;
+    EXPECT_EQ(curves[i]->data().hidden.size(), first[2 * i + 1].size()) << i;
+    for (OdGePoint3dArray::size_type k = 0; k < first[2 * i].size() && k < curves[i]->data().visible.size(); ++k)
+      EXPECT_EQ(curves[i]->data().visible[k], first[2 * i][k]) << i;
+  }
+}
+
 TEST(WyHLRProcessorRun, AMillionTrianglesFinish)
 {
   const auto started = std::chrono::steady_clock::now();
