@@ -26,7 +26,6 @@ class OverLineSeg;
 class ParentEntity;
 class ProgressCallback;
 
-
 // Scratch storage of one worker of the visibility stage, reused for all the
 // curves it takes.
 class HALDEMOR_EXPORT Buffers

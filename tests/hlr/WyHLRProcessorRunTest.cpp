@@ -402,7 +402,11 @@ TEST(WyHLRProcessorRun, AMillionTrianglesFinish)
   scene.mesh(rows, columns, grid);
   std::vector<WyHLR::Curve*> lines;
   for (int i = 0; i < 50; ++i)
-    lines.push_back(scene.line({{-1, 0.1 * i + 0.0537, i % 2 ? 1.0 : -1.0}, {11, 0.1 * i + 0.0537, i % 2 ? 1.0 : -1.0}}));
+  {
+    const double y = 0.1 * i + 0.0537;
+    const double z = i % 2 ? 1.0 : -1.0;
+    lines.push_back(scene.line({{-1, y, z}, {11, y, z}}));
+  }
   ASSERT_EQ(scene.process(kKeepHidden), eOk);
   for (int i = 0; i < 50; ++i)
   {

@@ -25,7 +25,8 @@ typedef std::vector<std::pair<OdGePoint3d, OdGePoint3d>> Pairs;
 // at the origin are those whose first corner is 0.
 constexpr int kBoxEdges[12][2] = {{0, 1}, {1, 3}, {3, 2}, {0, 2}, {4, 5}, {5, 7},
                                   {7, 6}, {4, 6}, {0, 4}, {1, 5}, {3, 7}, {2, 6}};
-constexpr int kBoxFaces[30] = {4, 0, 2, 3, 1, 4, 4, 5, 7, 6, 4, 0, 1, 5, 4, 4, 2, 6, 7, 3, 4, 0, 4, 6, 2, 4, 1, 3, 7, 5};
+constexpr int kBoxFaces[30] = {4, 0, 2, 3, 1, 4, 4, 5, 7, 6, 4, 0, 1, 5, 4,
+                               4, 2, 6, 7, 3, 4, 0, 4, 6, 2, 4, 1, 3, 7, 5};
 
 // World to view for an eye far along the direction.
 inline OdGeMatrix3d viewFrom(const OdGeVector3d& direction)
@@ -83,7 +84,10 @@ public:
     end();
     return entity;
   }
-  void triangle(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c) { shellEntity({a, b, c}, {3, 0, 1, 2}); }
+  void triangle(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c)
+  {
+    shellEntity({a, b, c}, {3, 0, 1, 2});
+  }
   WyHLR::Curve* line(const std::vector<OdGePoint3d>& points)
   {
     begin();
