@@ -13,7 +13,6 @@
 #include "db/entities/DbEllipse.h"
 #include "db/entities/DbLine.h"
 #include "db/entities/DbSpline.h"
-#include "db/filer/ResBuf.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeCurveExtents.h"
 #include "ge/GeEllipArc3d.h"

@@ -7,6 +7,7 @@
 #include "curves/classify/WyCurvesConvert.h"
 #include "curves/geometry/WyCurvesTolerance.h"
 #include "curves/sample/WyCurvesFit.h"
+#include "db/core/DbDatabase.h"
 #include "db/entities/DbSpline.h"
 #include "ge/GeCircArc3d.h"
 #include "ge/GeExtents3d.h"
