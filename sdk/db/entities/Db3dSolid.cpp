@@ -285,7 +285,7 @@ OdResult OdDb3dSolid::createSweptSolid(OdDbEntity* pSweepEnt, OdDbEntity* pPathE
   TopoDS_Wire path;
   if (!profileFace(pSweepEnt, face) || !pathWire(pPathEnt, path))
     return eInvalidInput;
-  if (sweepOptions.draftAngle() != 0.0)
+  if (sweepOptions.draftAngle() != 0.0 || !sweepOptions.alignStart())
     return eNotSupported;
   gp_Dir normal;
   odBrFaceNormal(face, normal);
