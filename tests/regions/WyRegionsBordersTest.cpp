@@ -12,11 +12,11 @@
 
 #include "db/entities/DbLine.h"
 #include "ge/GeMatrix3d.h"
-#include "ge/GePlane.h"
 #include "curves/CurvesFixture.h"
 #include "RegionShapes.h"
 #include "RegionsGeos.h"
 #include "support/DbCurveBuilders.h"
+#include "support/PlaneFrame.h"
 #include "support/OracleTable.h"
 
 using namespace RegionShapes;
@@ -209,17 +209,6 @@ private:
   int m_failing;
 };
 
-// The region's centroid in the frame of its plane, back in the world.
-OdGePoint3d worldCentroid(const OdDbRegionPtr& region, const OdGePoint2d& centroid)
-{
-  OdGePlane plane;
-  OdDb::Planarity planarity;
-  EXPECT_EQ(region->getPlane(plane, planarity), eOk);
-  OdGePoint3d origin;
-  OdGeVector3d u, v;
-  plane.getCoordSystem(origin, u, v);
-  return origin + u.normal() * centroid.x + v.normal() * centroid.y;
-}
 } // namespace
 
 TEST_F(RegionsBorders, OffsetsOfWholeRegionsAreTheClosedForms)
@@ -296,7 +285,7 @@ TEST_F(RegionsBorders, CentroidsInTheRegionsPlane)
       }
       OdGePoint2d centroid;
       ASSERT_TRUE(WyRegions::getCentroid(region, centroid));
-      EXPECT_NEAR(worldCentroid(region, centroid).distanceTo(expected), 0.0, 1e-9);
+      EXPECT_NEAR(DbTest::worldOfPlanePoint(*region, centroid).distanceTo(expected), 0.0, 1e-9);
     }
   const OdGePoint2d kUntouched(7, 8);
   for (const OdDbRegionPtr& none : {OdDbRegionPtr(), OdDbRegion::createObject(), emptied()})

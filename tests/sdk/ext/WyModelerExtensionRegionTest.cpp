@@ -8,8 +8,8 @@
 #include "db/entities/DbCircle.h"
 #include "ext/WyModelerExtension.h"
 #include "ge/GeMatrix3d.h"
-#include "ge/GePlane.h"
 #include "support/DbCurveBuilders.h"
+#include "support/PlaneFrame.h"
 #include "support/GeConstants.h"
 
 namespace
@@ -84,13 +84,7 @@ TEST(WyModelerExtensionRegions, CentroidInThePlanesFrame)
   ASSERT_EQ(region->transformBy(tilt), eOk);
   OdGePoint2d centroid;
   ASSERT_EQ(extension.GetRegionCentroid(region, centroid), eOk);
-  OdGePlane plane;
-  OdDb::Planarity planarity;
-  ASSERT_EQ(region->getPlane(plane, planarity), eOk);
-  OdGePoint3d origin;
-  OdGeVector3d u, v;
-  plane.getCoordSystem(origin, u, v);
-  const OdGePoint3d world = origin + u.normal() * centroid.x + v.normal() * centroid.y;
+  const OdGePoint3d world = DbTest::worldOfPlanePoint(*region, centroid);
   EXPECT_NEAR(world.distanceTo(OdGePoint3d(3, -2, 0).transformBy(tilt)), 0.0, 1e-9);
 
   const OdGePoint2d kUntouched(1, 2);
