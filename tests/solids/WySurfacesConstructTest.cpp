@@ -145,7 +145,7 @@ TEST_F(WySurfacesConstructTest, CurveFormsSweepVectorsRefusalsAndTheSdksCodes)
       {{0, 0, 1}, 3, 0, eOk, true, {0, 0, 3}},
       {{0, 0, 2}, 3, 0, eOk, true, {0, 0, 6}},
       {{0, 1, 1}, -2, 0, eOk, true, {0, -2, -2}},
-      // The SDK makes no drafted surface: its code comes back.
+      // The SDK drafts no open curve: its code comes back.
       {{0, 0, 1}, 3, 0.1, eNotSupported, false, {}},
     };
     for (const auto& c : cases)
@@ -372,11 +372,43 @@ TEST_F(WySurfacesConstructTest, RegionFormsKeepTheFirstFailure)
     EXPECT_EQ(result, c.code) << c.name;
     EXPECT_EQ(turned.size(), c.surfaces) << c.name;
   }
-  // The SDK makes no drafted surface: every contour fails, the first code
-  // stays.
-  OdResult result = eOk;
-  EXPECT_TRUE(WySurfaces::MakeSurfaceExtrude(twoFaces(), kXY, 1, OdGeVector3d::kZAxis, 0.1, result).empty());
-  EXPECT_EQ(result, eNotSupported);
+}
+
+TEST_F(WySurfacesConstructTest, RegionFormsDraftOuterContoursAgainstTheTaperAndHolesWithIt)
+{
+  // A side of length a drafted by t over a height h is a trapezoid of the
+  // parallel sides a and a - 2 h tan t, h / cos t high; a circle of radius
+  // r gives the frustum pi (r + r - h tan t) h / cos t.
+  const double kTaper = 0.1, kHeight = 3;
+  const double slant = kHeight / std::cos(kTaper), in = kHeight * std::tan(kTaper);
+  const OdDbRegionPtr pRegion = combined(combined(squareRegion(0, 0, 10, 10), OdDb::kBoolSubtract,
+                                                  discRegion(3, 5, 1)),
+                                         OdDb::kBoolSubtract, discRegion(7, 5, 2));
+  const std::vector<double> areas = contourAreas(pRegion);
+  ASSERT_EQ(areas.size(), 3u);
+  OdResult result = eNotApplicable;
+  const std::vector<OdDbExtrudedSurfacePtr> surfaces =
+    WySurfaces::MakeSurfaceExtrude(pRegion, kXY, kHeight, OdGeVector3d::kZAxis, kTaper, result);
+  EXPECT_EQ(result, eOk);
+  ASSERT_EQ(surfaces.size(), 3u);
+  const double drafts[] = {-kTaper, kTaper, kTaper};
+  for (std::size_t i = 0; i < 3; ++i)
+  {
+    SCOPED_TRACE(i);
+    OdDbSweepOptions options;
+    surfaces[i]->getSweepOptions(options);
+    EXPECT_EQ(options.draftAngle(), drafts[i]);
+    EXPECT_NEAR(areaOf(surfaces[i]->getSweepEntity()), areas[i], 1e-9 * areas[i]);
+  }
+  EXPECT_NEAR(surfaceArea(surfaces[0]), 4 * (10 + in) * slant, 1e-6) << "the outline widens";
+  const double r1 = std::sqrt(areas[1] / kPi), r2 = std::sqrt(areas[2] / kPi);
+  EXPECT_NEAR(surfaceArea(surfaces[1]), kPi * (2 * r1 - in) * slant, 1e-6) << "the holes narrow";
+  EXPECT_NEAR(surfaceArea(surfaces[2]), kPi * (2 * r2 - in) * slant, 1e-6);
+  // The curve form drafts by the taper itself.
+  const OdDbExtrudedSurfacePtr pCone = WySurfaces::MakeSurfaceExtrude(
+    OdDbCurvePtr(circle(OdGePoint3d::kOrigin, 2)), kXY, kHeight, OdGeVector3d::kZAxis, kTaper, result);
+  EXPECT_EQ(result, eOk);
+  EXPECT_NEAR(surfaceArea(pCone), kPi * (4 - in) * slant, 1e-6);
 }
 
 TEST_F(WySurfacesConstructTest, RegionFormsWithoutRegionModelerOrRecords)
