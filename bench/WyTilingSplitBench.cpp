@@ -154,16 +154,6 @@ void BM_Grid(benchmark::State& state)
 }
 BENCHMARK(BM_Grid)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-double exponentOf(const std::map<int, double>& times)
-{
-  std::vector<double> sizes, values;
-  for (const auto& [n, t] : times)
-  {
-    sizes.push_back(double(n));
-    values.push_back(t);
-  }
-  return logLogSlope(sizes, values);
-}
 } // namespace
 
 int main(int argc, char** argv)

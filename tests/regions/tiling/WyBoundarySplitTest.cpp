@@ -30,31 +30,11 @@ protected:
     return WyBoundary::intersectNSplitAll_ALL(m_box, regions, curves, OdGeVector3d::kZAxis, m_splits, m_points,
                                               m_list);
   }
-  CCurveExVec live() const
-  {
-    CCurveExVec nodes;
-    for (CCurveEx* n : m_list)
-      if (n->isLive())
-        nodes.push_back(n);
-    return nodes;
-  }
 
   OdGeExtents3d m_box;
   unsigned int m_splits = 99, m_points = 99;
 };
 
-OdGePoint3d startOf(const CCurveEx* n)
-{
-  OdGePoint3d p;
-  n->m_pCurve->getStartPoint(p);
-  return p;
-}
-OdGePoint3d endOf(const CCurveEx* n)
-{
-  OdGePoint3d p;
-  n->m_pCurve->getEndPoint(p);
-  return p;
-}
 const OdGeTol kTol(1e-9, 1e-9);
 } // namespace
 
