@@ -33,7 +33,8 @@ inline bool boxesOverlap(const OdGeExtents3d& a, const OdGeExtents3d& b, double 
 
 // Items filed by a point, found again by any point within the radius of
 // theirs. The cells are wider than the radius, so most queries read one
-// cell. Points too far out for a cell number are kept apart and offered to
+// cell; their corners are shifted off round coordinates (and off z = 0),
+// where drawings put most points. Points too far out for a cell number are kept apart and offered to
 // every query.
 class PointGrid
 {
@@ -69,8 +70,8 @@ public:
     const std::int64_t at[3] = {key.x, key.y, key.z};
     for (int i = 0; i < 3; ++i)
     {
-      from[i] = std::floor((p[i] - reach) / m_cell) < double(at[i]) ? at[i] - 1 : at[i];
-      to[i] = std::floor((p[i] + reach) / m_cell) > double(at[i]) ? at[i] + 1 : at[i];
+      from[i] = cellOf(p[i] - reach) < double(at[i]) ? at[i] - 1 : at[i];
+      to[i] = cellOf(p[i] + reach) > double(at[i]) ? at[i] + 1 : at[i];
     }
     for (std::int64_t x = from[0]; x <= to[0]; ++x)
       for (std::int64_t y = from[1]; y <= to[1]; ++y)
@@ -106,10 +107,12 @@ private:
     }
   };
 
+  double cellOf(double v) const { return std::floor(v / m_cell - 0.3819660112501051); }
+
   bool keyOf(const OdGePoint3d& p, Key& key) const
   {
     const double limit = 1e15;
-    const double x = std::floor(p.x / m_cell), y = std::floor(p.y / m_cell), z = std::floor(p.z / m_cell);
+    const double x = cellOf(p.x), y = cellOf(p.y), z = cellOf(p.z);
     if (!(std::fabs(x) < limit && std::fabs(y) < limit && std::fabs(z) < limit))
       return false;
     key = Key{std::int64_t(x), std::int64_t(y), std::int64_t(z)};
