@@ -6,7 +6,9 @@
 // ours over Open CASCADE's (target: at most 1.0).
 // BM_ChainOverFillets: WyFaces::GetChainContainingEdge from one straight top
 // edge of a prism whose outline is a polygon with every corner rounded, so
-// that the chain runs all round the top; the time and the chain's length.
+// that the chain runs all round the top; the time and the chain's length,
+// on bodies of about 10^4 to 10^5 edges, and BM_ChainGrowth the growth
+// exponents of the walk and of the body's build.
 #include "br/BrOcctPrivate.h"
 
 #include <BRepTools.hxx>
@@ -17,6 +19,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -121,6 +125,19 @@ OdDb3dSolidPtr roundedPrism(int corners, OdDbDatabase& db)
   return pSolid;
 }
 
+// The walk's and the build's milliseconds by corner count.
+struct ChainTiming
+{
+  double walkMs = 0.0;
+  double buildMs = 0.0;
+};
+
+std::map<int, ChainTiming>& chainTimings()
+{
+  static std::map<int, ChainTiming> s_timings;
+  return s_timings;
+}
+
 void BM_ChainOverFillets(benchmark::State& state)
 {
   const OdDbDatabasePtr pDb = DbTest::newDatabase();
@@ -148,13 +165,38 @@ void BM_ChainOverFillets(benchmark::State& state)
     }
   }
   OdArray<OdDbFullSubentPath> chain;
+  double walk = 0.0;
   for (auto _ : state)
-    WyFaces::GetChainContainingEdge(start, chain);
+    walk += seconds([&] { WyFaces::GetChainContainingEdge(start, chain); });
+  ChainTiming& timing = chainTimings()[int(state.range(0))];
+  timing.walkMs = walk * 1e3 / double(state.iterations());
+  timing.buildMs = build * 1e3;
   state.counters["edges"] = edges;
   state.counters["chain"] = chain.size();
   state.counters["build_s"] = build;
+  state.counters["walk_ms"] = timing.walkMs;
 }
-BENCHMARK(BM_ChainOverFillets)->Arg(1700)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 1 700, 5 000 and 16 667 corners: about 10^4, 3 10^4 and 10^5 edges.
+BENCHMARK(BM_ChainOverFillets)->Arg(1700)->Arg(5000)->Arg(16667)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The growth exponents of the walk and of the body's build over the sizes.
+void BM_ChainGrowth(benchmark::State& state)
+{
+  for (auto _ : state)
+  {
+  }
+  std::vector<double> corners, walks, builds;
+  for (const auto& [n, timing] : chainTimings())
+  {
+    corners.push_back(n);
+    walks.push_back(timing.walkMs);
+    builds.push_back(timing.buildMs);
+  }
+  if (corners.size() > 1)
+    std::printf("GetChainContainingEdge growth exponent %.2f, body build growth exponent %.2f\n",
+                logLogSlope(corners, walks), logLogSlope(corners, builds));
+}
+BENCHMARK(BM_ChainGrowth)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv)

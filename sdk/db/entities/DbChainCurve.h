@@ -28,6 +28,8 @@ public:
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
 
 protected:
+  // The region builder reads the whole chain at once.
+  friend class OdDbRegionBuilder;
   OdDbChainCurve() = default;
   // The segments in order; the point of a polyline without segments.
   virtual OdDbPieceChain chain() const = 0;
