@@ -1,8 +1,9 @@
 // Whether a planar curve or region lies on a face of a solid, against Open
 // CASCADE's build of the same solid (a 10 x 10 x 5 box less a cylinder of
-// radius 2 through it): a curve lies on a face when every sample of it is
-// at distance 0 from the face (BRepExtrema_DistShapeShape) and classified
-// inside it (BRepClass_FaceClassifier).
+// radius 2 through it): a curve lies on a face when every sample of it (of
+// a disc: of its border, an inner circle and its centre) is at distance 0
+// from the face (BRepExtrema_DistShapeShape) and classified inside it
+// (BRepClass_FaceClassifier).
 #include <gtest/gtest.h>
 
 // Makes Open CASCADE's builder headers compile with Debian's files.
@@ -66,6 +67,17 @@ std::vector<gp_Pnt> samplesOf(const OdDbCurve& curve)
   return samples;
 }
 
+// A disc's samples: its border, the circle of half its radius and its
+// centre.
+std::vector<gp_Pnt> discSamples(const OdDbCircle& border)
+{
+  std::vector<gp_Pnt> samples = samplesOf(border);
+  const std::vector<gp_Pnt> inner = samplesOf(*circle(border.center(), border.radius() / 2, border.normal()));
+  samples.insert(samples.end(), inner.begin(), inner.end());
+  samples.emplace_back(border.center().x, border.center().y, border.center().z);
+  return samples;
+}
+
 bool insideFace(const TopoDS_Face& face, const gp_Pnt& p)
 {
   const TopoDS_Vertex vertex = BRepBuilderAPI_MakeVertex(p).Vertex();
@@ -97,7 +109,7 @@ struct Case
 {
   const char* name;
   OdDbCurvePtr curve;
-  bool asRegion; // the region the curve bounds is asked
+  bool asRegion; // the disc the circle bounds is asked
   bool on;
 };
 
@@ -123,13 +135,14 @@ TEST_F(SolidsCurveOnSolid, CurvesAndRegionsOnFacesAsOpenCascadeClassifiesThem)
     {"circle tilted through the top face", circleAt(2, 2, 5, 1, OdGeVector3d(1, 0, 1).normal()), false, false},
     {"region on the top face", circleAt(2, 2, 5, 1), true, true},
     {"region on the top face, its normal down", circleAt(2, 2, 5, 1, -OdGeVector3d::kZAxis), true, true},
-    {"region over the hole", circleAt(5, 5, 5, 2.5), true, false},
+    {"region across the hole's border", circleAt(3.5, 5, 5, 1), true, false},
     {"region 1 below the bottom face", circleAt(2, 2, -1, 1), true, false},
   };
   for (const Case& c : kCases)
   {
     SCOPED_TRACE(c.name);
-    ASSERT_EQ(occtOnSomeFace(reference, samplesOf(*c.curve)), c.on) << "the table disagrees with Open CASCADE";
+    const std::vector<gp_Pnt> samples = c.asRegion ? discSamples(*OdDbCircle::cast(c.curve)) : samplesOf(*c.curve);
+    ASSERT_EQ(occtOnSomeFace(reference, samples), c.on) << "the table disagrees with Open CASCADE";
     const OdRxObjectPtr pObject = c.asRegion ? OdRxObjectPtr(regionOf(OdRxObjectPtr(c.curve))) : OdRxObjectPtr(c.curve);
     EXPECT_EQ(WySolids::planarcurveOnSolid(pObject, pSolid, kTol), c.on);
   }

@@ -26,6 +26,8 @@ public:
   // The box of the segments, arcs with their extremes;
   // eInvalidExtents for a polyline without segments.
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  // The closed form over the pieces, from one chain.
+  OdResult getArea(double& area) const override;
 
 protected:
   // The region builder reads the whole chain at once.
