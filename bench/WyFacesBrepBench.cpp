@@ -40,6 +40,7 @@
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
 #include "support/GeConstants.h"
+#include "support/RoundedOutline.h"
 #include "support/SolidBodyText.h"
 
 namespace
@@ -101,48 +102,13 @@ void BM_IdToPieceToId(benchmark::State& state)
 }
 BENCHMARK(BM_IdToPieceToId)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A polygon of the given corners about (x, 0), radius 100, each corner
-// rounded by a quarter of the side: an arc and a line per corner.
-std::vector<DbTest::LwVertex> roundedOutline(int corners, double x)
-{
-  const double step = kTwoPi / corners, radius = 100.0;
-  const double bulge = std::tan(step / 4);
-  std::vector<DbTest::LwVertex> outline;
-  for (int i = 0; i < corners; ++i)
-  {
-    // The arc about corner i runs from a quarter side before it to a quarter
-    // side after it, turning by the polygon's outer angle.
-    const auto corner = [&](int k) { return OdGePoint3d(x + radius * std::cos(k * step), radius * std::sin(k * step), 0); };
-    const OdGePoint3d c = corner(i), prev = corner(i - 1), next = corner(i + 1);
-    const OdGePoint3d a = c + (prev - c) / 4, b = c + (next - c) / 4;
-    outline.push_back({a.x, a.y, bulge});
-    outline.push_back({b.x, b.y, 0});
-  }
-  return outline;
-}
-
 // The rounded outline extruded by 1: 3 corners' worth of edges (top and
 // bottom arcs and lines, and the seams) per corner.
 OdDb3dSolidPtr roundedPrism(int corners)
 {
   OdResult result = eOk;
-  return WySolids::MakeSolidExtrude(OdDbCurvePtr(DbTest::lightweight(roundedOutline(corners, 0), true)), OdGePlane(),
+  return WySolids::MakeSolidExtrude(OdDbCurvePtr(DbTest::lightweight(DbTest::roundedOutline(corners, 0), true)), OdGePlane(),
                                     1, OdGeVector3d::kZAxis, 0, result, false);
-}
-
-// The rounded outline about (300, 0) turned fully about the Y axis: a face
-// of four edges (two circles, the seam twice) per piece of the outline, so
-// no face grows with the body; 4 edges per corner, the seams at z = 0.
-OdDb3dSolidPtr turnedRoundedPolygon(int corners)
-{
-  OdRxObjectPtrArray curves, regions;
-  curves.append(OdRxObjectPtr(DbTest::lightweight(roundedOutline(corners, 300), true)));
-  const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
-  OdDbRevolveOptions options;
-  if (OdDbRegion::createFromCurves(curves, regions) == eOk && regions.length() == 1)
-    pSolid->createRevolvedSolid(OdDbRegion::cast(regions[0]).get(), OdGePoint3d::kOrigin, OdGeVector3d::kYAxis,
-                                kTwoPi, 0.0, options);
-  return pSolid;
 }
 
 // The walk's and the build's milliseconds by body and corner count.
@@ -213,7 +179,7 @@ BENCHMARK(BM_ChainOverFillets)->Arg(1700)->Arg(3400)->Unit(benchmark::kMilliseco
 
 void BM_ChainOverTurnedFillets(benchmark::State& state)
 {
-  chainWalk(state, "turned", turnedRoundedPolygon, 0.0);
+  chainWalk(state, "turned", DbTest::turnedRoundedOutline, 0.0);
 }
 // 2 500, 8 000 and 25 000 corners: 10^4, 3.2 10^4 and 10^5 edges.
 BENCHMARK(BM_ChainOverTurnedFillets)->Arg(2500)->Arg(8000)->Arg(25000)->Unit(benchmark::kMillisecond)->Iterations(3);
