@@ -58,32 +58,6 @@ OdRxObjectPtrArray linesOf(const std::vector<OdGePoint3d>& points, bool shuffled
   return out;
 }
 
-struct Timing
-{
-  double ms = 0.0;
-  double area = 0.0;
-};
-
-std::map<std::string, std::map<int, Timing>>& timings()
-{
-  static std::map<std::string, std::map<int, Timing>> s_timings;
-  return s_timings;
-}
-
-template <class F>
-void timeTool(benchmark::State& state, const std::string& tool, F areaOf)
-{
-  const int n = int(state.range(0));
-  double total = 0.0, area = 0.0;
-  for (auto _ : state)
-    total += seconds([&] { area = areaOf(n); });
-  Timing& t = timings()[tool][n];
-  t.ms = 1e3 * total / double(state.iterations());
-  t.area = area;
-  state.counters["ms"] = t.ms;
-  state.counters["area"] = area;
-}
-
 // The area of the one region the lines bound; -1 when there is not one.
 double regionArea(const OdRxObjectPtrArray& lines)
 {
@@ -99,14 +73,14 @@ template <bool Shuffled>
 void BM_CreateFromCurves(benchmark::State& state)
 {
   const OdRxObjectPtrArray lines = linesOf(corners(int(state.range(0))), Shuffled);
-  timeTool(state, Shuffled ? "createFromCurves shuffled" : "createFromCurves",
-           [&](int) { return regionArea(lines); });
+  timeArea(state, Shuffled ? "createFromCurves shuffled" : "createFromCurves", int(state.range(0)),
+           [&] { return regionArea(lines); });
 }
 
 void BM_OcctMakePolygonFace(benchmark::State& state)
 {
   const std::vector<OdGePoint3d> points = corners(int(state.range(0)));
-  timeTool(state, "MakePolygon + MakeFace", [&](int) {
+  timeArea(state, "MakePolygon + MakeFace", int(state.range(0)), [&] {
     BRepBuilderAPI_MakePolygon polygon;
     for (const OdGePoint3d& p : points)
       polygon.Add(gp_Pnt(p.x, p.y, p.z));
@@ -123,20 +97,10 @@ void BM_Report(benchmark::State& state)
   for (auto _ : state)
   {
   }
-  for (const auto& tool : timings())
-  {
-    std::vector<double> sizes, ms;
-    for (const auto& t : tool.second)
-    {
-      sizes.push_back(t.first);
-      ms.push_back(t.second.ms);
-    }
-    if (sizes.size() > 1)
-      std::printf("%-28s growth exponent %.2f\n", tool.first.c_str(), logLogSlope(sizes, ms));
-  }
-  const auto& theirs = timings()["MakePolygon + MakeFace"];
+  printGrowthExponents(areaTimings(), [](const AreaTiming& t) { return t.ms; });
+  const auto& theirs = areaTimings()["MakePolygon + MakeFace"];
   for (const std::string ours : {"createFromCurves", "createFromCurves shuffled"})
-    for (const auto& t : timings()[ours])
+    for (const auto& t : areaTimings()[ours])
       if (theirs.count(t.first))
       {
         const double n = t.first, exact = 0.5 * n * kRadius * kRadius * std::sin(kTwoPi / n);

@@ -232,28 +232,35 @@ const LoopCase kLoops[] = {
    OdGeVector3d(0.0, -1.0, 1.0).normal()},
 };
 
+// The one region of the case's curves: its closed-form area and
+// perimeter, loops that walk end to end, its normal and its plane.
+void expectClosedFormRegion(const LoopCase& c)
+{
+  SCOPED_TRACE(c.name);
+  const OdDbRegionPtr pRegion = onlyRegion(c.curves());
+  ASSERT_FALSE(pRegion.isNull());
+  double area = 0.0, perimeter = 0.0;
+  ASSERT_EQ(pRegion->getArea(area), eOk);
+  ASSERT_EQ(pRegion->getPerimeter(perimeter), eOk);
+  EXPECT_NEAR(area, c.area, 1e-9 * c.area);
+  EXPECT_NEAR(perimeter, c.perimeter, 1e-7 * c.perimeter);
+  EXPECT_NEAR(walkLoops(*pRegion), c.perimeter, 1e-7 * c.perimeter);
+  OdGeVector3d normal;
+  ASSERT_EQ(pRegion->getNormal(normal), eOk);
+  EXPECT_TRUE(normal.isEqualTo(c.normal, OdGeTol(1e-9))) << normal.x << " " << normal.y << " " << normal.z;
+  OdGePlane plane;
+  OdDb::Planarity planarity = OdDb::kNonPlanar;
+  EXPECT_EQ(pRegion->getPlane(plane, planarity), eOk);
+  EXPECT_EQ(planarity, OdDb::kPlanar);
+}
+
 } // namespace
 
 TEST(BrRegionTest, LoopsOfCurvesGiveOneRegionEachWithTheClosedFormArea)
 {
   for (const LoopCase& c : kLoops)
   {
-    SCOPED_TRACE(c.name);
-    const OdDbRegionPtr pRegion = onlyRegion(c.curves());
-    ASSERT_FALSE(pRegion.isNull());
-    double area = 0.0, perimeter = 0.0;
-    ASSERT_EQ(pRegion->getArea(area), eOk);
-    ASSERT_EQ(pRegion->getPerimeter(perimeter), eOk);
-    EXPECT_NEAR(area, c.area, 1e-9 * c.area);
-    EXPECT_NEAR(perimeter, c.perimeter, 1e-7 * c.perimeter);
-    EXPECT_NEAR(walkLoops(*pRegion), c.perimeter, 1e-7 * c.perimeter);
-    OdGeVector3d normal;
-    ASSERT_EQ(pRegion->getNormal(normal), eOk);
-    EXPECT_TRUE(normal.isEqualTo(c.normal, OdGeTol(1e-9))) << normal.x << " " << normal.y << " " << normal.z;
-    OdGePlane plane;
-    OdDb::Planarity planarity = OdDb::kNonPlanar;
-    EXPECT_EQ(pRegion->getPlane(plane, planarity), eOk);
-    EXPECT_EQ(planarity, OdDb::kPlanar);
+    expectClosedFormRegion(c);
   }
 }
 
@@ -440,18 +447,5 @@ TEST(BrRegionTest, LongOutlinesInAnyOrderGiveTheirOneRegion)
     {"polyline of 2 10^4 arcs", polylineOfArcs, kPi * r * r, kTwoPi * r, OdGeVector3d::kZAxis},
   };
   for (const LoopCase& c : kCases)
-  {
-    SCOPED_TRACE(c.name);
-    const OdDbRegionPtr pRegion = onlyRegion(c.curves());
-    ASSERT_FALSE(pRegion.isNull());
-    double area = 0.0, perimeter = 0.0;
-    ASSERT_EQ(pRegion->getArea(area), eOk);
-    ASSERT_EQ(pRegion->getPerimeter(perimeter), eOk);
-    EXPECT_NEAR(area, c.area, 1e-9 * c.area);
-    EXPECT_NEAR(perimeter, c.perimeter, 1e-9 * c.perimeter);
-    EXPECT_NEAR(walkLoops(*pRegion), c.perimeter, 1e-9 * c.perimeter);
-    OdGeVector3d normal;
-    ASSERT_EQ(pRegion->getNormal(normal), eOk);
-    EXPECT_TRUE(normal.isEqualTo(c.normal, OdGeTol(1e-9)));
-  }
+    expectClosedFormRegion(c);
 }
