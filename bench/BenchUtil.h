@@ -64,6 +64,8 @@ double exponentOf(const std::map<Size, double>& times)
     values.push_back(entry.second);
   }
   return logLogSlope(sizes, values);
+}
+
 // A tool's milliseconds per run on one size, and the area it found.
 struct AreaTiming
 {
