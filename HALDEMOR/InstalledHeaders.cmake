@@ -223,6 +223,10 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/offset/WyOffsetTrim.h
   regions/planes/WyCurvesPlanes.h
   regions/polyline/WyCurvesPolyline.h
+  regions/tiling/WyCurveEx.h
+  regions/tiling/WyTiling.h
+  regions/tiling/WyTilingSplit.h
+  regions/tiling/WyBoundarySplit.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h
