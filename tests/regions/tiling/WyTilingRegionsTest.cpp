@@ -113,6 +113,19 @@ public:
   }
 };
 
+// Hands back the records it is given for every region, as a modeler that
+// merges or splits border pieces would.
+class RecordingModeler : public CWyOstrelRegionModeler
+{
+public:
+  int RegionToWyRegions(OdSmartPtr<OdDbRegion>, std::vector<WyRegion>& records) override
+  {
+    records.insert(records.end(), m_records.begin(), m_records.end());
+    return 1;
+  }
+  std::vector<WyRegion> m_records;
+};
+
 int abortAlways()
 {
   return 1;
@@ -196,6 +209,49 @@ TEST_F(TilingRegions, RegionsOfLoops)
   EXPECT_TRUE(region.isNull());
   WyTiling::createRegionToCurveOld(open, old, kUp);
   EXPECT_TRUE(old.isNull());
+}
+
+// Where the modeler gives the region one outer contour of another number
+// of curves, the loop becomes the pieces that equal them (either way
+// round), in the contour's order.
+TEST_F(TilingRegions, LoopFollowsTheModelersContour)
+{
+  const std::vector<Segment> square = rectangle(0, 0, 10, 10);
+  const auto contour = [](const std::vector<Segment>& segments) {
+    WyRegion record;
+    for (const Segment& s : segments)
+      record.outer.curves.push_back(lineOf(s));
+    return record;
+  };
+  const struct
+  {
+    const char* name;
+    std::vector<WyRegion> records;
+    std::vector<int> loop;
+  } cases[] = {
+    {"fewer curves", {contour({{0, 10, 10, 10}, {0, 0, 10, 0}, {0, 0, 10, 10}})}, {2, 0}},
+    {"more curves", {contour({{0, 10, 0, 0}, {10, 0, 10, 10}, {0, 0, 5, 0}, {5, 0, 10, 0}, {0, 10, 10, 10}})},
+     {3, 1, 2}},
+    {"as many curves", {contour({{0, 10, 10, 10}, {0, 0, 10, 0}, {0, 0, 10, 10}, {1, 1, 2, 2}})}, {0, 1, 2, 3}},
+    {"none of the pieces", {contour({{0, 0, 10, 10}})}, {0, 1, 2, 3}},
+    {"two records", {contour({{0, 0, 10, 0}}), contour({{0, 10, 10, 10}})}, {0, 1, 2, 3}},
+  };
+  RecordingModeler modeler;
+  SetWyOstrelModelerExtension(&modeler);
+  for (const auto& c : cases)
+  {
+    modeler.m_records = c.records;
+    CCurveExList loop = loopOf(square);
+    const std::vector<CCurveEx*> pieces(loop.begin(), loop.end());
+    OdDbRegionPtr region;
+    WyTiling::createRegionToCurve(loop, region, kUp);
+    EXPECT_NEAR(areaOf(region), 100, 1e-9) << c.name;
+    std::vector<CCurveEx*> expected;
+    for (int i : c.loop)
+      expected.push_back(pieces[i]);
+    EXPECT_EQ(std::vector<CCurveEx*>(loop.begin(), loop.end()), expected) << c.name;
+    m_graph.removeAll();
+  }
 }
 
 TEST_F(TilingRegions, LoopsInBothOrders)
