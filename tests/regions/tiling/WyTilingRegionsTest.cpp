@@ -1,6 +1,7 @@
 // Regions of walked loops and the plane tiling. The faces of line work are
 // checked against GEOS's polygonize of the same lines noded by GEOS's union
-// (count and areas); rectangles and discs against their closed-form areas.
+// (count and areas); rectangles and discs against their closed-form areas,
+// crossing circles against sympy's lens areas.
 #include "regions/tiling/WyTilingRegions.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "regions/curves/WyCurvesBasics.h"
 #include "root/OdError.h"
 #include "support/DbCurveBuilders.h"
+#include "support/OracleTable.h"
 #include "regions/RegionShapes.h"
 #include "regions/tiling/TilingGraph.h"
 
@@ -78,6 +80,24 @@ void expectAreas(const std::vector<OdDbRegionPtr>& regions, std::vector<double> 
   for (std::size_t i = 0; i < areas.size(); ++i)
     EXPECT_NEAR(areas[i], expected[i], tol) << name << " face " << i;
 }
+
+OdRxObjectPtrArray curvesOf(const std::vector<Segment>& segments)
+{
+  OdRxObjectPtrArray curves;
+  for (const Segment& s : segments)
+    curves.append(lineOf(s));
+  return curves;
+}
+
+// Records and loose curves, and the result and face areas expected of them.
+struct Input
+{
+  const char* name;
+  std::vector<WyRegion> records;
+  std::vector<Segment> curves;
+  int result;
+  std::vector<double> areas;
+};
 
 // The faces of line work: GEOS nodes the lines by their union and
 // polygonizes the result.
@@ -352,14 +372,7 @@ TEST_F(TilingRegions, WhatTwoRegionsOfOnePieceGive)
 
 TEST_F(TilingRegions, FacesStraightFromTheInput)
 {
-  const struct
-  {
-    const char* name;
-    std::vector<WyRegion> records;
-    std::vector<Segment> curves;
-    int result;
-    std::vector<double> areas;
-  } cases[] = {
+  const Input cases[] = {
     {"two records", {recordOf(rectangle(0, 0, 2, 2)), recordOf(rectangle(5, 0, 8, 3))}, {}, 0, {4, 9}},
     {"a record with a hole", {recordOf(rectangle(0, 0, 10, 10), {rectangle(3, 3, 7, 7)})}, {}, 0, {84, 16}},
     {"loose curves of one loop", {}, rectangle(0, 0, 3, 3), 0, {9}},
@@ -370,27 +383,19 @@ TEST_F(TilingRegions, FacesStraightFromTheInput)
   for (const auto& c : cases)
   {
     std::vector<WyRegion> records = c.records;
-    OdRxObjectPtrArray curves;
-    for (const Segment& s : c.curves)
-      curves.append(lineOf(s));
+    OdRxObjectPtrArray curves = curvesOf(c.curves);
     std::vector<OdDbRegionPtr> out{regionOf(box(20, 20, 21, 21))};
     EXPECT_EQ(WyTiling::createRegionsFromWyRegions(records, curves, out), c.result) << c.name;
     expectAreas(out, c.areas, 1e-9, c.name);
   }
 }
+
 // The plane tiling of records and loose curves: the faces they enclose.
 TEST_F(TilingRegions, PlaneTiling)
 {
   std::vector<Segment> cut = rectangle(0, 0, 10, 10);
   cut.push_back({0, 5, 10, 5});
-  const struct
-  {
-    const char* name;
-    std::vector<WyRegion> records;
-    std::vector<Segment> curves;
-    int result;
-    std::vector<double> areas;
-  } cases[] = {
+  const Input cases[] = {
     {"two disjoint records", {recordOf(rectangle(0, 0, 2, 2)), recordOf(rectangle(5, 0, 8, 3))}, {}, 0, {4, 9}},
     {"a single line", {}, {{0, 0, 5, 0}}, 3, {}},
     {"no input", {}, {}, 2, {}},
@@ -401,9 +406,7 @@ TEST_F(TilingRegions, PlaneTiling)
   for (const auto& c : cases)
   {
     std::vector<WyRegion> records = c.records;
-    OdRxObjectPtrArray curves;
-    for (const Segment& s : c.curves)
-      curves.append(lineOf(s));
+    OdRxObjectPtrArray curves = curvesOf(c.curves);
     CWyTiling tiling;
     tiling.m_regions.push_back(regionOf(box(20, 20, 21, 21)));
     EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), c.result) << c.name;
@@ -453,9 +456,7 @@ TEST_F(TilingRegions, PlaneTilingOfLineWorkAgreesWithGeos)
   for (const auto& c : cases)
   {
     std::vector<WyRegion> records;
-    OdRxObjectPtrArray curves;
-    for (const Segment& s : c.lines)
-      curves.append(lineOf(s));
+    OdRxObjectPtrArray curves = curvesOf(c.lines);
     CWyTiling tiling;
     EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0) << c.name;
     const std::vector<double> expected = m_geos.areas(c.lines);
@@ -464,7 +465,8 @@ TEST_F(TilingRegions, PlaneTilingOfLineWorkAgreesWithGeos)
   }
 }
 
-// A circle and the line through its centre: two half discs.
+// A circle and the line through its centre: two half discs. Two crossing
+// circles: the lens and two crescents, by sympy's lens areas (checked in).
 TEST_F(TilingRegions, PlaneTilingWithArcs)
 {
   std::vector<WyRegion> records;
@@ -474,15 +476,24 @@ TEST_F(TilingRegions, PlaneTilingWithArcs)
   CWyTiling tiling;
   EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0);
   expectAreas(tiling.m_regions, {12.5 * kPi, 12.5 * kPi}, 1e-9, "circle and diameter");
+
+  for (const OracleRecord& r : oracleRecords("region_lens.txt"))
+  {
+    const double radius = r.number(1), apart = r.number(2), lens = r.number(3), crescent = r.number(4);
+    OdRxObjectPtrArray discs;
+    discs.append(DbTest::circle(OdGePoint3d(0, 0, 0), radius));
+    discs.append(DbTest::circle(OdGePoint3d(apart, 0, 0), radius));
+    EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, discs, kUp, tiling), 0) << r.text(0);
+    expectAreas(tiling.m_regions, {lens, crescent, crescent}, 1e-9, r.text(0));
+  }
 }
 
 TEST_F(TilingRegions, AbortEndsThePlaneTiling)
 {
   std::vector<WyRegion> records;
-  OdRxObjectPtrArray curves;
-  for (const Segment& s : rectangle(0, 0, 10, 10))
-    curves.append(lineOf(s));
-  curves.append(lineOf({0, 5, 10, 5}));
+  std::vector<Segment> cut = rectangle(0, 0, 10, 10);
+  cut.push_back({0, 5, 10, 5});
+  OdRxObjectPtrArray curves = curvesOf(cut);
   initRegenAbort(abortAlways);
   CWyTiling tiling;
   try
