@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ge/sisl/SislAbort.h"
@@ -157,16 +159,14 @@ protected:
   CCurveEx* add(const Segment& s) { return TilingGraph::add(lineOf(s)); }
 
   // The 10 by 10 square cut by the line y = 5, as the split stage leaves
-  // it: the bottom first.
-  void cutSquare()
+  // it: the bottom first, or the cut.
+  void cutSquare(bool cutFirst = false)
   {
-    for (const Segment& s : std::vector<Segment>{{0, 0, 10, 0},
-                                                 {10, 0, 10, 5},
-                                                 {10, 5, 10, 10},
-                                                 {10, 10, 0, 10},
-                                                 {0, 10, 0, 5},
-                                                 {0, 5, 0, 0},
-                                                 {0, 5, 10, 5}})
+    std::vector<Segment> pieces{{0, 0, 10, 0},  {10, 0, 10, 5}, {10, 5, 10, 10}, {10, 10, 0, 10},
+                                {0, 10, 0, 5}, {0, 5, 0, 0},   {0, 5, 10, 5}};
+    if (cutFirst)
+      std::rotate(pieces.begin(), pieces.end() - 1, pieces.end());
+    for (const Segment& s : pieces)
       add(s);
     linkAll();
   }
@@ -336,6 +336,36 @@ TEST_F(TilingRegions, DisjointRegionsOfAGraph)
   EXPECT_EQ(WyTiling::findRegionIndexToPoint(tiling, OdGePoint3d(50, 50, 0)), -1);
 }
 
+// The loop around the outside comes alone from a piece that a face's walk
+// went along before; it bounds no face and must not cover the faces.
+TEST_F(TilingRegions, NoFaceOfTheOutsideLoop)
+{
+  const struct
+  {
+    const char* name;
+    bool cutFirst;
+    OdGeVector3d normal;
+  } cases[] = {
+    {"the cut first", true, kUp},
+    {"the bottom first", false, kUp},
+    {"the cut first, seen from below", true, -kUp},
+    {"the bottom first, seen from below", false, -kUp},
+  };
+  for (const auto& c : cases)
+  {
+    cutSquare(c.cutFirst);
+    CWyTiling tiling;
+    WyTiling::createDisjointRegions(m_graph, c.normal, tiling);
+    expectAreas(tiling.m_regions, {50, 50}, 1e-9, c.name);
+    m_graph.removeAll();
+  }
+  // A lone circle: walked with its own direction and against it.
+  TilingGraph::add(DbTest::circle(OdGePoint3d(0, 0, 0), 2));
+  CWyTiling tiling;
+  WyTiling::createDisjointRegions(m_graph, kUp, tiling);
+  expectAreas(tiling.m_regions, {4 * kPi}, 1e-9, "circle");
+}
+
 TEST_F(TilingRegions, WhatTwoRegionsOfOnePieceGive)
 {
   const OdDbRegionPtr none;
@@ -462,6 +492,35 @@ TEST_F(TilingRegions, PlaneTilingOfLineWorkAgreesWithGeos)
     const std::vector<double> expected = m_geos.areas(c.lines);
     ASSERT_FALSE(expected.empty()) << c.name;
     expectAreas(tiling.m_regions, expected, 1e-6, c.name);
+  }
+}
+
+// Chords of a square between random points of its sides, each seed its own
+// drawing: every face of the arrangement, as GEOS polygonizes it.
+TEST_F(TilingRegions, PlaneTilingOfRandomChordsAgreesWithGeos)
+{
+  for (unsigned int seed = 1; seed <= 12; ++seed)
+  {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> along(0.5, 9.5);
+    const auto onSide = [&](int side) {
+      const double t = along(random);
+      const double x[4] = {t, 10, t, 0}, y[4] = {0, t, 10, t};
+      return std::pair<double, double>(x[side], y[side]);
+    };
+    std::vector<Segment> lines = rectangle(0, 0, 10, 10);
+    for (int k = 0; k < 6; ++k)
+    {
+      const int from = k % 4, to = (from + 1 + k % 3) % 4;
+      const auto a = onSide(from), b = onSide(to);
+      lines.push_back({a.first, a.second, b.first, b.second});
+    }
+    std::vector<WyRegion> records;
+    OdRxObjectPtrArray curves = curvesOf(lines);
+    CWyTiling tiling;
+    const std::string name = "seed " + std::to_string(seed);
+    EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0) << name;
+    expectAreas(tiling.m_regions, m_geos.areas(lines), 1e-6, name);
   }
 }
 
