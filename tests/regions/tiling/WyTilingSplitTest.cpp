@@ -22,28 +22,8 @@ class TilingSplitStages : public WithRegionModeler
 {
 protected:
   CCurveExVec nodes() const { return CCurveExVec(m_list.begin(), m_list.end()); }
-  CCurveExVec live() const
-  {
-    CCurveExVec out;
-    for (CCurveEx* n : m_list)
-      if (n->isLive())
-        out.push_back(n);
-    return out;
-  }
 };
 
-OdGePoint3d startOf(const CCurveEx* n)
-{
-  OdGePoint3d p;
-  n->m_pCurve->getStartPoint(p);
-  return p;
-}
-OdGePoint3d endOf(const CCurveEx* n)
-{
-  OdGePoint3d p;
-  n->m_pCurve->getEndPoint(p);
-  return p;
-}
 
 IntersectionPoint meeting(const CurvePtr& a, const CurvePtr& b, const OdGePoint3d& p, double param1,
                           OdUInt32 flags = 0)
