@@ -227,6 +227,8 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/tiling/WyTiling.h
   regions/tiling/WyTilingSplit.h
   regions/tiling/WyBoundarySplit.h
+  regions/tiling/WyTilingWalk.h
+  regions/tiling/WyTilingRegions.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h
