@@ -404,4 +404,5 @@ set(HALDEMOR_INSTALLED_HEADERS
   views/ui/WyTabStyles.h
   views/ui/WyUiTheme.h
   views/ui/WyUtilsViews.h
+  solids/WyUtilsSolids.h
 )
