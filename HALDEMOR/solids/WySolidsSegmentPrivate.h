@@ -16,10 +16,10 @@ class CWyView;
 
 namespace WySolidsSegment
 {
-// The plane's frame, the widths and the thickness, with the tolerances.
+// The plane's axes and normal, the widths and the thickness, with the
+// tolerances.
 struct Frame
 {
-  OdGePoint3d origin;
   OdGeVector3d uAxis, vAxis, normal;
   double w1 = 0.0, w2 = 0.0, t = 0.0;
   OdGeTol tol;

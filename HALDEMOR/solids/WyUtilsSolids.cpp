@@ -192,7 +192,8 @@ int build(const Request& request, Wy::Db3dSolid& solid, double thickness, const 
   if (!std::isfinite(segment.m_startWidth) || !std::isfinite(segment.m_endWidth) || !std::isfinite(thickness))
     return kNotFinite;
   Frame frame;
-  request.plane.getCoordSystem(frame.origin, frame.uAxis, frame.vAxis);
+  OdGePoint3d origin;
+  request.plane.getCoordSystem(origin, frame.uAxis, frame.vAxis);
   frame.normal = request.plane.normal();
   frame.tol = tol;
   frame.eps = tol.equalVector();
