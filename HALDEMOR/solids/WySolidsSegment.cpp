@@ -72,6 +72,19 @@ void appendCycle(Wy::Db3dSolidFace& face, const std::array<OdGePoint3d, 4>& p, c
   }
 }
 
+void appendChain(Wy::Db3dSolidFace& face, const OdGePoint3dArray& chain, bool forward, const OdGeVector3d& lift)
+{
+  const int m = int(chain.length());
+  for (int step = 1; step < m; ++step)
+  {
+    const int k = forward ? step : m - step;
+    if (forward)
+      appendEdge(face, chain[k - 1] + lift, chain[k] + lift);
+    else
+      appendEdge(face, chain[k] + lift, chain[k - 1] + lift);
+  }
+}
+
 void appendFrame(Wy::Db3dSolid& solid, const OdGePoint3dArray& starts, const OdGePoint3dArray& ends)
 {
   Wy::Db3dSolidFrame frame;

@@ -63,19 +63,6 @@ void appendChordPoints(const ArcEnds& arc, const OdGeVector3d& startRadial, cons
   }
 }
 
-void appendChain(Wy::Db3dSolidFace& face, const OdGePoint3dArray& chain, bool forward, const OdGeVector3d& lift)
-{
-  const int m = int(chain.length());
-  for (int step = 1; step < m; ++step)
-  {
-    const int k = forward ? step : m - step;
-    if (forward)
-      appendEdge(face, chain[k - 1] + lift, chain[k] + lift);
-    else
-      appendEdge(face, chain[k] + lift, chain[k - 1] + lift);
-  }
-}
-
 // The band's loop in the order of a flat band of non-negative thickness, or
 // of a negative one, moved by lift.
 void appendBandLoop(Wy::Db3dSolidFace& face, const ArcBand& band, bool negativeOrder, const OdGeVector3d& lift)

@@ -65,6 +65,9 @@ void appendEdge(Wy::Db3dSolidFace& face, const OdGePoint3d& start, const OdGePoi
 // corners coincide.
 void appendCycle(Wy::Db3dSolidFace& face, const std::array<OdGePoint3d, 4>& p, const std::array<bool, 4>& skip,
                  bool reversed, int first);
+// The chords between the points in turn, or back from the last, moved by
+// lift.
+void appendChain(Wy::Db3dSolidFace& face, const OdGePoint3dArray& chain, bool forward, const OdGeVector3d& lift);
 // A frame of the lines start -> end, one for each pair.
 void appendFrame(Wy::Db3dSolid& solid, const OdGePoint3dArray& starts, const OdGePoint3dArray& ends);
 

@@ -1,6 +1,7 @@
 #include "solids/WyUtilsSolids.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "curves/classify/WyCurvesConvert.h"
 #include "curves/classify/WyCurvesPredicatesDirection.h"
@@ -60,12 +61,6 @@ int readArc(const OdGePlane& plane, const Frame& frame, const OdDbArc* pArc, Arc
   return kBuilt;
 }
 
-void appendChords(Wy::Db3dSolidFace& face, const OdGePoint3dArray& p, const OdGeVector3d& lift)
-{
-  for (unsigned int k = 1; k < p.length(); ++k)
-    appendEdge(face, p[k - 1] + lift, p[k] + lift);
-}
-
 // Frames of one line p[k] -> p[k] lifted, k from 1 to last.
 void appendRisers(Wy::Db3dSolid& solid, const Frame& frame, const OdGePoint3dArray& p, int last)
 {
@@ -96,15 +91,14 @@ void buildFlatCurve(const Frame& frame, const OdDbCurve* pCurve, const OdGePoint
 {
   solid.m_faces.resize(1);
   setFace(solid.m_faces[0], copyOf(pCurve), 1, center, frame.uAxis, frame.vAxis);
-  appendChords(solid.m_faces[0], p, OdGeVector3d::kIdentity);
+  appendChain(solid.m_faces[0], p, true, OdGeVector3d::kIdentity);
 }
 
 void buildThickArc(const Frame& frame, const ArcEnds& arc, const OdGePoint3dArray& p, Wy::Db3dSolid& solid)
 {
   setArcFaces(frame, arc, 2, 2, solid);
-  for (int k = int(p.length()) - 1; k > 0; --k)
-    appendEdge(solid.m_faces[0], p[k], p[k - 1]);
-  appendChords(solid.m_faces[2], p, frame.ext);
+  appendChain(solid.m_faces[0], p, false, OdGeVector3d::kIdentity);
+  appendChain(solid.m_faces[2], p, true, frame.ext);
   appendRisers(solid, frame, p, int(p.length()) - 2);
 }
 
@@ -115,8 +109,8 @@ void buildThickCircle(const Frame& frame, const OdDbCircle* pCircle, const OdGeP
   setFace(solid.m_faces[0], copyOf(pCircle), 1, center, frame.uAxis, frame.vAxis);
   setFace(solid.m_faces[1], copyAbout(pCircle, frame.lifted(center)), 1, frame.lifted(center), frame.uAxis,
           frame.vAxis);
-  appendChords(solid.m_faces[0], p, OdGeVector3d::kIdentity);
-  appendChords(solid.m_faces[1], p, frame.ext);
+  appendChain(solid.m_faces[0], p, true, OdGeVector3d::kIdentity);
+  appendChain(solid.m_faces[1], p, true, frame.ext);
   appendRisers(solid, frame, p, int(p.length()) - 1);
 }
 
