@@ -5,6 +5,7 @@
 // the chords raised to a millionth of the radius.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -359,4 +360,64 @@ TEST(WySolidsSegment, ACurveWithinTheDeviationIsOneChordOrNone)
   EXPECT_TRUE(circleCall.face(1).m_edges.isEmpty());
   EXPECT_TRUE(circleCall.solid.m_frames.isEmpty());
   EXPECT_EQ(circleCall.face(0).m_nKind, 1);
+}
+
+TEST(WySolidsSegment, TheCallersCurveIsCopiedNeverChanged)
+{
+  const OdDbArcPtr pArc = arc(OdGePoint3d(1, 2, 0), 4.0, 30.0, 120.0);
+  const WyCurvesHelper::DbCurveSegment segment = segmentOf(OdDbCurvePtr(pArc));
+  for (double width : {0.0, 1.0})
+  {
+    SCOPED_TRACE(width);
+    Call call;
+    WyCurvesHelper::DbCurveSegment wide = segment;
+    wide.m_startWidth = wide.m_endWidth = width;
+    ASSERT_TRUE(call(wide, 2.0));
+    EXPECT_EQ(pArc->center(), OdGePoint3d(1, 2, 0));
+    EXPECT_NEAR(pArc->startAngle(), M_PI / 6, 1e-15);
+    EXPECT_NEAR(pArc->endAngle(), 2 * M_PI / 3, 1e-15);
+    for (const Wy::Db3dSolidFace& face : call.solid.m_faces)
+      EXPECT_NE(face.m_pCurve.get(), pArc.get());
+    // The bottom's copy runs the other way: its angles are exchanged.
+    const OdDbArcPtr pBottom = OdDbArc::cast(call.face(0).m_pCurve);
+    ASSERT_FALSE(pBottom.isNull());
+    EXPECT_NEAR(pBottom->startAngle(), 2 * M_PI / 3, 1e-12);
+    EXPECT_NEAR(pBottom->endAngle(), M_PI / 6, 1e-12);
+  }
+}
+
+// In a tilted plane the extrusion follows the plane's normal: the top's
+// points are the bottom's moved by t N and every plane looks out.
+TEST(WySolidsSegment, ATiltedPlaneLiftsAlongItsNormal)
+{
+  const OdGeVector3d normal = OdGeVector3d(1, 1, 1).normal();
+  const OdGePoint3d centre(2, -1, -1);
+  const OdGeVector3d x = OdGeVector3d(1, -1, 0).normal();
+  const OdGeVector3d y = normal.crossProduct(x);
+  const double t = 1.5;
+  OdDbArcPtr pArc = arc(centre, 3.0, 0.0, 100.0);
+  pArc->setNormal(normal);
+  const OdGePoint3d a = centre + x * 2, b = centre + y * 5;
+  const std::vector<WyCurvesHelper::DbCurveSegment> segments = {lineSegment(a, b, 1.0, 0.5),
+                                                                 segmentOf(OdDbCurvePtr(pArc), 0.5, 1.0)};
+  for (const WyCurvesHelper::DbCurveSegment& segment : segments)
+  {
+    Call call;
+    call.plane = OdGePlane(centre, x, y);
+    ASSERT_TRUE(call(segment, t));
+    EXPECT_EQ(call.status, 0);
+    ASSERT_EQ(call.solid.m_faces.length(), 4u);
+    std::vector<OdGePoint3d> bottom = loopPoints(call.face(0)), top = loopPoints(call.face(2));
+    ASSERT_EQ(bottom.size(), top.size());
+    for (const OdGePoint3d& p : bottom)
+    {
+      EXPECT_NEAR(normal.dotProduct(p - centre), 0.0, 1e-12);
+      const OdGePoint3d lifted = p + normal * t;
+      EXPECT_EQ(std::count_if(top.begin(), top.end(), [&](const OdGePoint3d& q) { return samePoint(q, lifted); }), 1);
+    }
+    EXPECT_TRUE(planeNormal(call.face(0)).isCodirectionalTo(-normal));
+    EXPECT_TRUE(planeNormal(call.face(2)).isCodirectionalTo(normal));
+    for (const Wy::Db3dSolidFace& cap : {call.face(1), call.face(3)})
+      EXPECT_NEAR(planeNormal(cap).dotProduct(normal), 0.0, 1e-12);
+  }
 }
