@@ -411,4 +411,5 @@ set(HALDEMOR_INSTALLED_HEADERS
   views/ui/WyUiTheme.h
   views/ui/WyUtilsViews.h
   solids/WySurfacesThicken.h
+  solids/WyUtilsSolids.h
 )
