@@ -404,4 +404,6 @@ set(HALDEMOR_INSTALLED_HEADERS
   views/ui/WyTabStyles.h
   views/ui/WyUiTheme.h
   views/ui/WyUtilsViews.h
+  hlr/WyHLRCurvesAndShellsCollector.h
+  hlr/WyHLRTriangleCollector.h
 )
