@@ -406,4 +406,8 @@ set(HALDEMOR_INSTALLED_HEADERS
   views/ui/WyUtilsViews.h
   hlr/WyHLRCurvesAndShellsCollector.h
   hlr/WyHLRTriangleCollector.h
+  hlr/WyHLBaseVectorizer.h
+  hlr/WyHLDummyContext.h
+  hlr/WyHLRFlatShot.h
+  hlr/WyHLRemoverImpl.h
 )

@@ -141,10 +141,10 @@ void CWyHLRemoverImpl::process()
   freeResults();
   m_pProcessor = new WyHLR::Processor(m_collector.parentEntities(), m_pDrawContext, m_options);
   m_pResultsToken = std::make_shared<const WyHLR::Processor*>(m_pProcessor);
-  m_pProcessor->process(m_pProgress);
+  // An abandoned computation leaves no piece to draw.
+  const OdResult status = m_pProcessor->process(m_pProgress);
   OdGiConveyorGeometry& destination = destGeometry();
-  // An abandoned run draws nothing: no result stands for a half-done view.
-  if (&destination == &OdGiEmptyGeometry::kVoid || (m_pProgress && m_pProgress->IsAborted()))
+  if (status != eOk || &destination == &OdGiEmptyGeometry::kVoid)
     return;
   drawResults(destination);
 }

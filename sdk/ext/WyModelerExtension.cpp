@@ -1,5 +1,7 @@
 #include "ext/WyModelerExtension.h"
 
+#include <atomic>
+
 #include "br/BrBodyPrivate.h"
 #include "br/BrBrep.h"
 
@@ -33,8 +35,18 @@ bool CWyModelerExtension::GetSubentPaths(const OdDbSurfacePtr& pSurface, OdDb::S
   return !pSurface.isNull() && pSurface->brep(brep) == eOk && appendPaths(brep, pSurface->objectId(), type, paths);
 }
 
+namespace
+{
+std::atomic<bool> s_extensionAvailable{true};
+} // namespace
+
 CWyModelerExtension* GetWyModelerExtension()
 {
   static CWyModelerExtension extension;
-  return &extension;
+  return s_extensionAvailable.load() ? &extension : nullptr;
+}
+
+bool odSdkSetModelerExtensionAvailable(bool available)
+{
+  return s_extensionAvailable.exchange(available);
 }
