@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HaldemorExport.h"
+#include "db/entities/DbEntity.h"
 #include "ge/GeExtents3d.h"
 #include "gi/GiGeometrySimplifier.h"
 #include "gi/GiHlrResults.h"
@@ -108,7 +109,7 @@ private:
   // of it; the drawing runs only when the entity asks for simplification.
   template <class Draw> void pushCurve(const OdGeCurve3d& curve, Draw draw);
   // The modeler's drawing of a solid; true when all three parts drew.
-  bool drawByModeler(OdGiViewportDraw* pViewportDraw);
+  bool drawByModeler(OdGiViewportDraw* pViewportDraw, const OdDbEntityPtr& pEntity);
 
   ParentEntity* m_pCurrent = nullptr;
   std::vector<ParentEntity*> m_entities;

@@ -120,6 +120,14 @@ public:
 private:
   bool depthInverted() const { return (m_options & kDepthInverted) != 0; }
   bool option(int bit) const { return (m_options & bit) != 0; }
+  // Sets the plan and depth tolerances from the index's box and answers the
+  // duplicate tolerance.
+  double setTolerances();
+  // The three cases of a segment: seen end-on in projection mode, a point,
+  // any other.
+  void processEndOn(const OdGePoint3d& start, const OdGeVector3d& direction, Buffers& buffers) const;
+  void processPoint(const OdGePoint3d& point, Buffers& buffers) const;
+  void processGeneral(const OdGePoint3d* pPoints, const OdGeVector3d& direction, bool flat, Buffers& buffers) const;
 
   std::vector<ParentEntity*>& m_entities;
   std::vector<Curve*> m_curves;
