@@ -117,6 +117,7 @@ OdResult Processor::process(ProgressCallback* pProgress)
     m_pTriangleIndex->insert(pShell);
 
   const double duplicateTol = setTolerances();
+  m_pieceTol = duplicateTol;
   for (Shell* pShell : shells)
     pShell->AdjustTrianglesByZCoordinate(0.5 * duplicateTol);
   std::vector<ParentCurve*> parentCurves;
@@ -341,13 +342,21 @@ bool Processor::evaluateSegments(const OdGePoint3d* pPoints, const OdGeVector3d&
     appendPair(out, p, pPoints[1]);
     return true;
   }
-  const double t = m_baseTol;
-  if (list.first().low > t)
-    appendPair(out, p, p + list.first().low * direction);
+  // Cuts within the tolerance within which points coincide of an end of the
+  // segment go to that end: what lies between is a sliver of the shells'
+  // offset where a curve leaves a face at a vertex.
+  const double length = direction.length();
+  const double t = std::max(m_baseTol, length > 0.0 ? m_pieceTol / length : 0.0);
+  const auto snap = [t](double u) { return u <= t ? 0.0 : u >= 1.0 - t ? 1.0 : u; };
+  const auto at = [&](double u) { return u <= 0.0 ? p : u >= 1.0 ? pPoints[1] : p + u * direction; };
+  const auto piece = [&](double from, double to) {
+    if (from < to)
+      appendPair(out, at(from), at(to));
+  };
+  piece(0.0, snap(list.first().low));
   for (IntervalArray::size_type j = 0; j + 1 < list.size(); ++j)
-    appendPair(out, p + list[j].high * direction, p + list[j + 1].low * direction);
-  if (list.last().high < 1.0 - t)
-    appendPair(out, p + list.last().high * direction, pPoints[1]);
+    piece(snap(list[j].high), snap(list[j + 1].low));
+  piece(snap(list.last().high), 1.0);
   return false;
 }
 

@@ -84,7 +84,7 @@ std::pair<LineLengths, LineLengths> occtLines(const std::vector<Box>& boxes, con
   return out;
 }
 
-// Ours, flattened onto the view plane and taken into the projector's plane.
+// Ours, in 3D on the boxes' edges, taken into the projector's plane.
 std::pair<LineLengths, LineLengths> ourLines(const std::vector<Box>& boxes, const OdGeVector3d& direction,
                                              const HLRAlgo_Projector& projector)
 {
@@ -92,7 +92,7 @@ std::pair<LineLengths, LineLengths> ourLines(const std::vector<Box>& boxes, cons
   WyHLR::Collector collector;
   for (const Box& b : boxes)
     collector.AddEntity(HlrTest::addBox(pDb.get(), b.corner, b.sides));
-  WyHLR::Engine engine(OdGePoint3d::kOrigin, direction, WyHLR::Engine::kProjection | WyHLR::Engine::kHiddenLines);
+  WyHLR::Engine engine(OdGePoint3d::kOrigin, direction, WyHLR::Engine::kHiddenLines);
   EXPECT_EQ(engine.Run(collector), WyHLR::Engine::kRunDone);
   std::pair<LineLengths, LineLengths> out;
   for (const HlrTest::Segment& s : HlrTest::lineResults(collector.GetResults()))

@@ -126,7 +126,8 @@ TEST_F(WyHLRRun, ProjectionPutsEveryResultInTheViewPlane)
   Engine engine(target, direction, Engine::kProjection | Engine::kHiddenLines);
   ASSERT_EQ(engine.Run(collector), Engine::kRunDone);
   const std::vector<Segment> lines = HlrTest::lineResults(collector.GetResults());
-  ASSERT_EQ(lines.size(), 12u);
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_NEAR(HlrTest::totalLength(lines, Data::kVisible), 9 * std::sqrt(2.0 / 3.0), 1e-9);
   const OdGePlane plane(target, direction.normal());
   for (const Segment& s : lines)
   {

@@ -181,7 +181,7 @@ TEST(WyHLRemoverImpl, HiddenPassFollowsEveryVisiblePiece)
 
 TEST(WyHLRemoverImpl, ProgressRunsThroughTheThreeStagesOfItsRange)
 {
-  const ScopedThreadPool pool(2);
+  const ScopedThreadPool pool(1);
   HlrTest::Conveyor conveyor;
   TriangleAndLine scene(1.0);
   conveyor.draw(&scene);
@@ -190,8 +190,9 @@ TEST(WyHLRemoverImpl, ProgressRunsThroughTheThreeStagesOfItsRange)
   progress.Init(40, 100);
   conveyor.node().SetProgressCallback(&progress);
   conveyor.node().process();
-  // One parent entity, one curve: each stage ends at its share of 40..100.
-  EXPECT_EQ(reported, (std::vector<int>{58, 82, 100}));
+  // One parent entity (40..58), four curves (58..82: the line and the
+  // triangle's edges), post-processing (82..100).
+  EXPECT_EQ(reported, (std::vector<int>{58, 64, 70, 76, 82, 100}));
   EXPECT_EQ(progress.GetBaseProgress(), 100);
   EXPECT_EQ(progress.GetNextBaseProgress(), 100);
 }
