@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchUtil.h"
+#include "support/DbTestUtil.h"
 #include "support/ThreadPoolTestUtil.h"
 #include "../tests/hlr/HlrScenes.h"
 

@@ -6,20 +6,22 @@
 #include "db/entities/Db3dSolid.h"
 #include "db/entities/DbLine.h"
 #include "ge/GeMatrix3d.h"
+#include "db/tables/DbBlockTableRecord.h"
 #include "hlr/WyHLR.h"
-#include "support/DbTestUtil.h"
 
 namespace HlrTest
 {
-// The box from corner over the sides, as a solid in the model space.
+// The box from corner over the sides, as a solid in the model space; the
+// null id when the solid cannot be built.
 inline OdDbObjectId addBox(OdDbDatabase* pDb, const OdGePoint3d& corner, const OdGeVector3d& sides)
 {
   const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
-  EXPECT_EQ(pSolid->createBox(sides.x, sides.y, sides.z), eOk);
   OdGeMatrix3d shift;
   shift.setToTranslation(corner.asVector() + sides * 0.5);
-  EXPECT_EQ(pSolid->transformBy(shift), eOk);
-  return DbTest::appendToModelSpace(pDb, pSolid);
+  if (pSolid->createBox(sides.x, sides.y, sides.z) != eOk || pSolid->transformBy(shift) != eOk)
+    return OdDbObjectId();
+  const OdDbBlockTableRecordPtr pModelSpace = pDb->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+  return pModelSpace->appendOdDbEntity(pSolid);
 }
 
 struct Segment

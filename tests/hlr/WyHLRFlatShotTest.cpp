@@ -4,6 +4,7 @@
 
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbLine.h"
+#include "support/DbTestUtil.h"
 #include "HlrScenes.h"
 
 namespace

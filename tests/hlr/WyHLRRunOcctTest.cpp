@@ -19,6 +19,7 @@
 #include <map>
 #include <utility>
 
+#include "support/DbTestUtil.h"
 #include "support/ThreadPoolTestUtil.h"
 #include "HlrScenes.h"
 

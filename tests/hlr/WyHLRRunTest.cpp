@@ -10,6 +10,7 @@
 
 #include "db/entities/DbLine.h"
 #include "ge/GePlane.h"
+#include "support/DbTestUtil.h"
 #include "support/ThreadPoolTestUtil.h"
 #include "HlrScenes.h"
 
