@@ -1,10 +1,12 @@
 // The whole hidden-line run on 1 000 unit cubes (solids, a 10 × 10 × 10 grid
-// with gaps of one unit) seen from (1, 1, 1), with the hidden lines and the
+// whose pitch differs per axis, so that no two cubes line up exactly along
+// the view) seen from (1, 1, 1), with the hidden lines and the
 // result entities: on a pool of one thread and of eight, and Open CASCADE's
 // HLRBRep_PolyAlgo on the same boxes, triangulated once beforehand.
 // "speedup" is the one-thread time over the eight-thread time (target: at
 // least 6), "vs_polyalgo" the eight-thread time over Open CASCADE's (target:
-// at most 1); "visible_ratio" our visible length over Open CASCADE's.
+// at most 1); "visible_ratio" our visible length over HLRBRep_PolyAlgo's,
+// "visible_vs_exact" over that of Open CASCADE's exact HLRBRep_Algo.
 #include "br/BrOcctPrivate.h"
 
 #include <BRepGProp.hxx>
@@ -13,10 +15,14 @@
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
 #include <HLRAlgo_Projector.hxx>
+#include <HLRBRep_Algo.hxx>
+#include <HLRBRep_HLRToShape.hxx>
 #include <HLRBRep_PolyAlgo.hxx>
 #include <HLRBRep_PolyHLRToShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "BenchUtil.h"
 #include "support/DbTestUtil.h"
@@ -26,12 +32,12 @@
 namespace
 {
 constexpr int kSide = 10;
-constexpr double kPitch = 2.0;
+const OdGeVector3d kPitch(2.0, std::sqrt(5.0), std::sqrt(7.0));
 const OdGeVector3d kView(1, 1, 1);
 
 OdGePoint3d corner(int i, int j, int k)
 {
-  return OdGePoint3d(i * kPitch, j * kPitch, k * kPitch);
+  return OdGePoint3d(i * kPitch.x, j * kPitch.y, k * kPitch.z);
 }
 
 struct Grid
@@ -66,7 +72,7 @@ double runSeconds(int threads, double& visible, std::size_t& results)
   return t;
 }
 
-double polyAlgoSeconds(double& visible)
+const TopoDS_Compound& occtScene()
 {
   static const TopoDS_Compound s_scene = [] {
     TopoDS_Compound scene;
@@ -82,18 +88,47 @@ double polyAlgoSeconds(double& visible)
     BRepMesh_IncrementalMesh(scene, 0.01);
     return scene;
   }();
+  return s_scene;
+}
+
+HLRAlgo_Projector projector()
+{
+  return HLRAlgo_Projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(kView.x, kView.y, kView.z)));
+}
+
+double length(const TopoDS_Shape& edges)
+{
+  GProp_GProps properties;
+  BRepGProp::LinearProperties(edges, properties);
+  return properties.Mass();
+}
+
+// The visible length of Open CASCADE's exact hidden-line removal, once.
+double exactVisibleLength()
+{
+  static const double s_length = [] {
+    Handle(HLRBRep_Algo) algo = new HLRBRep_Algo;
+    algo->Add(occtScene());
+    algo->Projector(projector());
+    algo->Update();
+    algo->Hide();
+    return length(HLRBRep_HLRToShape(algo).VCompound());
+  }();
+  return s_length;
+}
+
+double polyAlgoSeconds(double& visible)
+{
   TopoDS_Shape visibleEdges;
   const double t = seconds([&]() {
-    Handle(HLRBRep_PolyAlgo) algo = new HLRBRep_PolyAlgo(s_scene);
-    algo->Projector(HLRAlgo_Projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(kView.x, kView.y, kView.z))));
+    Handle(HLRBRep_PolyAlgo) algo = new HLRBRep_PolyAlgo(occtScene());
+    algo->Projector(projector());
     algo->Update();
     HLRBRep_PolyHLRToShape shapes;
     shapes.Update(algo);
     visibleEdges = shapes.VCompound();
   });
-  GProp_GProps properties;
-  BRepGProp::LinearProperties(visibleEdges, properties);
-  visible = properties.Mass();
+  visible = length(visibleEdges);
   return t;
 }
 
@@ -117,6 +152,7 @@ void BM_HiddenLineRun(benchmark::State& state)
   state.counters["vs_polyalgo"] = eight / occt;
   state.counters["results"] = double(results);
   state.counters["visible_ratio"] = ours / theirs;
+  state.counters["visible_vs_exact"] = ours / exactVisibleLength();
   state.counters["resident_growth_MB"] = (residentBytes() - before) / 1e6;
 }
 BENCHMARK(BM_HiddenLineRun)->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -141,6 +141,21 @@ TEST(WyHLRRunOcct, VisibleAndHiddenLengthPerLineMatch)
      {{OdGePoint3d(0, 0, 0), OdGeVector3d(1, 2, 1)}, {OdGePoint3d(1.5, 0.5, 0), OdGeVector3d(1, 1, 3)}},
      OdGeVector3d(1, -3, 1.5)},
   };
+  // A grid whose pitches share no ratio, so that no two edges overlap in
+  // the view.
+  std::vector<Box> grid;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k)
+        grid.push_back({OdGePoint3d(2.0 * i, std::sqrt(5.0) * j, std::sqrt(7.0) * k), unit});
+  {
+    SCOPED_TRACE("27 boxes from (1, 1, 1)");
+    const HLRAlgo_Projector projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, 1, 1)));
+    const auto theirs = occtLines(grid, projector);
+    const auto ours = ourLines(grid, OdGeVector3d(1, 1, 1), projector);
+    expectSameLines(ours.first, theirs.first, "visible");
+    expectSameLines(ours.second, theirs.second, "hidden");
+  }
   for (const auto& scene : scenes)
   {
     SCOPED_TRACE(scene.name);
