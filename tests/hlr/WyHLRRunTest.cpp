@@ -40,7 +40,8 @@ void abortLater(bool* pAbort)
 class WyHLRRun : public ::testing::Test
 {
 protected:
-  void SetUp() override
+  void SetUp() override { resetCallbacks(); }
+  static void resetCallbacks()
   {
     s_progress.clear();
     s_abortCalls = 0;
@@ -280,7 +281,7 @@ TEST_F(WyHLRRun, AbortEndsTheRunWithoutResults)
   for (const int after : {-2, 40})
   {
     SCOPED_TRACE(after);
-    SetUp();
+    resetCallbacks();
     s_abortAfter = after < 0 ? 0 : after;
     WyHLR::Collector collector = cube();
     collector.AddEntity(HlrTest::addBox(m_pDb.get(), OdGePoint3d(3, 0, 0), OdGeVector3d(1, 1, 1)));
