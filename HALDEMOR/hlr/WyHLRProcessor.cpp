@@ -399,7 +399,9 @@ int Processor::checkSegmentVisiblity(const OdGePoint3d& start, const OdGeVector3
   {
     const OdGeVector3d edge = *corners[(k + 1) % 3] - *corners[k];
     const double c = edge.x * direction.y - edge.y * direction.x;
-    if (c == 0.0)
+    // An edge parallel to the segment in plan, to rounding, meets its line
+    // nowhere or everywhere: its crossing would be noise.
+    if (std::fabs(c) <= t * std::hypot(edge.x, edge.y) * std::hypot(direction.x, direction.y))
       continue;
     const OdGeVector3d w = *corners[k] - start;
     const double s = (w.y * direction.x - w.x * direction.y) / c;

@@ -142,14 +142,14 @@ TEST(WyHLRRunOcct, VisibleAndHiddenLengthPerLineMatch)
      OdGeVector3d(1, -3, 1.5)},
   };
   // A grid whose pitches share no ratio, so that no two edges overlap in
-  // the view.
+  // the view; seen along (1, 1, 1) many face diagonals run along edges.
   std::vector<Box> grid;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j)
+      for (int k = 0; k < 6; ++k)
         grid.push_back({OdGePoint3d(2.0 * i, std::sqrt(5.0) * j, std::sqrt(7.0) * k), unit});
   {
-    SCOPED_TRACE("27 boxes from (1, 1, 1)");
+    SCOPED_TRACE("216 boxes from (1, 1, 1)");
     const HLRAlgo_Projector projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, 1, 1)));
     const auto theirs = occtLines(grid, projector);
     const auto ours = ourLines(grid, OdGeVector3d(1, 1, 1), projector);
