@@ -5,8 +5,9 @@
 // HLRBRep_PolyAlgo on the same boxes, triangulated once beforehand.
 // "speedup" is the one-thread time over the eight-thread time (target: at
 // least 6), "vs_polyalgo" the eight-thread time over Open CASCADE's (target:
-// at most 1); "visible_ratio" our visible length over HLRBRep_PolyAlgo's,
-// "visible_vs_exact" over that of Open CASCADE's exact HLRBRep_Algo.
+// at most 1); "visible_vs_polyalgo_rel" the relative difference of our visible
+// length from HLRBRep_PolyAlgo's, "visible_vs_exact_rel" from that of Open
+// CASCADE's exact HLRBRep_Algo (target: within 1e-6).
 #include "br/BrOcctPrivate.h"
 
 #include <BRepGProp.hxx>
@@ -151,8 +152,8 @@ void BM_HiddenLineRun(benchmark::State& state)
   state.counters["speedup"] = one / eight;
   state.counters["vs_polyalgo"] = eight / occt;
   state.counters["results"] = double(results);
-  state.counters["visible_ratio"] = ours / theirs;
-  state.counters["visible_vs_exact"] = ours / exactVisibleLength();
+  state.counters["visible_vs_polyalgo_rel"] = ours / theirs - 1.0;
+  state.counters["visible_vs_exact_rel"] = ours / exactVisibleLength() - 1.0;
   state.counters["resident_growth_MB"] = (residentBytes() - before) / 1e6;
 }
 BENCHMARK(BM_HiddenLineRun)->Iterations(2)->Unit(benchmark::kMillisecond);
