@@ -1,6 +1,7 @@
 #include "hlr/WyHLR.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include "db/entities/DbLine.h"
 #include "ge/GePlane.h"
 #include "support/DbTestUtil.h"
+#include "support/Sanitizers.h"
 #include "support/ThreadPoolTestUtil.h"
 #include "HlrScenes.h"
 
@@ -298,5 +300,28 @@ TEST_F(WyHLRRun, AbortEndsTheRunWithoutResults)
       EXPECT_GT(s_progress.back(), 40) << "processing had begun";
     }
   }
+}
+// Everything a run makes goes with the run or with its collector: after
+// runs on collectors that are gone, the heap holds what it held before.
+TEST_F(WyHLRRun, HeapIsBackAtItsBaselineAfterRuns)
+{
+  if (addressSanitized())
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own books (and reports leaks itself)";
+  const ScopedThreadPool pool(4);
+  WyHLR::Collector boxes;
+  for (int i = 0; i < 8; ++i)
+    boxes.AddEntity(HlrTest::addBox(m_pDb.get(), OdGePoint3d(2.0 * i, 0.5 * i, 0), OdGeVector3d(1, 1, 1)));
+  const auto runOnce = [&] {
+    WyHLR::Collector collector(boxes);
+    Engine engine = cubeEngine(Engine::kHiddenLines | Engine::kProjection);
+    EXPECT_EQ(engine.Run(collector), Engine::kRunDone);
+    EXPECT_FALSE(collector.GetResults().isEmpty());
+  };
+  runOnce();
+  const std::size_t baseline = mallinfo2().uordblks;
+  for (int i = 0; i < 3; ++i)
+    runOnce();
+  const std::size_t after = mallinfo2().uordblks;
+  EXPECT_LT(after, baseline + 64 * 1024) << "grew by " << (after - baseline) << " bytes";
 }
 } // namespace
