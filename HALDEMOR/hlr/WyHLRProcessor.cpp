@@ -450,7 +450,13 @@ int Processor::checkSegmentVisiblity(const OdGePoint3d& start, const OdGeVector3
   if (pOnEdge)
   {
     const auto near = [t](double value, double target) { return std::fabs(value - target) <= t; };
-    *pOnEdge = (near(lo.s, 0.0) && near(hi.s, 1.0)) || (near(lo.s, 1.0) && near(hi.s, 0.0));
+    // The side from the corner at one crossing to the corner at the other;
+    // a diagonal inside a face is no edge that a piece could run behind.
+    const auto corner = [&](const Crossing& x) { return near(x.s, 0.0) ? x.edge : (x.edge + 1) % 3; };
+    const int from = corner(lo), to = corner(hi);
+    const int side = to == (from + 1) % 3 ? from : from == (to + 1) % 3 ? to : -1;
+    *pOnEdge = ((near(lo.s, 0.0) && near(hi.s, 1.0)) || (near(lo.s, 1.0) && near(hi.s, 0.0))) &&
+               !(side >= 0 && triangle.isInnerSide(side));
   }
   if (part.low <= 0.0 && part.high >= 1.0)
     return 0;

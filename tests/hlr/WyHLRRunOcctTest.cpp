@@ -87,13 +87,13 @@ std::pair<LineLengths, LineLengths> occtLines(const std::vector<Box>& boxes, con
 
 // Ours, in 3D on the boxes' edges, taken into the projector's plane.
 std::pair<LineLengths, LineLengths> ourLines(const std::vector<Box>& boxes, const OdGeVector3d& direction,
-                                             const HLRAlgo_Projector& projector)
+                                             int options, const HLRAlgo_Projector& projector)
 {
   const OdDbDatabasePtr pDb = DbTest::newDatabase();
   WyHLR::Collector collector;
   for (const Box& b : boxes)
     collector.AddEntity(HlrTest::addBox(pDb.get(), b.corner, b.sides));
-  WyHLR::Engine engine(OdGePoint3d::kOrigin, direction, WyHLR::Engine::kHiddenLines);
+  WyHLR::Engine engine(OdGePoint3d::kOrigin, direction, options);
   EXPECT_EQ(engine.Run(collector), WyHLR::Engine::kRunDone);
   std::pair<LineLengths, LineLengths> out;
   for (const HlrTest::Segment& s : HlrTest::lineResults(collector.GetResults()))
@@ -123,6 +123,17 @@ void expectSameLines(const LineLengths& ours, const LineLengths& theirs, const c
   }
 }
 
+// Without the flattening onto the view plane, whose mode has rules of its own
+// for hidden pieces that run along a hiding edge in the view.
+void compareWithOcct(const std::vector<Box>& boxes, const OdGeVector3d& d)
+{
+  const HLRAlgo_Projector projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(d.x, d.y, d.z)));
+  const auto theirs = occtLines(boxes, projector);
+  const auto ours = ourLines(boxes, d, WyHLR::Engine::kHiddenLines, projector);
+  expectSameLines(ours.first, theirs.first, "visible");
+  expectSameLines(ours.second, theirs.second, "hidden");
+}
+
 TEST(WyHLRRunOcct, VisibleAndHiddenLengthPerLineMatch)
 {
   const ScopedThreadPool pool(4);
@@ -150,21 +161,12 @@ TEST(WyHLRRunOcct, VisibleAndHiddenLengthPerLineMatch)
         grid.push_back({OdGePoint3d(2.0 * i, std::sqrt(5.0) * j, std::sqrt(7.0) * k), unit});
   {
     SCOPED_TRACE("216 boxes from (1, 1, 1)");
-    const HLRAlgo_Projector projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, 1, 1)));
-    const auto theirs = occtLines(grid, projector);
-    const auto ours = ourLines(grid, OdGeVector3d(1, 1, 1), projector);
-    expectSameLines(ours.first, theirs.first, "visible");
-    expectSameLines(ours.second, theirs.second, "hidden");
+    compareWithOcct(grid, OdGeVector3d(1, 1, 1));
   }
   for (const auto& scene : scenes)
   {
     SCOPED_TRACE(scene.name);
-    const OdGeVector3d& d = scene.direction;
-    const HLRAlgo_Projector projector(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(d.x, d.y, d.z)));
-    const auto theirs = occtLines(scene.boxes, projector);
-    const auto ours = ourLines(scene.boxes, d, projector);
-    expectSameLines(ours.first, theirs.first, "visible");
-    expectSameLines(ours.second, theirs.second, "hidden");
+    compareWithOcct(scene.boxes, scene.direction);
   }
 }
 } // namespace

@@ -130,9 +130,9 @@ TEST_F(WyHLRRun, ProjectionPutsEveryResultInTheViewPlane)
   Engine engine(target, direction, Engine::kProjection | Engine::kHiddenLines);
   ASSERT_EQ(engine.Run(collector), Engine::kRunDone);
   const std::vector<Segment> lines = HlrTest::lineResults(collector.GetResults());
-  // The hidden edges run along face diagonals in the view, which drops them
-  // from the hidden output in projection mode: only the visible ones count.
-  ASSERT_GE(lines.size(), 9u);
+  // The hidden edges run along face diagonals in the view: a diagonal is no
+  // edge to be behind, so they are output as hidden.
+  ASSERT_EQ(lines.size(), 12u);
   EXPECT_NEAR(HlrTest::totalLength(lines, Data::kVisible), 9 * std::sqrt(2.0 / 3.0), 1e-9);
   const OdGePlane plane(target, direction.normal());
   for (const Segment& s : lines)
