@@ -412,4 +412,10 @@ set(HALDEMOR_INSTALLED_HEADERS
   views/ui/WyUtilsViews.h
   solids/WySurfacesThicken.h
   solids/WyUtilsSolids.h
+  hlr/WyHLRCurvesAndShellsCollector.h
+  hlr/WyHLRTriangleCollector.h
+  hlr/WyHLBaseVectorizer.h
+  hlr/WyHLDummyContext.h
+  hlr/WyHLRFlatShot.h
+  hlr/WyHLRemoverImpl.h
 )

@@ -34,6 +34,12 @@ void HLRApcAtomNumbered::apcEntryPoint(OdRxObject*)
     m_pWork->EntryPoint(m_job);
 }
 
+int ThreadPoolThreadCount()
+{
+  const OdRxThreadPoolServicePtr pService = threadPool();
+  return pService.isNull() ? 1 : std::max(1, pService->numThreads());
+}
+
 void GoMTProcess(HLRApc& work, int count)
 {
   const OdRxThreadPoolServicePtr pService = threadPool();

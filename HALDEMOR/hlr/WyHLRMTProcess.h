@@ -73,6 +73,8 @@ private:
   int m_job;
 };
 
+// The number of threads of the thread-pool service; 1 without it.
+HALDEMOR_EXPORT int ThreadPoolThreadCount();
 // Runs min(pool threads, count) jobs of the work item at once (at least one
 // when count is positive, also on a pool that reports no threads) and returns
 // when all have returned.

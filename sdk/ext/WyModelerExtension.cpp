@@ -1,5 +1,7 @@
 #include "ext/WyModelerExtension.h"
 
+#include <atomic>
+
 #include "br/BrBodyPrivate.h"
 #include "br/BrBrep.h"
 #include "ge/GePlane.h"
@@ -76,9 +78,18 @@ int CWyModelerExtension::GetRegionCentroid(const OdDbRegionPtr& pRegion, OdGePoi
   centroid = found;
   return eOk;
 }
+namespace
+{
+std::atomic<bool> s_extensionAvailable{true};
+} // namespace
 
 CWyModelerExtension* GetWyModelerExtension()
 {
   static CWyModelerExtension extension;
-  return &extension;
+  return s_extensionAvailable.load() ? &extension : nullptr;
+}
+
+bool odSdkSetModelerExtensionAvailable(bool available)
+{
+  return s_extensionAvailable.exchange(available);
 }

@@ -104,5 +104,8 @@ public:
                       CWySilhouetteVisiblityCallback* pCallback) const;
 };
 
-// The process's one extension object.
+// The process's one extension object; null while it is not available.
 SDK_EXPORT CWyModelerExtension* GetWyModelerExtension();
+// For tests: whether the extension is available, as in an edition that
+// ships it or not (initially it is). Answers the state it replaces.
+SDK_EXPORT bool odSdkSetModelerExtensionAvailable(bool available);

@@ -97,6 +97,17 @@ public:
   static OdGiEmptyGeometry kVoid;
 };
 
+// One drawable of the chain being drawn, innermost first: the marker of its
+// geometry in progress and the drawable that draws it.
+class SDK_EXPORT OdGiPathNode
+{
+public:
+  virtual ~OdGiPathNode() = default;
+  // The drawable that draws this one; null for the outermost.
+  virtual const OdGiPathNode* parent() const = 0;
+  virtual OdInt64 selectionMarker() const = 0;
+};
+
 // What a conveyor node reads of the drawing in progress.
 class SDK_EXPORT OdGiConveyorContext
 {
@@ -104,6 +115,11 @@ public:
   virtual ~OdGiConveyorContext() = default;
   // The traits of the primitive being passed on.
   virtual OdGiSubEntityTraits& subEntityTraits() const = 0;
+  // The traits the primitive is drawn with after the device applied its
+  // own: those set on the sub-entity unless a context knows more.
+  virtual const OdGiSubEntityTraits& effectiveTraits() const { return subEntityTraits(); }
+  // The chain of drawables being drawn; null when the context keeps none.
+  virtual const OdGiPathNode* currentGiPath() const { return nullptr; }
 };
 
 // Where a node hands its primitives on; kVoid until set.
