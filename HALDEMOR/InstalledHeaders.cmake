@@ -223,6 +223,12 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/offset/WyOffsetTrim.h
   regions/planes/WyCurvesPlanes.h
   regions/polyline/WyCurvesPolyline.h
+  regions/tiling/WyCurveEx.h
+  regions/tiling/WyTiling.h
+  regions/tiling/WyTilingSplit.h
+  regions/tiling/WyBoundarySplit.h
+  regions/tiling/WyTilingWalk.h
+  regions/tiling/WyTilingRegions.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h
@@ -404,6 +410,12 @@ set(HALDEMOR_INSTALLED_HEADERS
   views/ui/WyTabStyles.h
   views/ui/WyUiTheme.h
   views/ui/WyUtilsViews.h
+  solids/WySurfacesThicken.h
+  solids/WyUtilsSolids.h
   hlr/WyHLRCurvesAndShellsCollector.h
   hlr/WyHLRTriangleCollector.h
+  hlr/WyHLBaseVectorizer.h
+  hlr/WyHLDummyContext.h
+  hlr/WyHLRFlatShot.h
+  hlr/WyHLRemoverImpl.h
 )

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -49,6 +51,63 @@ inline double logLogSlope(const std::vector<double>& x, const std::vector<double
     sxy += lx * ly;
   }
   return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+// The exponent of the growth of the times kept by size.
+template <class Size>
+double exponentOf(const std::map<Size, double>& times)
+{
+  std::vector<double> sizes, values;
+  for (const auto& entry : times)
+  {
+    sizes.push_back(double(entry.first));
+    values.push_back(entry.second);
+  }
+  return logLogSlope(sizes, values);
+}
+
+// A tool's milliseconds per run on one size, and the area it found.
+struct AreaTiming
+{
+  double ms = 0.0;
+  double area = 0.0;
+};
+
+// The program's timings by tool and size.
+inline std::map<std::string, std::map<int, AreaTiming>>& areaTimings()
+{
+  static std::map<std::string, std::map<int, AreaTiming>> s_timings;
+  return s_timings;
+}
+
+// Times area() over the state's iterations; keeps the mean time and the
+// area under the tool and size, and shows both as counters.
+template <class F>
+void timeArea(benchmark::State& state, const std::string& tool, int size, F area)
+{
+  double total = 0.0, value = 0.0;
+  for (auto _ : state)
+    total += seconds([&] { value = area(); });
+  AreaTiming& t = areaTimings()[tool][size];
+  t.ms = 1e3 * total / double(state.iterations());
+  t.area = value;
+  state.counters["ms"] = t.ms;
+  state.counters["area"] = value;
+}
+
+// Prints the growth exponent of each tool's milliseconds over the sizes,
+// from timings[tool][size]; msOf gives the milliseconds of an entry.
+template <class Timings, class Ms>
+void printGrowthExponents(const Timings& timings, Ms msOf)
+{
+  for (const auto& tool : timings)
+  {
+    std::map<double, double> ms;
+    for (const auto& t : tool.second)
+      ms[double(t.first)] = msOf(t.second);
+    if (ms.size() > 1)
+      std::printf("%-34s growth exponent %.2f\n", tool.first.c_str(), exponentOf(ms));
+  }
 }
 
 // Runs the benchmarks the command line asks for while a QCoreApplication

@@ -7,6 +7,9 @@
 // BM_ChainOverFillets: WyFaces::GetChainContainingEdge from one straight top
 // edge of a prism whose outline is a polygon with every corner rounded, so
 // that the chain runs all round the top; the time and the chain's length.
+// BM_ChainOverTurnedFillets: the same outline turned about an axis, the
+// chain along its seams and circles, on bodies of 10^4 to 10^5 edges.
+// BM_ChainGrowth prints the growth exponents of the walks and the builds.
 #include "br/BrOcctPrivate.h"
 
 #include <BRepTools.hxx>
@@ -17,7 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "BenchUtil.h"
@@ -34,6 +40,7 @@
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
 #include "support/GeConstants.h"
+#include "support/RoundedOutline.h"
 #include "support/SolidBodyText.h"
 
 namespace
@@ -95,44 +102,44 @@ void BM_IdToPieceToId(benchmark::State& state)
 }
 BENCHMARK(BM_IdToPieceToId)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A polygon of the given corners about the origin, radius 100, each corner
-// rounded by a quarter of the side, extruded by 1: 3 corners' worth of
-// edges (top and bottom arcs and lines, and the seams) per corner.
-OdDb3dSolidPtr roundedPrism(int corners, OdDbDatabase& db)
+// The rounded outline extruded by 1: 3 corners' worth of edges (top and
+// bottom arcs and lines, and the seams) per corner.
+OdDb3dSolidPtr roundedPrism(int corners)
 {
-  const double step = kTwoPi / corners, radius = 100.0;
-  const double bulge = std::tan(step / 4);
-  std::vector<DbTest::LwVertex> outline;
-  for (int i = 0; i < corners; ++i)
-  {
-    // The arc about corner i runs from a quarter side before it to a quarter
-    // side after it, turning by the polygon's outer angle.
-    const OdGePoint3d c(radius * std::cos(i * step), radius * std::sin(i * step), 0);
-    const OdGePoint3d prev(radius * std::cos((i - 1) * step), radius * std::sin((i - 1) * step), 0);
-    const OdGePoint3d next(radius * std::cos((i + 1) * step), radius * std::sin((i + 1) * step), 0);
-    const OdGePoint3d a = c + (prev - c) / 4, b = c + (next - c) / 4;
-    outline.push_back({a.x, a.y, bulge});
-    outline.push_back({b.x, b.y, 0});
-  }
   OdResult result = eOk;
-  const OdDb3dSolidPtr pSolid = WySolids::MakeSolidExtrude(OdDbCurvePtr(DbTest::lightweight(outline, true)),
-                                                           OdGePlane(), 1, OdGeVector3d::kZAxis, 0, result, false);
-  DbTest::appendToModelSpace(&db, pSolid);
-  return pSolid;
+  return WySolids::MakeSolidExtrude(OdDbCurvePtr(DbTest::lightweight(DbTest::roundedOutline(corners, 0), true)), OdGePlane(),
+                                    1, OdGeVector3d::kZAxis, 0, result, false);
 }
 
-void BM_ChainOverFillets(benchmark::State& state)
+// The walk's and the build's milliseconds by body and corner count.
+struct ChainTiming
 {
+  double walkMs = 0.0;
+  double buildMs = 0.0;
+  int edges = 0;
+};
+
+std::map<std::string, std::map<int, ChainTiming>>& chainTimings()
+{
+  static std::map<std::string, std::map<int, ChainTiming>> s_timings;
+  return s_timings;
+}
+
+// GetChainContainingEdge from a straight piece of the outline at height z:
+// an edge whose ends lie at z, half a side apart.
+void chainWalk(benchmark::State& state, const std::string& bodyName, OdDb3dSolidPtr (*make)(int), double z)
+{
+  const int corners = static_cast<int>(state.range(0));
   const OdDbDatabasePtr pDb = DbTest::newDatabase();
   OdDb3dSolidPtr pSolid;
-  const double build = seconds([&] { pSolid = roundedPrism(static_cast<int>(state.range(0)), *pDb); });
+  const double build = seconds([&] { pSolid = make(corners); });
+  DbTest::appendToModelSpace(pDb.get(), pSolid);
   OdBrBrep brep;
   pSolid->brep(brep);
   int edges = 0;
   OdBrBrepEdgeTraverser all;
   for (all.setBrep(brep); !all.done(); all.next())
     ++edges;
-  // A straight edge of the top: the first edge whose curve is a line at z = 1.
   OdDbFullSubentPath start;
   for (all.restart(); !all.done(); all.next())
   {
@@ -140,21 +147,64 @@ void BM_ChainOverFillets(benchmark::State& state)
     OdBrVertex v1, v2;
     edge.getVertex1(v1);
     edge.getVertex2(v2);
-    if (std::fabs(v1.getPoint().z - 1) < 1e-9 && std::fabs(v2.getPoint().z - 1) < 1e-9 &&
-        std::fabs(v1.getPoint().distanceTo(v2.getPoint()) - 100 * std::sin(kTwoPi / state.range(0) / 2)) < 1e-6)
+    if (std::fabs(v1.getPoint().z - z) < 1e-9 && std::fabs(v2.getPoint().z - z) < 1e-9 &&
+        std::fabs(v1.getPoint().distanceTo(v2.getPoint()) - 100 * std::sin(kTwoPi / corners / 2)) < 1e-6)
     {
       start = OdDbFullSubentPath(pSolid->objectId(), WyFaces::getSubentId(brep, edge));
       break;
     }
   }
   OdArray<OdDbFullSubentPath> chain;
+  double walk = 0.0;
   for (auto _ : state)
-    WyFaces::GetChainContainingEdge(start, chain);
+    walk += seconds([&] { WyFaces::GetChainContainingEdge(start, chain); });
+  ChainTiming& timing = chainTimings()[bodyName][corners];
+  timing.walkMs = walk * 1e3 / double(state.iterations());
+  timing.buildMs = build * 1e3;
+  timing.edges = edges;
   state.counters["edges"] = edges;
   state.counters["chain"] = chain.size();
   state.counters["build_s"] = build;
+  state.counters["walk_ms"] = timing.walkMs;
 }
-BENCHMARK(BM_ChainOverFillets)->Arg(1700)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ChainOverFillets(benchmark::State& state)
+{
+  chainWalk(state, "prism", roundedPrism, 1.0);
+}
+// 1 700 and 3 400 corners: about 10^4 and 2 10^4 edges. The prism's top and
+// bottom faces hold a third of its edges each, and Open CASCADE's check of
+// a face grows with the square of its edges.
+BENCHMARK(BM_ChainOverFillets)->Arg(1700)->Arg(3400)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ChainOverTurnedFillets(benchmark::State& state)
+{
+  chainWalk(state, "turned", DbTest::turnedRoundedOutline, 0.0);
+}
+// 2 500, 8 000 and 25 000 corners: 10^4, 3.2 10^4 and 10^5 edges.
+BENCHMARK(BM_ChainOverTurnedFillets)->Arg(2500)->Arg(8000)->Arg(25000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The growth exponents of the walk and of the body's build over the edges.
+void BM_ChainGrowth(benchmark::State& state)
+{
+  for (auto _ : state)
+  {
+  }
+  for (const auto& [bodyName, sizes] : chainTimings())
+  {
+    std::vector<double> edges, walks, builds;
+    for (const auto& [corners, timing] : sizes)
+    {
+      edges.push_back(timing.edges);
+      walks.push_back(timing.walkMs);
+      builds.push_back(timing.buildMs);
+    }
+    if (edges.size() > 1)
+      std::printf("%s: GetChainContainingEdge growth exponent %.2f, body build growth exponent %.2f\n",
+                  bodyName.c_str(), logLogSlope(edges, walks), logLogSlope(edges, builds));
+  }
+}
+BENCHMARK(BM_ChainGrowth)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv)

@@ -135,31 +135,12 @@ double clipperMitreArea(const std::vector<Vertex>& input)
   return area / (kClipperScale * kClipperScale);
 }
 
-struct Timing
-{
-  double ms = 0.0;
-  double area = 0.0;
-};
-
-std::map<std::string, std::map<int, Timing>>& timings()
-{
-  static std::map<std::string, std::map<int, Timing>> s_timings;
-  return s_timings;
-}
-
 template <class F>
 void timeTool(benchmark::State& state, const std::string& tool, Kind kind, F areaOf)
 {
   const int n = int(state.range(0));
   const std::vector<Vertex> input = inputOf(n, kind);
-  double total = 0.0, area = 0.0;
-  for (auto _ : state)
-    total += seconds([&] { area = areaOf(input); });
-  Timing& t = timings()[tool + (kind == kStar ? " star" : " chords")][n];
-  t.ms = 1e3 * total / double(state.iterations());
-  t.area = area;
-  state.counters["ms"] = t.ms;
-  state.counters["area"] = area;
+  timeArea(state, tool + (kind == kStar ? " star" : " chords"), n, [&] { return areaOf(input); });
 }
 
 void BM_DoOffsetFillet(benchmark::State& state)
@@ -191,25 +172,15 @@ void BM_Report(benchmark::State& state)
   for (auto _ : state)
   {
   }
-  for (const auto& tool : timings())
-  {
-    std::vector<double> sizes, ms;
-    for (const auto& t : tool.second)
-    {
-      sizes.push_back(t.first);
-      ms.push_back(t.second.ms);
-    }
-    if (sizes.size() > 1)
-      std::printf("%-34s growth exponent %.2f\n", tool.first.c_str(), logLogSlope(sizes, ms));
-  }
+  printGrowthExponents(areaTimings(), [](const AreaTiming& t) { return t.ms; });
   const std::pair<std::string, std::string> pairs[] = {
       {"DoOffset chords", "BRepOffsetAPI_MakeOffset chords"},
       {"DoOffset star", "BRepOffsetAPI_MakeOffset star"},
       {"DoOffset extend chords", "ClipperOffset chords"}};
   for (const auto& pair : pairs)
   {
-    const auto& a = timings()[pair.first];
-    const auto& b = timings()[pair.second];
+    const auto& a = areaTimings()[pair.first];
+    const auto& b = areaTimings()[pair.second];
     for (const auto& t : a)
       if (b.count(t.first))
         std::printf("n = %d: %s / %s = %.3f, areas %.17g and %.17g (relative difference %.2e)\n", t.first,

@@ -19,8 +19,10 @@ root=${1:-"$(dirname "$0")/.."}
 
 # Library layers from the bottom up: a subsystem folder, or a sub-folder that
 # is a layer of its own (HALDEMOR/CMakeLists.txt builds the same layers).
-LAYERS=(core services platform documents views documents/filedialog curves selection intersect curves/clip
-        snap curves/constructions commands regions solids hlr)
+# The region and solid toolkits stand on the curves and views alone, below
+# the snap layer, whose CWyUtils takes in the solid toolkit's helpers.
+LAYERS=(core services platform documents views documents/filedialog curves regions solids regions/tiling selection intersect
+        curves/clip snap curves/constructions commands hlr)
 
 # The host interfaces: the headers listed in HALDEMOR/host-interfaces.txt.
 HOST_LIST="$root/HALDEMOR/host-interfaces.txt"

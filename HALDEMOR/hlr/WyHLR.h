@@ -103,6 +103,15 @@ public:
     // Hidden parts returned too, as hidden results.
     kHiddenLines = 2
   };
+  // What Run answers.
+  enum RunResult : int
+  {
+    kRunDone = 0,
+    // The abort callback asked to stop: the results drawn so far stay.
+    kRunAborted = 1,
+    // No view: the direction is zero or not finite; nothing is drawn.
+    kRunNoView = 5
+  };
   typedef void (*AbortCallback)(bool* pAbort);
   typedef void (*ProgressCallback)(int percent);
 
@@ -123,6 +132,12 @@ public:
   void CleanHlrCache() {}
   void CleanHlrCache(OdSmartPtr<OdDbEntity>, const OdDbObjectId&) {}
   void CleanHlrCache(OdSmartPtr<OdDbEntity>, OdGePoint3d, OdGeVector3d) {}
+
+  // Draws the collector's inputs seen along the view and appends a result
+  // for every visible piece (and, with kHiddenLines, every hidden one)
+  // after the results already there. Without inputs and with the thread
+  // pool there, nothing is drawn and no callback is called.
+  int Run(Collector& collector);
 
   const OdGePoint3d& target() const { return m_target; }
   const OdGeVector3d& direction() const { return m_direction; }

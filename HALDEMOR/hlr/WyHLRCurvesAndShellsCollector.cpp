@@ -1,6 +1,9 @@
 #include "hlr/WyHLRCurvesAndShellsCollector.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "db/entities/Db3dSolid.h"
 #include "db/entities/DbBody.h"
@@ -23,6 +26,40 @@ namespace WyHLR
 {
 namespace
 {
+// Marks as inner every side that two coplanar triangles of the shell share:
+// a diagonal of a face's triangulation, not an edge between faces.
+void markInnerSides(Shell& shell)
+{
+  struct Side
+  {
+    std::pair<const OdGePoint3d*, const OdGePoint3d*> ends;
+    std::size_t triangle;
+    int side;
+  };
+  std::vector<Triangle>& triangles = shell.triangles();
+  const auto normal = [&](std::size_t i) {
+    return (*triangles[i].b() - *triangles[i].a()).crossProduct(*triangles[i].c() - *triangles[i].a());
+  };
+  std::vector<Side> sides;
+  for (std::size_t i = 0; i < triangles.size(); ++i)
+  {
+    const OdGePoint3d* corners[3] = {triangles[i].a(), triangles[i].b(), triangles[i].c()};
+    for (int k = 0; k < 3; ++k)
+      sides.push_back({std::minmax(corners[k], corners[(k + 1) % 3]), i, k});
+  }
+  std::sort(sides.begin(), sides.end(), [](const Side& x, const Side& y) { return x.ends < y.ends; });
+  for (std::size_t i = 0; i + 1 < sides.size(); ++i)
+  {
+    if (sides[i].ends != sides[i + 1].ends)
+      continue;
+    const OdGeVector3d n1 = normal(sides[i].triangle), n2 = normal(sides[i + 1].triangle);
+    if (n1.crossProduct(n2).length() > 1e-9 * n1.length() * n2.length())
+      continue;
+    triangles[sides[i].triangle].markInnerSide(sides[i].side);
+    triangles[sides[i + 1].triangle].markInnerSide(sides[i + 1].side);
+  }
+}
+
 constexpr double kTwoPi = 6.283185307179586;
 // Draw flag 4 of the effective traits, kept in the simplifier's flags.
 constexpr OdUInt32 kTraitsDrawFlag4 = 4;
@@ -240,9 +277,11 @@ void CurvesAndShellsCollector::shellProc(OdInt32 numVertices, const OdGePoint3d*
 {
   if (!m_pCurrent)
     return;
-  pushShell(numVertices, vertexList, GetShellExtents(numVertices, vertexList, faceListSize, faceList));
+  Shell* pShell = pushShell(numVertices, vertexList, GetShellExtents(numVertices, vertexList, faceListSize, faceList));
   const PopOnExit pop(*m_pCurrent);
   OdGiGeometrySimplifier::shellProc(numVertices, vertexList, faceListSize, faceList);
+  if (pShell)
+    markInnerSides(*pShell);
 }
 
 void CurvesAndShellsCollector::meshProc(OdInt32 numRows, OdInt32 numColumns, const OdGePoint3d* vertexList)
@@ -250,9 +289,11 @@ void CurvesAndShellsCollector::meshProc(OdInt32 numRows, OdInt32 numColumns, con
   if (!m_pCurrent)
     return;
   const OdInt32 count = numRows > 0 && numColumns > 0 ? numRows * numColumns : 0;
-  pushShell(count, vertexList, GetMeshExtents(count, vertexList));
+  Shell* pShell = pushShell(count, vertexList, GetMeshExtents(count, vertexList));
   const PopOnExit pop(*m_pCurrent);
   OdGiGeometrySimplifier::meshProc(numRows, numColumns, vertexList);
+  if (pShell)
+    markInnerSides(*pShell);
 }
 
 void CurvesAndShellsCollector::shellFaceOut(OdInt32 faceListSize, const OdInt32* faceList)

@@ -117,6 +117,7 @@ OdResult Processor::process(ProgressCallback* pProgress)
     m_pTriangleIndex->insert(pShell);
 
   const double duplicateTol = setTolerances();
+  m_pieceTol = duplicateTol;
   for (Shell* pShell : shells)
     pShell->AdjustTrianglesByZCoordinate(0.5 * duplicateTol);
   std::vector<ParentCurve*> parentCurves;
@@ -341,13 +342,21 @@ bool Processor::evaluateSegments(const OdGePoint3d* pPoints, const OdGeVector3d&
     appendPair(out, p, pPoints[1]);
     return true;
   }
-  const double t = m_baseTol;
-  if (list.first().low > t)
-    appendPair(out, p, p + list.first().low * direction);
+  // Cuts within the tolerance within which points coincide of an end of the
+  // segment go to that end: what lies between is a sliver of the shells'
+  // offset where a curve leaves a face at a vertex.
+  const double length = direction.length();
+  const double t = std::max(m_baseTol, length > 0.0 ? m_pieceTol / length : 0.0);
+  const auto snap = [t](double u) { return u <= t ? 0.0 : u >= 1.0 - t ? 1.0 : u; };
+  const auto at = [&](double u) { return u <= 0.0 ? p : u >= 1.0 ? pPoints[1] : p + u * direction; };
+  const auto piece = [&](double from, double to) {
+    if (from < to)
+      appendPair(out, at(from), at(to));
+  };
+  piece(0.0, snap(list.first().low));
   for (IntervalArray::size_type j = 0; j + 1 < list.size(); ++j)
-    appendPair(out, p + list[j].high * direction, p + list[j + 1].low * direction);
-  if (list.last().high < 1.0 - t)
-    appendPair(out, p + list.last().high * direction, pPoints[1]);
+    piece(snap(list[j].high), snap(list[j + 1].low));
+  piece(snap(list.last().high), 1.0);
   return false;
 }
 
@@ -390,7 +399,9 @@ int Processor::checkSegmentVisiblity(const OdGePoint3d& start, const OdGeVector3
   {
     const OdGeVector3d edge = *corners[(k + 1) % 3] - *corners[k];
     const double c = edge.x * direction.y - edge.y * direction.x;
-    if (c == 0.0)
+    // An edge parallel to the segment in plan, to rounding, meets its line
+    // nowhere or everywhere: its crossing would be noise.
+    if (std::fabs(c) <= t * std::hypot(edge.x, edge.y) * std::hypot(direction.x, direction.y))
       continue;
     const OdGeVector3d w = *corners[k] - start;
     const double s = (w.y * direction.x - w.x * direction.y) / c;
@@ -439,7 +450,13 @@ int Processor::checkSegmentVisiblity(const OdGePoint3d& start, const OdGeVector3
   if (pOnEdge)
   {
     const auto near = [t](double value, double target) { return std::fabs(value - target) <= t; };
-    *pOnEdge = (near(lo.s, 0.0) && near(hi.s, 1.0)) || (near(lo.s, 1.0) && near(hi.s, 0.0));
+    // The side from the corner at one crossing to the corner at the other;
+    // a diagonal inside a face is no edge that a piece could run behind.
+    const auto corner = [&](const Crossing& x) { return near(x.s, 0.0) ? x.edge : (x.edge + 1) % 3; };
+    const int from = corner(lo), to = corner(hi);
+    const int side = to == (from + 1) % 3 ? from : from == (to + 1) % 3 ? to : -1;
+    *pOnEdge = ((near(lo.s, 0.0) && near(hi.s, 1.0)) || (near(lo.s, 1.0) && near(hi.s, 0.0))) &&
+               !(side >= 0 && triangle.isInnerSide(side));
   }
   if (part.low <= 0.0 && part.high >= 1.0)
     return 0;

@@ -136,6 +136,8 @@ private:
   const double m_baseTol = 1e-9;
   double m_planTol = 1e-9;
   double m_depthTol = 1e-9;
+  // Cuts of a segment this close to one of its ends go to that end.
+  double m_pieceTol = 0.0;
   std::recursive_mutex m_lock;
 };
 } // namespace WyHLR

@@ -22,11 +22,17 @@ public:
   const OdGePoint3d* a() const { return m_pA; }
   const OdGePoint3d* b() const { return m_pB; }
   const OdGePoint3d* c() const { return m_pC; }
+  // Side k (from corner k to the next) marked as running inside its face, a
+  // diagonal of the face's triangulation rather than one of its edges; none
+  // is marked at first.
+  void markInnerSide(int side) { m_innerSides = OdUInt8(m_innerSides | (1 << side)); }
+  bool isInnerSide(int side) const { return (m_innerSides >> side) & 1; }
 
 private:
   const OdGePoint3d* m_pA = nullptr;
   const OdGePoint3d* m_pB = nullptr;
   const OdGePoint3d* m_pC = nullptr;
   OdGeExtents3d m_extents;
+  OdUInt8 m_innerSides = 0;
 };
 } // namespace WyHLR

@@ -1,15 +1,17 @@
 // CWyUtils: the library's static helpers over drawings, names, geometry, the
 // user interface and the application, every family of the chain in
-// documents/utils/WyUtilsDocuments.h and those that the snap layer defines.
+// documents/utils/WyUtilsDocuments.h, the solid toolkit's
+// (solids/WyUtilsSolids.h) and those that the snap layer defines.
 #pragma once
 
 #include "HaldemorExport.h"
+#include "solids/WyUtilsSolids.h"
 #include "views/ui/WyUtilsViews.h"
 
 class CWyOsnapPoint;
 class CWyString;
 
-class HALDEMOR_EXPORT CWyUtils : public CWyUtilsViews
+class HALDEMOR_EXPORT CWyUtils : public CWyUtilsViews, public CWyUtilsSolids
 {
 public:
   // ---- Snap-mark display names (snap/WyUtilsModeName.cpp, beside the

@@ -1,5 +1,12 @@
 #include "solids/WySolidsBoolean.h"
 
+#include "db/entities/DbCurve.h"
+#include "db/entities/DbRegion.h"
+#include "db/ids/DbFullSubentPath.h"
+#include "ext/WyModelerExtension.h"
+#include "ge/GePlane.h"
+#include "regions/nesting/WyRegionsNesting.h"
+#include "solids/WyFacesQueries.h"
 #include "solids/WySolidsPrivate.h"
 
 namespace WySolids
@@ -22,6 +29,25 @@ OdSmartPtr<OdDb3dSolid> combined(const OdSmartPtr<OdDb3dSolid>& a, const OdSmart
   result = pResult->booleanOper(operation, pOther);
   return pResult;
 }
+
+// The entity's plane; false when it is not planar.
+bool planeOf(const OdDbEntity& entity, OdGePlane& plane)
+{
+  OdDb::Planarity planarity = OdDb::kNonPlanar;
+  entity.getPlane(plane, planarity);
+  return planarity != OdDb::kNonPlanar;
+}
+
+// Whether the face region lies in the plane, whichever way its normal
+// points.
+bool inPlane(const OdDbRegion& faceRegion, const OdGePlane& plane)
+{
+  OdGePlane facePlane;
+  if (!planeOf(faceRegion, facePlane) || !plane.isParallelTo(facePlane, OdGeContext::gTol))
+    return false;
+  return plane.isCoplanarTo(facePlane, OdGeContext::gTol) ||
+         plane.isCoplanarTo(facePlane.reverseNormal(), OdGeContext::gTol);
+}
 } // namespace
 
 OdSmartPtr<OdDb3dSolid> subtractSolids(OdSmartPtr<OdDb3dSolid> a, OdSmartPtr<OdDb3dSolid> b, OdResult& result)
@@ -37,5 +63,30 @@ OdSmartPtr<OdDb3dSolid> uniteSolids(OdSmartPtr<OdDb3dSolid> a, OdSmartPtr<OdDb3d
 OdSmartPtr<OdDb3dSolid> intersectSolids(OdSmartPtr<OdDb3dSolid> a, OdSmartPtr<OdDb3dSolid> b, OdResult& result)
 {
   return combined(a, b, OdDb::kBoolIntersect, result);
+}
+
+bool planarcurveOnSolid(OdRxObjectPtr object, OdSmartPtr<OdDb3dSolid> solid, double tol)
+{
+  if (object.isNull() || solid.isNull())
+    return false;
+  const OdDbRegionPtr pRegion = OdDbRegion::cast(object);
+  const OdDbCurvePtr pCurve = pRegion.isNull() ? OdDbCurve::cast(object) : OdDbCurvePtr();
+  const OdDbEntity* pEntity = pRegion.isNull() ? static_cast<const OdDbEntity*>(pCurve.get()) : pRegion.get();
+  OdGePlane plane;
+  const CWyModelerExtension* pExtension = GetWyModelerExtension();
+  if (!pEntity || !planeOf(*pEntity, plane) || !pExtension)
+    return false;
+  OdArray<OdDbFullSubentPath> faces;
+  pExtension->GetSubentPaths(solid, OdDb::kFaceSubentType, faces);
+  for (const OdDbFullSubentPath& face : faces)
+  {
+    const OdDbRegionPtr pFaceRegion = WyFaces::face2region(solid, face.subentId());
+    if (pFaceRegion.isNull() || !inPlane(*pFaceRegion, plane))
+      continue;
+    if (pRegion.isNull() ? WyRegions::curveInsideRegion(pFaceRegion, pCurve, tol)
+                         : WyRegions::regionInsideRegion(pFaceRegion, pRegion, tol))
+      return true;
+  }
+  return false;
 }
 } // namespace WySolids

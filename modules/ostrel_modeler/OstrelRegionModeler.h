@@ -25,8 +25,8 @@ public:
   // points at a curve's start (1) or end (2) within gTol.equalPoint().
   bool CurveIntersections(OdSmartPtr<OdDbCurve> curve1, OdSmartPtr<OdDbCurve> curve2,
                           std::vector<OdGePoint3d>& points, std::vector<CWyCurveIntersection>& records) override;
-  // By odDbOffsetRegion: corners turn on arcs; an inward offset may leave
-  // several faces, or none (false).
+  // By odDbOffsetRegion: corners turn on arcs, holes move the other way; an
+  // inward offset may leave several faces, or none (false).
   bool MakeOffsetRegion(OdSmartPtr<OdDbRegion> region, double distance, int mode, bool flag,
                         OdSmartPtr<OdDbRegion>& result) override;
   bool MakeOffsetCurves(OdSmartPtr<OdDbCurve> curve, double distance, int side,

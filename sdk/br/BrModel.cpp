@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <BOPAlgo_ArgumentAnalyzer.hxx>
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -174,14 +175,30 @@ bool odBrSimilarityOf(const OdGeMatrix3d& m, gp_Trsf& trsf)
   return true;
 }
 
+bool odBrOnlyLines(const TopoDS_Shape& shape, bool circles)
+{
+  for (TopExp_Explorer it(shape, TopAbs_EDGE); it.More(); it.Next())
+  {
+    const GeomAbs_CurveType type = BRepAdaptor_Curve(TopoDS::Edge(it.Current())).GetType();
+    if (type != GeomAbs_Line && (!circles || type != GeomAbs_Circle))
+      return false;
+  }
+  return true;
+}
+
 double odBrAreaOf(const TopoDS_Shape& shape)
 {
   double area = 0.0;
   for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next())
   {
     // The adaptive integration: the fixed rule is off by 1e-4 for splines.
+    // On straight edges the fixed rule is exact, and far quicker on long
+    // outlines.
     GProp_GProps props;
-    BRepGProp::SurfaceProperties(it.Current(), props, 1e-12);
+    if (odBrOnlyLines(it.Current(), false))
+      BRepGProp::SurfaceProperties(it.Current(), props);
+    else
+      BRepGProp::SurfaceProperties(it.Current(), props, 1e-12);
     area += std::fabs(props.Mass());
   }
   return area;

@@ -43,6 +43,8 @@ bool odBrAborted();
 
 // The matrix as a similarity: equal, perpendicular images of the axes.
 bool odBrSimilarityOf(const OdGeMatrix3d& m, gp_Trsf& trsf);
+// Whether every edge of the shape is a line, or with circles also a circle.
+bool odBrOnlyLines(const TopoDS_Shape& shape, bool circles);
 // The sum of the faces' areas.
 double odBrAreaOf(const TopoDS_Shape& shape);
 // The tight box of the shape, not enlarged by its tolerances; false for a

@@ -11,9 +11,11 @@
 #include "db/core/OdDb.h"
 #include "db/entities/Db3dSolid.h"
 #include "db/entities/DbEntity.h"
+#include "db/entities/DbRegion.h"
 #include "db/entities/DbSurface.h"
 #include "db/ids/DbFullSubentPath.h"
 #include "db/ids/DbSubentId.h"
+#include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
 #include "root/OdArray.h"
 
@@ -65,6 +67,17 @@ public:
   bool GetSubentPaths(const OdDbSurfacePtr& pSurface, OdDb::SubentType type,
                       OdArray<OdDbFullSubentPath>& paths) const;
 
+  // One new region a face of the region, its holes kept, appended in the
+  // B-rep's face order (a region of one face gives a copy); none for a
+  // region of no faces. False, nothing appended, for a null region or one
+  // without a body.
+  bool GetSingleLoopRegions(const OdDbRegionPtr& pRegion, OdArray<OdDbRegionPtr>& parts) const;
+  // The centroid of the region's area in the frame of its plane
+  // (OdDbRegion::getPlane's origin and axes). eInvalidInput for a null
+  // region, eNotApplicable for one without a body or area; centroid is
+  // untouched then.
+  int GetRegionCentroid(const OdDbRegionPtr& pRegion, OdGePoint2d& centroid) const;
+
   // The bodies of the entities seen from eye towards target, each hiding
   // the others, flattened onto the plane through target square to the view:
   // their visible edges and silhouettes, and with withHidden the hidden
@@ -91,5 +104,8 @@ public:
                       CWySilhouetteVisiblityCallback* pCallback) const;
 };
 
-// The process's one extension object.
+// The process's one extension object; null while it is not available.
 SDK_EXPORT CWyModelerExtension* GetWyModelerExtension();
+// For tests: whether the extension is available, as in an edition that
+// ships it or not (initially it is). Answers the state it replaces.
+SDK_EXPORT bool odSdkSetModelerExtensionAvailable(bool available);

@@ -196,6 +196,15 @@ TEST_F(RegionsCompare, AlmostEqualWhenTheBorderStaysWithinAHundredTol)
     ASSERT_EQ(m_geos.borderDistance(m_geos.disc(0, 0, 5), m_geos.disc(0, 0, r)) < 100 * tol, expected) << r;
     EXPECT_EQ(WyRegions::areAlmostEqual(pDisc, discOf(0, 0, r), tol), expected) << r;
   }
+  // Two faces, the second moved: its border moves by the move.
+  const auto twoSquares = [](double dx) {
+    const OdDbRegionPtr pRegion = regionOf(Box{-5, -5, 5, 5});
+    EXPECT_EQ(pRegion->booleanOper(OdDb::kBoolUnite, regionOf(Box{20 + dx, -5, 30 + dx, 5}).get()), eOk);
+    return pRegion;
+  };
+  const OdDbRegionPtr pTwo = twoSquares(0);
+  EXPECT_TRUE(WyRegions::areAlmostEqual(pTwo, twoSquares(0.5), tol));
+  EXPECT_FALSE(WyRegions::areAlmostEqual(pTwo, twoSquares(1.5), tol));
 }
 
 TEST_F(RegionsCompare, AlmostEqualRefusesWhatItCannotCompare)

@@ -3,7 +3,9 @@
 // CASCADE's BRepTools_WireExplorer on its own build of the shapes
 // (BRepPrimAPI_MakeBox minus MakeCylinder; BRepFilletAPI_MakeFillet of the
 // vertical edges of a box); the smoothness of the filleted outlines is
-// closed form (arcs of bulge tan(pi/8) are tangent to their lines).
+// closed form (arcs of bulge tan(pi/8) are tangent to their lines). The
+// chain over a body of 10^4 edges is checked against the seams Open CASCADE
+// finds in the same body, read from its text.
 #include <gtest/gtest.h>
 
 #include "solids/SolidsOcctReference.h"
@@ -14,10 +16,13 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <gp_Ax2.hxx>
 
 #include <cmath>
+#include <sstream>
 #include <vector>
 
 #include "br/BrTraversers.h"
@@ -31,6 +36,9 @@
 #include "solids/WySolidsConstruct.h"
 #include "solids/WySolidsPrimitives.h"
 #include "support/DbTestUtil.h"
+#include "support/GeConstants.h"
+#include "support/RoundedOutline.h"
+#include "support/SolidBodyText.h"
 
 using namespace SolidsTest;
 
@@ -353,4 +361,37 @@ TEST_F(FacesLoops, SmoothChainsOverTheBody)
   OdDbFullSubentPath beyond(pBox->objectId(), OdDbSubentId(OdDb::kEdgeSubentType, 99));
   ASSERT_TRUE(WyFaces::GetChainContainingEdge(beyond, chain));
   EXPECT_EQ(chain.size(), 1u);
+}
+
+TEST_F(FacesLoops, TheChainOfATurnedRoundedOutlineRunsAllItsSeams)
+{
+  // 2 500 rounded corners turned: 10^4 edges. The outline is smooth, so the
+  // chain from one straight seam runs over every seam, lines and arcs: the
+  // edges Open CASCADE finds closed on their one face.
+  const int corners = 2500;
+  const OdDb3dSolidPtr pSolid = add(DbTest::turnedRoundedOutline(corners));
+  std::istringstream text(DbTest::bodyTextOf(*pSolid));
+  TopoDS_Shape shape;
+  BRepTools::Read(shape, text, BRep_Builder());
+  std::vector<OdGePoint3d> seams;
+  TopTools_IndexedMapOfShape edges;
+  TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+  for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next())
+    for (TopExp_Explorer it(faces.Current(), TopAbs_EDGE); it.More(); it.Next())
+      if (BRep_Tool::IsClosed(TopoDS::Edge(it.Current()), TopoDS::Face(faces.Current())) &&
+          it.Current().Orientation() == TopAbs_FORWARD)
+        seams.push_back(occtEdgeMiddle(TopoDS::Edge(it.Current())));
+  ASSERT_EQ(edges.Extent(), 4 * corners);
+  ASSERT_EQ(seams.size(), 2u * corners);
+
+  // A straight seam: its middle lies on the outline's line between corners
+  // 0 and 1, halfway.
+  const double step = kTwoPi / corners;
+  const OdGePoint3d middle(300 + 50 * (1 + std::cos(step)), 50 * std::sin(step), 0);
+  OdDbFullSubentPath given = edgeAt(pSolid, middle);
+  OdArray<OdDbFullSubentPath> chain;
+  ASSERT_TRUE(WyFaces::GetChainContainingEdge(given, chain));
+  ASSERT_EQ(chain.size(), 2u * corners);
+  EXPECT_EQ(chain[0], given);
+  EXPECT_TRUE(samePoints(middles(pSolid, chain), seams));
 }

@@ -12,6 +12,7 @@
 #include "solids/SolidsTestUtil.h"
 #include "solids/WySolidsTopology.h"
 #include "solids/WySolidsWall.h"
+#include "support/GeConstants.h"
 #include "support/Sanitizers.h"
 
 using namespace SolidsTest;
@@ -171,4 +172,26 @@ TEST_F(SolidsWall, ALongPathFinishes)
   // The address sanitizer slows the modeler's allocations several times.
   const double bound = addressSanitized() ? 300.0 : 60.0;
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), bound);
+}
+
+// The band's faces are checked by Open CASCADE in time that grows with the
+// square of their edges: 2000 corners keep the test short.
+TEST_F(SolidsWall, ACentredWallAlongManyCornersIsTwiceTheWidthTimesThePath)
+{
+  // Corners on a circle of radius 1000 over three quarters of a turn. The
+  // centred wall reaches the width to each side; with mitred corners its
+  // band is 2 w times the path's length, as a mitre adds outside what it
+  // takes inside.
+  const int n = 2000;
+  const double radius = 1000.0, sweep = 0.75 * kTwoPi, width = 2.0, height = 3.0;
+  std::vector<DbTest::LwVertex> vertices;
+  for (int i = 0; i <= n; ++i)
+    vertices.push_back({radius * std::cos(sweep * i / n), radius * std::sin(sweep * i / n), 0.0});
+  const double length = n * 2.0 * radius * std::sin(sweep / n / 2.0);
+  OdResult result = eInvalidIndex;
+  const OdDb3dSolidPtr pWall = wall(OdDbCurvePtr(DbTest::lightweight(vertices)), height, width, 1, result);
+  EXPECT_EQ(result, eOk);
+  const double expected = 2.0 * width * length * height;
+  EXPECT_NEAR(volumeOf(pWall), expected, 1e-9 * expected);
+  EXPECT_EQ(WySolids::numFaces(pWall), 2 * n + 4);
 }

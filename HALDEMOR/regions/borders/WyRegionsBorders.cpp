@@ -1,5 +1,6 @@
 #include "regions/borders/WyRegionsBorders.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -7,6 +8,9 @@
 #include "br/BrEdge.h"
 #include "br/BrTraversers.h"
 #include "br/BrVertex.h"
+#include "db/entities/DbEllipse.h"
+#include "db/entities/DbSpline.h"
+#include "ext/WyModelerExtension.h"
 #include "ge/GeCurve3d.h"
 #include "ge/GeMatrix3d.h"
 #include "regions/curves/WyCurvesBasics.h"
@@ -39,7 +43,69 @@ bool firstEdgeStart(const OdBrBrep& brep, OdGePoint3d& point)
   point = start;
   return true;
 }
+// The faces of the region as regions of their own; false for an empty
+// region.
+bool facesOf(const OdSmartPtr<OdDbRegion>& region, OdArray<OdDbRegionPtr>& parts)
+{
+  const CWyModelerExtension* pExtension = GetWyModelerExtension();
+  return !region.isNull() && !region->isNull() && pExtension && pExtension->GetSingleLoopRegions(region, parts);
+}
+
+// The offset of a further face united into result; false when either fails.
+bool uniteOffset(CWyOstrelModelerExtension& modeler, const OdDbRegionPtr& part, double distance, int mode, bool flag,
+                 OdDbRegion& result)
+{
+  part->upgradeOpen();
+  OdDbRegionPtr offset;
+  const bool united = modeler.MakeOffsetRegion(part, distance, mode, flag, offset) && !offset.isNull() &&
+                      result.booleanOper(OdDb::kBoolUnite, offset.get()) == eOk;
+  part->downgradeOpen();
+  return united;
+}
+
+bool isEllipseOrSpline(const OdRxObjectPtr& piece)
+{
+  return piece->isKindOf(OdDbEllipse::desc()) || piece->isKindOf(OdDbSpline::desc());
+}
 } // namespace
+
+bool WyRegions::offsetRegion(OdSmartPtr<OdDbRegion> region, double distance, int mode, bool flag,
+                             OdSmartPtr<OdDbRegion>& result)
+{
+  CWyOstrelModelerExtension* pModeler = GetWyOstrelModelerExtension();
+  OdArray<OdDbRegionPtr> parts;
+  if (!pModeler || !facesOf(region, parts))
+    return false;
+  if (parts.isEmpty())
+    return true;
+  if (!pModeler->MakeOffsetRegion(parts[0], distance, mode, flag, result) || result.isNull())
+    return false;
+  for (std::size_t i = 1; i < parts.size(); ++i)
+    if (!uniteOffset(*pModeler, parts[i], distance, mode, flag, *result))
+      return false;
+  return true;
+}
+
+bool WyRegions::getCentroid(OdSmartPtr<OdDbRegion> region, OdGePoint2d& centroid)
+{
+  const CWyModelerExtension* pExtension = GetWyModelerExtension();
+  return !region.isNull() && pExtension && pExtension->GetRegionCentroid(region, centroid) == eOk;
+}
+
+bool WyRegions::containsEllipseOrSplines(OdSmartPtr<OdDbRegion> region)
+{
+  OdArray<OdDbRegionPtr> parts;
+  if (!facesOf(region, parts))
+    return false;
+  for (const OdDbRegionPtr& part : parts)
+  {
+    OdRxObjectPtrArray pieces;
+    if (!part.isNull() && part->explode(pieces) == eOk &&
+        std::any_of(pieces.begin(), pieces.end(), isEllipseOrSpline))
+      return true;
+  }
+  return false;
+}
 
 bool WyRegions::getPointOnBorder(OdSmartPtr<OdDbRegion> region, OdGePoint3d& point)
 {

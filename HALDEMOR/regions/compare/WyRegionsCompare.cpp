@@ -5,6 +5,7 @@
 #include "ge/GeExtents3d.h"
 #include "regions/booleans/WyRegionsBoolean.h"
 #include "regions/booleans/WyRegionsPrivate.h"
+#include "regions/borders/WyRegionsBorders.h"
 #include "regions/compare/WyCurvesCompare.h"
 #include "services/modules/WyOstrelModelerExtension.h"
 #include "services/resources/WyResources.h"
@@ -61,10 +62,10 @@ int firstOverlapping(CWyOstrelModelerExtension& extension, const std::vector<OdD
   return -1;
 }
 
-OdDbRegionPtr offsetOf(CWyOstrelModelerExtension& extension, const OdDbRegionPtr& pRegion, double distance)
+OdDbRegionPtr offsetOf(const OdDbRegionPtr& pRegion, double distance)
 {
   OdDbRegionPtr pResult;
-  return extension.MakeOffsetRegion(pRegion, distance, 0, true, pResult) ? pResult : OdDbRegionPtr();
+  return offsetRegion(pRegion, distance, 0, true, pResult) ? pResult : OdDbRegionPtr();
 }
 
 // Whether nothing of a lies outside b.
@@ -141,8 +142,8 @@ bool areAlmostEqual(OdDbRegionPtr a, OdDbRegionPtr b, double tol)
   CWyOstrelModelerExtension* pExtension = GetWyOstrelModelerExtension();
   if (a.isNull() || b.isNull() || !pExtension)
     return false;
-  const OdDbRegionPtr pLarger = offsetOf(*pExtension, a, 100.0 * tol);
-  const OdDbRegionPtr pSmaller = offsetOf(*pExtension, a, -100.0 * tol);
+  const OdDbRegionPtr pLarger = offsetOf(a, 100.0 * tol);
+  const OdDbRegionPtr pSmaller = offsetOf(a, -100.0 * tol);
   return !pLarger.isNull() && !pSmaller.isNull() && coveredBy(b, pLarger) && coveredBy(pSmaller, b);
 }
 } // namespace WyRegions

@@ -73,8 +73,9 @@ public:
   // 7: where the curves meet, one record a point.
   virtual bool CurveIntersections(OdSmartPtr<OdDbCurve> curve1, OdSmartPtr<OdDbCurve> curve2,
                                   std::vector<OdGePoint3d>& points, std::vector<CWyCurveIntersection>& records) = 0;
-  // 8: the region of one loop with its outline at the distance, outwards
-  // for a positive one (the mode and the flag are passed through).
+  // 8: the region of one face with its outline at the distance, outwards
+  // for a positive one, its holes' the other way (the mode and the flag are
+  // passed through).
   virtual bool MakeOffsetRegion(OdSmartPtr<OdDbRegion> region, double distance, int mode, bool flag,
                                 OdSmartPtr<OdDbRegion>& result) = 0;
   // 9: the curves at the distance (the side code is passed through).

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SdkExport.h"
@@ -70,6 +71,28 @@ std::size_t odDbDxfOwnerAt(const std::vector<Group>& groups)
       return i;
   }
   return groups.size();
+}
+
+// Which groups of a record are values of their subclass that share a code
+// with the entity's style groups (an MTEXT's column width 48, a surface's
+// scale factor 48). Other writers put the entity's own style groups under
+// any marker (a line's lineweight after its AcDbLine marker), so only the
+// subclasses that use such a code are told apart.
+template <class Group>
+std::vector<bool> odDbDxfSubclassValues(const std::vector<Group>& groups)
+{
+  static const std::pair<std::string_view, int> kValues[] = {
+    {"AcDbMText", 48}, {"AcDbExtrudedSurface", 48}, {"AcDbSweptSurface", 48}};
+  const std::vector<bool> inside = odDbDxfInsideBlocks(groups);
+  std::vector<bool> values(groups.size(), false);
+  std::string_view marker;
+  for (std::size_t i = 1; i < groups.size(); ++i)
+    if (groups[i].code == 100 && !inside[i])
+      marker = groups[i].value;
+    else
+      values[i] = std::find(std::begin(kValues), std::end(kValues), std::make_pair(marker, groups[i].code)) !=
+                  std::end(kValues);
+  return values;
 }
 
 // Where the extended data of a record begins: at its first application

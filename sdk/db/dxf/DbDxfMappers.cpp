@@ -111,6 +111,16 @@ OdUInt64 odDbDxfToHandle(std::string_view text)
   return result.ec == std::errc() && result.ptr == text.data() + text.size() ? value : 0;
 }
 
+bool OdDbDxfFormat::isSubclassValue(const OdDxfGroupView& group) const
+{
+  if (!pSubclassGroups)
+    return false;
+  const std::less<const OdDxfGroupView*> before;
+  const OdDxfGroupView* pBegin = pSubclassGroups->data();
+  const OdDxfGroupView* pEnd = pBegin + pSubclassGroups->size();
+  return !before(&group, pBegin) && before(&group, pEnd) && (*pSubclassValues)[std::size_t(&group - pBegin)];
+}
+
 void OdDbDxfFormat::repair(const OdString& what) const
 {
   if (!repaired)
@@ -342,7 +352,8 @@ bool readEntityGroup(OdDbEntity& entity, const OdDxfGroupView& group, const OdDb
     entity.setColorIndex(OdInt16(odDbDxfToInt(group)));
     return true;
   }
-  return readEntityLineGroup(entity, group, format) || readEntityStyleGroup(entity, group, format);
+  return !format.isSubclassValue(group) &&
+         (readEntityLineGroup(entity, group, format) || readEntityStyleGroup(entity, group, format));
 }
 
 

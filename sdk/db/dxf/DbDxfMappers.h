@@ -75,6 +75,12 @@ struct SDK_EXPORT OdDbDxfFormat
     void (*link)(OdDbObject& from, const OdDbObjectId& to);
   };
   mutable std::vector<NameLink> nameLinks;
+
+  // While an entity's record is read: which of its groups are values of
+  // their subclass (odDbDxfSubclassValues), none of the entity's style.
+  mutable const std::vector<OdDxfGroupView>* pSubclassGroups = nullptr;
+  mutable const std::vector<bool>* pSubclassValues = nullptr;
+  bool isSubclassValue(const OdDxfGroupView& group) const;
 };
 
 // A record as read: its groups' values point into the file's bytes.

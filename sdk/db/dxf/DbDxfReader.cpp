@@ -898,6 +898,36 @@ void OdDbDxfLoader::keepOriginal(OdDbObject& object, const OdDbDxfMapper& mapper
     m_pKeep->originals[static_cast<OdDbStub*>(object.objectId())] = owned(record);
 }
 
+namespace
+{
+// Tells the entity part which groups of an entity's record are values of
+// their subclass while its mapper reads them.
+class SubclassValuesScope
+{
+public:
+  SubclassValuesScope(const OdDbDxfFormat& format, const OdDxfRecord* pGroups)
+    : m_format(format), m_values(pGroups ? odDbDxfSubclassValues(*pGroups) : std::vector<bool>()),
+      m_pGroups(format.pSubclassGroups), m_pValues(format.pSubclassValues)
+  {
+    m_format.pSubclassGroups = pGroups;
+    m_format.pSubclassValues = &m_values;
+  }
+  ~SubclassValuesScope()
+  {
+    m_format.pSubclassGroups = m_pGroups;
+    m_format.pSubclassValues = m_pValues;
+  }
+  SubclassValuesScope(const SubclassValuesScope&) = delete;
+  SubclassValuesScope& operator=(const SubclassValuesScope&) = delete;
+
+private:
+  const OdDbDxfFormat& m_format;
+  const std::vector<bool> m_values;
+  const OdDxfRecord* m_pGroups;
+  const std::vector<bool>* m_pValues;
+};
+} // namespace
+
 void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, const OdDxfRecord& record)
 {
   // The groups of {...} blocks and those from the first of code 1000 or
@@ -921,13 +951,16 @@ void OdDbDxfLoader::mapObject(OdDbObject& object, const OdDbDxfMapper& mapper, c
   }
   m_pMapped = &object;
   m_pMapper = &mapper;
-  try
   {
-    mapper.read(object, *pGroups, m_format);
-  }
-  catch (const OdError& error)
-  {
-    problem(mappedLabel() + error.description());
+    const SubclassValuesScope scope(m_format, mapper.isEntity ? pGroups : nullptr);
+    try
+    {
+      mapper.read(object, *pGroups, m_format);
+    }
+    catch (const OdError& error)
+    {
+      problem(mappedLabel() + error.description());
+    }
   }
   keepOriginal(object, mapper, record);
 }

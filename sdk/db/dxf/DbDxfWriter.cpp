@@ -72,6 +72,17 @@ private:
   std::bitset<kCodes> m_slots;
 };
 
+// The codes of the subclass values (odDbDxfSubclassValues) among groups.
+std::vector<int> subclassValueCodes(const OdDxfGroups& groups)
+{
+  const std::vector<bool> values = odDbDxfSubclassValues(groups);
+  std::vector<int> codes;
+  for (std::size_t i = 0; i < groups.size(); ++i)
+    if (values[i])
+      codes.push_back(groups[i].code);
+  return codes;
+}
+
 // A linetype name the file spells in another case names the same record;
 // the file's spelling is kept.
 bool sameLinetypeName(const OdDxfGroup& kept, const OdDxfGroup& present)
@@ -95,13 +106,22 @@ enum class KeptPlace
 // ownerWritten: the version gives records an owner group (R12 has none of
 // its own; a group at the owner's place that the object models, a layout's
 // block record, is then the object's).
+// A subclass's value of a style code (odDbDxfSubclassValues) is the
+// object's only where the object writes such a value (writtenValues, by
+// code); else it is kept as read.
 std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelled,
-                                bool handleGiven, bool readByMapper, bool ownerWritten)
+                                const std::vector<int>& writtenValues, bool handleGiven, bool readByMapper,
+                                bool ownerWritten)
 {
   std::vector<KeptPlace> places;
   places.reserve(kept.size());
   const std::vector<bool> inside = odDbDxfInsideBlocks(kept);
   const std::size_t ownerAt = odDbDxfOwnerAt(kept);
+  const std::vector<bool> subclassValues = odDbDxfSubclassValues(kept);
+  const auto isObjects = [&](int code) {
+    return modelled.has(code) && (!subclassValues[places.size()] ||
+                                  std::find(writtenValues.begin(), writtenValues.end(), code) != writtenValues.end());
+  };
   // The extended data as the reader takes it.
   const std::size_t xdataAt = odDbDxfXDataStart(kept);
   bool handleDone = false;
@@ -124,7 +144,7 @@ std::vector<KeptPlace> placesOf(const OdDxfGroups& kept, const Modelled& modelle
       place = KeptPlace::kAsRead;
     else if (places.size() == ownerAt && (ownerWritten || !modelled.has(group.code)))
       place = KeptPlace::kOwner;
-    else if (modelled.has(group.code))
+    else if (isObjects(group.code))
       place = KeptPlace::kModelled;
     places.push_back(place);
     pastHigh = pastHigh || (readByMapper && group.code >= 1000);
@@ -261,7 +281,8 @@ OdDxfGroups merged(const OdDxfGroups& kept, const OdDxfGroups& present,
                    const Modelled& modelled, const char* type, const std::string& handle,
                    const std::string& owner, bool readByMapper, bool ownerWritten)
 {
-  const std::vector<KeptPlace> places = placesOf(kept, modelled, !handle.empty(), readByMapper, ownerWritten);
+  const std::vector<KeptPlace> places =
+    placesOf(kept, modelled, subclassValueCodes(present), !handle.empty(), readByMapper, ownerWritten);
   // A record without present groups (a proxy's) is its kept groups with
   // their head replaced.
   if (present.empty())

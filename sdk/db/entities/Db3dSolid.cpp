@@ -36,6 +36,7 @@
 #include "db/entities/DbRevolveOptions.h"
 #include "db/entities/DbSweepAlignPrivate.h"
 #include "db/entities/DbSweepOptions.h"
+#include "db/entities/DbSurfaceProfilePrivate.h"
 #include "ge/GeMatrix3d.h"
 
 ODDB_DEFINE_MEMBERS(OdDb3dSolid, OdDbEntity, L"3DSOLID")
@@ -101,28 +102,6 @@ gp_Pnt centroidOf(const TopoDS_Face& face)
   return props.CentreOfMass();
 }
 
-// The prism, then the sides leaning by the angle from the pull direction
-// about the profile's plane.
-OdBrBuilt extrudedBody(const TopoDS_Face& face, const gp_Vec& direction, double taper)
-{
-  BRepPrimAPI_MakePrism prism(face, direction, true);
-  const OdBrBuilt straight = odBrBuildSolid(prism);
-  if (taper == 0.0 || straight.status != eOk)
-    return straight;
-  const gp_Dir pull(direction);
-  const gp_Pln neutral(BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(face, TopAbs_EDGE).Current()))),
-                       pull);
-  BRepOffsetAPI_DraftAngle draft(straight.pBody->shape());
-  for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next())
-    for (const TopoDS_Shape& side : prism.Generated(it.Current()))
-    {
-      draft.Add(TopoDS::Face(side), pull, taper, neutral);
-      if (!draft.AddDone())
-        return {eGeneralModelingFailure, nullptr};
-    }
-  return odBrBuildSolid(draft);
-}
-
 // For a face in a plane through the axis: 1 when it lies on one side of the
 // axis, the only case where turning it crosses nothing, 0 when it reaches
 // over. -1 for a face in another plane.
@@ -174,6 +153,26 @@ TopoDS_Shape unified(const TopoDS_Shape& shape)
   return unify.Shape();
 }
 } // namespace
+
+OdBrBuilt odDbDraftedPrism(const TopoDS_Face& face, const gp_Vec& direction, double taper)
+{
+  BRepPrimAPI_MakePrism prism(face, direction, true);
+  const OdBrBuilt straight = odBrBuildSolid(prism);
+  if (taper == 0.0 || straight.status != eOk)
+    return straight;
+  const gp_Dir pull(direction);
+  const gp_Pln neutral(BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(TopExp_Explorer(face, TopAbs_EDGE).Current()))),
+                       pull);
+  BRepOffsetAPI_DraftAngle draft(straight.pBody->shape());
+  for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next())
+    for (const TopoDS_Shape& side : prism.Generated(it.Current()))
+    {
+      draft.Add(TopoDS::Face(side), pull, taper, neutral);
+      if (!draft.AddDone())
+        return {eGeneralModelingFailure, nullptr};
+    }
+  return odBrBuildSolid(draft);
+}
 
 bool OdDb3dSolid::isNull() const
 {
@@ -234,7 +233,7 @@ OdResult OdDb3dSolid::extrude(const OdDbRegion* pRegion, double height, double t
   if (!std::isfinite(height) || height == 0.0 || !std::isfinite(taperAngle) || std::fabs(taperAngle) >= 0.5 * kPi ||
       !profileFace(pRegion, face) || !odBrFaceNormal(face, normal))
     return eInvalidInput;
-  return keep(extrudedBody(face, gp_Vec(normal) * height, taperAngle));
+  return keep(odDbDraftedPrism(face, gp_Vec(normal) * height, taperAngle));
 }
 
 OdResult OdDb3dSolid::createExtrudedSolid(OdDbEntity* pSweepEnt, const OdGeVector3d& directionVec,
@@ -249,7 +248,7 @@ OdResult OdDb3dSolid::createExtrudedSolid(OdDbEntity* pSweepEnt, const OdGeVecto
   // A direction in the profile's plane sweeps no volume.
   if (std::fabs(gpVectorOf(directionVec.normal()).Dot(gp_Vec(normal))) <= 1e-9)
     return eInvalidInput;
-  return keep(extrudedBody(face, gpVectorOf(directionVec), draft));
+  return keep(odDbDraftedPrism(face, gpVectorOf(directionVec), draft));
 }
 
 OdResult OdDb3dSolid::createRevolvedSolid(OdDbEntity* pRevEnt, const OdGePoint3d& axisPnt, const OdGeVector3d& axisDir,
@@ -285,7 +284,7 @@ OdResult OdDb3dSolid::createSweptSolid(OdDbEntity* pSweepEnt, OdDbEntity* pPathE
   TopoDS_Wire path;
   if (!profileFace(pSweepEnt, face) || !pathWire(pPathEnt, path))
     return eInvalidInput;
-  if (sweepOptions.draftAngle() != 0.0)
+  if (sweepOptions.draftAngle() != 0.0 || !sweepOptions.alignStart())
     return eNotSupported;
   gp_Dir normal;
   odBrFaceNormal(face, normal);

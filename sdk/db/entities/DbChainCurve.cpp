@@ -33,6 +33,17 @@ OdResult OdDbChainCurve::getGeomExtents(OdGeExtents3d& extents) const
   return eOk;
 }
 
+OdResult OdDbChainCurve::getArea(double& area) const
+{
+  OdGePoint3d origin;
+  OdGeVector3d normal;
+  if (!planeOf(origin, normal))
+    return eInvalidInput;
+  const OdDbPieceChain pieces = chain();
+  area = pieces.pieces.empty() ? 0.0 : 0.5 * std::fabs(pieces.sweptArea2(pieces.pointAt(0.0), normal));
+  return eOk;
+}
+
 OdGePoint3d OdDbChainCurve::evalPoint(double param) const
 {
   const OdDbPieceChain pieces = chain();

@@ -26,8 +26,12 @@ public:
   // The box of the segments, arcs with their extremes;
   // eInvalidExtents for a polyline without segments.
   OdResult getGeomExtents(OdGeExtents3d& extents) const override;
+  // The closed form over the pieces, from one chain.
+  OdResult getArea(double& area) const override;
 
 protected:
+  // The region builder reads the whole chain at once.
+  friend class OdDbRegionBuilder;
   OdDbChainCurve() = default;
   // The segments in order; the point of a polyline without segments.
   virtual OdDbPieceChain chain() const = 0;

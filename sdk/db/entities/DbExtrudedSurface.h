@@ -11,8 +11,10 @@ class SDK_EXPORT OdDbExtrudedSurface : public OdDbSurface
 
 public:
   // The edges of a curve (open or closed) or of a region's loops moved
-  // along directionVec. eInvalidInput for another profile or a
-  // zero or not finite vector; eNotSupported for a draft angle;
+  // along directionVec; with a draft angle in (-pi/2, pi/2) the sides of
+  // one closed loop lean as the drafted solid's do (positive: narrowing).
+  // eInvalidInput for another profile or a zero or not finite vector;
+  // eNotSupported for a draft angle of an open curve or several loops;
   // eGeneralModelingFailure when the edges sweep no area (a line along the
   // vector). The profile is kept as a copy.
   OdResult createExtrudedSurface(OdDbEntity* pSweepEnt, const OdGeVector3d& directionVec,

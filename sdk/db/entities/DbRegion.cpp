@@ -74,14 +74,25 @@ void throwWhenAborted()
 
 // A loop that runs back over itself bounds no area: its face is no region.
 // Below the point tolerance times the size of the body, the area is none.
+// Near that bound the adaptive area decides.
 bool boundsArea(const std::shared_ptr<const OdBrBody>& pBody)
 {
-  double area = 0.0;
   OdGeExtents3d box;
-  if (odBrAreaOfBody(pBody, area) != eOk || odBrExtentsOfBody(pBody, box) != eOk)
+  if (!pBody || odBrExtentsOfBody(pBody, box) != eOk)
     return false;
-  const double size = (box.maxPoint() - box.minPoint()).length();
-  return std::fabs(area) > OdGeContext::gTol.equalPoint() * size;
+  const double least = OdGeContext::gTol.equalPoint() * (box.maxPoint() - box.minPoint()).length();
+  // On lines and circles the fixed Gauss rule is within rounding of the
+  // adaptive one, at a fraction of its cost on long outlines.
+  if (odBrOnlyLines(pBody->shape(), true))
+  {
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(pBody->shape(), props);
+    const double fixed = std::fabs(props.Mass());
+    if (fixed > 2.0 * least || fixed < 0.5 * least)
+      return fixed > least;
+  }
+  double area = 0.0;
+  return odBrAreaOfBody(pBody, area) == eOk && std::fabs(area) > least;
 }
 
 // The Boolean of the shapes; a null shape when it fails.

@@ -2,11 +2,17 @@
 
 #include "br/BrBodyPrivate.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -53,6 +59,91 @@ TopoDS_Vertex jointOf(const gp_Pnt& end, const gp_Pnt& start)
   TopoDS_Vertex vertex;
   BRep_Builder().MakeVertex(vertex, start, std::fmax(Precision::Confusion(), 2.0 * end.Distance(start)));
   return vertex;
+}
+
+// Points filed by the cube of a grid they fall in. The cubes are at least
+// twice the reach and small enough against the largest coordinate that the
+// rounding of a coordinate over the cube size stays below 1/32: two points
+// within the reach of each other lie in the same or in neighbouring cubes.
+class PointGrid
+{
+public:
+  PointGrid(const std::vector<gp_Pnt>& points, double reach)
+  {
+    double largest = 0.0;
+    for (const gp_Pnt& p : points)
+      for (const double c : {p.X(), p.Y(), p.Z()})
+        if (std::isfinite(c))
+          largest = std::fmax(largest, std::fabs(c));
+    m_size = std::fmax(2.0 * reach, std::ldexp(largest, -48));
+    if (!(m_size > 0.0) || !std::isfinite(m_size))
+      m_size = 1.0;
+    Cell cell;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      if (cellOf(points[i], cell))
+        m_cells.emplace_back(cell, i);
+    std::sort(m_cells.begin(), m_cells.end());
+  }
+
+  // Calls visit with the index of every point in the cube of p and the 26
+  // around it; nothing for a point off the grid, which has no neighbour.
+  template <class Visit>
+  void around(const gp_Pnt& p, Visit visit) const
+  {
+    Cell centre;
+    if (!cellOf(p, centre))
+      return;
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+      for (std::int64_t dy = -1; dy <= 1; ++dy)
+        for (std::int64_t dz = -1; dz <= 1; ++dz)
+        {
+          const Cell cell{centre[0] + dx, centre[1] + dy, centre[2] + dz};
+          auto it = std::lower_bound(m_cells.begin(), m_cells.end(), Entry(cell, 0));
+          for (; it != m_cells.end() && it->first == cell; ++it)
+            visit(it->second);
+        }
+  }
+
+private:
+  using Cell = std::array<std::int64_t, 3>;
+  using Entry = std::pair<Cell, std::size_t>;
+
+  bool cellOf(const gp_Pnt& p, Cell& cell) const
+  {
+    const double coords[3] = {p.X(), p.Y(), p.Z()};
+    for (int k = 0; k < 3; ++k)
+    {
+      const double q = std::floor(coords[k] / m_size);
+      if (!(std::fabs(q) <= 0x1p50))
+        return false;
+      cell[k] = static_cast<std::int64_t>(q);
+    }
+    return true;
+  }
+
+  double m_size = 1.0;
+  std::vector<Entry> m_cells;
+};
+
+// Whether two of the vertices lie closer than the larger of their
+// tolerances: Open CASCADE's wire maker would merge them into one.
+bool anyMerge(const std::vector<TopoDS_Vertex>& vertices)
+{
+  std::vector<gp_Pnt> points;
+  double reach = 0.0;
+  for (const TopoDS_Vertex& vertex : vertices)
+  {
+    points.push_back(BRep_Tool::Pnt(vertex));
+    reach = std::fmax(reach, BRep_Tool::Tolerance(vertex));
+  }
+  const PointGrid grid(points, reach);
+  bool merge = false;
+  for (std::size_t i = 0; i < points.size() && !merge; ++i)
+    grid.around(points[i], [&](std::size_t k) {
+      const double tol = std::fmax(BRep_Tool::Tolerance(vertices[i]), BRep_Tool::Tolerance(vertices[k]));
+      merge = merge || (k != i && points[i].Distance(points[k]) < tol);
+    });
+  return merge;
 }
 
 } // namespace
@@ -123,18 +214,18 @@ void OdDbRegionBuilder::addPiece(const Handle(Geom_Curve)& curve, double first, 
   m_open.push_back(piece);
 }
 
-bool OdDbRegionBuilder::addChain(const OdDbCurve& curve)
+bool OdDbRegionBuilder::addChain(const OdDbChainCurve& curve)
 {
-  double start = 0.0, end = 0.0;
-  curve.getStartParam(start);
-  curve.getEndParam(end);
+  // The chain once: the curve builds it anew for every point asked.
+  const OdDbPieceChain chain = curve.chain();
+  const double end = double(chain.pieces.size());
   // Each segment is a line or the arc through its ends and its middle.
-  for (double i = start; i + 0.5 <= end; i += 1.0)
+  for (double i = 0.0; i + 0.5 <= end; i += 1.0)
   {
-    OdGePoint3d points[3];
+    gp_Pnt points[3];
     for (int k = 0; k < 3; ++k)
-      curve.getPointAtParam(i + 0.5 * k, points[k]);
-    const gp_Pnt a = odBrGpPoint(points[0]), m = odBrGpPoint(points[1]), b = odBrGpPoint(points[2]);
+      points[k] = odBrGpPoint(chain.pointAt(i + 0.5 * k));
+    const gp_Pnt &a = points[0], &m = points[1], &b = points[2];
     if (near(a, b))
       continue;
     const gp_Vec chord(a, b);
@@ -208,6 +299,13 @@ std::vector<std::vector<OdDbRegionBuilder::Use>> OdDbRegionBuilder::loops() cons
   std::vector<std::vector<Use>> loops;
   for (const Piece& piece : m_closed)
     loops.push_back({Use{&piece, false}});
+  // End 2i of the ends is the start of open piece i, 2i + 1 its end: the
+  // lowest end that fits is the first piece in order, forwards first.
+  std::vector<gp_Pnt> ends;
+  for (const Piece& piece : m_open)
+    for (const bool atLast : {false, true})
+      ends.push_back(piece.end(atLast));
+  const PointGrid grid(ends, pointTol());
   // Each chain grows at its end by the first unused piece that fits, until
   // it closes; a chain that cannot go on is left out.
   std::vector<bool> used(m_open.size(), false);
@@ -220,14 +318,18 @@ std::vector<std::vector<OdDbRegionBuilder::Use>> OdDbRegionBuilder::loops() cons
     bool grown = true;
     while (grown && !near(chain.back().end(), chain.front().start()))
     {
-      grown = false;
-      for (std::size_t i = 0; i < m_open.size() && !grown; ++i)
-        for (const bool reversed : {false, true})
-          if (!grown && !used[i] && near(chain.back().end(), m_open[i].end(reversed)))
-          {
-            used[i] = grown = true;
-            chain.push_back(Use{&m_open[i], reversed});
-          }
+      const gp_Pnt end = chain.back().end();
+      std::size_t best = std::numeric_limits<std::size_t>::max();
+      grid.around(end, [&](std::size_t k) {
+        if (k < best && !used[k / 2] && near(end, ends[k]))
+          best = k;
+      });
+      grown = best != std::numeric_limits<std::size_t>::max();
+      if (grown)
+      {
+        used[best / 2] = true;
+        chain.push_back(Use{&m_open[best / 2], best % 2 == 1});
+      }
     }
     if (grown)
       loops.push_back(chain);
@@ -237,34 +339,53 @@ std::vector<std::vector<OdDbRegionBuilder::Use>> OdDbRegionBuilder::loops() cons
 
 bool OdDbRegionBuilder::wireOf(const std::vector<Use>& uses, bool closed, TopoDS_Wire& result)
 {
-  BRepBuilderAPI_MakeWire wire;
   if (closed && uses.size() == 1 && uses.front().pPiece->curve->IsClosed())
-    wire.Add(BRepBuilderAPI_MakeEdge(uses.front().pPiece->curve, uses.front().pPiece->first, uses.front().pPiece->last));
-  else
   {
-    // An open wire also has a vertex at each of its two ends.
-    const std::size_t count = uses.size();
-    std::vector<TopoDS_Vertex> joints;
-    for (std::size_t i = 0; i < count; ++i)
-      joints.push_back(closed || i > 0 ? jointOf(uses[(i + count - 1) % count].end(), uses[i].start())
-                                       : jointOf(uses[i].start(), uses[i].start()));
-    if (!closed)
-      joints.push_back(jointOf(uses.back().end(), uses.back().end()));
-    for (std::size_t i = 0; i < count; ++i)
-    {
-      const Use& use = uses[i];
-      const TopoDS_Vertex& from = joints[i];
-      const TopoDS_Vertex& to = joints[(i + 1) % joints.size()];
-      BRepBuilderAPI_MakeEdge edge(use.pPiece->curve, use.reversed ? to : from, use.reversed ? from : to,
-                                   use.pPiece->first, use.pPiece->last);
-      if (!edge.IsDone())
-        return false;
-      wire.Add(use.reversed ? TopoDS::Edge(edge.Edge().Reversed()) : edge.Edge());
-    }
+    BRepBuilderAPI_MakeWire wire(
+      BRepBuilderAPI_MakeEdge(uses.front().pPiece->curve, uses.front().pPiece->first, uses.front().pPiece->last));
+    if (!wire.IsDone())
+      return false;
+    result = wire.Wire();
+    return true;
   }
-  if (!wire.IsDone())
-    return false;
-  result = wire.Wire();
+  // An open wire also has a vertex at each of its two ends.
+  const std::size_t count = uses.size();
+  std::vector<TopoDS_Vertex> joints;
+  for (std::size_t i = 0; i < count; ++i)
+    joints.push_back(closed || i > 0 ? jointOf(uses[(i + count - 1) % count].end(), uses[i].start())
+                                     : jointOf(uses[i].start(), uses[i].start()));
+  if (!closed)
+    joints.push_back(jointOf(uses.back().end(), uses.back().end()));
+  std::vector<TopoDS_Edge> edges;
+  for (std::size_t i = 0; i < count; ++i)
+  {
+    const Use& use = uses[i];
+    const TopoDS_Vertex& from = joints[i];
+    const TopoDS_Vertex& to = joints[(i + 1) % joints.size()];
+    BRepBuilderAPI_MakeEdge edge(use.pPiece->curve, use.reversed ? to : from, use.reversed ? from : to,
+                                 use.pPiece->first, use.pPiece->last);
+    if (!edge.IsDone())
+      return false;
+    edges.push_back(use.reversed ? TopoDS::Edge(edge.Edge().Reversed()) : edge.Edge());
+  }
+  // Neighbours share their joint, so the wire is the edges in order. Only
+  // joints that touch others need the wire maker, which merges them (in
+  // time linear in the wire at each edge).
+  if (anyMerge(joints))
+  {
+    BRepBuilderAPI_MakeWire wire;
+    for (const TopoDS_Edge& edge : edges)
+      wire.Add(edge);
+    if (!wire.IsDone())
+      return false;
+    result = wire.Wire();
+    return true;
+  }
+  BRep_Builder builder;
+  builder.MakeWire(result);
+  for (const TopoDS_Edge& edge : edges)
+    builder.Add(result, edge);
+  result.Closed(closed);
   return true;
 }
 

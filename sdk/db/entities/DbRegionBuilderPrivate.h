@@ -11,7 +11,7 @@
 #include <TopoDS_Wire.hxx>
 
 class OdRxObject;
-class OdDbCurve;
+class OdDbChainCurve;
 class OdDbEllipse;
 class OdDbSpline;
 
@@ -52,7 +52,7 @@ private:
   };
 
   void addPiece(const Handle(Geom_Curve)& curve, double first, double last);
-  bool addChain(const OdDbCurve& curve);
+  bool addChain(const OdDbChainCurve& curve);
   bool addSpline(const OdRxObject* pObject);
   std::vector<std::vector<Use>> loops() const;
   // The pieces' edges, the ends of neighbours joined; closed joins the

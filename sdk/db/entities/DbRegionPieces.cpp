@@ -6,14 +6,17 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_Plane.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Pln.hxx>
 
@@ -63,6 +66,38 @@ TopoDS_Shape offsetFaces(const TopoDS_Face& face, double distance)
     ++count;
   }
   return count ? TopoDS_Shape(faces) : TopoDS_Shape();
+}
+
+// The outer loop's face moved by distance, then each hole's face moved the
+// other way, which the caller takes away. A hole that shrinks to nothing is
+// gone; false when the outer loop leaves nothing or a hole cannot grow.
+bool offsetLoops(const TopoDS_Face& face, double distance, std::vector<TopoDS_Shape>& loops)
+{
+  gp_Dir normal;
+  const Handle(Geom_Plane) surface = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
+  if (surface.IsNull() || !odBrFaceNormal(face, normal))
+    return false;
+  int wires = 0;
+  for (TopoDS_Iterator it(face); it.More(); it.Next())
+    wires += it.Value().ShapeType() == TopAbs_WIRE ? 1 : 0;
+  const TopoDS_Wire outer = BRepTools::OuterWire(face);
+  const TopoDS_Face outerFace = wires == 1 ? face : faceOf(outer, surface->Pln(), normal);
+  const TopoDS_Shape grown = outerFace.IsNull() ? TopoDS_Shape() : offsetFaces(outerFace, distance);
+  if (grown.IsNull())
+    return false;
+  loops.push_back(grown);
+  for (TopoDS_Iterator it(face); it.More(); it.Next())
+  {
+    if (it.Value().ShapeType() != TopAbs_WIRE || it.Value().IsSame(outer))
+      continue;
+    const TopoDS_Face holeFace = faceOf(TopoDS::Wire(it.Value()), surface->Pln(), normal);
+    const TopoDS_Shape hole = holeFace.IsNull() ? TopoDS_Shape() : offsetFaces(holeFace, -distance);
+    if (!hole.IsNull())
+      loops.push_back(hole);
+    else if (distance < 0.0)
+      return false;
+  }
+  return true;
 }
 } // namespace
 
@@ -121,22 +156,33 @@ OdResult odDbOffsetRegion(const OdDbRegion& region, double distance, OdDbRegionP
   if (!std::isfinite(distance))
     return eInvalidInput;
   const std::shared_ptr<const OdBrBody>& pBody = region.m_pBody;
-  if (!pBody || pBody->count(TopAbs_FACE) != 1 || pBody->count(TopAbs_WIRE) != 1)
+  if (!pBody || pBody->count(TopAbs_FACE) != 1)
     return eNotApplicable;
-  TopoDS_Shape shape;
+  std::vector<TopoDS_Shape> loops;
   try
   {
-    shape = distance == 0.0 ? TopoDS_Shape(pBody->face(1)) : offsetFaces(pBody->face(1), distance);
+    if (distance == 0.0)
+      loops.push_back(pBody->face(1));
+    else if (!offsetLoops(pBody->face(1), distance, loops))
+      return eGeneralModelingFailure;
   }
   catch (const Standard_Failure&)
   {
     return eGeneralModelingFailure;
   }
-  if (shape.IsNull())
-    return eGeneralModelingFailure;
   OdDbRegionPtr pRegion = OdDbRegion::createObject();
   pRegion->setPropertiesFrom(&region);
-  pRegion->m_pBody = std::make_shared<const OdBrBody>(shape);
+  pRegion->m_pBody = std::make_shared<const OdBrBody>(loops.front());
+  for (std::size_t i = 1; i < loops.size(); ++i)
+  {
+    OdDbRegionPtr pHole = OdDbRegion::createObject();
+    pHole->m_pBody = std::make_shared<const OdBrBody>(loops[i]);
+    if (pRegion->booleanOper(OdDb::kBoolSubtract, pHole.get()) != eOk)
+      return eGeneralModelingFailure;
+  }
+  double area = 0.0;
+  if (pRegion->getArea(area) != eOk || area <= Precision::Confusion())
+    return eGeneralModelingFailure;
   result = pRegion;
   return eOk;
 }

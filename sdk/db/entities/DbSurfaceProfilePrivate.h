@@ -5,11 +5,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
 
+#include "br/BrModelPrivate.h"
 #include "db/entities/DbEntity.h"
 
 class OdDbSurface;
@@ -36,3 +39,6 @@ bool odDbTransformKept(OdDbEntityPtr& pEntity, const OdGeMatrix3d& xform);
 // change only when all of them and the body could move.
 OdResult odDbTransformWithKept(OdDbSurface& surface, const OdGeMatrix3d& xform,
                                std::initializer_list<OdDbEntityPtr*> kept);
+// The solid of the face moved along direction, its sides leaning by taper
+// from the pull direction about the face's plane (positive: narrowing).
+OdBrBuilt odDbDraftedPrism(const TopoDS_Face& face, const gp_Vec& direction, double taper);

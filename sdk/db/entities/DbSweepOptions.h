@@ -22,8 +22,13 @@ public:
   void setDraftAngle(double angle) { m_draftAngle = angle; }
   AlignOption align() const { return m_align; }
   void setAlign(AlignOption align) { m_align = align; }
+  // Whether the alignment takes the path's start; the sweeps refuse the
+  // path's end (eNotSupported).
+  bool alignStart() const { return m_alignStart; }
+  void setAlignStart(bool alignStart) { m_alignStart = alignStart; }
 
 private:
   double m_draftAngle = 0.0;
   AlignOption m_align = kAlignSweepEntityToPath;
+  bool m_alignStart = true;
 };

@@ -19,7 +19,7 @@ OdResult OdDbSweptSurface::createSweptSurface(OdDbEntity* pSweepEnt, OdDbEntity*
   TopoDS_Wire path;
   if (!odDbProfileWires(pSweepEnt, wires) || !pathBuilder.add(pPathEnt) || !pathBuilder.path(path))
     return eInvalidInput;
-  if (sweepOptions.draftAngle() != 0.0)
+  if (sweepOptions.draftAngle() != 0.0 || !sweepOptions.alignStart())
     return eNotSupported;
   TopoDS_Shape profile = odDbProfileShape(wires);
   gp_Dir normal;

@@ -318,8 +318,9 @@ TEST(BrRegionPieces, OffsetRefusalsLeaveTheResultAlone)
     {"distance not a number", [] { return rectangle(0, 0, 10, 10); }, std::nan(""), eInvalidInput},
     {"infinite distance", [] { return rectangle(0, 0, 10, 10); }, -HUGE_VAL, eInvalidInput},
     {"no body", [] { return OdDbRegion::createObject(); }, 1.0, eNotApplicable},
-    {"a hole", [] { return combined(rectangle(0, 0, 10, 10), OdDb::kBoolSubtract, disc(5, 5, 2)); }, 1.0,
-     eNotApplicable},
+    {"holes that grow over everything",
+     [] { return combined(rectangle(0, 0, 10, 10), OdDb::kBoolSubtract, rectangle(1, 1, 9, 9)); }, -1.0,
+     eGeneralModelingFailure},
     {"two faces", [] { return combined(rectangle(0, 0, 1, 1), OdDb::kBoolUnite, rectangle(5, 0, 6, 1)); }, 1.0,
      eNotApplicable},
     {"a disc moved in past its centre", [] { return disc(0, 0, 2); }, -2.5, eGeneralModelingFailure},
@@ -333,6 +334,18 @@ TEST(BrRegionPieces, OffsetRefusalsLeaveTheResultAlone)
     OdDbRegionPtr pResult = pBefore;
     EXPECT_EQ(odDbOffsetRegion(*pRegion, r.distance, pResult), r.result);
     EXPECT_EQ(pResult.get(), pBefore.get());
+  }
+  // A hole's outline moves the other way, and a hole that closes up is gone:
+  // 10 x 10 less a disc of radius 2 moved by d is (10 + 2 d)^2 - (4 - pi) d^2
+  // less pi (2 - d)^2 while d < 2.
+  for (const double d : {1.0, -1.0, 3.0})
+  {
+    SCOPED_TRACE(d);
+    OdDbRegionPtr pMoved;
+    ASSERT_EQ(odDbOffsetRegion(*combined(rectangle(0, 0, 10, 10), OdDb::kBoolSubtract, disc(5, 5, 2)), d, pMoved),
+              eOk);
+    const double outer = d > 0 ? (10 + 2 * d) * (10 + 2 * d) - (4 - kPi) * d * d : (10 + 2 * d) * (10 + 2 * d);
+    EXPECT_NEAR(areaOf(*pMoved), outer - (d < 2 ? kPi * (2 - d) * (2 - d) : 0.0), 1e-9);
   }
   // No distance gives a copy of the same outline.
   OdDbRegionPtr pResult;

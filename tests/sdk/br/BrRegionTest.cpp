@@ -2,9 +2,11 @@
 // perimeters of the closed forms, and edges that walk around each loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -230,28 +232,35 @@ const LoopCase kLoops[] = {
    OdGeVector3d(0.0, -1.0, 1.0).normal()},
 };
 
+// The one region of the case's curves: its closed-form area and
+// perimeter, loops that walk end to end, its normal and its plane.
+void expectClosedFormRegion(const LoopCase& c)
+{
+  SCOPED_TRACE(c.name);
+  const OdDbRegionPtr pRegion = onlyRegion(c.curves());
+  ASSERT_FALSE(pRegion.isNull());
+  double area = 0.0, perimeter = 0.0;
+  ASSERT_EQ(pRegion->getArea(area), eOk);
+  ASSERT_EQ(pRegion->getPerimeter(perimeter), eOk);
+  EXPECT_NEAR(area, c.area, 1e-9 * c.area);
+  EXPECT_NEAR(perimeter, c.perimeter, 1e-7 * c.perimeter);
+  EXPECT_NEAR(walkLoops(*pRegion), c.perimeter, 1e-7 * c.perimeter);
+  OdGeVector3d normal;
+  ASSERT_EQ(pRegion->getNormal(normal), eOk);
+  EXPECT_TRUE(normal.isEqualTo(c.normal, OdGeTol(1e-9))) << normal.x << " " << normal.y << " " << normal.z;
+  OdGePlane plane;
+  OdDb::Planarity planarity = OdDb::kNonPlanar;
+  EXPECT_EQ(pRegion->getPlane(plane, planarity), eOk);
+  EXPECT_EQ(planarity, OdDb::kPlanar);
+}
+
 } // namespace
 
 TEST(BrRegionTest, LoopsOfCurvesGiveOneRegionEachWithTheClosedFormArea)
 {
   for (const LoopCase& c : kLoops)
   {
-    SCOPED_TRACE(c.name);
-    const OdDbRegionPtr pRegion = onlyRegion(c.curves());
-    ASSERT_FALSE(pRegion.isNull());
-    double area = 0.0, perimeter = 0.0;
-    ASSERT_EQ(pRegion->getArea(area), eOk);
-    ASSERT_EQ(pRegion->getPerimeter(perimeter), eOk);
-    EXPECT_NEAR(area, c.area, 1e-9 * c.area);
-    EXPECT_NEAR(perimeter, c.perimeter, 1e-7 * c.perimeter);
-    EXPECT_NEAR(walkLoops(*pRegion), c.perimeter, 1e-7 * c.perimeter);
-    OdGeVector3d normal;
-    ASSERT_EQ(pRegion->getNormal(normal), eOk);
-    EXPECT_TRUE(normal.isEqualTo(c.normal, OdGeTol(1e-9))) << normal.x << " " << normal.y << " " << normal.z;
-    OdGePlane plane;
-    OdDb::Planarity planarity = OdDb::kNonPlanar;
-    EXPECT_EQ(pRegion->getPlane(plane, planarity), eOk);
-    EXPECT_EQ(planarity, OdDb::kPlanar);
+    expectClosedFormRegion(c);
   }
 }
 
@@ -387,4 +396,56 @@ TEST(BrRegionTest, JoinsFollowTheGlobalPointToleranceWrittenBetweenCalls)
     }
   }
   EXPECT_EQ(OdGeContext::gTol.equalPoint(), 1e-10);
+}
+
+namespace
+{
+constexpr int kLong = 100000;
+// The area of arcs takes the adaptive integration: fewer of them.
+constexpr int kArcs = 20000;
+constexpr double kLongRadius = 100.0;
+
+// Corner i of n about the origin.
+OdGePoint3d onLongCircle(int i, int n = kLong)
+{
+  return OdGePoint3d(kLongRadius * std::cos(kTwoPi * i / n), kLongRadius * std::sin(kTwoPi * i / n), 0.0);
+}
+
+// The polygon's sides as lines in a shuffled order, every third one
+// backwards.
+OdRxObjectPtrArray shuffledPolygon()
+{
+  std::vector<OdRxObjectPtr> lines;
+  for (int i = 0; i < kLong; ++i)
+    lines.push_back(i % 3 == 0 ? line(onLongCircle(i + 1), onLongCircle(i)) : line(onLongCircle(i), onLongCircle(i + 1)));
+  std::mt19937 random(11);
+  std::shuffle(lines.begin(), lines.end(), random);
+  OdRxObjectPtrArray array;
+  for (const OdRxObjectPtr& p : lines)
+    array.append(p);
+  return array;
+}
+
+// The circle as a closed polyline of arcs between the polygon's corners.
+OdRxObjectPtrArray polylineOfArcs()
+{
+  std::vector<DbTest::LwVertex> vertices;
+  for (int i = 0; i < kArcs; ++i)
+    vertices.push_back({onLongCircle(i, kArcs).x, onLongCircle(i, kArcs).y, std::tan(kTwoPi / kArcs / 4)});
+  return arrayOf({OdRxObjectPtr(DbTest::lightweight(vertices, true))});
+}
+} // namespace
+
+// 10^5 lines in any order and either way round, and a polyline of 2 10^4
+// arcs, join in seconds, not minutes.
+TEST(BrRegionTest, LongOutlinesInAnyOrderGiveTheirOneRegion)
+{
+  const double n = kLong, r = kLongRadius;
+  const LoopCase kCases[] = {
+    {"10^5 lines shuffled", shuffledPolygon, n / 2 * r * r * std::sin(kTwoPi / n), 2 * n * r * std::sin(kPi / n),
+     OdGeVector3d::kZAxis},
+    {"polyline of 2 10^4 arcs", polylineOfArcs, kPi * r * r, kTwoPi * r, OdGeVector3d::kZAxis},
+  };
+  for (const LoopCase& c : kCases)
+    expectClosedFormRegion(c);
 }

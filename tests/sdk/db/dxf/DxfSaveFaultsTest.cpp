@@ -1154,3 +1154,38 @@ TEST(DxfSaveFaults, ASecondSaveOfADamagedFileIsTheFirst)
     EXPECT_EQ(valuesIn(first, c.type, c.code), c.values);
   }
 }
+
+// An MTEXT's column width is a 48 under its AcDbMText marker: no linetype
+// scale, and a save keeps it where it was read beside the real linetype
+// scale. A record without markers has its linetype scale anywhere.
+TEST(DxfSaveFaults, AStyleCodeOfAnotherSubclassIsThatSubclasssValue)
+{
+  const std::string columns = "75\n1\n76\n2\n48\n10\n49\n1\n";
+  const std::string mtextHead = "0\nMTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n";
+  const std::string mtextBody =
+    "100\nAcDbMText\n10\n0\n20\n0\n30\n0\n40\n1\n41\n20\n71\n1\n1\nTwo columns\n" + columns;
+  struct Case
+  {
+    const char* label;
+    std::string drawing;
+    const char* type;
+    double linetypeScale;
+    std::vector<double> scales;
+  };
+  const Case cases[] = {
+    {"column width only", drawingOf(mtextHead + mtextBody), "MTEXT", 1.0, {10.0}},
+    {"and a linetype scale", drawingOf(mtextHead + "48\n2.5\n" + mtextBody), "MTEXT", 2.5, {2.5, 10.0}},
+    {"a line without markers", drawingOf("0\nLINE\n5\n2B\n8\n0\n10\n1\n20\n2\n30\n0\n11\n3\n21\n4\n31\n0\n48\n3\n"),
+     "LINE", 3.0, {3.0}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.label);
+    const OdDbDatabasePtr pDb = load(c.drawing);
+    EXPECT_EQ(firstEntity(*pDb)->linetypeScale(), c.linetypeScale);
+    std::vector<double> scales;
+    for (const std::string& value : valuesIn(expectStableSave(*pDb), c.type, 48))
+      scales.push_back(std::stod(value));
+    EXPECT_EQ(scales, c.scales);
+  }
+}

@@ -275,6 +275,8 @@ TEST(DbSurface, RefusesBadInputWithACode)
   const double nan = std::numeric_limits<double>::quiet_NaN();
   OdDbSweepOptions sweep, drafted;
   drafted.setDraftAngle(0.1);
+  OdDbSweepOptions upright;
+  upright.setDraftAngle(-0.5 * kPi);
   OdDbRevolveOptions revolve, twisted;
   twisted.setTwistAngle(0.1);
   const OdDbExtrudedSurfacePtr pExtruded = OdDbExtrudedSurface::createObject();
@@ -298,7 +300,11 @@ TEST(DbSurface, RefusesBadInputWithACode)
      eInvalidInput},
     {"NaN vector", [&] { return pExtruded->createExtrudedSurface(pCircle.get(), {0, nan, 1}, sweep); },
      eInvalidInput},
-    {"draft", [&] { return pExtruded->createExtrudedSurface(pCircle.get(), {0, 0, 1}, drafted); }, eNotSupported},
+    {"draft of an open curve",
+     [&] { return pExtruded->createExtrudedSurface(DbTest::line({0, 0, 0}, {1, 0, 0}).get(), {0, 0, 1}, drafted); },
+     eNotSupported},
+    {"draft of a right angle",
+     [&] { return pExtruded->createExtrudedSurface(pCircle.get(), {0, 0, 1}, upright); }, eNotSupported},
     {"line along itself",
      [&] { return pExtruded->createExtrudedSurface(DbTest::line({0, 0, 0}, {1, 0, 0}).get(), {-2, 0, 0}, sweep); },
      eGeneralModelingFailure},

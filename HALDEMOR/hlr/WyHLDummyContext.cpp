@@ -1,0 +1,15 @@
+#include "hlr/WyHLDummyContext.h"
+
+#include "documents/WyDatabase.h"
+#include "documents/WyDocument.h"
+
+namespace WyHLR
+{
+OdStaticRxObject<CWyDummyContext> g_dummyContext;
+
+OdDbDatabase* CWyDummyContext::database() const
+{
+  CWyDocument* pDocument = ACTIVE_DOCUMENT();
+  return pDocument ? pDocument->GetDatabase() : nullptr;
+}
+} // namespace WyHLR
