@@ -1,0 +1,43 @@
+// What the boundary searches share: the nearest live entry of a curve list,
+// the marks cleared before each pass, and positions in a list.
+#pragma once
+#include <cstddef>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "ge/GePoint3d.h"
+#include "regions/booleans/WyRegionsPrivate.h"
+#include "regions/tiling/WyCurveEx.h"
+
+namespace WyBoundaryPrivate
+{
+// Marks of a walk and of the found loop, cleared before every pass.
+constexpr OdUInt32 kPassMarks = CCurveEx::kWalkedBoth | CCurveEx::kLoopMember;
+
+// One flag per list position, set for the excluded ones.
+class Exclusions
+{
+public:
+  explicit Exclusions(std::size_t size) : m_flags(size, 0) {}
+  Exclusions(const std::list<int>& positions, std::size_t size);
+  bool has(int position) const;
+  // False when the position was excluded already.
+  bool add(int position);
+
+private:
+  std::vector<char> m_flags;
+};
+
+// The position of the nearest live entry that is not excluded and does not
+// carry all the bits of skipMask (0 skips none); -1 for none.
+int nearestEntry(const CCurveExList& list, const OdGePoint3d& point, const Exclusions& excluded, unsigned skipMask);
+// The entry at the position; null outside the list.
+CCurveEx* entryAt(CCurveExList& list, int position);
+// The positions of the list's entries.
+std::unordered_map<const CCurveEx*, int> positionsOf(const CCurveExList& list);
+// Clears the walk bits and the loop-member bit of every entry.
+void clearPassMarks(CCurveExList& list);
+
+using WyRegionsPrivate::stopWhenAborted;
+} // namespace WyBoundaryPrivate

@@ -1,0 +1,144 @@
+// One boundary pick among n random short lines inside a square (one line a
+// unit of area, each 1.5 long): the tiling's createSegments once and then
+// createBoundary at the centre, and in the same run GEOS's noding of the
+// same lines (GEOSUnaryUnion), GEOSPolygonize and GEOSContains for the face
+// that holds the centre. "ratio" is our time over GEOS's (target: at most
+// 1); "pick_ms" the createBoundary call alone; "area_diff" the difference of
+// the two faces' areas; "growth" the exponent of our time over n.
+#include <geos_c.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "BenchUtil.h"
+#include "db/entities/DbLine.h"
+#include "host/FakeResources.h"
+#include "ostrel_modeler/OstrelSolidModeler.h"
+#include "regions/tiling/WyTiling.h"
+
+namespace
+{
+struct Segment
+{
+  double x0, y0, x1, y1;
+};
+
+std::vector<Segment> randomLines(int n)
+{
+  const double side = std::sqrt(double(n));
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> at(0, side), turn(0, 6.283185307179586);
+  std::vector<Segment> lines = {{0, 0, side, 0}, {side, 0, side, side}, {side, side, 0, side}, {0, side, 0, 0}};
+  for (int k = 4; k < n; ++k)
+  {
+    const double x = at(random), y = at(random), a = turn(random);
+    lines.push_back({x, y, x + 1.5 * std::cos(a), y + 1.5 * std::sin(a)});
+  }
+  return lines;
+}
+
+OdRxObjectPtrArray curvesOf(const std::vector<Segment>& lines)
+{
+  OdRxObjectPtrArray curves;
+  for (const Segment& s : lines)
+  {
+    const OdDbLinePtr line = OdDbLine::createObject();
+    line->setStartPoint(OdGePoint3d(s.x0, s.y0, 0));
+    line->setEndPoint(OdGePoint3d(s.x1, s.y1, 0));
+    curves.append(OdRxObjectPtr(line));
+  }
+  return curves;
+}
+
+GEOSGeometry* geosLines(GEOSContextHandle_t h, const std::vector<Segment>& lines)
+{
+  std::vector<GEOSGeometry*> parts;
+  for (const Segment& s : lines)
+  {
+    GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(h, 2, 2);
+    GEOSCoordSeq_setXY_r(h, sequence, 0, s.x0, s.y0);
+    GEOSCoordSeq_setXY_r(h, sequence, 1, s.x1, s.y1);
+    parts.push_back(GEOSGeom_createLineString_r(h, sequence));
+  }
+  return GEOSGeom_createCollection_r(h, GEOS_MULTILINESTRING, parts.data(), unsigned(parts.size()));
+}
+
+// The area of the polygon of the noded lines that holds the point; 0 for
+// none.
+double geosFaceArea(GEOSContextHandle_t h, const GEOSGeometry* lines, double x, double y)
+{
+  GEOSGeometry* noded = GEOSUnaryUnion_r(h, lines);
+  const GEOSGeometry* parts[] = {noded};
+  GEOSGeometry* polygons = GEOSPolygonize_r(h, parts, 1);
+  GEOSCoordSequence* at = GEOSCoordSeq_create_r(h, 1, 2);
+  GEOSCoordSeq_setXY_r(h, at, 0, x, y);
+  GEOSGeometry* point = GEOSGeom_createPoint_r(h, at);
+  double area = 0;
+  for (int k = 0; k < GEOSGetNumGeometries_r(h, polygons); ++k)
+  {
+    const GEOSGeometry* polygon = GEOSGetGeometryN_r(h, polygons, k);
+    if (GEOSContains_r(h, polygon, point) == 1)
+      GEOSArea_r(h, polygon, &area);
+  }
+  GEOSGeom_destroy_r(h, point);
+  GEOSGeom_destroy_r(h, polygons);
+  GEOSGeom_destroy_r(h, noded);
+  return area;
+}
+
+void BM_BoundaryPick(benchmark::State& state)
+{
+  static std::vector<double> sizes, times;
+  const int n = int(state.range(0));
+  CWyFakeResources resources;
+  resources.m_acis = true;
+  CWyResources* pSaved = GetWyResources();
+  SetWyResources(&resources);
+  CWyOstrelSolidModeler modeler;
+  SetWyOstrelModelerExtension(&modeler);
+  const std::vector<Segment> lines = randomLines(n);
+  const double centre = 0.5 * std::sqrt(double(n));
+  GEOSContextHandle_t h = GEOS_init_r();
+  GEOSGeometry* theirLines = geosLines(h, lines);
+  double ours = 0, pick = 0, theirs = 0, ourArea = 0, theirArea = 0;
+  for (auto _ : state)
+  {
+    OdRxObjectPtrArray curves = curvesOf(lines);
+    std::vector<WyRegion> records;
+    CWyTiling tiling;
+    tiling.m_nMode = 1;
+    const OdGeExtents3d box(OdGePoint3d(-10, -10, -1), OdGePoint3d(2 * centre + 10, 2 * centre + 10, 1));
+    ours += seconds([&] { tiling.createSegments(box, records, curves, OdGeVector3d::kZAxis); });
+    const double p = seconds([&] { tiling.createBoundary(OdGePoint3d(centre, centre, 0), OdGeVector3d::kZAxis); });
+    ours += p;
+    pick += p;
+    ourArea = 0;
+    if (!tiling.m_regions.empty())
+      tiling.m_regions.back()->getArea(ourArea);
+    tiling.m_curves.removeAll();
+    theirs += seconds([&] { theirArea = geosFaceArea(h, theirLines, centre, centre); });
+  }
+  GEOSGeom_destroy_r(h, theirLines);
+  GEOS_finish_r(h);
+  SetWyOstrelModelerExtension(nullptr);
+  SetWyResources(pSaved);
+  const double k = double(state.iterations());
+  sizes.push_back(n);
+  times.push_back(ours / k);
+  state.counters["ms"] = 1e3 * ours / k;
+  state.counters["pick_ms"] = 1e3 * pick / k;
+  state.counters["geos_ms"] = 1e3 * theirs / k;
+  state.counters["ratio"] = ours / theirs;
+  state.counters["area_diff"] = std::fabs(ourArea - theirArea);
+  state.counters["growth"] = sizes.size() > 1 ? logLogSlope(sizes, times) : 0.0;
+}
+BENCHMARK(BM_BoundaryPick)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+} // namespace
+
+int main(int argc, char** argv)
+{
+  return runWithQtApplication(argc, argv);
+}
