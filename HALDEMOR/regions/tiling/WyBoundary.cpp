@@ -1,6 +1,8 @@
 #include "regions/tiling/WyBoundary.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <iterator>
 
 #include "ge/GeTol.h"
 #include "regions/curves/WyCurvesBasics.h"

@@ -1,5 +1,6 @@
 #include "regions/tiling/WyBoundaryBoxes.h"
 
+#include <algorithm>
 #include <cfloat>
 
 #include "db/entities/DbCurve.h"
