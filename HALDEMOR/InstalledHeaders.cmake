@@ -223,6 +223,8 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/offset/WyOffsetTrim.h
   regions/planes/WyCurvesPlanes.h
   regions/polyline/WyCurvesPolyline.h
+  regions/tiling/WyCurveEx.h
+  regions/tiling/WyTiling.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h
