@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ge/GePoint3d.h"
-#include "regions/booleans/WyRegionsPrivate.h"
+#include "regions/tiling/WyTilingPrivate.h"
 #include "regions/tiling/WyCurveEx.h"
 
 namespace WyBoundaryPrivate
@@ -39,5 +39,5 @@ std::unordered_map<const CCurveEx*, int> positionsOf(const CCurveExList& list);
 // Clears the walk bits and the loop-member bit of every entry.
 void clearPassMarks(CCurveExList& list);
 
-using WyRegionsPrivate::stopWhenAborted;
+using WyTilingPrivate::stopWhenAborted;
 } // namespace WyBoundaryPrivate
