@@ -4,7 +4,7 @@
 #include <cfloat>
 
 #include "db/entities/DbCurve.h"
-#include "ge/GeContext.h"
+#include "ge/GeTol.h"
 #include "regions/build/WyRegionsBuild.h"
 #include "regions/curves/WyCurvesBasics.h"
 #include "regions/nesting/WyRegionsNesting.h"
