@@ -225,6 +225,10 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/polyline/WyCurvesPolyline.h
   regions/tiling/WyCurveEx.h
   regions/tiling/WyTiling.h
+  regions/tiling/WyTilingSplit.h
+  regions/tiling/WyBoundarySplit.h
+  regions/tiling/WyTilingWalk.h
+  regions/tiling/WyTilingRegions.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h

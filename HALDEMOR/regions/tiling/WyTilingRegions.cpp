@@ -1,0 +1,288 @@
+#include "regions/tiling/WyTilingRegions.h"
+
+#include <algorithm>
+
+#include "regions/build/WyRegionsBuild.h"
+#include "regions/combine/WyRegionsCombine.h"
+#include "regions/nesting/WyRegionsNesting.h"
+#include "regions/tiling/WyBoundarySplit.h"
+#include "regions/tiling/WyTilingWalk.h"
+#include "services/modules/WyOstrelModelerExtension.h"
+
+namespace
+{
+typedef OdSmartPtr<OdDbRegion> RegionPtr;
+
+constexpr double kTol = 1e-6;
+
+bool facesNormal(const RegionPtr& region, const OdGeVector3d& normal)
+{
+  OdGeVector3d own;
+  return region->getNormal(own) == eOk && own.isEqualTo(normal, OdGeContext::gTol);
+}
+
+double areaOf(const RegionPtr& region)
+{
+  double area = 0.0;
+  region->getArea(area);
+  return area;
+}
+
+// Where the modeler hands the region's single outer contour back with
+// another number of curves than the loop has pieces (it merged or split
+// some), the loop becomes the pieces of that contour in its order.
+void alignLoopWithRegion(CCurveExList& loop, const RegionPtr& region)
+{
+  CWyOstrelModelerExtension* pModeler = GetWyOstrelModelerExtension();
+  if (!pModeler)
+    return;
+  std::vector<WyRegion> records;
+  pModeler->RegionToWyRegions(region, records);
+  if (records.size() != 1 || records.front().outer.curves.size() == loop.size())
+    return;
+  WyTiling::CurveList outer;
+  records.front().outer.getCurvelemList(outer);
+  CCurveExList found;
+  for (const OdSmartPtr<OdDbCurve>& curve : outer)
+    if (CCurveEx* node = loop.findEqualCCurveEx(curve))
+      found.push_back(node);
+  if (!found.empty())
+    loop.swap(found);
+}
+
+// The walk from the piece at it in the direction, and the region of the
+// loop when it closes.
+void walkToRegion(CCurveExList::iterator it, CCurveExList& list, const OdGeVector3d& normal, CCurveExList& loop,
+                  int direction, RegionPtr& region)
+{
+  if (WyTiling::createClosedCurve(it, list, normal, loop, direction) && !loop.empty())
+    WyTiling::createRegionToCurve(loop, region, normal);
+}
+
+// The first region that the SDK makes of the curves; false when it makes
+// none.
+bool firstRegionOf(const OdRxObjectPtrArray& curves, RegionPtr& region)
+{
+  OdRxObjectPtrArray made;
+  OdDbRegion::createFromCurves(curves, made);
+  if (made.isEmpty())
+    return false;
+  region = OdDbRegion::cast(made[0].get());
+  return true;
+}
+
+WyRegions::CurveArray arrayOf(const std::vector<OdSmartPtr<OdDbCurve>>& curves)
+{
+  WyRegions::CurveArray array;
+  for (const OdSmartPtr<OdDbCurve>& curve : curves)
+    array.append(curve);
+  return array;
+}
+
+void appendRegionOf(WyRegions::CurveArray group, std::vector<RegionPtr>& out)
+{
+  RegionPtr region;
+  WyRegions::createRegionFromCurves(group, region, kTol);
+  if (!region.isNull())
+    out.push_back(region);
+}
+
+// Frees the nodes of a graph on every way out.
+class GraphOwner
+{
+public:
+  explicit GraphOwner(CCurveExList& graph) : m_graph(graph) {}
+  ~GraphOwner() { m_graph.removeAll(); }
+  GraphOwner(const GraphOwner&) = delete;
+  GraphOwner& operator=(const GraphOwner&) = delete;
+
+private:
+  CCurveExList& m_graph;
+};
+} // namespace
+
+namespace WyTiling
+{
+void createLoop(const CCurveExList& loop, CurveList& curves)
+{
+  curves.clear();
+  for (const CCurveEx* node : loop)
+    curves.push_back(node->m_pCurve);
+}
+
+void createLoopReversed(const CCurveExList& loop, CurveList& curves)
+{
+  curves.clear();
+  for (auto it = loop.rbegin(); it != loop.rend(); ++it)
+    curves.push_back((*it)->m_pCurve);
+}
+
+bool createRegionToCurve(CCurveExList& loop, OdSmartPtr<OdDbRegion>& region, const OdGeVector3d& normal)
+{
+  CurveList curves;
+  createLoop(loop, curves);
+  bool result = WyRegions::createRegionFromCurves(curves, region, kTol);
+  if (region.isNull())
+    return result;
+  if (!facesNormal(region, normal))
+  {
+    createLoopReversed(loop, curves);
+    result = WyRegions::createRegionFromCurves(curves, region, kTol);
+  }
+  if (!region.isNull())
+    alignLoopWithRegion(loop, region);
+  return result;
+}
+
+void createRegionToCurveOld(CCurveExList& loop, OdSmartPtr<OdDbRegion>& region, const OdGeVector3d& normal)
+{
+  OdRxObjectPtrArray curves;
+  for (const CCurveEx* node : loop)
+    curves.append(node->m_pCurve);
+  if (!firstRegionOf(curves, region) || facesNormal(region, normal))
+    return;
+  OdRxObjectPtrArray reversed;
+  for (auto it = loop.rbegin(); it != loop.rend(); ++it)
+    reversed.append((*it)->m_pCurve);
+  firstRegionOf(reversed, region);
+}
+
+int regionsToTiling(OdSmartPtr<OdDbRegion> first, OdSmartPtr<OdDbRegion> second, CWyTiling& tiling)
+{
+  std::vector<RegionPtr>& regions = tiling.m_regions;
+  if (first.isNull() || second.isNull())
+  {
+    if (!first.isNull())
+      regions.push_back(first);
+    if (!second.isNull())
+      regions.push_back(second);
+    return first.isNull() ? (second.isNull() ? 0 : 2) : 1;
+  }
+  switch (WyRegions::CalcLocation(first, second, kTol, true))
+  {
+  case kWyLocationOutside:
+    regions.push_back(first);
+    regions.push_back(second);
+    return 3;
+  case kWyLocationFirstInside:
+    regions.push_back(first);
+    return 1;
+  case kWyLocationSecondInside:
+    regions.push_back(second);
+    return 2;
+  case kWyLocationUndecided:
+    if (areaOf(second) < areaOf(first))
+    {
+      regions.push_back(second);
+      return 2;
+    }
+    regions.push_back(first);
+    return 1;
+  default:
+    return 0;
+  }
+}
+
+void createDisjointRegions(CCurveExList& list, const OdGeVector3d& normal, CWyTiling& tiling)
+{
+  tiling.m_regions.clear();
+  int number = 0;
+  for (CCurveEx* node : list)
+    if (node->isLive())
+    {
+      node->m_nFlags = 0;
+      node->m_nIndex = number++;
+    }
+  // Walks only add bits, so the pieces before the scan position stay dead
+  // or walked both ways: going on from the piece just done visits what a
+  // scan from the first piece again would.
+  for (CCurveExList::iterator scan = list.begin(); scan != list.end(); ++scan)
+  {
+    CCurveEx* node = *scan;
+    if (!node->isLive() || node->isFullyWalked())
+      continue;
+    const bool forwardOnly = (node->m_nFlags & CCurveEx::kWalkedBoth) == CCurveEx::kWalkedForward;
+    const int direction = forwardOnly ? 2 : 1;
+    CCurveExList loop;
+    RegionPtr first, second;
+    walkToRegion(scan, list, normal, loop, direction, first);
+    if (!node->isFullyWalked())
+    {
+      node->m_nFlags |= CCurveEx::kWalkedBoth;
+      walkToRegion(scan, list, normal, loop, direction == 1 ? 2 : 1, second);
+    }
+    regionsToTiling(first, second, tiling);
+  }
+}
+
+int createRegionsFromWyRegions(std::vector<WyRegion>& regions, const OdRxObjectPtrArray& curves,
+                               std::vector<OdSmartPtr<OdDbRegion>>& out)
+{
+  out.clear();
+  for (const WyRegion& region : regions)
+  {
+    appendRegionOf(arrayOf(region.outer.curves), out);
+    for (const WyContour& hole : region.holes)
+      appendRegionOf(arrayOf(hole.curves), out);
+  }
+  if (!curves.isEmpty())
+    appendRegionOf(curves, out);
+  WyRegions::combineRegions(out, kTol, true);
+  return out.empty() ? 3 : 0;
+}
+
+int createPlaneTiling(const OdGeExtents3d& box, std::vector<WyRegion>& regions, OdRxObjectPtrArray& curves,
+                      const OdGeVector3d& normal, CWyTiling& tiling)
+{
+  tiling.m_regions.clear();
+  CCurveExList graph;
+  const GraphOwner owner(graph);
+  unsigned int splits = 0, points = 0;
+  const int result = WyBoundary::intersectNSplitAll_ALL(box, regions, curves, normal, splits, points, graph);
+  if (result != 0)
+    return result;
+  if (splits == 0 && points == 0)
+  {
+    graph.removeAll();
+    return createRegionsFromWyRegions(regions, curves, tiling.m_regions);
+  }
+  createDisjointRegions(graph, normal, tiling);
+  WyRegions::combineRegions(tiling.m_regions, kTol, true);
+  return tiling.m_regions.empty() ? 3 : 0;
+}
+
+int findRegionIndexToPoint(CWyTiling& tiling, const OdGePoint3d& point)
+{
+  for (std::size_t i = 0; i < tiling.m_regions.size(); ++i)
+  {
+    CONTAINMENTDATA data;
+    if (WyRegions::pointInsideRegion(tiling.m_regions[i], point, data, kTol))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+} // namespace WyTiling
+
+namespace WyBoundary
+{
+int create2Regions(CCurveEx* start, CCurveExList& list, const OdGeVector3d& normal, CCurveExList& forwardLoop,
+                   CCurveExList& backwardLoop, OdSmartPtr<OdDbRegion>& forwardRegion,
+                   OdSmartPtr<OdDbRegion>& backwardRegion)
+{
+  const CCurveExList::iterator node = std::find(list.begin(), list.end(), start);
+  if (node == list.end())
+    return 0;
+  walkToRegion(node, list, normal, forwardLoop, 1, forwardRegion);
+  start->m_nFlags |= CCurveEx::kWalkedBoth;
+  walkToRegion(node, list, normal, backwardLoop, 2, backwardRegion);
+  return 0;
+}
+
+int create2RegionsOld(const OdGeVector3d& normal, CCurveExList& firstLoop, CCurveExList& secondLoop,
+                      OdSmartPtr<OdDbRegion>& firstRegion, OdSmartPtr<OdDbRegion>& secondRegion)
+{
+  WyTiling::createRegionToCurveOld(firstLoop, firstRegion, normal);
+  WyTiling::createRegionToCurveOld(secondLoop, secondRegion, normal);
+  return firstRegion.isNull() || secondRegion.isNull() ? 1 : 0;
+}
+} // namespace WyBoundary

@@ -1,0 +1,305 @@
+#include "regions/tiling/WyBoundarySplit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "regions/curves/WyCurvesBasics.h"
+#include "regions/tiling/TilingFixture.h"
+#include "regions/tiling/WyTiling.h"
+#include "regions/tiling/WyTilingSplit.h"
+#include "db/entities/DbLine.h"
+#include "support/DbCurveBuilders.h"
+
+using namespace TilingTest;
+using CurvesTest::circle;
+using CurvesTest::line;
+
+namespace
+{
+class TilingSplitDriver : public WithRegionModeler
+{
+protected:
+  int run(const std::vector<CurvePtr>& input, std::vector<WyRegion> regions = {})
+  {
+    OdRxObjectPtrArray curves;
+    for (const CurvePtr& c : input)
+      curves.append(OdRxObjectPtr(c));
+    return WyBoundary::intersectNSplitAll_ALL(m_box, regions, curves, OdGeVector3d::kZAxis, m_splits, m_points,
+                                              m_list);
+  }
+  CCurveExVec live() const
+  {
+    CCurveExVec nodes;
+    for (CCurveEx* n : m_list)
+      if (n->isLive())
+        nodes.push_back(n);
+    return nodes;
+  }
+
+  OdGeExtents3d m_box;
+  unsigned int m_splits = 99, m_points = 99;
+};
+
+OdGePoint3d startOf(const CCurveEx* n)
+{
+  OdGePoint3d p;
+  n->m_pCurve->getStartPoint(p);
+  return p;
+}
+OdGePoint3d endOf(const CCurveEx* n)
+{
+  OdGePoint3d p;
+  n->m_pCurve->getEndPoint(p);
+  return p;
+}
+const OdGeTol kTol(1e-9, 1e-9);
+} // namespace
+
+// Two lines crossing as an X: each is cut once, each meeting counted from
+// both sides, and every piece has a free end.
+TEST_F(TilingSplitDriver, CrossingLinesLeaveOnlyOpenEnds)
+{
+  ASSERT_EQ(run({line(-1, -1, 1, 1), line(-1, 1, 1, -1)}), 0);
+  EXPECT_EQ(m_splits, 2u);
+  EXPECT_EQ(m_points, 2u);
+  int pieces = 0;
+  for (const CCurveEx* n : m_list)
+  {
+    if (n->isReplaced())
+      continue;
+    ++pieces;
+    EXPECT_EQ(n->m_nFlags & CCurveEx::kRemoved, CCurveEx::kRemoved);
+    EXPECT_TRUE(startOf(n).isEqualTo(OdGePoint3d(0, 0, 0), kTol) || endOf(n).isEqualTo(OdGePoint3d(0, 0, 0), kTol));
+  }
+  EXPECT_EQ(pieces, 4);
+  EXPECT_TRUE(live().empty());
+}
+
+// A circle of radius 5 and its diameter line: two arcs and the middle piece
+// stay, meeting in fans at (5, 0) and (-5, 0).
+TEST_F(TilingSplitDriver, CircleWithItsDiameterMakesTwoFans)
+{
+  ASSERT_EQ(run({circle(0, 0, 5), line(-10, 0, 10, 0)}), 0);
+  const CCurveExVec nodes = live();
+  ASSERT_EQ(nodes.size(), 3u);
+  int arcs = 0, lines = 0;
+  for (const CCurveEx* n : nodes)
+  {
+    const OdGePoint3d s = startOf(n), e = endOf(n);
+    const bool fromRight = s.isEqualTo(OdGePoint3d(5, 0, 0), kTol) && e.isEqualTo(OdGePoint3d(-5, 0, 0), kTol);
+    const bool fromLeft = s.isEqualTo(OdGePoint3d(-5, 0, 0), kTol) && e.isEqualTo(OdGePoint3d(5, 0, 0), kTol);
+    EXPECT_TRUE(fromLeft || fromRight);
+    (WyCurves::getType(n->m_pCurve) == 3 ? arcs : lines) += 1;
+    EXPECT_NEAR(n->m_dLength, WyCurves::getType(n->m_pCurve) == 3 ? 5 * M_PI : 10.0, 1e-9);
+    // Each end knows both other pieces.
+    for (const CCurveEx* other : nodes)
+      if (other != n)
+      {
+        EXPECT_TRUE(holds(n->m_prev, other));
+        EXPECT_TRUE(holds(n->m_next, other));
+      }
+  }
+  EXPECT_EQ(arcs, 2);
+  EXPECT_EQ(lines, 1);
+  // The outer line pieces are removed as open ends.
+  int outer = 0;
+  for (const CCurveEx* n : m_list)
+    if (n->m_nFlags == CCurveEx::kRemoved)
+    {
+      ++outer;
+      EXPECT_NEAR(n->m_dLength, 5.0, 1e-9);
+    }
+  EXPECT_EQ(outer, 2);
+  // Live pieces are numbered 0, 1, 2 in list order.
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    EXPECT_EQ(nodes[i]->m_nIndex, int(i));
+}
+
+// The step of the walk: lowered by short pieces within a run; every run of
+// the driver starts again from 0.01, while the measuring stage alone only
+// ever lowers it.
+TEST_F(TilingSplitDriver, SamplingStepFollowsTheShortestPieceOfEachRun)
+{
+  struct Row
+  {
+    const char* what;
+    std::vector<CurvePtr> input;
+    double before, after;
+  };
+  const Row rows[] = {
+    {"a piece of 0.004", {line(0, 0, 10, 0), line(5, -0.004, 5, 10)}, 0.01, 0.002},
+    {"a later run with long pieces", {line(0, 0, 10, 0), line(5, -5, 5, 5)}, 0.002, 0.01},
+    {"a first run with long pieces", {line(0, 0, 10, 0), line(5, -5, 5, 5)}, 1e-6, 0.01},
+  };
+  for (const Row& row : rows)
+  {
+    WyTiling::tilingeps = row.before;
+    run(row.input);
+    EXPECT_DOUBLE_EQ(WyTiling::tilingeps, row.after) << row.what;
+  }
+
+  struct Direct
+  {
+    const char* what;
+    double length, before, after;
+  };
+  const Direct direct[] = {
+    {"0.004", 0.004, 0.01, 0.002},
+    {"1e-7 stops at 1e-6", 1e-7, 0.01, 1e-6},
+    {"long pieces keep it lowered", 7.0, 0.002, 0.002},
+    {"exactly the step", 0.002, 0.002, 0.002},
+  };
+  for (const Direct& row : direct)
+  {
+    m_list.removeAll();
+    node(line(0, 0, row.length, 0), 0);
+    node(line(0, 1, 9, 1), 1);
+    WyTiling::tilingeps = row.before;
+    WyTiling::computeCurvelistLen(m_list);
+    EXPECT_DOUBLE_EQ(WyTiling::tilingeps, row.after) << row.what;
+    EXPECT_DOUBLE_EQ(m_list.front()->m_dLength, row.length);
+  }
+  WyTiling::tilingeps = 0.01;
+}
+
+TEST_F(TilingSplitDriver, NoInputGivesTwoAndAnEmptyList)
+{
+  node(line(0, 0, 1, 0), 0);
+  EXPECT_EQ(run({}), 2);
+  EXPECT_TRUE(m_list.empty());
+}
+
+// A single circle meets nothing: no clean-up, one entry numbered 0.
+TEST_F(TilingSplitDriver, LoneCircleStaysAsItCame)
+{
+  const CurvePtr c = circle(0, 0, 1);
+  EXPECT_EQ(run({c}), 0);
+  EXPECT_EQ(m_splits, 0u);
+  EXPECT_EQ(m_points, 0u);
+  ASSERT_EQ(m_list.size(), 1u);
+  EXPECT_EQ(m_list.front()->m_pCurve.get(), c.get());
+  EXPECT_EQ(m_list.front()->m_nIndex, 0);
+  EXPECT_EQ(m_list.front()->m_nFlags, 0u);
+  EXPECT_EQ(m_list.front()->m_dLength, -1.0);
+}
+
+// Source indices of exploded polylines: one for all the pieces of a simple
+// one, linked head to tail (the closed one's last piece to its first); one
+// for each piece of a figure eight, whose pieces meet each other.
+TEST_F(TilingSplitDriver, PolylinePiecesShareOneIndexUnlessTheyCross)
+{
+  const OdDbPolylinePtr open = DbTest::lightweight({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}});
+  const OdDbPolylinePtr closed = DbTest::lightweight({{10, 0, 0}, {14, 0, 0}, {14, 4, 0}}, true);
+  ASSERT_EQ(run({CurvePtr(open), CurvePtr(closed)}), 0);
+  ASSERT_EQ(m_list.size(), 5u);
+  const CCurveExVec n(m_list.begin(), m_list.end());
+  const int expectedSource[] = {0, 0, 1, 1, 1};
+  for (std::size_t i = 0; i < n.size(); ++i)
+  {
+    EXPECT_EQ(n[i]->m_nSourceIndex, expectedSource[i]) << i;
+    EXPECT_EQ(n[i]->m_nIndex, int(i));
+  }
+  EXPECT_EQ(n[0]->m_next, CCurveExVec{n[1]});
+  EXPECT_EQ(n[1]->m_prev, CCurveExVec{n[0]});
+  EXPECT_TRUE(n[0]->m_prev.empty());
+  EXPECT_TRUE(n[1]->m_next.empty());
+  EXPECT_EQ(n[4]->m_next, CCurveExVec{n[2]});
+  EXPECT_EQ(n[2]->m_prev, CCurveExVec{n[4]});
+  EXPECT_EQ(n[2]->m_next, CCurveExVec{n[3]});
+
+  // The figure eight (0,0) (2,2) (2,0) (0,2) closed: its first and third
+  // pieces cross at (1, 1), and consecutive pieces meet at their corners.
+  const OdDbPolylinePtr eight = DbTest::lightweight({{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}, true);
+  ASSERT_EQ(run({CurvePtr(eight), line(20, 0, 21, 0)}), 0);
+  std::vector<int> sources;
+  for (const CCurveEx* p : m_list)
+    if (!p->isReplaced())
+      sources.push_back(p->m_nSourceIndex);
+  EXPECT_EQ(m_splits, 2u);
+  // The crossing and the four corners, each seen from both pieces.
+  EXPECT_EQ(m_points, 10u);
+  // Four pieces of their own (0 to 3), two of them cut; the line gets 4.
+  EXPECT_EQ(std::count(sources.begin(), sources.end(), 4), 1);
+  for (int s = 0; s < 4; ++s)
+    EXPECT_GE(std::count(sources.begin(), sources.end(), s), 1) << s;
+}
+
+// The region input: a region whose outer curves are all in the list already
+// is cleared and its holes are not used.
+TEST_F(TilingSplitDriver, RegionWithNothingNewIsCleared)
+{
+  WyRegion first, second;
+  first.outer.curves = {line(0, 0, 4, 0), line(4, 0, 4, 4), line(4, 4, 0, 4), line(0, 4, 0, 0)};
+  second.outer.curves = {line(4, 0, 0, 0), line(4, 4, 4, 0), line(0, 4, 4, 4), line(0, 0, 0, 4)};
+  WyContour hole;
+  hole.curves = {circle(2, 2, 1)};
+  second.holes.push_back(hole);
+  std::vector<WyRegion> regions{first, second};
+  OdRxObjectPtrArray none;
+  ASSERT_EQ(WyBoundary::intersectNSplitAll_ALL(m_box, regions, none, OdGeVector3d::kZAxis, m_splits, m_points,
+                                               m_list),
+            0);
+  EXPECT_EQ(m_list.size(), 4u);
+  EXPECT_TRUE(regions[1].outer.curves.empty());
+  EXPECT_TRUE(regions[1].holes.empty());
+  EXPECT_EQ(regions[0].outer.curves.size(), 4u);
+  // The outer contour is linked as a closed chain.
+  const CCurveExVec n(m_list.begin(), m_list.end());
+  for (std::size_t i = 0; i < 4; ++i)
+  {
+    EXPECT_EQ(n[i]->m_nSourceIndex, 0);
+    EXPECT_TRUE(holds(n[i]->m_next, n[(i + 1) % 4]));
+    EXPECT_TRUE(holds(n[i]->m_prev, n[(i + 3) % 4]));
+  }
+}
+
+// A curve of the application whose geometry evaluates to no finite point
+// (the SDK's own setters refuse such coordinates).
+class NotFiniteLine : public OdDbLine
+{
+protected:
+  OdGePoint3d evalPoint(double param) const override
+  {
+    return param > 0.5 ? OdGePoint3d(std::numeric_limits<double>::quiet_NaN(), 0, 0) : OdGePoint3d(0, 0, 0);
+  }
+};
+
+// Coordinates that are not finite never enter the graph; the rest of the
+// input is used as if they were not there. Coordinates near the largest
+// double give finite pieces.
+TEST_F(TilingSplitDriver, CurvesThatAreNotFiniteAreRefused)
+{
+  const OdSmartPtr<NotFiniteLine> pBad(new NotFiniteLine, kOdRxObjAttach);
+  pBad->setEndPoint(OdGePoint3d(1, 0, 0));
+  const CurvePtr bad(pBad);
+  OdGePoint3d end;
+  ASSERT_EQ(bad->getEndPoint(end), eOk);
+  ASSERT_TRUE(std::isnan(end.x));
+  EXPECT_EQ(run({bad}), 0);
+  EXPECT_TRUE(m_list.empty());
+
+  ASSERT_EQ(run({bad, circle(0, 0, 1), line(-2, 0, 2, 0)}), 0);
+  EXPECT_EQ(live().size(), 3u);
+  for (const CCurveEx* n : m_list)
+    EXPECT_NE(n->m_pCurve.get(), bad.get());
+
+  ASSERT_EQ(run({line(-1e308, 0, 1e308, 0), line(0, -1e308, 0, 1e308), line(-1e308, 1, 1e308, 1)}), 0);
+  for (const CCurveEx* n : m_list)
+  {
+    EXPECT_TRUE(std::isfinite(startOf(n).x) && std::isfinite(startOf(n).y));
+    EXPECT_TRUE(std::isfinite(endOf(n).x) && std::isfinite(endOf(n).y));
+  }
+}
+
+// Equal input curves: the second is taken out before any meeting is
+// sought, also when it runs the other way.
+TEST_F(TilingSplitDriver, EqualInputCurvesCountOnce)
+{
+  const CurvePtr a = line(0, 0, 10, 0);
+  ASSERT_EQ(run({a, line(10, 0, 0, 0), line(0, 0, 10, 0)}), 0);
+  ASSERT_EQ(m_list.size(), 1u);
+  EXPECT_EQ(m_list.front()->m_pCurve.get(), a.get());
+  EXPECT_EQ(m_points, 0u);
+}

@@ -1,0 +1,445 @@
+// Regions of walked loops and the plane tiling. The faces of line work are
+// checked against GEOS's polygonize of the same lines noded by GEOS's union
+// (count and areas); rectangles and discs against their closed-form areas.
+#include "regions/tiling/WyTilingRegions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ge/sisl/SislAbort.h"
+#include "regions/curves/WyCurvesBasics.h"
+#include "root/OdError.h"
+#include "support/DbCurveBuilders.h"
+#include "regions/RegionShapes.h"
+#include "regions/tiling/TilingGraph.h"
+
+using namespace RegionShapes;
+
+namespace
+{
+constexpr double kPi = 3.141592653589793;
+const OdGeVector3d kUp(0, 0, 1);
+
+struct Segment
+{
+  double x0, y0, x1, y1;
+};
+
+OdDbCurvePtr lineOf(const Segment& s)
+{
+  return DbTest::line(OdGePoint3d(s.x0, s.y0, 0), OdGePoint3d(s.x1, s.y1, 0));
+}
+
+// The four sides of the rectangle, counter-clockwise from its lower left.
+std::vector<Segment> rectangle(double x0, double y0, double x1, double y1)
+{
+  return {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}};
+}
+
+WyContour contourOf(const std::vector<Segment>& segments)
+{
+  WyContour contour;
+  for (const Segment& s : segments)
+    contour.curves.push_back(lineOf(s));
+  contour.normal = kUp;
+  return contour;
+}
+
+WyRegion recordOf(const std::vector<Segment>& outer, const std::vector<std::vector<Segment>>& holes = {})
+{
+  WyRegion record;
+  record.outer = contourOf(outer);
+  for (const std::vector<Segment>& hole : holes)
+    record.holes.push_back(contourOf(hole));
+  record.normal = kUp;
+  return record;
+}
+
+std::vector<double> sortedAreas(const std::vector<OdDbRegionPtr>& regions)
+{
+  std::vector<double> areas;
+  for (const OdDbRegionPtr& region : regions)
+    areas.push_back(areaOf(region));
+  std::sort(areas.begin(), areas.end());
+  return areas;
+}
+
+void expectAreas(const std::vector<OdDbRegionPtr>& regions, std::vector<double> expected, double tol,
+                 const std::string& name)
+{
+  std::sort(expected.begin(), expected.end());
+  const std::vector<double> areas = sortedAreas(regions);
+  ASSERT_EQ(areas.size(), expected.size()) << name;
+  for (std::size_t i = 0; i < areas.size(); ++i)
+    EXPECT_NEAR(areas[i], expected[i], tol) << name << " face " << i;
+}
+
+// The faces of line work: GEOS nodes the lines by their union and
+// polygonizes the result.
+class GeosFaces : public GeosContext
+{
+public:
+  std::vector<double> areas(const std::vector<Segment>& segments) const
+  {
+    const auto n = [](double v) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.17g", v);
+      return std::string(text);
+    };
+    std::string wkt = "MULTILINESTRING(";
+    for (std::size_t i = 0; i < segments.size(); ++i)
+    {
+      const Segment& s = segments[i];
+      wkt += (i ? ",(" : "(") + n(s.x0) + " " + n(s.y0) + "," + n(s.x1) + " " + n(s.y1) + ")";
+    }
+    const Geometry lines = read(wkt + ")");
+    const Geometry noded = own(GEOSUnaryUnion_r(m_context, lines.get()));
+    const GEOSGeometry* parts[] = {noded.get()};
+    const Geometry faces = own(GEOSPolygonize_r(m_context, parts, 1));
+    std::vector<double> out;
+    for (int i = 0; i < GEOSGetNumGeometries_r(m_context, faces.get()); ++i)
+    {
+      double area = 0;
+      GEOSArea_r(m_context, GEOSGetGeometryN_r(m_context, faces.get(), i), &area);
+      out.push_back(area);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+int abortAlways()
+{
+  return 1;
+}
+
+class TilingRegions : public TilingGraph
+{
+protected:
+  CCurveEx* add(const Segment& s) { return TilingGraph::add(lineOf(s)); }
+
+  // The 10 by 10 square cut by the line y = 5, as the split stage leaves
+  // it: the bottom first.
+  void cutSquare()
+  {
+    for (const Segment& s : std::vector<Segment>{{0, 0, 10, 0},
+                                                 {10, 0, 10, 5},
+                                                 {10, 5, 10, 10},
+                                                 {10, 10, 0, 10},
+                                                 {0, 10, 0, 5},
+                                                 {0, 5, 0, 0},
+                                                 {0, 5, 10, 5}})
+      add(s);
+    linkAll();
+  }
+
+  CCurveExList loopOf(const std::vector<Segment>& segments)
+  {
+    CCurveExList loop;
+    for (const Segment& s : segments)
+      loop.push_back(add(s));
+    return loop;
+  }
+
+  GeosFaces m_geos;
+};
+
+// The SDK's regions of curves face up whichever way their loop runs, so a
+// loop walked about the downward normal keeps a region facing up after the
+// reversed retry.
+TEST_F(TilingRegions, RegionsOfLoops)
+{
+  std::vector<Segment> halves = rectangle(0, 0, 8, 8);
+  halves[0] = {0, 0, 4, 0};
+  halves.insert(halves.begin() + 1, Segment{4, 0, 8, 0});
+  const struct
+  {
+    const char* name;
+    std::vector<Segment> loop;
+    OdGeVector3d normal;
+    double area;
+    std::size_t pieces;
+  } cases[] = {
+    {"counter-clockwise", rectangle(0, 0, 10, 10), kUp, 100, 4},
+    {"clockwise", {{0, 0, 0, 4}, {0, 4, 3, 4}, {3, 4, 3, 0}, {3, 0, 0, 0}}, kUp, 12, 4},
+    {"about the downward normal", rectangle(0, 0, 2, 5), -kUp, 10, 4},
+    {"sides running either way", {{0, 0, 6, 0}, {6, 6, 6, 0}, {6, 6, 0, 6}, {0, 0, 0, 6}}, kUp, 36, 4},
+    {"a side in two halves", halves, kUp, 64, 5},
+  };
+  for (const auto& c : cases)
+  {
+    CCurveExList loop = loopOf(c.loop);
+    OdDbRegionPtr region;
+    EXPECT_TRUE(WyTiling::createRegionToCurve(loop, region, c.normal)) << c.name;
+    ASSERT_FALSE(region.isNull()) << c.name;
+    OdGeVector3d normal;
+    ASSERT_EQ(region->getNormal(normal), eOk);
+    EXPECT_TRUE(normal.isEqualTo(kUp)) << c.name;
+    EXPECT_NEAR(areaOf(region), c.area, 1e-9) << c.name;
+    EXPECT_EQ(loop.size(), c.pieces) << c.name;
+
+    OdDbRegionPtr old;
+    WyTiling::createRegionToCurveOld(loop, old, c.normal);
+    ASSERT_FALSE(old.isNull()) << c.name;
+    EXPECT_NEAR(areaOf(old), c.area, 1e-9) << c.name;
+    m_graph.removeAll();
+  }
+  // An open chain makes no region.
+  CCurveExList open = loopOf({{0, 0, 1, 0}, {1, 0, 1, 1}});
+  OdDbRegionPtr region, old;
+  EXPECT_FALSE(WyTiling::createRegionToCurve(open, region, kUp));
+  EXPECT_TRUE(region.isNull());
+  WyTiling::createRegionToCurveOld(open, old, kUp);
+  EXPECT_TRUE(old.isNull());
+}
+
+TEST_F(TilingRegions, LoopsInBothOrders)
+{
+  CCurveExList loop = loopOf(rectangle(0, 0, 1, 1));
+  WyTiling::CurveList curves{lineOf({5, 5, 6, 6})};
+  WyTiling::createLoop(loop, curves);
+  ASSERT_EQ(curves.size(), 4u);
+  EXPECT_EQ(curves.front().get(), loop.front()->m_pCurve.get());
+  WyTiling::createLoopReversed(loop, curves);
+  ASSERT_EQ(curves.size(), 4u);
+  EXPECT_EQ(curves.front().get(), loop.back()->m_pCurve.get());
+  EXPECT_EQ(curves.back().get(), loop.front()->m_pCurve.get());
+  // Each curve keeps its direction.
+  OdGePoint3d start;
+  curves.front()->getStartPoint(start);
+  EXPECT_EQ(start, OdGePoint3d(0, 1, 0));
+}
+
+TEST_F(TilingRegions, BothWalksThroughOnePiece)
+{
+  cutSquare();
+  CCurveExList forward, backward;
+  OdDbRegionPtr lower, around;
+  EXPECT_EQ(WyBoundary::create2Regions(m_graph.front(), m_graph, kUp, forward, backward, lower, around), 0);
+  EXPECT_EQ(forward.size(), 4u);
+  EXPECT_EQ(backward.size(), 6u);
+  EXPECT_NEAR(areaOf(lower), 50, 1e-9);
+  EXPECT_NEAR(areaOf(around), 100, 1e-9);
+  EXPECT_EQ(m_graph.front()->m_nFlags & 3u, 3u);
+  // Of the face and the loop around it only the face is kept.
+  CWyTiling tiling;
+  EXPECT_EQ(WyTiling::regionsToTiling(lower, around, tiling), 1);
+  ASSERT_EQ(tiling.m_regions.size(), 1u);
+  EXPECT_EQ(tiling.m_regions[0].get(), lower.get());
+
+  OdDbRegionPtr first, second;
+  EXPECT_EQ(WyBoundary::create2RegionsOld(kUp, forward, backward, first, second), 0);
+  EXPECT_NEAR(areaOf(first), 50, 1e-9);
+  EXPECT_NEAR(areaOf(second), 100, 1e-9);
+  CCurveExList none;
+  OdDbRegionPtr missing;
+  EXPECT_EQ(WyBoundary::create2RegionsOld(kUp, forward, none, first, missing), 1);
+}
+
+TEST_F(TilingRegions, DisjointRegionsOfAGraph)
+{
+  cutSquare();
+  CWyTiling tiling;
+  tiling.m_regions.push_back(regionOf(box(20, 20, 21, 21)));
+  WyTiling::createDisjointRegions(m_graph, kUp, tiling);
+  expectAreas(tiling.m_regions, {50, 50}, 1e-9, "cut square");
+  int number = 0;
+  for (const CCurveEx* node : m_graph)
+  {
+    EXPECT_EQ(node->m_nIndex, number++);
+    EXPECT_EQ(node->m_nFlags & 3u, 3u);
+  }
+  // The lower face comes from the first piece, the upper one after it.
+  EXPECT_EQ(WyTiling::findRegionIndexToPoint(tiling, OdGePoint3d(5, 2, 0)), 0);
+  EXPECT_EQ(WyTiling::findRegionIndexToPoint(tiling, OdGePoint3d(5, 7, 0)), 1);
+  EXPECT_EQ(WyTiling::findRegionIndexToPoint(tiling, OdGePoint3d(50, 50, 0)), -1);
+}
+
+TEST_F(TilingRegions, WhatTwoRegionsOfOnePieceGive)
+{
+  const OdDbRegionPtr none;
+  const struct
+  {
+    const char* name;
+    OdDbRegionPtr first, second;
+    int result;
+    std::vector<double> areas;
+  } cases[] = {
+    {"neither", none, none, 0, {}},
+    {"the second alone", none, regionOf(box(0, 0, 1, 1)), 2, {1}},
+    {"the first alone", regionOf(box(0, 0, 2, 1)), none, 1, {2}},
+    {"apart", regionOf(box(0, 0, 1, 1)), regionOf(box(3, 0, 5, 1)), 3, {1, 2}},
+    {"first inside", regionOf(box(1, 1, 2, 2)), regionOf(box(0, 0, 4, 4)), 1, {1}},
+    {"second inside", regionOf(box(0, 0, 4, 4)), regionOf(box(1, 1, 2, 2)), 2, {1}},
+    {"overlapping, smaller first", regionOf(box(0, 0, 2, 2)), regionOf(box(1, 1, 4, 4)), 1, {4}},
+    {"overlapping, smaller second", regionOf(box(1, 1, 4, 4)), regionOf(box(0, 0, 2, 2)), 2, {4}},
+    {"overlapping, equal", regionOf(box(0, 0, 2, 2)), regionOf(box(1, 1, 3, 3)), 1, {4}},
+    {"overlapping discs", regionOf(disc(0, 0, 1)), regionOf(disc(1, 0, 2)), 1, {kPi}},
+  };
+  for (const auto& c : cases)
+  {
+    CWyTiling tiling;
+    EXPECT_EQ(WyTiling::regionsToTiling(c.first, c.second, tiling), c.result) << c.name;
+    std::vector<double> areas;
+    for (const OdDbRegionPtr& region : tiling.m_regions)
+      areas.push_back(areaOf(region));
+    ASSERT_EQ(areas.size(), c.areas.size()) << c.name;
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      EXPECT_NEAR(areas[i], c.areas[i], 1e-9) << c.name;
+  }
+}
+
+TEST_F(TilingRegions, FacesStraightFromTheInput)
+{
+  const struct
+  {
+    const char* name;
+    std::vector<WyRegion> records;
+    std::vector<Segment> curves;
+    int result;
+    std::vector<double> areas;
+  } cases[] = {
+    {"two records", {recordOf(rectangle(0, 0, 2, 2)), recordOf(rectangle(5, 0, 8, 3))}, {}, 0, {4, 9}},
+    {"a record with a hole", {recordOf(rectangle(0, 0, 10, 10), {rectangle(3, 3, 7, 7)})}, {}, 0, {84, 16}},
+    {"loose curves of one loop", {}, rectangle(0, 0, 3, 3), 0, {9}},
+    {"a record and loose curves", {recordOf(rectangle(0, 0, 2, 2))}, rectangle(5, 5, 6, 6), 0, {4, 1}},
+    {"a single line", {}, {{0, 0, 5, 0}}, 3, {}},
+    {"nothing", {}, {}, 3, {}},
+  };
+  for (const auto& c : cases)
+  {
+    std::vector<WyRegion> records = c.records;
+    OdRxObjectPtrArray curves;
+    for (const Segment& s : c.curves)
+      curves.append(lineOf(s));
+    std::vector<OdDbRegionPtr> out{regionOf(box(20, 20, 21, 21))};
+    EXPECT_EQ(WyTiling::createRegionsFromWyRegions(records, curves, out), c.result) << c.name;
+    expectAreas(out, c.areas, 1e-9, c.name);
+  }
+}
+// The plane tiling of records and loose curves: the faces they enclose.
+TEST_F(TilingRegions, PlaneTiling)
+{
+  std::vector<Segment> cut = rectangle(0, 0, 10, 10);
+  cut.push_back({0, 5, 10, 5});
+  const struct
+  {
+    const char* name;
+    std::vector<WyRegion> records;
+    std::vector<Segment> curves;
+    int result;
+    std::vector<double> areas;
+  } cases[] = {
+    {"two disjoint records", {recordOf(rectangle(0, 0, 2, 2)), recordOf(rectangle(5, 0, 8, 3))}, {}, 0, {4, 9}},
+    {"a single line", {}, {{0, 0, 5, 0}}, 3, {}},
+    {"no input", {}, {}, 2, {}},
+    {"a record with a hole", {recordOf(rectangle(0, 0, 10, 10), {rectangle(3, 3, 7, 7)})}, {}, 0, {84, 16}},
+    {"a square cut by a line", {}, cut, 0, {50, 50}},
+    {"a record cut by a loose line", {recordOf(rectangle(0, 0, 10, 10))}, {{0, 5, 10, 5}}, 0, {50, 50}},
+  };
+  for (const auto& c : cases)
+  {
+    std::vector<WyRegion> records = c.records;
+    OdRxObjectPtrArray curves;
+    for (const Segment& s : c.curves)
+      curves.append(lineOf(s));
+    CWyTiling tiling;
+    tiling.m_regions.push_back(regionOf(box(20, 20, 21, 21)));
+    EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), c.result) << c.name;
+    expectAreas(tiling.m_regions, c.areas, 1e-9, c.name);
+  }
+}
+
+// Line work whose lines cross: the faces of GEOS's polygonize of the noded
+// lines, dangling pieces left out.
+TEST_F(TilingRegions, PlaneTilingOfLineWorkAgreesWithGeos)
+{
+  std::vector<Segment> hash = rectangle(0, 0, 9, 9);
+  for (double v : {3.0, 6.0})
+  {
+    hash.push_back({v, -1, v, 10});
+    hash.push_back({-1, v, 10, v});
+  }
+  std::vector<Segment> overlapping = rectangle(0, 0, 4, 4);
+  for (const Segment& s : rectangle(2, 2, 6, 6))
+    overlapping.push_back(s);
+  // Each tip is one point of two lines.
+  double tips[5][2];
+  for (int k = 0; k < 5; ++k)
+  {
+    tips[k][0] = 10 * std::cos(kPi / 2 + 2 * kPi * k / 5);
+    tips[k][1] = 10 * std::sin(kPi / 2 + 2 * kPi * k / 5);
+  }
+  std::vector<Segment> star;
+  for (int k = 0; k < 5; ++k)
+    star.push_back({tips[k][0], tips[k][1], tips[(k + 2) % 5][0], tips[(k + 2) % 5][1]});
+  std::vector<Segment> tailed{{0, 0, 6, 0}, {6, 0, 0, 6}, {0, 6, 0, 0}, {1, 0, 1, 1}, {2, 2, 7, 7}};
+  std::vector<Segment> window = rectangle(-4, -3, 4, 3);
+  window.push_back({0, -3, 0, 3});
+  window.push_back({-4, 1, 4, 1});
+  window.push_back({1, 1, 1, 3});
+  const struct
+  {
+    const char* name;
+    std::vector<Segment> lines;
+  } cases[] = {
+    {"a square cut twice each way", hash},
+    {"two overlapping squares", overlapping},
+    {"a five-pointed star", star},
+    {"a triangle with dangling lines", tailed},
+    {"a window with panes", window},
+  };
+  for (const auto& c : cases)
+  {
+    std::vector<WyRegion> records;
+    OdRxObjectPtrArray curves;
+    for (const Segment& s : c.lines)
+      curves.append(lineOf(s));
+    CWyTiling tiling;
+    EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0) << c.name;
+    const std::vector<double> expected = m_geos.areas(c.lines);
+    ASSERT_FALSE(expected.empty()) << c.name;
+    expectAreas(tiling.m_regions, expected, 1e-6, c.name);
+  }
+}
+
+// A circle and the line through its centre: two half discs.
+TEST_F(TilingRegions, PlaneTilingWithArcs)
+{
+  std::vector<WyRegion> records;
+  OdRxObjectPtrArray curves;
+  curves.append(DbTest::circle(OdGePoint3d(0, 0, 0), 5));
+  curves.append(lineOf({-10, 0, 10, 0}));
+  CWyTiling tiling;
+  EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0);
+  expectAreas(tiling.m_regions, {12.5 * kPi, 12.5 * kPi}, 1e-9, "circle and diameter");
+}
+
+TEST_F(TilingRegions, AbortEndsThePlaneTiling)
+{
+  std::vector<WyRegion> records;
+  OdRxObjectPtrArray curves;
+  for (const Segment& s : rectangle(0, 0, 10, 10))
+    curves.append(lineOf(s));
+  curves.append(lineOf({0, 5, 10, 5}));
+  initRegenAbort(abortAlways);
+  CWyTiling tiling;
+  try
+  {
+    WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling);
+    ADD_FAILURE() << "no abort";
+  }
+  catch (const OdError& error)
+  {
+    EXPECT_EQ(error.code(), eUserBreakTiling);
+  }
+  initRegenAbort(nullptr);
+  EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0);
+  expectAreas(tiling.m_regions, {50, 50}, 1e-9, "after the abort");
+}
+} // namespace
