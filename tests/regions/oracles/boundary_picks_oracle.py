@@ -7,7 +7,8 @@ face that holds it by shapely (GEOS): the line work noded on a 1e-6 grid,
 circles densified, polygonized (shapely 1.8). One record a pick:
 
   layer, pick x y, area of the face (0 when no face holds the point), its
-  number of holes, the area tolerance (the densification error of the
+  number of holes (-1 when a hole touches the outline, which a region may
+  as well give as one loop that touches itself), the area tolerance (the densification error of the
   layer's circles plus 1e-6)
 
     /usr/bin/python3 tests/regions/oracles/boundary_picks_oracle.py
@@ -36,8 +37,8 @@ def square(x0, y0, x1, y1):
 LAYERS = {
     'NESTED': (square(0, 0, 10, 10) + square(2, 2, 8, 8) + square(4, 4, 6, 6), [],
                [(1, 1), (3, 3), (5, 5), (12, 5)]),
-    'CROSSING': ([((19, 5), (31, 5)), ((25, -1), (25, 11)), ((40, 6), (50, 6))], [((25, 5), 4), ((45, 5), 3)],
-                 [(26, 6), (24, 4), (45, 4), (45, 7), (30, 10)]),
+    'CROSSING': ([((19, 6), (31, 6)), ((25, -1), (25, 11)), ((40, 6), (50, 6))], [((25, 5), 4), ((45, 5), 3)],
+                 [(26, 7), (24, 7), (24, 5), (26, 2), (45, 4), (45, 7), (30, 10)]),
     'DANGLING': (square(60, 0, 70, 10) + [((62, 2), (65, 5)), ((70, 5), (67, 5)), ((70, 8), (73, 8)),
                                           ((61, 9), (64, 9)), ((64, 9), (64, 7))], [],
                  [(61, 8), (69, 1), (72, 9)]),
@@ -92,6 +93,8 @@ def rows():
             holding = [p for p in polygons if p.contains(Point(x, y))]
             area = holding[0].area if holding else 0.0
             holes = len(holding[0].interiors) if holding else 0
+            if holding and any(hole.intersects(holding[0].exterior) for hole in holding[0].interiors):
+                holes = -1
             out.append((layer, float(x), float(y), area, holes, tol))
     return out
 

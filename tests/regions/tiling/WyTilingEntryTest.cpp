@@ -67,9 +67,10 @@ TEST_F(TilingEntry, InputThatTouchesNowhereGivesItsRegionsDirectly)
   Tiling apart;
   EXPECT_EQ(apart.fill(circles), 2);
   EXPECT_TRUE(apart.tiling.m_bRegionsBuiltDirectly);
-  ASSERT_EQ(apart.tiling.m_regions.size(), 2u);
-  EXPECT_NEAR(RegionShapes::areaOf(apart.tiling.m_regions[0]) + RegionShapes::areaOf(apart.tiling.m_regions[1]),
-              5 * M_PI, 1e-6);
+  // The loose curves make one region, a face for each circle.
+  ASSERT_EQ(apart.tiling.m_regions.size(), 1u);
+  EXPECT_EQ(RegionShapes::loopsOf(apart.tiling.m_regions[0]).faces, 2);
+  EXPECT_NEAR(apart.lastArea(), 5 * M_PI, 1e-6);
 
   Tiling crossing;
   EXPECT_GT(crossing.fill(curvesOf(kRing + std::vector<Segment>{{-1, 5, 11, 5}})), 9);
