@@ -129,7 +129,9 @@ void expectFace(OdDbDatabase& db, const OracleRecord& record)
     return;
   EXPECT_NEAR(t.lastArea(), area, record.number(5));
   if (record.integer(4) >= 0)
+  {
     EXPECT_EQ(holesOf(t.tiling.m_regions.back()), record.integer(4));
+  }
 }
 
 const char* const kGapLayer = "GAP";
