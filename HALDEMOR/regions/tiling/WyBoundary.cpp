@@ -56,6 +56,43 @@ int nearestEntry(const CCurveExList& list, const OdGePoint3d& point, const Exclu
   return best;
 }
 
+NearestOrder::NearestOrder(const CCurveExList& list, const OdGePoint3d& point)
+{
+  m_order.reserve(list.size());
+  int position = 0;
+  for (const CCurveEx* entry : list)
+  {
+    if (entry && entry->isLive())
+    {
+      const double distance = WyCurves::distancePointCurve(point, entry->m_pCurve);
+      if (distance < DBL_MAX)
+        m_order.push_back({distance, position, entry});
+    }
+    ++position;
+  }
+  std::sort(m_order.begin(), m_order.end(), [](const Candidate& a, const Candidate& b) {
+    return a.distance < b.distance || (a.distance == b.distance && a.position < b.position);
+  });
+}
+
+bool NearestOrder::gone(const Candidate& candidate, const Exclusions& excluded) const
+{
+  return excluded.has(candidate.position) || !candidate.entry->isLive();
+}
+
+int NearestOrder::next(const Exclusions& excluded, unsigned skipMask)
+{
+  while (m_first < m_order.size() && gone(m_order[m_first], excluded))
+    ++m_first;
+  for (std::size_t k = m_first; k < m_order.size(); ++k)
+  {
+    const Candidate& candidate = m_order[k];
+    if (!gone(candidate, excluded) && (skipMask == 0 || (candidate.entry->m_nFlags & skipMask) != skipMask))
+      return candidate.position;
+  }
+  return -1;
+}
+
 CCurveEx* entryAt(CCurveExList& list, int position)
 {
   if (position < 0 || static_cast<std::size_t>(position) >= list.size())
@@ -123,12 +160,66 @@ void excludeLoop(const CCurveExList& loop, const std::unordered_map<const CCurve
   }
 }
 
+bool validBox(const OdGeExtents3d& box)
+{
+  return box.minPoint().x <= box.maxPoint().x && box.minPoint().y <= box.maxPoint().y &&
+         box.minPoint().z <= box.maxPoint().z;
+}
+
+// The regions of a tiling with their boxes, measured once, as the
+// containment query measures them.
+class InsideRegions
+{
+public:
+  explicit InsideRegions(const std::vector<OdDbRegionPtr>& regions) : m_regions(regions)
+  {
+    CWyOstrelModelerExtension* pModeler = GetWyOstrelModelerExtension();
+    for (const OdDbRegionPtr& region : regions)
+    {
+      OdGeExtents3d box;
+      if (!region.isNull() && pModeler)
+        pModeler->GetEntityExtents(OdDbEntityPtr(region), box);
+      else if (!region.isNull())
+        region->getGeomExtents(box);
+      m_boxes.push_back(box);
+    }
+  }
+  // Whether the entry's curve lies inside one of the regions. The query is
+  // asked only where the entry's box can lie in the region's: the margin is
+  // far above the point tolerance the query compares boxes with.
+  bool hold(const CCurveEx& entry) const
+  {
+    for (std::size_t k = 0; k < m_regions.size(); ++k)
+      if (mayLieWithin(entry.m_extents, m_boxes[k]) &&
+          WyRegions::curveInsideRegion(m_regions[k], entry.m_pCurve, WyTiling::Tilingtol()))
+        return true;
+    return false;
+  }
+
+private:
+  static bool mayLieWithin(const OdGeExtents3d& inner, const OdGeExtents3d& outer)
+  {
+    if (!validBox(inner) || !validBox(outer))
+      return true;
+    const double margin = WyTiling::Tilingtol();
+    for (int axis = 0; axis < 3; ++axis)
+      if (inner.minPoint()[axis] < outer.minPoint()[axis] - margin ||
+          inner.maxPoint()[axis] > outer.maxPoint()[axis] + margin)
+        return false;
+    return true;
+  }
+
+  const std::vector<OdDbRegionPtr>& m_regions;
+  std::vector<OdGeExtents3d> m_boxes;
+};
+
 void excludeInside(CCurveExList& list, CWyTiling& local, Exclusions& excluded)
 {
+  const InsideRegions inside(local.m_regions);
   int position = 0;
   for (CCurveEx* entry : list)
   {
-    if (!excluded.has(position) && entry && entry->isLive() && WyBoundary::insideTiling(entry, local))
+    if (!excluded.has(position) && entry && entry->isLive() && inside.hold(*entry))
       excluded.add(position);
     ++position;
   }
@@ -186,12 +277,7 @@ int WyBoundary::findNearestCurve(const CCurveExList& list, const OdGePoint3d& po
 
 bool WyBoundary::insideTiling(CCurveEx* entry, CWyTiling& tiling)
 {
-  if (!entry)
-    return false;
-  for (const OdDbRegionPtr& region : tiling.m_regions)
-    if (WyRegions::curveInsideRegion(region, entry->m_pCurve, WyTiling::Tilingtol()))
-      return true;
-  return false;
+  return entry && InsideRegions(tiling.m_regions).hold(*entry);
 }
 
 bool WyBoundary::isTouchingItself(CCurveExList& loop, double tol)
@@ -220,11 +306,12 @@ int WyBoundary::createBoundary(CCurveExList& list, const OdGeVector3d& normal, c
     return 0;
   const std::unordered_map<const CCurveEx*, int> positions = positionsOf(list);
   Exclusions excluded(list.size());
+  NearestOrder nearest(list, point);
   std::size_t attempts = 0;
   while (attempts < list.size())
   {
     stopWhenAborted();
-    const int i = nearestEntry(list, point, excluded, 0);
+    const int i = nearest.next(excluded, 0);
     CCurveEx* entry = entryAt(list, i);
     if (!entry || entry->m_pCurve.isNull())
       return 1;

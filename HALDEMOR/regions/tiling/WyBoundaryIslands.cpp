@@ -157,10 +157,11 @@ void WyBoundary::createBoundaries(CCurveExList& list, const OdGeVector3d& normal
                                   CWyTiling& tiling)
 {
   Exclusions excluded(list.size());
+  NearestOrder nearest(list, point);
   for (;;)
   {
     stopWhenAborted();
-    const int i = nearestEntry(list, point, excluded, CCurveEx::kWalkedBoth);
+    const int i = nearest.next(excluded, CCurveEx::kWalkedBoth);
     CCurveEx* entry = entryAt(list, i);
     if (!entry || entry->m_pCurve.isNull())
       return;

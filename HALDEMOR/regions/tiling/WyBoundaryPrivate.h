@@ -32,6 +32,29 @@ private:
 // The position of the nearest live entry that is not excluded and does not
 // carry all the bits of skipMask (0 skips none); -1 for none.
 int nearestEntry(const CCurveExList& list, const OdGePoint3d& point, const Exclusions& excluded, unsigned skipMask);
+
+// The same query for every pass of one search: the live entries measured
+// once and ordered by distance, then position. Entries die and exclusions
+// grow during a search but never the other way, so each query goes on from
+// the first entry that the earlier ones left.
+class NearestOrder
+{
+public:
+  NearestOrder(const CCurveExList& list, const OdGePoint3d& point);
+  int next(const Exclusions& excluded, unsigned skipMask);
+
+private:
+  struct Candidate
+  {
+    double distance;
+    int position;
+    const CCurveEx* entry;
+  };
+  bool gone(const Candidate& candidate, const Exclusions& excluded) const;
+
+  std::vector<Candidate> m_order;
+  std::size_t m_first = 0;
+};
 // The entry at the position; null outside the list.
 CCurveEx* entryAt(CCurveExList& list, int position);
 // The positions of the list's entries.
