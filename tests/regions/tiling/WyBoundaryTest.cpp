@@ -141,6 +141,45 @@ TEST_F(BoundarySearch, BetweenDisjointSquaresNoCandidateIsLeft)
   EXPECT_TRUE(t.tiling.m_regions.empty());
 }
 
+// Two closed circles, each its own loop: after one counted pass each the
+// passes have run out, and no boundary means 1, so that a box search goes
+// on with a larger box.
+TEST_F(BoundarySearch, PassesThatRunOutFindNoBoundary)
+{
+  CCurveExList list;
+  list.append(OdDbCurvePtr(DbTest::circle(OdGePoint3d(0, 0, 0), 1)));
+  list.append(OdDbCurvePtr(DbTest::circle(OdGePoint3d(5, 0, 0), 1)));
+  int index = 0;
+  for (CCurveEx* entry : list)
+    entry->m_nIndex = entry->m_nSourceIndex = index++;
+  CWyTiling tiling;
+  OdDbRegionPtr region;
+  EXPECT_EQ(WyBoundary::createBoundary(list, OdGeVector3d::kZAxis, OdGePoint3d(2.5, 0, 0), region, tiling), 1);
+  EXPECT_TRUE(region.isNull());
+  // Inside one of them the same list gives its disc.
+  EXPECT_EQ(WyBoundary::createBoundary(list, OdGeVector3d::kZAxis, OdGePoint3d(5.2, 0, 0), region, tiling), 0);
+  EXPECT_NEAR(RegionShapes::areaOf(region), M_PI, 1e-6);
+  list.removeAll();
+}
+
+// A pick among many separate squares tries them one by one, each pass
+// excluding one square, and still finishes.
+TEST_F(BoundarySearch, APickAmongManySeparateSquaresFinishes)
+{
+  std::vector<Segment> lines;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j)
+    {
+      const std::vector<Segment> sides = squareSides(3 * i, 3 * j, 3 * i + 2, 3 * j + 2);
+      lines.insert(lines.end(), sides.begin(), sides.end());
+    }
+  Tiling t;
+  t.fill(curvesOf(lines));
+  EXPECT_EQ(t.pick(30 + 2.5, 30 + 2.5), 2);
+  EXPECT_EQ(t.pick(30 + 1, 30 + 1), 0);
+  EXPECT_NEAR(t.lastArea(), 4, 1e-6);
+}
+
 TEST_F(BoundarySearch, AnEmptyListLeavesTheRegion)
 {
   CCurveExList list;
