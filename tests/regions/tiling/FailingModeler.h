@@ -1,9 +1,11 @@
 // The solid modeler, made to throw from its point-in-region query once a
-// number of queries have passed: an SDK error of a chosen code, or a standard
-// exception.
+// number of queries have passed (an SDK error of a chosen code, or a
+// standard exception), and the fixture that installs it.
 #pragma once
 #include <stdexcept>
 
+#include "BoundaryFixture.h"
+#include "ge/sisl/SislAbort.h"
 #include "ostrel_modeler/OstrelSolidModeler.h"
 #include "root/OdError.h"
 
@@ -45,3 +47,21 @@ private:
   int m_passing = 0;
   OdResult m_code = eOk;
 };
+
+namespace BoundaryTest
+{
+// The search's modeler can be swapped for the failing one; the abort hook is
+// removed after each test.
+class SearchWithFailures : public Search
+{
+protected:
+  void TearDown() override
+  {
+    initRegenAbort(nullptr);
+    Search::TearDown();
+  }
+  void useFailingModeler() { SetWyOstrelModelerExtension(&m_failing); }
+
+  FailingModeler m_failing;
+};
+} // namespace BoundaryTest

@@ -6,24 +6,14 @@
 
 #include "BoundaryFixture.h"
 #include "FailingModeler.h"
-#include "ge/sisl/SislAbort.h"
 #include "regions/tiling/WyBoundary.h"
 
 using namespace BoundaryTest;
 
 namespace
 {
-class Islands : public Search
+class Islands : public SearchWithFailures
 {
-protected:
-  void TearDown() override
-  {
-    initRegenAbort(nullptr);
-    Search::TearDown();
-  }
-  void useFailingModeler() { SetWyOstrelModelerExtension(&m_failing); }
-
-  FailingModeler m_failing;
 };
 
 const std::vector<Segment> kBigSquare = squareSides(0, 0, 10, 10);
@@ -96,32 +86,32 @@ TEST_F(Islands, ClosedFiguresInsideAreCutOut)
   }
 }
 
+// The island search of the ring's outer square, with the modeler failing
+// from its first query on.
+OdDbRegionPtr cutWhileFailing(FailingModeler& failing, OdResult code)
+{
+  Tiling t;
+  t.fill(curvesOf(kBigSquare + squareSides(3, 3, 7, 7)));
+  SetWyOstrelModelerExtension(&failing);
+  failing.failAfter(0, code);
+  OdDbRegionPtr region = RegionShapes::regionOf(RegionShapes::box(0, 0, 10, 10));
+  CCurveExList loop;
+  WyBoundary::findAllIslands(t.tiling.m_curves, OdGeVector3d::kZAxis, OdGePoint3d(1, 1, 0), loop, region, t.tiling);
+  return region;
+}
+
 // A failure while the islands are cut empties the boundary: it is not
 // delivered unchecked.
 TEST_F(Islands, AFailureWhileCuttingEmptiesTheRegion)
 {
-  Tiling t;
-  t.fill(curvesOf(kBigSquare + squareSides(3, 3, 7, 7)));
-  useFailingModeler();
-  m_failing.failAfter(0, eInvalidInput);
-  OdDbRegionPtr region = RegionShapes::regionOf(RegionShapes::box(0, 0, 10, 10));
-  CCurveExList loop;
-  WyBoundary::findAllIslands(t.tiling.m_curves, OdGeVector3d::kZAxis, OdGePoint3d(1, 1, 0), loop, region, t.tiling);
-  EXPECT_TRUE(region.isNull());
+  EXPECT_TRUE(cutWhileFailing(m_failing, eInvalidInput).isNull());
 }
 
 TEST_F(Islands, AnAbortWhileCuttingGoesOnUp)
 {
-  Tiling t;
-  t.fill(curvesOf(kBigSquare + squareSides(3, 3, 7, 7)));
-  useFailingModeler();
-  m_failing.failAfter(0, eUserBreakTiling);
-  OdDbRegionPtr region = RegionShapes::regionOf(RegionShapes::box(0, 0, 10, 10));
-  CCurveExList loop;
   try
   {
-    WyBoundary::findAllIslands(t.tiling.m_curves, OdGeVector3d::kZAxis, OdGePoint3d(1, 1, 0), loop, region,
-                               t.tiling);
+    cutWhileFailing(m_failing, eUserBreakTiling);
     ADD_FAILURE() << "no abort";
   }
   catch (const OdError& error)

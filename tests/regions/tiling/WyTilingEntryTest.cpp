@@ -8,23 +8,13 @@
 
 #include "BoundaryFixture.h"
 #include "FailingModeler.h"
-#include "ge/sisl/SislAbort.h"
 
 using namespace BoundaryTest;
 
 namespace
 {
-class TilingEntry : public Search
+class TilingEntry : public SearchWithFailures
 {
-protected:
-  void TearDown() override
-  {
-    initRegenAbort(nullptr);
-    Search::TearDown();
-  }
-  void useFailingModeler() { SetWyOstrelModelerExtension(&m_failing); }
-
-  FailingModeler m_failing;
 };
 
 const std::vector<Segment> kRing = squareSides(0, 0, 10, 10) + squareSides(3, 3, 7, 7);
