@@ -135,7 +135,7 @@ void BM_BoundaryPick(benchmark::State& state)
   state.counters["area_diff"] = std::fabs(ourArea - theirArea);
   state.counters["growth"] = sizes.size() > 1 ? logLogSlope(sizes, times) : 0.0;
 }
-BENCHMARK(BM_BoundaryPick)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoundaryPick)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv)
