@@ -285,15 +285,15 @@ bool WyBoundary::isTouchingItself(CCurveExList& loop, double tol)
   const std::vector<CCurveEx*> ring(loop.begin(), loop.end());
   const std::size_t n = ring.size();
   std::vector<OdGePoint3d> ends(n);
+  std::vector<char> hasEnd(n, 0);
   for (std::size_t k = 0; k < n; ++k)
-    if (ring[k]->m_pCurve.isNull() || ring[k]->m_pCurve->getEndPoint(ends[k]) != eOk)
-      ends[k] = OdGePoint3d(DBL_MAX, DBL_MAX, DBL_MAX);
+    hasEnd[k] = !ring[k]->m_pCurve.isNull() && ring[k]->m_pCurve->getEndPoint(ends[k]) == eOk;
   const OdGeTol tolerance(tol, tol);
   for (std::size_t a = 0; a < n; ++a)
     for (std::size_t b = 0; b < n; ++b)
     {
       const bool neighbour = b == a || b == (a + 1) % n || b == (a + n - 1) % n;
-      if (!neighbour && ends[a].isEqualTo(ends[b], tolerance))
+      if (!neighbour && hasEnd[a] && hasEnd[b] && ends[a].isEqualTo(ends[b], tolerance))
         return true;
     }
   return false;
