@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -49,6 +50,19 @@ inline double logLogSlope(const std::vector<double>& x, const std::vector<double
     sxy += lx * ly;
   }
   return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+// The exponent of the growth of the times kept by size.
+template <class Size>
+double exponentOf(const std::map<Size, double>& times)
+{
+  std::vector<double> sizes, values;
+  for (const auto& entry : times)
+  {
+    sizes.push_back(double(entry.first));
+    values.push_back(entry.second);
+  }
+  return logLogSlope(sizes, values);
 }
 
 // Runs the benchmarks the command line asks for while a QCoreApplication

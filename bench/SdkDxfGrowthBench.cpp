@@ -112,17 +112,6 @@ BENCHMARK(BM_ReadLayers)->Apply(sizes);
 BENCHMARK(BM_WritePolylineWithoutMarkers)->Apply(sizes);
 BENCHMARK(BM_WriteEmptySections)->Apply(sizes);
 
-// The exponent of the times' growth over n.
-double exponentOf(const std::map<int, double>& times)
-{
-  std::vector<double> sizes, values;
-  for (const auto& [n, t] : times)
-  {
-    sizes.push_back(double(n));
-    values.push_back(t);
-  }
-  return logLogSlope(sizes, values);
-}
 } // namespace
 
 int main(int argc, char** argv)

@@ -142,7 +142,8 @@ void WyBoundary::setNextPrev(CCurveExList& list, CCurveEx* first, CCurveEx* last
   const auto from = lastCellOf(list, first), to = lastCellOf(list, last);
   if (from == list.end() || to == list.end() || std::next(to) == from)
     return;
-  for (auto it = from;; ++it)
+  // A last entry before the first ends the range at the list's end.
+  for (auto it = from; it != list.end(); ++it)
   {
     const auto following = std::next(it);
     if (following != list.end())

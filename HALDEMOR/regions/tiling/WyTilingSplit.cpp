@@ -502,11 +502,11 @@ void CCurveExList::treatSplitelems(CCurveExMap& map, double tol)
   // testing every ordered pair of the map's nodes would meet them.
   const CCurveExVec nodes = liveNodesOf(map);
   PointGrid grid(tol);
-  std::vector<OdGePoint3d> ends;
+  std::vector<std::vector<OdGePoint3d>> ends(nodes.size());
   for (int i = 0; i < int(nodes.size()); ++i)
   {
-    endsOf(*nodes[i], ends);
-    for (const OdGePoint3d& p : ends)
+    endsOf(*nodes[i], ends[i]);
+    for (const OdGePoint3d& p : ends[i])
       grid.add(p, i);
   }
   const OdGeTol connection(tol, tol);
@@ -515,8 +515,7 @@ void CCurveExList::treatSplitelems(CCurveExMap& map, double tol)
   {
     stopWhenAborted();
     near.clear();
-    endsOf(*nodes[i], ends);
-    for (const OdGePoint3d& p : ends)
+    for (const OdGePoint3d& p : ends[i])
       grid.near(p, near);
     std::sort(near.begin(), near.end());
     near.erase(std::unique(near.begin(), near.end()), near.end());

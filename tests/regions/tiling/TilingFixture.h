@@ -18,6 +18,16 @@ class WithRegionModeler : public ::testing::Test
 protected:
   ~WithRegionModeler() override { m_list.removeAll(); }
 
+  // The live nodes in list order.
+  CCurveExVec live() const
+  {
+    CCurveExVec nodes;
+    for (CCurveEx* n : m_list)
+      if (n->isLive())
+        nodes.push_back(n);
+    return nodes;
+  }
+
   CCurveEx* node(const CurvePtr& curve, int source)
   {
     CCurveEx* pNode = m_list.append(curve);
@@ -33,6 +43,20 @@ protected:
 inline bool holds(const CCurveExVec& nodes, const CCurveEx* pNode)
 {
   return std::find(nodes.begin(), nodes.end(), pNode) != nodes.end();
+}
+
+inline OdGePoint3d startOf(const CCurveEx* n)
+{
+  OdGePoint3d p;
+  n->m_pCurve->getStartPoint(p);
+  return p;
+}
+
+inline OdGePoint3d endOf(const CCurveEx* n)
+{
+  OdGePoint3d p;
+  n->m_pCurve->getEndPoint(p);
+  return p;
 }
 
 inline void link(CCurveEx* pFrom, CCurveEx* pTo)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "regions/curves/WyCurvesBasics.h"
 #include "regions/tiling/TilingFixture.h"
@@ -29,31 +30,11 @@ protected:
     return WyBoundary::intersectNSplitAll_ALL(m_box, regions, curves, OdGeVector3d::kZAxis, m_splits, m_points,
                                               m_list);
   }
-  CCurveExVec live() const
-  {
-    CCurveExVec nodes;
-    for (CCurveEx* n : m_list)
-      if (n->isLive())
-        nodes.push_back(n);
-    return nodes;
-  }
 
   OdGeExtents3d m_box;
   unsigned int m_splits = 99, m_points = 99;
 };
 
-OdGePoint3d startOf(const CCurveEx* n)
-{
-  OdGePoint3d p;
-  n->m_pCurve->getStartPoint(p);
-  return p;
-}
-OdGePoint3d endOf(const CCurveEx* n)
-{
-  OdGePoint3d p;
-  n->m_pCurve->getEndPoint(p);
-  return p;
-}
 const OdGeTol kTol(1e-9, 1e-9);
 } // namespace
 
@@ -302,4 +283,84 @@ TEST_F(TilingSplitDriver, EqualInputCurvesCountOnce)
   ASSERT_EQ(m_list.size(), 1u);
   EXPECT_EQ(m_list.front()->m_pCurve.get(), a.get());
   EXPECT_EQ(m_points, 0u);
+}
+
+namespace
+{
+// What every split graph keeps: links name nodes of the list, a live
+// node's live neighbours touch it at the end they are filed under, and the
+// live nodes are numbered 0, 1, ... in list order.
+void expectDefinedGraph(const CCurveExList& list)
+{
+  const std::set<const CCurveEx*> members(list.begin(), list.end());
+  const OdGeTol tol(1e-6, 1e-6);
+  int index = 0;
+  for (const CCurveEx* n : list)
+  {
+    for (const CCurveExVec* links : {&n->m_prev, &n->m_next})
+      for (const CCurveEx* other : *links)
+        ASSERT_TRUE(members.count(other));
+    if (!n->isLive())
+      continue;
+    EXPECT_EQ(n->m_nIndex, index++);
+    for (const CCurveEx* other : n->m_prev)
+    {
+      EXPECT_TRUE(!other->isLive() || (WyCurves::curvesAreConnected(n->m_pCurve, other->m_pCurve, tol) & 3));
+    }
+    for (const CCurveEx* other : n->m_next)
+    {
+      EXPECT_TRUE(!other->isLive() || (WyCurves::curvesAreConnected(n->m_pCurve, other->m_pCurve, tol) & 12));
+    }
+  }
+}
+} // namespace
+
+TEST_F(TilingSplitDriver, AwkwardInputGivesDefinedGraphs)
+{
+  struct Row
+  {
+    const char* what;
+    std::vector<CurvePtr> input;
+    int live;
+  };
+  const Row rows[] = {
+    {"overlapping collinear lines", {line(0, 0, 10, 0), line(5, 0, 15, 0), line(7, -1, 7, 1)}, -1},
+    {"circles touching from outside", {circle(0, 0, 1), circle(2, 0, 1)}, -1},
+    {"an arc touching a line at its middle", {CurvesTest::arc(0, 1, 1, M_PI, 2 * M_PI), line(-2, 0, 2, 0)}, -1},
+    {"a triangle of lines meeting end to end", {line(0, 0, 4, 0), line(4, 0, 0, 3), line(0, 3, 0, 0)}, 3},
+    {"a closed figure eight",
+     {CurvePtr(DbTest::lightweight({{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}, true))},
+     6},
+  };
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.what);
+    ASSERT_EQ(run(row.input), 0);
+    expectDefinedGraph(m_list);
+    if (row.live >= 0)
+    {
+      EXPECT_EQ(int(live().size()), row.live);
+    }
+  }
+}
+
+// 10^5 short lines on a coarse grid of crossings: every one crossed once
+// near its middle by a partner, so the graph has 2 pieces a line, all open.
+TEST_F(TilingSplitDriver, HundredThousandPieces)
+{
+  std::vector<CurvePtr> input;
+  const int side = 224;
+  for (int i = 0; i < side; ++i)
+    for (int j = 0; j < side && int(input.size()) < 100000; ++j)
+    {
+      const double x = 3.0 * i, y = 3.0 * j;
+      input.push_back(line(x - 1, y, x + 1, y));
+      input.push_back(line(x, y - 1, x, y + 1));
+    }
+  ASSERT_EQ(input.size(), 100000u);
+  ASSERT_EQ(run(input), 0);
+  EXPECT_EQ(m_splits, 100000u);
+  EXPECT_EQ(m_points, 100000u);
+  EXPECT_EQ(m_list.size(), 300000u);
+  EXPECT_TRUE(live().empty());
 }

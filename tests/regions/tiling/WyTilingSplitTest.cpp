@@ -22,28 +22,8 @@ class TilingSplitStages : public WithRegionModeler
 {
 protected:
   CCurveExVec nodes() const { return CCurveExVec(m_list.begin(), m_list.end()); }
-  CCurveExVec live() const
-  {
-    CCurveExVec out;
-    for (CCurveEx* n : m_list)
-      if (n->isLive())
-        out.push_back(n);
-    return out;
-  }
 };
 
-OdGePoint3d startOf(const CCurveEx* n)
-{
-  OdGePoint3d p;
-  n->m_pCurve->getStartPoint(p);
-  return p;
-}
-OdGePoint3d endOf(const CCurveEx* n)
-{
-  OdGePoint3d p;
-  n->m_pCurve->getEndPoint(p);
-  return p;
-}
 
 IntersectionPoint meeting(const CurvePtr& a, const CurvePtr& b, const OdGePoint3d& p, double param1,
                           OdUInt32 flags = 0)
@@ -150,12 +130,21 @@ TEST_F(TilingSplitStages, CircleTouchedAtItsStartIsHalved)
     EXPECT_TRUE(holds(h->m_prev, halves[0] == h ? halves[1] : halves[0]));
     EXPECT_TRUE(holds(h->m_next, halves[0] == h ? halves[1] : halves[0]));
   }
-  // The line has one free end.
-  EXPECT_EQ(m_list.back()->m_nFlags & CCurveEx::kRemoved, 0u);
-  int removedLines = 0;
+  // The line's link to the whole circle moved to the half that starts at
+  // (5, 0), and the fan added the half that ends there; its other end is
+  // free, so it goes.
+  const CCurveEx* pLine = nullptr;
   for (const CCurveEx* n : m_list)
-    removedLines += WyCurves::getType(n->m_pCurve) == 0 && n->m_nFlags == CCurveEx::kRemoved;
-  EXPECT_EQ(removedLines, 1);
+    if (WyCurves::getType(n->m_pCurve) == 0)
+      pLine = n;
+  ASSERT_NE(pLine, nullptr);
+  EXPECT_EQ(pLine->m_nFlags, unsigned(CCurveEx::kRemoved));
+  const CCurveEx* pFirstHalf = startOf(halves[0]).isEqualTo(OdGePoint3d(5, 0, 0)) ? halves[0] : halves[1];
+  const CCurveEx* pSecondHalf = pFirstHalf == halves[0] ? halves[1] : halves[0];
+  EXPECT_EQ(pLine->m_prev, (CCurveExVec{const_cast<CCurveEx*>(pFirstHalf), const_cast<CCurveEx*>(pSecondHalf)}));
+  EXPECT_TRUE(pLine->m_next.empty());
+  EXPECT_TRUE(holds(pFirstHalf->m_prev, pLine));
+  EXPECT_TRUE(holds(pSecondHalf->m_next, pLine));
 }
 
 TEST_F(TilingSplitStages, PiecesOutsideTheBoxAreRemoved)
