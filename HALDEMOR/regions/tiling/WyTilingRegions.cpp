@@ -1,7 +1,9 @@
 #include "regions/tiling/WyTilingRegions.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "db/entities/DbLine.h"
 #include "regions/build/WyRegionsBuild.h"
 #include "regions/combine/WyRegionsCombine.h"
 #include "regions/nesting/WyRegionsNesting.h"
@@ -50,12 +52,46 @@ void alignLoopWithRegion(CCurveExList& loop, const RegionPtr& region)
     loop.swap(found);
 }
 
-// The walk from the piece at it in the direction, and the region of the
-// loop when it closes.
-void walkToRegion(CCurveExList::iterator it, CCurveExList& list, const OdGeVector3d& normal, CCurveExList& loop,
-                  int direction, RegionPtr& region)
+// Points along the curve in the direction walked: its ends for a line, else
+// 32 a unit of its parameter range.
+void appendWalkedPoints(const OdSmartPtr<OdDbCurve>& curve, bool backwards, std::vector<OdGePoint3d>& points)
 {
-  if (WyTiling::createClosedCurve(it, list, normal, loop, direction) && !loop.empty())
+  double start = 0.0, end = 0.0;
+  if (curve->getStartParam(start) != eOk || curve->getEndParam(end) != eOk)
+    return;
+  const double span = std::ceil(std::max(1.0, end - start));
+  const int steps = curve->isKindOf(OdDbLine::desc()) ? 1 : static_cast<int>(std::min(4096.0, 32.0 * span));
+  for (int k = 0; k <= steps; ++k)
+  {
+    const double fraction = static_cast<double>(backwards ? steps - k : k) / steps;
+    OdGePoint3d point;
+    if (curve->getPointAtParam(start + (end - start) * fraction, point) == eOk)
+      points.push_back(point);
+  }
+}
+
+// Whether the loop, its pieces in the directions walked (the first one's
+// given, the others' by their reversed bit), runs clockwise about the
+// normal: then it bounds the outside of its pieces, not a face.
+bool runsClockwise(const CCurveExList& loop, bool firstBackwards, const OdGeVector3d& normal)
+{
+  std::vector<OdGePoint3d> points;
+  for (const CCurveEx* node : loop)
+    appendWalkedPoints(node->m_pCurve,
+                       node == loop.front() ? firstBackwards : (node->m_nFlags & CCurveEx::kReversed) != 0, points);
+  double twiceArea = 0.0;
+  for (std::size_t k = 1; k + 1 < points.size(); ++k)
+    twiceArea += (points[k] - points[0]).crossProduct(points[k + 1] - points[0]).dotProduct(normal);
+  return twiceArea < 0.0;
+}
+
+// The walk from the piece at it in the direction, and the region of the
+// loop when it closes; with facesOnly, not of a loop around the outside.
+void walkToRegion(CCurveExList::iterator it, CCurveExList& list, const OdGeVector3d& normal, CCurveExList& loop,
+                  int direction, RegionPtr& region, bool facesOnly)
+{
+  if (WyTiling::createClosedCurve(it, list, normal, loop, direction) && !loop.empty() &&
+      !(facesOnly && runsClockwise(loop, direction != 1, normal)))
     WyTiling::createRegionToCurve(loop, region, normal);
 }
 
@@ -195,7 +231,9 @@ void createDisjointRegions(CCurveExList& list, const OdGeVector3d& normal, CWyTi
     }
   // Walks only add bits, so the pieces before the scan position stay dead
   // or walked both ways: going on from the piece just done visits what a
-  // scan from the first piece again would.
+  // scan from the first piece again would. A loop around the outside of the
+  // pieces is no face: where its piece had been walked the other way before,
+  // nothing pairs it with the face it holds.
   for (CCurveExList::iterator scan = list.begin(); scan != list.end(); ++scan)
   {
     CCurveEx* node = *scan;
@@ -205,11 +243,11 @@ void createDisjointRegions(CCurveExList& list, const OdGeVector3d& normal, CWyTi
     const int direction = forwardOnly ? 2 : 1;
     CCurveExList loop;
     RegionPtr first, second;
-    walkToRegion(scan, list, normal, loop, direction, first);
+    walkToRegion(scan, list, normal, loop, direction, first, true);
     if (!node->isFullyWalked())
     {
       node->m_nFlags |= CCurveEx::kWalkedBoth;
-      walkToRegion(scan, list, normal, loop, direction == 1 ? 2 : 1, second);
+      walkToRegion(scan, list, normal, loop, direction == 1 ? 2 : 1, second, true);
     }
     regionsToTiling(first, second, tiling);
   }
@@ -272,9 +310,9 @@ int create2Regions(CCurveEx* start, CCurveExList& list, const OdGeVector3d& norm
   const CCurveExList::iterator node = std::find(list.begin(), list.end(), start);
   if (node == list.end())
     return 0;
-  walkToRegion(node, list, normal, forwardLoop, 1, forwardRegion);
+  walkToRegion(node, list, normal, forwardLoop, 1, forwardRegion, false);
   start->m_nFlags |= CCurveEx::kWalkedBoth;
-  walkToRegion(node, list, normal, backwardLoop, 2, backwardRegion);
+  walkToRegion(node, list, normal, backwardLoop, 2, backwardRegion, false);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // Regions of walked loops and the plane tiling. The faces of line work are
 // checked against GEOS's polygonize of the same lines noded by GEOS's union
-// (count and areas); rectangles and discs against their closed-form areas.
+// (count and areas); rectangles and discs against their closed-form areas,
+// crossing circles against sympy's lens areas.
 #include "regions/tiling/WyTilingRegions.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ge/sisl/SislAbort.h"
 #include "regions/curves/WyCurvesBasics.h"
 #include "root/OdError.h"
 #include "support/DbCurveBuilders.h"
+#include "support/OracleTable.h"
 #include "regions/RegionShapes.h"
 #include "regions/tiling/TilingGraph.h"
 
@@ -79,6 +83,24 @@ void expectAreas(const std::vector<OdDbRegionPtr>& regions, std::vector<double> 
     EXPECT_NEAR(areas[i], expected[i], tol) << name << " face " << i;
 }
 
+OdRxObjectPtrArray curvesOf(const std::vector<Segment>& segments)
+{
+  OdRxObjectPtrArray curves;
+  for (const Segment& s : segments)
+    curves.append(lineOf(s));
+  return curves;
+}
+
+// Records and loose curves, and the result and face areas expected of them.
+struct Input
+{
+  const char* name;
+  std::vector<WyRegion> records;
+  std::vector<Segment> curves;
+  int result;
+  std::vector<double> areas;
+};
+
 // The faces of line work: GEOS nodes the lines by their union and
 // polygonizes the result.
 class GeosFaces : public GeosContext
@@ -113,6 +135,19 @@ public:
   }
 };
 
+// Hands back the records it is given for every region, as a modeler that
+// merges or splits border pieces would.
+class RecordingModeler : public CWyOstrelRegionModeler
+{
+public:
+  int RegionToWyRegions(OdSmartPtr<OdDbRegion>, std::vector<WyRegion>& records) override
+  {
+    records.insert(records.end(), m_records.begin(), m_records.end());
+    return 1;
+  }
+  std::vector<WyRegion> m_records;
+};
+
 int abortAlways()
 {
   return 1;
@@ -124,16 +159,14 @@ protected:
   CCurveEx* add(const Segment& s) { return TilingGraph::add(lineOf(s)); }
 
   // The 10 by 10 square cut by the line y = 5, as the split stage leaves
-  // it: the bottom first.
-  void cutSquare()
+  // it: the bottom first, or the cut.
+  void cutSquare(bool cutFirst = false)
   {
-    for (const Segment& s : std::vector<Segment>{{0, 0, 10, 0},
-                                                 {10, 0, 10, 5},
-                                                 {10, 5, 10, 10},
-                                                 {10, 10, 0, 10},
-                                                 {0, 10, 0, 5},
-                                                 {0, 5, 0, 0},
-                                                 {0, 5, 10, 5}})
+    std::vector<Segment> pieces{{0, 0, 10, 0},  {10, 0, 10, 5}, {10, 5, 10, 10}, {10, 10, 0, 10},
+                                {0, 10, 0, 5}, {0, 5, 0, 0},   {0, 5, 10, 5}};
+    if (cutFirst)
+      std::rotate(pieces.begin(), pieces.end() - 1, pieces.end());
+    for (const Segment& s : pieces)
       add(s);
     linkAll();
   }
@@ -198,6 +231,49 @@ TEST_F(TilingRegions, RegionsOfLoops)
   EXPECT_TRUE(old.isNull());
 }
 
+// Where the modeler gives the region one outer contour of another number
+// of curves, the loop becomes the pieces that equal them (either way
+// round), in the contour's order.
+TEST_F(TilingRegions, LoopFollowsTheModelersContour)
+{
+  const std::vector<Segment> square = rectangle(0, 0, 10, 10);
+  const auto contour = [](const std::vector<Segment>& segments) {
+    WyRegion record;
+    for (const Segment& s : segments)
+      record.outer.curves.push_back(lineOf(s));
+    return record;
+  };
+  const struct
+  {
+    const char* name;
+    std::vector<WyRegion> records;
+    std::vector<int> loop;
+  } cases[] = {
+    {"fewer curves", {contour({{0, 10, 10, 10}, {0, 0, 10, 0}, {0, 0, 10, 10}})}, {2, 0}},
+    {"more curves", {contour({{0, 10, 0, 0}, {10, 0, 10, 10}, {0, 0, 5, 0}, {5, 0, 10, 0}, {0, 10, 10, 10}})},
+     {3, 1, 2}},
+    {"as many curves", {contour({{0, 10, 10, 10}, {0, 0, 10, 0}, {0, 0, 10, 10}, {1, 1, 2, 2}})}, {0, 1, 2, 3}},
+    {"none of the pieces", {contour({{0, 0, 10, 10}})}, {0, 1, 2, 3}},
+    {"two records", {contour({{0, 0, 10, 0}}), contour({{0, 10, 10, 10}})}, {0, 1, 2, 3}},
+  };
+  RecordingModeler modeler;
+  SetWyOstrelModelerExtension(&modeler);
+  for (const auto& c : cases)
+  {
+    modeler.m_records = c.records;
+    CCurveExList loop = loopOf(square);
+    const std::vector<CCurveEx*> pieces(loop.begin(), loop.end());
+    OdDbRegionPtr region;
+    WyTiling::createRegionToCurve(loop, region, kUp);
+    EXPECT_NEAR(areaOf(region), 100, 1e-9) << c.name;
+    std::vector<CCurveEx*> expected;
+    for (int i : c.loop)
+      expected.push_back(pieces[i]);
+    EXPECT_EQ(std::vector<CCurveEx*>(loop.begin(), loop.end()), expected) << c.name;
+    m_graph.removeAll();
+  }
+}
+
 TEST_F(TilingRegions, LoopsInBothOrders)
 {
   CCurveExList loop = loopOf(rectangle(0, 0, 1, 1));
@@ -260,6 +336,36 @@ TEST_F(TilingRegions, DisjointRegionsOfAGraph)
   EXPECT_EQ(WyTiling::findRegionIndexToPoint(tiling, OdGePoint3d(50, 50, 0)), -1);
 }
 
+// The loop around the outside comes alone from a piece that a face's walk
+// went along before; it bounds no face and must not cover the faces.
+TEST_F(TilingRegions, NoFaceOfTheOutsideLoop)
+{
+  const struct
+  {
+    const char* name;
+    bool cutFirst;
+    OdGeVector3d normal;
+  } cases[] = {
+    {"the cut first", true, kUp},
+    {"the bottom first", false, kUp},
+    {"the cut first, seen from below", true, -kUp},
+    {"the bottom first, seen from below", false, -kUp},
+  };
+  for (const auto& c : cases)
+  {
+    cutSquare(c.cutFirst);
+    CWyTiling tiling;
+    WyTiling::createDisjointRegions(m_graph, c.normal, tiling);
+    expectAreas(tiling.m_regions, {50, 50}, 1e-9, c.name);
+    m_graph.removeAll();
+  }
+  // A lone circle: walked with its own direction and against it.
+  TilingGraph::add(DbTest::circle(OdGePoint3d(0, 0, 0), 2));
+  CWyTiling tiling;
+  WyTiling::createDisjointRegions(m_graph, kUp, tiling);
+  expectAreas(tiling.m_regions, {4 * kPi}, 1e-9, "circle");
+}
+
 TEST_F(TilingRegions, WhatTwoRegionsOfOnePieceGive)
 {
   const OdDbRegionPtr none;
@@ -296,14 +402,7 @@ TEST_F(TilingRegions, WhatTwoRegionsOfOnePieceGive)
 
 TEST_F(TilingRegions, FacesStraightFromTheInput)
 {
-  const struct
-  {
-    const char* name;
-    std::vector<WyRegion> records;
-    std::vector<Segment> curves;
-    int result;
-    std::vector<double> areas;
-  } cases[] = {
+  const Input cases[] = {
     {"two records", {recordOf(rectangle(0, 0, 2, 2)), recordOf(rectangle(5, 0, 8, 3))}, {}, 0, {4, 9}},
     {"a record with a hole", {recordOf(rectangle(0, 0, 10, 10), {rectangle(3, 3, 7, 7)})}, {}, 0, {84, 16}},
     {"loose curves of one loop", {}, rectangle(0, 0, 3, 3), 0, {9}},
@@ -314,27 +413,19 @@ TEST_F(TilingRegions, FacesStraightFromTheInput)
   for (const auto& c : cases)
   {
     std::vector<WyRegion> records = c.records;
-    OdRxObjectPtrArray curves;
-    for (const Segment& s : c.curves)
-      curves.append(lineOf(s));
+    OdRxObjectPtrArray curves = curvesOf(c.curves);
     std::vector<OdDbRegionPtr> out{regionOf(box(20, 20, 21, 21))};
     EXPECT_EQ(WyTiling::createRegionsFromWyRegions(records, curves, out), c.result) << c.name;
     expectAreas(out, c.areas, 1e-9, c.name);
   }
 }
+
 // The plane tiling of records and loose curves: the faces they enclose.
 TEST_F(TilingRegions, PlaneTiling)
 {
   std::vector<Segment> cut = rectangle(0, 0, 10, 10);
   cut.push_back({0, 5, 10, 5});
-  const struct
-  {
-    const char* name;
-    std::vector<WyRegion> records;
-    std::vector<Segment> curves;
-    int result;
-    std::vector<double> areas;
-  } cases[] = {
+  const Input cases[] = {
     {"two disjoint records", {recordOf(rectangle(0, 0, 2, 2)), recordOf(rectangle(5, 0, 8, 3))}, {}, 0, {4, 9}},
     {"a single line", {}, {{0, 0, 5, 0}}, 3, {}},
     {"no input", {}, {}, 2, {}},
@@ -345,9 +436,7 @@ TEST_F(TilingRegions, PlaneTiling)
   for (const auto& c : cases)
   {
     std::vector<WyRegion> records = c.records;
-    OdRxObjectPtrArray curves;
-    for (const Segment& s : c.curves)
-      curves.append(lineOf(s));
+    OdRxObjectPtrArray curves = curvesOf(c.curves);
     CWyTiling tiling;
     tiling.m_regions.push_back(regionOf(box(20, 20, 21, 21)));
     EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), c.result) << c.name;
@@ -397,9 +486,7 @@ TEST_F(TilingRegions, PlaneTilingOfLineWorkAgreesWithGeos)
   for (const auto& c : cases)
   {
     std::vector<WyRegion> records;
-    OdRxObjectPtrArray curves;
-    for (const Segment& s : c.lines)
-      curves.append(lineOf(s));
+    OdRxObjectPtrArray curves = curvesOf(c.lines);
     CWyTiling tiling;
     EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0) << c.name;
     const std::vector<double> expected = m_geos.areas(c.lines);
@@ -408,7 +495,37 @@ TEST_F(TilingRegions, PlaneTilingOfLineWorkAgreesWithGeos)
   }
 }
 
-// A circle and the line through its centre: two half discs.
+// Chords of a square between random points of its sides, each seed its own
+// drawing: every face of the arrangement, as GEOS polygonizes it.
+TEST_F(TilingRegions, PlaneTilingOfRandomChordsAgreesWithGeos)
+{
+  for (unsigned int seed = 1; seed <= 12; ++seed)
+  {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> along(0.5, 9.5);
+    const auto onSide = [&](int side) {
+      const double t = along(random);
+      const double x[4] = {t, 10, t, 0}, y[4] = {0, t, 10, t};
+      return std::pair<double, double>(x[side], y[side]);
+    };
+    std::vector<Segment> lines = rectangle(0, 0, 10, 10);
+    for (int k = 0; k < 6; ++k)
+    {
+      const int from = k % 4, to = (from + 1 + k % 3) % 4;
+      const auto a = onSide(from), b = onSide(to);
+      lines.push_back({a.first, a.second, b.first, b.second});
+    }
+    std::vector<WyRegion> records;
+    OdRxObjectPtrArray curves = curvesOf(lines);
+    CWyTiling tiling;
+    const std::string name = "seed " + std::to_string(seed);
+    EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0) << name;
+    expectAreas(tiling.m_regions, m_geos.areas(lines), 1e-6, name);
+  }
+}
+
+// A circle and the line through its centre: two half discs. Two crossing
+// circles: the lens and two crescents, by sympy's lens areas (checked in).
 TEST_F(TilingRegions, PlaneTilingWithArcs)
 {
   std::vector<WyRegion> records;
@@ -418,15 +535,24 @@ TEST_F(TilingRegions, PlaneTilingWithArcs)
   CWyTiling tiling;
   EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0);
   expectAreas(tiling.m_regions, {12.5 * kPi, 12.5 * kPi}, 1e-9, "circle and diameter");
+
+  for (const OracleRecord& r : oracleRecords("region_lens.txt"))
+  {
+    const double radius = r.number(1), apart = r.number(2), lens = r.number(3), crescent = r.number(4);
+    OdRxObjectPtrArray discs;
+    discs.append(DbTest::circle(OdGePoint3d(0, 0, 0), radius));
+    discs.append(DbTest::circle(OdGePoint3d(apart, 0, 0), radius));
+    EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, discs, kUp, tiling), 0) << r.text(0);
+    expectAreas(tiling.m_regions, {lens, crescent, crescent}, 1e-9, r.text(0));
+  }
 }
 
 TEST_F(TilingRegions, AbortEndsThePlaneTiling)
 {
   std::vector<WyRegion> records;
-  OdRxObjectPtrArray curves;
-  for (const Segment& s : rectangle(0, 0, 10, 10))
-    curves.append(lineOf(s));
-  curves.append(lineOf({0, 5, 10, 5}));
+  std::vector<Segment> cut = rectangle(0, 0, 10, 10);
+  cut.push_back({0, 5, 10, 5});
+  OdRxObjectPtrArray curves = curvesOf(cut);
   initRegenAbort(abortAlways);
   CWyTiling tiling;
   try

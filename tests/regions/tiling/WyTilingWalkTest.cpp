@@ -82,6 +82,17 @@ protected:
     WyTiling::getCurvesConnectingInP(arriving, point, false, loop, candidates);
     return WyTiling::getCurveWithBiggestAngle(arriving, false, point, tangent, candidates, normal);
   }
+
+  // The choice at the origin, arriving along +x from (-1, 0).
+  CCurveEx* chooseAlongX(const std::vector<OdDbCurvePtr>& leaving, std::vector<CCurveEx*>& pieces,
+                         CCurveExList& candidates)
+  {
+    CCurveEx* arriving = add(lineOf(-1, 0, 0, 0));
+    for (const OdDbCurvePtr& curve : leaving)
+      pieces.push_back(add(curve));
+    linkAll();
+    return chooseAfter(arriving, candidates);
+  }
 };
 
 // Arriving along phi at the junction (2, 3), each piece one unit (and a
@@ -152,13 +163,10 @@ TEST_F(TilingWalk, EqualAnglesRankedBySampledPoints)
   };
   for (const auto& c : cases)
   {
-    CCurveEx* arriving = add(lineOf(-1, 0, 0, 0));
     std::vector<CCurveEx*> pieces;
-    for (const OdDbCurvePtr& curve : c.leaving)
-      pieces.push_back(add(curve));
-    linkAll();
     CCurveExList candidates;
-    EXPECT_EQ(chooseAfter(arriving, candidates), pieces[c.winner]) << c.name;
+    CCurveEx* chosen = chooseAlongX(c.leaving, pieces, candidates);
+    EXPECT_EQ(chosen, pieces[c.winner]) << c.name;
     EXPECT_EQ(candidates.size(), c.candidatesLeft) << c.name;
     for (const CCurveEx* piece : pieces)
       EXPECT_NEAR(piece->m_dAngle, 0.0, 1e-9) << c.name;
@@ -197,13 +205,10 @@ TEST_F(TilingWalk, BackwardPiecesRankedBySampledPoints)
   };
   for (const auto& c : cases)
   {
-    CCurveEx* arriving = add(lineOf(-1, 0, 0, 0));
     std::vector<CCurveEx*> pieces;
-    for (const OdDbCurvePtr& curve : c.leaving)
-      pieces.push_back(add(curve));
-    linkAll();
     CCurveExList candidates;
-    EXPECT_EQ(chooseAfter(arriving, candidates), pieces[c.winner]) << c.name;
+    CCurveEx* chosen = chooseAlongX(c.leaving, pieces, candidates);
+    EXPECT_EQ(chosen, pieces[c.winner]) << c.name;
     for (std::size_t i = 0; i < pieces.size(); ++i)
       EXPECT_NEAR(pieces[i]->m_dAngle, c.angles[i], 1e-9) << c.name << " piece " << i;
     m_graph.removeAll();
