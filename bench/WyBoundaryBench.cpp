@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -91,7 +92,7 @@ double geosFaceArea(GEOSContextHandle_t h, const GEOSGeometry* lines, double x, 
 
 void BM_BoundaryPick(benchmark::State& state)
 {
-  static std::vector<double> sizes, times;
+  static std::map<int, double> times;
   const int n = int(state.range(0));
   CWyFakeResources resources;
   resources.m_acis = true;
@@ -126,14 +127,13 @@ void BM_BoundaryPick(benchmark::State& state)
   SetWyOstrelModelerExtension(nullptr);
   SetWyResources(pSaved);
   const double k = double(state.iterations());
-  sizes.push_back(n);
-  times.push_back(ours / k);
+  times[n] = ours / k;
   state.counters["ms"] = 1e3 * ours / k;
   state.counters["pick_ms"] = 1e3 * pick / k;
   state.counters["geos_ms"] = 1e3 * theirs / k;
   state.counters["ratio"] = ours / theirs;
   state.counters["area_diff"] = std::fabs(ourArea - theirArea);
-  state.counters["growth"] = sizes.size() > 1 ? logLogSlope(sizes, times) : 0.0;
+  state.counters["growth"] = times.size() > 1 ? exponentOf(times) : 0.0;
 }
 BENCHMARK(BM_BoundaryPick)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
