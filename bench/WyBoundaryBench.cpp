@@ -252,7 +252,7 @@ void BM_BoxModePick(benchmark::State& state)
 }
 BENCHMARK(BM_BoxModePick)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-BENCHMARK(BM_BoundaryPick)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoundaryPick)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv)
