@@ -229,6 +229,9 @@ set(HALDEMOR_INSTALLED_HEADERS
   regions/tiling/WyBoundarySplit.h
   regions/tiling/WyTilingWalk.h
   regions/tiling/WyTilingRegions.h
+  regions/tiling/WyBoundary.h
+  regions/tiling/WyBoundaryIslands.h
+  regions/tiling/WyBoundaryBoxes.h
   services/accessors/WyARXEngine.h
   services/accessors/WyScriptEngine.h
   services/accessors/WyAccessor.h

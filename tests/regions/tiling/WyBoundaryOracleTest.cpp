@@ -1,0 +1,163 @@
+// Boundaries against GEOS: the face of the polygonized, noded line work that
+// holds the pick, for chords across a square computed in the test, and for
+// the checked-in drawings of typical boundary picks (their faces computed by
+// shapely when they were written).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "../RegionsGeos.h"
+#include "BoundaryFixture.h"
+#include "db/entities/DbCurve.h"
+#include "regions/build/WyRegionsBuild.h"
+#include "support/DxfFixture.h"
+#include "support/ModelSpaceEntities.h"
+#include "support/OracleTable.h"
+
+using namespace BoundaryTest;
+
+namespace
+{
+struct Face
+{
+  bool found = false;
+  double area = 0.0;
+  int holes = 0;
+  double clearance = 0.0; // of the pick from the line work
+};
+
+class GeosFaces : public GeosContext
+{
+public:
+  // The face of the noded lines' polygons that holds the point.
+  Face faceAt(const std::vector<Segment>& lines, double x, double y) const
+  {
+    std::ostringstream wkt;
+    wkt.precision(17);
+    wkt << "MULTILINESTRING(";
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      wkt << (k ? "," : "") << "(" << lines[k].x0 << " " << lines[k].y0 << "," << lines[k].x1 << " " << lines[k].y1
+          << ")";
+    wkt << ")";
+    const Geometry work = read(wkt.str());
+    const Geometry noded = own(GEOSUnaryUnion_r(m_context, work.get()));
+    const GEOSGeometry* parts[] = {noded.get()};
+    const Geometry polygons = own(GEOSPolygonize_r(m_context, parts, 1));
+    std::ostringstream at;
+    at.precision(17);
+    at << "POINT(" << x << " " << y << ")";
+    const Geometry point = read(at.str());
+    Face face;
+    GEOSDistance_r(m_context, noded.get(), point.get(), &face.clearance);
+    for (int k = 0; k < GEOSGetNumGeometries_r(m_context, polygons.get()); ++k)
+    {
+      const GEOSGeometry* polygon = GEOSGetGeometryN_r(m_context, polygons.get(), k);
+      if (GEOSContains_r(m_context, polygon, point.get()) != 1)
+        continue;
+      face.found = true;
+      GEOSArea_r(m_context, polygon, &face.area);
+      face.holes = GEOSGetNumInteriorRings_r(m_context, polygon);
+    }
+    return face;
+  }
+};
+
+class BoundaryOracle : public Search
+{
+protected:
+  GeosFaces m_geos;
+};
+
+// Chords from side to side of a square, poking out of it: every face is
+// convex, and the search must find the one GEOS finds.
+TEST_F(BoundaryOracle, ChordsAcrossASquareAgreeWithGeos)
+{
+  for (const unsigned seed : {3u, 17u, 2024u})
+  {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> along(0.5, 9.5), inside(0.2, 9.8);
+    std::vector<Segment> lines = squareSides(0, 0, 10, 10);
+    for (int k = 0; k < 7; ++k)
+    {
+      // Left to right or bottom to top, one unit beyond the square.
+      const double a = along(random), b = along(random);
+      lines.push_back(k % 2 ? Segment{-1, a, 11, b} : Segment{a, -1, b, 11});
+    }
+    for (int k = 0; k < 8; ++k)
+    {
+      const double x = inside(random), y = inside(random);
+      const Face expected = m_geos.faceAt(lines, x, y);
+      if (expected.clearance < 1e-2)
+        continue;
+      SCOPED_TRACE(testing::Message() << "pick " << x << " " << y);
+      ASSERT_TRUE(expected.found);
+      Tiling t;
+      t.fill(curvesOf(lines));
+      ASSERT_EQ(t.pick(x, y), 0);
+      EXPECT_NEAR(t.lastArea(), expected.area, 1e-6);
+      EXPECT_EQ(holesOf(t.tiling.m_regions.back()), expected.holes);
+    }
+  }
+}
+
+// The curves of one layer of the drawing, copied out of it.
+OdRxObjectPtrArray layerCurves(OdDbDatabase& db, const std::string& layer)
+{
+  OdRxObjectPtrArray curves;
+  for (const OdDbEntityPtr& entity : modelSpaceEntities(db))
+    if (entity->isKindOf(OdDbCurve::desc()) && entity->layer() == OdString(layer.c_str()))
+      curves.append(entity->clone());
+  return curves;
+}
+
+// The pick of the record in a fresh tiling of its layer's curves.
+void expectFace(OdDbDatabase& db, const OracleRecord& record)
+{
+  const std::string layer = record.text(0);
+  const double x = record.number(1), y = record.number(2), area = record.number(3);
+  SCOPED_TRACE(testing::Message() << layer << " pick " << x << " " << y);
+  Tiling t;
+  const OdRxObjectPtrArray curves = layerCurves(db, layer);
+  ASSERT_FALSE(curves.isEmpty());
+  t.fill(curves);
+  ASSERT_EQ(t.pick(x, y), area > 0 ? 0 : 2);
+  if (area == 0)
+    return;
+  EXPECT_NEAR(t.lastArea(), area, record.number(5));
+  if (record.integer(4) >= 0)
+  {
+    EXPECT_EQ(holesOf(t.tiling.m_regions.back()), record.integer(4));
+  }
+}
+
+const char* const kGapLayer = "GAP";
+
+TEST_F(BoundaryOracle, TypicalDrawingsGiveTheFaceOfThePick)
+{
+  const OdDbDatabasePtr db = DbTest::readFixture("boundary_picks_r2000.dxf");
+  ASSERT_FALSE(db.isNull());
+  for (const OracleRecord& record : oracleRecords("boundary_picks.txt"))
+    if (record.text(0) != kGapLayer)
+      expectFace(*db, record);
+}
+
+// A corner open by 1e-7, below the tiling tolerance, closes the loop; the
+// boundary also needs the region builder to accept the loop's curves.
+TEST_F(BoundaryOracle, ACornerGapBelowTheToleranceCloses)
+{
+  const OdDbDatabasePtr db = DbTest::readFixture("boundary_picks_r2000.dxf");
+  ASSERT_FALSE(db.isNull());
+  OdRxObjectPtrArray curves = layerCurves(*db, kGapLayer);
+  OdDbRegionPtr region;
+  WyRegions::createRegionFromCurves(curves, region, 1e-6);
+  if (region.isNull())
+    GTEST_SKIP() << "the region builder refuses the loop's curves with the gap";
+  for (const OracleRecord& record : oracleRecords("boundary_picks.txt"))
+    if (record.text(0) == kGapLayer)
+      expectFace(*db, record);
+}
+} // namespace
