@@ -9,6 +9,8 @@ OdStaticRxObject<CWyDummyContext> g_dummyContext;
 
 OdDbDatabase* CWyDummyContext::database() const
 {
+  if (m_pDb)
+    return m_pDb;
   CWyDocument* pDocument = ACTIVE_DOCUMENT();
   return pDocument ? pDocument->GetDatabase() : nullptr;
 }

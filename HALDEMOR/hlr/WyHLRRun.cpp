@@ -82,6 +82,18 @@ void drawStage(std::vector<T>& items, int jobs, ProgressCallback& progress, Draw
   });
   GoMTProcess(work, jobs);
 }
+// The database of the run's input, asked on the calling thread: the first
+// input entity's or id's, else the active document's.
+OdDbDatabase* runDatabase(const OdArray<OdSmartPtr<OdDbEntity>>& entities, const OdArray<OdDbObjectId>& ids)
+{
+  for (const OdSmartPtr<OdDbEntity>& pEntity : entities)
+    if (!pEntity.isNull() && pEntity->database())
+      return pEntity->database();
+  for (const OdDbObjectId& id : ids)
+    if (id.database())
+      return id.database();
+  return g_dummyContext.database();
+}
 } // namespace
 
 int Engine::Run(Collector& collector)
@@ -97,6 +109,8 @@ int Engine::Run(Collector& collector)
 
   // Declared in the reverse of the order of tear-down: the nodes hold the
   // traits of the curves merged into node 0, so they all go after it.
+  OdStaticRxObject<CWyDummyContext> context;
+  context.setDatabase(runDatabase(inputEntities, inputIds));
   Vectorizer recorder;
   std::vector<std::unique_ptr<Vectorizer>> vectorizers;
   std::vector<std::unique_ptr<Node>> nodes;
@@ -136,7 +150,7 @@ int Engine::Run(Collector& collector)
       node.setProjectionMode(true);
     node.setOutputHidden((m_options & kHiddenLines) != 0);
     node.input().addSourceNode(transforms.back()->output());
-    vectorizer.setContext(&g_dummyContext);
+    vectorizer.setContext(&context);
   }
 
   std::function<bool()> abort;
