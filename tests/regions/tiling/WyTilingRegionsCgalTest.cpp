@@ -80,6 +80,10 @@ TEST_F(TilingRegionsAgainstCgal, FacesOfCirclesAndSegments)
     {"random seed 5", randomDrawing(5)},
     {"random seed 8", randomDrawing(8)},
     {"random seed 13", randomDrawing(13)},
+    {"random seed 21", randomDrawing(21)},
+    {"random seed 34", randomDrawing(34)},
+    {"random seed 55", randomDrawing(55)},
+    {"random seed 89", randomDrawing(89)},
   };
   for (const auto& c : cases)
   {
