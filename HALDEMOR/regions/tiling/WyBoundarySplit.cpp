@@ -104,7 +104,9 @@ void appendLooseCurve(CCurveExList& list, const CurvePtr& curve, double tol, int
     if (exploded && crossesItself)
       ++k;
   }
-  if (exploded && pFirst)
+  // A closed curve that stays whole is its own loop: linked to itself at
+  // both ends, so that the open-end removal keeps it.
+  if (pFirst)
     WyBoundary::setNextPrev(list, pFirst, list.back(), curve->isClosed());
   if (!(exploded && crossesItself))
     ++k;

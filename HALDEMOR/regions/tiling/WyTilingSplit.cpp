@@ -1,6 +1,7 @@
 #include "regions/tiling/WyTilingSplit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "ge/GeTol.h"
@@ -127,19 +128,40 @@ void appendOnce(CCurveExVec& nodes, CCurveEx* pNode)
     nodes.push_back(pNode);
 }
 
+double distanceTo(const CurvePtr& curve, const OdGePoint3d& point)
+{
+  OdGePoint3d closest;
+  return curve->getClosestPointTo(point, closest) == eOk ? closest.distanceTo(point) : HUGE_VAL;
+}
+
+// The half of a halved closed curve that holds the record's point: the
+// curve's start lies on the first half, its end on the second.
+const CurvePtr& halfHolding(const IntersectionPoint& record, const CurvePtr& first, const CurvePtr& second)
+{
+  if (record.m_nFlags & IntersectionPoint::kStartOfFirst)
+    return first;
+  if (record.m_nFlags & IntersectionPoint::kEndOfFirst)
+    return second;
+  return distanceTo(first, record.m_point) <= distanceTo(second, record.m_point) ? first : second;
+}
+
 // Replaces the node of record p's first curve by the two pieces: the record
-// keeps the first piece, the later records of the curve get the second.
+// keeps the first piece, the later records of the curve get the second, or,
+// when the curve was halved rather than cut at the record's point, the half
+// that holds their point.
 void applySplit(CCurveExList& list, NodesByCurve& byCurve, std::vector<IntersectionPoint>& records, std::size_t p,
-                const CurvePtr& first, const CurvePtr& second, unsigned int& splits)
+                const CurvePtr& first, const CurvePtr& second, bool halved, unsigned int& splits)
 {
   CCurveEx* pReplaced = byCurve.firstNotReplaced(records[p].m_pCurve1);
   if (!pReplaced)
     return;
   ++splits;
   pReplaced->m_nFlags |= CCurveEx::kReplaced;
+  const OdDbCurve* pSplit = records[p].m_pCurve1.get();
   records[p].m_pCurve1 = first;
   for (std::size_t q = p + 1; q < records.size(); ++q)
-    records[q].m_pCurve1 = second;
+    if (records[q].m_pCurve1.get() == pSplit)
+      records[q].m_pCurve1 = halved ? halfHolding(records[q], first, second) : second;
   for (const CurvePtr& piece : {first, second})
   {
     CCurveEx* pPiece = list.append(piece);
@@ -166,7 +188,7 @@ void linkAtEnd(CCurveExList& list, NodesByCurve& byCurve, std::vector<Intersecti
   CurvePtr curve = record.m_pCurve1, first, second;
   if (WyCurves::getMidpoint(curve, middle) && WyCurves::splitCurve(curve, middle, first, second, kSplitTol) &&
       !first.isNull() && !second.isNull())
-    applySplit(list, byCurve, records, p, first, second, splits);
+    applySplit(list, byCurve, records, p, first, second, true, splits);
 }
 
 // A box inside the other grown by the margin.
@@ -416,7 +438,7 @@ void WyTiling::splitSegmentsInIntersections(IntersectionTable& table, CCurveExLi
       CurvePtr curve = records[p].m_pCurve1, first, second;
       if (WyCurves::splitCurve(curve, records[p].m_point, first, second, kSplitTol) && !first.isNull() &&
           !second.isNull())
-        applySplit(list, byCurve, records, p, first, second, splits);
+        applySplit(list, byCurve, records, p, first, second, false, splits);
     }
   }
 }

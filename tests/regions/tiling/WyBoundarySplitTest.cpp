@@ -364,3 +364,87 @@ TEST_F(TilingSplitDriver, HundredThousandPieces)
   EXPECT_EQ(m_list.size(), 300000u);
   EXPECT_TRUE(live().empty());
 }
+
+// A closed curve that meets nothing, in a drawing where other curves cross:
+// it stays live as its own loop, linked to itself at both ends, while an
+// open arc that meets nothing is an open end.
+TEST_F(TilingSplitDriver, LooseClosedCurvesThatMeetNothingStay)
+{
+  struct Row
+  {
+    const char* what;
+    CurvePtr curve;
+    bool stays;
+  };
+  const Row rows[] = {
+    {"a circle", circle(20, 0, 2), true},
+    {"a closed ellipse", CurvesTest::ellipse(20, 0, 3, 1), true},
+    {"a closed spline", CurvePtr(DbTest::unitCircleSpline()), true},
+    {"an open arc", CurvesTest::arc(20, 0, 2, 0, M_PI), false},
+  };
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.what);
+    m_list.removeAll();
+    ASSERT_EQ(run({line(-5, -5, -1, -1), line(-5, -1, -1, -5), row.curve}), 0);
+    EXPECT_EQ(m_splits, 2u);
+    CCurveEx* pLone = nullptr;
+    for (CCurveEx* n : m_list)
+      if (n->m_pCurve.get() == row.curve.get())
+        pLone = n;
+    ASSERT_NE(pLone, nullptr);
+    EXPECT_EQ(pLone->isLive(), row.stays);
+    EXPECT_EQ(int(live().size()), row.stays ? 1 : 0);
+    if (row.stays)
+    {
+      EXPECT_EQ(pLone->m_prev, CCurveExVec{pLone});
+      EXPECT_EQ(pLone->m_next, CCurveExVec{pLone});
+      EXPECT_EQ(pLone->m_nIndex, 0);
+    }
+  }
+}
+
+// A circle of radius r about the origin, a line tangent at its start point
+// (r, 0) and the diagonal y = x: the circle is halved at (-r, 0) and each
+// half is cut where the diagonal crosses it, at +-(r, r) / sqrt 2. The
+// quarter arc from (r, 0) to the first crossing has length r pi / 4.
+TEST_F(TilingSplitDriver, HalvedCircleIsCutOnBothHalves)
+{
+  struct Row
+  {
+    const char* what;
+    CurvePtr curve;
+    double r;
+  };
+  const Row rows[] = {
+    {"a circle", circle(0, 0, 3), 3},
+    {"a closed spline", CurvePtr(DbTest::unitCircleSpline()), 1},
+  };
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.what);
+    m_list.removeAll();
+    const double r = row.r, d = r / std::sqrt(2.0);
+    ASSERT_EQ(run({row.curve, line(r, -2 * r, r, 2 * r), line(-2 * r, -2 * r, 2 * r, 2 * r)}), 0);
+    std::multiset<std::pair<long, long>> ends;
+    double length = 0, quarter = 0;
+    int pieces = 0;
+    for (const CCurveEx* n : live())
+      if (n->m_nSourceIndex == 0)
+      {
+        ++pieces;
+        length += n->m_dLength;
+        for (const OdGePoint3d& p : {startOf(n), endOf(n)})
+          ends.insert({std::lround(p.x / d * 1000), std::lround(p.y / d * 1000)});
+        if (startOf(n).isEqualTo(OdGePoint3d(r, 0, 0), kTol) && endOf(n).isEqualTo(OdGePoint3d(d, d, 0), OdGeTol(1e-6)))
+          quarter = n->m_dLength;
+      }
+    EXPECT_EQ(pieces, 4);
+    EXPECT_NEAR(length, 2 * M_PI * r, 1e-6);
+    EXPECT_NEAR(quarter, M_PI * r / 4, 1e-6);
+    const long one = 1000, side = std::lround(r / d * 1000);
+    const std::multiset<std::pair<long, long>> expected{{side, 0}, {side, 0}, {-side, 0}, {-side, 0},
+                                                        {one, one}, {one, one}, {-one, -one}, {-one, -one}};
+    EXPECT_EQ(ends, expected);
+  }
+}

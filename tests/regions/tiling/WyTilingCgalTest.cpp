@@ -6,16 +6,13 @@
 // the faces (by Euler's relation) must agree exactly.
 #include <gtest/gtest.h>
 
-#include <CGAL/Arr_circle_segment_traits_2.h>
-#include <CGAL/Arrangement_2.h>
-#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
-
 #include <array>
 #include <cmath>
 #include <map>
 #include <random>
 #include <vector>
 
+#include "regions/tiling/TilingCgal.h"
 #include "regions/tiling/TilingFixture.h"
 #include "regions/tiling/WyBoundarySplit.h"
 
@@ -23,10 +20,6 @@ using namespace TilingTest;
 
 namespace
 {
-typedef CGAL::Exact_predicates_exact_constructions_kernel Kernel;
-typedef CGAL::Arr_circle_segment_traits_2<Kernel> Traits;
-typedef CGAL::Arrangement_2<Traits> Arrangement;
-
 struct Input
 {
   // Lines x0 y0 x1 y1, circles cx cy r, all integers.
@@ -90,13 +83,8 @@ protected:
 
   static Reduced cgal(const Input& input, long& bounded)
   {
-    std::vector<Traits::Curve_2> curves;
-    for (const auto& l : input.lines)
-      curves.emplace_back(Kernel::Segment_2(Kernel::Point_2(l[0], l[1]), Kernel::Point_2(l[2], l[3])));
-    for (const auto& c : input.circles)
-      curves.emplace_back(Kernel::Circle_2(Kernel::Point_2(c[0], c[1]), c[2] * c[2]));
-    Arrangement arrangement;
-    CGAL::insert(arrangement, curves.begin(), curves.end());
+    TilingCgal::Arrangement arrangement;
+    TilingCgal::arrange(input.lines, input.circles, arrangement);
     std::map<long, int> degrees;
     long id = 0;
     for (auto v = arrangement.vertices_begin(); v != arrangement.vertices_end(); ++v, ++id)
@@ -129,6 +117,7 @@ TEST_F(TilingAgainstCgal, SmoothedArrangementOfCirclesAndSegments)
   const Row rows[] = {
     {"a circle and its diameter", {{{-10, 0, 10, 0}}, {{0, 0, 5}}}},
     {"two crossing circles and a chord through both", {{{-8, 1, 12, 1}}, {{0, 0, 5}, {6, 0, 5}}}},
+    {"a circle touched at its start and crossed on both halves", {{{3, -5, 3, 5}, {-5, -5, 5, 5}}, {{0, 0, 3}}}},
     {"random seed 11", randomInput(11)},
     {"random seed 12", randomInput(12)},
   };

@@ -223,17 +223,8 @@ TEST_F(TilingAgainstGeos, EulerWithCirclesAndLines)
       circles.push_back({u(rng), u(rng), r(rng)});
     const std::vector<Segment> lines = randomSegments(seed, 30, 20.0, 6.0);
     split(lines, circles);
-    // A circle that meets nothing has no neighbours at its ends and goes
-    // as an open end, so its face is not one of the graph's.
-    std::vector<Circle> met;
-    for (std::size_t i = 0; i < circles.size(); ++i)
-    {
-      std::vector<Circle> others = circles;
-      others.erase(others.begin() + std::ptrdiff_t(i));
-      const Geometry alone = lineWork({}, {circles[i]}), rest = lineWork(lines, others);
-      if (GEOSIntersects_r(m_context, alone.get(), rest.get()) == 1)
-        met.push_back(circles[i]);
-    }
-    expectEuler(faces(lines, met));
+    // A circle that meets nothing stays as a loop of one piece: one vertex,
+    // one edge and its own face.
+    expectEuler(faces(lines, circles));
   }
 }

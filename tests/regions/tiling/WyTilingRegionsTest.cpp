@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "db/entities/DbEllipse.h"
 #include "ge/sisl/SislAbort.h"
 #include "regions/curves/WyCurvesBasics.h"
 #include "root/OdError.h"
@@ -545,6 +546,44 @@ TEST_F(TilingRegions, PlaneTilingWithArcs)
     EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, discs, kUp, tiling), 0) << r.text(0);
     expectAreas(tiling.m_regions, {lens, crescent, crescent}, 1e-9, r.text(0));
   }
+}
+
+// Closed curves that meet nothing keep their faces beside two discs that
+// cross (sympy's lens areas, checked in; a disc is pi r^2, an ellipse
+// pi a b).
+TEST_F(TilingRegions, PlaneTilingKeepsClosedCurvesThatMeetNothing)
+{
+  std::vector<WyRegion> records;
+  for (const OracleRecord& r : oracleRecords("region_lens.txt"))
+  {
+    const double radius = r.number(1), apart = r.number(2), lens = r.number(3), crescent = r.number(4);
+    OdRxObjectPtrArray curves;
+    curves.append(DbTest::circle(OdGePoint3d(0, 0, 0), radius));
+    curves.append(DbTest::circle(OdGePoint3d(apart, 0, 0), radius));
+    curves.append(DbTest::circle(OdGePoint3d(0, 4 * radius, 0), 1));
+    const OdDbEllipsePtr ellipse = OdDbEllipse::createObject();
+    ellipse->set(OdGePoint3d(0, -4 * radius, 0), OdGeVector3d::kZAxis, OdGeVector3d(2, 0, 0), 0.5);
+    curves.append(ellipse);
+    CWyTiling tiling;
+    EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0) << r.text(0);
+    expectAreas(tiling.m_regions, {lens, crescent, crescent, kPi, 2 * kPi}, 1e-9, r.text(0));
+  }
+}
+
+// A circle of radius 3 touched at its start point (3, 0) by the line x = 3
+// and crossed by the diagonal y = x on both of its halves: two half discs
+// and, between the circle, the diagonal and the tangent, the triangle
+// (0, 0), (3, 0), (3, 3) less the eighth of the disc.
+TEST_F(TilingRegions, PlaneTilingOfACircleTouchedAtItsStart)
+{
+  std::vector<WyRegion> records;
+  OdRxObjectPtrArray curves;
+  curves.append(DbTest::circle(OdGePoint3d(0, 0, 0), 3));
+  curves.append(lineOf({3, -5, 3, 5}));
+  curves.append(lineOf({-5, -5, 5, 5}));
+  CWyTiling tiling;
+  EXPECT_EQ(WyTiling::createPlaneTiling(OdGeExtents3d(), records, curves, kUp, tiling), 0);
+  expectAreas(tiling.m_regions, {4.5 * kPi, 4.5 * kPi, 4.5 - 9 * kPi / 8}, 1e-9, "tangent and diagonal");
 }
 
 TEST_F(TilingRegions, AbortEndsThePlaneTiling)
