@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "BenchUtil.h"
+#include "PlaneSegments.h"
 #include "db/entities/DbLine.h"
 #include "host/FakeResources.h"
 #include "ostrel_modeler/OstrelSolidModeler.h"
@@ -31,10 +32,7 @@
 
 namespace
 {
-struct Segment
-{
-  double x0, y0, x1, y1;
-};
+using Segment = PlaneSegment;
 
 std::vector<Segment> randomLines(int n)
 {
@@ -48,32 +46,6 @@ std::vector<Segment> randomLines(int n)
     lines.push_back({x, y, x + 1.5 * std::cos(a), y + 1.5 * std::sin(a)});
   }
   return lines;
-}
-
-OdRxObjectPtrArray curvesOf(const std::vector<Segment>& lines)
-{
-  OdRxObjectPtrArray curves;
-  for (const Segment& s : lines)
-  {
-    const OdDbLinePtr line = OdDbLine::createObject();
-    line->setStartPoint(OdGePoint3d(s.x0, s.y0, 0));
-    line->setEndPoint(OdGePoint3d(s.x1, s.y1, 0));
-    curves.append(OdRxObjectPtr(line));
-  }
-  return curves;
-}
-
-GEOSGeometry* geosLines(GEOSContextHandle_t h, const std::vector<Segment>& lines)
-{
-  std::vector<GEOSGeometry*> parts;
-  for (const Segment& s : lines)
-  {
-    GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(h, 2, 2);
-    GEOSCoordSeq_setXY_r(h, sequence, 0, s.x0, s.y0);
-    GEOSCoordSeq_setXY_r(h, sequence, 1, s.x1, s.y1);
-    parts.push_back(GEOSGeom_createLineString_r(h, sequence));
-  }
-  return GEOSGeom_createCollection_r(h, GEOS_MULTILINESTRING, parts.data(), unsigned(parts.size()));
 }
 
 // The area of the polygon of the noded lines that holds the point; 0 for
@@ -99,24 +71,44 @@ double geosFaceArea(GEOSContextHandle_t h, const GEOSGeometry* lines, double x, 
   return area;
 }
 
+// The solid modeler and the ACIS feature, which the island search's
+// extrusion check needs, for one benchmark.
+class ModelerScope
+{
+public:
+  ModelerScope() : m_pSaved(GetWyResources())
+  {
+    m_resources.m_acis = true;
+    SetWyResources(&m_resources);
+    SetWyOstrelModelerExtension(&m_modeler);
+  }
+  ~ModelerScope()
+  {
+    SetWyOstrelModelerExtension(nullptr);
+    SetWyResources(m_pSaved);
+  }
+  ModelerScope(const ModelerScope&) = delete;
+  ModelerScope& operator=(const ModelerScope&) = delete;
+
+private:
+  CWyFakeResources m_resources;
+  CWyResources* m_pSaved;
+  CWyOstrelSolidModeler m_modeler;
+};
+
 void BM_BoundaryPick(benchmark::State& state)
 {
   static std::map<int, double> times;
   const int n = int(state.range(0));
-  CWyFakeResources resources;
-  resources.m_acis = true;
-  CWyResources* pSaved = GetWyResources();
-  SetWyResources(&resources);
-  CWyOstrelSolidModeler modeler;
-  SetWyOstrelModelerExtension(&modeler);
+  const ModelerScope scope;
   const std::vector<Segment> lines = randomLines(n);
   const double centre = 0.5 * std::sqrt(double(n));
   GEOSContextHandle_t h = GEOS_init_r();
-  GEOSGeometry* theirLines = geosLines(h, lines);
+  GEOSGeometry* theirLines = geosLinesOf(h, lines);
   double ours = 0, pick = 0, theirs = 0, ourArea = 0, theirArea = 0;
   for (auto _ : state)
   {
-    OdRxObjectPtrArray curves = curvesOf(lines);
+    OdRxObjectPtrArray curves = dbLinesOf(lines);
     std::vector<WyRegion> records;
     CWyTiling tiling;
     tiling.m_nMode = 1;
@@ -133,8 +125,6 @@ void BM_BoundaryPick(benchmark::State& state)
   }
   GEOSGeom_destroy_r(h, theirLines);
   GEOS_finish_r(h);
-  SetWyOstrelModelerExtension(nullptr);
-  SetWyResources(pSaved);
   const double k = double(state.iterations());
   times[n] = ours / k;
   state.counters["ms"] = 1e3 * ours / k;
@@ -210,12 +200,7 @@ GEOSGeometry* geosSquare(GEOSContextHandle_t h, const std::array<double, 4>& b)
 void BM_BoxModePick(benchmark::State& state)
 {
   const int n = int(state.range(0));
-  CWyFakeResources resources;
-  resources.m_acis = true;
-  CWyResources* pSaved = GetWyResources();
-  SetWyResources(&resources);
-  CWyOstrelSolidModeler modeler;
-  SetWyOstrelModelerExtension(&modeler);
+  const ModelerScope scope;
   std::vector<std::array<double, 4>> boxes;
   std::vector<WyRegion> records = squareRecords(n, boxes);
   const std::array<double, 4>& middle = boxes[n / 2];
@@ -242,8 +227,6 @@ void BM_BoxModePick(benchmark::State& state)
   for (GEOSGeometry* square : squares)
     GEOSGeom_destroy_r(h, square);
   GEOS_finish_r(h);
-  SetWyOstrelModelerExtension(nullptr);
-  SetWyResources(pSaved);
   const double k = double(state.iterations());
   state.counters["ms"] = 1e3 * ours / k;
   state.counters["rtree_geos_ms"] = 1e3 * theirs / k;

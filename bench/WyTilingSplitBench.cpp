@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "BenchUtil.h"
-#include "db/entities/DbLine.h"
+#include "PlaneSegments.h"
 #include "ostrel_modeler/OstrelRegionModeler.h"
 #include "regions/tiling/WyBoundarySplit.h"
 #include "regions/tiling/WyTiling.h"
@@ -30,10 +30,7 @@
 
 namespace
 {
-struct Segment
-{
-  double x0, y0, x1, y1;
-};
+using Segment = PlaneSegment;
 
 std::vector<Segment> randomSegments(int n)
 {
@@ -60,23 +57,10 @@ std::vector<Segment> grid(int n)
   return out;
 }
 
-OdRxObjectPtrArray curvesOf(const std::vector<Segment>& segments)
-{
-  OdRxObjectPtrArray curves;
-  for (const Segment& s : segments)
-  {
-    const OdDbLinePtr p = OdDbLine::createObject();
-    p->setStartPoint(OdGePoint3d(s.x0, s.y0, 0));
-    p->setEndPoint(OdGePoint3d(s.x1, s.y1, 0));
-    curves.append(OdRxObjectPtr(p));
-  }
-  return curves;
-}
-
 // Our split: the pieces that are not replaced.
 int splitOurs(const std::vector<Segment>& segments)
 {
-  OdRxObjectPtrArray curves = curvesOf(segments);
+  OdRxObjectPtrArray curves = dbLinesOf(segments);
   std::vector<WyRegion> regions;
   CCurveExList list;
   unsigned int splits = 0, points = 0;
@@ -91,16 +75,7 @@ int splitOurs(const std::vector<Segment>& segments)
 // GEOS: the lines read, noded and polygonized; the noded lines' count.
 int splitGeos(GEOSContextHandle_t context, const std::vector<Segment>& segments)
 {
-  std::vector<GEOSGeometry*> lines;
-  for (const Segment& s : segments)
-  {
-    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(context, 2, 2);
-    GEOSCoordSeq_setXY_r(context, seq, 0, s.x0, s.y0);
-    GEOSCoordSeq_setXY_r(context, seq, 1, s.x1, s.y1);
-    lines.push_back(GEOSGeom_createLineString_r(context, seq));
-  }
-  GEOSGeometry* all =
-    GEOSGeom_createCollection_r(context, GEOS_MULTILINESTRING, lines.data(), unsigned(lines.size()));
+  GEOSGeometry* all = geosLinesOf(context, segments);
   GEOSGeometry* noded = GEOSNode_r(context, all);
   const GEOSGeometry* pNoded = noded;
   GEOSGeometry* faces = GEOSPolygonize_r(context, &pNoded, 1);
