@@ -158,10 +158,12 @@ TEST_F(BoundaryOracle, ACornerGapBelowTheToleranceCloses)
 
 namespace
 {
-// Faces whose border runs along a bridge there and back: a line from the
-// outer square to an inner one, a chain of two bridges through a second
-// inner square, a bridge bent at a point in the face. The face is the ring
-// with its holes, as GEOS polygonizes the noded lines.
+// Faces whose border runs along a bridge there and back, in the left half
+// of a square split by a line: a line from the split to an inner square, a
+// chain of two bridges through a second inner square, a bridge bent at a
+// point in the face, a bridge from the outer border. The face is the ring
+// with its holes, as GEOS polygonizes the noded lines, and never reaches
+// into the right half.
 TEST_F(BoundaryOracle, AFaceWithABridgeIsTheRingAroundIt)
 {
   struct Case
@@ -170,19 +172,24 @@ TEST_F(BoundaryOracle, AFaceWithABridgeIsTheRingAroundIt)
     std::vector<Segment> lines;
     double x, y;
   };
-  const std::vector<Segment> ring = squareSides(0, 0, 10, 10) + squareSides(4, 4, 6, 6);
-  const std::vector<Segment> bridge = {{6, 5, 10, 5}};
-  const std::vector<Segment> chain = squareSides(0, 0, 12, 10) + squareSides(2, 4, 4, 6) +
-                                     squareSides(7, 4, 9, 6) + std::vector<Segment>{{4, 5, 7, 5}, {9, 5, 12, 5}};
-  const std::vector<Segment> bent = {{6, 5, 8, 8}, {8, 8, 10, 5}};
+  const std::vector<Segment> halves = squareSides(0, 0, 10, 10) + std::vector<Segment>{{5, 0, 5, 10}};
+  const std::vector<Segment> ring = halves + squareSides(1, 4, 3, 6);
+  const std::vector<Segment> bridge = {{3, 5, 5, 5}};
+  const std::vector<Segment> chain =
+      halves + squareSides(0.5, 4, 1.5, 6) + squareSides(2.5, 4, 3.5, 6) + std::vector<Segment>{{1.5, 5, 2.5, 5}, {3.5, 5, 5, 5}};
+  const std::vector<Segment> bent = {{3, 5, 4, 8}, {4, 8, 5, 5}};
+  const std::vector<Segment> fromOutside = {{0, 5, 1, 5}};
   const Case cases[] = {
-      {"bridge, pick below", ring + bridge, 2, 2},
-      {"bridge, pick above", ring + bridge, 8, 8.5},
-      {"bridge, pick in the hole", ring + bridge, 5, 5},
+      {"bridge, pick below", ring + bridge, 1, 1},
+      {"bridge, pick above", ring + bridge, 4, 9},
+      {"bridge, pick in the hole", ring + bridge, 2, 5},
+      {"bridge, pick in the other half", ring + bridge, 7, 5},
       {"chain of bridges", chain, 1, 1},
-      {"chain of bridges, pick between", chain, 5.5, 8},
-      {"bent bridge", ring + bent, 2, 2},
-      {"bent bridge, pick beside it", ring + bent, 8, 6.5},
+      {"chain of bridges, pick between", chain, 2, 7},
+      {"bent bridge", ring + bent, 1, 1},
+      {"bent bridge, pick beside it", ring + bent, 4, 6.5},
+      {"bridge from the outer border", ring + fromOutside, 4, 2},
+      {"bridges on both sides", ring + bridge + fromOutside, 4, 2},
   };
   for (const Case& c : cases)
   {
