@@ -102,11 +102,14 @@ void restoreWalkedDirections(const std::vector<CCurveEx*>& offered, const CCurve
       node->m_nFlags ^= CCurveEx::kReversed;
 }
 
-// The walk is back at its start point, and not only by running back along
-// its first piece.
-bool closesOnStart(const CCurveExList& loop, const OdGePoint3d& start)
+// The walk, now at the point, is back at its start point, and not only by
+// running back along its first piece: the far end of the last piece counts,
+// not a piece leaving the start again after a bridge.
+bool closesOnStart(const CCurveExList& loop, const OdGePoint3d& start, const OdGePoint3d& point)
 {
-  return WyTiling::isClosed(loop, start) && !(loop.size() > 1 && loop.back() == loop.front());
+  if (loop.size() == 1)
+    return WyTiling::isClosed(loop, start);
+  return point.isEqualTo(start, kPointTol) && loop.back() != loop.front();
 }
 
 bool parameterSteps(const OdSmartPtr<OdDbCurve>& curve)
@@ -313,7 +316,7 @@ bool createClosedCurve(CCurveExList::iterator& it, CCurveExList& list, const OdG
   while (loop.size() <= 2 * list.size())
   {
     WyTilingPrivate::stopWhenAborted();
-    if (closesOnStart(loop, start))
+    if (closesOnStart(loop, start, point))
       return true;
     CCurveEx* current = *it;
     OdGePoint3d currentStart;
@@ -332,7 +335,7 @@ bool createClosedCurve(CCurveExList::iterator& it, CCurveExList& list, const OdG
     if (it == list.end())
       break;
   }
-  return closesOnStart(loop, start);
+  return closesOnStart(loop, start, point);
 }
 
 bool findUnusedCurve(CCurveExList& list, CCurveEx*& node, CCurveExList::iterator& it)
