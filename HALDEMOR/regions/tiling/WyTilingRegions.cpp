@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <unordered_map>
 
 #include "db/entities/DbLine.h"
+#include "regions/booleans/WyRegionsBoolean.h"
 #include "regions/build/WyRegionsBuild.h"
+#include "regions/curves/WyCurvesBasics.h"
 #include "regions/combine/WyRegionsCombine.h"
 #include "regions/nesting/WyRegionsNesting.h"
 #include "regions/tiling/WyBoundarySplit.h"
@@ -14,8 +18,10 @@
 namespace
 {
 typedef OdSmartPtr<OdDbRegion> RegionPtr;
+using WyTiling::CurveList;
 
 constexpr double kTol = 1e-6;
+const OdGeTol kPointTol(kTol, kTol);
 
 bool facesNormal(const RegionPtr& region, const OdGeVector3d& normal)
 {
@@ -70,19 +76,188 @@ void appendWalkedPoints(const OdSmartPtr<OdDbCurve>& curve, bool backwards, std:
   }
 }
 
-// Whether the loop, its pieces in the directions walked (the first one's
-// given, the others' by their reversed bit), runs clockwise about the
-// normal: then it bounds the outside of its pieces, not a face.
-bool runsClockwise(const CCurveExList& loop, bool firstBackwards, const OdGeVector3d& normal)
+// A piece of a loop and whether the walk ran it from its end to its start.
+struct Walked
+{
+  CCurveEx* node;
+  bool backwards;
+};
+typedef std::vector<Walked> WalkedLoop;
+
+OdGePoint3d endOf(const OdSmartPtr<OdDbCurve>& curve, bool atStart)
+{
+  OdGePoint3d point;
+  if (atStart)
+    curve->getStartPoint(point);
+  else
+    curve->getEndPoint(point);
+  return point;
+}
+
+// Whether the first piece of the loop is walked backwards: its end does not
+// meet the second piece.
+bool firstWalkedBackwards(const CCurveExList& loop)
+{
+  if (loop.size() < 2)
+    return false;
+  const OdGePoint3d end = endOf(loop.front()->m_pCurve, false);
+  return WyCurves::curveConnectsinP((*std::next(loop.begin()))->m_pCurve, end, kPointTol) == 0;
+}
+
+// The pieces of the loop in the directions walked, each read from where the
+// piece before it ended; the pieces walked there and back cancel.
+WalkedLoop walkedPieces(const CCurveExList& loop, bool firstBackwards)
+{
+  std::unordered_map<const CCurveEx*, int> count;
+  for (const CCurveEx* node : loop)
+    ++count[node];
+  WalkedLoop walked;
+  OdGePoint3d point;
+  bool first = true;
+  for (CCurveEx* node : loop)
+  {
+    const bool backwards =
+        first ? firstBackwards : WyCurves::curveConnectsinP(node->m_pCurve, point, kPointTol) == 1;
+    first = false;
+    point = endOf(node->m_pCurve, backwards);
+    if (count[node] == 1)
+      walked.push_back({node, backwards});
+  }
+  return walked;
+}
+
+double twiceSignedArea(const WalkedLoop& loop, const OdGeVector3d& normal)
 {
   std::vector<OdGePoint3d> points;
-  for (const CCurveEx* node : loop)
-    appendWalkedPoints(node->m_pCurve,
-                       node == loop.front() ? firstBackwards : (node->m_nFlags & CCurveEx::kReversed) != 0, points);
+  for (const Walked& piece : loop)
+    appendWalkedPoints(piece.node->m_pCurve, piece.backwards, points);
   double twiceArea = 0.0;
   for (std::size_t k = 1; k + 1 < points.size(); ++k)
     twiceArea += (points[k] - points[0]).crossProduct(points[k + 1] - points[0]).dotProduct(normal);
-  return twiceArea < 0.0;
+  return twiceArea;
+}
+
+// Whether the loop, its first piece walked as given, runs clockwise about
+// the normal: then it bounds the outside of its pieces, not a face.
+bool runsClockwise(const CCurveExList& loop, bool firstBackwards, const OdGeVector3d& normal)
+{
+  return twiceSignedArea(walkedPieces(loop, firstBackwards), normal) < 0.0;
+}
+
+OdGePoint3d farEnd(const Walked& piece)
+{
+  return endOf(piece.node->m_pCurve, piece.backwards);
+}
+
+OdGePoint3d nearEnd(const Walked& piece)
+{
+  return endOf(piece.node->m_pCurve, !piece.backwards);
+}
+
+// The closed chains of the walked pieces. Where pieces walked there and
+// back left the loop, its rest falls apart into the rings they joined, each
+// ring nested in the walk inside the one it branched from: a piece that does
+// not go on from the open chain begins a new one, a chain back at its start
+// is a ring.
+std::vector<WalkedLoop> ringsOf(const WalkedLoop& loop, bool cancelled)
+{
+  if (!cancelled)
+    return {loop};
+  std::vector<WalkedLoop> rings, open;
+  for (const Walked& piece : loop)
+  {
+    if (open.empty() || !farEnd(open.back().back()).isEqualTo(nearEnd(piece), kPointTol))
+      open.emplace_back();
+    open.back().push_back(piece);
+    if (farEnd(piece).isEqualTo(nearEnd(open.back().front()), kPointTol))
+    {
+      rings.push_back(open.back());
+      open.pop_back();
+    }
+  }
+  rings.insert(rings.end(), open.begin(), open.end());
+  return rings;
+}
+
+// Moves the end of a line copy to the point.
+OdSmartPtr<OdDbCurve> lineEndMoved(const OdSmartPtr<OdDbCurve>& curve, bool atStart, const OdGePoint3d& point)
+{
+  OdDbLinePtr line = OdDbLine::cast(curve->clone().get());
+  if (atStart)
+    line->setStartPoint(point);
+  else
+    line->setEndPoint(point);
+  return line;
+}
+
+// The curves of the ring in walk order; where a piece ends a gap within the
+// tolerance before the next one begins, copies of lines close it, so the
+// ring is the one the walk closed.
+CurveList ringCurves(const WalkedLoop& ring)
+{
+  std::vector<OdSmartPtr<OdDbCurve>> curves;
+  for (const Walked& piece : ring)
+    curves.push_back(piece.node->m_pCurve);
+  for (std::size_t k = 0; k < ring.size() && ring.size() > 1; ++k)
+  {
+    const std::size_t n = (k + 1) % ring.size();
+    const bool endAtStart = ring[k].backwards, nextAtStart = !ring[n].backwards;
+    const OdGePoint3d end = endOf(curves[k], endAtStart), next = endOf(curves[n], nextAtStart);
+    if (end.isEqualTo(next, OdGeTol(0.0, 0.0)) || !end.isEqualTo(next, kPointTol))
+      continue;
+    const bool lineEnds = curves[k]->isKindOf(OdDbLine::desc()), lineNext = curves[n]->isKindOf(OdDbLine::desc());
+    const OdGePoint3d meet = lineEnds && lineNext ? end + (next - end) * 0.5 : (lineEnds ? next : end);
+    if (lineEnds)
+      curves[k] = lineEndMoved(curves[k], endAtStart, meet);
+    if (lineNext)
+      curves[n] = lineEndMoved(curves[n], nextAtStart, meet);
+  }
+  return CurveList(curves.begin(), curves.end());
+}
+
+// The region of the curves on the normal, built again from the reversed
+// list when it faces the other way; the answer of the last construction.
+bool regionOnNormal(CurveList& curves, RegionPtr& region, const OdGeVector3d& normal)
+{
+  bool result = WyRegions::createRegionFromCurves(curves, region, kTol);
+  if (region.isNull() || facesNormal(region, normal))
+    return result;
+  curves.reverse();
+  return WyRegions::createRegionFromCurves(curves, region, kTol);
+}
+
+// The region that the rings enclose as walked: those running as the whole
+// loop united, those running the other way cut out.
+bool regionOfRings(const std::vector<WalkedLoop>& rings, RegionPtr& region, const OdGeVector3d& normal,
+                   double twiceArea)
+{
+  RegionPtr kept, cut;
+  bool result = true;
+  for (const WalkedLoop& ring : rings)
+  {
+    CurveList curves = ringCurves(ring);
+    RegionPtr part;
+    result = regionOnNormal(curves, part, normal) && result;
+    if (part.isNull())
+    {
+      region = RegionPtr();
+      return false;
+    }
+    const bool same = (twiceSignedArea(ring, normal) < 0.0) == (twiceArea < 0.0);
+    RegionPtr& into = same ? kept : cut;
+    OdResult code = eOk;
+    into = into.isNull() ? part : WyRegions::uniteRegions(into, part, code);
+    if (code != eOk)
+      result = false;
+  }
+  region = kept;
+  if (!region.isNull() && !cut.isNull())
+  {
+    OdResult code = eOk;
+    region = WyRegions::subtractRegions(region, cut, code);
+    result = code == eOk && result;
+  }
+  return result && !region.isNull();
 }
 
 // The walk from the piece at it in the direction, and the region of the
@@ -155,17 +330,16 @@ void createLoopReversed(const CCurveExList& loop, CurveList& curves)
 
 bool createRegionToCurve(CCurveExList& loop, OdSmartPtr<OdDbRegion>& region, const OdGeVector3d& normal)
 {
-  CurveList curves;
-  createLoop(loop, curves);
-  bool result = WyRegions::createRegionFromCurves(curves, region, kTol);
-  if (region.isNull())
-    return result;
-  if (!facesNormal(region, normal))
-  {
-    createLoopReversed(loop, curves);
-    result = WyRegions::createRegionFromCurves(curves, region, kTol);
-  }
-  if (!region.isNull())
+  const WalkedLoop walked = walkedPieces(loop, firstWalkedBackwards(loop));
+  if (walked.empty())
+    return false;
+  const bool cancelled = walked.size() < loop.size();
+  const std::vector<WalkedLoop> rings = ringsOf(walked, cancelled);
+  if (rings.size() > 1)
+    return regionOfRings(rings, region, normal, twiceSignedArea(walked, normal));
+  CurveList curves = ringCurves(rings.front());
+  const bool result = regionOnNormal(curves, region, normal);
+  if (!region.isNull() && !cancelled)
     alignLoopWithRegion(loop, region);
   return result;
 }

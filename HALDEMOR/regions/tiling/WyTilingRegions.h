@@ -43,7 +43,11 @@ HALDEMOR_EXPORT int findRegionIndexToPoint(CWyTiling& tiling, const OdGePoint3d&
 // The region of the loop's curves on the normal (built again from the
 // reversed loop when it faces the other way); where the modeler gives the
 // region's outer contour with another number of curves, the loop becomes
-// the pieces of that contour. The answer of the last construction.
+// the pieces of that contour. The answer of the last construction. Pieces
+// the loop runs along there and back cancel: the rings they joined give
+// the region enclosed as walked (those running the other way cut out, the
+// loop kept as walked). A gap within the tolerance between a piece and the
+// next is closed on copies of lines.
 HALDEMOR_EXPORT bool createRegionToCurve(CCurveExList& loop, OdSmartPtr<OdDbRegion>& region,
                                          const OdGeVector3d& normal);
 // The SDK's first region of the loop's curves, of the reversed loop when it

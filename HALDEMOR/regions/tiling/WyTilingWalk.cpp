@@ -86,6 +86,32 @@ void moveToFarEnd(CCurveEx* node, bool backwards, OdGePoint3d& point, OdGeVector
   node->m_nFlags |= backwards ? CCurveEx::kWalkedBackward : CCurveEx::kWalkedForward;
 }
 
+// Whether a piece of the loop, taken in the direction, runs back along its
+// single walk so far: a bridge to an inner loop is walked there and back.
+bool walksBack(const CCurveEx* node, bool reversed)
+{
+  return (node->m_nFlags & (reversed ? CCurveEx::kWalkedBackward : CCurveEx::kWalkedForward)) == 0;
+}
+
+// Pieces of the loop offered for walking back and not taken keep the
+// direction of their walk.
+void restoreWalkedDirections(const std::vector<CCurveEx*>& offered, const CCurveEx* taken)
+{
+  for (CCurveEx* node : offered)
+    if (node != taken)
+      node->m_nFlags ^= CCurveEx::kReversed;
+}
+
+// The walk, now at the point, is back at its start point, and not only by
+// running back along its first piece: the far end of the last piece counts,
+// not a piece leaving the start again after a bridge.
+bool closesOnStart(const CCurveExList& loop, const OdGePoint3d& start, const OdGePoint3d& point)
+{
+  if (loop.size() == 1)
+    return WyTiling::isClosed(loop, start);
+  return point.isEqualTo(start, kPointTol) && loop.back() != loop.front();
+}
+
 bool parameterSteps(const OdSmartPtr<OdDbCurve>& curve)
 {
   return curve->isKindOf(OdDbArc::desc()) || curve->isKindOf(OdDbEllipse::desc()) ||
@@ -147,10 +173,13 @@ void getCurvesConnectingInP(CCurveEx* current, const OdGePoint3d& point, bool at
       node->m_nFlags |= CCurveEx::kReplaced;
       continue;
     }
-    if (!node->isLive() || node->isFullyWalked() || std::find(loop.begin(), loop.end(), node) != loop.end())
+    if (!node->isLive() || node->isFullyWalked())
+      continue;
+    const bool reversed = WyCurves::curveConnectsinP(node->m_pCurve, point, kPointTol) == 1;
+    if (std::find(loop.begin(), loop.end(), node) != loop.end() && !walksBack(node, reversed))
       continue;
     node->m_nFlags &= ~CCurveEx::kReversed;
-    if (WyCurves::curveConnectsinP(node->m_pCurve, point, kPointTol) == 1)
+    if (reversed)
       node->m_nFlags |= CCurveEx::kReversed;
     candidates.push_back(node);
   }
@@ -283,16 +312,22 @@ bool createClosedCurve(CCurveExList::iterator& it, CCurveExList& list, const OdG
     first->m_pCurve->getStartPoint(start);
   moveToFarEnd(first, backwards, point, tangent);
   CCurveExList candidates;
-  while (loop.size() <= list.size())
+  // A piece walked there and back stands twice in the loop.
+  while (loop.size() <= 2 * list.size())
   {
     WyTilingPrivate::stopWhenAborted();
-    if (isClosed(loop, start))
+    if (closesOnStart(loop, start, point))
       return true;
     CCurveEx* current = *it;
     OdGePoint3d currentStart;
     current->m_pCurve->getStartPoint(currentStart);
     getCurvesConnectingInP(current, point, point.isEqualTo(currentStart, kPointTol), loop, candidates);
+    std::vector<CCurveEx*> offered;
+    for (CCurveEx* node : candidates)
+      if (std::find(loop.begin(), loop.end(), node) != loop.end())
+        offered.push_back(node);
     CCurveEx* next = getCurveWithBiggestAngle(current, false, point, tangent, candidates, normal);
+    restoreWalkedDirections(offered, next);
     if (!next)
       break;
     loop.push_back(next);
@@ -300,7 +335,7 @@ bool createClosedCurve(CCurveExList::iterator& it, CCurveExList& list, const OdG
     if (it == list.end())
       break;
   }
-  return isClosed(loop, start);
+  return closesOnStart(loop, start, point);
 }
 
 bool findUnusedCurve(CCurveExList& list, CCurveEx*& node, CCurveExList::iterator& it)

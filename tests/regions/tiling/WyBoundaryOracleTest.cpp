@@ -12,7 +12,6 @@
 #include "../RegionsGeos.h"
 #include "BoundaryFixture.h"
 #include "db/entities/DbCurve.h"
-#include "regions/build/WyRegionsBuild.h"
 #include "support/DxfFixture.h"
 #include "support/ModelSpaceEntities.h"
 #include "support/OracleTable.h"
@@ -145,19 +144,63 @@ TEST_F(BoundaryOracle, TypicalDrawingsGiveTheFaceOfThePick)
       expectFace(*db, record);
 }
 
-// A corner open by 1e-7, below the tiling tolerance, closes the loop; the
-// boundary also needs the region builder to accept the loop's curves.
+// A corner open by 1e-7, below the tiling tolerance, closes the loop, and
+// the loop gives its region.
 TEST_F(BoundaryOracle, ACornerGapBelowTheToleranceCloses)
 {
   const OdDbDatabasePtr db = DbTest::readFixture("boundary_picks_r2000.dxf");
   ASSERT_FALSE(db.isNull());
-  OdRxObjectPtrArray curves = layerCurves(*db, kGapLayer);
-  OdDbRegionPtr region;
-  WyRegions::createRegionFromCurves(curves, region, 1e-6);
-  if (region.isNull())
-    GTEST_SKIP() << "the region builder refuses the loop's curves with the gap";
   for (const OracleRecord& record : oracleRecords("boundary_picks.txt"))
     if (record.text(0) == kGapLayer)
       expectFace(*db, record);
+}
+} // namespace
+
+namespace
+{
+// Faces whose border runs along a bridge there and back, in the left half
+// of a square split by a line: a line from the split to an inner square, a
+// chain of two bridges through a second inner square, a bridge bent at a
+// point in the face, a bridge from the outer border. The face is the ring
+// with its holes, as GEOS polygonizes the noded lines, and never reaches
+// into the right half.
+TEST_F(BoundaryOracle, AFaceWithABridgeIsTheRingAroundIt)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<Segment> lines;
+    double x, y;
+  };
+  const std::vector<Segment> halves = squareSides(0, 0, 10, 10) + std::vector<Segment>{{5, 0, 5, 10}};
+  const std::vector<Segment> ring = halves + squareSides(1, 4, 3, 6);
+  const std::vector<Segment> bridge = {{3, 5, 5, 5}};
+  const std::vector<Segment> chain =
+      halves + squareSides(0.5, 4, 1.5, 6) + squareSides(2.5, 4, 3.5, 6) + std::vector<Segment>{{1.5, 5, 2.5, 5}, {3.5, 5, 5, 5}};
+  const std::vector<Segment> bent = {{3, 5, 4, 8}, {4, 8, 5, 5}};
+  const std::vector<Segment> fromOutside = {{0, 5, 1, 5}};
+  const Case cases[] = {
+      {"bridge, pick below", ring + bridge, 1, 1},
+      {"bridge, pick above", ring + bridge, 4, 9},
+      {"bridge, pick in the hole", ring + bridge, 2, 5},
+      {"bridge, pick in the other half", ring + bridge, 7, 5},
+      {"chain of bridges", chain, 1, 1},
+      {"chain of bridges, pick between", chain, 2, 7},
+      {"bent bridge", ring + bent, 1, 1},
+      {"bent bridge, pick beside it", ring + bent, 4, 6.5},
+      {"bridge from the outer border", ring + fromOutside, 4, 2},
+      {"bridges on both sides", ring + bridge + fromOutside, 4, 2},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const Face expected = m_geos.faceAt(c.lines, c.x, c.y);
+    ASSERT_TRUE(expected.found);
+    Tiling t;
+    t.fill(curvesOf(c.lines));
+    ASSERT_EQ(t.pick(c.x, c.y), 0);
+    EXPECT_NEAR(t.lastArea(), expected.area, 1e-6);
+    EXPECT_EQ(holesOf(t.tiling.m_regions.back()), expected.holes);
+  }
 }
 } // namespace

@@ -232,6 +232,61 @@ TEST_F(TilingRegions, RegionsOfLoops)
   EXPECT_TRUE(old.isNull());
 }
 
+// A loop that runs along a bridge to an inner square there and back: the
+// bridge cancels, the inner square is cut out of the outer one, and the
+// loop stays as walked. Started on the bridge or on the inner square, the
+// same ring.
+TEST_F(TilingRegions, ALoopAlongABridgeGivesTheRing)
+{
+  const std::vector<Segment> outerBefore{{0, 0, 10, 0}, {10, 0, 10, 5}};
+  const Segment bridge{10, 5, 6, 5};
+  const std::vector<Segment> inner{{6, 5, 6, 4}, {6, 4, 4, 4}, {4, 4, 4, 6}, {4, 6, 6, 6}, {6, 6, 6, 5}};
+  const std::vector<Segment> outerAfter{{10, 5, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}};
+  for (const std::size_t rotation : {0u, 2u, 4u})
+  {
+    CCurveExList outer1 = loopOf(outerBefore), ring = loopOf(inner), outer2 = loopOf(outerAfter);
+    CCurveEx* across = add(bridge);
+    std::vector<CCurveEx*> walked(outer1.begin(), outer1.end());
+    walked.push_back(across);
+    walked.insert(walked.end(), ring.begin(), ring.end());
+    walked.push_back(across);
+    walked.insert(walked.end(), outer2.begin(), outer2.end());
+    std::rotate(walked.begin(), walked.begin() + rotation, walked.end());
+    CCurveExList loop;
+    for (CCurveEx* node : walked)
+      loop.push_back(node);
+    OdDbRegionPtr region;
+    EXPECT_TRUE(WyTiling::createRegionToCurve(loop, region, kUp)) << rotation;
+    ASSERT_FALSE(region.isNull()) << rotation;
+    EXPECT_NEAR(areaOf(region), 96, 1e-9) << rotation;
+    EXPECT_EQ(loop.size(), walked.size()) << rotation;
+    m_graph.removeAll();
+  }
+}
+
+// Lines whose corner is open by less than the tolerance make the square the
+// walk closed, from copies: the caller's lines keep their ends. A gap above
+// the tolerance makes no region.
+TEST_F(TilingRegions, ACornerGapWithinTheToleranceCloses)
+{
+  for (const double gap : {1e-9, 1e-7, 9e-7, 1e-4})
+  {
+    CCurveExList loop = loopOf({{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, gap}});
+    OdDbRegionPtr region;
+    WyTiling::createRegionToCurve(loop, region, kUp);
+    OdGePoint3d end;
+    loop.back()->m_pCurve->getEndPoint(end);
+    EXPECT_NEAR(end.y, gap, 1e-13) << gap;
+    if (gap > 1e-6)
+      EXPECT_TRUE(region.isNull()) << gap;
+    else if (!region.isNull())
+      EXPECT_NEAR(areaOf(region), 100, 1e-5) << gap;
+    else
+      ADD_FAILURE() << "no region at the gap " << gap;
+    m_graph.removeAll();
+  }
+}
+
 // Where the modeler gives the region one outer contour of another number
 // of curves, the loop becomes the pieces that equal them (either way
 // round), in the contour's order.
@@ -469,6 +524,13 @@ TEST_F(TilingRegions, PlaneTilingOfLineWorkAgreesWithGeos)
   for (int k = 0; k < 5; ++k)
     star.push_back({tips[k][0], tips[k][1], tips[(k + 2) % 5][0], tips[(k + 2) % 5][1]});
   std::vector<Segment> tailed{{0, 0, 6, 0}, {6, 0, 0, 6}, {0, 6, 0, 0}, {1, 0, 1, 1}, {2, 2, 7, 7}};
+  std::vector<Segment> bridged = rectangle(0, 0, 10, 10);
+  for (const Segment& s : rectangle(4, 4, 6, 6))
+    bridged.push_back(s);
+  bridged.push_back({6, 5, 10, 5});
+  std::vector<Segment> bridgedHalf = bridged;
+  bridgedHalf.back() = {0, 5, 4, 5};
+  bridgedHalf.push_back({8, 0, 8, 10});
   std::vector<Segment> window = rectangle(-4, -3, 4, 3);
   window.push_back({0, -3, 0, 3});
   window.push_back({-4, 1, 4, 1});
@@ -483,6 +545,8 @@ TEST_F(TilingRegions, PlaneTilingOfLineWorkAgreesWithGeos)
     {"a five-pointed star", star},
     {"a triangle with dangling lines", tailed},
     {"a window with panes", window},
+    {"a hole bridged to its ring", bridged},
+    {"a hole bridged to the border of one part", bridgedHalf},
   };
   for (const auto& c : cases)
   {

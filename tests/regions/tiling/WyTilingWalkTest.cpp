@@ -357,6 +357,41 @@ TEST_F(TilingWalk, WalksOfSmallGraphs)
   }
 }
 
+// A square with an inner square joined to its right side by a bridge: the
+// walk around the face between them runs along the bridge there and back
+// and closes on its start, whether it starts on the border or on the
+// bridge (which it then leaves for the outer square, not closing on the
+// inner one alone).
+TEST_F(TilingWalk, AWalkRunsAlongABridgeThereAndBack)
+{
+  for (const bool onBridge : {false, true})
+  {
+    SCOPED_TRACE(onBridge);
+    CCurveEx* bridge = add(lineOf(10, 5, 6, 5));
+    const std::vector<CCurveEx*> below{add(lineOf(0, 0, 10, 0)), add(lineOf(10, 0, 10, 5))};
+    const std::vector<CCurveEx*> inner{add(lineOf(6, 5, 6, 4)), add(lineOf(6, 4, 4, 4)), add(lineOf(4, 4, 4, 6)),
+                                       add(lineOf(4, 6, 6, 6)), add(lineOf(6, 6, 6, 5))};
+    const std::vector<CCurveEx*> above{add(lineOf(10, 5, 10, 10)), add(lineOf(10, 10, 0, 10)),
+                                       add(lineOf(0, 10, 0, 0))};
+    linkAll();
+    std::vector<CCurveEx*> expected;
+    if (!onBridge)
+      expected = below;
+    expected.push_back(bridge);
+    expected.insert(expected.end(), inner.begin(), inner.end());
+    expected.push_back(bridge);
+    expected.insert(expected.end(), above.begin(), above.end());
+    if (onBridge)
+      expected.insert(expected.end(), below.begin(), below.end());
+    CCurveExList loop;
+    CCurveExList::iterator it = std::find(m_graph.begin(), m_graph.end(), onBridge ? bridge : below[0]);
+    EXPECT_TRUE(WyTiling::createClosedCurve(it, m_graph, kUp, loop, 1));
+    EXPECT_EQ(std::vector<CCurveEx*>(loop.begin(), loop.end()), expected);
+    EXPECT_TRUE(bridge->isFullyWalked());
+    m_graph.removeAll();
+  }
+}
+
 TEST_F(TilingWalk, ClosedLoops)
 {
   CCurveEx* a = add(lineOf(0, 0, 1, 0));
