@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "ge/GeTol.h"
 #include "regions/compare/WyCurvesCompare.h"
@@ -330,6 +331,38 @@ void endsOf(const CCurveEx& node, std::vector<OdGePoint3d>& ends)
   if (node.m_pCurve->getEndPoint(p) == eOk)
     ends.push_back(p);
 }
+
+// The pieces that lead only to removed open pieces at one end are open
+// too: a dangling tree goes as a whole, else the walk of the face it hangs
+// in runs into its last piece and stops there.
+void removeDanglingChains(const CCurveExList& list, std::vector<CCurveEx*> open)
+{
+  std::unordered_set<const CCurveEx*> gone(open.begin(), open.end());
+  std::unordered_map<const CCurveEx*, CCurveExVec> linkedFrom;
+  for (CCurveEx* pNode : list)
+    if (pNode->isLive())
+      for (const CCurveExVec* links : {&pNode->m_prev, &pNode->m_next})
+        for (const CCurveEx* pOther : *links)
+          linkedFrom[pOther].push_back(pNode);
+  const auto leadsNowhere = [&gone](const CCurveExVec& links) {
+    return std::all_of(links.begin(), links.end(), [&gone](const CCurveEx* n) { return gone.count(n) != 0; });
+  };
+  while (!open.empty())
+  {
+    const CCurveEx* pGone = open.back();
+    open.pop_back();
+    const auto found = linkedFrom.find(pGone);
+    if (found == linkedFrom.end())
+      continue;
+    for (CCurveEx* pNode : found->second)
+      if (pNode->isLive() && (leadsNowhere(pNode->m_prev) || leadsNowhere(pNode->m_next)))
+      {
+        pNode->m_nFlags |= CCurveEx::kRemoved;
+        gone.insert(pNode);
+        open.push_back(pNode);
+      }
+  }
+}
 } // namespace
 
 void WyTiling::removeEqualSegments(CCurveExList& list, bool remove, double tol)
@@ -549,9 +582,16 @@ void CCurveExList::treatSplitelems(CCurveExMap& map, double tol)
 
 void WyTiling::removeOpenEnds(CCurveExList& list, double /*tol*/)
 {
+  std::vector<CCurveEx*> open;
   for (CCurveEx* pNode : list)
-    if (pNode->isReplaced() || pNode->m_prev.empty() || pNode->m_next.empty())
-      pNode->m_nFlags |= CCurveEx::kRemoved;
+  {
+    if (!pNode->isReplaced() && !pNode->m_prev.empty() && !pNode->m_next.empty())
+      continue;
+    if (pNode->isLive())
+      open.push_back(pNode);
+    pNode->m_nFlags |= CCurveEx::kRemoved;
+  }
+  removeDanglingChains(list, open);
 }
 
 void WyTiling::initIndices(CCurveExList& list)

@@ -4,6 +4,9 @@
 // shapely when they were written).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <sstream>
@@ -204,3 +207,33 @@ TEST_F(BoundaryOracle, AFaceWithABridgeIsTheRingAroundIt)
   }
 }
 } // namespace
+
+// A face that a small corner cuts off at one wall, and a cross at another
+// wall with one arm reaching it: the cross's other arms end free, and the
+// arm left is a dangling piece once they are gone. The walk of the big face
+// must not run into it and stop (the search then took the square whole).
+TEST_F(BoundaryOracle, ADanglingCrossAtTheBorderLeavesTheFaceClosed)
+{
+  const double side = 31.622776601683793;
+  const std::vector<Segment> lines =
+      squareSides(0, 0, side, side) +
+      std::vector<Segment>{{1.0059233814860646, 22.539592840262529, -0.090476189966292697, 21.515919074007339},
+                           {0.97971047813676448, 22.042952273874274, -0.49494464373563352, 21.76837574258381},
+                           {7.4911725861753204, 0.66239798730869481, 8.934724291872552, 1.0700233949792852},
+                           {7.8157194328721937, 0.85776421981918693, 8.1005067848828443, -0.61495305248217436}};
+  const struct
+  {
+    double x, y;
+  } picks[] = {{0.5 * side, 0.5 * side}, {0.1, 21.8}, {7.9, 0.3}};
+  for (const auto& at : picks)
+  {
+    SCOPED_TRACE(testing::Message() << "pick " << at.x << " " << at.y);
+    const Face expected = m_geos.faceAt(lines, at.x, at.y);
+    ASSERT_TRUE(expected.found);
+    Tiling t;
+    t.fill(curvesOf(lines));
+    ASSERT_EQ(t.pick(at.x, at.y), 0);
+    EXPECT_NEAR(t.lastArea(), expected.area, 1e-6);
+    EXPECT_EQ(holesOf(t.tiling.m_regions.back()), expected.holes);
+  }
+}

@@ -230,14 +230,14 @@ TEST_F(TilingSplitStages, OpenEndsAndNumbers)
   EXPECT_TRUE(closedRing->isLive());
   EXPECT_EQ(free->m_nFlags, unsigned(CCurveEx::kRemoved));
   EXPECT_EQ(replaced->m_nFlags, unsigned(CCurveEx::kReplaced | CCurveEx::kRemoved));
-  // Its neighbour went in the same pass, which leaves it alone.
-  EXPECT_TRUE(after->isLive());
+  // Its only neighbour went as an open end: it leads nowhere and goes too.
+  EXPECT_EQ(after->m_nFlags, unsigned(CCurveEx::kRemoved));
 
   for (CCurveEx* n : m_list)
     n->m_nIndex = 40;
   WyTiling::initIndices(m_list);
   EXPECT_EQ(closedRing->m_nIndex, 0);
-  EXPECT_EQ(after->m_nIndex, 1);
+  EXPECT_EQ(after->m_nIndex, 40);
   EXPECT_EQ(free->m_nIndex, 40);
 
   closedRing->m_nFlags = CCurveEx::kWalkedBoth | CCurveEx::kLoopMember;
