@@ -24,7 +24,7 @@ int FlatShotHL(const OdArray<OdSmartPtr<OdDbEntity>>& entities, const OdGePoint3
   const CWyModelerExtension* pExtension = GetWyModelerExtension();
   if (!pExtension)
     return kFlatShotNoExtension;
-  // A failure must not leave an earlier answer standing as this one.
+  // A failed shot leaves the output empty, never the previous results.
   results.clear();
   OdArray<CWyModelerExtension::HLData> records;
   if (pExtension->ComputeFlatShot(entities, first, second, flag, records) != 0)
