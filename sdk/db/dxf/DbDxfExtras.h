@@ -83,8 +83,15 @@ std::vector<bool> odDbDxfSubclassValues(const std::vector<Group>& groups)
 {
   static const std::pair<std::string_view, int> kValues[] = {
     {"AcDbMText", 48}, {"AcDbExtrudedSurface", 48}, {"AcDbSweptSurface", 48}};
-  const std::vector<bool> inside = odDbDxfInsideBlocks(groups);
   std::vector<bool> values(groups.size(), false);
+  // Every record is asked while read and written; most hold no such code.
+  const auto ofTable = [](const Group& group) {
+    return std::any_of(std::begin(kValues), std::end(kValues),
+                       [&](const std::pair<std::string_view, int>& value) { return value.second == group.code; });
+  };
+  if (std::none_of(groups.begin(), groups.end(), ofTable))
+    return values;
+  const std::vector<bool> inside = odDbDxfInsideBlocks(groups);
   std::string_view marker;
   for (std::size_t i = 1; i < groups.size(); ++i)
     if (groups[i].code == 100 && !inside[i])
