@@ -307,7 +307,10 @@ TEST_F(WyHLRRun, HeapIsBackAtItsBaselineAfterRuns)
 {
   if (addressSanitized())
     GTEST_SKIP() << "the sanitizer's allocator keeps its own books (and reports leaks itself)";
-  const ScopedThreadPool pool(4);
+  // With a pool of no threads every run draws on this thread: pool threads keep
+  // freed blocks in caches of their own, as many as their share of the work,
+  // which the heap counts as in use.
+  const ScopedThreadPool pool(0);
   WyHLR::Collector boxes;
   for (int i = 0; i < 8; ++i)
     boxes.AddEntity(HlrTest::addBox(m_pDb.get(), OdGePoint3d(2.0 * i, 0.5 * i, 0), OdGeVector3d(1, 1, 1)));
