@@ -321,3 +321,11 @@ void OdGiBaseVectorizer::processPrimitive(const OdGiRecordedPrimitive& primitive
 {
   passOn(m_output.destGeometry(), primitive);
 }
+
+void odGiDrawNested(OdGiWorldDraw& draw, const OdGiDrawable& drawable)
+{
+  if (auto* pVectorizer = dynamic_cast<OdGiBaseVectorizer*>(&draw))
+    pVectorizer->draw(&drawable);
+  else
+    drawable.worldDraw(&draw);
+}

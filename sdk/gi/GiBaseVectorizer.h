@@ -79,3 +79,9 @@ private:
   mutable OdStaticRxObject<OdGiDummyViewport<OdGiViewport>> m_viewport;
   std::unique_ptr<ViewportDraw> m_pViewportDraw;
 };
+
+// Draws a drawable nested in the one being drawn (a block's entities) in the
+// same world draw. A vectorizer takes it as a drawable of its own, with its
+// attributes, its overrules and its own entry in the vectorizer's nesting;
+// any other world draw takes its primitives inline.
+SDK_EXPORT void odGiDrawNested(OdGiWorldDraw& draw, const OdGiDrawable& drawable);

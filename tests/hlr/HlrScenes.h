@@ -11,17 +11,22 @@
 
 namespace HlrTest
 {
-// The box from corner over the sides, as a solid in the model space; the
-// null id when the solid cannot be built.
-inline OdDbObjectId addBox(OdDbDatabase* pDb, const OdGePoint3d& corner, const OdGeVector3d& sides)
+// The box from corner over the sides, as a solid in the block (or the model
+// space); the null id when the solid cannot be built.
+inline OdDbObjectId addBoxTo(const OdDbObjectId& blockId, const OdGePoint3d& corner, const OdGeVector3d& sides)
 {
   const OdDb3dSolidPtr pSolid = OdDb3dSolid::createObject();
   OdGeMatrix3d shift;
   shift.setToTranslation(corner.asVector() + sides * 0.5);
   if (pSolid->createBox(sides.x, sides.y, sides.z) != eOk || pSolid->transformBy(shift) != eOk)
     return OdDbObjectId();
-  const OdDbBlockTableRecordPtr pModelSpace = pDb->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
-  return pModelSpace->appendOdDbEntity(pSolid);
+  const OdDbBlockTableRecordPtr pBlock = blockId.safeOpenObject(OdDb::kForWrite);
+  return pBlock->appendOdDbEntity(pSolid);
+}
+
+inline OdDbObjectId addBox(OdDbDatabase* pDb, const OdGePoint3d& corner, const OdGeVector3d& sides)
+{
+  return addBoxTo(pDb->getModelSpaceId(), corner, sides);
 }
 
 struct Segment

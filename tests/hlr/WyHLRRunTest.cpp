@@ -9,7 +9,9 @@
 #include <set>
 #include <vector>
 
+#include "db/entities/DbBlockReference.h"
 #include "db/entities/DbLine.h"
+#include "db/tables/DbSymbolTable.h"
 #include "ge/GePlane.h"
 #include "support/DbTestUtil.h"
 #include "support/Sanitizers.h"
@@ -118,6 +120,49 @@ TEST_F(WyHLRRun, CubeGivesNineVisibleThenThreeHiddenEdges)
       EXPECT_EQ(data.GetObjectIds()[0], m_cubeId);
       EXPECT_EQ(data.GetEntity()->objectId(), m_cubeId);
     }
+  }
+}
+
+// The unit cube in a block, referenced from a block that a reference in the
+// model space places at (5, 0, 0): the results lie on the placed cube and
+// name the whole chain, outermost first, and the cube as their entity.
+TEST_F(WyHLRRun, ResultsOfANestedCubeNameItsReferences)
+{
+  const ScopedThreadPool pool(2);
+  const auto newBlock = [&](const wchar_t* name) {
+    const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
+    pBlock->setName(name);
+    return OdDbSymbolTable::cast(m_pDb->getBlockTableId().safeOpenObject(OdDb::kForWrite))->add(pBlock);
+  };
+  const auto reference = [&](const OdDbObjectId& blockId, const OdDbObjectId& ownerId, const OdGePoint3d& at) {
+    const OdDbBlockReferencePtr pReference = OdDbBlockReference::createObject();
+    pReference->setBlockTableRecord(blockId);
+    pReference->setPosition(at);
+    return OdDbBlockTableRecord::cast(ownerId.safeOpenObject(OdDb::kForWrite))->appendOdDbEntity(pReference);
+  };
+  const OdDbObjectId innerId = newBlock(L"CUBE"), outerId = newBlock(L"HOLDER");
+  const OdDbObjectId cubeId = HlrTest::addBoxTo(innerId, OdGePoint3d::kOrigin, OdGeVector3d(1, 1, 1));
+  const OdDbObjectId innerRefId = reference(innerId, outerId, OdGePoint3d(2, 0, 0));
+  const OdDbObjectId outerRefId = reference(outerId, m_pDb->getModelSpaceId(), OdGePoint3d(3, 0, 0));
+  WyHLR::Collector collector;
+  collector.AddEntity(outerRefId);
+  Engine engine = cubeEngine(Engine::kHiddenLines);
+  ASSERT_EQ(engine.Run(collector), Engine::kRunDone);
+  const std::vector<Segment> lines = HlrTest::lineResults(collector.GetResults());
+  ASSERT_EQ(lines.size(), 12u);
+  const OdGeVector3d placed(5, 0, 0);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+  {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(isCubeEdge({lines[i].start - placed, lines[i].end - placed, lines[i].visibility}));
+    const Data& data = *collector.GetResults()[unsigned(i)];
+    const OdArray<OdDbObjectId>& ids = data.GetObjectIds();
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[0], outerRefId);
+    EXPECT_EQ(ids[1], innerRefId);
+    EXPECT_EQ(ids[2], cubeId);
+    ASSERT_FALSE(data.GetEntity().isNull());
+    EXPECT_EQ(data.GetEntity()->objectId(), cubeId);
   }
 }
 

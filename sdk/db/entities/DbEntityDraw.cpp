@@ -14,6 +14,7 @@
 #include "db/tables/DbBlockTableRecord.h"
 #include "ge/GeEllipArc3d.h"
 #include "ge/GeNurbCurve3d.h"
+#include "gi/GiBaseVectorizer.h"
 #include "gi/GiWorldDraw.h"
 
 namespace
@@ -93,7 +94,7 @@ void drawReference(const OdDbBlockReference& reference, OdGiWorldDraw& draw)
   draw.geometry().pushModelTransform(reference.blockTransform());
   for (OdDbObjectIteratorPtr pIt = pBlock->newIterator(); !pIt->done(); pIt->step())
     if (const OdDbEntityPtr pEntity = pIt->entity())
-      pEntity->worldDraw(&draw);
+      odGiDrawNested(draw, *pEntity);
   draw.geometry().popModelTransform();
 }
 } // namespace

@@ -286,6 +286,49 @@ TEST(GiBaseVectorizer, InvisibleEntitiesNeedTheirFlag)
   }
 }
 
+// A block reference hands each entity of its block to the vectorizer as a
+// drawable of its own, so an invisible one stays out and derived vectorizers
+// see the nesting; a world draw that is no vectorizer takes them inline.
+TEST(GiBaseVectorizer, BlockEntitiesAreDrawablesOfTheirOwn)
+{
+  class Counting : public OdGiBaseVectorizer
+  {
+  public:
+    std::vector<const OdGiDrawable*> drawn;
+    void draw(const OdGiDrawable* pDrawable) override
+    {
+      drawn.push_back(pDrawable);
+      OdGiBaseVectorizer::draw(pDrawable);
+    }
+  };
+  const OdDbDatabasePtr pDb = DbTest::newDatabase();
+  const OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
+  pBlock->setName(L"PAIR");
+  OdDbSymbolTablePtr(pDb->getBlockTableId().safeOpenObject(OdDb::kForWrite))->add(pBlock);
+  const OdDbLinePtr pShown = OdDbLine::createObject(), pHidden = OdDbLine::createObject();
+  pShown->setEndPoint(OdGePoint3d(1, 0, 0));
+  pHidden->setEndPoint(OdGePoint3d(0, 1, 0));
+  pHidden->setVisibility(OdDb::kInvisible);
+  pBlock->appendOdDbEntity(pShown);
+  pBlock->appendOdDbEntity(pHidden);
+  const OdDbBlockReferencePtr pReference = OdDbBlockReference::createObject();
+  pReference->setBlockTableRecord(pBlock->objectId());
+  pReference->setPosition(OdGePoint3d(5, 0, 0));
+  DbTest::appendToModelSpace(pDb.get(), pReference);
+
+  OdStaticRxObject<Counting> vectorizer;
+  Destination dest(vectorizer);
+  vectorizer.output().setDestGeometry(dest);
+  vectorizer.draw(pReference.get());
+  const std::vector<const OdGiDrawable*> expected = {pReference.get(), pShown.get(), pHidden.get()};
+  EXPECT_EQ(vectorizer.drawn, expected);
+  EXPECT_EQ(dest.calls.size(), 1u) << "the invisible line is not drawn";
+
+  OdGiRecordingWorldDraw inline_;
+  EXPECT_TRUE(pReference->worldDraw(&inline_));
+  EXPECT_EQ(inline_.primitives().size(), 2u) << "a recording draw is no vectorizer: both lines inline";
+}
+
 // A circle of a block drawn by its reference reaches a simplifier behind the
 // vectorizer as chords in the world: on the circle the reference's transform
 // makes of it, within the circle deviation, or on the ellipse a stretching
