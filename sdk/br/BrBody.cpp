@@ -228,6 +228,18 @@ int OdBrBody::faceOfLoop(int loop) const
   return faces.empty() ? 0 : faces.front();
 }
 
+std::shared_ptr<const OdBrBody::Facets> OdBrBody::keptFacets() const
+{
+  const std::lock_guard<std::mutex> lock(m_facetsLock);
+  return m_pFacets;
+}
+
+void OdBrBody::keepFacets(std::shared_ptr<const Facets> pFacets) const
+{
+  const std::lock_guard<std::mutex> lock(m_facetsLock);
+  m_pFacets = std::move(pFacets);
+}
+
 bool odBrFaceNormal(const TopoDS_Face& face, gp_Dir& normal)
 {
   const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));

@@ -19,6 +19,7 @@
 #include <gp_Pnt.hxx>
 
 #include "br/BrEntity.h"
+#include "br/BrModelerQueries.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeVector3d.h"
 
@@ -72,6 +73,18 @@ public:
   // 0 for a loop outside every face.
   int faceOfLoop(int loop) const;
 
+  // The facets last made of the body and the request they answer. The body
+  // never changes, so they stay right for every later equal request (any
+  // thread); its shape itself takes no mesh.
+  struct Facets
+  {
+    double deflection = 0.0;
+    bool withNormals = false;
+    std::vector<OdBrFaceTriangles> faces;
+  };
+  std::shared_ptr<const Facets> keptFacets() const;
+  void keepFacets(std::shared_ptr<const Facets> pFacets) const;
+
 private:
   // Rows that one function of a piece's number fills, made once.
   struct LazyRows
@@ -94,6 +107,8 @@ private:
   TopTools_IndexedMapOfShape m_faces, m_loops, m_edges, m_vertices, m_none;
   TopTools_IndexedDataMapOfShapeListOfShape m_loopFaces, m_edgeLoops, m_vertexEdges;
   mutable LazyRows m_faceLoops, m_loopEdges, m_edgeLoopRows, m_vertexEdgeRows;
+  mutable std::mutex m_facetsLock;
+  mutable std::shared_ptr<const Facets> m_pFacets;
 };
 
 // What the SDK's own classes need of the B-rep objects' insides.

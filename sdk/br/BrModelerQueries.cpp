@@ -173,6 +173,12 @@ OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBr
     return eNotApplicable;
   if (odRegenAborted())
     return eUserBreakTiling;
+  const std::shared_ptr<const OdBrBody::Facets> pKept = pBody->keptFacets();
+  if (pKept && pKept->deflection == deflection && pKept->withNormals == withNormals)
+  {
+    faces = pKept->faces;
+    return eOk;
+  }
   // A copy of the topology on the same geometry takes the mesh: the body
   // itself never changes, and its copies on other threads stay as they are.
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(pBody->shape(), false, false).Shape();
@@ -185,9 +191,13 @@ OdResult odBrFacetBody(const OdBrBrep& brep, double deflection, std::vector<OdBr
     return eUserBreakTiling;
   TopTools_IndexedMapOfShape copiedFaces;
   TopExp::MapShapes(copy, TopAbs_FACE, copiedFaces);
-  faces.clear();
+  auto pMade = std::make_shared<OdBrBody::Facets>();
+  pMade->deflection = deflection;
+  pMade->withNormals = withNormals;
   for (int i = 1; i <= copiedFaces.Extent(); ++i)
-    faces.push_back(trianglesOf(TopoDS::Face(copiedFaces(i)), withNormals));
+    pMade->faces.push_back(trianglesOf(TopoDS::Face(copiedFaces(i)), withNormals));
+  faces = pMade->faces;
+  pBody->keepFacets(std::move(pMade));
   return eOk;
 }
 

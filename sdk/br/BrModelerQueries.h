@@ -34,7 +34,8 @@ struct OdBrFaceTriangles
 };
 
 // The triangles of every face in the face traverser's order, no point
-// farther than deflection from its face. The body keeps no mesh. eInvalidInput for a
+// farther than deflection from its face. The body's shape takes no mesh; the
+// body keeps the facets of its last request for the next equal one. eInvalidInput for a
 // deflection that is not positive and finite, eNotApplicable for a null
 // B-rep, eUserBreakTiling when the thread's abort hook stops it.
 // With withNormals the faces' normals too.

@@ -13,7 +13,6 @@
 #include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Tool.hxx>
 #include <Standard_Failure.hxx>
-#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
 #include "br/BrModelPrivate.h"
@@ -86,15 +85,21 @@ void drawCurve(OdGiGeometry& geometry, const OdGeCurve3d& curve)
 
 // Edges that close a periodic face on itself, and collapsed ones: no
 // boundary a viewer sees.
-bool isSeamOrCollapsed(const TopoDS_Edge& edge, const TopoDS_Shape& shape)
+bool isSeamOrCollapsed(const OdBrBody& body, int e, const TopoDS_Edge& edge)
 {
   if (BRep_Tool::Degenerated(edge))
     return true;
-  for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next())
-    for (TopExp_Explorer edges(faces.Current(), TopAbs_EDGE); edges.More(); edges.Next())
-      if (edges.Current().IsSame(edge))
-        return BRep_Tool::IsClosed(edge, TopoDS::Face(faces.Current()));
+  const OdBrIndexRange loops = body.loopsOfEdge(e);
+  for (std::size_t k = 0; k < loops.count; ++k)
+    if (const int face = body.faceOfLoop(loops.first[k]); face && BRep_Tool::IsClosed(edge, body.face(face)))
+      return true;
   return false;
+}
+
+// Planes have no silhouette: their outline is their edges.
+bool isPlanar(const TopoDS_Face& face)
+{
+  return BRepAdaptor_Surface(face, false).GetType() == GeomAbs_Plane;
 }
 
 // The silhouette of one face along a direction: where the surface's normal
@@ -111,8 +116,6 @@ public:
     BRepTools::UVBounds(face, m_u0, m_u1, m_v0, m_v1);
     sizeGrid(deviation);
   }
-
-  bool isCurved() const { return m_surface.GetType() != GeomAbs_Plane; }
 
   // The chords, each two points; false when the abort hook stopped it.
   bool chords(std::vector<OdGePoint3d>& ends)
@@ -341,7 +344,7 @@ int CWyModelerExtension::DrawEdges(OdGiViewportDraw* pDraw, const OdDbEntityPtr&
       if (odBrAborted())
         return eUserBreakTiling;
       const TopoDS_Edge edge = body.edge(e);
-      if (isSeamOrCollapsed(edge, body.shape()))
+      if (isSeamOrCollapsed(body, e, edge))
         continue;
       const std::unique_ptr<OdGeCurve3d> pCurve(odBrCurveOfEdge(edge));
       if (!pCurve)
@@ -365,9 +368,9 @@ int CWyModelerExtension::DrawSilhouettes(OdGiViewportDraw* pDraw, const OdDbEnti
     std::vector<OdGePoint3d> ends;
     for (int f = 1; f <= body.count(TopAbs_FACE); ++f)
     {
-      FaceSilhouette silhouette(body.face(f), direction, deviation);
-      if (!silhouette.isCurved())
+      if (isPlanar(body.face(f)))
         continue;
+      FaceSilhouette silhouette(body.face(f), direction, deviation);
       ends.clear();
       if (!silhouette.chords(ends))
         return eUserBreakTiling;

@@ -900,6 +900,48 @@ TEST(BrSolid, FacetVolumesConvergeToTheClosedForms)
   initRegenAbort(nullptr);
 }
 
+// The body keeps its last facets: an equal request gets them again, another
+// deflection or the normals make new ones, and an edited solid's new body
+// facets the moved shape.
+TEST(BrSolid, KeptFacetsAnswerOnlyTheirOwnRequest)
+{
+  const OdDb3dSolidPtr pSphere = OdDb3dSolid::createObject();
+  ASSERT_EQ(pSphere->createSphere(2), eOk);
+  OdBrBrep brep;
+  pSphere->brep(brep);
+  const auto facets = [&](double deflection, bool withNormals) {
+    std::vector<OdBrFaceTriangles> faces;
+    EXPECT_EQ(odBrFacetBody(brep, deflection, faces, withNormals), eOk);
+    return faces;
+  };
+  const auto pointCount = [](const std::vector<OdBrFaceTriangles>& faces) {
+    std::size_t n = 0;
+    for (const OdBrFaceTriangles& face : faces)
+      n += face.points.size();
+    return n;
+  };
+  const std::vector<OdBrFaceTriangles> coarse = facets(0.1, false);
+  const std::vector<OdBrFaceTriangles> fine = facets(0.001, false);
+  EXPECT_GT(pointCount(fine), 4 * pointCount(coarse));
+  EXPECT_LE(std::fabs(facetVolume(fine) - 32.0 / 3.0 * kPi), 16 * kPi * 0.001);
+  const std::vector<OdBrFaceTriangles> again = facets(0.1, false);
+  ASSERT_EQ(again.size(), coarse.size());
+  EXPECT_EQ(again[0].points, coarse[0].points);
+  EXPECT_TRUE(again[0].normals.empty());
+  const std::vector<OdBrFaceTriangles> withNormals = facets(0.1, true);
+  ASSERT_FALSE(withNormals.empty());
+  EXPECT_EQ(withNormals[0].normals.size(), withNormals[0].points.size());
+
+  ASSERT_EQ(pSphere->transformBy(OdGeMatrix3d::translation(OdGeVector3d(10, 0, 0))), eOk);
+  OdBrBrep moved;
+  pSphere->brep(moved);
+  std::vector<OdBrFaceTriangles> faces;
+  ASSERT_EQ(odBrFacetBody(moved, 0.1, faces), eOk);
+  for (const OdBrFaceTriangles& face : faces)
+    for (const OdGePoint3d& point : face.points)
+      ASSERT_NEAR(point.distanceTo(OdGePoint3d(10, 0, 0)), 2.0, 0.1 + 1e-9);
+}
+
 TEST(BrSolid, FaceKindsLumpsShellsAndSubentityPaths)
 {
   struct Kinds
