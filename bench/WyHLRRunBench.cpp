@@ -8,6 +8,10 @@
 // at most 1); "visible_vs_polyalgo_rel" the relative difference of our visible
 // length from HLRBRep_PolyAlgo's, "visible_vs_exact_rel" from that of Open
 // CASCADE's exact HLRBRep_Algo (target: within 1e-6).
+// BM_SphereBehindLines: a sphere of radius 10 (about 10^5 facets at the
+// run's deviation, made before the timed runs) among 10^4 short lines, from
+// (1, 1, 1) with the hidden lines: times on one thread and eight, the facet
+// count and the resident growth.
 #include "br/BrOcctPrivate.h"
 
 #include <BRepGProp.hxx>
@@ -24,8 +28,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <random>
 
 #include "BenchUtil.h"
+#include "br/BrModelerQueries.h"
 #include "support/DbTestUtil.h"
 #include "support/ThreadPoolTestUtil.h"
 #include "../tests/hlr/HlrScenes.h"
@@ -160,6 +166,72 @@ void BM_HiddenLineRun(benchmark::State& state)
   state.counters["resident_growth_MB"] = (residentBytes() - before) / 1e6;
 }
 BENCHMARK(BM_HiddenLineRun)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+struct SphereAndLines
+{
+  OdDbDatabasePtr pDb = DbTest::newDatabase();
+  OdArray<OdDbObjectId> ids;
+  SphereAndLines()
+  {
+    const OdDb3dSolidPtr pSphere = OdDb3dSolid::createObject();
+    pSphere->createSphere(10.0);
+    ids.append(DbTest::appendToModelSpace(pDb.get(), pSphere));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(-15.0, 15.0), turn(-1.0, 1.0);
+    for (int i = 0; i < 10000; ++i)
+    {
+      const OdGePoint3d start(place(random), place(random), place(random));
+      OdGeVector3d along(turn(random), turn(random), turn(random));
+      const OdDbLinePtr pLine = OdDbLine::createObject();
+      pLine->setStartPoint(start);
+      pLine->setEndPoint(start + along.normal() * 4.0);
+      ids.append(DbTest::appendToModelSpace(pDb.get(), pLine));
+    }
+  }
+};
+
+std::size_t facetCount(const OdDbObjectId& id, double deviation)
+{
+  OdBrBrep brep;
+  OdDb3dSolid::cast(id.openObject().get())->brep(brep);
+  std::vector<OdBrFaceTriangles> faces;
+  odBrFacetBody(brep, deviation, faces);
+  std::size_t triangles = 0;
+  for (const OdBrFaceTriangles& face : faces)
+    triangles += face.triangles.size() / 3;
+  return triangles;
+}
+
+double sphereRunSeconds(const SphereAndLines& scene, int threads, std::size_t& results)
+{
+  const ScopedThreadPool pool(threads);
+  WyHLR::Collector collector(scene.ids);
+  WyHLR::Engine engine(OdGePoint3d::kOrigin, kView, WyHLR::Engine::kHiddenLines);
+  const double t = seconds([&]() { engine.Run(collector); });
+  results = collector.GetResults().size();
+  return t;
+}
+
+void BM_SphereBehindLines(benchmark::State& state)
+{
+  const double before = residentBytes();
+  const SphereAndLines scene;
+  const std::size_t facets = facetCount(scene.ids[0], 1e-3);
+  std::size_t results = 0;
+  double one = 0.0, eight = 0.0;
+  for (auto _ : state)
+  {
+    one = sphereRunSeconds(scene, 1, results);
+    eight = sphereRunSeconds(scene, 8, results);
+  }
+  state.counters["one_thread_ms"] = one * 1e3;
+  state.counters["eight_threads_ms"] = eight * 1e3;
+  state.counters["speedup"] = one / eight;
+  state.counters["facets"] = double(facets);
+  state.counters["results"] = double(results);
+  state.counters["resident_growth_MB"] = (residentBytes() - before) / 1e6;
+}
+BENCHMARK(BM_SphereBehindLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
