@@ -1,11 +1,14 @@
-// CGAL's exact arrangement of segments and circles, the independent truth
-// of the tiling tests: segments as x0 y0 x1 y1, circles as cx cy r, given
-// as numbers both sides hold exactly (integers, binary fractions).
+// CGAL's exact arrangement of segments, circles and arcs, the independent
+// truth of the tiling tests: segments as x0 y0 x1 y1, circles as cx cy r,
+// given as numbers both sides hold exactly (integers, binary fractions); the
+// exact area of the face that holds a point.
 #pragma once
 #include <CGAL/Arr_circle_segment_traits_2.h>
+#include <CGAL/Arr_walk_along_line_point_location.h>
 #include <CGAL/Arrangement_2.h>
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 
+#include <cmath>
 #include <vector>
 
 namespace TilingCgal
@@ -24,6 +27,79 @@ void arrange(const Segments& segments, const Circles& circles, Arrangement& arra
   for (const auto& c : circles)
     curves.emplace_back(Kernel::Circle_2(Kernel::Point_2(c[0], c[1]), Kernel::FT(c[2]) * c[2]));
   CGAL::insert(arrangement, curves.begin(), curves.end());
+}
+
+// Circular arcs centred at cx cy of radius r, counter-clockwise from sx sy
+// to tx ty; both ends lie on the circle exactly (Pythagorean offsets).
+struct Arc
+{
+  double cx, cy, r, sx, sy, tx, ty;
+};
+
+inline void insertArcs(const std::vector<Arc>& arcs, Arrangement& arrangement)
+{
+  std::vector<Traits::Curve_2> curves;
+  for (const Arc& a : arcs)
+    curves.emplace_back(Kernel::Circle_2(Kernel::Point_2(a.cx, a.cy), Kernel::FT(a.r) * a.r, CGAL::COUNTERCLOCKWISE),
+                        Traits::Point_2(Kernel::FT(a.sx), Kernel::FT(a.sy)),
+                        Traits::Point_2(Kernel::FT(a.tx), Kernel::FT(a.ty)));
+  CGAL::insert(arrangement, curves.begin(), curves.end());
+}
+
+// The integral of (x dy - y dx) / 2 along the halfedge, in its direction.
+inline double swept(const Arrangement::Halfedge_const_handle& halfedge)
+{
+  const Traits::X_monotone_curve_2& curve = halfedge->curve();
+  const Traits::Point_2& from = halfedge->source()->point();
+  const Traits::Point_2& to = halfedge->target()->point();
+  const double sx = CGAL::to_double(from.x()), sy = CGAL::to_double(from.y());
+  const double tx = CGAL::to_double(to.x()), ty = CGAL::to_double(to.y());
+  if (curve.is_linear())
+    return 0.5 * (sx * ty - tx * sy);
+  const Kernel::Circle_2& circle = curve.supporting_circle();
+  const double cx = CGAL::to_double(circle.center().x()), cy = CGAL::to_double(circle.center().y());
+  const double r2 = CGAL::to_double(circle.squared_radius());
+  const bool forward = curve.source() == from;
+  const bool counterClockwise = (curve.orientation() == CGAL::COUNTERCLOCKWISE) == forward;
+  constexpr double kTwoPi = 6.283185307179586;
+  double sweep = std::atan2(ty - cy, tx - cx) - std::atan2(sy - cy, sx - cx);
+  if (counterClockwise)
+    sweep = sweep <= 0.0 ? sweep + kTwoPi : sweep;
+  else
+    sweep = sweep >= 0.0 ? sweep - kTwoPi : sweep;
+  return 0.5 * (cx * (ty - sy) - cy * (tx - sx) + r2 * sweep);
+}
+
+inline double ccbArea(Arrangement::Ccb_halfedge_const_circulator first)
+{
+  double area = 0.0;
+  Arrangement::Ccb_halfedge_const_circulator it = first;
+  do
+    area += swept(it);
+  while (++it != first);
+  return area;
+}
+
+// The area of the bounded face that holds the point, its holes taken out;
+// 0 in the unbounded face or on a curve. Holes with an area counted too.
+inline double faceAreaAt(const Arrangement& arrangement, double x, double y, int* pHoles = nullptr)
+{
+  const CGAL::Arr_walk_along_line_point_location<Arrangement> locator(arrangement);
+  const auto located = locator.locate(Traits::Point_2(Kernel::FT(x), Kernel::FT(y)));
+  const Arrangement::Face_const_handle* pFace = boost::get<Arrangement::Face_const_handle>(&located);
+  if (!pFace || (*pFace)->is_unbounded())
+    return 0.0;
+  double area = ccbArea((*pFace)->outer_ccb());
+  int holes = 0;
+  for (auto hole = (*pFace)->inner_ccbs_begin(); hole != (*pFace)->inner_ccbs_end(); ++hole)
+  {
+    const double inner = ccbArea(*hole);
+    area += inner;
+    holes += std::fabs(inner) > 1e-12;
+  }
+  if (pHoles)
+    *pHoles = holes;
+  return area;
 }
 
 // The faces of the arrangement less the unbounded one.
