@@ -103,6 +103,7 @@ set(HALDEMOR_INSTALLED_HEADERS
   curves/geometry/WyCurvesSegments.h
   curves/geometry/WyCurvesSelfIntersect.h
   curves/geometry/WyCurvesTolerance.h
+  curves/geometry/WyGlobalTolerance.h
   curves/geometry/WyPlineEx.h
   curves/sample/WyCurvesFit.h
   curves/sample/WyCurvesSample.h

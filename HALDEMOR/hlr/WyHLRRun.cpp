@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "curves/geometry/WyGlobalTolerance.h"
 #include "ge/GePlane.h"
 #include "gi/GiXform.h"
 #include "hlr/WyHLBaseVectorizer.h"
@@ -105,6 +106,8 @@ int Engine::Run(Collector& collector)
   const int n = conveyorCount(inputEntities.size(), inputIds.size());
   if (n < 1)
     return kRunDone;
+  // The pool's threads read the global tolerance throughout.
+  const WyCurvesHelper::CWyGlobalToleranceReading tolerance;
   const View view = makeView(m_target, m_direction);
 
   // Declared in the reverse of the order of tear-down: the nodes hold the

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <set>
 #include <vector>
 
+#include "curves/geometry/WyGlobalTolerance.h"
 #include "db/entities/DbBlockReference.h"
 #include "db/entities/DbLine.h"
 #include "db/tables/DbSymbolTable.h"
@@ -287,6 +290,32 @@ TEST_F(WyHLRRun, NonEntityIdIsSkippedWithoutProgress)
   EXPECT_EQ(lines[0].start, OdGePoint3d(0, 0, 0));
   EXPECT_EQ(lines[0].end, OdGePoint3d(1, 0, 0));
   EXPECT_EQ(collector.GetResults()[0]->GetObjectIds()[0], pLine->objectId());
+}
+
+// A change of the global tolerance asked while a run goes on waits for the
+// run's end: the pool's threads read the tolerance throughout.
+std::future<void> s_change;
+bool s_changeWaited = false;
+
+void changeToleranceOnce(int)
+{
+  if (s_change.valid())
+    return;
+  s_change = std::async(std::launch::async, [] { const WyCurvesHelper::CWyGlobalPointToleranceChange change(1e-5); });
+  s_changeWaited = s_change.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout;
+}
+
+TEST_F(WyHLRRun, AToleranceChangeWaitsForTheRun)
+{
+  const ScopedThreadPool pool(2);
+  WyHLR::Collector collector = cube();
+  Engine engine(OdGePoint3d::kOrigin, OdGeVector3d(1, 1, 1), 0);
+  engine.SetHLProgressCallBack(changeToleranceOnce);
+  ASSERT_EQ(engine.Run(collector), Engine::kRunDone);
+  ASSERT_TRUE(s_change.valid());
+  EXPECT_TRUE(s_changeWaited);
+  s_change.get();
+  EXPECT_EQ(collector.GetResults().size(), 9u);
 }
 
 TEST_F(WyHLRRun, SecondRunAppends)

@@ -1,8 +1,8 @@
 #include "regions/build/WyRegionsBuild.h"
 
 #include <algorithm>
-#include <mutex>
 
+#include "curves/geometry/WyGlobalTolerance.h"
 #include "regions/combine/WyRegionsCombine.h"
 #include "regions/curves/WyCurvesBasics.h"
 #include "root/OdError.h"
@@ -18,30 +18,6 @@ constexpr double kRetryPointTol = 1.15e-5;
 // The SDK's loop finder is asked as a fallback below this many curves.
 constexpr unsigned kFallbackLimit = 1000;
 
-// Sets the global point tolerance for its lifetime and restores it on
-// every way out; one such change runs at a time.
-class PointToleranceScope
-{
-public:
-  explicit PointToleranceScope(double value) : m_lock(mutex()), m_saved(OdGeContext::gTol.equalPoint())
-  {
-    OdGeContext::gTol.setEqualPoint(value);
-  }
-  ~PointToleranceScope() { OdGeContext::gTol.setEqualPoint(m_saved); }
-  PointToleranceScope(const PointToleranceScope&) = delete;
-  PointToleranceScope& operator=(const PointToleranceScope&) = delete;
-
-private:
-  static std::mutex& mutex()
-  {
-    static std::mutex m;
-    return m;
-  }
-
-  std::lock_guard<std::mutex> m_lock;
-  double m_saved;
-};
-
 bool loopsOf(const WyRegions::CurveArray& curves, OdRxObjectPtrArray& regions)
 {
   regions.clear();
@@ -52,7 +28,7 @@ bool loopsRetried(const WyRegions::CurveArray& curves, OdRxObjectPtrArray& regio
 {
   if (loopsOf(curves, regions))
     return true;
-  const PointToleranceScope looser(kRetryPointTol);
+  const WyCurvesHelper::CWyGlobalPointToleranceChange looser(kRetryPointTol);
   return loopsOf(curves, regions);
 }
 
