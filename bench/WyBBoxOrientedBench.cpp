@@ -1,8 +1,9 @@
 // COBBox3 of 10^6 points (a rotated box, an ellipsoid with distinct spreads
 // and a cube, whose principal axes are not defined) against Open CASCADE's
-// Bnd_OBB built from the same points (PCA build). Counters: "volume_ratio"
-// is our box's volume over Bnd_OBB's (target: at most 1), "time_ratio" our
-// time over its time measured in the same run (target: at most 1.0).
+// Bnd_OBB built from the same points (its default build, not the optimal
+// one). Counters: "volume_ratio" is our box's volume over Bnd_OBB's (target:
+// at most 1), "time_ratio" our time over its time measured in the same run
+// (target: at most 1.0), "ms" and "occt_ms" the two best times.
 #include <Bnd_OBB.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <gp_Pnt.hxx>
@@ -80,6 +81,8 @@ void BM_OrientedBox(benchmark::State& state)
   state.counters["occt_volume"] = theirs;
   state.counters["volume_ratio"] = ours / theirs;
   state.counters["time_ratio"] = ourTime / theirTime;
+  state.counters["ms"] = ourTime * 1e3;
+  state.counters["occt_ms"] = theirTime * 1e3;
 }
 BENCHMARK(BM_OrientedBox)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 } // namespace

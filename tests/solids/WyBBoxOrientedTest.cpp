@@ -5,7 +5,9 @@
 
 #include <lapacke.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <random>
 #include <vector>
@@ -158,6 +160,101 @@ TEST(WyOBBox, PrincipalAxesAgreeWithLapack)
         const double along = (p - box.m_center).dotProduct(axes[i]);
         EXPECT_LE(std::fabs(along), box.m_halfAxes[i].length() + 1e-9);
       }
+  }
+}
+
+// Grids of points fill their boxes symmetrically, so the box's own axes are
+// the principal ones; the sizes leave part-filled blocks and steps behind.
+TEST(WyOBBox, LargeRotatedGridsFarFromTheOriginGiveTheirBoxes)
+{
+  std::mt19937 random(5);
+  const struct
+  {
+    int nx, ny, nz;
+  } grids[] = {{41, 29, 1}, {13, 11, 9}, {64, 16, 1}, {50, 21, 7}};
+  for (const auto& g : grids)
+  {
+    const OdGeMatrix3d r = randomRotation(random);
+    const OdGeVector3d shift(2e5, -3e5, 1e5);
+    const bool flat = g.nz == 1;
+    // Spreads 8 > 4 > 2 along the grid's x, y, z.
+    const double sides[] = {8, 4, flat ? 0.0 : 2.0};
+    std::vector<OdGePoint3d> points;
+    std::vector<OdGePoint2d> points2;
+    for (int i = 0; i < g.nx; ++i)
+      for (int j = 0; j < g.ny; ++j)
+        for (int k = 0; k < g.nz; ++k)
+        {
+          const OdGePoint3d p(sides[0] * i / (g.nx - 1), sides[1] * j / (g.ny - 1),
+                              flat ? 0.0 : sides[2] * k / (g.nz - 1));
+          points.push_back(r * p + shift);
+          points2.emplace_back(p.x * 0.6 - p.y * 0.8 + shift.x, p.x * 0.8 + p.y * 0.6 + shift.y);
+        }
+    const std::vector<OdGePoint3d> given = points;
+    WyBBox::COBBox3 box;
+    OdGeVector3d axes[3];
+    ASSERT_TRUE(box.calcOrientation(points, axes));
+    EXPECT_EQ(points, given) << points.size();
+    ASSERT_TRUE(box.calcSize(points, axes));
+    const OdGeVector3d columns[] = {r * OdGeVector3d::kZAxis, r * OdGeVector3d::kYAxis, r * OdGeVector3d::kXAxis};
+    for (unsigned i = 0; i < 3; ++i)
+    {
+      EXPECT_TRUE(sameLine(axes[i], columns[i], 1e-9)) << points.size() << " axis " << i;
+      EXPECT_NEAR(box.m_halfAxes[i].length(), sides[2 - i] / 2, 1e-9) << points.size() << " axis " << i;
+    }
+    const OdGePoint3d centre = r * OdGePoint3d(4, 2, flat ? 0.0 : 1.0) + shift;
+    EXPECT_TRUE(box.m_center.isEqualTo(centre, OdGeTol(1e-8))) << points.size();
+
+    // The same grid in the plane, turned by the angle whose cosine is 0.6.
+    WyBBox::COBBox2 box2;
+    OdGeVector2d axes2[2];
+    ASSERT_TRUE(box2.calcOrientation(points2, axes2));
+    ASSERT_TRUE(box2.calcSize(points2, axes2));
+    EXPECT_NEAR(std::fabs(axes2[1].dotProduct(OdGeVector2d(0.6, 0.8))), 1.0, 1e-12) << points2.size();
+    EXPECT_NEAR(box2.m_halfAxes[1].length(), 4.0, 1e-9) << points2.size();
+    EXPECT_NEAR(box2.m_halfAxes[0].length(), 2.0, 1e-9) << points2.size();
+    EXPECT_TRUE(box2.m_center.isEqualTo(OdGePoint2d(2.4 - 1.6 + shift.x, 3.2 + 1.2 + shift.y), OdGeTol(1e-8)))
+      << points2.size();
+  }
+}
+
+// Clouds of some thousand points far from the origin: the axes are LAPACK's
+// on the scatter matrix summed point by point about the mean, and the box
+// spans the points' projections on them.
+TEST(WyOBBox, LargeFarCloudsAgreeWithLapackAndTheirProjections)
+{
+  std::mt19937 random(17);
+  std::normal_distribution<double> normal;
+  const struct
+  {
+    std::size_t count;
+    double offset;
+  } clouds[] = {{511, 1e3}, {512, 1e6}, {513, 1e6}, {2053, 1e7}, {20000, 1e5}};
+  for (const auto& c : clouds)
+  {
+    const OdGeMatrix3d r = randomRotation(random);
+    const OdGeVector3d shift(c.offset, -0.5 * c.offset, 0.25 * c.offset);
+    std::vector<OdGePoint3d> points;
+    for (std::size_t i = 0; i < c.count; ++i)
+      points.push_back(r * OdGePoint3d(9 * normal(random), 4 * normal(random), normal(random)) + shift);
+    OdGeVector3d axes[3];
+    const WyBBox::COBBox3 box = boxOf(points, axes);
+    const std::vector<OdGeVector3d> lapack = lapackAxes(points);
+    for (unsigned i = 0; i < 3; ++i)
+    {
+      EXPECT_TRUE(sameLine(axes[i], lapack[i], 1e-9)) << c.count << " axis " << i;
+      double lo = std::numeric_limits<double>::infinity();
+      double hi = -lo;
+      for (const OdGePoint3d& p : points)
+      {
+        const double along = (p - OdGePoint3d::kOrigin).dotProduct(axes[i]);
+        lo = std::min(lo, along);
+        hi = std::max(hi, along);
+      }
+      EXPECT_NEAR(box.m_halfAxes[i].length(), (hi - lo) / 2, 1e-12 * (hi - lo)) << c.count << " axis " << i;
+      EXPECT_NEAR((box.m_center - OdGePoint3d::kOrigin).dotProduct(axes[i]), (lo + hi) / 2, 1e-12 * c.offset)
+        << c.count << " axis " << i;
+    }
   }
 }
 
