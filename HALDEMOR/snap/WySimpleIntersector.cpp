@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "curves/classify/WyCurvesClassify.h"
 #include "curves/edit/WyCurvesSimplify.h"
+#include "curves/geometry/WyCurvesExtents.h"
 #include "db/entities/DbSpline.h"
 #include "db/entities/DbXline.h"
 #include "documents/utils/WyCalculationAbort.h"
@@ -57,6 +59,53 @@ OdDbEntityPtr openSimplified(const CWyDetailedSubentPath& path)
   }
   return pEntity;
 }
+
+// The box of a bounded curve the engine meets itself, which holds every
+// point it can meet without extension; false for any other entity.
+bool boxOfBounded(const OdDbEntity* pEntity, OdGeExtents3d& box)
+{
+  if (!pEntity || !WyCurvesHelper::IsIntersectionSupported(pEntity))
+    return false;
+  switch (WyCurvesHelper::GetDbObjectType(pEntity))
+  {
+  case WyCurvesHelper::kDbObjectTypeLine:
+  case WyCurvesHelper::kDbObjectTypeArc:
+  case WyCurvesHelper::kDbObjectTypeCircle:
+  case WyCurvesHelper::kDbObjectTypeEllipse:
+  case WyCurvesHelper::kDbObjectTypePolyline:
+  case WyCurvesHelper::kDbObjectType2dPolyline:
+  case WyCurvesHelper::kDbObjectType3dPolyline:
+  case WyCurvesHelper::kDbObjectTypeSpline:
+    return WyCurvesHelper::GetDbObjectExtents(pEntity, box) && box.isValidExtents();
+  default:
+    return false;
+  }
+}
+
+// The items' boxes, taken once for all pairs; an item without one meets
+// every other.
+class ItemBoxes
+{
+public:
+  ItemBoxes(const std::vector<OdDbEntityPtr>& entities, OdDb::Intersect type, const OdGeTol& tol)
+    : m_boxes(entities.size()), m_bounded(entities.size(), false), m_tol(tol)
+  {
+    if (type != OdDb::kOnBothOperands)
+      return;
+    for (size_t i = 0; i < entities.size(); ++i)
+      m_bounded[i] = boxOfBounded(entities[i].get(), m_boxes[i]);
+  }
+
+  bool Apart(size_t i, size_t j) const
+  {
+    return m_bounded[i] && m_bounded[j] && BoxesApart(m_boxes[i], m_boxes[j], m_tol);
+  }
+
+private:
+  std::vector<OdGeExtents3d> m_boxes;
+  std::vector<bool> m_bounded;
+  const OdGeTol& m_tol;
+};
 
 std::vector<CWyDetailedSubentPath> itemsOf(const CWySubentPaths& objects)
 {
@@ -250,6 +299,7 @@ int CWySimpleIntersector::intersectPairs(CWyData& data, const OdGeTol& tol, bool
   for (const CWyDetailedSubentPath& path : paths)
     entities.push_back(openSimplified(path));
   PairIndexer indexer(paths);
+  const ItemBoxes boxes(entities, m_intersectType, tol);
   const auto meet = [&](size_t i, size_t j, Mode mode, const OdGePlane* pPlane, OdGePoint3dArray& points) {
     points.clear();
     if (intersectOnce(entities[i], entities[j], m_intersectType, pPlane, tol, abortable, points) == kAborted)
@@ -276,7 +326,7 @@ int CWySimpleIntersector::intersectPairs(CWyData& data, const OdGeTol& tol, bool
           return kAborted;
         if (entities[j].isNull())
           continue;
-        if ((m_mode & kIntersection) && meet(i, j, kIntersection, nullptr, points) == kAborted)
+        if ((m_mode & kIntersection) && !boxes.Apart(i, j) && meet(i, j, kIntersection, nullptr, points) == kAborted)
           return kAborted;
         if (perPairApparent && meet(i, j, kApparent, &viewPlane, points) == kAborted)
           return kAborted;
