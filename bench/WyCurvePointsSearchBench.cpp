@@ -7,7 +7,8 @@
 // Reported per size: the mean and the 99th percentile of a search (targets:
 // 200 under 5 ms, 10 000 well inside 16 ms), the ratio of the search over
 // the scan (target: at most 1 from 1 000 sub-entities on) and the picks whose
-// winners differ (target: 0).
+// winners differ (target: 0). The mean and the ratio are also given in the
+// thread's CPU time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -139,23 +140,28 @@ void BM_ClosestOsnapPoint(benchmark::State& state)
   const short mask = runningModes();
   const OdGePoint3d last(-5, -5, 0);
   std::vector<double> searchTimes, scanTimes;
+  double searchCpu = 0, scanCpu = 0;
   int differ = 0;
   for (auto _ : state)
   {
     searchTimes.clear();
     scanTimes.clear();
+    searchCpu = scanCpu = 0;
     differ = 0;
     for (const OdGePoint3d& pick : drawing.picks)
     {
       CWyOsnapPointNode result;
       int found = 1;
       searchTimes.push_back(seconds([&] {
-        found = WyCurvePointsHelper::GetClosestOsnapPoint(&view, mask, drawing.subents, result, nullptr, nullptr, pick,
-                                                          &last, OdDb::kOnBothOperands, kAperture, kTol, false);
+        searchCpu += cpuSeconds([&] {
+          found = WyCurvePointsHelper::GetClosestOsnapPoint(&view, mask, drawing.subents, result, nullptr, nullptr,
+                                                            pick, &last, OdDb::kOnBothOperands, kAperture, kTol, false);
+        });
       }));
       OdGePoint3d scanned;
       int index = -1;
-      scanTimes.push_back(seconds([&] { index = bruteForce(view, drawing, pick, last, scanned); }));
+      scanTimes.push_back(
+        seconds([&] { scanCpu += cpuSeconds([&] { index = bruteForce(view, drawing, pick, last, scanned); }); }));
       if ((found == 0) != (index >= 0) || (found == 0 && !result.m_point.isEqualTo(scanned)))
         ++differ;
     }
@@ -168,6 +174,8 @@ void BM_ClosestOsnapPoint(benchmark::State& state)
   state.counters["mean_ms"] = 1e3 * search / searchTimes.size();
   state.counters["p99_ms"] = 1e3 * percentile99(searchTimes);
   state.counters["over_scan"] = search / scan;
+  state.counters["mean_cpu_ms"] = 1e3 * searchCpu / searchTimes.size();
+  state.counters["over_scan_cpu"] = searchCpu / scanCpu;
   state.counters["differ"] = differ;
 }
 } // namespace
