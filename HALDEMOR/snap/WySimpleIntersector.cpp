@@ -1,7 +1,6 @@
 #include "snap/WySimpleIntersector.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -179,7 +178,7 @@ public:
     for (size_t i = 0; i < order.size(); ++i)
       order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return Compare(keys[a], keys[b]) > 0; });
-    size_t rank = 0;
+    OdUInt64 rank = 0;
     for (size_t k = 0; k < order.size(); ++k)
     {
       if (k > 0 && Compare(keys[order[k - 1]], keys[order[k]]) != 0)
@@ -190,41 +189,43 @@ public:
 
   void add(Mode mode, size_t i, size_t j, CWyPointsGroup* pGroup)
   {
-    const size_t a = m_ranks[i], b = m_ranks[j];
-    m_entries.push_back({mode, std::max(a, b), std::min(a, b), m_entries.size(), i, j, pGroup});
+    const OdUInt64 a = m_ranks[i], b = m_ranks[j];
+    m_order.push_back({(OdUInt64(mode == kApparent) << 62) | (std::max(a, b) << 31) | std::min(a, b),
+                       m_groups.size()});
+    m_groups.push_back({mode, i, j, pGroup});
   }
 
   // In each index the first group of a key stays.
   void fileInto(CWyData& data)
   {
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& x, const Entry& y) {
-      return std::tie(x.mode, x.high, x.low, x.made) < std::tie(y.mode, y.high, y.low, y.made);
-    });
-    for (const Entry& e : m_entries)
+    // The mode, the greater rank and the lesser one packed in one number
+    // (ranks stay below 2^31), the order of making breaking ties.
+    std::sort(m_order.begin(), m_order.end());
+    for (const std::pair<OdUInt64, size_t>& entry : m_order)
     {
+      const Group& e = m_groups[entry.second];
       CWyData::Index& index = *indexOf(data, e.mode);
       index.emplace_hint(index.end(),
                          CWyDetailedSubentPathKeyPair(CWyDetailedSubentPathPair(m_paths[e.i], m_paths[e.j])),
                          e.pGroup);
     }
-    m_entries.clear();
+    m_order.clear();
+    m_groups.clear();
   }
 
 private:
-  struct Entry
+  struct Group
   {
     Mode mode;
-    size_t high;
-    size_t low;
-    size_t made;
     size_t i;
     size_t j;
     CWyPointsGroup* pGroup;
   };
 
   const std::vector<CWyDetailedSubentPath>& m_paths;
-  std::vector<size_t> m_ranks;
-  std::vector<Entry> m_entries;
+  std::vector<OdUInt64> m_ranks;
+  std::vector<std::pair<OdUInt64, size_t>> m_order;
+  std::vector<Group> m_groups;
 };
 
 // One pairwise call of the engine; kAborted when it was stopped.
