@@ -18,11 +18,11 @@
 #include "host/FakeViewUcs.h"
 #include "intersect/WyIntersectEntity.h"
 #include "snap/WyCurvePointsHelper.h"
-#include "snap/WyGripPointsPE.h"
 #include "snap/WySimpleIntersector.h"
 #include "snap/WyUtils.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
+#include "support/SnapScan.h"
 #include "support/SnapTestUtil.h"
 
 namespace
@@ -30,21 +30,8 @@ namespace
 // The sub-entity path classes are registered for this suite in
 // WyOsnapPointNodeTest.cpp.
 using Ctx = WyCurvePointsHelper::OsnapPointNodePickPointCtx;
-using Mode = CWyOsnapPoint::OsnapMode;
 const OdGeTol kTol(1e-9);
 constexpr double kAperture = 5.0;
-const Mode kModes[] = {CWyOsnapPoint::kOsnapEnd,           CWyOsnapPoint::kOsnapMid,     CWyOsnapPoint::kOsnapCenter,
-                       CWyOsnapPoint::kOsnapNode,          CWyOsnapPoint::kOsnapQuadrant, CWyOsnapPoint::kOsnapInsertion,
-                       CWyOsnapPoint::kOsnapPerpendicular, CWyOsnapPoint::kOsnapTangent, CWyOsnapPoint::kOsnapNearest};
-
-short runningModes()
-{
-  short mask = 0;
-  for (Mode mode : kModes)
-    mask = static_cast<short>(mask | SnapTest::modeBit(mode));
-  return mask;
-}
-
 // A random drawing in the square from 0 to 200, with picks from -100 to 300.
 struct Scene
 {
@@ -86,7 +73,9 @@ struct Scene
                                       i % 8 == 3);
       }
       entities.push_back(pEntity);
-      subents.insert({SnapTest::pathOfNew(m_pDb.get(), pEntity), CWySubentPaths::Value()});
+      const CWySubentPathPtr pPath = SnapTest::pathOfNew(m_pDb.get(), pEntity);
+      ids.push_back(pPath->path().objectIds()[0]);
+      subents.insert({pPath, CWySubentPaths::Value()});
     }
   }
 
@@ -110,6 +99,7 @@ struct Scene
   std::mt19937 rng;
   OdDbDatabasePtr m_pDb = DbTest::newDatabase();
   std::vector<OdDbEntityPtr> entities;
+  std::vector<OdDbObjectId> ids;
   CWySubentPaths subents;
 };
 
@@ -122,40 +112,6 @@ void topView(CWyFakeView& view)
   view.m_dPixelWidth = view.m_dPixelHeight = 800.0;
 }
 
-// Every point of every mode of every entity through the filter's rule:
-// an empty slot takes any point, a nearer point replaces the slot's unless
-// the slot lies inside the aperture and the point does not.
-int scanEveryPoint(const CWyView& view, const Scene& scene, const OdGePoint3d& pick, const OdGePoint3d& last,
-                   CWyOsnapPointNode& winner)
-{
-  std::vector<Ctx> modeSlots(14);
-  const OdGeMatrix3d toEye = view.GetWorldToEyeTransform();
-  for (const OdDbEntityPtr& pEntity : scene.entities)
-    for (Mode mode : kModes)
-    {
-      OdGePoint3dArray points;
-      CWyGripPointsPE::getOsnapPoints(pEntity.get(), CWyOsnapPoint::ConvertOsnapMode(mode), 0, pick, last, toEye,
-                                      points, false);
-      Ctx& slot = modeSlots[CWyUtils::GetIndexFromOsnapMode(mode, true)];
-      for (const OdGePoint3d& point : points)
-      {
-        OdGeVector3d offset;
-        int where = CWyUtils::kApertureUndecided;
-        if (!CWyUtils::GetPointOffsetFromViewPoint(&view, point, pick, offset, nullptr, &where, kAperture, true) ||
-            where == CWyUtils::kApertureUndecided)
-          continue;
-        const double d = offset.length();
-        const bool inside = where != CWyUtils::kApertureOutside;
-        if (slot.m_distance == DBL_MAX || (!(slot.m_bInAperture && !inside) && d < slot.m_distance))
-          slot = Ctx(d, CWyOsnapPointNode(mode, point, CWyDetailedSubentPathPair()), inside);
-      }
-    }
-  const int index = WyCurvePointsHelper::FindClosestOsnapPointCtx(&view, modeSlots, nullptr);
-  if (index >= 0)
-    winner = modeSlots[index].m_node;
-  return index;
-}
-
 TEST(WyCurvePointsRandomScenes, TheWinnerIsTheScanOfEveryPointAndTheSearchThatListsEveryCandidate)
 {
   CWyViewClassRegistration registration;
@@ -163,7 +119,7 @@ TEST(WyCurvePointsRandomScenes, TheWinnerIsTheScanOfEveryPointAndTheSearchThatLi
   CWyFakeView view;
   CWyFakeViewUcs ucs;
   topView(view);
-  const short mask = runningModes();
+  const short mask = SnapTest::maskOf(SnapTest::pointModes());
   int insideWinners = 0, outsideWinners = 0;
   for (unsigned int seed : {11u, 12u, 13u})
   {
@@ -183,7 +139,7 @@ TEST(WyCurvePointsRandomScenes, TheWinnerIsTheScanOfEveryPointAndTheSearchThatLi
         &view, mask, scene.subents, listed, nullptr, &candidates, pick, &last, OdDb::kOnBothOperands, kAperture, kTol,
         false);
       CWyOsnapPointNode scanned;
-      const int index = scanEveryPoint(view, scene, pick, last, scanned);
+      const int index = SnapTest::scanEveryPoint(view, scene.ids, SnapTest::pointModes(), pick, last, kAperture, scanned);
       ASSERT_EQ(result, index >= 0 ? WyCurvePointsHelper::kPointFound : WyCurvePointsHelper::kNoPoint)
         << "seed " << seed << " pick " << k;
       ASSERT_EQ(listedResult, result);
