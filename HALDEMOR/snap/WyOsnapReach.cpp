@@ -56,11 +56,9 @@ void addPolyline(OdGeExtents3d& box, const OdDbPolyline& polyline)
 }
 
 // The box of every snap point of the entity, in its own coordinates; false
-// for an entity whose points are not known to stay there.
+// for an entity of another kind.
 bool snapBox(const OdDbEntity& entity, OdGeExtents3d& box)
 {
-  if (!OdDbGripPointsPE::cast(&entity).isNull())
-    return false;
   const OdRxClass* pClass = entity.isA();
   if (pClass == OdDbLine::desc())
   {
@@ -182,7 +180,7 @@ double CWyOsnapReach::LowerBound(const CWySubentPaths::Entry& entry) const
   // What the search opens for a path without pieces.
   const OdDbEntityPtr pEntity = entry.first->subentPtr(CWySubentPath::kLast, &toWorld, nullptr, false, nullptr, &placed);
   OdGeExtents3d box;
-  if (pEntity.isNull() || !snapBox(*pEntity, box))
+  if (pEntity.isNull() || !snapBox(*pEntity, box) || HasOwnSnaps(*pEntity))
     return 0.0;
   return DistanceTo(box, placed ? &toWorld : nullptr);
 }
@@ -191,4 +189,17 @@ double CWyOsnapReach::LowerBound(const OdGePoint3d& point) const
 {
   const double distance = ToPlane(point).distanceTo(m_pick);
   return std::isfinite(distance) ? std::max(0.0, distance - m_slack) : 0.0;
+}
+
+bool CWyOsnapReach::HasOwnSnaps(const OdDbEntity& entity) const
+{
+  // An extension is found through the class and its parents, which stay
+  // the same during one search.
+  const OdRxClass* pClass = entity.isA();
+  for (const std::pair<const OdRxClass*, bool>& known : m_ownSnaps)
+    if (known.first == pClass)
+      return known.second;
+  const bool own = !OdDbGripPointsPE::cast(&entity).isNull();
+  m_ownSnaps.emplace_back(pClass, own);
+  return own;
 }

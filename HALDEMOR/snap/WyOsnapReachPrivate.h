@@ -2,13 +2,18 @@
 // sub-entity can come. The search passes over sub-entities whose points can
 // neither lie in the aperture nor come nearer than the best found.
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "core/WySubentId.h"
 #include "ge/GePoint2d.h"
 #include "ge/GePoint3d.h"
 #include "ge/GeVector3d.h"
 
 class CWyView;
+class OdDbEntity;
 class OdGeExtents3d;
+class OdRxClass;
 
 class CWyOsnapReach
 {
@@ -31,6 +36,8 @@ public:
 
 private:
   OdGePoint2d ToPlane(const OdGePoint3d& point) const;
+  // Whether a grip-points extension answers the entity's snaps.
+  bool HasOwnSnaps(const OdDbEntity& entity) const;
   // Null for a box already in world coordinates.
   double DistanceTo(const OdGeExtents3d& box, const OdGeMatrix3d* pToWorld) const;
 
@@ -42,4 +49,5 @@ private:
   OdGePoint2d m_pick;
   double m_reach = 0.0;
   double m_slack = 0.0;
+  mutable std::vector<std::pair<const OdRxClass*, bool>> m_ownSnaps;
 };

@@ -13,6 +13,8 @@
 #include "db/entities/DbArc.h"
 #include "db/entities/DbCircle.h"
 #include "db/entities/DbCurve.h"
+#include "db/entities/DbGripPointsPE.h"
+#include "db/entities/DbLine.h"
 #include "host/FakeHost.h"
 #include "host/FakeView.h"
 #include "host/FakeViewUcs.h"
@@ -158,6 +160,42 @@ TEST(WyCurvePointsRandomScenes, TheWinnerIsTheScanOfEveryPointAndTheSearchThatLi
   // Both kinds of winner took part.
   EXPECT_GT(insideWinners, 10);
   EXPECT_GT(outsideWinners, 10);
+}
+
+// End points of lines that an extension places 50 units to the right of
+// their start, far from the line itself.
+class FarEndSnaps : public OdDbGripPointsPE
+{
+public:
+  OdResult getOsnapPoints(const OdDbEntity* pEntity, OdDb::OsnapMode mode, OdGsMarker, const OdGePoint3d&,
+                          const OdGePoint3d&, const OdGeMatrix3d&, OdGePoint3dArray& points) const override
+  {
+    OdGePoint3d start;
+    if (mode == OdDb::kOsModeEnd && OdDbCurve::cast(pEntity)->getStartPoint(start) == eOk)
+      points.append(start + OdGeVector3d(50.0, 0.0, 0.0));
+    return eOk;
+  }
+};
+
+TEST(WyCurvePointsRandomScenes, AnEntityWhoseSnapsAnExtensionAnswersIsAlwaysAsked)
+{
+  CWyViewClassRegistration registration;
+  CWyFakeHost host;
+  CWyFakeView view;
+  topView(view);
+  OdDbDatabasePtr pDb = DbTest::newDatabase();
+  CWySubentPaths subents;
+  subents.insert({SnapTest::pathOfNew(pDb.get(), DbTest::line({0, 0, 0}, {1, 0, 0})), CWySubentPaths::Value()});
+  subents.insert({SnapTest::pathOfNew(pDb.get(), DbTest::line({0, 3, 0}, {1, 3, 0})), CWySubentPaths::Value()});
+  OdStaticRxObject<FarEndSnaps> extension;
+  OdDbLine::desc()->addX(OdDbGripPointsPE::desc(), &extension);
+  CWyOsnapPointNode found;
+  const int result = WyCurvePointsHelper::GetClosestOsnapPoint(
+    &view, SnapTest::modeBit(CWyOsnapPoint::kOsnapEnd), subents, found, nullptr, nullptr, OdGePoint3d(50.5, 0.2, 0),
+    nullptr, OdDb::kOnBothOperands, kAperture, kTol, false);
+  OdDbLine::desc()->delX(OdDbGripPointsPE::desc());
+  ASSERT_EQ(result, WyCurvePointsHelper::kPointFound);
+  EXPECT_TRUE(found.m_point.isEqualTo(OdGePoint3d(50, 0, 0)));
 }
 
 TEST(WyCurvePointsRandomScenes, TheIntersectorsGroupsAreTheEnginesOverEveryPair)
