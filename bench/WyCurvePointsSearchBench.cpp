@@ -115,8 +115,9 @@ void BM_ClosestOsnapPoint(benchmark::State& state)
       CWyOsnapPointNode scanned;
       int index = -1;
       scanTimes.push_back(seconds([&] {
-        scanCpu += cpuSeconds(
-          [&] { index = SnapTest::scanEveryPoint(view, drawing.ids, SnapTest::pointModes(), pick, last, kAperture, scanned); });
+        scanCpu += cpuSeconds([&] {
+          index = SnapTest::scanEveryPoint(view, drawing.ids, SnapTest::pointModes(), pick, last, kAperture, scanned);
+        });
       }));
       if ((found == 0) != (index >= 0) || (found == 0 && !result.m_point.isEqualTo(scanned.m_point)))
         ++differ;

@@ -178,7 +178,8 @@ double CWyOsnapReach::LowerBound(const CWySubentPaths::Entry& entry) const
   OdGeMatrix3d toWorld;
   bool placed = false;
   // What the search opens for a path without pieces.
-  const OdDbEntityPtr pEntity = entry.first->subentPtr(CWySubentPath::kLast, &toWorld, nullptr, false, nullptr, &placed);
+  const OdDbEntityPtr pEntity =
+    entry.first->subentPtr(CWySubentPath::kLast, &toWorld, nullptr, false, nullptr, &placed);
   OdGeExtents3d box;
   if (pEntity.isNull() || !snapBox(*pEntity, box) || HasOwnSnaps(*pEntity))
     return 0.0;

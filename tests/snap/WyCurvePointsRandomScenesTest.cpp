@@ -141,7 +141,8 @@ TEST(WyCurvePointsRandomScenes, TheWinnerIsTheScanOfEveryPointAndTheSearchThatLi
         &view, mask, scene.subents, listed, nullptr, &candidates, pick, &last, OdDb::kOnBothOperands, kAperture, kTol,
         false);
       CWyOsnapPointNode scanned;
-      const int index = SnapTest::scanEveryPoint(view, scene.ids, SnapTest::pointModes(), pick, last, kAperture, scanned);
+      const int index =
+        SnapTest::scanEveryPoint(view, scene.ids, SnapTest::pointModes(), pick, last, kAperture, scanned);
       ASSERT_EQ(result, index >= 0 ? WyCurvePointsHelper::kPointFound : WyCurvePointsHelper::kNoPoint)
         << "seed " << seed << " pick " << k;
       ASSERT_EQ(listedResult, result);
