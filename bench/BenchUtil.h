@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QtCore/QCoreApplication>
+#include <time.h>
 #include <unistd.h>
 
 // The wall-clock seconds of one call of f.
@@ -121,4 +122,19 @@ inline int runWithQtApplication(int argc, char** argv)
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
+}
+
+// The calling thread's CPU seconds of one call of f, which the load of a
+// shared machine disturbs less than the wall clock.
+template <class F>
+double cpuSeconds(F&& f)
+{
+  const auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+  };
+  const double start = now();
+  f();
+  return now() - start;
 }

@@ -7,7 +7,8 @@
 // Reported per size: the mean and the 99th percentile of a search (targets:
 // 200 under 5 ms, 10 000 well inside 16 ms), the ratio of the search over
 // the scan (target: at most 1 from 1 000 sub-entities on) and the picks whose
-// winners differ (target: 0).
+// winners differ (target: 0). The mean and the ratio are also given in the
+// thread's CPU time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,26 +27,14 @@
 #include "views/WyView.h"
 #include "support/DbCurveBuilders.h"
 #include "support/DbTestUtil.h"
+#include "support/SnapScan.h"
 
 namespace
 {
 using Ctx = WyCurvePointsHelper::OsnapPointNodePickPointCtx;
-using Mode = CWyOsnapPoint::OsnapMode;
 const OdGeTol kTol(1e-9);
 constexpr double kAperture = 5.0;
 constexpr int kPicks = 200;
-const Mode kModes[] = {CWyOsnapPoint::kOsnapEnd,     CWyOsnapPoint::kOsnapMid,           CWyOsnapPoint::kOsnapCenter,
-                       CWyOsnapPoint::kOsnapNode,    CWyOsnapPoint::kOsnapQuadrant,      CWyOsnapPoint::kOsnapInsertion,
-                       CWyOsnapPoint::kOsnapPerpendicular, CWyOsnapPoint::kOsnapTangent, CWyOsnapPoint::kOsnapNearest};
-
-short runningModes()
-{
-  short mask = 0;
-  for (Mode mode : kModes)
-    mask = static_cast<short>(mask | (1 << (mode - 1)));
-  return mask;
-}
-
 // Rows of a line, a circle and a rectangle, 12 units apart.
 struct Drawing
 {
@@ -84,40 +73,6 @@ struct Drawing
   std::vector<OdGePoint3d> picks;
 };
 
-// Every mode of every entity, the best per mode kept as the filter keeps it.
-int bruteForce(const CWyView& view, const Drawing& drawing, const OdGePoint3d& pick, const OdGePoint3d& last,
-               OdGePoint3d& winner)
-{
-  std::vector<Ctx> modeSlots(14);
-  const OdGeMatrix3d toEye = view.GetWorldToEyeTransform();
-  for (const OdDbObjectId& id : drawing.ids)
-  {
-    const OdDbEntityPtr pEntity = OdDbEntity::cast(id.openObject());
-    for (Mode mode : kModes)
-    {
-      OdGePoint3dArray points;
-      CWyGripPointsPE::getOsnapPoints(pEntity.get(), CWyOsnapPoint::ConvertOsnapMode(mode), 0, pick, last, toEye,
-                                      points, false);
-      Ctx& slot = modeSlots[CWyUtils::GetIndexFromOsnapMode(mode, true)];
-      for (const OdGePoint3d& point : points)
-      {
-        OdGeVector3d offset;
-        int where = CWyUtils::kApertureUndecided;
-        if (!CWyUtils::GetPointOffsetFromViewPoint(&view, point, pick, offset, nullptr, &where, kAperture, true))
-          continue;
-        const double d = offset.length();
-        const bool inside = where != CWyUtils::kApertureOutside;
-        if (slot.m_distance == DBL_MAX || (!(slot.m_bInAperture && !inside) && d < slot.m_distance))
-          slot = Ctx(d, CWyOsnapPointNode(mode, point, CWyDetailedSubentPathPair()), inside);
-      }
-    }
-  }
-  const int index = WyCurvePointsHelper::FindClosestOsnapPointCtx(&view, modeSlots, nullptr);
-  if (index >= 0)
-    winner = modeSlots[index].m_node.m_point;
-  return index;
-}
-
 double percentile99(std::vector<double> times)
 {
   std::sort(times.begin(), times.end());
@@ -136,27 +91,35 @@ void BM_ClosestOsnapPoint(benchmark::State& state)
   view.m_dPixelWidth = 1200.0;
   view.m_dPixelHeight = 1200.0;
   const Drawing drawing(static_cast<int>(state.range(0)));
-  const short mask = runningModes();
+  const short mask = SnapTest::maskOf(SnapTest::pointModes());
   const OdGePoint3d last(-5, -5, 0);
   std::vector<double> searchTimes, scanTimes;
+  double searchCpu = 0, scanCpu = 0;
   int differ = 0;
   for (auto _ : state)
   {
     searchTimes.clear();
     scanTimes.clear();
+    searchCpu = scanCpu = 0;
     differ = 0;
     for (const OdGePoint3d& pick : drawing.picks)
     {
       CWyOsnapPointNode result;
       int found = 1;
       searchTimes.push_back(seconds([&] {
-        found = WyCurvePointsHelper::GetClosestOsnapPoint(&view, mask, drawing.subents, result, nullptr, nullptr, pick,
-                                                          &last, OdDb::kOnBothOperands, kAperture, kTol, false);
+        searchCpu += cpuSeconds([&] {
+          found = WyCurvePointsHelper::GetClosestOsnapPoint(&view, mask, drawing.subents, result, nullptr, nullptr,
+                                                            pick, &last, OdDb::kOnBothOperands, kAperture, kTol, false);
+        });
       }));
-      OdGePoint3d scanned;
+      CWyOsnapPointNode scanned;
       int index = -1;
-      scanTimes.push_back(seconds([&] { index = bruteForce(view, drawing, pick, last, scanned); }));
-      if ((found == 0) != (index >= 0) || (found == 0 && !result.m_point.isEqualTo(scanned)))
+      scanTimes.push_back(seconds([&] {
+        scanCpu += cpuSeconds([&] {
+          index = SnapTest::scanEveryPoint(view, drawing.ids, SnapTest::pointModes(), pick, last, kAperture, scanned);
+        });
+      }));
+      if ((found == 0) != (index >= 0) || (found == 0 && !result.m_point.isEqualTo(scanned.m_point)))
         ++differ;
     }
   }
@@ -168,6 +131,8 @@ void BM_ClosestOsnapPoint(benchmark::State& state)
   state.counters["mean_ms"] = 1e3 * search / searchTimes.size();
   state.counters["p99_ms"] = 1e3 * percentile99(searchTimes);
   state.counters["over_scan"] = search / scan;
+  state.counters["mean_cpu_ms"] = 1e3 * searchCpu / searchTimes.size();
+  state.counters["over_scan_cpu"] = searchCpu / scanCpu;
   state.counters["differ"] = differ;
 }
 } // namespace

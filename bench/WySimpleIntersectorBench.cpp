@@ -2,10 +2,12 @@
 // mode only) over 100, 300 and 1000 random lines in a 100-unit square, all
 // pairs (499 500 at 1000), against a bare loop of WyIntersect::intersectWith
 // over the same pairs of the same entities, opened once. Reported per size:
-// both times, their ratio (target: at most 1.2) and, with the abort switch
-// on, the time from the user's break to the search's return (target: under
-// 50 ms), the break set by another thread 20 ms into the search (-1 when
-// the search was done before).
+// both times after one untimed run of each, their ratio (target: at most
+// 1.2) and, with the abort switch on, the time from the user's break to the
+// search's return (target: under 50 ms), the break set by another thread
+// 20 ms into the search (-1 when the search was done before). The ratio is
+// also given in the thread's CPU time, which the load of a shared machine
+// disturbs less.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -87,16 +89,20 @@ void BM_IntersectionSearch(benchmark::State& state)
   view.m_dPixelWidth = view.m_dPixelHeight = 1000.0;
   const Lines lines(static_cast<int>(state.range(0)));
   const OdGePoint3d pick(50, 50, 0);
-  double search = 0, bare = 0;
-  size_t crossings = 0;
+  const auto searchOnce = [&] {
+    Ctx slot;
+    WyCurvePointsHelper::GetClosestOsnapIntersections(&view, 0, lines.subents, pick, &slot, nullptr, nullptr,
+                                                      OdDb::kOnBothOperands, kTol, 5.0, false);
+  };
+  // Each side once untimed, so that neither pays alone for the first calls
+  // into the libraries and the first growth of the heap.
+  searchOnce();
+  size_t crossings = bareLoop(lines);
+  double search = 0, bare = 0, searchCpu = 0, bareCpu = 0;
   for (auto _ : state)
   {
-    Ctx slot;
-    search = seconds([&] {
-      WyCurvePointsHelper::GetClosestOsnapIntersections(&view, 0, lines.subents, pick, &slot, nullptr, nullptr,
-                                                        OdDb::kOnBothOperands, kTol, 5.0, false);
-    });
-    bare = seconds([&] { crossings = bareLoop(lines); });
+    search = seconds([&] { searchCpu = cpuSeconds(searchOnce); });
+    bare = seconds([&] { bareCpu = cpuSeconds([&] { crossings = bareLoop(lines); }); });
   }
   BreakManager manager;
   CWyFakeDocument document;
@@ -117,6 +123,7 @@ void BM_IntersectionSearch(benchmark::State& state)
   state.counters["search_ms"] = 1e3 * search;
   state.counters["bare_ms"] = 1e3 * bare;
   state.counters["over_bare"] = search / bare;
+  state.counters["over_bare_cpu"] = searchCpu / bareCpu;
   state.counters["crossings"] = static_cast<double>(crossings);
   // -1: the search was done before the break came.
   state.counters["break_ms"] =

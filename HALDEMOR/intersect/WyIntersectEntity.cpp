@@ -305,6 +305,11 @@ void intersectWithMlineSegments(const OdDbEntity* pMline, const OdDbEntity* pOth
   });
 }
 
+bool BoxesApart(const OdGeExtents3d& first, const OdGeExtents3d& second, const OdGeTol& tol)
+{
+  return extentsApart(first, second, tol);
+}
+
 int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pSecond, int decompositionFlags,
                   OdDb::Intersect extension, OdGePoint3dArray& points, const OdGeTol& tol, bool abortable,
                   bool decompose, int* pStatus)

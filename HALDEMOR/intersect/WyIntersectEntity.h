@@ -13,6 +13,7 @@
 #include "db/entities/DbCurve.h"
 #include "db/entities/DbEntity.h"
 #include "ge/GeArrays.h"
+#include "ge/GeExtents3d.h"
 #include "ge/GePlane.h"
 #include "ge/GeTol.h"
 #include "root/OdResult.h"
@@ -29,6 +30,10 @@ HALDEMOR_EXPORT int intersectWith(const OdDbEntity* pFirst, const OdDbEntity* pS
 HALDEMOR_EXPORT int intersectWith(const OdDbCurve* pFirst, const OdDbCurve* pSecond, int decompositionFlags,
                   OdDb::Intersect extension, OdGePoint3dArray& points, const OdGeTol& tol, bool abortable,
                   bool decompose, int* pStatus);
+
+// Whether two boxes lie so far apart that no curves inside them meet
+// without extension, as the engine decides before it meets complex pairs.
+HALDEMOR_EXPORT bool BoxesApart(const OdGeExtents3d& first, const OdGeExtents3d& second, const OdGeTol& tol);
 
 // Apparent intersection: both operands seen along the plane's normal, each
 // meeting lifted along it onto the first operand, so the points lie on the

@@ -1,9 +1,13 @@
 // The intersection snaps: every pair of the sub-entities under the aperture
 // is crossed by the simple intersector, and each pair's points compete in
 // the slots of the intersection and apparent-intersection modes.
+#include <cfloat>
+
 #include "db/entities/DbHatch.h"
+#include "documents/utils/WyCalculationAbort.h"
 #include "snap/WyCurvePointsHelper.h"
 #include "snap/WyCurvePointsPrivate.h"
+#include "snap/WyOsnapReachPrivate.h"
 #include "snap/WySimpleIntersector.h"
 
 namespace
@@ -39,6 +43,21 @@ Ctx* slotFor(const WyIntersect::CWyPointsGroup& group, Ctx* pIntersections, Ctx*
          : group.m_mode == WyIntersect::kApparent   ? pApparent
                                                     : nullptr;
 }
+// Whether none of the points can displace the slot's candidate: each is
+// farther than it and, while it lies outside the aperture, farther than any
+// candidate inside.
+bool cannotChange(const CWyOsnapReach& reach, const OdGePoint3dArray& points, const Ctx& slot)
+{
+  if (slot.m_distance == DBL_MAX)
+    return false;
+  for (const OdGePoint3d& point : points)
+  {
+    const double bound = reach.LowerBound(point);
+    if (!(bound > slot.m_distance) || (!slot.m_bInAperture && !(bound > reach.ApertureReach())))
+      return false;
+  }
+  return true;
+}
 } // namespace
 
 int WyCurvePointsHelper::GetClosestOsnapIntersections(const CWyView* pView, short, const CWySubentPaths& subents,
@@ -61,6 +80,10 @@ int WyCurvePointsHelper::GetClosestOsnapIntersections(const CWyView* pView, shor
   const int created = intersector.CreateIntersection(data, tol, abortable);
   if (created != WyIntersect::kFound)
     return created;
+  // Without a candidate list, groups that cannot change a slot need not be
+  // measured.
+  CWyOsnapReach reach;
+  const bool prunable = !pCandidates && reach.Init(pView, pickPoint, aperture);
   bool counted = false;
   for (const WyIntersect::CWyPointsGroup& group : data.m_groups)
     if (Ctx* pSlot = slotFor(group, pSlot6, pSlot12))
@@ -68,8 +91,15 @@ int WyCurvePointsHelper::GetClosestOsnapIntersections(const CWyView* pView, shor
       const CWyOsnapPoint::OsnapMode snapMode = group.m_mode == WyIntersect::kIntersection
                                                   ? CWyOsnapPoint::kOsnapIntersection
                                                   : CWyOsnapPoint::kOsnapApparentIntersection;
-      const CWyDetailedSubentPathPair pair(group.m_first.m_path, group.m_second.m_path);
       counted = true;
+      // The filter would have polled for a break before its first point.
+      if (prunable && cannotChange(reach, group.m_points, *pSlot))
+      {
+        if (abortable && Wy::IsCalculationAbortEvent())
+          return kSearchAborted;
+        continue;
+      }
+      const CWyDetailedSubentPathPair pair(group.m_first.m_path, group.m_second.m_path);
       // A user break ends the search here, so that it cannot go on to pick
       // a winner.
       if (FilterOsnapPointsByViewAperture(pView, snapMode, &group.m_points, &pair, nullptr, pickPoint, tol, aperture,

@@ -1,6 +1,7 @@
 // The object-snap search: the running modes of every sub-entity under the
 // aperture fill one slot per mode, and the winner among the modeSlots is the
 // point the cursor jumps to.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "db/entities/DbUnderlayReference.h"
 #include "snap/WyCurvePointsHelper.h"
 #include "snap/WyCustomOsnap.h"
+#include "snap/WyOsnapReachPrivate.h"
 #include "snap/WyUtils.h"
 #include "views/WyView.h"
 
@@ -87,6 +89,123 @@ std::vector<CWyDetailedSubentPathPair> pairsOf(const CWySubentPaths::Entry& entr
   return pairs;
 }
 
+// The caller's arguments that every sub-entity's search takes.
+struct Request
+{
+  const CWyView* pView;
+  short mask;
+  const OdGePoint3d& pick;
+  std::vector<Ctx>* pCandidates;
+  const OdGePoint3dArray& lastPoints;
+  const OdGeTol& tol;
+  double aperture;
+  CWyOsnapPointNodes* pStore;
+  bool abortable;
+};
+
+// Every mode but the intersections, pair by pair: kAllModesTried, or the
+// result that ended the search.
+int searchEntry(const Request& request, const CWySubentPaths::Entry& entry, std::vector<Ctx>& modeSlots)
+{
+  for (const CWyDetailedSubentPathPair& pair : pairsOf(entry))
+  {
+    const int found = WyCurvePointsHelper::GetClosestOsnapPointInternal(
+      request.abortable, pair, request.mask, request.pick, modeSlots, request.pCandidates, request.pView, request.tol,
+      request.aperture, request.pStore, request.lastPoints);
+    if (found != WyCurvePointsHelper::kAllModesTried && found != WyCurvePointsHelper::kUnusableSubent)
+      return found;
+  }
+  return WyCurvePointsHelper::kAllModesTried;
+}
+
+int searchEntries(const Request& request, const CWySubentPaths& subents, std::vector<Ctx>& modeSlots)
+{
+  for (const CWySubentPaths::Entry& entry : subents)
+  {
+    const int found = searchEntry(request, entry, modeSlots);
+    if (found != WyCurvePointsHelper::kAllModesTried)
+      return found;
+  }
+  return WyCurvePointsHelper::kAllModesTried;
+}
+
+using Bounded = std::pair<double, const CWySubentPaths::Entry*>;
+
+// The entries, in their order, whose points may come within the reach.
+int searchBounded(const Request& request, const std::vector<Bounded>& entries, double reach,
+                  std::vector<Ctx>& modeSlots)
+{
+  for (const Bounded& entry : entries)
+    if (entry.first <= reach)
+    {
+      const int found = searchEntry(request, *entry.second, modeSlots);
+      if (found != WyCurvePointsHelper::kAllModesTried)
+        return found;
+    }
+  return WyCurvePointsHelper::kAllModesTried;
+}
+
+bool anyInAperture(const std::vector<Ctx>& modeSlots)
+{
+  return std::any_of(modeSlots.begin(), modeSlots.end(),
+                     [](const Ctx& slot) { return slot.m_distance != DBL_MAX && slot.m_bInAperture; });
+}
+
+double nearest(const std::vector<Ctx>& modeSlots)
+{
+  double distance = DBL_MAX;
+  for (const Ctx& slot : modeSlots)
+    distance = std::min(distance, slot.m_distance);
+  return distance;
+}
+
+// The nearest candidate of all when no entry comes within the aperture:
+// the entries by their bounds, until the next cannot come nearer.
+int nearestOfAll(const Request& request, std::vector<Bounded> entries, std::vector<Ctx> modeSlots, double& distance)
+{
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Bounded& a, const Bounded& b) { return a.first < b.first; });
+  for (const Bounded& entry : entries)
+  {
+    if (entry.first > nearest(modeSlots))
+      break;
+    const int found = searchEntry(request, *entry.second, modeSlots);
+    if (found != WyCurvePointsHelper::kAllModesTried)
+      return found;
+  }
+  distance = nearest(modeSlots);
+  return WyCurvePointsHelper::kAllModesTried;
+}
+
+// The same slots as searching every entry, from the entries that can
+// matter. A candidate inside the aperture is never farther than its reach,
+// so when one is found the winner is among the entries within that reach:
+// the points of the others are farther than every candidate inside and
+// neither fill nor block a slot that can win. Otherwise only the nearest
+// candidates compete, and the entries that can come near the nearest one
+// are searched again from the start.
+int searchWithinReach(const Request& request, const CWySubentPaths& subents, const CWyOsnapReach& reach,
+                      std::vector<Ctx>& modeSlots)
+{
+  std::vector<Bounded> entries;
+  entries.reserve(subents.size());
+  for (const CWySubentPaths::Entry& entry : subents)
+    entries.emplace_back(reach.LowerBound(entry), &entry);
+  const std::vector<Ctx> start = modeSlots;
+  int found = searchBounded(request, entries, reach.ApertureReach(), modeSlots);
+  if (found != WyCurvePointsHelper::kAllModesTried || anyInAperture(modeSlots))
+    return found;
+  double distance = nearest(modeSlots);
+  if (distance == DBL_MAX)
+  {
+    found = nearestOfAll(request, entries, start, distance);
+    if (found != WyCurvePointsHelper::kAllModesTried || distance == DBL_MAX)
+      return found;
+  }
+  modeSlots = start;
+  return searchBounded(request, entries, distance + reach.Slack(), modeSlots);
+}
+
 // The size of one pixel in drawing units at the point.
 double pixelSize(const CWyView* pView, const OdGePoint3d& point)
 {
@@ -158,14 +277,14 @@ int WyCurvePointsHelper::GetClosestOsnapPoint(const CWyView* pView, short modeMa
   else if (offerIntersections(pView, modeMask, subents, pCandidates, pickPoint, intersectType, tol, aperture,
                               modeSlots, abortable) == kSearchAborted)
     return kSearchAborted;
-  for (const CWySubentPaths::Entry& entry : subents)
-    for (const CWyDetailedSubentPathPair& pair : pairsOf(entry))
-    {
-      const int found = GetClosestOsnapPointInternal(abortable, pair, modeMask, pickPoint, modeSlots, pCandidates,
-                                                     pView, tol, aperture, pStore, lastPoints);
-      if (found != kAllModesTried && found != kUnusableSubent)
-        return found;
-    }
+  const Request request{pView, modeMask, pickPoint, pCandidates, lastPoints, tol, aperture, pStore, abortable};
+  CWyOsnapReach reach;
+  const bool prunable = !pStore && !pCandidates && !enabled(modeMask, CWyOsnapPoint::kOsnapCustom) &&
+                        reach.Init(pView, pickPoint, aperture);
+  const int searched =
+    prunable ? searchWithinReach(request, subents, reach, modeSlots) : searchEntries(request, subents, modeSlots);
+  if (searched != kAllModesTried)
+    return searched;
   const int winner = FindClosestOsnapPointCtx(pView, modeSlots, nullptr);
   if (winner < 0)
     return kNoPoint;

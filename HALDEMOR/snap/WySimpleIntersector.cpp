@@ -1,11 +1,12 @@
 #include "snap/WySimpleIntersector.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "curves/classify/WyCurvesClassify.h"
 #include "curves/edit/WyCurvesSimplify.h"
+#include "curves/geometry/WyCurvesExtents.h"
 #include "db/entities/DbSpline.h"
 #include "db/entities/DbXline.h"
 #include "documents/utils/WyCalculationAbort.h"
@@ -57,6 +58,53 @@ OdDbEntityPtr openSimplified(const CWyDetailedSubentPath& path)
   }
   return pEntity;
 }
+
+// The box of a bounded curve the engine meets itself, which holds every
+// point it can meet without extension; false for any other entity.
+bool boxOfBounded(const OdDbEntity* pEntity, OdGeExtents3d& box)
+{
+  if (!pEntity || !WyCurvesHelper::IsIntersectionSupported(pEntity))
+    return false;
+  switch (WyCurvesHelper::GetDbObjectType(pEntity))
+  {
+  case WyCurvesHelper::kDbObjectTypeLine:
+  case WyCurvesHelper::kDbObjectTypeArc:
+  case WyCurvesHelper::kDbObjectTypeCircle:
+  case WyCurvesHelper::kDbObjectTypeEllipse:
+  case WyCurvesHelper::kDbObjectTypePolyline:
+  case WyCurvesHelper::kDbObjectType2dPolyline:
+  case WyCurvesHelper::kDbObjectType3dPolyline:
+  case WyCurvesHelper::kDbObjectTypeSpline:
+    return WyCurvesHelper::GetDbObjectExtents(pEntity, box) && box.isValidExtents();
+  default:
+    return false;
+  }
+}
+
+// The items' boxes, taken once for all pairs; an item without one meets
+// every other.
+class ItemBoxes
+{
+public:
+  ItemBoxes(const std::vector<OdDbEntityPtr>& entities, OdDb::Intersect type, const OdGeTol& tol)
+    : m_boxes(entities.size()), m_bounded(entities.size(), false), m_tol(tol)
+  {
+    if (type != OdDb::kOnBothOperands)
+      return;
+    for (size_t i = 0; i < entities.size(); ++i)
+      m_bounded[i] = boxOfBounded(entities[i].get(), m_boxes[i]);
+  }
+
+  bool Apart(size_t i, size_t j) const
+  {
+    return m_bounded[i] && m_bounded[j] && BoxesApart(m_boxes[i], m_boxes[j], m_tol);
+  }
+
+private:
+  std::vector<OdGeExtents3d> m_boxes;
+  std::vector<bool> m_bounded;
+  const OdGeTol& m_tol;
+};
 
 std::vector<CWyDetailedSubentPath> itemsOf(const CWySubentPaths& objects)
 {
@@ -130,7 +178,7 @@ public:
     for (size_t i = 0; i < order.size(); ++i)
       order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return Compare(keys[a], keys[b]) > 0; });
-    size_t rank = 0;
+    OdUInt64 rank = 0;
     for (size_t k = 0; k < order.size(); ++k)
     {
       if (k > 0 && Compare(keys[order[k - 1]], keys[order[k]]) != 0)
@@ -141,41 +189,43 @@ public:
 
   void add(Mode mode, size_t i, size_t j, CWyPointsGroup* pGroup)
   {
-    const size_t a = m_ranks[i], b = m_ranks[j];
-    m_entries.push_back({mode, std::max(a, b), std::min(a, b), m_entries.size(), i, j, pGroup});
+    const OdUInt64 a = m_ranks[i], b = m_ranks[j];
+    m_order.push_back({(OdUInt64(mode == kApparent) << 62) | (std::max(a, b) << 31) | std::min(a, b),
+                       m_groups.size()});
+    m_groups.push_back({mode, i, j, pGroup});
   }
 
   // In each index the first group of a key stays.
   void fileInto(CWyData& data)
   {
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& x, const Entry& y) {
-      return std::tie(x.mode, x.high, x.low, x.made) < std::tie(y.mode, y.high, y.low, y.made);
-    });
-    for (const Entry& e : m_entries)
+    // The mode, the greater rank and the lesser one packed in one number
+    // (ranks stay below 2^31), the order of making breaking ties.
+    std::sort(m_order.begin(), m_order.end());
+    for (const std::pair<OdUInt64, size_t>& entry : m_order)
     {
+      const Group& e = m_groups[entry.second];
       CWyData::Index& index = *indexOf(data, e.mode);
       index.emplace_hint(index.end(),
                          CWyDetailedSubentPathKeyPair(CWyDetailedSubentPathPair(m_paths[e.i], m_paths[e.j])),
                          e.pGroup);
     }
-    m_entries.clear();
+    m_order.clear();
+    m_groups.clear();
   }
 
 private:
-  struct Entry
+  struct Group
   {
     Mode mode;
-    size_t high;
-    size_t low;
-    size_t made;
     size_t i;
     size_t j;
     CWyPointsGroup* pGroup;
   };
 
   const std::vector<CWyDetailedSubentPath>& m_paths;
-  std::vector<size_t> m_ranks;
-  std::vector<Entry> m_entries;
+  std::vector<OdUInt64> m_ranks;
+  std::vector<std::pair<OdUInt64, size_t>> m_order;
+  std::vector<Group> m_groups;
 };
 
 // One pairwise call of the engine; kAborted when it was stopped.
@@ -250,6 +300,7 @@ int CWySimpleIntersector::intersectPairs(CWyData& data, const OdGeTol& tol, bool
   for (const CWyDetailedSubentPath& path : paths)
     entities.push_back(openSimplified(path));
   PairIndexer indexer(paths);
+  const ItemBoxes boxes(entities, m_intersectType, tol);
   const auto meet = [&](size_t i, size_t j, Mode mode, const OdGePlane* pPlane, OdGePoint3dArray& points) {
     points.clear();
     if (intersectOnce(entities[i], entities[j], m_intersectType, pPlane, tol, abortable, points) == kAborted)
@@ -276,7 +327,7 @@ int CWySimpleIntersector::intersectPairs(CWyData& data, const OdGeTol& tol, bool
           return kAborted;
         if (entities[j].isNull())
           continue;
-        if ((m_mode & kIntersection) && meet(i, j, kIntersection, nullptr, points) == kAborted)
+        if ((m_mode & kIntersection) && !boxes.Apart(i, j) && meet(i, j, kIntersection, nullptr, points) == kAborted)
           return kAborted;
         if (perPairApparent && meet(i, j, kApparent, &viewPlane, points) == kAborted)
           return kAborted;
