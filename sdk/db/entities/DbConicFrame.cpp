@@ -8,11 +8,13 @@ namespace
 // Relative: the frames are compared with their own size.
 constexpr double kRelativeTol = 1e-10;
 
+// The X and Y columns of OdGeMatrix3d::planeToWorld(normal), without the
+// matrix.
 void ocsAxes(const OdGeVector3d& normal, OdGeVector3d& xAxis, OdGeVector3d& yAxis)
 {
-  const OdGeMatrix3d frame = OdGeMatrix3d::planeToWorld(normal);
-  xAxis = frame * OdGeVector3d::kXAxis;
-  yAxis = frame * OdGeVector3d::kYAxis;
+  const OdGeVector3d n = normal.normal();
+  xAxis = n.perpVector();
+  yAxis = n.crossProduct(xAxis);
 }
 } // namespace
 

@@ -4,8 +4,8 @@
 // random pairs in the XY plane, in it with arcs about -Z and in a tilted
 // plane. The pairs include tangent lines and circles, curves touching at an
 // end or at a circle's seam, near-parallel, collinear and co-circular pieces,
-// and pairs that are not coplanar. Points, parameters, codes and their order
-// must be the same.
+// skew lines (met in closed form too) and arcs out of the other curve's
+// plane. Points, parameters, codes and their order must be the same.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -275,7 +275,15 @@ public:
     }
     case 10:
     {
-      // Not coplanar: an arc about a tilted normal.
+      // Not coplanar: skew lines, some closer than the tolerance, or an arc
+      // about a tilted normal.
+      if (pick(2))
+      {
+        const double lift = pick(2) ? uniform(-2, 2) : uniform(-1e-10, 1e-10);
+        one = line();
+        two = line(point() + m_plane.normal * lift, point() - m_plane.normal * lift);
+        return;
+      }
       const OdDbArcPtr tilted = OdDbArc::createObject();
       tilted->setCenter(point());
       tilted->setRadius(uniform(0.5, 4));
