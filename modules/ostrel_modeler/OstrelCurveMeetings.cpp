@@ -39,11 +39,16 @@ struct Piece
   bool straight = true;
   OdGePoint3d p;
   OdGeVector3d d;
+  // The entity's ends; for an arc, made with its frame when records are.
   OdGePoint3d start, end;
   double length = 0.0;
   OdGePoint3d c;
   OdGeVector3d n, ref, side, a, b;
+  // The X axis of the normal's arbitrary-axis frame.
+  OdGeVector3d axis;
   double r = 0.0, s = 0.0, e = 0.0;
+  // The geometry's ends.
+  OdGePoint3d first, last;
   OdDbConicFrame frame{OdGePoint3d(), OdGeVector3d(), OdGeVector3d()};
 };
 
@@ -53,12 +58,23 @@ OdGeVector3d unitOf(const OdGeVector3d& v)
   return v.lengthSqrd() == 1.0 ? v : v.normal();
 }
 
+// OdGeVector3d::perpVector(), at once for the normals along Z that most
+// drawings have: Y x (0, 0, z) is (z, 0, 0).
+OdGeVector3d ocsXAxis(const OdGeVector3d& normal)
+{
+  if (normal.x == 0.0 && normal.y == 0.0 && normal.z != 0.0)
+    return OdGeVector3d(normal.z > 0.0 ? 1.0 : -1.0, 0.0, 0.0);
+  return normal.perpVector();
+}
+
 bool lineOf(const OdDbLine& line, Piece& piece)
 {
   piece.start = line.startPoint();
   piece.end = line.endPoint();
   piece.p = piece.start;
   piece.d = piece.end - piece.start;
+  piece.first = piece.p + piece.d * 0.0;
+  piece.last = piece.p + piece.d * 1.0;
   piece.length = piece.start.distanceTo(piece.end);
   return piece.length > pointTol();
 }
@@ -70,16 +86,40 @@ bool arcOf(const OdGePoint3d& center, const OdGeVector3d& normal, double radius,
   piece.straight = false;
   piece.c = center;
   piece.n = unitOf(normal);
-  const OdGeVector3d axis = normal.perpVector();
-  piece.ref = unitOf(axis - piece.n * axis.dotProduct(piece.n));
+  piece.axis = ocsXAxis(normal);
+  piece.ref = unitOf(piece.axis - piece.n * piece.axis.dotProduct(piece.n));
   piece.side = piece.n.crossProduct(piece.ref);
   piece.a = piece.ref * radius;
   piece.b = piece.side * radius;
   piece.r = radius;
   piece.s = s;
   piece.e = e;
-  piece.frame = OdDbConicFrame::circle(center, normal, radius);
   return true;
+}
+
+OdGePoint3d pointAt(const Piece& k, double t)
+{
+  return k.straight ? k.p + k.d * t : k.c + k.a * std::cos(t) + k.b * std::sin(t);
+}
+
+// What only the meetings need: the geometry's ends.
+void addEnds(Piece& k)
+{
+  if (!k.straight)
+  {
+    k.first = pointAt(k, k.s);
+    k.last = pointAt(k, k.e);
+  }
+}
+
+// What only the records need: the entity's frame and ends.
+void addEntityFrame(Piece& k)
+{
+  if (k.straight)
+    return;
+  k.frame = OdDbConicFrame(k.c, k.axis * k.r, k.n.crossProduct(k.axis) * k.r);
+  k.start = k.frame.pointAt(k.s);
+  k.end = k.frame.pointAt(k.e);
 }
 
 bool pieceOf(const OdDbCurve& curve, Piece& piece)
@@ -110,19 +150,20 @@ bool lineInPlane(const Piece& arc, const Piece& line)
          std::fabs(arc.n.dotProduct(line.p - arc.c)) <= pointTol();
 }
 
+// The same unit vector or its opposite, bit for bit.
+bool alongOneAxis(const OdGeVector3d& u, const OdGeVector3d& v)
+{
+  return (u.x == v.x && u.y == v.y && u.z == v.z) || (u.x == -v.x && u.y == -v.y && u.z == -v.z);
+}
+
 bool inOnePlane(const Piece& one, const Piece& two)
 {
   if (one.straight && two.straight)
     return true;
   if (one.straight || two.straight)
     return one.straight ? lineInPlane(two, one) : lineInPlane(one, two);
-  return one.n.isParallelTo(two.n) && std::fabs(one.n.dotProduct(two.c - one.c)) <= pointTol();
-}
-
-// The geometry's point and nearest parameter.
-OdGePoint3d pointAt(const Piece& k, double t)
-{
-  return k.straight ? k.p + k.d * t : k.c + k.a * std::cos(t) + k.b * std::sin(t);
+  const bool parallel = alongOneAxis(one.n, two.n) || one.n.isParallelTo(two.n);
+  return parallel && std::fabs(one.n.dotProduct(two.c - one.c)) <= pointTol();
 }
 
 double footParam(const OdGePoint3d& base, const OdGeVector3d& direction, const OdGePoint3d& point)
@@ -131,37 +172,51 @@ double footParam(const OdGePoint3d& base, const OdGeVector3d& direction, const O
   return lengthSqrd > 0.0 ? (point - base).dotProduct(direction) / lengthSqrd : 0.0;
 }
 
-double paramOf(const Piece& k, const OdGePoint3d& q)
+double segmentParam(const Piece& k, const OdGePoint3d& q)
 {
-  if (k.straight)
-    return std::min(1.0, std::max(0.0, footParam(k.p, k.d, q)));
-  const OdGeVector3d w = q - k.c;
-  double t = k.s + std::fmod(std::atan2(w.dotProduct(k.side), w.dotProduct(k.ref)) - k.s, kTwoPi);
+  return std::min(1.0, std::max(0.0, footParam(k.p, k.d, q)));
+}
+
+// The angle of the point in the arc's sweep, or false outside it.
+bool sweepAngle(const Piece& k, const OdGeVector3d& w, double& t)
+{
+  t = k.s + std::fmod(std::atan2(w.dotProduct(k.side), w.dotProduct(k.ref)) - k.s, kTwoPi);
   if (t < k.s)
     t += kTwoPi;
-  if (t <= k.e)
-    return t;
-  return pointAt(k, k.s).distanceTo(q) <= pointAt(k, k.e).distanceTo(q) ? k.s : k.e;
+  return t <= k.e;
 }
 
+// The geometry's nearest point.
 OdGePoint3d closestOn(const Piece& k, const OdGePoint3d& q)
 {
-  return pointAt(k, paramOf(k, q));
+  if (k.straight)
+    return pointAt(k, segmentParam(k, q));
+  double t = 0.0;
+  if (sweepAngle(k, q - k.c, t))
+    return pointAt(k, t);
+  return k.first.distanceTo(q) <= k.last.distanceTo(q) ? k.first : k.last;
 }
 
+// The distance of the nearest point, the arc's without its point: from
+// the circle across the plane and along it.
+double distanceTo(const Piece& k, const OdGePoint3d& q)
+{
+  if (k.straight)
+    return closestOn(k, q).distanceTo(q);
+  const OdGeVector3d w = q - k.c;
+  double t = 0.0;
+  if (!sweepAngle(k, w, t))
+    return std::min(k.first.distanceTo(q), k.last.distanceTo(q));
+  const double along = std::hypot(w.dotProduct(k.ref), w.dotProduct(k.side)) - k.r, across = w.dotProduct(k.n);
+  return std::sqrt(along * along + across * across);
+}
+
+// No point of a circle lies nearer than the gap to its radius.
 bool isOn(const Piece& k, const OdGePoint3d& q)
 {
-  return closestOn(k, q).distanceTo(q) <= pointTol();
-}
-
-double lowerBound(const Piece& k)
-{
-  return k.straight ? 0.0 : k.s;
-}
-
-double upperBound(const Piece& k)
-{
-  return k.straight ? 1.0 : k.e;
+  if (!k.straight && std::fabs(q.distanceTo(k.c) - k.r) > pointTol())
+    return false;
+  return distanceTo(k, q) <= pointTol();
 }
 
 // Up to two points of a closed form and four ends: no more can meet.
@@ -271,13 +326,9 @@ void meetInClosedForm(const Piece& one, const Piece& two, Found& found)
 // first curve, its foot on the first curve from the second.
 void addEndsOn(const Piece& from, const Piece& on, bool fromIsFirst, Found& found)
 {
-  for (double t : {lowerBound(from), upperBound(from)})
-  {
-    const OdGePoint3d end = pointAt(from, t);
-    const OdGePoint3d foot = closestOn(on, end);
-    if (foot.distanceTo(end) <= pointTol())
-      found.add(fromIsFirst ? end : foot);
-  }
+  for (const OdGePoint3d& end : {from.first, from.last})
+    if (isOn(on, end))
+      found.add(fromIsFirst ? end : closestOn(on, end));
 }
 
 struct Box
@@ -305,8 +356,8 @@ Box roughBox(const Piece& k, bool bound)
   Box box;
   if (k.straight)
   {
-    box.add(pointAt(k, 0.0));
-    box.add(pointAt(k, 1.0));
+    box.add(k.first);
+    box.add(k.last);
   }
   else if (bound)
   {
@@ -354,6 +405,8 @@ bool anyCloser(const Found& found, double distance)
 // The pair's merge, then the entity's merge by the distance from the origin.
 void mergeAsEntities(const Piece& one, const Piece& two, Found& found)
 {
+  if (found.count < 2)
+    return;
   if (anyCloser(found, mergeDistance(one, two, true)))
     merge(found, mergeDistance(one, two, false));
   double size = 1.0;
@@ -381,19 +434,39 @@ double entityParam(const Piece& k, const OdGePoint3d& q)
   return std::isfinite(t) && OdDbCurveMath::isNear(at, q) ? t : 0.0;
 }
 
-OdGePoint3d entityPoint(const Piece& k, double t)
-{
-  return k.straight ? k.start + (k.end - k.start) * (t / k.length) : k.frame.pointAt(t);
-}
-
 // 1 at the entity's start, 2 at its end, else 0.
 OdInt32 endCode(const Piece& k, const OdGePoint3d& q)
 {
-  if (entityPoint(k, k.straight ? 0.0 : k.s).isEqualTo(q))
+  if (k.start.isEqualTo(q))
     return 1;
-  if (entityPoint(k, k.straight ? k.length : k.e).isEqualTo(q))
+  if ((k.straight ? k.start + (k.end - k.start) * (k.length / k.length) : k.end).isEqualTo(q))
     return 2;
   return 0;
+}
+
+// The pieces lie too far apart for any point of one to come within the
+// tolerance of the other: every meeting the general path finds needs one.
+bool apart(const Piece& one, const Piece& two)
+{
+  const double slack = 2.0 * pointTol();
+  if (one.straight && two.straight)
+  {
+    for (int i = 0; i < 3; ++i)
+      if (std::max(one.first[i], one.last[i]) + slack < std::min(two.first[i], two.last[i]) ||
+          std::max(two.first[i], two.last[i]) + slack < std::min(one.first[i], one.last[i]))
+        return true;
+    return false;
+  }
+  if (one.straight || two.straight)
+  {
+    const Piece& line = one.straight ? one : two;
+    const Piece& arc = one.straight ? two : one;
+    const double nearest = closestOn(line, arc.c).distanceTo(arc.c);
+    const double farthest = std::max(line.first.distanceTo(arc.c), line.last.distanceTo(arc.c));
+    return nearest > arc.r + slack || farthest < arc.r - slack;
+  }
+  const double d = one.c.distanceTo(two.c);
+  return d > one.r + two.r + slack || d < std::fabs(one.r - two.r) - slack;
 }
 } // namespace
 
@@ -403,11 +476,20 @@ bool ostrelMeetPlanarCurves(const OdDbCurve& first, const OdDbCurve& second, std
   Piece one, two;
   if (!pieceOf(first, one) || !pieceOf(second, two) || !inOnePlane(one, two))
     return false;
+  if (apart(one, two))
+    return true;
+  addEnds(one);
+  addEnds(two);
   Found found;
   meetInClosedForm(one, two, found);
   addEndsOn(one, two, true, found);
   addEndsOn(two, one, false, found);
   mergeAsEntities(one, two, found);
+  if (found.count > 0)
+  {
+    addEntityFrame(one);
+    addEntityFrame(two);
+  }
   for (int i = 0; i < found.count; ++i)
   {
     const OdGePoint3d& q = found.points[i];

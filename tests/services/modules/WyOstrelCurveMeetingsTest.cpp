@@ -132,6 +132,13 @@ public:
   OdDbCurvePtr round() { return pick(4) == 0 ? circle(point(), uniform(0.3, 4)) : arc(); }
   OdDbCurvePtr any() { return pick(3) == 0 ? line() : round(); }
 
+  // Touching, or a little apart or across, within the tolerance or beyond.
+  double gap()
+  {
+    const double gaps[] = {0.0, 0.0, 1e-11, -1e-11, 9e-11, -9e-11, 3e-10, -3e-10, 1e-8, -1e-8};
+    return gaps[pick(10)];
+  }
+
   // The angle of the point about the centre in the arcs' own frame.
   double angleOf(const OdGePoint3d& centre, const OdGePoint3d& p) const
   {
@@ -203,8 +210,8 @@ public:
       one = round();
       OdGeVector3d tangent;
       const OdGePoint3d p = pointOn(one, tangent);
-      const OdGeVector3d d = tangent.normal();
-      two = line(p - d * uniform(0.01, 3), p + d * uniform(0.01, 3));
+      const OdGeVector3d d = tangent.normal(), away = d.crossProduct(m_plane.normal) * gap();
+      two = line(p + away - d * uniform(0.01, 3), p + away + d * uniform(0.01, 3));
       return;
     }
     case 4:
@@ -212,7 +219,7 @@ public:
       // Tangent circles, outside or inside each other.
       const OdGePoint3d c = point();
       const double r1 = uniform(0.3, 4), r2 = uniform(0.3, 4);
-      const double d = pick(2) ? r1 + r2 : std::fabs(r1 - r2);
+      const double d = (pick(2) ? r1 + r2 : std::fabs(r1 - r2)) + gap();
       const OdGePoint3d c2 = c + direction() * d;
       const double at = angleOf(c, c2);
       one = pick(2) ? circle(c, r1) : arc(c, r1, at - uniform(0.1, 2), at + uniform(0.1, 2));
