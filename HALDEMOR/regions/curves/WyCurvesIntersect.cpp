@@ -1,6 +1,8 @@
 #include "regions/curves/WyCurvesIntersect.h"
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "ext/WyModelerExtension.h"
 #include "ge/GeLine3d.h"
@@ -10,6 +12,22 @@
 
 namespace
 {
+// The arrays the modeler fills, kept by each thread between calls, so that
+// the many calls of the tiling make them once.
+struct ModelerAnswer
+{
+  std::vector<OdGePoint3d> points;
+  std::vector<CWyCurveIntersection> records;
+
+  static ModelerAnswer& emptied()
+  {
+    thread_local ModelerAnswer answer;
+    answer.points.clear();
+    answer.records.clear();
+    return answer;
+  }
+};
+
 OdUInt32 flagsOf(const CWyCurveIntersection& record)
 {
   typedef WyCurves::IntersectionPoint P;
@@ -27,13 +45,13 @@ OdUInt32 flagsOf(const CWyCurveIntersection& record)
 } // namespace
 
 WyCurves::IntersectionPoint::IntersectionPoint(OdSmartPtr<OdDbCurve> curve1, OdSmartPtr<OdDbCurve> curve2)
-  : m_pCurve1(curve1), m_pCurve2(curve2)
+  : m_pCurve1(std::move(curve1)), m_pCurve2(std::move(curve2))
 {
 }
 
 WyCurves::IntersectionPoint::IntersectionPoint(OdSmartPtr<OdDbCurve> curve1, int index1, OdSmartPtr<OdDbCurve> curve2,
                                                int index2)
-  : m_nIndex1(index1), m_nIndex2(index2), m_pCurve1(curve1), m_pCurve2(curve2)
+  : m_nIndex1(index1), m_nIndex2(index2), m_pCurve1(std::move(curve1)), m_pCurve2(std::move(curve2))
 {
 }
 
@@ -51,21 +69,19 @@ int WyCurves::intersectCurves(OdSmartPtr<OdDbCurve> curve1, OdSmartPtr<OdDbCurve
   const std::size_t before = points.size();
   try
   {
-    std::vector<OdGePoint3d> found;
-    std::vector<CWyCurveIntersection> records;
-    pModeler->CurveIntersections(curve1, curve2, found, records);
-    if (records.size() < found.size())
+    ModelerAnswer& answer = ModelerAnswer::emptied();
+    pModeler->CurveIntersections(curve1, curve2, answer.points, answer.records);
+    if (answer.records.size() < answer.points.size())
       return 0;
-    for (std::size_t i = 0; i < found.size(); ++i)
+    for (std::size_t i = 0; i < answer.points.size(); ++i)
     {
-      IntersectionPoint meeting(curve1, curve2);
-      meeting.m_point = found[i];
+      IntersectionPoint& meeting = points.emplace_back(curve1, curve2);
+      meeting.m_point = answer.points[i];
       meeting.m_nIndex1 = index1;
       meeting.m_nIndex2 = index2;
-      meeting.m_dParam1 = records[i].param1;
-      meeting.m_dParam2 = records[i].param2;
-      meeting.m_nFlags = flagsOf(records[i]);
-      points.push_back(meeting);
+      meeting.m_dParam1 = answer.records[i].param1;
+      meeting.m_dParam2 = answer.records[i].param2;
+      meeting.m_nFlags = flagsOf(answer.records[i]);
     }
   }
   catch (const std::exception&)
@@ -85,10 +101,9 @@ bool WyCurves::doIntersectCurves(OdSmartPtr<OdDbCurve> curve1, OdSmartPtr<OdDbCu
     return false;
   try
   {
-    std::vector<OdGePoint3d> found;
-    std::vector<CWyCurveIntersection> records;
-    pModeler->CurveIntersections(curve1, curve2, found, records);
-    return !found.empty();
+    ModelerAnswer& answer = ModelerAnswer::emptied();
+    pModeler->CurveIntersections(curve1, curve2, answer.points, answer.records);
+    return !answer.points.empty();
   }
   catch (const std::exception&)
   {

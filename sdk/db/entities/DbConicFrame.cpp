@@ -8,11 +8,20 @@ namespace
 // Relative: the frames are compared with their own size.
 constexpr double kRelativeTol = 1e-10;
 
+// The X and Y columns of OdGeMatrix3d::planeToWorld(normal), without the
+// matrix, and without roots for the normals along Z that most drawings
+// have: Y x (0, 0, z) is (z, 0, 0), and (0, 0, z) x (z, 0, 0) is Y.
 void ocsAxes(const OdGeVector3d& normal, OdGeVector3d& xAxis, OdGeVector3d& yAxis)
 {
-  const OdGeMatrix3d frame = OdGeMatrix3d::planeToWorld(normal);
-  xAxis = frame * OdGeVector3d::kXAxis;
-  yAxis = frame * OdGeVector3d::kYAxis;
+  if (normal.x == 0.0 && normal.y == 0.0 && normal.z != 0.0)
+  {
+    xAxis.set(normal.z > 0.0 ? 1.0 : -1.0, 0.0, 0.0);
+    yAxis = OdGeVector3d::kYAxis;
+    return;
+  }
+  const OdGeVector3d n = normal.normal();
+  xAxis = n.perpVector();
+  yAxis = n.crossProduct(xAxis);
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbConicFrame.h"
 #include "db/entities/DbCurveMath.h"
+#include "ge/GeConicPrivate.h"
 
 ODDB_DEFINE_MEMBERS(OdDbEllipse, OdDbCurve, L"ELLIPSE")
 
@@ -194,6 +195,8 @@ void OdDbEllipse::evalDerivs(double param, OdGeVector3d& first, OdGeVector3d& se
 double OdDbEllipse::nearestParam(const OdGePoint3d& point, const OdGeVector3d& direction, bool extend) const
 {
   const double end = extend ? m_startParam + OdDbAngle::kTwoPi : m_endParam;
+  if (direction.isZeroLength())
+    return OdGeConic::closestParam({m_center, m_majorAxis, minorAxis()}, m_startParam, end, point);
   return numericNearest(point, direction, m_startParam, end);
 }
 
