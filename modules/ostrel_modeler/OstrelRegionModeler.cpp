@@ -7,6 +7,7 @@
 #include "br/BrTraversers.h"
 #include "db/entities/DbCurveGe.h"
 #include "db/entities/DbRegionOffset.h"
+#include "ostrel_modeler/OstrelCurveMeetings.h"
 #include "ostrel_modeler/OstrelSubentNumbers.h"
 #include "regions/WyRegion.h"
 #include "regions/build/WyRegionsBuild.h"
@@ -229,8 +230,12 @@ bool CWyOstrelRegionModeler::CurveIntersections(OdSmartPtr<OdDbCurve> curve1, Od
                                                 std::vector<OdGePoint3d>& points,
                                                 std::vector<CWyCurveIntersection>& records)
 {
+  if (curve1.isNull() || curve2.isNull())
+    return false;
+  if (ostrelMeetPlanarCurves(*curve1, *curve2, points, records))
+    return true;
   OdGePoint3dArray found;
-  if (curve1.isNull() || curve2.isNull() || curve1->intersectWith(curve2.get(), OdDb::kOnBothOperands, found) != eOk)
+  if (curve1->intersectWith(curve2.get(), OdDb::kOnBothOperands, found) != eOk)
     return false;
   for (const OdGePoint3d& point : found)
   {

@@ -23,6 +23,8 @@ public:
   bool GetBorderCurves(OdSmartPtr<OdDbEntity> entity, std::vector<OdSmartPtr<OdDbCurve>>& curves) override;
   // The points of OdDbEntity::intersectWith on both curves; the codes mark
   // points at a curve's start (1) or end (2) within gTol.equalPoint().
+  // Lines, arcs and circles of one plane meet in closed form, with the
+  // same records.
   bool CurveIntersections(OdSmartPtr<OdDbCurve> curve1, OdSmartPtr<OdDbCurve> curve2,
                           std::vector<OdGePoint3d>& points, std::vector<CWyCurveIntersection>& records) override;
   // By odDbOffsetRegion: corners turn on arcs, holes move the other way; an
