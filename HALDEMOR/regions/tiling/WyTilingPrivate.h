@@ -107,19 +107,13 @@ private:
     int next;
   };
 
-  // Neighbouring cells must not share slots: each coordinate is mixed into
-  // the hash of the ones before it.
+  // Neighbouring cells must not share slots: each coordinate goes through
+  // its own odd multiplier, the high bits are folded down.
   static std::uint64_t hashOf(const Key& k)
   {
-    std::uint64_t h = 0;
-    for (const std::int64_t v : {k.x, k.y, k.z})
-    {
-      h = (h ^ std::uint64_t(v)) + 0x9E3779B97F4A7C15ull;
-      h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-      h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-      h ^= h >> 31;
-    }
-    return h;
+    const std::uint64_t h = std::uint64_t(k.x) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(k.y) * 0xC2B2AE3D27D4EB4Full ^
+                            std::uint64_t(k.z) * 0x165667B19E3779F9ull;
+    return h ^ (h >> 29) ^ (h >> 43);
   }
 
   // The slot of the key's cell, or the empty slot where it would go.
