@@ -60,9 +60,11 @@ TEST(TilingPrivate, PointGridOffersEveryPointWithinTheRadius)
   for (const double radius : {1e-6, 0.25})
   {
     std::vector<OdGePoint3d> points;
-    std::uniform_real_distribution<double> u(-3.0, 3.0), jitter(-2.0 * radius, 2.0 * radius);
+    // Jitters within half the radius on each axis: a jittered copy lies
+    // within the radius of its point, and often in the next cell.
+    std::uniform_real_distribution<double> u(-3.0, 3.0), jitter(-0.5 * radius, 0.5 * radius);
     std::uniform_int_distribution<int> grid(-3, 3);
-    for (int i = 0; i < 600; ++i)
+    for (int i = 0; i < 800; ++i)
     {
       OdGePoint3d p;
       switch (i % 4)
@@ -74,10 +76,11 @@ TEST(TilingPrivate, PointGridOffersEveryPointWithinTheRadius)
         p.set(grid(rng), grid(rng), 0.0);
         break;
       case 2:
-        p = points[std::size_t(i - 1)] + OdGeVector3d(jitter(rng), jitter(rng), jitter(rng));
+        p = points[std::size_t(i - 1 - i / 3 % 2)] + OdGeVector3d(jitter(rng), jitter(rng), jitter(rng));
         break;
       default:
-        p.set(i % 8 == 3 ? 1e300 : grid(rng) + jitter(rng), grid(rng) + jitter(rng), jitter(rng));
+        p.set(i % 8 == 3 ? 1e300 : points[std::size_t(i - 1)].x + jitter(rng), grid(rng) + 4 * jitter(rng),
+              jitter(rng));
       }
       points.push_back(p);
     }
