@@ -199,17 +199,7 @@ int WyCurves::curvesAreConnected(OdSmartPtr<OdDbCurve> first, OdSmartPtr<OdDbCur
 {
   if (first.isNull() || second.isNull())
     return 0;
-  const Ends a(*first), b(*second);
-  int mask = 0;
-  if (a.hasStart && b.startIs(a.start, tol))
-    mask |= 1;
-  if (a.hasStart && b.endIs(a.start, tol))
-    mask |= 2;
-  if (a.hasEnd && b.startIs(a.end, tol))
-    mask |= 4;
-  if (a.hasEnd && b.endIs(a.end, tol))
-    mask |= 8;
-  return mask;
+  return WyCurvesPrivate::connectionMask(Ends(*first), Ends(*second), tol);
 }
 
 double WyCurves::getLength(OdSmartPtr<OdDbCurve> curve)

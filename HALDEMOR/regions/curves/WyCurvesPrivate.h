@@ -26,4 +26,20 @@ struct Ends
   OdGePoint3d start, end;
   bool hasStart, hasEnd;
 };
+
+// Which ends of a meet which ends of b: 1 start at start, 2 start at end,
+// 4 end at start, 8 end at end.
+inline int connectionMask(const Ends& a, const Ends& b, const OdGeTol& tol)
+{
+  int mask = 0;
+  if (a.hasStart && b.startIs(a.start, tol))
+    mask |= 1;
+  if (a.hasStart && b.endIs(a.start, tol))
+    mask |= 2;
+  if (a.hasEnd && b.startIs(a.end, tol))
+    mask |= 4;
+  if (a.hasEnd && b.endIs(a.end, tol))
+    mask |= 8;
+  return mask;
+}
 } // namespace WyCurvesPrivate

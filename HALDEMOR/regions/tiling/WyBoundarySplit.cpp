@@ -126,15 +126,16 @@ void linkPair(CCurveEx& a, CCurveEx& b)
 {
   const double tol = WyTiling::Tilingtol();
   const int c = WyCurves::curvesAreConnected(a.m_pCurve, b.m_pCurve, OdGeTol(tol, tol));
+  using WyTilingPrivate::addLink;
   if (c & 3)
   {
-    a.m_prev.push_back(&b);
-    ((c & 2) ? b.m_next : b.m_prev).push_back(&a);
+    addLink(a.m_prev, &b);
+    addLink((c & 2) ? b.m_next : b.m_prev, &a);
   }
   else if (c)
   {
-    a.m_next.push_back(&b);
-    ((c & 4) ? b.m_prev : b.m_next).push_back(&a);
+    addLink(a.m_next, &b);
+    addLink((c & 4) ? b.m_prev : b.m_next, &a);
   }
 }
 } // namespace

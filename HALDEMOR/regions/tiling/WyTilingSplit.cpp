@@ -9,11 +9,14 @@
 #include "regions/compare/WyCurvesCompare.h"
 #include "regions/curves/WyCurvesBasics.h"
 #include "regions/curves/WyCurvesPoints.h"
+#include "regions/curves/WyCurvesPrivate.h"
 #include "regions/curves/WyCurvesSplit.h"
 #include "regions/tiling/WyTiling.h"
 #include "regions/tiling/WyTilingPrivate.h"
 
 using WyCurves::IntersectionPoint;
+using WyCurvesPrivate::Ends;
+using WyTilingPrivate::addLink;
 using WyTilingPrivate::boxesOverlap;
 using WyTilingPrivate::PointGrid;
 using WyTilingPrivate::stopWhenAborted;
@@ -51,7 +54,7 @@ std::vector<CCurveEx*> nodesOf(const CCurveExList& list)
 // other.
 void markEqualPieces(const std::vector<CCurveEx*>& nodes, double tol, OdUInt32 mark)
 {
-  PointGrid grid(tol);
+  PointGrid grid(tol, nodes.size());
   std::vector<int> invalid;
   for (int i = 0; i < int(nodes.size()); ++i)
   {
@@ -85,33 +88,53 @@ bool isDegenerateNode(const CCurveEx& node, double tol)
   return node.m_pCurve.isNull() || WyCurves::isDegenerate(node.m_pCurve, tol);
 }
 
-// The nodes of each curve object, in list order.
+// The nodes of each curve object, in list order: a chain per curve in one
+// array. Room is made for the expected number of nodes.
 class NodesByCurve
 {
 public:
-  explicit NodesByCurve(const CCurveExList& list)
+  NodesByCurve(const CCurveExList& list, std::size_t expected) : m_chains(expected)
   {
+    m_nodes.reserve(expected);
     for (CCurveEx* pNode : list)
       add(pNode);
   }
-  void add(CCurveEx* pNode) { m_nodes[pNode->m_pCurve.get()].push_back(pNode); }
+  void add(CCurveEx* pNode)
+  {
+    if (pNode->m_pCurve.isNull())
+      return;
+    Chain& chain = m_chains[pNode->m_pCurve.get()];
+    const int entry = int(m_nodes.size());
+    m_nodes.push_back({pNode, -1});
+    (chain.first < 0 ? chain.first : m_nodes[std::size_t(chain.last)].next) = entry;
+    chain.last = entry;
+  }
   CCurveEx* first(const CurvePtr& curve) const
   {
-    const auto it = m_nodes.find(curve.get());
-    return it == m_nodes.end() ? nullptr : it->second.front();
+    const Chain* pChain = m_chains.find(curve.get());
+    return pChain ? m_nodes[std::size_t(pChain->first)].pNode : nullptr;
   }
   CCurveEx* firstNotReplaced(const CurvePtr& curve) const
   {
-    const auto it = m_nodes.find(curve.get());
-    if (it != m_nodes.end())
-      for (CCurveEx* pNode : it->second)
-        if (!pNode->isReplaced())
-          return pNode;
+    const Chain* pChain = m_chains.find(curve.get());
+    for (int entry = pChain ? pChain->first : -1; entry >= 0; entry = m_nodes[std::size_t(entry)].next)
+      if (!m_nodes[std::size_t(entry)].pNode->isReplaced())
+        return m_nodes[std::size_t(entry)].pNode;
     return nullptr;
   }
 
 private:
-  std::unordered_map<const OdDbCurve*, std::vector<CCurveEx*>> m_nodes;
+  struct Chain
+  {
+    int first = -1, last = -1;
+  };
+  struct Entry
+  {
+    CCurveEx* pNode;
+    int next;
+  };
+  WyTilingPrivate::AddressTable<Chain> m_chains;
+  std::vector<Entry> m_nodes;
 };
 
 // Whether the vector holds the node as one that is not replaced.
@@ -126,7 +149,7 @@ bool holdsUnreplaced(const CCurveExVec& nodes, const CCurveEx* pNode)
 void appendOnce(CCurveExVec& nodes, CCurveEx* pNode)
 {
   if (!holdsUnreplaced(nodes, pNode))
-    nodes.push_back(pNode);
+    addLink(nodes, pNode);
 }
 
 double distanceTo(const CurvePtr& curve, const OdGePoint3d& point)
@@ -316,34 +339,67 @@ void linkByMask(CCurveEx& a, CCurveEx& b, int mask)
     CCurveExVec& mine = bit.aAtNext ? a.m_next : a.m_prev;
     if (holdsUnreplaced(mine, &b))
       continue;
-    mine.push_back(&b);
+    addLink(mine, &b);
     appendOnce(bit.bAtNext ? b.m_next : b.m_prev, &a);
   }
 }
 
-// A curve's end points, those it has.
-void endsOf(const CCurveEx& node, std::vector<OdGePoint3d>& ends)
+// For each node of the list, the live nodes that link to it, in list
+// order: the nodes numbered through a table of their addresses, the links
+// counted into one array by the linked node's number.
+class LinkedFrom
 {
-  ends.clear();
-  OdGePoint3d p;
-  if (node.m_pCurve->getStartPoint(p) == eOk)
-    ends.push_back(p);
-  if (node.m_pCurve->getEndPoint(p) == eOk)
-    ends.push_back(p);
-}
+public:
+  explicit LinkedFrom(const CCurveExList& list) : m_nodes(list.begin(), list.end()), m_numbers(m_nodes.size())
+  {
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+      if (m_nodes[i])
+        m_numbers[m_nodes[i]] = int(i) + 1;
+    m_starts.assign(m_nodes.size() + 1, 0);
+    forEachLink([this](std::size_t linked, CCurveEx*) { ++m_starts[linked + 1]; });
+    for (std::size_t i = 1; i < m_starts.size(); ++i)
+      m_starts[i] += m_starts[i - 1];
+    m_holders.resize(m_starts.back());
+    std::vector<std::size_t> filled(m_starts.begin(), m_starts.end() - 1);
+    forEachLink([&](std::size_t linked, CCurveEx* pHolder) { m_holders[filled[linked]++] = pHolder; });
+  }
+
+  template <class F> void forEachHolder(const CCurveEx* pLinked, F f) const
+  {
+    const int* pNumber = m_numbers.find(pLinked);
+    if (pNumber)
+      for (std::size_t k = m_starts[std::size_t(*pNumber) - 1]; k < m_starts[std::size_t(*pNumber)]; ++k)
+        f(m_holders[k]);
+  }
+
+private:
+  // Each link of a live node to a node of the list.
+  template <class F> void forEachLink(F f) const
+  {
+    for (CCurveEx* pNode : m_nodes)
+      if (pNode && pNode->isLive())
+        for (const CCurveExVec* links : {&pNode->m_prev, &pNode->m_next})
+          for (const CCurveEx* pOther : *links)
+            if (const int* pNumber = pOther ? m_numbers.find(pOther) : nullptr)
+              f(std::size_t(*pNumber) - 1, pNode);
+  }
+
+  std::vector<CCurveEx*> m_nodes;
+  // Position plus one.
+  WyTilingPrivate::AddressTable<int> m_numbers;
+  std::vector<std::size_t> m_starts;
+  std::vector<CCurveEx*> m_holders;
+};
 
 // The pieces that lead only to removed open pieces at one end are open
 // too: a dangling tree goes as a whole, else the walk of the face it hangs
 // in runs into its last piece and stops there.
 void removeDanglingChains(const CCurveExList& list, std::vector<CCurveEx*> open)
 {
+  if (open.empty())
+    return;
   std::unordered_set<const CCurveEx*> gone(open.begin(), open.end());
-  std::unordered_map<const CCurveEx*, CCurveExVec> linkedFrom;
-  for (CCurveEx* pNode : list)
-    if (pNode->isLive())
-      for (const CCurveExVec* links : {&pNode->m_prev, &pNode->m_next})
-        for (const CCurveEx* pOther : *links)
-          linkedFrom[pOther].push_back(pNode);
+  const LinkedFrom linkedFrom(list);
   const auto leadsNowhere = [&gone](const CCurveExVec& links) {
     return std::all_of(links.begin(), links.end(), [&gone](const CCurveEx* n) { return gone.count(n) != 0; });
   };
@@ -351,16 +407,14 @@ void removeDanglingChains(const CCurveExList& list, std::vector<CCurveEx*> open)
   {
     const CCurveEx* pGone = open.back();
     open.pop_back();
-    const auto found = linkedFrom.find(pGone);
-    if (found == linkedFrom.end())
-      continue;
-    for (CCurveEx* pNode : found->second)
+    linkedFrom.forEachHolder(pGone, [&](CCurveEx* pNode) {
       if (pNode->isLive() && (leadsNowhere(pNode->m_prev) || leadsNowhere(pNode->m_next)))
       {
         pNode->m_nFlags |= CCurveEx::kRemoved;
         gone.insert(pNode);
         open.push_back(pNode);
       }
+    });
   }
 }
 } // namespace
@@ -453,7 +507,10 @@ void WyTiling::splitSegmentsInIntersections(IntersectionTable& table, CCurveExLi
 {
   splits = 0;
   points = 0;
-  NodesByCurve byCurve(list);
+  std::size_t records = 0;
+  for (const std::vector<IntersectionPoint>& row : table)
+    records += row.size();
+  NodesByCurve byCurve(list, list.size() + 2 * records);
   for (std::vector<IntersectionPoint>& records : table)
   {
     stopWhenAborted();
@@ -556,13 +613,16 @@ void CCurveExList::treatSplitelems(CCurveExMap& map, double tol)
   // the pairs come from a grid of the end points, taken in the order that
   // testing every ordered pair of the map's nodes would meet them.
   const CCurveExVec nodes = liveNodesOf(map);
-  PointGrid grid(tol);
-  std::vector<std::vector<OdGePoint3d>> ends(nodes.size());
+  PointGrid grid(tol, 2 * nodes.size());
+  std::vector<Ends> ends;
+  ends.reserve(nodes.size());
   for (int i = 0; i < int(nodes.size()); ++i)
   {
-    endsOf(*nodes[i], ends[i]);
-    for (const OdGePoint3d& p : ends[i])
-      grid.add(p, i);
+    ends.emplace_back(*nodes[i]->m_pCurve);
+    if (ends[i].hasStart)
+      grid.add(ends[i].start, i);
+    if (ends[i].hasEnd)
+      grid.add(ends[i].end, i);
   }
   const OdGeTol connection(tol, tol);
   std::vector<int> near;
@@ -570,13 +630,15 @@ void CCurveExList::treatSplitelems(CCurveExMap& map, double tol)
   {
     stopWhenAborted();
     near.clear();
-    for (const OdGePoint3d& p : ends[i])
-      grid.near(p, near);
+    if (ends[i].hasStart)
+      grid.near(ends[i].start, near);
+    if (ends[i].hasEnd)
+      grid.near(ends[i].end, near);
     std::sort(near.begin(), near.end());
     near.erase(std::unique(near.begin(), near.end()), near.end());
     for (int j : near)
       if (j != i)
-        linkByMask(*nodes[i], *nodes[j], WyCurves::curvesAreConnected(nodes[i]->m_pCurve, nodes[j]->m_pCurve, connection));
+        linkByMask(*nodes[i], *nodes[j], WyCurvesPrivate::connectionMask(ends[i], ends[j], connection));
   }
 }
 

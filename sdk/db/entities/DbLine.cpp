@@ -5,6 +5,7 @@
 
 #include "db/core/DbFinitePrivate.h"
 #include "db/entities/DbCurveMath.h"
+#include "ge/GeExtents3d.h"
 #include "ge/GeMatrix3d.h"
 
 ODDB_DEFINE_MEMBERS(OdDbLine, OdDbCurve, L"LINE")
@@ -56,6 +57,13 @@ void OdDbLine::setThickness(double thickness)
 bool OdDbLine::isClosed() const
 {
   return false;
+}
+
+OdResult OdDbLine::getGeomExtents(OdGeExtents3d& extents) const
+{
+  extents = OdGeExtents3d(m_start, m_start);
+  extents.addPoint(m_end);
+  return eOk;
 }
 
 OdResult OdDbLine::getStartParam(double& param) const

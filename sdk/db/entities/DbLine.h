@@ -20,6 +20,8 @@ public:
   void setThickness(double thickness);
 
   bool isClosed() const override;
+  // The box of the two ends; thickness does not widen it.
+  OdResult getGeomExtents(OdGeExtents3d& extents) const override;
   OdResult getStartParam(double& param) const override;
   // The length.
   OdResult getEndParam(double& param) const override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "ge/sisl/SislAbort.h"
@@ -248,6 +249,60 @@ TEST_F(TilingSplitStages, OpenEndsAndNumbers)
   std::vector<int> starts{7};
   WyTiling::evaluateStartindices(m_list, starts);
   EXPECT_EQ(starts, (std::vector<int>{0, 40, 40}));
+}
+
+// The open-end removal on random graphs, links one-sided, repeated and to
+// dead nodes included, against the rule applied in full passes until
+// nothing changes: open ends go, then every live node whose links at one
+// end all lead to gone nodes.
+TEST_F(TilingSplitStages, DanglingTreesGoAsRepeatedPassesGive)
+{
+  std::mt19937 rng(8301);
+  for (int round = 0; round < 40; ++round)
+  {
+    m_list.removeAll();
+    const int count = 5 + round * 3;
+    std::vector<CCurveEx*> n;
+    for (int i = 0; i < count; ++i)
+      n.push_back(node(line(i, 0, i, 1), 0));
+    std::uniform_int_distribution<int> pick(0, count - 1), links(0, 3), kind(0, 19);
+    for (CCurveEx* a : n)
+    {
+      const int k = kind(rng);
+      a->m_nFlags = k == 0 ? OdUInt32(CCurveEx::kReplaced) : k == 1 ? OdUInt32(CCurveEx::kRemoved) : 0u;
+      for (CCurveExVec* side : {&a->m_prev, &a->m_next})
+        for (int l = links(rng) - (k == 2); l > 0; --l)
+          side->push_back(n[std::size_t(pick(rng))]);
+    }
+    std::vector<OdUInt32> expected(n.size());
+    std::vector<char> gone(n.size(), 0);
+    const auto index = [&n](const CCurveEx* p) { return std::size_t(std::find(n.begin(), n.end(), p) - n.begin()); };
+    for (std::size_t i = 0; i < n.size(); ++i)
+    {
+      expected[i] = n[i]->m_nFlags;
+      if (!n[i]->isReplaced() && !n[i]->m_prev.empty() && !n[i]->m_next.empty())
+        continue;
+      gone[i] = n[i]->isLive();
+      expected[i] |= CCurveEx::kRemoved;
+    }
+    const auto allGone = [&](const CCurveExVec& side) {
+      return std::all_of(side.begin(), side.end(), [&](const CCurveEx* p) { return gone[index(p)] != 0; });
+    };
+    for (bool changed = true; changed;)
+    {
+      changed = false;
+      for (std::size_t i = 0; i < n.size(); ++i)
+        if (!(expected[i] & CCurveEx::kDead) && (allGone(n[i]->m_prev) || allGone(n[i]->m_next)))
+        {
+          expected[i] |= CCurveEx::kRemoved;
+          gone[i] = 1;
+          changed = true;
+        }
+    }
+    WyTiling::removeOpenEnds(m_list, 1e-6);
+    for (std::size_t i = 0; i < n.size(); ++i)
+      EXPECT_EQ(n[i]->m_nFlags, expected[i]) << "round " << round << " node " << i;
+  }
 }
 
 TEST_F(TilingSplitStages, GroupBoxesAndLinksOfConsecutivePieces)

@@ -1,4 +1,4 @@
-// Boxes of database splines and of 2D and 3D polylines: closed forms
+// Boxes of database lines, splines and 2D and 3D polylines: closed forms
 // where the curve has one (a cubic Bezier's turning points, circles written
 // as rational splines, bulge arcs in their OCS), Open CASCADE's
 // BndLib_Add3dCurve::AddOptimal on the same B-splines, and dense sampling.
@@ -12,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "db/entities/Db2dPolyline.h"
 #include "db/entities/Db3dPolyline.h"
+#include "db/entities/DbLine.h"
 #include "db/entities/DbSpline.h"
 #include "db/entities/DbVertex.h"
 #include "ext/GeExtExtents.h"
@@ -239,6 +241,27 @@ TEST(DbCurveBoxes, PolylinesWithTheirArcExtremes)
     p3d->appendVertex(pVertex);
   }
   expectBox(boxOf(*p3d), OdGePoint3d(-4, -1, 0), OdGePoint3d(2, 5, 7), 0.0, "3D polyline");
+}
+
+// A line's box is the component-wise minimum and maximum of its ends,
+// exactly, whatever its thickness and normal; a zero-length line gives its
+// point.
+TEST(DbCurveBoxes, LinesAsTheBoxOfTheirEnds)
+{
+  std::mt19937 rng(4242);
+  std::uniform_real_distribution<double> u(-1e3, 1e3);
+  for (int i = 0; i < 200; ++i)
+  {
+    const OdGePoint3d a(u(rng), u(rng), u(rng)), b(u(rng), u(rng), i % 4 == 0 ? a.z : u(rng));
+    const OdDbLinePtr pLine = OdDbLine::createObject();
+    pLine->setStartPoint(a);
+    pLine->setEndPoint(i % 10 == 0 ? a : b);
+    pLine->setThickness(i % 3 == 0 ? 0.0 : u(rng));
+    pLine->setNormal(OdGeVector3d(u(rng), u(rng), 1e3));
+    const OdGePoint3d e = pLine->endPoint();
+    expectBox(boxOf(*pLine), OdGePoint3d(std::min(a.x, e.x), std::min(a.y, e.y), std::min(a.z, e.z)),
+              OdGePoint3d(std::max(a.x, e.x), std::max(a.y, e.y), std::max(a.z, e.z)), 0.0, "line");
+  }
 }
 
 TEST(DbCurveBoxes, CurvesWithoutABox)
