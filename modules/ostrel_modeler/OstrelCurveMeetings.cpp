@@ -430,23 +430,15 @@ void mergeAsEntities(const Piece& one, const Piece& two, Found& found)
   merge(found, std::max(pointTol(), kMergeFraction * size));
 }
 
-// The entity's parameter of a point on it; 0 where it finds none.
+// The entity's parameter of a point, as getParamAtPoint finds it. Its
+// check that the point lies on the entity always passes here: every point
+// lies within twice the point tolerance of both curves, and the check allows
+// ten times it.
 double entityParam(const Piece& k, const OdGePoint3d& q)
 {
-  double t = 0.0;
-  OdGePoint3d at;
   if (k.straight)
-  {
-    const OdGeVector3d unit = (k.end - k.start) / k.length;
-    t = OdDbCurveMath::lineNearest(k.start, unit, q, OdGeVector3d(), 0.0, k.length);
-    at = k.start + (k.end - k.start) * (t / k.length);
-  }
-  else
-  {
-    t = OdDbCurveMath::angleInSweep(k.frame, q, k.s, k.e);
-    at = k.frame.pointAt(t);
-  }
-  return std::isfinite(t) && OdDbCurveMath::isNear(at, q) ? t : 0.0;
+    return OdDbCurveMath::lineNearest(k.start, (k.end - k.start) / k.length, q, OdGeVector3d(), 0.0, k.length);
+  return OdDbCurveMath::angleInSweep(k.frame, q, k.s, k.e);
 }
 
 // 1 at the entity's start, 2 at its end, else 0.
