@@ -26,6 +26,7 @@ double vectorTol()
 // Meetings closer than this part of the pair's size, or of their distance
 // from the origin, are one.
 constexpr double kMergeFraction = 1e-7;
+constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 // The samples of a curve's rough box.
 constexpr int kBoxSamples = 65;
@@ -197,6 +198,21 @@ OdGePoint3d closestOn(const Piece& k, const OdGePoint3d& q)
   return k.first.distanceTo(q) <= k.last.distanceTo(q) ? k.first : k.last;
 }
 
+// Whether the direction from the centre lies in the sweep, by the sides of
+// the end directions it lies on instead of its angle: the answers differ
+// only within rounding of an end, where both ends of the test are as near.
+bool withinSweep(const Piece& k, const OdGeVector3d& w)
+{
+  const double sweep = k.e - k.s;
+  if (sweep >= kTwoPi)
+    return true;
+  const double fromStart = k.n.dotProduct((k.first - k.c).crossProduct(w));
+  const double toEnd = k.n.dotProduct(w.crossProduct(k.last - k.c));
+  if (sweep <= kPi)
+    return fromStart >= 0.0 && toEnd >= 0.0;
+  return fromStart >= 0.0 || toEnd >= 0.0;
+}
+
 // The distance of the nearest point, the arc's without its point: from
 // the circle across the plane and along it.
 double distanceTo(const Piece& k, const OdGePoint3d& q)
@@ -204,8 +220,7 @@ double distanceTo(const Piece& k, const OdGePoint3d& q)
   if (k.straight)
     return closestOn(k, q).distanceTo(q);
   const OdGeVector3d w = q - k.c;
-  double t = 0.0;
-  if (!sweepAngle(k, w, t))
+  if (!withinSweep(k, w))
     return std::min(k.first.distanceTo(q), k.last.distanceTo(q));
   const double along = std::hypot(w.dotProduct(k.ref), w.dotProduct(k.side)) - k.r, across = w.dotProduct(k.n);
   return std::sqrt(along * along + across * across);
@@ -415,23 +430,15 @@ void mergeAsEntities(const Piece& one, const Piece& two, Found& found)
   merge(found, std::max(pointTol(), kMergeFraction * size));
 }
 
-// The entity's parameter of a point on it; 0 where it finds none.
+// The entity's parameter of a point, as getParamAtPoint finds it. Its
+// check that the point lies on the entity always passes here: every point
+// lies within twice the point tolerance of both curves, and the check allows
+// ten times it.
 double entityParam(const Piece& k, const OdGePoint3d& q)
 {
-  double t = 0.0;
-  OdGePoint3d at;
   if (k.straight)
-  {
-    const OdGeVector3d unit = (k.end - k.start) / k.length;
-    t = OdDbCurveMath::lineNearest(k.start, unit, q, OdGeVector3d(), 0.0, k.length);
-    at = k.start + (k.end - k.start) * (t / k.length);
-  }
-  else
-  {
-    t = OdDbCurveMath::angleInSweep(k.frame, q, k.s, k.e);
-    at = k.frame.pointAt(t);
-  }
-  return std::isfinite(t) && OdDbCurveMath::isNear(at, q) ? t : 0.0;
+    return OdDbCurveMath::lineNearest(k.start, (k.end - k.start) / k.length, q, OdGeVector3d(), 0.0, k.length);
+  return OdDbCurveMath::angleInSweep(k.frame, q, k.s, k.e);
 }
 
 // 1 at the entity's start, 2 at its end, else 0.
