@@ -67,9 +67,10 @@ class Step
 public:
   Step(int level, const CWyDetailedSubentPath& path, int flags, const OdGeTol& tol, bool abortable,
        AutoInserter& inserter, CWySubentPaths& out, CWyDetailedObjectParams* pParams, CWyPieceScreen* pScreen,
-       const OdGePoint3d& pick, double aperture)
+       CWyKnownLeaves* pKnown, const OdGePoint3d& pick, double aperture)
     : m_level(level), m_path(path), m_flags(unsigned(flags)), m_tol(tol), m_abortable(abortable),
-      m_inserter(inserter), m_out(out), m_pParams(pParams), m_pScreen(pScreen), m_pick(pick), m_aperture(aperture)
+      m_inserter(inserter), m_out(out), m_pParams(pParams), m_pScreen(pScreen), m_pKnown(pKnown), m_pick(pick),
+      m_aperture(aperture)
   {
   }
 
@@ -141,8 +142,9 @@ public:
     return parent;
   }
 
-  // A database path one level deeper than the input's, appended at once.
-  void AddDatabaseChild(const DatabaseParent& parent, const OdDbObjectId& id, int index)
+  // A database path one level deeper than the input's, to the entity of the
+  // id, appended at once.
+  void AddDatabaseChild(const DatabaseParent& parent, const OdDbObjectId& id, const OdDbEntity* pEntity, int index)
   {
     OdDbObjectIdArray ids;
     OdIntArray indices;
@@ -156,6 +158,10 @@ public:
     pChild->set(OdDbFullSubentPath(ids, OdDbSubentId()), &indices, parent.transformed ? &parent.transform : nullptr);
     m_out.insert({pChild, CWySubentPaths::Value()});
     ++m_databaseChildren;
+    if (m_pKnown && ids.size() <= unsigned(WySelectionSetHelper::kMaxNesting) &&
+        WyCurvesHelper::GetDbObjectType(pEntity, WyCurvesHelper::kDbObjectTypeGroupCompound, nullptr, false) ==
+          WyCurvesHelper::kDbObjectTypeCurve)
+      m_pKnown->Mark(m_out.size() - 1);
   }
 
   bool PollAbort()
@@ -225,6 +231,7 @@ private:
   CWySubentPaths& m_out;
   CWyDetailedObjectParams* m_pParams;
   CWyPieceScreen* m_pScreen;
+  CWyKnownLeaves* m_pKnown;
   const OdGePoint3d& m_pick;
   double m_aperture;
   CWySubentPaths::Value m_children;
@@ -628,7 +635,7 @@ void walkBlock(Step& step, const OdDbBlockTableRecord* pBlock, const OdGeMatrix3
     if (pEntity.isNull())
       continue;
     if (!inMemory && pEntity->objectId().isValid())
-      step.AddDatabaseChild(parent, pEntity->objectId(), counter);
+      step.AddDatabaseChild(parent, pEntity->objectId(), pEntity.get(), counter);
     else if (step.Splits())
       step.AddChild(OdRxObjectPtr(pEntity.get()), counter, &childTransform);
     else
@@ -743,7 +750,7 @@ int clipBoundaryChild(Step& step, const OdDbObjectId& boundaryId)
   WySelectionSetHelper::GetObjectTranform(pBoundary.get(), transform);
   if (step.Level() < 2)
   {
-    step.AddDatabaseChild(step.DatabaseChildrenOf(transform), boundaryId, 0);
+    step.AddDatabaseChild(step.DatabaseChildrenOf(transform), boundaryId, pBoundary.get(), 0);
     return kSplit;
   }
   const OdGeMatrix3d childTransform = step.ChildTransform(transform);
@@ -865,7 +872,8 @@ int settle(Step& step, int result, const CWyDetailedSubentPath& path, CWySubentP
 
 int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path, int flags, CWySubentPaths& out,
                                    const OdGeTol& tol, bool abortable, bool, CWyDetailedObjectParams* pParams,
-                                   const OdGePoint3d& pick, double aperture, CWyPieceScreen* pScreen)
+                                   const OdGePoint3d& pick, double aperture, CWyPieceScreen* pScreen,
+                                   CWyKnownLeaves* pKnown)
 {
   if (pParams)
   {
@@ -885,7 +893,7 @@ int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path,
     path.subentPtr(CWyDetailedSubentPath::kPiece, &nested, nullptr, false, nullptr, &transformed);
   if (pEntity.isNull())
     return kFailed;
-  Step step(level, path, flags, tol, abortable, inserter, out, pParams, pScreen, pick, aperture);
+  Step step(level, path, flags, tol, abortable, inserter, out, pParams, pScreen, pKnown, pick, aperture);
   const int result = dispatch(step, pEntity.get());
   reportPlane(pEntity.get(), pParams);
   return settle(step, result, path, out, inserter);
