@@ -60,6 +60,20 @@ private:
   bool m_armed = true;
 };
 
+// The prefix followed by one element, made in one buffer of the exact size.
+template <class Array>
+Array extendedBy(const Array& prefix, const typename Array::value_type& last)
+{
+  const unsigned int size = prefix.size();
+  Array array;
+  array.reserve(size + 1);
+  array.resize(size + 1);
+  typename Array::value_type* pData = array.asArrayPtr();
+  std::copy(prefix.begin(), prefix.end(), pData);
+  pData[size] = last;
+  return array;
+}
+
 // What the handlers of one step share: the input, the children made and
 // whether an abort was seen.
 class Step
@@ -146,19 +160,14 @@ public:
   // id, appended at once.
   void AddDatabaseChild(const DatabaseParent& parent, const OdDbObjectId& id, const OdDbEntity* pEntity, int index)
   {
-    OdDbObjectIdArray ids;
-    OdIntArray indices;
-    ids.reserve(parent.ids.size() + 1);
-    indices.reserve(parent.indices.size() + 1);
-    ids.append(parent.ids);
-    indices.append(parent.indices);
-    ids.append(id);
-    indices.append(index);
+    OdDbFullSubentPath full;
+    full.objectIds() = extendedBy(parent.ids, id);
+    const OdIntArray indices = extendedBy(parent.indices, index);
     CWySubentPathPtr pChild = OdRxObjectImpl<CWySubentPath>::createObject();
-    pChild->set(OdDbFullSubentPath(ids, OdDbSubentId()), &indices, parent.transformed ? &parent.transform : nullptr);
+    pChild->set(full, &indices, parent.transformed ? &parent.transform : nullptr);
     m_out.insert({pChild, CWySubentPaths::Value()});
     ++m_databaseChildren;
-    if (m_pKnown && ids.size() <= unsigned(WySelectionSetHelper::kMaxNesting) &&
+    if (m_pKnown && full.objectIds().size() <= unsigned(WySelectionSetHelper::kMaxNesting) &&
         WyCurvesHelper::GetDbObjectType(pEntity, WyCurvesHelper::kDbObjectTypeGroupCompound, nullptr, false) ==
           WyCurvesHelper::kDbObjectTypeCurve)
       m_pKnown->Mark(m_out.size() - 1);
