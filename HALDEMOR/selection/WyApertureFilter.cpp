@@ -59,6 +59,15 @@ void appendAll(const CWySubentPaths& from, CWySubentPaths& to)
     to.insert({entry.first, entry.second});
 }
 
+// The same into an output that holds nothing yet by taking the entries over.
+void appendAll(CWySubentPaths&& from, CWySubentPaths& to)
+{
+  if (to.empty())
+    to = std::move(from);
+  else
+    appendAll(from, to);
+}
+
 // The passes of one picked path: every leaf decomposed again until a whole
 // pass splits nothing.
 class Passes
@@ -74,19 +83,30 @@ public:
 
   int First(const CWyDetailedSubentPath& path, CWySubentPaths& out, CWyDetailedObjectParams& params)
   {
-    return Decompose(path, out, &params);
+    return Decompose(path, out, &params, &m_known);
   }
 
-  // From the collection of the first step to the gathered leaves.
+  // From the collection of the first step to the gathered leaves. Known
+  // leaves are carried over unopened, and a pass over nothing but known
+  // leaves, which would split nothing, is not run: only its first poll is.
   void Run(CWySubentPaths& current)
   {
     for (;;)
     {
+      if (m_known.AllOf(current.size()))
+      {
+        if (!current.empty())
+          m_poll();
+        return;
+      }
       CWySubentPaths next;
+      CWyKnownLeaves nextKnown;
       m_split = false;
+      std::size_t index = 0;
       for (const CWySubentPaths::Entry& entry : current)
-        Pass(entry, next);
+        Pass(entry, m_known.IsKnown(index++), next, nextKnown);
       current = std::move(next);
+      m_known = std::move(nextKnown);
       if (!m_split)
         return;
     }
@@ -97,12 +117,18 @@ public:
   OdUInt64 LeftOut() const { return m_screen.m_leftOut; }
 
 private:
-  void Pass(const CWySubentPaths::Entry& entry, CWySubentPaths& next)
+  void Pass(const CWySubentPaths::Entry& entry, bool known, CWySubentPaths& next, CWyKnownLeaves& nextKnown)
   {
     if (entry.second.isEmpty())
     {
       m_poll();
-      Decompose(CWyDetailedSubentPath(entry.first, CWySubentRxPathPtr()), next, nullptr);
+      if (known)
+      {
+        next.insert({entry.first, entry.second});
+        nextKnown.Mark(next.size() - 1);
+      }
+      else
+        Decompose(CWyDetailedSubentPath(entry.first, CWySubentRxPathPtr()), next, nullptr, &nextKnown);
       return;
     }
     // The pieces of one entry that stay below its path are merged back into
@@ -111,7 +137,7 @@ private:
     for (const CWySubentRxPathPtr& pDetail : entry.second)
     {
       m_poll();
-      Decompose(CWyDetailedSubentPath(entry.first, pDetail), scratch, nullptr);
+      Decompose(CWyDetailedSubentPath(entry.first, pDetail), scratch, nullptr, nullptr);
     }
     Merge(entry.first, scratch, next);
   }
@@ -138,10 +164,11 @@ private:
 
   // A failing leaf stays whole, as the step appended it, and the passes go
   // on; an abort ends them.
-  int Decompose(const CWyDetailedSubentPath& path, CWySubentPaths& out, CWyDetailedObjectParams* pParams)
+  int Decompose(const CWyDetailedSubentPath& path, CWySubentPaths& out, CWyDetailedObjectParams* pParams,
+                CWyKnownLeaves* pKnown)
   {
     const int result = _DetailSubentPathToSubentPaths(m_level, path, m_flags, out, m_tol, m_abortable, false, pParams,
-                                                      m_pick, m_aperture, &m_screen);
+                                                      m_pick, m_aperture, &m_screen, pKnown);
     if (result == WySubentDecompose::kAborted)
       throw Aborted();
     m_split = m_split || result == WySubentDecompose::kSplit;
@@ -157,6 +184,9 @@ private:
   const OdGePoint3d& m_pick;
   double m_aperture;
   CWyPieceScreen m_screen;
+  // The known leaves among the entries of the collection the passes go on
+  // from.
+  CWyKnownLeaves m_known;
   bool m_split = false;
   bool m_capped = false;
 };
@@ -343,7 +373,7 @@ int WySelectionSetHelper::FilterObjectByAperture(int level, const CWyView* pView
     if (first != WySubentDecompose::kSplit || gathered.totalCount() + passes.LeftOut() == 0)
     {
       // Not split: what the step appended (a failing leaf whole) goes out.
-      appendAll(gathered, paths);
+      appendAll(std::move(gathered), paths);
       return first == WySubentDecompose::kCapped ? kFilterCapped : kFilterNothing;
     }
     passes.Run(gathered);
@@ -352,7 +382,7 @@ int WySelectionSetHelper::FilterObjectByAperture(int level, const CWyView* pView
     const int leaves = passes.Capped() ? kFilterCapped : kFilterLeaves;
     if (!testsAperture(pView, aperture, gathered.totalCount() + passes.LeftOut(), params, tol))
     {
-      appendAll(gathered, paths);
+      appendAll(std::move(gathered), paths);
       return leaves;
     }
     appendTested(gathered, paths, pView, point, aperture, Poll(abortable));

@@ -60,6 +60,20 @@ private:
   bool m_armed = true;
 };
 
+// The prefix followed by one element, made in one buffer of the exact size.
+template <class Array>
+Array extendedBy(const Array& prefix, const typename Array::value_type& last)
+{
+  const unsigned int size = prefix.size();
+  Array array;
+  array.reserve(size + 1);
+  array.resize(size + 1);
+  typename Array::value_type* pData = array.asArrayPtr();
+  std::copy(prefix.begin(), prefix.end(), pData);
+  pData[size] = last;
+  return array;
+}
+
 // What the handlers of one step share: the input, the children made and
 // whether an abort was seen.
 class Step
@@ -67,9 +81,10 @@ class Step
 public:
   Step(int level, const CWyDetailedSubentPath& path, int flags, const OdGeTol& tol, bool abortable,
        AutoInserter& inserter, CWySubentPaths& out, CWyDetailedObjectParams* pParams, CWyPieceScreen* pScreen,
-       const OdGePoint3d& pick, double aperture)
+       CWyKnownLeaves* pKnown, const OdGePoint3d& pick, double aperture)
     : m_level(level), m_path(path), m_flags(unsigned(flags)), m_tol(tol), m_abortable(abortable),
-      m_inserter(inserter), m_out(out), m_pParams(pParams), m_pScreen(pScreen), m_pick(pick), m_aperture(aperture)
+      m_inserter(inserter), m_out(out), m_pParams(pParams), m_pScreen(pScreen), m_pKnown(pKnown), m_pick(pick),
+      m_aperture(aperture)
   {
   }
 
@@ -141,21 +156,21 @@ public:
     return parent;
   }
 
-  // A database path one level deeper than the input's, appended at once.
-  void AddDatabaseChild(const DatabaseParent& parent, const OdDbObjectId& id, int index)
+  // A database path one level deeper than the input's, to the entity of the
+  // id, appended at once.
+  void AddDatabaseChild(const DatabaseParent& parent, const OdDbObjectId& id, const OdDbEntity* pEntity, int index)
   {
-    OdDbObjectIdArray ids;
-    OdIntArray indices;
-    ids.reserve(parent.ids.size() + 1);
-    indices.reserve(parent.indices.size() + 1);
-    ids.append(parent.ids);
-    indices.append(parent.indices);
-    ids.append(id);
-    indices.append(index);
+    OdDbFullSubentPath full;
+    full.objectIds() = extendedBy(parent.ids, id);
+    const OdIntArray indices = extendedBy(parent.indices, index);
     CWySubentPathPtr pChild = OdRxObjectImpl<CWySubentPath>::createObject();
-    pChild->set(OdDbFullSubentPath(ids, OdDbSubentId()), &indices, parent.transformed ? &parent.transform : nullptr);
+    pChild->set(full, &indices, parent.transformed ? &parent.transform : nullptr);
     m_out.insert({pChild, CWySubentPaths::Value()});
     ++m_databaseChildren;
+    if (m_pKnown && full.objectIds().size() <= unsigned(WySelectionSetHelper::kMaxNesting) &&
+        WyCurvesHelper::GetDbObjectType(pEntity, WyCurvesHelper::kDbObjectTypeGroupCompound, nullptr, false) ==
+          WyCurvesHelper::kDbObjectTypeCurve)
+      m_pKnown->Mark(m_out.size() - 1);
   }
 
   bool PollAbort()
@@ -225,6 +240,7 @@ private:
   CWySubentPaths& m_out;
   CWyDetailedObjectParams* m_pParams;
   CWyPieceScreen* m_pScreen;
+  CWyKnownLeaves* m_pKnown;
   const OdGePoint3d& m_pick;
   double m_aperture;
   CWySubentPaths::Value m_children;
@@ -628,7 +644,7 @@ void walkBlock(Step& step, const OdDbBlockTableRecord* pBlock, const OdGeMatrix3
     if (pEntity.isNull())
       continue;
     if (!inMemory && pEntity->objectId().isValid())
-      step.AddDatabaseChild(parent, pEntity->objectId(), counter);
+      step.AddDatabaseChild(parent, pEntity->objectId(), pEntity.get(), counter);
     else if (step.Splits())
       step.AddChild(OdRxObjectPtr(pEntity.get()), counter, &childTransform);
     else
@@ -743,7 +759,7 @@ int clipBoundaryChild(Step& step, const OdDbObjectId& boundaryId)
   WySelectionSetHelper::GetObjectTranform(pBoundary.get(), transform);
   if (step.Level() < 2)
   {
-    step.AddDatabaseChild(step.DatabaseChildrenOf(transform), boundaryId, 0);
+    step.AddDatabaseChild(step.DatabaseChildrenOf(transform), boundaryId, pBoundary.get(), 0);
     return kSplit;
   }
   const OdGeMatrix3d childTransform = step.ChildTransform(transform);
@@ -865,7 +881,8 @@ int settle(Step& step, int result, const CWyDetailedSubentPath& path, CWySubentP
 
 int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path, int flags, CWySubentPaths& out,
                                    const OdGeTol& tol, bool abortable, bool, CWyDetailedObjectParams* pParams,
-                                   const OdGePoint3d& pick, double aperture, CWyPieceScreen* pScreen)
+                                   const OdGePoint3d& pick, double aperture, CWyPieceScreen* pScreen,
+                                   CWyKnownLeaves* pKnown)
 {
   if (pParams)
   {
@@ -885,7 +902,7 @@ int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path,
     path.subentPtr(CWyDetailedSubentPath::kPiece, &nested, nullptr, false, nullptr, &transformed);
   if (pEntity.isNull())
     return kFailed;
-  Step step(level, path, flags, tol, abortable, inserter, out, pParams, pScreen, pick, aperture);
+  Step step(level, path, flags, tol, abortable, inserter, out, pParams, pScreen, pKnown, pick, aperture);
   const int result = dispatch(step, pEntity.get());
   reportPlane(pEntity.get(), pParams);
   return settle(step, result, path, out, inserter);

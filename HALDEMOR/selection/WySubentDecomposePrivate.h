@@ -2,6 +2,9 @@
 // split one level into child leaves, or the leaf handed back. The aperture
 // filter repeats the step pass after pass; the step itself never recurses.
 #pragma once
+#include <cstddef>
+#include <vector>
+
 #include "core/WySubentId.h"
 #include "db/core/OdDb.h"
 #include "ge/GePlane.h"
@@ -59,9 +62,33 @@ struct CWyPieceScreen
   OdUInt64 m_leftOut = 0;
 };
 
+// The database children a step appended that are leaves already: simple
+// curves within the nesting cap, which their own step would hand back
+// unchanged, so that the passes need not open them again. One flag per entry
+// of the output, set for such a child; the step adds flags up to the entries
+// it appends and the caller pads them to the output's size.
+struct CWyKnownLeaves
+{
+  std::vector<bool> m_flags;
+  std::size_t m_count = 0;
+
+  bool IsKnown(std::size_t entry) const { return entry < m_flags.size() && m_flags[entry]; }
+  void Mark(std::size_t entry)
+  {
+    if (m_flags.size() <= entry)
+      m_flags.resize(entry + 1, false);
+    m_count += !m_flags[entry];
+    m_flags[entry] = true;
+  }
+  // Whether every one of the output's entries is a known leaf.
+  bool AllOf(std::size_t entries) const { return m_count == entries; }
+};
+
 // Appends the children of the leaf, or the leaf itself, to out; answers a
 // WySubentDecompose::Result. The pick point and aperture are for the pieces
-// that depend on where the user picked.
+// that depend on where the user picked; the known leaves, when given, belong
+// to out.
 int _DetailSubentPathToSubentPaths(int level, const CWyDetailedSubentPath& path, int flags, CWySubentPaths& out,
                                    const OdGeTol& tol, bool abortable, bool, CWyDetailedObjectParams* pParams,
-                                   const OdGePoint3d& pick, double aperture, CWyPieceScreen* pScreen = nullptr);
+                                   const OdGePoint3d& pick, double aperture, CWyPieceScreen* pScreen = nullptr,
+                                   CWyKnownLeaves* pKnown = nullptr);

@@ -84,9 +84,12 @@ struct SDK_EXPORT OdArrayBuffer
   unsigned int m_nAllocated;
   unsigned int m_nLength;
 
-  // The buffer of every array without storage. Its own reference is never
-  // given up, so it is never freed.
-  static OdArrayBuffer* empty();
+  // The buffer of every array without storage, the only one with no
+  // capacity. It is never counted nor freed, so that empty arrays are made,
+  // copied and moved without touching a count that all threads share; its
+  // count stays above 1, so it reads as shared and nothing writes into it.
+  static OdArrayBuffer* empty() noexcept;
+  bool isEmptyBuffer() const { return m_nAllocated == 0; }
   // Asserts "Invalid Execution." and throws OdError_InvalidIndex.
   [[noreturn]] static void throwInvalidIndex();
 };
@@ -104,9 +107,10 @@ public:
   typedef T& reference;
   typedef const T& const_reference;
 
-  OdArray() : m_pData(dataOf(acquireEmpty())) {}
-  OdArray(const OdArray& other) : m_pData(other.m_pData) { buffer()->m_nRefCounter.fetch_add(1); }
-  OdArray(OdArray&& other) noexcept : OdArray() { std::swap(m_pData, other.m_pData); }
+  OdArray() noexcept : m_pData(emptyData()) {}
+  OdArray(const OdArray& other) : m_pData(other.m_pData) { retain(buffer()); }
+  // The source is left empty, as a default-made array.
+  OdArray(OdArray&& other) noexcept : m_pData(other.m_pData) { other.m_pData = emptyData(); }
   ~OdArray() { releaseBuffer(buffer()); }
 
   OdArray& operator=(const OdArray& other)
@@ -294,11 +298,11 @@ private:
   static T* dataOf(OdArrayBuffer* pBuffer) { return reinterpret_cast<T*>(pBuffer + 1); }
   OdArrayBuffer* buffer() const { return reinterpret_cast<OdArrayBuffer*>(m_pData) - 1; }
 
-  static OdArrayBuffer* acquireEmpty()
+  static T* emptyData() noexcept { return dataOf(OdArrayBuffer::empty()); }
+  static void retain(OdArrayBuffer* pBuffer)
   {
-    OdArrayBuffer* pBuffer = OdArrayBuffer::empty();
-    pBuffer->m_nRefCounter.fetch_add(1);
-    return pBuffer;
+    if (!pBuffer->isEmptyBuffer())
+      pBuffer->m_nRefCounter.fetch_add(1, std::memory_order_relaxed);
   }
   static OdArrayBuffer* allocate(size_type capacity)
   {
@@ -307,6 +311,8 @@ private:
   }
   static void releaseBuffer(OdArrayBuffer* pBuffer)
   {
+    if (pBuffer->isEmptyBuffer())
+      return;
     if (pBuffer->m_nRefCounter.fetch_sub(1, std::memory_order_acq_rel) == 1)
     {
       A::destroy(dataOf(pBuffer), pBuffer->m_nLength);
@@ -328,7 +334,7 @@ private:
   {
     OdArrayBuffer* pOld = buffer();
     const size_type keep = std::min<size_type>(pOld->m_nLength, capacity);
-    OdArrayBuffer* pNew = capacity ? allocate(capacity) : acquireEmpty();
+    OdArrayBuffer* pNew = capacity ? allocate(capacity) : OdArrayBuffer::empty();
     T* pData = dataOf(pNew);
     if (isShared())
     {

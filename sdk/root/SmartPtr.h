@@ -28,13 +28,19 @@ public:
   {
   }
   OdSmartPtr(const OdSmartPtr& other) : OdSmartPtr(other.get()) {}
+  // Moves take the reference over uncounted and leave the source null.
   OdSmartPtr(OdSmartPtr&& other) noexcept : m_pObject(other.detach()) {}
+  template <class U, class = std::enable_if_t<std::is_convertible<U*, T*>::value>>
+  OdSmartPtr(OdSmartPtr<U>&& other) noexcept : m_pObject(other.detach())
+  {
+  }
   template <class U>
   OdSmartPtr(const OdSmartPtr<U>& other) : m_pObject(acquire(other.get()))
   {
   }
   ~OdSmartPtr() { release(); }
 
+  // Copies and moves alike, also onto itself.
   OdSmartPtr& operator=(OdSmartPtr other) noexcept
   {
     std::swap(m_pObject, other.m_pObject);

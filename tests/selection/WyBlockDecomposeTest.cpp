@@ -7,17 +7,22 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "db/core/DbDatabase.h"
+#include "db/entities/DbArc.h"
 #include "db/entities/DbBlockReference.h"
 #include "db/entities/DbCircle.h"
 #include "db/entities/DbDimension.h"
 #include "db/entities/DbFace.h"
 #include "db/entities/DbLine.h"
+#include "db/entities/DbPoint.h"
 #include "db/entities/DbSolid.h"
+#include "db/entities/DbText.h"
 #include "db/entities/DbViewport.h"
 #include "db/tables/DbBlockTableRecord.h"
 #include "db/tables/DbSymbolTable.h"
@@ -590,3 +595,231 @@ TEST(WyBlockDecompose, Aborts)
   }
 }
 } // namespace
+
+namespace
+{
+// One expected leaf: the database path's ids and indices and the nesting's
+// transform.
+struct WalkedLeaf
+{
+  std::vector<OdDbObjectId> ids;
+  std::vector<int> indices;
+  OdGeMatrix3d transform;
+};
+
+// The placement of a reference in closed form: the block's origin to the
+// insertion point, scaled per axis, then turned about Z.
+OdGeMatrix3d placement(const OdGePoint3d& position, double rotation, const OdGeScale3d& scale,
+                       const OdGePoint3d& origin)
+{
+  const double c = std::cos(rotation), s = std::sin(rotation);
+  OdGeMatrix3d m;
+  const double rows[3][3] = {{c * scale.sx, -s * scale.sy, 0.0}, {s * scale.sx, c * scale.sy, 0.0},
+                             {0.0, 0.0, scale.sz}};
+  for (int r = 0; r < 3; ++r)
+  {
+    for (int k = 0; k < 3; ++k)
+      m.entry[r][k] = rows[r][k];
+    m.entry[r][3] = position[r] - (rows[r][0] * origin.x + rows[r][1] * origin.y + rows[r][2] * origin.z);
+  }
+  return m;
+}
+
+// Random blocks, each referring only to blocks made after it, of lines,
+// circles, arcs, points and texts (the kinds a step hands back whole) and
+// references, some of them to an empty block.
+class RandomBlocks
+{
+public:
+  explicit RandomBlocks(unsigned int seed) : m_random(seed), m_pDb(DbTest::newDatabase())
+  {
+    const int blocks = 2 + int(m_random() % 4);
+    for (int b = 0; b < blocks; ++b)
+    {
+      const OdGePoint3d origin(uniform(-2, 2), uniform(-2, 2), 0.0);
+      m_blocks.push_back({newBlock(m_pDb.get(), OdString().format(L"R%d", b).c_str(), origin), origin, {}});
+    }
+    m_empty = newBlock(m_pDb.get(), L"EMPTY");
+    for (int b = blocks - 1; b >= 0; --b)
+      fill(b);
+    m_top = DbTest::appendToModelSpace(m_pDb.get(), reference(0, m_topPlacement));
+  }
+
+  const OdDbObjectId& Top() const { return m_top; }
+
+  // The leaves a walk of the blocks from the top reference gives.
+  std::vector<WalkedLeaf> Walk() const
+  {
+    std::vector<WalkedLeaf> leaves;
+    walk(0, {m_top}, {-1}, m_topPlacement, leaves);
+    return leaves;
+  }
+
+private:
+  struct Entity
+  {
+    OdDbObjectId id;
+    int block = -1; // the referred block, -2 the empty one, -1 none
+    OdGeMatrix3d placement;
+  };
+  struct Block
+  {
+    OdDbObjectId id;
+    OdGePoint3d origin;
+    std::vector<Entity> entities;
+  };
+
+  double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
+  OdGePoint3d point() { return OdGePoint3d(uniform(-9, 9), uniform(-9, 9), uniform(-1, 1)); }
+
+  OdDbBlockReferencePtr reference(int block, OdGeMatrix3d& placed)
+  {
+    const OdGePoint3d position = point();
+    const double rotation = uniform(-3, 3);
+    const double mirror = m_random() % 4 == 0 ? -1.0 : 1.0;
+    const OdGeScale3d scale(mirror * uniform(0.5, 2), uniform(0.5, 2), uniform(0.5, 2));
+    OdDbBlockReferencePtr pReference = OdDbBlockReference::createObject();
+    pReference->setBlockTableRecord(block < 0 ? m_empty : m_blocks[block].id);
+    pReference->setPosition(position);
+    pReference->setRotation(rotation);
+    pReference->setScaleFactors(scale);
+    placed = placement(position, rotation, scale, block < 0 ? OdGePoint3d::kOrigin : m_blocks[block].origin);
+    return pReference;
+  }
+
+  OdDbEntityPtr leafEntity()
+  {
+    switch (m_random() % 5)
+    {
+    case 0:
+      return DbTest::line(point(), point());
+    case 1:
+      return DbTest::circle(point(), uniform(0.1, 3));
+    case 2:
+    {
+      OdDbArcPtr pArc = OdDbArc::createObject();
+      pArc->setCenter(point());
+      pArc->setRadius(uniform(0.1, 3));
+      pArc->setStartAngle(uniform(0, 3));
+      pArc->setEndAngle(uniform(3.5, 6));
+      return pArc;
+    }
+    case 3:
+    {
+      OdDbPointPtr pPoint = OdDbPoint::createObject();
+      pPoint->setPosition(point());
+      return pPoint;
+    }
+    default:
+    {
+      OdDbTextPtr pText = OdDbText::createObject();
+      pText->setPosition(point());
+      pText->setTextString(L"T");
+      return pText;
+    }
+    }
+  }
+
+  void fill(int b)
+  {
+    const int count = 1 + int(m_random() % 7);
+    for (int i = 0; i < count; ++i)
+    {
+      Entity entity;
+      const int deeper = int(m_blocks.size()) - b - 1;
+      const unsigned int kind = m_random() % 10;
+      if (deeper > 0 && kind < 3)
+        entity.block = b + 1 + int(m_random() % unsigned(deeper));
+      else if (kind == 3)
+        entity.block = -2;
+      entity.id = addTo(m_blocks[b].id, entity.block == -1 ? leafEntity()
+                                                            : OdDbEntityPtr(reference(entity.block, entity.placement)));
+      m_blocks[b].entities.push_back(entity);
+    }
+  }
+
+  void walk(int b, const std::vector<OdDbObjectId>& ids, const std::vector<int>& indices,
+            const OdGeMatrix3d& transform, std::vector<WalkedLeaf>& leaves) const
+  {
+    int counter = 0;
+    for (const Entity& entity : m_blocks[b].entities)
+    {
+      std::vector<OdDbObjectId> childIds = ids;
+      std::vector<int> childIndices = indices;
+      childIds.push_back(entity.id);
+      childIndices.push_back(counter++);
+      if (entity.block >= 0)
+        walk(entity.block, childIds, childIndices, transform * entity.placement, leaves);
+      else
+        leaves.push_back({childIds, childIndices, transform});
+    }
+  }
+
+  std::mt19937 m_random;
+  OdDbDatabasePtr m_pDb;
+  std::vector<Block> m_blocks;
+  OdDbObjectId m_empty;
+  OdGeMatrix3d m_topPlacement;
+  OdDbObjectId m_top;
+};
+
+void expectNear(const OdGeMatrix3d& actual, const OdGeMatrix3d& expected, const std::string& where)
+{
+  for (int r = 0; r < 4; ++r)
+    for (int k = 0; k < 4; ++k)
+      EXPECT_NEAR(actual.entry[r][k], expected.entry[r][k], 1e-9) << where << " entry " << r << k;
+}
+} // namespace
+
+// Random nested blocks at level 1 give, in order, the leaves of a plain
+// recursive walk: the same ids, indices and transforms, whatever mix of
+// kinds the blocks hold.
+TEST(WyBlockDecompose, RandomNestedBlocksGiveTheLeavesOfARecursiveWalk)
+{
+  for (unsigned int seed = 1; seed <= 60; ++seed)
+  {
+    const RandomBlocks blocks(seed);
+    const std::vector<WalkedLeaf> expected = blocks.Walk();
+    CWySubentPaths out;
+    ASSERT_EQ(split(pathOf(blocks.Top()), out), kFilterLeaves) << "seed " << seed;
+    const std::vector<CWyDetailedSubentPath> leaves = leavesOf(out);
+    ASSERT_EQ(leaves.size(), expected.size()) << "seed " << seed;
+    for (std::size_t i = 0; i < leaves.size(); ++i)
+    {
+      const std::string where = "seed " + std::to_string(seed) + " leaf " + std::to_string(i);
+      const CWySubentPath& path = *leaves[i].m_pPath;
+      EXPECT_TRUE(leaves[i].m_pDetail.isNull()) << where;
+      const OdDbObjectIdArray& ids = path.path().objectIds();
+      EXPECT_EQ(std::vector<OdDbObjectId>(ids.begin(), ids.end()), expected[i].ids) << where;
+      EXPECT_EQ(std::vector<int>(path.indices().begin(), path.indices().end()), expected[i].indices) << where;
+      expectNear(path.transform() ? *path.transform() : OdGeMatrix3d::kIdentity, expected[i].transform, where);
+    }
+  }
+}
+
+// A chain of references down to a block of one line: the line lies within
+// the nesting cap when its path has at most the cap's ids, and beyond it
+// with one more, where it is capped, whole.
+TEST(WyBlockDecompose, ALineJustPastTheNestingCapIsCapped)
+{
+  const int cap = WySelectionSetHelper::kMaxNesting;
+  for (int lineIds : {cap, cap + 1})
+  {
+    const OdDbDatabasePtr pDb = DbTest::newDatabase();
+    // The top reference, one reference per block but the last, the line.
+    const int blocks = lineIds - 1;
+    std::vector<OdDbObjectId> chain;
+    for (int i = 0; i < blocks; ++i)
+      chain.push_back(newBlock(pDb.get(), OdString().format(L"N%d", i).c_str()));
+    for (int i = 0; i + 1 < blocks; ++i)
+      addTo(chain[i], referenceTo(chain[i + 1], OdGePoint3d(1, 0, 0)));
+    addTo(chain.back(), DbTest::line(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0)));
+    const OdDbObjectId top = DbTest::appendToModelSpace(pDb.get(), referenceTo(chain[0], OdGePoint3d::kOrigin));
+    CWySubentPaths out;
+    EXPECT_EQ(split(pathOf(top), out), lineIds > cap ? kFilterCapped : kFilterLeaves) << lineIds;
+    const std::vector<CWyDetailedSubentPath> leaves = leavesOf(out);
+    ASSERT_EQ(leaves.size(), 1u) << lineIds;
+    EXPECT_EQ(int(leaves[0].m_pPath->path().objectIds().size()), lineIds);
+    EXPECT_FALSE(OdDbLine::cast(worldEntity(leaves[0])).isNull()) << lineIds;
+  }
+}

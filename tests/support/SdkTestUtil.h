@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "support/AssertRecorder.h"
 
@@ -17,4 +18,12 @@ std::ptrdiff_t vtableSlot(MemberFunction pmf)
   if ((words[0] & 1) == 0)
     return -1;
   return (words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+
+// A move assignment through references, so that the compiler does not see a
+// move onto itself when to and from are one object.
+template <class T>
+void moveAssign(T& to, T& from)
+{
+  to = std::move(from);
 }

@@ -1,5 +1,6 @@
 #include "root/OdArray.h"
 #include "root/OdError.h"
+#include "root/RxObject.h"
 #include "support/SdkTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -381,4 +384,111 @@ TEST(OdArrayTest, AFailingCopyLeavesTheArrayAsItWas)
     EXPECT_EQ(Tracked::s_alive, 4);
   }
   EXPECT_EQ(Tracked::s_alive, 0);
+}
+
+static_assert(std::is_nothrow_move_constructible<OdIntArray>::value, "moves cannot throw");
+static_assert(std::is_nothrow_move_assignable<OdIntArray>::value, "moves cannot throw");
+static_assert(std::is_nothrow_move_constructible<OdArray<OdString>>::value, "moves cannot throw");
+static_assert(std::is_nothrow_move_assignable<OdArray<OdString>>::value, "moves cannot throw");
+static_assert(std::is_nothrow_move_constructible<OdRxObjectPtrArray>::value, "moves cannot throw");
+static_assert(std::is_nothrow_move_assignable<OdRxObjectPtrArray>::value, "moves cannot throw");
+// So a std::vector of them grows by moving.
+static_assert(std::is_nothrow_move_constructible<std::pair<OdRxObjectPtr, OdRxObjectPtrArray>>::value,
+              "moves cannot throw");
+
+// A move hands the buffer over, elements untouched; the source is a
+// default-made array that takes new elements; a move onto itself keeps all.
+TEST(OdArrayTest, MovesHandTheBufferOverAndTheSourceIsReusable)
+{
+  {
+    OdArray<Tracked> source = trackedArray(3);
+    const Tracked* pBuffer = source.getPtr();
+    OdArray<Tracked> moved(std::move(source));
+    EXPECT_EQ(moved.getPtr(), pBuffer);
+    EXPECT_EQ(Tracked::s_alive, 3);
+    EXPECT_TRUE(source.isEmpty());
+    EXPECT_EQ(source.physicalLength(), 0u);
+    EXPECT_EQ(source.getPtr(), OdArray<Tracked>().getPtr());
+
+    source.push_back(Tracked(7));
+    source.resize(2, Tracked(8));
+    ASSERT_EQ(source.size(), 2u);
+    EXPECT_EQ(source[0].m_value, 7);
+    EXPECT_EQ(source[1].m_value, 8);
+    EXPECT_EQ(Tracked::s_alive, 5);
+
+    // Onto a holder: its own elements go.
+    source = std::move(moved);
+    EXPECT_EQ(Tracked::s_alive, 3);
+    EXPECT_EQ(source.getPtr(), pBuffer);
+    EXPECT_TRUE(moved.isEmpty());
+
+    moveAssign(source, source);
+    EXPECT_EQ(source.getPtr(), pBuffer);
+    ASSERT_EQ(source.size(), 3u);
+    EXPECT_EQ(source[2].m_value, 2);
+    EXPECT_EQ(Tracked::s_alive, 3);
+
+    // A move from a shared buffer keeps it shared: a write still copies.
+    const OdArray<Tracked> shared = source;
+    OdArray<Tracked> fromShared(std::move(source));
+    fromShared[0].m_value = 9;
+    EXPECT_EQ(shared[0].m_value, 0);
+    EXPECT_EQ(Tracked::s_alive, 6);
+  }
+  EXPECT_EQ(Tracked::s_alive, 0);
+}
+
+// Every array without storage holds one buffer; copies of it, arrays cut to
+// no capacity and moved-from arrays all write into storage of their own.
+TEST(OdArrayTest, EmptyArraysShareOneBufferThatNothingWritesInto)
+{
+  const OdIntArray empty;
+  OdIntArray copy = empty;
+  OdIntArray cut = makeArray<OdIntArray>(3);
+  const OdIntArray keptByCut = cut;
+  cut.setPhysicalLength(0);
+  EXPECT_EQ(copy.getPtr(), empty.getPtr());
+  EXPECT_EQ(cut.getPtr(), empty.getPtr());
+  EXPECT_TRUE(cut.isEmpty());
+  expectValues(keptByCut, {0, 1, 2});
+
+  copy.append(5);
+  cut.clear();
+  cut.append(6);
+  copy.asArrayPtr()[0] = 7;
+  EXPECT_TRUE(empty.isEmpty());
+  EXPECT_EQ(empty.physicalLength(), 0u);
+  EXPECT_EQ(copy[0], 7);
+  EXPECT_EQ(cut[0], 6);
+  EXPECT_NE(copy.getPtr(), cut.getPtr());
+  EXPECT_EQ(OdIntArray().getPtr(), empty.getPtr());
+}
+
+// Many threads make, copy, move and fill arrays at once: the one empty
+// buffer stays empty and every array ends with its own elements.
+TEST(OdArrayTest, EmptyArraysAreUsedFromManyThreadsAtOnce)
+{
+  constexpr int kThreads = 4, kRounds = 20000;
+  std::vector<int> sums(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([t, &sums] {
+      for (int i = 0; i < kRounds; ++i)
+      {
+        OdArray<OdString> first;
+        OdArray<OdString> second = first;
+        OdArray<OdString> third(std::move(second));
+        third.append(OdString(L"x"));
+        second = third;
+        first = std::move(third);
+        sums[t] += int(first.size() + second.size() + third.size());
+      }
+    });
+  for (std::thread& thread : threads)
+    thread.join();
+  for (int t = 0; t < kThreads; ++t)
+    EXPECT_EQ(sums[t], 2 * kRounds) << "thread " << t;
+  EXPECT_EQ(OdArray<OdString>().physicalLength(), 0u);
+  EXPECT_TRUE(OdArray<OdString>().isEmpty());
 }

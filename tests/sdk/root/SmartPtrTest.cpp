@@ -1,10 +1,15 @@
+#include "root/OdArray.h"
 #include "root/SharedPtr.h"
 #include "root/SmartPtr.h"
 #include "sdk/root/RxTestClasses.h"
+#include "support/SdkTestUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
+#include <type_traits>
+#include <utility>
 
 namespace
 {
@@ -162,4 +167,96 @@ TEST(SharedPtrTest, TheLastOwnerDeletesThroughTheVirtualDestructor)
   pReplaced = new DerivedCounted(&destroyed);
   EXPECT_EQ(destroyed, 2);
   EXPECT_TRUE(OdSharedPtr<Counted>().isNull());
+}
+
+namespace
+{
+// Counts the references it is given.
+class CountedDog : public OdRxObjectImpl<Dog>
+{
+public:
+  void addRef() override
+  {
+    ++m_addRefs;
+    OdRxObjectImpl<Dog>::addRef();
+  }
+  int m_addRefs = 0;
+};
+
+OdSmartPtr<CountedDog> countedDog()
+{
+  return OdSmartPtr<CountedDog>(new CountedDog(), kOdRxObjAttach);
+}
+} // namespace
+
+static_assert(std::is_nothrow_move_constructible<OdSmartPtr<Dog>>::value, "moves cannot throw");
+static_assert(std::is_nothrow_move_assignable<OdSmartPtr<Dog>>::value, "moves cannot throw");
+static_assert(std::is_nothrow_constructible<OdSmartPtr<Animal>, OdSmartPtr<Dog>&&>::value,
+              "a move to a base class cannot throw");
+
+TEST_F(SmartPtrTest, MovesHandTheReferenceOverUncountedAndLeaveTheSourceNull)
+{
+  const OdSmartPtr<CountedDog> pDog = countedDog();
+  OdSmartPtr<Dog> pFirst = pDog;
+  ASSERT_EQ(pDog->m_addRefs, 1);
+
+  OdSmartPtr<Dog> pMoved(std::move(pFirst));
+  EXPECT_TRUE(pFirst.isNull());
+  OdSmartPtr<Animal> pBase(std::move(pMoved));
+  EXPECT_TRUE(pMoved.isNull());
+  OdSmartPtr<Animal> pAssigned;
+  pAssigned = std::move(pBase);
+  EXPECT_TRUE(pBase.isNull());
+  EXPECT_EQ(pAssigned.get(), static_cast<Animal*>(pDog.get()));
+  EXPECT_EQ(pDog->m_addRefs, 1);
+  EXPECT_EQ(pDog->numRefs(), 2);
+
+  moveAssign(pAssigned, pAssigned);
+  EXPECT_EQ(pAssigned.get(), static_cast<Animal*>(pDog.get()));
+  EXPECT_EQ(pDog->numRefs(), 2);
+}
+
+TEST_F(SmartPtrTest, AMoveOntoAHolderReleasesItsObjectAndTheSourceCanBeReused)
+{
+  OdSmartPtr<Dog> pHolder = Dog::createObject();
+  OdSmartPtr<Dog> pSource = Dog::createObject();
+  ASSERT_EQ(Dog::s_alive, 2);
+  Dog* pRaw = pSource.get();
+  pHolder = std::move(pSource);
+  EXPECT_EQ(Dog::s_alive, 1);
+  EXPECT_EQ(pHolder.get(), pRaw);
+  EXPECT_EQ(pRaw->numRefs(), 1);
+
+  pSource = Dog::createObject();
+  EXPECT_EQ(Dog::s_alive, 2);
+  pSource.get()->m_name = L"again";
+  OdSmartPtr<Dog> pCopy = pSource;
+  EXPECT_EQ(pCopy->m_name, OdString(L"again"));
+  pHolder = nullptr;
+  pSource = nullptr;
+  pCopy = nullptr;
+  EXPECT_EQ(Dog::s_alive, 0);
+}
+
+// Entries of a smart pointer and an array of them, as selection keeps its
+// paths: a growing vector moves them and counts no reference.
+TEST_F(SmartPtrTest, AGrowingVectorOfEntriesMovesThemUncounted)
+{
+  const OdSmartPtr<CountedDog> pKey = countedDog();
+  const OdSmartPtr<CountedDog> pPiece = countedDog();
+  OdRxObjectPtrArray pieces;
+  pieces.append(OdRxObjectPtr(pPiece.get()));
+  const int piecesRefs = pPiece->m_addRefs;
+
+  constexpr int kEntries = 1000;
+  std::vector<std::pair<OdSmartPtr<Dog>, OdRxObjectPtrArray>> entries;
+  for (int i = 0; i < kEntries; ++i)
+    entries.emplace_back(pKey, pieces);
+  EXPECT_GT(entries.capacity(), 0u);
+  EXPECT_EQ(pKey->m_addRefs, kEntries);
+  EXPECT_EQ(pKey->numRefs(), kEntries + 1);
+  EXPECT_EQ(pPiece->m_addRefs, piecesRefs);
+  EXPECT_EQ(entries.back().second.getPtr(), pieces.getPtr());
+  entries.clear();
+  EXPECT_EQ(pKey->numRefs(), 1);
 }
