@@ -3,7 +3,6 @@
 // compared once.
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <mutex>
 
 #include "hlr/WyHLRMTProcess.h"
@@ -16,15 +15,16 @@ namespace
 {
 struct ParentCurveNode
 {
-  explicit ParentCurveNode(ParentCurve* pCurve) : pCurve(pCurve) {}
   const OdGeExtents3d& extents() const { return pCurve->GetExtents(); }
 
-  ParentCurve* pCurve;
-  // The take order; the largest int until a worker takes the node.
-  std::atomic<int> order{INT_MAX};
+  ParentCurve* pCurve = nullptr;
+  // The take order. Workers take the nodes in list order, so it is the
+  // node's place in the list and is known before any worker starts.
+  int order = 0;
 };
 
-class ParentCurveSpatialShape : public CWySpatialShape
+// Final, so that the index tests its boxes without virtual calls.
+class ParentCurveSpatialShape final : public CWySpatialShape
 {
 public:
   explicit ParentCurveSpatialShape(const ParentCurve& curve) : m_box(curve.GetExtents()) {}
@@ -63,7 +63,7 @@ public:
   // Each pair once: the worker of the node taken first compares it.
   bool Visit(ParentCurveNode* pOther, bool, bool, bool) override
   {
-    if (pOther->order.load() <= m_node.order.load())
+    if (pOther->order <= m_node.order)
       return false;
     if (!m_node.pCurve->IsEqualTo(pOther->pCurve, m_tolerance))
       return false;
@@ -82,9 +82,9 @@ private:
 class ParentCurveMTEqualQuery : public HLRApc
 {
 public:
-  ParentCurveMTEqualQuery(CWySpatialIndex<ParentCurveNode>& index, std::vector<ParentCurveNode*>& nodes,
+  ParentCurveMTEqualQuery(CWySpatialIndex<ParentCurveNode>& index, std::vector<ParentCurveNode>& nodes,
                           const OdGeTol& tolerance)
-    : m_index(index), m_cursor(nodes.begin()), m_end(nodes.end()), m_tolerance(tolerance)
+    : m_index(index), m_nodes(nodes), m_tolerance(tolerance)
   {
   }
 
@@ -100,44 +100,35 @@ public:
   }
 
 private:
+  // The next node in list order; one counter, no lock.
   ParentCurveNode* take()
   {
-    std::lock_guard<std::recursive_mutex> lock(m_takeLock);
-    if (m_cursor == m_end)
-      return nullptr;
-    ParentCurveNode* pNode = *m_cursor++;
-    pNode->order.store(++m_taken);
-    return pNode;
+    const std::size_t k = std::size_t(m_taken.fetch_add(1, std::memory_order_relaxed));
+    return k < m_nodes.size() ? &m_nodes[k] : nullptr;
   }
 
   CWySpatialIndex<ParentCurveNode>& m_index;
-  std::vector<ParentCurveNode*>::iterator m_cursor;
-  std::vector<ParentCurveNode*>::iterator m_end;
-  int m_taken = -1;
+  std::vector<ParentCurveNode>& m_nodes;
+  std::atomic<long long> m_taken{0};
   const OdGeTol& m_tolerance;
-  std::recursive_mutex m_takeLock;
   std::recursive_mutex m_resultLock;
 };
 } // namespace
 
 void ParentCurve::FindReferences(const std::vector<ParentCurve*>& curves, const OdGeTol& tolerance)
 {
-  std::vector<ParentCurveNode*> nodes;
+  std::vector<ParentCurveNode> nodes;
   for (ParentCurve* pCurve : curves)
   {
     if (!pCurve || !pCurve->GetCurve() || pCurve->GetDbCurve().isNull() || !pCurve->GetExtents().isValidExtents())
       continue;
-    nodes.push_back(new ParentCurveNode(pCurve));
+    nodes.push_back({pCurve, int(nodes.size())});
   }
-  {
-    CWySpatialIndex<ParentCurveNode> index(true);
-    for (ParentCurveNode* pNode : nodes)
-      index.insert(pNode);
-    index.buildTree();
-    ParentCurveMTEqualQuery query(index, nodes, tolerance);
-    GoMTProcess(query, int(nodes.size()));
-  }
-  for (ParentCurveNode* pNode : nodes)
-    delete pNode;
+  CWySpatialIndex<ParentCurveNode> index(true);
+  for (ParentCurveNode& node : nodes)
+    index.insert(&node);
+  index.buildTree();
+  ParentCurveMTEqualQuery query(index, nodes, tolerance);
+  GoMTProcess(query, int(nodes.size()));
 }
 } // namespace WyHLR

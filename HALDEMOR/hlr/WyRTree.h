@@ -3,10 +3,14 @@
 // (CWySpatialContext). A node splits its box in the middle along an axis
 // that cycles x, y, z down the tree; a leaf holds up to 20 items, an inner
 // node the items that straddle its split plane. Items are not owned; an
-// item's box is T::extents().
+// item's box is T::extents(). A bulk-built index also keeps a packed copy of
+// its tree that queries walk (see WyRTreeDetail::PackedTree).
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "HaldemorExport.h"
 #include "ge/GeExtents2d.h"
@@ -110,6 +114,279 @@ inline bool finite(const OdGeExtents3d& box)
       return false;
   return true;
 }
+
+// 0 wholly below the middle of the node's box, 1 wholly above, -1 across it
+// (or unordered).
+inline int sideOf(const OdGeExtents3d& node, const OdGeExtents3d& box, char axis)
+{
+  const unsigned int a = unsigned(axis);
+  const double mid = (node.minPoint()[a] + node.maxPoint()[a]) / 2.0;
+  const double p = pointTol();
+  if (box.maxPoint()[a] < mid - p)
+    return 0;
+  if (box.minPoint()[a] > mid + p)
+    return 1;
+  return -1;
+}
+
+// The visit by the thresholds of a node of the given size: below the first or
+// second one a true answer ends at once, otherwise it is remembered in ended.
+template <class T>
+bool visitEnds(CWySpatialContext<T>* pContext, T* pItem, bool inside, double size, bool& ended)
+{
+  if (pContext->m_firstThreshold > size)
+    return pContext->Visit(pItem, inside, true, true);
+  if (pContext->m_secondThreshold > size)
+    return pContext->Visit(pItem, inside, false, true);
+  ended = pContext->Visit(pItem, inside, false, false) || ended;
+  return false;
+}
+
+// The hits of one node: on the stack unless there are many.
+class PackedHits
+{
+public:
+  void add(std::uint32_t item)
+  {
+    if (m_count == kLocal && m_more.empty())
+      m_more.assign(m_local, m_local + kLocal);
+    if (m_more.empty())
+      m_local[m_count] = item;
+    else
+      m_more.push_back(item);
+    ++m_count;
+  }
+  std::uint32_t* begin() { return m_more.empty() ? m_local : m_more.data(); }
+  std::uint32_t* end() { return begin() + m_count; }
+
+private:
+  static const std::size_t kLocal = 64;
+  std::uint32_t m_local[kLocal];
+  std::size_t m_count = 0;
+  std::vector<std::uint32_t> m_more;
+};
+
+// The read-only copy of a tree that queries walk: the nodes depth first in one
+// array, one cache line each, so that child 0 follows its parent and a node's
+// items run up to the next node's; each item's box copied next to the other
+// boxes of its node; and a node's items packed into groups of at most kGroup
+// (sort-tile-recursive on the two axes across the node's split plane, then
+// groups of groups), so that a query skips whole groups of the items that
+// straddle a split plane instead of testing each. Hits are visited in the
+// node's item order. A group is skipped when the shape misses its box, so a
+// shape must meet every box that holds a box it meets.
+template <class T>
+class PackedTree
+{
+public:
+  static const std::uint32_t kGroup = 8;
+
+  bool isEmpty() const { return m_nodes.empty(); }
+  void clear()
+  {
+    m_nodes = {};
+    m_sizes = {};
+    m_items = {};
+    m_boxes = {};
+    m_entryItems = {};
+    m_groups = {};
+  }
+
+  // Appends a node with the picked items, in order; its children follow
+  // (child 0 at once, child 1 from markHigh); finish after the last node.
+  std::uint32_t openNode(const OdGeExtents3d& box, char axis, const std::uint32_t* picks, std::size_t count,
+                         const OdGeExtents3d* boxes, T* const* items)
+  {
+    const std::uint32_t node = std::uint32_t(m_nodes.size()), first = std::uint32_t(m_items.size());
+    m_sorting.clear();
+    for (std::size_t k = 0; k < count; ++k)
+    {
+      m_sorting.push_back({boxes[picks[k]], std::uint32_t(m_items.size())});
+      m_items.push_back(items[picks[k]]);
+    }
+    packEntries(axis);
+    for (const Entry& entry : m_sorting)
+    {
+      m_boxes.push_back(entry.box);
+      m_entryItems.push_back(entry.item);
+    }
+    m_nodes.push_back({box, first, std::uint32_t(m_groups.size()), groupEntries(first), 0});
+    m_sizes.push_back((box.maxPoint() - box.minPoint()).length());
+    return node;
+  }
+  void markHigh(std::uint32_t node) { m_nodes[node].high = std::uint32_t(m_nodes.size()); }
+  // Closes the node list with one that only marks where the last node ends.
+  void finish() { m_nodes.push_back({OdGeExtents3d(), std::uint32_t(m_items.size()), std::uint32_t(m_groups.size()), 0, 0}); }
+
+  const OdGeExtents3d& box(std::uint32_t node) const { return m_nodes[node].box; }
+  std::uint32_t high(std::uint32_t node) const { return m_nodes[node].high; }
+  T* const* itemsBegin(std::uint32_t node) const { return m_items.data() + m_nodes[node].itemBegin; }
+  T* const* itemsEnd(std::uint32_t node) const { return m_items.data() + m_nodes[node + 1].itemBegin; }
+
+  // As CWyRTree::query of the node.
+  template <class Shape>
+  bool query(std::uint32_t index, const Shape& shape, CWySpatialContext<T>* pContext) const
+  {
+    const Node& node = m_nodes[index];
+    if (!node.high && node.itemBegin == m_nodes[index + 1].itemBegin)
+      return false;
+    const OdGeTol& tol = OdGeContext::gTol;
+    if (shape.contains(node.box, false, tol))
+      return traverse(index, pContext);
+    if (!shape.intersects(node.box, false, tol))
+    {
+      pContext->OnExtentsDisjoint();
+      return false;
+    }
+    bool ended = false;
+    if (visitHits(index, shape, pContext, ended))
+      return true;
+    if (!node.high)
+      return ended;
+    const bool low = query(index + 1, shape, pContext);
+    if ((low || ended) && pContext->m_secondThreshold > m_sizes[index])
+      return true;
+    const bool high = query(node.high, shape, pContext);
+    return low || ended || high;
+  }
+
+  // As CWyRTree::traverse of the node.
+  bool traverse(std::uint32_t index, CWySpatialContext<T>* pContext) const
+  {
+    bool ended = false;
+    for (T* const* ppItem = itemsBegin(index); ppItem != itemsEnd(index); ++ppItem)
+      if (visitEnds(pContext, *ppItem, true, m_sizes[index], ended))
+        return true;
+    const std::uint32_t high = m_nodes[index].high;
+    if (!high)
+      return ended;
+    ended = traverse(index + 1, pContext) || ended;
+    return traverse(high, pContext) || ended;
+  }
+
+private:
+  struct alignas(64) Node
+  {
+    OdGeExtents3d box;
+    std::uint32_t itemBegin;  // into m_items, up to the next node's
+    std::uint32_t groupFirst; // the node's groups, lowest level first, up to the next node's
+    std::uint32_t groupTop;   // the first of its top level
+    std::uint32_t high;       // child 1; 0 for a leaf (child 0 is the next node)
+  };
+  struct Entry
+  {
+    OdGeExtents3d box;
+    std::uint32_t item; // into m_items
+  };
+  struct alignas(64) Group
+  {
+    OdGeExtents3d box;
+    std::uint32_t begin, end; // into m_boxes or, above the lowest level, m_groups
+    bool overEntries;
+  };
+
+  // The sum of the box's bounds on the axis; the ones that are no number last.
+  static double centreKey(const OdGeExtents3d& box, unsigned int axis)
+  {
+    const double sum = box.minPoint()[axis] + box.maxPoint()[axis];
+    return std::isnan(sum) ? std::numeric_limits<double>::infinity() : sum;
+  }
+
+  // Orders the node's entries into groups of kGroup neighbours: slices along
+  // one axis across the split plane, each sorted along the other.
+  void packEntries(char axis)
+  {
+    const std::size_t count = m_sorting.size();
+    if (count <= kGroup)
+      return;
+    const unsigned int across = unsigned(axis + 1) % 3, along = unsigned(axis + 2) % 3;
+    const auto by = [](unsigned int a) {
+      return [a](const Entry& l, const Entry& r) { return centreKey(l.box, a) < centreKey(r.box, a); };
+    };
+    std::sort(m_sorting.begin(), m_sorting.end(), by(across));
+    const std::size_t groups = (count + kGroup - 1) / kGroup;
+    const std::size_t slice = kGroup * std::size_t(std::ceil(std::sqrt(double(groups))));
+    for (std::size_t k = 0; k < count; k += slice)
+      std::sort(m_sorting.begin() + std::ptrdiff_t(k), m_sorting.begin() + std::ptrdiff_t(std::min(count, k + slice)),
+                by(along));
+  }
+
+  // Levels of groups over the entries from first until at most kGroup
+  // remain; the first of the top level.
+  std::uint32_t groupEntries(std::uint32_t first)
+  {
+    std::uint32_t begin = first, end = std::uint32_t(m_boxes.size());
+    bool overEntries = true;
+    while (end - begin > (overEntries ? 0u : kGroup))
+    {
+      const std::uint32_t level = std::uint32_t(m_groups.size());
+      for (std::uint32_t k = begin; k < end; k += kGroup)
+        m_groups.push_back(groupOf(k, std::min(end, k + kGroup), overEntries));
+      begin = level;
+      end = std::uint32_t(m_groups.size());
+      overEntries = false;
+    }
+    return overEntries ? end : begin;
+  }
+
+  // The box of the members; a bound that is no number makes the box endless
+  // that way.
+  Group groupOf(std::uint32_t begin, std::uint32_t end, bool overEntries) const
+  {
+    const double inf = std::numeric_limits<double>::infinity();
+    OdGePoint3d lo(inf, inf, inf), hi(-inf, -inf, -inf);
+    for (std::uint32_t k = begin; k < end; ++k)
+    {
+      const OdGeExtents3d& box = overEntries ? m_boxes[k] : m_groups[k].box;
+      for (unsigned int a = 0; a < 3; ++a)
+      {
+        lo[a] = std::isnan(box.minPoint()[a]) ? -inf : std::min(lo[a], box.minPoint()[a]);
+        hi[a] = std::isnan(box.maxPoint()[a]) ? inf : std::max(hi[a], box.maxPoint()[a]);
+      }
+    }
+    return {OdGeExtents3d(lo, hi), begin, end, overEntries};
+  }
+
+  // The node's items whose boxes the shape meets, visited in item order.
+  template <class Shape>
+  bool visitHits(std::uint32_t index, const Shape& shape, CWySpatialContext<T>* pContext, bool& ended) const
+  {
+    PackedHits hits;
+    collect(m_nodes[index].groupTop, m_nodes[index + 1].groupFirst, shape, hits);
+    if (hits.end() - hits.begin() > 1)
+      std::sort(hits.begin(), hits.end());
+    for (const std::uint32_t item : hits)
+      if (visitEnds(pContext, m_items[item], false, m_sizes[index], ended))
+        return true;
+    return false;
+  }
+
+  template <class Shape>
+  void collect(std::uint32_t begin, std::uint32_t end, const Shape& shape, PackedHits& hits) const
+  {
+    const OdGeTol& tol = OdGeContext::gTol;
+    for (std::uint32_t g = begin; g < end; ++g)
+    {
+      const Group& group = m_groups[g];
+      if (!shape.intersects(group.box, false, tol))
+        continue;
+      if (!group.overEntries)
+        collect(group.begin, group.end, shape, hits);
+      else
+        for (std::uint32_t e = group.begin; e < group.end; ++e)
+          if (shape.intersects(m_boxes[e], false, tol))
+            hits.add(m_entryItems[e]);
+    }
+  }
+
+  std::vector<Node> m_nodes;
+  std::vector<double> m_sizes; // the diagonal of each node's box
+  std::vector<T*> m_items;
+  std::vector<OdGeExtents3d> m_boxes; // a node's entries, in group order
+  std::vector<std::uint32_t> m_entryItems;
+  std::vector<Group> m_groups;
+  std::vector<Entry> m_sorting; // the entries of the node being packed
+};
 } // namespace WyRTreeDetail
 
 template <class T>
@@ -236,29 +513,11 @@ private:
 
   bool isLeaf() const { return !m_children[0]; }
 
-  // 0 wholly below the middle, 1 wholly above, -1 across it (or unordered).
-  int sideOf(const T& item, char axis) const
-  {
-    const double mid = (m_box.minPoint()[unsigned(axis)] + m_box.maxPoint()[unsigned(axis)]) / 2.0;
-    const double p = WyRTreeDetail::pointTol();
-    const OdGeExtents3d& box = item.extents();
-    if (box.maxPoint()[unsigned(axis)] < mid - p)
-      return 0;
-    if (box.minPoint()[unsigned(axis)] > mid + p)
-      return 1;
-    return -1;
-  }
+  int sideOf(const T& item, char axis) const { return WyRTreeDetail::sideOf(m_box, item.extents(), axis); }
 
-  // The visit by the thresholds: below the first or second one a true answer
-  // ends at once, otherwise it is remembered in ended.
   bool visitEnds(CWySpatialContext<T>* pContext, T* pItem, bool inside, bool& ended) const
   {
-    if (pContext->m_firstThreshold > m_size)
-      return pContext->Visit(pItem, inside, true, true);
-    if (pContext->m_secondThreshold > m_size)
-      return pContext->Visit(pItem, inside, false, true);
-    ended = pContext->Visit(pItem, inside, false, false) || ended;
-    return false;
+    return WyRTreeDetail::visitEnds(pContext, pItem, inside, m_size, ended);
   }
 
   CWyRTree* m_children[2] = {nullptr, nullptr};
@@ -288,34 +547,53 @@ public:
     else
       m_pendingBox = box;
     m_pending.append(pItem);
+    m_pendingBoxes.push_back(box);
     ++m_count;
   }
 
   // Builds the tree once from the gathered items, on their union box grown
-  // so that no root growth happens while building.
+  // so that no root growth happens while building. The tree is the one that
+  // inserting the items in order gives, made by splitting the whole list
+  // node by node into its packed copy; the tree of nodes is made from that
+  // copy when asked for.
   void buildTree()
   {
     m_bulk = false;
     if (m_pending.isEmpty())
       return;
-    if (!m_pRoot)
-      m_pRoot = new CWyRTree<T>(rootBox(m_pendingBox));
+    const OdGeExtents3d box = rootBox(m_pendingBox);
     m_count = 0;
-    for (T* pItem : m_pending)
-      insertIntoTree(pItem);
+    if (holdsAll(box))
+      buildInBulk(box);
+    else
+    {
+      m_pRoot = new CWyRTree<T>(box);
+      for (T* pItem : m_pending)
+        insertIntoTree(pItem);
+    }
     m_pending.clear();
+    m_pendingBoxes = {};
   }
 
-  // Builds the tree first when still gathering.
-  bool query(const CWySpatialShape& shape, CWySpatialContext<T>* pContext)
+  // Builds the tree first when still gathering. A shape of a final class
+  // is tested without virtual calls.
+  template <class Shape>
+  bool query(const Shape& shape, CWySpatialContext<T>* pContext)
   {
     if (m_bulk)
       buildTree();
-    return m_count != 0 && m_pRoot->query(shape, 0, pContext);
+    if (m_count == 0)
+      return false;
+    return m_packed.isEmpty() ? m_pRoot->query(shape, 0, pContext) : m_packed.query(0, shape, pContext);
   }
 
   int count() const { return m_count; }
-  const CWyRTree<T>* root() const { return m_pRoot; }
+  const CWyRTree<T>* root() const
+  {
+    if (!m_pRoot && !m_packed.isEmpty())
+      m_pRoot = unpacked(0);
+    return m_pRoot;
+  }
   char rootAxis() const { return m_rootAxis; }
 
 private:
@@ -331,8 +609,87 @@ private:
     return makeCube(makeDouble(box));
   }
 
+  // Whether inserting the gathered items would never grow the root.
+  bool holdsAll(const OdGeExtents3d& root) const
+  {
+    if (!WyRTreeDetail::finite(root))
+      return false;
+    for (const OdGeExtents3d& box : m_pendingBoxes)
+      if (WyRTreeDetail::finite(box) && !WyRTreeDetail::holds(root, box))
+        return false;
+    return true;
+  }
+
+  // The work lists of the bulk build, one slot per item.
+  struct Bulk
+  {
+    std::uint32_t* picks;
+    std::uint32_t* scratch;
+    signed char* sides;
+  };
+
+  void buildInBulk(const OdGeExtents3d& root)
+  {
+    const std::size_t count = m_pendingBoxes.size();
+    std::vector<std::uint32_t> picks(count), scratch(count);
+    std::vector<signed char> sides(count);
+    for (std::size_t k = 0; k < count; ++k)
+      picks[k] = std::uint32_t(k);
+    fill(root, m_rootAxis, Bulk{picks.data(), scratch.data(), sides.data()}, 0, count);
+    m_packed.finish();
+    m_count = int(count);
+  }
+
+  // Writes the node on the box with the picks [begin, begin + count) as
+  // inserting them in order into an empty leaf would make it: a leaf while
+  // every item beyond the leaf capacity straddles, else the straddlers stay
+  // and the others go, in order, to the child of their side.
+  void fill(const OdGeExtents3d& box, char axis, const Bulk& bulk, std::size_t begin, std::size_t count)
+  {
+    std::uint32_t* const picks = bulk.picks + begin;
+    std::size_t k = CWyRTree<T>::kLeafCapacity;
+    while (k < count && WyRTreeDetail::sideOf(box, m_pendingBoxes[picks[k]], axis) < 0)
+      ++k;
+    const bool leaf = k >= count;
+    std::size_t at[3] = {count, 0, 0};
+    if (!leaf)
+    {
+      at[0] = 0;
+      for (std::size_t i = 0; i < count; ++i)
+        ++at[1 + (bulk.sides[i] = (signed char)WyRTreeDetail::sideOf(box, m_pendingBoxes[picks[i]], axis))];
+      std::size_t next[3] = {0, at[0], at[0] + at[1]};
+      for (std::size_t i = 0; i < count; ++i)
+        bulk.scratch[next[1 + bulk.sides[i]]++] = picks[i];
+      std::copy(bulk.scratch, bulk.scratch + count, picks);
+    }
+    const std::uint32_t node =
+      m_packed.openNode(box, axis, picks, at[0], m_pendingBoxes.data(), m_pending.getPtr());
+    if (leaf)
+      return;
+    const char nextAxis = WyRTreeDetail::nextAxis(axis);
+    fill(makeHalf(box, axis, true), nextAxis, bulk, begin + at[0], at[1]);
+    m_packed.markHigh(node);
+    fill(makeHalf(box, axis, false), nextAxis, bulk, begin + at[0] + at[1], at[2]);
+  }
+
+  // The tree of nodes of the packed node.
+  CWyRTree<T>* unpacked(std::uint32_t index) const
+  {
+    auto* pNode = new CWyRTree<T>(m_packed.box(index));
+    for (T* const* ppItem = m_packed.itemsBegin(index); ppItem != m_packed.itemsEnd(index); ++ppItem)
+      pNode->m_items.append(*ppItem);
+    if (const std::uint32_t high = m_packed.high(index))
+    {
+      pNode->m_children[0] = unpacked(index + 1);
+      pNode->m_children[1] = unpacked(high);
+    }
+    return pNode;
+  }
+
   void insertIntoTree(T* pItem)
   {
+    root();
+    m_packed.clear();
     const OdGeExtents3d& box = pItem->extents();
     if (!m_pRoot)
       m_pRoot = new CWyRTree<T>(rootBox(box));
@@ -357,10 +714,15 @@ private:
     m_pRoot = pNewRoot;
   }
 
-  CWyRTree<T>* m_pRoot = nullptr;
+  // Made from the packed copy when first asked for.
+  mutable CWyRTree<T>* m_pRoot = nullptr;
   char m_rootAxis = 0;
   OdArray<T*, OdMemoryAllocator<T*>> m_pending;
   bool m_bulk;
   OdGeExtents3d m_pendingBox;
   int m_count = 0;
+  // The gathered boxes, read once, for the bulk build.
+  std::vector<OdGeExtents3d> m_pendingBoxes;
+  // Empty unless the tree was built in bulk and nothing was inserted since.
+  WyRTreeDetail::PackedTree<T> m_packed;
 };
