@@ -45,7 +45,9 @@ public:
   explicit BoxShape(const OdGeExtents3d& box) : m_box(box) {}
   bool contains(const OdGeExtents3d& e, bool, const OdGeTol&) const override
   {
-    return m_box.contains(e.minPoint()) && m_box.contains(e.maxPoint());
+    return m_box.minPoint().x <= e.minPoint().x && e.maxPoint().x <= m_box.maxPoint().x &&
+           m_box.minPoint().y <= e.minPoint().y && e.maxPoint().y <= m_box.maxPoint().y &&
+           m_box.minPoint().z <= e.minPoint().z && e.maxPoint().z <= m_box.maxPoint().z;
   }
   bool intersects(const OdGeExtents3d& e, bool, const OdGeTol&) const override { return meet(m_box, e); }
 
@@ -141,6 +143,8 @@ void BM_RTree(benchmark::State& state)
   state.counters["ours_ms"] = our.total() * 1e3 / n;
   state.counters["boost_ms"] = bare.total() * 1e3 / n;
   state.counters["ratio"] = our.total() / bare.total();
+  state.counters["ours_build_ms"] = our.build * 1e3 / n;
+  state.counters["boost_build_ms"] = bare.build * 1e3 / n;
   state.counters["build_ratio"] = our.build / bare.build;
   state.counters["query_ratio"] = our.queries / bare.queries;
   state.counters["hits"] = double(hits);

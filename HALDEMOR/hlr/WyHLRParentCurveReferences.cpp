@@ -3,6 +3,7 @@
 // compared once.
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #include "hlr/WyHLRMTProcess.h"
@@ -15,9 +16,12 @@ namespace
 {
 struct ParentCurveNode
 {
-  const OdGeExtents3d& extents() const { return pCurve->GetExtents(); }
+  const OdGeExtents3d& extents() const { return box; }
 
   ParentCurve* pCurve = nullptr;
+  // The curve's box, copied while the curve is at hand: the index reads it
+  // again for every node.
+  OdGeExtents3d box;
   // The take order. Workers take the nodes in list order, so it is the
   // node's place in the list and is known before any worker starts.
   int order = 0;
@@ -27,7 +31,7 @@ struct ParentCurveNode
 class ParentCurveSpatialShape final : public CWySpatialShape
 {
 public:
-  explicit ParentCurveSpatialShape(const ParentCurve& curve) : m_box(curve.GetExtents()) {}
+  explicit ParentCurveSpatialShape(const OdGeExtents3d& box) : m_box(box) {}
 
   bool contains(const OdGeExtents3d& box, bool, const OdGeTol& tol) const override
   {
@@ -79,37 +83,65 @@ private:
   std::recursive_mutex& m_resultLock;
 };
 
-class ParentCurveMTEqualQuery : public HLRApc
+// Hands the numbers 0 … count − 1 to the pool's workers, each once and in
+// order, with one counter and no lock.
+class NumberedWork : public HLRApc
+{
+public:
+  explicit NumberedWork(std::size_t count) : m_count(count) {}
+
+  void EntryPoint(int) override
+  {
+    for (std::size_t k = take(); k < m_count; k = take())
+      Run(k);
+  }
+
+protected:
+  ~NumberedWork() = default;
+  virtual void Run(std::size_t k) = 0;
+
+private:
+  std::size_t take() { return m_next.fetch_add(1, std::memory_order_relaxed); }
+
+  const std::size_t m_count;
+  std::atomic<std::size_t> m_next{0};
+};
+
+// The parts of the index's build.
+class IndexBuildParts final : public NumberedWork
+{
+public:
+  IndexBuildParts(std::size_t count, const std::function<void(std::size_t)>& work) : NumberedWork(count), m_work(work)
+  {
+  }
+
+private:
+  void Run(std::size_t k) override { m_work(k); }
+
+  const std::function<void(std::size_t)>& m_work;
+};
+
+// Takes the nodes in list order, so that a node's take order is its place.
+class ParentCurveMTEqualQuery final : public NumberedWork
 {
 public:
   ParentCurveMTEqualQuery(CWySpatialIndex<ParentCurveNode>& index, std::vector<ParentCurveNode>& nodes,
                           const OdGeTol& tolerance)
-    : m_index(index), m_nodes(nodes), m_tolerance(tolerance)
+    : NumberedWork(nodes.size()), m_index(index), m_nodes(nodes), m_tolerance(tolerance)
   {
-  }
-
-  void EntryPoint(int) override
-  {
-    while (ParentCurveNode* pNode = take())
-    {
-      if (m_index.count() == 0)
-        continue;
-      ParentCurveSpatialContext context(*pNode, m_tolerance, m_resultLock);
-      m_index.query(ParentCurveSpatialShape(*pNode->pCurve), &context);
-    }
   }
 
 private:
-  // The next node in list order; one counter, no lock.
-  ParentCurveNode* take()
+  void Run(std::size_t k) override
   {
-    const std::size_t k = std::size_t(m_taken.fetch_add(1, std::memory_order_relaxed));
-    return k < m_nodes.size() ? &m_nodes[k] : nullptr;
+    if (m_index.count() == 0)
+      return;
+    ParentCurveSpatialContext context(m_nodes[k], m_tolerance, m_resultLock);
+    m_index.query(ParentCurveSpatialShape(m_nodes[k].box), &context);
   }
 
   CWySpatialIndex<ParentCurveNode>& m_index;
   std::vector<ParentCurveNode>& m_nodes;
-  std::atomic<long long> m_taken{0};
   const OdGeTol& m_tolerance;
   std::recursive_mutex m_resultLock;
 };
@@ -118,16 +150,20 @@ private:
 void ParentCurve::FindReferences(const std::vector<ParentCurve*>& curves, const OdGeTol& tolerance)
 {
   std::vector<ParentCurveNode> nodes;
+  nodes.reserve(curves.size());
   for (ParentCurve* pCurve : curves)
   {
     if (!pCurve || !pCurve->GetCurve() || pCurve->GetDbCurve().isNull() || !pCurve->GetExtents().isValidExtents())
       continue;
-    nodes.push_back({pCurve, int(nodes.size())});
+    nodes.push_back({pCurve, pCurve->GetExtents(), int(nodes.size())});
   }
   CWySpatialIndex<ParentCurveNode> index(true);
   for (ParentCurveNode& node : nodes)
     index.insert(&node);
-  index.buildTree();
+  index.buildTree([](std::size_t count, const std::function<void(std::size_t)>& work) {
+    IndexBuildParts parts(count, work);
+    GoMTProcess(parts, int(count));
+  });
   ParentCurveMTEqualQuery query(index, nodes, tolerance);
   GoMTProcess(query, int(nodes.size()));
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -92,6 +93,22 @@ inline double pointTol()
   return OdGeContext::gTol.equalPoint();
 }
 
+// The lower or upper half of the box along the axis (makeHalf).
+template <class Extents>
+Extents half(const Extents& box, int axis, bool lower)
+{
+  auto min = box.minPoint();
+  auto max = box.maxPoint();
+  const double mid = (min[unsigned(axis)] + max[unsigned(axis)]) / 2.0;
+  (lower ? max : min)[unsigned(axis)] = mid;
+  return Extents(min, max);
+}
+
+inline double diagonal(const OdGeExtents3d& box)
+{
+  return (box.maxPoint() - box.minPoint()).length();
+}
+
 inline char nextAxis(char axis)
 {
   return char((axis + 1) % 3);
@@ -167,9 +184,11 @@ private:
 };
 
 // The read-only copy of a tree that queries walk: the nodes depth first in one
-// array, one cache line each, so that child 0 follows its parent and a node's
-// items run up to the next node's; each item's box copied next to the other
-// boxes of its node; and a node's items packed into groups of at most kGroup
+// array, so that child 0 follows its parent and a node's items run up to the
+// next node's. A node holds no box: a query halves its parent's on the way
+// down, and a parent marks its children that are empty leaves, so that
+// neither is read. Each item's box is copied next to the other boxes of its
+// node, and a node's items are packed into groups of at most kGroup
 // (sort-tile-recursive on the two axes across the node's split plane, then
 // groups of groups), so that a query skips whole groups of the items that
 // straddle a split plane instead of testing each. Hits are visited in the
@@ -182,20 +201,34 @@ public:
   static const std::uint32_t kGroup = 8;
 
   bool isEmpty() const { return m_nodes.empty(); }
+  void reserve(std::size_t items)
+  {
+    m_items.reserve(items);
+    m_boxes.reserve(items);
+    m_entryItems.reserve(items);
+    m_groups.reserve(items / 4);
+    m_nodes.reserve(items / 8 + 2);
+  }
   void clear()
   {
     m_nodes = {};
-    m_sizes = {};
     m_items = {};
     m_boxes = {};
     m_entryItems = {};
     m_groups = {};
   }
 
+  // The root's box and split axis, before the first node.
+  void start(const OdGeExtents3d& box, char axis)
+  {
+    m_box = box;
+    m_axis = axis;
+  }
+
   // Appends a node with the picked items, in order; its children follow
   // (child 0 at once, child 1 from markHigh); finish after the last node.
-  std::uint32_t openNode(const OdGeExtents3d& box, char axis, const std::uint32_t* picks, std::size_t count,
-                         const OdGeExtents3d* boxes, T* const* items)
+  std::uint32_t openNode(char axis, const std::uint32_t* picks, std::size_t count, const OdGeExtents3d* boxes,
+                         T* const* items)
   {
     const std::uint32_t node = std::uint32_t(m_nodes.size()), first = std::uint32_t(m_items.size());
     m_sorting.clear();
@@ -210,68 +243,77 @@ public:
       m_boxes.push_back(entry.box);
       m_entryItems.push_back(entry.item);
     }
-    m_nodes.push_back({box, first, std::uint32_t(m_groups.size()), groupEntries(first), 0});
-    m_sizes.push_back((box.maxPoint() - box.minPoint()).length());
+    m_nodes.push_back({first, std::uint32_t(m_groups.size()), groupEntries(first), 0});
     return node;
   }
-  void markHigh(std::uint32_t node) { m_nodes[node].high = std::uint32_t(m_nodes.size()); }
-  // Closes the node list with one that only marks where the last node ends.
-  void finish() { m_nodes.push_back({OdGeExtents3d(), std::uint32_t(m_items.size()), std::uint32_t(m_groups.size()), 0, 0}); }
+  // Child 1 of the node starts here; child 0 ended, and whether it is an
+  // empty leaf is known.
+  void markHigh(std::uint32_t node)
+  {
+    m_nodes[node].high = std::uint32_t(m_nodes.size()) | (isEmptyLeaf(node + 1) ? kEmptyLow : 0u);
+  }
+  void closeHigh(std::uint32_t node)
+  {
+    if (isEmptyLeaf(m_nodes[node].high & kIndex))
+      m_nodes[node].high |= kEmptyHigh;
+  }
+  // A tree written in one go leaves no subtree to others.
+  bool delegates(const OdGeExtents3d&, char, std::size_t, std::size_t) { return false; }
 
-  const OdGeExtents3d& box(std::uint32_t node) const { return m_nodes[node].box; }
-  std::uint32_t high(std::uint32_t node) const { return m_nodes[node].high; }
+  // Appends a tree written apart (unfinished) as the subtree that starts here.
+  void append(const PackedTree& part)
+  {
+    const std::uint32_t nodes = std::uint32_t(m_nodes.size()), items = std::uint32_t(m_items.size()),
+                        groups = std::uint32_t(m_groups.size());
+    for (Node node : part.m_nodes)
+    {
+      node.itemBegin += items;
+      node.groupFirst += groups;
+      node.groupTop += groups;
+      if (node.high & kIndex)
+        node.high += nodes;
+      m_nodes.push_back(node);
+    }
+    m_items.insert(m_items.end(), part.m_items.begin(), part.m_items.end());
+    m_boxes.insert(m_boxes.end(), part.m_boxes.begin(), part.m_boxes.end());
+    for (const std::uint32_t item : part.m_entryItems)
+      m_entryItems.push_back(item + items);
+    for (Group group : part.m_groups)
+    {
+      const std::uint32_t offset = group.overEntries ? items : groups;
+      group.begin += offset;
+      group.end += offset;
+      m_groups.push_back(group);
+    }
+  }
+
+  // Closes the node list with one that only marks where the last node ends.
+  void finish() { m_nodes.push_back({std::uint32_t(m_items.size()), std::uint32_t(m_groups.size()), 0, 0}); }
+
+  const OdGeExtents3d& box() const { return m_box; }
+  char axis() const { return m_axis; }
+  std::uint32_t high(std::uint32_t node) const { return m_nodes[node].high & kIndex; }
   T* const* itemsBegin(std::uint32_t node) const { return m_items.data() + m_nodes[node].itemBegin; }
   T* const* itemsEnd(std::uint32_t node) const { return m_items.data() + m_nodes[node + 1].itemBegin; }
 
-  // As CWyRTree::query of the node.
+  // As CWyRTree::query of the root.
   template <class Shape>
-  bool query(std::uint32_t index, const Shape& shape, CWySpatialContext<T>* pContext) const
+  bool query(const Shape& shape, CWySpatialContext<T>* pContext) const
   {
-    const Node& node = m_nodes[index];
-    if (!node.high && node.itemBegin == m_nodes[index + 1].itemBegin)
-      return false;
-    const OdGeTol& tol = OdGeContext::gTol;
-    if (shape.contains(node.box, false, tol))
-      return traverse(index, pContext);
-    if (!shape.intersects(node.box, false, tol))
-    {
-      pContext->OnExtentsDisjoint();
-      return false;
-    }
-    bool ended = false;
-    if (visitHits(index, shape, pContext, ended))
-      return true;
-    if (!node.high)
-      return ended;
-    const bool low = query(index + 1, shape, pContext);
-    if ((low || ended) && pContext->m_secondThreshold > m_sizes[index])
-      return true;
-    const bool high = query(node.high, shape, pContext);
-    return low || ended || high;
-  }
-
-  // As CWyRTree::traverse of the node.
-  bool traverse(std::uint32_t index, CWySpatialContext<T>* pContext) const
-  {
-    bool ended = false;
-    for (T* const* ppItem = itemsBegin(index); ppItem != itemsEnd(index); ++ppItem)
-      if (visitEnds(pContext, *ppItem, true, m_sizes[index], ended))
-        return true;
-    const std::uint32_t high = m_nodes[index].high;
-    if (!high)
-      return ended;
-    ended = traverse(index + 1, pContext) || ended;
-    return traverse(high, pContext) || ended;
+    return !isEmptyLeaf(0) && query(0, m_box, m_axis, shape, pContext);
   }
 
 private:
-  struct alignas(64) Node
+  static const std::uint32_t kIndex = 0x3fffffffu;
+  static const std::uint32_t kEmptyLow = 0x40000000u;
+  static const std::uint32_t kEmptyHigh = 0x80000000u;
+
+  struct Node
   {
-    OdGeExtents3d box;
     std::uint32_t itemBegin;  // into m_items, up to the next node's
     std::uint32_t groupFirst; // the node's groups, lowest level first, up to the next node's
     std::uint32_t groupTop;   // the first of its top level
-    std::uint32_t high;       // child 1; 0 for a leaf (child 0 is the next node)
+    std::uint32_t high;       // child 1 (0 for a leaf) and the empty-leaf marks of the children
   };
   struct Entry
   {
@@ -284,6 +326,63 @@ private:
     std::uint32_t begin, end; // into m_boxes or, above the lowest level, m_groups
     bool overEntries;
   };
+
+  bool isEmptyLeaf(std::uint32_t node) const
+  {
+    return !(m_nodes[node].high & kIndex) && m_nodes[node].itemBegin == itemCount(node);
+  }
+  // Where the node's items end: at the next node's, or at the end for the
+  // last node while it is written.
+  std::uint32_t itemCount(std::uint32_t node) const
+  {
+    return node + 1 < m_nodes.size() ? m_nodes[node + 1].itemBegin : std::uint32_t(m_items.size());
+  }
+
+  // The node on the box, split along the axis.
+  template <class Shape>
+  bool query(std::uint32_t index, const OdGeExtents3d& box, char axis, const Shape& shape,
+             CWySpatialContext<T>* pContext) const
+  {
+    const OdGeTol& tol = OdGeContext::gTol;
+    if (shape.contains(box, false, tol))
+      return traverse(index, box, axis, pContext);
+    if (!shape.intersects(box, false, tol))
+    {
+      pContext->OnExtentsDisjoint();
+      return false;
+    }
+    bool ended = false;
+    if (visitHits(index, box, shape, pContext, ended))
+      return true;
+    const std::uint32_t high = m_nodes[index].high;
+    if (!(high & kIndex))
+      return ended;
+    const char next = nextAxis(axis);
+    const bool low = !(high & kEmptyLow) && query(index + 1, half(box, axis, true), next, shape, pContext);
+    if ((low || ended) && pContext->m_secondThreshold > diagonal(box))
+      return true;
+    const bool up = !(high & kEmptyHigh) && query(high & kIndex, half(box, axis, false), next, shape, pContext);
+    return low || ended || up;
+  }
+
+  // As CWyRTree::traverse of the node.
+  bool traverse(std::uint32_t index, const OdGeExtents3d& box, char axis, CWySpatialContext<T>* pContext) const
+  {
+    bool ended = false;
+    const double size = diagonal(box);
+    for (T* const* ppItem = itemsBegin(index); ppItem != itemsEnd(index); ++ppItem)
+      if (visitEnds(pContext, *ppItem, true, size, ended))
+        return true;
+    const std::uint32_t high = m_nodes[index].high;
+    if (!(high & kIndex))
+      return ended;
+    const char next = nextAxis(axis);
+    if (!(high & kEmptyLow))
+      ended = traverse(index + 1, half(box, axis, true), next, pContext) || ended;
+    if (!(high & kEmptyHigh))
+      ended = traverse(high & kIndex, half(box, axis, false), next, pContext) || ended;
+    return ended;
+  }
 
   // The sum of the box's bounds on the axis; the ones that are no number last.
   static double centreKey(const OdGeExtents3d& box, unsigned int axis)
@@ -326,7 +425,7 @@ private:
       end = std::uint32_t(m_groups.size());
       overEntries = false;
     }
-    return overEntries ? end : begin;
+    return overEntries ? std::uint32_t(m_groups.size()) : begin;
   }
 
   // The box of the members; a bound that is no number makes the box endless
@@ -349,14 +448,17 @@ private:
 
   // The node's items whose boxes the shape meets, visited in item order.
   template <class Shape>
-  bool visitHits(std::uint32_t index, const Shape& shape, CWySpatialContext<T>* pContext, bool& ended) const
+  bool visitHits(std::uint32_t index, const OdGeExtents3d& box, const Shape& shape, CWySpatialContext<T>* pContext,
+                 bool& ended) const
   {
     PackedHits hits;
     collect(m_nodes[index].groupTop, m_nodes[index + 1].groupFirst, shape, hits);
-    if (hits.end() - hits.begin() > 1)
-      std::sort(hits.begin(), hits.end());
+    if (hits.begin() == hits.end())
+      return false;
+    std::sort(hits.begin(), hits.end());
+    const double size = diagonal(box);
     for (const std::uint32_t item : hits)
-      if (visitEnds(pContext, m_items[item], false, m_sizes[index], ended))
+      if (visitEnds(pContext, m_items[item], false, size, ended))
         return true;
     return false;
   }
@@ -379,8 +481,9 @@ private:
     }
   }
 
+  OdGeExtents3d m_box;
+  char m_axis = 0;
   std::vector<Node> m_nodes;
-  std::vector<double> m_sizes; // the diagonal of each node's box
   std::vector<T*> m_items;
   std::vector<OdGeExtents3d> m_boxes; // a node's entries, in group order
   std::vector<std::uint32_t> m_entryItems;
@@ -394,7 +497,7 @@ class CWyRTree
 {
 public:
   explicit CWyRTree(const OdGeExtents3d& box)
-    : m_box(box), m_size((box.maxPoint() - box.minPoint()).length())
+    : m_box(box), m_size(WyRTreeDetail::diagonal(box))
   {
   }
   ~CWyRTree()
@@ -551,12 +654,17 @@ public:
     ++m_count;
   }
 
+  // Runs work(0) … work(count − 1), on any threads, and returns when all
+  // have ended.
+  using RunAll = std::function<void(std::size_t count, const std::function<void(std::size_t)>& work)>;
+
   // Builds the tree once from the gathered items, on their union box grown
   // so that no root growth happens while building. The tree is the one that
   // inserting the items in order gives, made by splitting the whole list
   // node by node into its packed copy; the tree of nodes is made from that
-  // copy when asked for.
-  void buildTree()
+  // copy when asked for. With runAll the subtrees below the top levels are
+  // made on its threads.
+  void buildTree(const RunAll& runAll = RunAll())
   {
     m_bulk = false;
     if (m_pending.isEmpty())
@@ -564,7 +672,7 @@ public:
     const OdGeExtents3d box = rootBox(m_pendingBox);
     m_count = 0;
     if (holdsAll(box))
-      buildInBulk(box);
+      buildInBulk(box, runAll);
     else
     {
       m_pRoot = new CWyRTree<T>(box);
@@ -584,14 +692,14 @@ public:
       buildTree();
     if (m_count == 0)
       return false;
-    return m_packed.isEmpty() ? m_pRoot->query(shape, 0, pContext) : m_packed.query(0, shape, pContext);
+    return m_packed.isEmpty() ? m_pRoot->query(shape, 0, pContext) : m_packed.query(shape, pContext);
   }
 
   int count() const { return m_count; }
   const CWyRTree<T>* root() const
   {
     if (!m_pRoot && !m_packed.isEmpty())
-      m_pRoot = unpacked(0);
+      m_pRoot = unpacked(0, m_packed.box(), m_packed.axis());
     return m_pRoot;
   }
   char rootAxis() const { return m_rootAxis; }
@@ -628,25 +736,117 @@ private:
     signed char* sides;
   };
 
-  void buildInBulk(const OdGeExtents3d& root)
+  // The top levels of a tree built on several threads: its steps in order,
+  // and the subtrees below them, each written into a part of its own.
+  class Plan
+  {
+  public:
+    explicit Plan(std::size_t grain) : m_grain(grain) {}
+
+    bool delegates(const OdGeExtents3d& box, char axis, std::size_t begin, std::size_t count)
+    {
+      if (count > m_grain)
+        return false;
+      m_steps.push_back({kSubtree, std::uint32_t(parts.size()), axis, nullptr, 0});
+      parts.push_back({box, axis, begin, count, {}});
+      return true;
+    }
+    std::uint32_t openNode(char axis, const std::uint32_t* picks, std::size_t count, const OdGeExtents3d*, T* const*)
+    {
+      m_steps.push_back({kNode, m_nodes, axis, picks, count});
+      return m_nodes++;
+    }
+    void markHigh(std::uint32_t node) { m_steps.push_back({kHigh, node, 0, nullptr, 0}); }
+    void closeHigh(std::uint32_t node) { m_steps.push_back({kCloseHigh, node, 0, nullptr, 0}); }
+
+    // Writes the steps, with the parts, into the tree.
+    void replay(WyRTreeDetail::PackedTree<T>& tree, const OdGeExtents3d* boxes, T* const* items) const
+    {
+      std::vector<std::uint32_t> written(m_nodes);
+      for (const Step& step : m_steps)
+        if (step.kind == kNode)
+          written[step.index] = tree.openNode(step.axis, step.picks, step.count, boxes, items);
+        else if (step.kind == kSubtree)
+          tree.append(parts[step.index].tree);
+        else if (step.kind == kHigh)
+          tree.markHigh(written[step.index]);
+        else
+          tree.closeHigh(written[step.index]);
+    }
+
+    struct Part
+    {
+      OdGeExtents3d box;
+      char axis;
+      std::size_t begin, count;
+      WyRTreeDetail::PackedTree<T> tree;
+    };
+    std::vector<Part> parts;
+
+  private:
+    enum Kind
+    {
+      kNode,
+      kSubtree,
+      kHigh,
+      kCloseHigh
+    };
+    struct Step
+    {
+      Kind kind;
+      std::uint32_t index; // the node or the part
+      char axis;
+      const std::uint32_t* picks; // a node's items
+      std::size_t count;
+    };
+    std::size_t m_grain;
+    std::uint32_t m_nodes = 0;
+    std::vector<Step> m_steps;
+  };
+
+  void buildInBulk(const OdGeExtents3d& root, const RunAll& runAll)
   {
     const std::size_t count = m_pendingBoxes.size();
     std::vector<std::uint32_t> picks(count), scratch(count);
     std::vector<signed char> sides(count);
     for (std::size_t k = 0; k < count; ++k)
       picks[k] = std::uint32_t(k);
-    fill(root, m_rootAxis, Bulk{picks.data(), scratch.data(), sides.data()}, 0, count);
+    const Bulk bulk{picks.data(), scratch.data(), sides.data()};
+    m_packed.reserve(count);
+    m_packed.start(root, m_rootAxis);
+    if (!runAll)
+      fill(m_packed, root, m_rootAxis, bulk, 0, count);
+    else
+    {
+      // Parts small enough to spread over the threads, large enough to pay.
+      Plan plan(std::max<std::size_t>(kPartItems, count / 32));
+      fill(plan, root, m_rootAxis, bulk, 0, count);
+      runAll(plan.parts.size(), [&](std::size_t k) {
+        auto& part = plan.parts[k];
+        fill(part.tree, part.box, part.axis, bulk, part.begin, part.count);
+      });
+      plan.replay(m_packed, m_pendingBoxes.data(), m_pending.getPtr());
+    }
     m_packed.finish();
     m_count = int(count);
   }
 
+  static const std::size_t kPartItems = 2048;
+
   // Writes the node on the box with the picks [begin, begin + count) as
   // inserting them in order into an empty leaf would make it: a leaf while
   // every item beyond the leaf capacity straddles, else the straddlers stay
-  // and the others go, in order, to the child of their side.
-  void fill(const OdGeExtents3d& box, char axis, const Bulk& bulk, std::size_t begin, std::size_t count)
+  // and the others go, in order, to the child of their side. Uses only the
+  // slots [begin, begin + count) of the work lists.
+  template <class Sink>
+  void fill(Sink& sink, const OdGeExtents3d& box, char axis, const Bulk& bulk, std::size_t begin,
+            std::size_t count) const
   {
+    if (sink.delegates(box, axis, begin, count))
+      return;
     std::uint32_t* const picks = bulk.picks + begin;
+    std::uint32_t* const scratch = bulk.scratch + begin;
+    signed char* const sides = bulk.sides + begin;
     std::size_t k = CWyRTree<T>::kLeafCapacity;
     while (k < count && WyRTreeDetail::sideOf(box, m_pendingBoxes[picks[k]], axis) < 0)
       ++k;
@@ -656,32 +856,33 @@ private:
     {
       at[0] = 0;
       for (std::size_t i = 0; i < count; ++i)
-        ++at[1 + (bulk.sides[i] = (signed char)WyRTreeDetail::sideOf(box, m_pendingBoxes[picks[i]], axis))];
+        ++at[1 + (sides[i] = (signed char)WyRTreeDetail::sideOf(box, m_pendingBoxes[picks[i]], axis))];
       std::size_t next[3] = {0, at[0], at[0] + at[1]};
       for (std::size_t i = 0; i < count; ++i)
-        bulk.scratch[next[1 + bulk.sides[i]]++] = picks[i];
-      std::copy(bulk.scratch, bulk.scratch + count, picks);
+        scratch[next[1 + sides[i]]++] = picks[i];
+      std::copy(scratch, scratch + count, picks);
     }
-    const std::uint32_t node =
-      m_packed.openNode(box, axis, picks, at[0], m_pendingBoxes.data(), m_pending.getPtr());
+    const std::uint32_t node = sink.openNode(axis, picks, at[0], m_pendingBoxes.data(), m_pending.getPtr());
     if (leaf)
       return;
     const char nextAxis = WyRTreeDetail::nextAxis(axis);
-    fill(makeHalf(box, axis, true), nextAxis, bulk, begin + at[0], at[1]);
-    m_packed.markHigh(node);
-    fill(makeHalf(box, axis, false), nextAxis, bulk, begin + at[0] + at[1], at[2]);
+    fill(sink, WyRTreeDetail::half(box, axis, true), nextAxis, bulk, begin + at[0], at[1]);
+    sink.markHigh(node);
+    fill(sink, WyRTreeDetail::half(box, axis, false), nextAxis, bulk, begin + at[0] + at[1], at[2]);
+    sink.closeHigh(node);
   }
 
-  // The tree of nodes of the packed node.
-  CWyRTree<T>* unpacked(std::uint32_t index) const
+  // The tree of nodes of the packed node on the box.
+  CWyRTree<T>* unpacked(std::uint32_t index, const OdGeExtents3d& box, char axis) const
   {
-    auto* pNode = new CWyRTree<T>(m_packed.box(index));
+    auto* pNode = new CWyRTree<T>(box);
     for (T* const* ppItem = m_packed.itemsBegin(index); ppItem != m_packed.itemsEnd(index); ++ppItem)
       pNode->m_items.append(*ppItem);
     if (const std::uint32_t high = m_packed.high(index))
     {
-      pNode->m_children[0] = unpacked(index + 1);
-      pNode->m_children[1] = unpacked(high);
+      const char next = WyRTreeDetail::nextAxis(axis);
+      pNode->m_children[0] = unpacked(index + 1, WyRTreeDetail::half(box, axis, true), next);
+      pNode->m_children[1] = unpacked(high, WyRTreeDetail::half(box, axis, false), next);
     }
     return pNode;
   }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <thread>
 #include <tuple>
 #include <random>
 #include <set>
@@ -256,31 +258,56 @@ public:
   int disjoint = 0;
 };
 
-// The bulk build makes the tree that inserting the items one by one makes.
+// Runs the parts on threads of its own, the last part first.
+void runOnThreads(std::size_t count, const std::function<void(std::size_t)>& work)
+{
+  std::vector<std::thread> threads;
+  for (std::size_t k = count; k-- > 0;)
+    threads.emplace_back(work, k);
+  for (std::thread& thread : threads)
+    thread.join();
+}
+
+// The bulk build, on one thread and with its lower subtrees on several,
+// makes the tree that inserting the items one by one makes.
 TEST(WyRTree, TheBulkBuildMakesTheTreeOfInsertionInOrder)
 {
-  for (const unsigned seed : {1u, 2u, 3u})
-  {
-    std::vector<Item> items = crowd(seed, 2500);
-    const AssertRecorder recorder; // the box that is no number
-    CWySpatialIndex<Item> index;
-    OdGeExtents3d all;
-    for (Item& i : items)
+  for (const auto& run : {std::make_pair(1u, 2500), std::make_pair(2u, 2500), std::make_pair(3u, 9000)})
+    for (const bool threads : {false, true})
     {
-      index.insert(&i);
-      all.addExt(i.box);
+      SCOPED_TRACE(testing::Message() << "seed " << run.first << (threads ? " on threads" : ""));
+      std::vector<Item> items = crowd(run.first, run.second);
+      const AssertRecorder recorder; // the box that is no number
+      CWySpatialIndex<Item> index;
+      OdGeExtents3d all;
+      for (Item& i : items)
+      {
+        index.insert(&i);
+        all.addExt(i.box);
+      }
+      if (threads)
+        index.buildTree(runOnThreads);
+      else
+        index.buildTree();
+      CWyRTree<Item> inserted(makeCube(makeDouble(all)));
+      for (Item& i : items)
+        inserted.insert(&i, 0, 0);
+      expectSameTree(index.root(), &inserted, "r");
+      std::vector<int> built, expected;
+      itemsInOrder(index.root(), built);
+      itemsInOrder(&inserted, expected);
+      EXPECT_EQ(built, expected);
+      EXPECT_EQ(built.size(), items.size());
+
+      // The packed copy that queries walk holds the same: a query that holds
+      // everything visits every item in the tree's order.
+      Record everything(0.0, 0.0);
+      index.query(BoxShape(OdGeExtents3d(OdGePoint3d(-1e9, -1e9, -1e9), OdGePoint3d(1e9, 1e9, 1e9))), &everything);
+      std::vector<int> visited;
+      for (const auto& visit : everything.visits)
+        visited.push_back(std::get<0>(visit));
+      EXPECT_EQ(visited, expected);
     }
-    index.buildTree();
-    CWyRTree<Item> inserted(makeCube(makeDouble(all)));
-    for (Item& i : items)
-      inserted.insert(&i, 0, 0);
-    expectSameTree(index.root(), &inserted, "r");
-    std::vector<int> built, expected;
-    itemsInOrder(index.root(), built);
-    itemsInOrder(&inserted, expected);
-    EXPECT_EQ(built, expected) << "seed " << seed;
-    EXPECT_EQ(built.size(), items.size());
-  }
 }
 
 // The index's queries visit what the tree's own query visits, in the same
@@ -294,7 +321,7 @@ TEST(WyRTree, QueriesVisitAsTheTreeOfNodesInItsOrder)
   CWySpatialIndex<Item> index;
   for (Item& i : items)
     index.insert(&i);
-  index.buildTree();
+  index.buildTree(runOnThreads);
   const CWyRTree<Item>* pRoot = index.root();
   std::mt19937 random(15124);
   std::uniform_real_distribution<double> position(-120, 120), size(0, 60);
