@@ -84,16 +84,17 @@ private:
 };
 
 // Hands the numbers 0 … count − 1 to the pool's workers, each once and in
-// order, with one counter and no lock.
+// order, a run of `batch` numbers at a time, with one counter and no lock.
 class NumberedWork : public HLRApc
 {
 public:
-  explicit NumberedWork(std::size_t count) : m_count(count) {}
+  NumberedWork(std::size_t count, std::size_t batch) : m_count(count), m_batch(batch) {}
 
   void EntryPoint(int) override
   {
-    for (std::size_t k = take(); k < m_count; k = take())
-      Run(k);
+    for (std::size_t first = take(); first < m_count; first = take())
+      for (std::size_t k = first, end = std::min(m_count, first + m_batch); k < end; ++k)
+        Run(k);
   }
 
 protected:
@@ -101,9 +102,10 @@ protected:
   virtual void Run(std::size_t k) = 0;
 
 private:
-  std::size_t take() { return m_next.fetch_add(1, std::memory_order_relaxed); }
+  std::size_t take() { return m_next.fetch_add(m_batch, std::memory_order_relaxed); }
 
   const std::size_t m_count;
+  const std::size_t m_batch;
   std::atomic<std::size_t> m_next{0};
 };
 
@@ -111,7 +113,7 @@ private:
 class IndexBuildParts final : public NumberedWork
 {
 public:
-  IndexBuildParts(std::size_t count, const std::function<void(std::size_t)>& work) : NumberedWork(count), m_work(work)
+  IndexBuildParts(std::size_t count, const std::function<void(std::size_t)>& work) : NumberedWork(count, 1), m_work(work)
   {
   }
 
@@ -121,17 +123,20 @@ private:
   const std::function<void(std::size_t)>& m_work;
 };
 
-// Takes the nodes in list order, so that a node's take order is its place.
+// Takes the nodes in list order, so that a node's take order is its place;
+// runs of nodes, so that the workers seldom meet at the counter.
 class ParentCurveMTEqualQuery final : public NumberedWork
 {
 public:
   ParentCurveMTEqualQuery(CWySpatialIndex<ParentCurveNode>& index, std::vector<ParentCurveNode>& nodes,
                           const OdGeTol& tolerance)
-    : NumberedWork(nodes.size()), m_index(index), m_nodes(nodes), m_tolerance(tolerance)
+    : NumberedWork(nodes.size(), kBatch), m_index(index), m_nodes(nodes), m_tolerance(tolerance)
   {
   }
 
 private:
+  static const std::size_t kBatch = 16;
+
   void Run(std::size_t k) override
   {
     if (m_index.count() == 0)
