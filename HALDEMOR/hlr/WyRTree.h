@@ -227,7 +227,7 @@ public:
 
   // Appends a node with the picked items, in order; its children follow
   // (child 0 at once, child 1 from markHigh); finish after the last node.
-  std::uint32_t openNode(char axis, const std::uint32_t* picks, std::size_t count, const OdGeExtents3d* boxes,
+  std::uint32_t openNode(const std::uint32_t* picks, std::size_t count, const OdGeExtents3d* boxes,
                          T* const* items)
   {
     const std::uint32_t node = std::uint32_t(m_nodes.size()), first = std::uint32_t(m_items.size());
@@ -237,7 +237,7 @@ public:
       m_sorting.push_back({boxes[picks[k]], std::uint32_t(m_items.size())});
       m_items.push_back(items[picks[k]]);
     }
-    packEntries(axis);
+    packEntries();
     for (const Entry& entry : m_sorting)
     {
       m_boxes.push_back(entry.box);
@@ -392,22 +392,42 @@ private:
   }
 
   // Orders the node's entries into groups of kGroup neighbours: slices along
-  // one axis across the split plane, each sorted along the other.
-  void packEntries(char axis)
+  // the axis on which their centres spread most, as many as make the tiles
+  // about square against the axis they spread next most on, each slice
+  // sorted along that one. The straddlers of a split plane spread little
+  // across it, and those of a flat drawing lie along a line.
+  void packEntries()
   {
     const std::size_t count = m_sorting.size();
     if (count <= kGroup)
       return;
-    const unsigned int across = unsigned(axis + 1) % 3, along = unsigned(axis + 2) % 3;
+    double spread[3];
+    for (unsigned int a = 0; a < 3; ++a)
+    {
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (const Entry& entry : m_sorting)
+      {
+        const double key = centreKey(entry.box, a);
+        if (std::isfinite(key))
+          lo = std::min(lo, key), hi = std::max(hi, key);
+      }
+      spread[a] = hi > lo ? hi - lo : 0.0;
+    }
+    unsigned int major = 0;
+    for (unsigned int a = 1; a < 3; ++a)
+      if (spread[a] > spread[major])
+        major = a;
+    const unsigned int minor = spread[(major + 1) % 3] >= spread[(major + 2) % 3] ? (major + 1) % 3 : (major + 2) % 3;
     const auto by = [](unsigned int a) {
       return [a](const Entry& l, const Entry& r) { return centreKey(l.box, a) < centreKey(r.box, a); };
     };
-    std::sort(m_sorting.begin(), m_sorting.end(), by(across));
-    const std::size_t groups = (count + kGroup - 1) / kGroup;
-    const std::size_t slice = kGroup * std::size_t(std::ceil(std::sqrt(double(groups))));
+    std::sort(m_sorting.begin(), m_sorting.end(), by(major));
+    const double groups = double((count + kGroup - 1) / kGroup);
+    const double slices = spread[minor] > 0.0 ? std::ceil(std::sqrt(groups * spread[major] / spread[minor])) : groups;
+    const std::size_t slice = kGroup * std::size_t(std::ceil(groups / std::min(groups, slices)));
     for (std::size_t k = 0; k < count; k += slice)
       std::sort(m_sorting.begin() + std::ptrdiff_t(k), m_sorting.begin() + std::ptrdiff_t(std::min(count, k + slice)),
-                by(along));
+                by(minor));
   }
 
   // Levels of groups over the entries from first until at most kGroup
@@ -747,17 +767,17 @@ private:
     {
       if (count > m_grain)
         return false;
-      m_steps.push_back({kSubtree, std::uint32_t(parts.size()), axis, nullptr, 0});
+      m_steps.push_back({kSubtree, std::uint32_t(parts.size()), nullptr, 0});
       parts.push_back({box, axis, begin, count, {}});
       return true;
     }
-    std::uint32_t openNode(char axis, const std::uint32_t* picks, std::size_t count, const OdGeExtents3d*, T* const*)
+    std::uint32_t openNode(const std::uint32_t* picks, std::size_t count, const OdGeExtents3d*, T* const*)
     {
-      m_steps.push_back({kNode, m_nodes, axis, picks, count});
+      m_steps.push_back({kNode, m_nodes, picks, count});
       return m_nodes++;
     }
-    void markHigh(std::uint32_t node) { m_steps.push_back({kHigh, node, 0, nullptr, 0}); }
-    void closeHigh(std::uint32_t node) { m_steps.push_back({kCloseHigh, node, 0, nullptr, 0}); }
+    void markHigh(std::uint32_t node) { m_steps.push_back({kHigh, node, nullptr, 0}); }
+    void closeHigh(std::uint32_t node) { m_steps.push_back({kCloseHigh, node, nullptr, 0}); }
 
     // Writes the steps, with the parts, into the tree.
     void replay(WyRTreeDetail::PackedTree<T>& tree, const OdGeExtents3d* boxes, T* const* items) const
@@ -765,7 +785,7 @@ private:
       std::vector<std::uint32_t> written(m_nodes);
       for (const Step& step : m_steps)
         if (step.kind == kNode)
-          written[step.index] = tree.openNode(step.axis, step.picks, step.count, boxes, items);
+          written[step.index] = tree.openNode(step.picks, step.count, boxes, items);
         else if (step.kind == kSubtree)
           tree.append(parts[step.index].tree);
         else if (step.kind == kHigh)
@@ -795,7 +815,6 @@ private:
     {
       Kind kind;
       std::uint32_t index; // the node or the part
-      char axis;
       const std::uint32_t* picks; // a node's items
       std::size_t count;
     };
@@ -862,7 +881,7 @@ private:
         scratch[next[1 + sides[i]]++] = picks[i];
       std::copy(scratch, scratch + count, picks);
     }
-    const std::uint32_t node = sink.openNode(axis, picks, at[0], m_pendingBoxes.data(), m_pending.getPtr());
+    const std::uint32_t node = sink.openNode(picks, at[0], m_pendingBoxes.data(), m_pending.getPtr());
     if (leaf)
       return;
     const char nextAxis = WyRTreeDetail::nextAxis(axis);
