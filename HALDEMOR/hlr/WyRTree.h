@@ -104,6 +104,18 @@ Extents half(const Extents& box, int axis, bool lower)
   return Extents(min, max);
 }
 
+// The same for a 3D box, for the queries' way down: each coordinate is
+// chosen, not written over, so that no stored part is read back at once.
+inline OdGeExtents3d half(const OdGeExtents3d& box, int axis, bool lower)
+{
+  const OdGePoint3d& min = box.minPoint();
+  const OdGePoint3d& max = box.maxPoint();
+  const double mid = (min[unsigned(axis)] + max[unsigned(axis)]) / 2.0;
+  const bool x = axis == 0, y = axis == 1, z = axis == 2;
+  return OdGeExtents3d(OdGePoint3d(x && !lower ? mid : min.x, y && !lower ? mid : min.y, z && !lower ? mid : min.z),
+                       OdGePoint3d(x && lower ? mid : max.x, y && lower ? mid : max.y, z && lower ? mid : max.z));
+}
+
 inline double diagonal(const OdGeExtents3d& box)
 {
   return (box.maxPoint() - box.minPoint()).length();
