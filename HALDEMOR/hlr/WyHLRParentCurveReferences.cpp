@@ -135,7 +135,7 @@ public:
   }
 
 private:
-  static const std::size_t kBatch = 16;
+  static constexpr std::size_t kBatch = 16;
 
   void Run(std::size_t k) override
   {

@@ -189,7 +189,7 @@ public:
   std::uint32_t* end() { return begin() + m_count; }
 
 private:
-  static const std::size_t kLocal = 64;
+  static constexpr std::size_t kLocal = 64;
   std::uint32_t m_local[kLocal];
   std::size_t m_count = 0;
   std::vector<std::uint32_t> m_more;
@@ -205,12 +205,13 @@ private:
 // groups of groups), so that a query skips whole groups of the items that
 // straddle a split plane instead of testing each. Hits are visited in the
 // node's item order. A group is skipped when the shape misses its box, so a
-// shape must meet every box that holds a box it meets.
+// shape must meet every box that holds a box it meets. Indices are 32-bit,
+// with room for 2^30 nodes.
 template <class T>
 class PackedTree
 {
 public:
-  static const std::uint32_t kGroup = 8;
+  static constexpr std::uint32_t kGroup = 8;
 
   bool isEmpty() const { return m_nodes.empty(); }
   void reserve(std::size_t items)
@@ -316,9 +317,9 @@ public:
   }
 
 private:
-  static const std::uint32_t kIndex = 0x3fffffffu;
-  static const std::uint32_t kEmptyLow = 0x40000000u;
-  static const std::uint32_t kEmptyHigh = 0x80000000u;
+  static constexpr std::uint32_t kIndex = 0x3fffffffu;
+  static constexpr std::uint32_t kEmptyLow = 0x40000000u;
+  static constexpr std::uint32_t kEmptyHigh = 0x80000000u;
 
   struct Node
   {
@@ -728,6 +729,8 @@ public:
   }
 
   int count() const { return m_count; }
+  // Made from the packed copy on the first call, so not to be called while
+  // other threads query.
   const CWyRTree<T>* root() const
   {
     if (!m_pRoot && !m_packed.isEmpty())
@@ -862,7 +865,7 @@ private:
     m_count = int(count);
   }
 
-  static const std::size_t kPartItems = 2048;
+  static constexpr std::size_t kPartItems = 2048;
 
   // Writes the node on the box with the picks [begin, begin + count) as
   // inserting them in order into an empty leaf would make it: a leaf while
