@@ -891,6 +891,11 @@ private:
       at[0] = 0;
       for (std::size_t i = 0; i < count; ++i)
         ++at[1 + (sides[i] = (signed char)WyRTreeDetail::sideOf(box, m_pendingBoxes[picks[i]], axis))];
+    }
+    // All on one side, as below a split plane that misses a flat drawing,
+    // leaves the picks in order.
+    if (!leaf && at[0] != count && at[1] != count && at[2] != count)
+    {
       std::size_t next[3] = {0, at[0], at[0] + at[1]};
       for (std::size_t i = 0; i < count; ++i)
         scratch[next[1 + sides[i]]++] = picks[i];
