@@ -2,10 +2,14 @@
 // a drawing (arcs and segments, one in ten drawn twice): the same search on
 // a pool of one thread and on a pool of eight. "speedup" is the one-thread
 // time over the eight-thread time (target: at least 6); "is_equal_calls"
-// counts the comparisons of one search, "links" the pairs found.
+// counts the comparisons of one search, "links" the pairs found. The
+// processor time of the process during a search is printed for one thread and,
+// divided by 8, per thread of eight: on a loaded machine the wall-clock
+// speed-up stays below what the processor times allow.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -59,7 +63,16 @@ std::vector<std::unique_ptr<WyHLR::ParentCurve>> drawing(std::size_t count)
   return out;
 }
 
-double searchSeconds(int threads, std::size_t count, long long& calls, long long& links)
+// The processor time of all threads of the process so far.
+double processCpuSeconds()
+{
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The wall-clock seconds of one search; cpu receives the processor seconds.
+double searchSeconds(int threads, std::size_t count, long long& calls, long long& links, double& cpu)
 {
   const ScopedThreadPool pool(threads);
   const auto curves = drawing(count);
@@ -70,7 +83,9 @@ double searchSeconds(int threads, std::size_t count, long long& calls, long long
     p->GetDbCurve();
   }
   s_isEqualCalls = 0;
+  const double cpuBefore = processCpuSeconds();
   const double t = seconds([&]() { WyHLR::ParentCurve::FindReferences(list, OdGeTol(1e-9, 1e-9)); });
+  cpu += processCpuSeconds() - cpuBefore;
   calls = s_isEqualCalls.load();
   links = 0;
   for (const auto& p : curves)
@@ -82,15 +97,18 @@ double searchSeconds(int threads, std::size_t count, long long& calls, long long
 void BM_FindReferences(benchmark::State& state)
 {
   const std::size_t count = std::size_t(state.range(0));
-  double one = 0.0, eight = 0.0;
+  double one = 0.0, eight = 0.0, oneCpu = 0.0, eightCpu = 0.0;
   long long calls = 0, links = 0;
   for (auto _ : state)
   {
-    one += searchSeconds(1, count, calls, links);
-    eight += searchSeconds(8, count, calls, links);
+    one += searchSeconds(1, count, calls, links, oneCpu);
+    eight += searchSeconds(8, count, calls, links, eightCpu);
   }
-  state.counters["one_thread_ms"] = one * 1e3 / double(state.iterations());
-  state.counters["eight_threads_ms"] = eight * 1e3 / double(state.iterations());
+  const double n = double(state.iterations());
+  state.counters["one_thread_ms"] = one * 1e3 / n;
+  state.counters["eight_threads_ms"] = eight * 1e3 / n;
+  state.counters["one_thread_cpu_ms"] = oneCpu * 1e3 / n;
+  state.counters["eight_threads_cpu_ms_per_thread"] = eightCpu * 1e3 / n / 8;
   state.counters["speedup"] = one / eight;
   state.counters["is_equal_calls"] = double(calls);
   state.counters["links"] = double(links);

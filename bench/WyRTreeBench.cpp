@@ -4,9 +4,10 @@
 // as the duplicate search of curves asks. Boxes are those of curves in a
 // drawing: small, in a thin slab. "ratio" is ours over Boost for build and
 // queries together (target: at most 1.0); "hits" and "boost_hits" count the
-// visits, which must agree.
+// visits, which must agree; "build_ratio" and "query_ratio" split the ratio.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -38,13 +39,15 @@ bool meet(const OdGeExtents3d& a, const OdGeExtents3d& b)
 }
 
 // The same comparisons as Boost's box test.
-class BoxShape : public CWySpatialShape
+class BoxShape final : public CWySpatialShape
 {
 public:
   explicit BoxShape(const OdGeExtents3d& box) : m_box(box) {}
   bool contains(const OdGeExtents3d& e, bool, const OdGeTol&) const override
   {
-    return m_box.contains(e.minPoint()) && m_box.contains(e.maxPoint());
+    return m_box.minPoint().x <= e.minPoint().x && e.maxPoint().x <= m_box.maxPoint().x &&
+           m_box.minPoint().y <= e.minPoint().y && e.maxPoint().y <= m_box.maxPoint().y &&
+           m_box.minPoint().z <= e.minPoint().z && e.maxPoint().z <= m_box.maxPoint().z;
   }
   bool intersects(const OdGeExtents3d& e, bool, const OdGeTol&) const override { return meet(m_box, e); }
 
@@ -82,39 +85,68 @@ Box boxOf(const OdGeExtents3d& e)
              Point(e.maxPoint().x, e.maxPoint().y, e.maxPoint().z));
 }
 
+// Seconds of the build and of the queries, added up over the iterations.
+struct Split
+{
+  double build = 0.0;
+  double queries = 0.0;
+  double total() const { return build + queries; }
+};
+
+long long ours(const std::vector<Item>& items, Split& time)
+{
+  CWySpatialIndex<Item> index;
+  time.build += seconds([&]() {
+    for (const Item& item : items)
+      index.insert(const_cast<Item*>(&item));
+    index.buildTree();
+  });
+  Counter counter;
+  time.queries += seconds([&]() {
+    for (const Item& item : items)
+      index.query(BoxShape(item.box), &counter);
+  });
+  return counter.hits;
+}
+
+long long boost(const std::vector<Item>& items, Split& time)
+{
+  using Value = std::pair<Box, const Item*>;
+  std::unique_ptr<bgi::rtree<Value, bgi::rstar<16>>> tree;
+  time.build += seconds([&]() {
+    std::vector<Value> values;
+    values.reserve(items.size());
+    for (const Item& item : items)
+      values.emplace_back(boxOf(item.box), &item);
+    tree = std::make_unique<bgi::rtree<Value, bgi::rstar<16>>>(values.begin(), values.end());
+  });
+  long long count = 0;
+  time.queries += seconds([&]() {
+    for (const Item& item : items)
+      tree->query(bgi::intersects(boxOf(item.box)),
+                  boost::iterators::make_function_output_iterator([&](const auto&) { ++count; }));
+  });
+  return count;
+}
+
 void BM_RTree(benchmark::State& state)
 {
-  std::vector<Item> items = curveBoxes(std::size_t(state.range(0)));
-  double ours = 0.0, bare = 0.0;
+  const std::vector<Item> items = curveBoxes(std::size_t(state.range(0)));
+  Split our, bare;
   long long hits = 0, boostHits = 0;
   for (auto _ : state)
   {
-    ours += seconds([&]() {
-      CWySpatialIndex<Item> index;
-      for (Item& item : items)
-        index.insert(&item);
-      index.buildTree();
-      Counter counter;
-      for (const Item& item : items)
-        index.query(BoxShape(item.box), &counter);
-      hits = counter.hits;
-    });
-    bare += seconds([&]() {
-      std::vector<std::pair<Box, const Item*>> values;
-      values.reserve(items.size());
-      for (const Item& item : items)
-        values.emplace_back(boxOf(item.box), &item);
-      const bgi::rtree<std::pair<Box, const Item*>, bgi::rstar<16>> tree(values.begin(), values.end());
-      long long count = 0;
-      for (const Item& item : items)
-        tree.query(bgi::intersects(boxOf(item.box)),
-                   boost::iterators::make_function_output_iterator([&](const auto&) { ++count; }));
-      boostHits = count;
-    });
+    hits = ours(items, our);
+    boostHits = boost(items, bare);
   }
-  state.counters["ours_ms"] = ours * 1e3 / double(state.iterations());
-  state.counters["boost_ms"] = bare * 1e3 / double(state.iterations());
-  state.counters["ratio"] = ours / bare;
+  const double n = double(state.iterations());
+  state.counters["ours_ms"] = our.total() * 1e3 / n;
+  state.counters["boost_ms"] = bare.total() * 1e3 / n;
+  state.counters["ratio"] = our.total() / bare.total();
+  state.counters["ours_build_ms"] = our.build * 1e3 / n;
+  state.counters["boost_build_ms"] = bare.build * 1e3 / n;
+  state.counters["build_ratio"] = our.build / bare.build;
+  state.counters["query_ratio"] = our.queries / bare.queries;
   state.counters["hits"] = double(hits);
   state.counters["boost_hits"] = double(boostHits);
 }

@@ -3,16 +3,6 @@
 namespace
 {
 template <class Extents>
-Extents half(const Extents& box, int axis, bool lower)
-{
-  auto min = box.minPoint();
-  auto max = box.maxPoint();
-  const double mid = (min[unsigned(axis)] + max[unsigned(axis)]) / 2.0;
-  (lower ? max : min)[unsigned(axis)] = mid;
-  return Extents(min, max);
-}
-
-template <class Extents>
 Extents doubled(const Extents& box, int axis, bool up)
 {
   auto min = box.minPoint();
@@ -57,12 +47,12 @@ Extents cube(const Extents& box, unsigned int axes)
 
 OdGeExtents3d makeHalf(const OdGeExtents3d& box, int axis, bool lower)
 {
-  return half(box, axis, lower);
+  return WyRTreeDetail::half(box, axis, lower);
 }
 
 OdGeExtents2d makeHalf(const OdGeExtents2d& box, int axis, bool lower)
 {
-  return half(box, axis, lower);
+  return WyRTreeDetail::half(box, axis, lower);
 }
 
 OdGeExtents3d makeDouble(const OdGeExtents3d& box, int axis, bool up)

@@ -22,10 +22,10 @@ OdGiHlrResults::Traits s_traits;
 
 // Circles and segments on a coarse grid, so that many fall on one carrier
 // and many more only share boxes; some without geometry.
-std::vector<std::unique_ptr<WyHLR::ParentCurve>> drawing(std::size_t count, unsigned seed)
+std::vector<std::unique_ptr<WyHLR::ParentCurve>> drawing(std::size_t count, unsigned seed, int spread = 6)
 {
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> place(0, 6), kind(0, 9);
+  std::uniform_int_distribution<int> place(0, spread), kind(0, 9);
   std::vector<std::unique_ptr<WyHLR::ParentCurve>> out;
   const OdGeLine3d unbounded(OdGePoint3d::kOrigin, OdGeVector3d::kXAxis);
   for (std::size_t i = 0; i < count; ++i)
@@ -35,7 +35,7 @@ std::vector<std::unique_ptr<WyHLR::ParentCurve>> drawing(std::size_t count, unsi
     if (k < 5)
     {
       const OdGeCircArc3d arc(p, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1.0 + place(random) % 2,
-                              0.1 * place(random), 3.0 + 0.1 * place(random));
+                              0.1 * (place(random) % 7), 3.0 + 0.1 * (place(random) % 7));
       out.emplace_back(new WyHLR::ParentCurve(&s_traits, &arc));
     }
     else if (k < 9)
@@ -95,6 +95,37 @@ TEST(WyHLRFindReferences, LinksWhatBruteForceFinds)
       EXPECT_FALSE(expected.empty());
       EXPECT_EQ(linksOf(curves), expected) << "seed " << seed;
     }
+  }
+}
+
+// Enough curves that the index is built on the pool's threads too; the pairs
+// to compare are those whose boxes meet, found here by a sweep along x.
+TEST(WyHLRFindReferences, LinksWhatBruteForceFindsAmongThousands)
+{
+  const OdGeTol tol(1e-9, 1e-9);
+  for (const int threads : {-1, 8})
+  {
+    SCOPED_TRACE(threads);
+    const ScopedThreadPool pool = threads < 0 ? ScopedThreadPool::absent() : ScopedThreadPool(threads);
+    const auto curves = drawing(6000, 11, 60);
+    std::vector<WyHLR::ParentCurve*> list;
+    for (const auto& p : curves)
+      list.push_back(p.get());
+    WyHLR::ParentCurve::FindReferences(list, tol);
+    std::vector<std::size_t> byX;
+    for (std::size_t i = 0; i < curves.size(); ++i)
+      if (curves[i]->GetExtents().isValidExtents())
+        byX.push_back(i);
+    const auto box = [&](std::size_t i) -> const OdGeExtents3d& { return curves[i]->GetExtents(); };
+    std::sort(byX.begin(), byX.end(), [&](std::size_t a, std::size_t b) { return box(a).minPoint().x < box(b).minPoint().x; });
+    Links expected;
+    for (std::size_t a = 0; a < byX.size(); ++a)
+      for (std::size_t b = a + 1; b < byX.size() && box(byX[b]).minPoint().x <= box(byX[a]).maxPoint().x; ++b)
+        if (box(byX[a]).intersectWith(box(byX[b])) != OdGeExtents3d::kIntersectNot &&
+            curves[byX[a]]->IsEqualTo(curves[byX[b]].get(), tol))
+          expected.emplace(std::min(byX[a], byX[b]), std::max(byX[a], byX[b]));
+    EXPECT_GT(expected.size(), 100u);
+    EXPECT_EQ(linksOf(curves), expected);
   }
 }
 
