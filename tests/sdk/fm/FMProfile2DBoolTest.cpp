@@ -214,6 +214,56 @@ TEST(FMProfile2DBool, UnionPiecesKeepTheirSourcesMetadata)
   }
 }
 
+// The square [0,10]^2 notched at its top by quarter arcs about (6,9) and
+// (4,9) that meet back to back at (5,9) (area 98 + pi/2), and the square
+// [3,7]x[8,12] over the notch (the union is 108), turned about the origin
+// in steps of 5 degrees: each vertex is rounded on its own, so the arcs are
+// tangent at the cusp only within round-off, falling either way. The cusp
+// of the lone contour comes back at its vertex.
+TEST(FMProfile2DBool, ArcsMeetingBackToBackAtAnyTurn)
+{
+  const double q = std::sqrt(2.0) - 1.0;
+  const std::vector<std::pair<OdGePoint2d, double>> notched = {
+    {{0, 0}, 0}, {{10, 0}, 0}, {{10, 10}, 0}, {{6, 10}, q}, {{5, 9}, q}, {{4, 10}, 0}, {{0, 10}, 0}};
+  const std::vector<std::pair<OdGePoint2d, double>> cover = {{{3, 8}, 0}, {{7, 8}, 0}, {{7, 12}, 0}, {{3, 12}, 0}};
+  for (int degrees = 0; degrees < 360; degrees += 5)
+  {
+    SCOPED_TRACE(std::to_string(degrees) + " degrees");
+    const double c = std::cos(degrees * kPi / 180.0);
+    const double s = std::sin(degrees * kPi / 180.0);
+    auto turned = [&](const std::vector<std::pair<OdGePoint2d, double>>& vertices) {
+      Contour2D contour;
+      for (const auto& v : vertices)
+        contour.appendVertex({c * v.first.x - s * v.first.y, s * v.first.x + c * v.first.y}, v.second);
+      contour.setClosed();
+      return contour;
+    };
+    const Contour2D shape = turned(notched);
+    const OdGePoint2d cusp(c * 5 - s * 9, s * 5 + c * 9);
+    Profile2DBool alone;
+    alone.pushRegion(shape);
+    Profile2D result;
+    ASSERT_EQ(alone.evalPushedRegions(FacetModeler::eoUnion, result), FacetModeler::erOk);
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_NEAR(areaOf(result), 98 + kPi / 2, 1e-9);
+    bool cuspKept = false;
+    for (OdUInt32 i = 0; i < result[0].numVerts(); ++i)
+    {
+      OdGePoint2d p;
+      result[0].getVertexAt(i, &p);
+      cuspKept = cuspKept || p.distanceTo(cusp) < 1e-12;
+    }
+    EXPECT_TRUE(cuspKept);
+
+    Profile2DBool joined;
+    joined.pushRegion(shape);
+    joined.pushRegion(turned(cover));
+    ASSERT_EQ(joined.evalPushedRegions(FacetModeler::eoUnion, result), FacetModeler::erOk);
+    EXPECT_EQ(result.size(), 1u);
+    EXPECT_NEAR(areaOf(result), 108.0, 1e-9);
+  }
+}
+
 int abortNow()
 {
   return 1;
