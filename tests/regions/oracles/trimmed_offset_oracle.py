@@ -145,6 +145,16 @@ def main():
                      1e-12))
     rows.append((f'turned dumbbell in 1 {FILLET}', FILLET, 1.0, text_of(straight(turned_dumbbell)), 2,
                  dumbbell_in(sp.Integer(1)), 1e-12))
+    # Mitred and chamfered, the sides of the walls on x = 5 (and on x = 7)
+    # run on along one line past the bar, and the squares are all that is
+    # left. A square keyed by the same bar keeps one square.
+    keyed = [(0, 0), (5, 0), (5, 2), (7, 2), (7, sp.Rational(5, 2)), (5, sp.Rational(5, 2)), (5, 5), (0, 5)]
+    for gap in (CHAMFER, EXTEND):
+        rows.append((f'dumbbell in 1 {gap}', gap, 1.0, text_of(straight(dumbbell)), 2, 18.0, 1e-12))
+        rows.append((f'turned dumbbell in 1 {gap}', gap, 1.0, text_of(straight(turned_dumbbell)), 2, 18.0, 1e-12))
+        rows.append((f'keyed square in 1 {gap}', gap, 1.0, text_of(straight(keyed)), 1, 9.0, 1e-12))
+    rows.append((f'keyed square in 1 {FILLET}', FILLET, 1.0, text_of(straight(keyed)), 1,
+                 dumbbell_in(sp.Integer(1)) / 2, 1e-12))
     write_table('trimmed_offsets.txt', 'tests/regions/oracles/trimmed_offset_oracle.py', rows)
 
 
