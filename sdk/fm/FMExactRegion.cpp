@@ -1,6 +1,6 @@
 // The exact areas of FacetModeler's Booleans: loops become general polygons
-// of line segments and circular arcs with rational end points (an arc is
-// the circle through its ends and its middle point), and CGAL's general
+// of line segments and circular arcs with rational end points (an arc's
+// circle has a rational centre on its chord's bisector), and CGAL's general
 // polygon sets join them.
 #include "fm/FMExactRegionPrivate.h"
 
