@@ -1,9 +1,10 @@
 // The exact areas of FacetModeler's Booleans: loops become general polygons
-// of line segments and circular arcs with rational end points (an arc is
-// the circle through its ends and its middle point), and CGAL's general
+// of line segments and circular arcs with rational end points (an arc's
+// circle has a rational centre on its chord's bisector), and CGAL's general
 // polygon sets join them.
 #include "fm/FMExactRegionPrivate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -53,29 +54,6 @@ double signedArea(const Loop& loop)
   return area;
 }
 
-// The point halfway along the arc of that bulge from a to b.
-OdGePoint2d arcMiddle(const OdGePoint2d& a, const OdGePoint2d& b, double bulge)
-{
-  // The sagitta is b/2 chords to the right of the chord's direction.
-  const OdGeVector2d chord = b - a;
-  return a + chord * 0.5 + OdGeVector2d(chord.y, -chord.x) * (0.5 * bulge);
-}
-
-void appendPiece(const OdGePoint2d& a, const OdGePoint2d& b, double bulge, Polygon& polygon)
-{
-  if (bulge == 0.0)
-  {
-    polygon.push_back(XCurve(kernelPoint(a), kernelPoint(b)));
-    return;
-  }
-  const Curve arc(kernelPoint(a), kernelPoint(arcMiddle(a, b, bulge)), kernelPoint(b));
-  std::vector<CGAL::Object> parts;
-  Traits().make_x_monotone_2_object()(arc, std::back_inserter(parts));
-  for (const CGAL::Object& part : parts)
-    if (const XCurve* pCurve = CGAL::object_cast<XCurve>(&part))
-      polygon.push_back(*pCurve);
-}
-
 // The direction of the piece from a to b of that bulge where it leaves a,
 // or where it reaches b.
 OdGeVector2d tangentOf(const OdGePoint2d& a, const OdGePoint2d& b, double bulge, bool atEnd)
@@ -84,41 +62,168 @@ OdGeVector2d tangentOf(const OdGePoint2d& a, const OdGePoint2d& b, double bulge,
   return (b - a).normal().rotateBy(atEnd ? halfSweep : -halfSweep);
 }
 
-// True when the border turns straight back at a vertex, as where two arcs
-// meet tangentially back to back. CGAL's sweep that joins a range of
-// polygons loses such a polygon; the one-polygon operations keep it.
-bool hasCusp(const Loop& loop)
+// True when the border turns straight back where the piece before ends and
+// the one after begins, as where two arcs meet tangentially back to back.
+bool turnsBack(const OdGePoint2d& before, const OdGePoint2d& at, const OdGePoint2d& after, double bulgeIn,
+               double bulgeOut)
 {
   constexpr double kCuspSine = 1e-6;
+  const OdGeVector2d in = tangentOf(before, at, bulgeIn, true);
+  const OdGeVector2d out = tangentOf(at, after, bulgeOut, false);
+  return in.dotProduct(out) < 0.0 && std::fabs(in.crossProduct(out)) < kCuspSine;
+}
+
+// True when the loop turns straight back at a vertex. CGAL's sweep that
+// joins a range of polygons loses such a polygon; the one-polygon
+// operations keep it.
+bool hasCusp(const Loop& loop)
+{
   const std::size_t n = loop.size();
   for (std::size_t k = 0; k < n; ++k)
   {
     const LoopVertex& before = loop[(k + n - 1) % n];
-    const LoopVertex& at = loop[k];
-    const OdGeVector2d in = tangentOf(before.start, at.start, before.bulge, true);
-    const OdGeVector2d out = tangentOf(at.start, loop[(k + 1) % n].start, at.bulge, false);
-    if (in.dotProduct(out) < 0.0 && std::fabs(in.crossProduct(out)) < kCuspSine)
+    if (turnsBack(before.start, loop[k].start, loop[(k + 1) % n].start, before.bulge, loop[k].bulge))
       return true;
   }
   return false;
 }
 
-// The loop's polygon, run counter-clockwise.
-Polygon polygonOf(const Loop& loop)
+// A piece in exact numbers, run counter-clockwise about the loop's area.
+// An arc's centre lies exactly on the bisector of its chord, so both ends
+// lie exactly on its circle.
+struct ExactPiece
+{
+  OdGePoint2d a, b;
+  double bulge;
+  Kernel::Point_2 start, end;
+  Kernel::Point_2 center;
+};
+
+Kernel::Vector_2 leftOf(const Kernel::Vector_2& v)
+{
+  return Kernel::Vector_2(-v.y(), v.x());
+}
+
+// The centre of the arc of that bulge: r = c (1 + b^2) / 4b from the chord
+// c, the centre (1 - b^2) / 4b chords left of the chord's middle.
+ExactPiece exactPieceOf(const OdGePoint2d& a, const OdGePoint2d& b, double bulge)
+{
+  ExactPiece piece{a, b, bulge, kernelPoint(a), kernelPoint(b), Kernel::Point_2()};
+  if (bulge != 0.0)
+    piece.center = CGAL::midpoint(piece.start, piece.end) +
+                   leftOf(piece.end - piece.start) * Kernel::FT((1.0 - bulge * bulge) / (4.0 * bulge));
+  return piece;
+}
+
+// The loop's pieces, run counter-clockwise.
+std::vector<ExactPiece> exactPiecesOf(const Loop& loop)
 {
   const bool ccw = signedArea(loop) > 0.0;
   const std::size_t n = loop.size();
-  Polygon polygon;
+  std::vector<ExactPiece> pieces;
   for (std::size_t k = 0; k < n; ++k)
   {
     if (ccw)
-      appendPiece(loop[k].start, loop[(k + 1) % n].start, loop[k].bulge, polygon);
+      pieces.push_back(exactPieceOf(loop[k].start, loop[(k + 1) % n].start, loop[k].bulge));
     else
     {
       const std::size_t i = n - 1 - k;
-      appendPiece(loop[(i + 1) % n].start, loop[i].start, -loop[i].bulge, polygon);
+      pieces.push_back(exactPieceOf(loop[(i + 1) % n].start, loop[i].start, -loop[i].bulge));
     }
   }
+  return pieces;
+}
+
+// The direction across the piece where it passes its end or start v.
+Kernel::Vector_2 normalAt(const ExactPiece& piece, const Kernel::Point_2& v)
+{
+  return piece.bulge == 0.0 ? leftOf(piece.end - piece.start) : piece.center - v;
+}
+
+// Moves the arc's centre along its bisector onto the line through v across
+// the neighbour, which makes the two exactly tangent at v. False, leaving
+// the arc alone, when that moves the centre more than round-off would.
+bool makeTangent(const ExactPiece& neighbour, const Kernel::Point_2& v, ExactPiece& arc)
+{
+  constexpr double kMove = 1e-9;
+  const Kernel::Vector_2 across = normalAt(neighbour, v);
+  const Kernel::Vector_2 along = leftOf(arc.end - arc.start);
+  const Kernel::FT turn = along.x() * across.y() - along.y() * across.x();
+  if (CGAL::is_zero(turn))
+    return false;
+  const Kernel::Point_2 middle = CGAL::midpoint(arc.start, arc.end);
+  const Kernel::Vector_2 toV = v - middle;
+  const Kernel::Point_2 center = middle + along * ((toV.x() * across.y() - toV.y() * across.x()) / turn);
+  const double move = std::sqrt(CGAL::to_double(CGAL::squared_distance(center, arc.center)));
+  const double radius = std::sqrt(CGAL::to_double(CGAL::squared_distance(arc.start, arc.center)));
+  if (!(move <= kMove * radius))
+    return false;
+  arc.center = center;
+  return true;
+}
+
+// Where the border turns straight back at a vertex, the two pieces there
+// must touch only at it; circles through rounded points cross instead, and
+// the overlay then misjudges the faces about the vertex. Each such vertex
+// makes the arc after it (or else the one before it) tangent to the other
+// piece; an arc moved or used as the reference for a move stays put, so a
+// ring of such vertices all around keeps its last one as it was.
+void tangentAtCusps(std::vector<ExactPiece>& pieces)
+{
+  const std::size_t n = pieces.size();
+  std::vector<bool> cusp(n);
+  for (std::size_t k = 0; k < n; ++k)
+  {
+    const ExactPiece& before = pieces[(k + n - 1) % n];
+    cusp[k] = turnsBack(before.a, pieces[k].a, pieces[k].b, before.bulge, pieces[k].bulge);
+  }
+  // Start after a vertex that does not turn back, where no move is owed.
+  const std::size_t first = static_cast<std::size_t>(std::find(cusp.begin(), cusp.end(), false) - cusp.begin()) % n;
+  std::vector<bool> settled(n, false);
+  for (std::size_t i = 0; i < n; ++i)
+  {
+    const std::size_t k = (first + i) % n;
+    if (!cusp[k])
+      continue;
+    ExactPiece& before = pieces[(k + n - 1) % n];
+    ExactPiece& after = pieces[k];
+    const bool moved = (after.bulge != 0.0 && !settled[k] && makeTangent(before, after.start, after)) ||
+                       (before.bulge != 0.0 && !settled[(k + n - 1) % n] && makeTangent(after, after.start, before));
+    if (moved)
+      settled[k] = settled[(k + n - 1) % n] = true;
+  }
+}
+
+Point exactPoint(const Kernel::Point_2& p)
+{
+  return Point(Traits::Point_2::CoordNT(p.x()), Traits::Point_2::CoordNT(p.y()));
+}
+
+void appendPiece(const ExactPiece& piece, Polygon& polygon)
+{
+  if (piece.bulge == 0.0)
+  {
+    polygon.push_back(XCurve(piece.start, piece.end));
+    return;
+  }
+  const Kernel::Circle_2 circle(piece.center, CGAL::squared_distance(piece.center, piece.start),
+                                piece.bulge > 0.0 ? CGAL::COUNTERCLOCKWISE : CGAL::CLOCKWISE);
+  const Curve arc(circle, exactPoint(piece.start), exactPoint(piece.end));
+  std::vector<CGAL::Object> parts;
+  Traits().make_x_monotone_2_object()(arc, std::back_inserter(parts));
+  for (const CGAL::Object& part : parts)
+    if (const XCurve* pCurve = CGAL::object_cast<XCurve>(&part))
+      polygon.push_back(*pCurve);
+}
+
+// The loop's polygon, run counter-clockwise.
+Polygon polygonOf(const Loop& loop)
+{
+  std::vector<ExactPiece> pieces = exactPiecesOf(loop);
+  tangentAtCusps(pieces);
+  Polygon polygon;
+  for (const ExactPiece& piece : pieces)
+    appendPiece(piece, polygon);
   return polygon;
 }
 

@@ -121,7 +121,12 @@ void arcArc(const Piece& a, const Piece& b, double tol, Contact& contact)
   const double x = (a.radius * a.radius - b.radius * b.radius + distance * distance) / (2.0 * distance);
   const double h = std::sqrt(std::max(0.0, a.radius * a.radius - x * x));
   const OdGePoint2d base = a.center + u * x;
-  if (h <= tol)
+  // Circles within tol of touching touch where the line of centres meets
+  // them, as a line within tol of an arc's circle does: their crossings lie
+  // apart by the square root of round-off there.
+  const double gap =
+    std::min(std::fabs(a.radius + b.radius - distance), std::fabs(distance - std::fabs(a.radius - b.radius)));
+  if (h <= tol || gap <= tol)
   {
     addCommon(a, b, &base, 1, tol, contact);
     return;

@@ -122,6 +122,32 @@ TEST(WyOffsetPolyline, SquareByGapSetting)
   }
 }
 
+// The dumbbell of the squares [0,5]^2 and [7,12]x[0,5] and the bar
+// [5,7]x[2,2.5], offset inwards by 1: two closed polylines of [1,4]^2 and
+// [8,11]x[1,4], each with a bump 1/2 - sqrt(15)/16 - asin(1/4) between the
+// round joins at the bar's corners (fillet), or without one (extend,
+// chamfer).
+TEST(WyOffsetPolyline, DumbbellPartsIntoItsTwoSquares)
+{
+  CWyFakeHost host;
+  const std::vector<Vertex> dumbbell = {{0, 0, 0, 0, 0},   {5, 0, 0, 0, 0},   {5, 2, 0, 0, 0},   {7, 2, 0, 0, 0},
+                                        {7, 0, 0, 0, 0},   {12, 0, 0, 0, 0},  {12, 5, 0, 0, 0},  {7, 5, 0, 0, 0},
+                                        {7, 2.5, 0, 0, 0}, {5, 2.5, 0, 0, 0}, {5, 5, 0, 0, 0},   {0, 5, 0, 0, 0}};
+  const double bump = 0.5 - std::sqrt(15.0) / 16.0 - std::asin(0.25);
+  for (const OdInt16 setting : {1, 2, 0})
+  {
+    host.hostAppServices.m_offsetGapType = setting;
+    OdRxObjectPtrArray out;
+    ASSERT_TRUE(DoOffset(lightweight(dumbbell, true).get(), 1.0, out, kTol)) << setting;
+    ASSERT_EQ(out.size(), 2u) << setting;
+    for (const OdRxObjectPtr& piece : out)
+    {
+      EXPECT_TRUE(OdDbPolyline::cast(piece.get())->isClosed()) << setting;
+      EXPECT_NEAR(areaOf<OdDbPolyline>(piece), 9.0 + (setting == 1 ? bump : 0.0), 1e-9) << setting;
+    }
+  }
+}
+
 // Arcs stay arcs, and the 2D polyline gives a 2D polyline with the source's
 // plane and thickness.
 TEST(WyOffsetPolyline, ArcsStayArcsInBothKinds)

@@ -89,6 +89,50 @@ bool appendBandSide(Contour2D& shell, const Record& record, int s)
   return true;
 }
 
+// The contour with its last vertex moved to p.
+Contour2D withEndAt(const Contour2D& contour, const OdGePoint2d& p)
+{
+  Contour2D moved;
+  const OdUInt32 n = contour.numVerts();
+  for (OdUInt32 i = 0; i < n; ++i)
+  {
+    OdGePoint2d point;
+    double bulge = 0.0;
+    OdUInt64 metadata = 0;
+    OdUInt32 flags = 0;
+    contour.getVertexAt(i, &point, &bulge, &metadata, &flags);
+    moved.appendVertex(i + 1 < n ? point : p, bulge, metadata, flags);
+  }
+  return moved;
+}
+
+// Where b starts on a's straight last piece, short of its end, and runs on
+// along that line (the mitred or chamfered sides of two walls on one line
+// do), a's end goes back to b's start: the stretch both run along is kept
+// once. b may be a itself.
+void dropSharedStretch(Contour2D& a, const Contour2D& b, const OdGeTol& tol)
+{
+  const OdUInt32 n = a.numVerts();
+  if (a.isClosed() || b.isClosed() || n < 2 || b.numVerts() < 2)
+    return;
+  OdGePoint2d prev, last, start, next;
+  double lastBulge = 0.0, firstBulge = 0.0;
+  a.getVertexAt(n - 2, &prev, &lastBulge);
+  a.getVertexAt(n - 1, &last);
+  b.getVertexAt(0, &start, &firstBulge);
+  b.getVertexAt(1, &next);
+  if (std::fabs(lastBulge) > kStraightBulge || std::fabs(firstBulge) > kStraightBulge)
+    return;
+  const OdGeVector2d along = last - prev;
+  const double at = (start - prev).dotProduct(along) / along.lengthSqrd();
+  const OdGeLine2d line(prev, last);
+  if (at <= 0.0 || at >= 1.0 || start.isEqualTo(prev, tol) || start.isEqualTo(last, tol) ||
+      (next - start).dotProduct(along) <= 0.0 || line.distanceTo(start, OdGeContext::gTol) > tol.equalPoint() ||
+      line.distanceTo(next, OdGeContext::gTol) > tol.equalPoint())
+    return;
+  a = withEndAt(a, start);
+}
+
 // One pass of the rejoin: appends raw[j], raw[j + 1], ... to cur while they
 // join (either way round); the index of the first one that did not.
 std::size_t joinFollowing(Contour2D& cur, const Profile2D& raw, std::size_t j, const OdGeTol& tol)
@@ -149,12 +193,17 @@ void bridgeOpenPieces(Profile2D& raw, const Contour2D& source, const OdGeTol& to
       anyOpen = true;
     }
     else
+    {
+      dropSharedStretch(bridged, contour, tol);
       bridged.appendContour(contour, true, 1e99, tol);
+    }
   }
   if (!anyOpen)
     return;
   if (!source.isSelfIntersecting(tol, true))
   {
+    dropSharedStretch(bridged, bridged, tol);
+    bridged.closeCoincidentEnds(tol);
     bridged.setClosed(true);
     kept.push_back(bridged);
   }
@@ -365,7 +414,10 @@ unsigned int OffsetBuilder::getTrimmedOffset(const Contour2D& contour, Profile2D
     if (raw.size() > 1)
       rejoin(raw, tol);
     for (std::size_t i = 0; i < raw.size(); ++i)
+    {
+      dropSharedStretch(raw[i], raw[i], tol);
       raw[i].closeCoincidentEnds(tol);
+    }
     if (closed && joinOpenPieces)
       bridgeOpenPieces(raw, contour, tol);
   }

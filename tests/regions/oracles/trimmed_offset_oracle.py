@@ -125,6 +125,36 @@ def main():
         shapely_case(rows, f'ell in {gap}', ell, -1.0, gap, tol)
         shapely_case(rows, f'comb out {gap}', comb, 0.75, gap, tol)
         shapely_case(rows, f'comb in {gap}', comb, -0.5, gap, tol)
+    # A dumbbell: the squares [0,5]^2 and [7,12]x[0,5] joined by the bar
+    # [5,7]x[2,2.5], offset inwards by d (1/4 < d < 5/2): the bar goes, each
+    # square keeps [d,5-d]^2 (or its mirror), and with round joins a bump
+    # between the circles of radius d about the bar's corners (5,2) and
+    # (5,2.5), which meet at y = 2.25.
+    dumbbell = [(0, 0), (5, 0), (5, 2), (7, 2), (7, 0), (12, 0), (12, 5), (7, 5), (7, sp.Rational(5, 2)),
+                (5, sp.Rational(5, 2)), (5, 5), (0, 5)]
+
+    def dumbbell_in(d):
+        h = sp.Rational(1, 4)
+        bump = 2 * (d * h - (h * sp.sqrt(d ** 2 - h ** 2) / 2 + d ** 2 / 2 * sp.asin(h / d)))
+        return float(sp.N(2 * ((5 - 2 * d) ** 2 + bump), 30))
+
+    turn = sp.pi / 6
+    turned_dumbbell = [(x * sp.cos(turn) - y * sp.sin(turn), x * sp.sin(turn) + y * sp.cos(turn)) for x, y in dumbbell]
+    for d in (sp.Integer(1), sp.Rational(3, 4), sp.Rational(3, 2)):
+        rows.append((f'dumbbell in {d} {FILLET}', FILLET, float(d), text_of(straight(dumbbell)), 2, dumbbell_in(d),
+                     1e-12))
+    rows.append((f'turned dumbbell in 1 {FILLET}', FILLET, 1.0, text_of(straight(turned_dumbbell)), 2,
+                 dumbbell_in(sp.Integer(1)), 1e-12))
+    # Mitred and chamfered, the sides of the walls on x = 5 (and on x = 7)
+    # run on along one line past the bar, and the squares are all that is
+    # left. A square keyed by the same bar keeps one square.
+    keyed = [(0, 0), (5, 0), (5, 2), (7, 2), (7, sp.Rational(5, 2)), (5, sp.Rational(5, 2)), (5, 5), (0, 5)]
+    for gap in (CHAMFER, EXTEND):
+        rows.append((f'dumbbell in 1 {gap}', gap, 1.0, text_of(straight(dumbbell)), 2, 18.0, 1e-12))
+        rows.append((f'turned dumbbell in 1 {gap}', gap, 1.0, text_of(straight(turned_dumbbell)), 2, 18.0, 1e-12))
+        rows.append((f'keyed square in 1 {gap}', gap, 1.0, text_of(straight(keyed)), 1, 9.0, 1e-12))
+    rows.append((f'keyed square in 1 {FILLET}', FILLET, 1.0, text_of(straight(keyed)), 1,
+                 dumbbell_in(sp.Integer(1)) / 2, 1e-12))
     write_table('trimmed_offsets.txt', 'tests/regions/oracles/trimmed_offset_oracle.py', rows)
 
 

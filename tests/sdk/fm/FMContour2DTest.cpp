@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fm/FMContour2D.h"
+#include "support/GeConstants.h"
 
 using FacetModeler::Contour2D;
 
@@ -155,6 +156,29 @@ TEST(FMContour2D, SelfIntersectionOfShapes)
     const Contour2D contour = contourOf(c.vertices, c.closed);
     EXPECT_EQ(contour.isSelfIntersecting(), c.strict) << c.what;
     EXPECT_EQ(contour.isSelfIntersecting(FacetModeler::FMGeGbl::gTol, true), c.touchesAllowed) << c.what;
+  }
+}
+
+// Quarter arcs about (6,9) and (4,9) meet back to back at (5,9), notching
+// the top of the square [0,10]^2; turned about the origin, every vertex is
+// rounded on its own, so the circles through the rounded ends are tangent
+// only within round-off. They touch at their shared vertex alone, whichever
+// way the rounding falls.
+TEST(FMContour2D, ArcsMeetingBackToBackTouchOnlyAtTheirVertex)
+{
+  const double q = std::sqrt(2.0) - 1.0;
+  const std::vector<Vertex> notched = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {6, 10, q},
+                                       {5, 9, q}, {4, 10, 0}, {0, 10, 0}};
+  for (int degrees = 0; degrees < 360; degrees += 5)
+  {
+    const double c = std::cos(degrees * kPi / 180.0);
+    const double s = std::sin(degrees * kPi / 180.0);
+    std::vector<Vertex> turned;
+    for (const Vertex& v : notched)
+      turned.push_back({c * v.x - s * v.y, s * v.x + c * v.y, v.bulge});
+    const Contour2D contour = contourOf(turned, true);
+    EXPECT_FALSE(contour.isSelfIntersecting()) << degrees << " degrees";
+    EXPECT_FALSE(contour.isSelfIntersecting(FacetModeler::FMGeGbl::gTol, true)) << degrees << " degrees";
   }
 }
 

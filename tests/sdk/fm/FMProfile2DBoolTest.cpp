@@ -5,8 +5,10 @@
 // result lies on the source piece whose attributes it carries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -211,6 +213,118 @@ TEST(FMProfile2DBool, UnionPiecesKeepTheirSourcesMetadata)
   {
     EXPECT_NEAR(lengths[e.first], e.second, 1e-12) << "metadata " << e.first;
     EXPECT_EQ(counts[e.first], 1) << "metadata " << e.first;
+  }
+}
+
+// The square [0,10]^2 notched at its top by quarter arcs about (6,9) and
+// (4,9) that meet back to back at (5,9) (area 98 + pi/2), and the square
+// [3,7]x[8,12] over the notch (the union is 108), turned about the origin
+// in steps of 5 degrees: each vertex is rounded on its own, so the arcs are
+// tangent at the cusp only within round-off, falling either way. The cusp
+// of the lone contour comes back at its vertex.
+TEST(FMProfile2DBool, ArcsMeetingBackToBackAtAnyTurn)
+{
+  const double q = std::sqrt(2.0) - 1.0;
+  const std::vector<std::pair<OdGePoint2d, double>> notched = {
+    {{0, 0}, 0}, {{10, 0}, 0}, {{10, 10}, 0}, {{6, 10}, q}, {{5, 9}, q}, {{4, 10}, 0}, {{0, 10}, 0}};
+  const std::vector<std::pair<OdGePoint2d, double>> cover = {{{3, 8}, 0}, {{7, 8}, 0}, {{7, 12}, 0}, {{3, 12}, 0}};
+  for (int degrees = 0; degrees < 360; degrees += 5)
+  {
+    SCOPED_TRACE(std::to_string(degrees) + " degrees");
+    const double c = std::cos(degrees * kPi / 180.0);
+    const double s = std::sin(degrees * kPi / 180.0);
+    auto turned = [&](const std::vector<std::pair<OdGePoint2d, double>>& vertices) {
+      Contour2D contour;
+      for (const auto& v : vertices)
+        contour.appendVertex({c * v.first.x - s * v.first.y, s * v.first.x + c * v.first.y}, v.second);
+      contour.setClosed();
+      return contour;
+    };
+    const Contour2D shape = turned(notched);
+    const OdGePoint2d cusp(c * 5 - s * 9, s * 5 + c * 9);
+    Profile2DBool alone;
+    alone.pushRegion(shape);
+    Profile2D result;
+    ASSERT_EQ(alone.evalPushedRegions(FacetModeler::eoUnion, result), FacetModeler::erOk);
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_NEAR(areaOf(result), 98 + kPi / 2, 1e-9);
+    bool cuspKept = false;
+    for (OdUInt32 i = 0; i < result[0].numVerts(); ++i)
+    {
+      OdGePoint2d p;
+      result[0].getVertexAt(i, &p);
+      cuspKept = cuspKept || p.distanceTo(cusp) < 1e-12;
+    }
+    EXPECT_TRUE(cuspKept);
+
+    Profile2DBool joined;
+    joined.pushRegion(shape);
+    joined.pushRegion(turned(cover));
+    ASSERT_EQ(joined.evalPushedRegions(FacetModeler::eoUnion, result), FacetModeler::erOk);
+    EXPECT_EQ(result.size(), 1u);
+    EXPECT_NEAR(areaOf(result), 108.0, 1e-9);
+  }
+}
+
+// A disc of three arcs split at random angles (bulges no double holds
+// exactly), counter-clockwise.
+Contour2D discOfThreeArcs(const OdGePoint2d& centre, double radius, std::mt19937& rng)
+{
+  std::uniform_real_distribution<double> turn(0.0, kTwoPi);
+  std::vector<double> angles = {turn(rng), turn(rng), turn(rng)};
+  std::sort(angles.begin(), angles.end());
+  Contour2D disc;
+  for (std::size_t i = 0; i < angles.size(); ++i)
+  {
+    const double sweep = i + 1 < angles.size() ? angles[i + 1] - angles[i] : angles[0] + kTwoPi - angles[i];
+    disc.appendVertex(centre + OdGeVector2d(std::cos(angles[i]), std::sin(angles[i])) * radius,
+                      std::tan(sweep / 4.0));
+  }
+  disc.setClosed();
+  return disc;
+}
+
+// The area two discs cover: both less the lens they share,
+// r1^2 acos((d^2 + r1^2 - r2^2) / 2 d r1) + r2^2 acos(...) - the kite
+// sqrt((-d + r1 + r2)(d + r1 - r2)(d - r1 + r2)(d + r1 + r2)) / 2.
+double twoDiscsArea(double r1, double r2, double d)
+{
+  const double both = kPi * (r1 * r1 + r2 * r2);
+  if (d >= r1 + r2)
+    return both;
+  if (d <= std::fabs(r1 - r2))
+    return kPi * std::max(r1, r2) * std::max(r1, r2);
+  const double lens = r1 * r1 * std::acos((d * d + r1 * r1 - r2 * r2) / (2 * d * r1)) +
+                      r2 * r2 * std::acos((d * d + r2 * r2 - r1 * r1) / (2 * d * r2)) -
+                      0.5 * std::sqrt((-d + r1 + r2) * (d + r1 - r2) * (d - r1 + r2) * (d + r1 + r2));
+  return both - lens;
+}
+
+// Random pairs of discs, each of three arcs, against the closed form; pairs
+// within 1e-3 of touching are skipped.
+TEST(FMProfile2DBool, RandomDiscPairsCoverTheirClosedFormArea)
+{
+  std::mt19937 rng(80);
+  std::uniform_real_distribution<double> coordinate(-5.0, 5.0);
+  std::uniform_real_distribution<double> size(0.5, 3.0);
+  int tested = 0;
+  while (tested < 150)
+  {
+    const OdGePoint2d c1(coordinate(rng), coordinate(rng)), c2(coordinate(rng), coordinate(rng));
+    const double r1 = size(rng), r2 = size(rng);
+    const double d = c1.distanceTo(c2);
+    if (std::fabs(d - (r1 + r2)) < 1e-3 || std::fabs(d - std::fabs(r1 - r2)) < 1e-3)
+      continue;
+    ++tested;
+    SCOPED_TRACE("pair " + std::to_string(tested));
+    Profile2DBool boolean;
+    boolean.pushRegion(discOfThreeArcs(c1, r1, rng));
+    boolean.pushRegion(discOfThreeArcs(c2, r2, rng));
+    Profile2D result;
+    ASSERT_EQ(boolean.evalPushedRegions(FacetModeler::eoUnion, result), FacetModeler::erOk);
+    const double expected = twoDiscsArea(r1, r2, d);
+    EXPECT_NEAR(areaOf(result), expected, 1e-9 * expected);
+    EXPECT_EQ(result.size(), d > r1 + r2 ? 2u : 1u);
   }
 }
 

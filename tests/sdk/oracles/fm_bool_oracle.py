@@ -101,6 +101,66 @@ notched_rounded = contour([(12, 6, 0, 0), (7, 6, Q, 0), (6, 5, Q, 0), (5, 6, 0, 
                            (13, 5, Q, 0)])
 union("rounded rectangle notched by arcs meeting back to back", notched_rounded,
       98 - (4 - sp.pi) - (2 - sp.pi / 2), 1)
+# Another region over the cusp: a square over the whole notch, and one over
+# its tip only, which covers the notch up to y = 9.5 (the notch is
+# 2 - 2 sqrt(1 - (y - 9)^2) wide at y): 1 - sqrt(3)/4 - pi/6 of it.
+tip_of_notch = 1 - sp.sqrt(3) / 4 - sp.pi / 6
+union("notched square joined with a square over the notch", contours(notched_square, rect(3, 8, 7, 12)),
+      Fraction(108), 1)
+union("notched square joined with a square over the tip of the notch",
+      contours(notched_square, rect(sp.Rational(9, 2), 8, sp.Rational(11, 2), sp.Rational(19, 2))),
+      98 + sp.pi / 2 + tip_of_notch, 1)
+
+
+def turned(vertices):
+    # Turned by the rotation (3/5, 4/5) and moved: the same areas, and arcs
+    # whose centres no double holds.
+    return [(sp.Rational(3, 5) * x - sp.Rational(4, 5) * y + sp.Rational(401, 4),
+             sp.Rational(4, 5) * x + sp.Rational(3, 5) * y - sp.Rational(81, 2), b, m) for x, y, b, m in vertices]
+
+
+def rect_vertices(x0, y0, x1, y1):
+    return [(x0, y0, 0, 0), (x1, y0, 0, 0), (x1, y1, 0, 0), (x0, y1, 0, 0)]
+
+
+notched_vertices = [(0, 0, 0, 0), (10, 0, 0, 0), (10, 10, 0, 0), (6, 10, Q, 0), (5, 9, Q, 0), (4, 10, 0, 0),
+                    (0, 10, 0, 0)]
+union("turned notched square alone", contour(turned(notched_vertices)), 98 + sp.pi / 2, 1)
+union("turned notched square joined with a square over the notch",
+      contours(contour(turned(notched_vertices)), contour(turned(rect_vertices(3, 8, 7, 12)))), Fraction(108), 1)
+union("turned notched square joined with a square over the tip of the notch",
+      contours(contour(turned(notched_vertices)),
+               contour(turned(rect_vertices(sp.Rational(9, 2), 8, sp.Rational(11, 2), sp.Rational(19, 2))))),
+      98 + sp.pi / 2 + tip_of_notch, 1)
+def rotated(vertices, degrees):
+    # Turned about (3, -2) by an angle whose sine no double holds: each
+    # vertex rounds on its own, so the circles through the rounded ends
+    # need not be tangent at the cusp.
+    c, s = sp.cos(sp.pi * degrees / 180), sp.sin(sp.pi * degrees / 180)
+    return [(3 + c * (x - 3) - s * (y + 2), -2 + s * (x - 3) + c * (y + 2), b, m) for x, y, b, m in vertices]
+
+
+for degrees in (10, 25, 40, 55, 70, 85, 110, 160, 200, 290):
+    union("notched square turned by %d degrees joined with a square over the notch" % degrees,
+          contours(contour(rotated(notched_vertices, degrees)), contour(rotated(rect_vertices(3, 8, 7, 12), degrees))),
+          Fraction(108), 1)
+    union("notched square turned by %d degrees joined with a square over the tip" % degrees,
+          contours(contour(rotated(notched_vertices, degrees)),
+                   contour(rotated(rect_vertices(sp.Rational(9, 2), 8, sp.Rational(11, 2), sp.Rational(19, 2)),
+                                   degrees))),
+          98 + sp.pi / 2 + tip_of_notch, 1)
+# A slot whose line runs down x = 5 to (5,8) and whose quarter arc about
+# (6,8) comes back from there: the slot is 2 - pi/4.
+slotted = contour([(0, 0, 0, 0), (10, 0, 0, 0), (10, 10, 0, 0), (6, 10, 0, 0), (6, 9, Q, 0), (5, 8, 0, 0),
+                   (5, 10, 0, 0), (0, 10, 0, 0)])
+union("square slotted by a line and an arc meeting back to back", slotted, 98 + sp.pi / 4, 1)
+union("slotted square joined with a square over the slot", contours(slotted, rect(4, 7, 7, 11)), Fraction(103), 1)
+slotted_vertices = [(0, 0, 0, 0), (10, 0, 0, 0), (10, 10, 0, 0), (6, 10, 0, 0), (6, 9, Q, 0), (5, 8, 0, 0),
+                    (5, 10, 0, 0), (0, 10, 0, 0)]
+for degrees in (20, 65, 130, 250, 335):
+    union("slotted square turned by %d degrees joined with a square over the slot" % degrees,
+          contours(contour(rotated(slotted_vertices, degrees)), contour(rotated(rect_vertices(4, 7, 7, 11), degrees))),
+          Fraction(103), 1)
 
 outside("segment through a unit disc", disc(0, 0, 1), contour([(-3, 0, 0, 5), (3, 0, 0, 6)], False), True,
         Fraction(4), 2)
