@@ -144,6 +144,8 @@ void runAgainstBareTree(benchmark::State& state)
       runOurs();
     oursFirst = !oursFirst;
   }
+  if (hits != boostHits)
+    state.SkipWithError("the index and the bare tree found different hits");
   const double iterations = double(state.iterations());
   state.counters["ours_ms"] = (oursBuild + oursQuery) * 1e3 / iterations;
   state.counters["boost_ms"] = (bareBuild + bareQuery) * 1e3 / iterations;

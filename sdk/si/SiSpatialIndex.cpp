@@ -221,11 +221,9 @@ private:
     if (!shape.isValid())
       return;
     const OdGeExtents3d box = shape.box();
-    const OdGePoint3d &lo = box.minPoint(), &hi = box.maxPoint();
-    m_tree.query(bgi::intersects(Box(Point(lo.x, lo.y, lo.z), Point(hi.x, hi.y, hi.z))),
-                 boost::iterators::make_function_output_iterator([&](const Value& value) {
-                   visitor.visit(value.second, OdSiBoxShape::covers(box, value.first));
-                 }));
+    m_tree.query(bgi::intersects(box), boost::iterators::make_function_output_iterator([&](const Value& value) {
+      visitor.visit(value.second, OdSiBoxShape::covers(box, value.first));
+    }));
   }
 
   // A box shape's tests inline, any other shape's called.

@@ -110,19 +110,28 @@ public:
   }
 };
 
-std::vector<std::unique_ptr<BoxEntity>> randomBoxes(std::size_t count, unsigned seed)
+// Boxes with corners and sizes drawn from the two distributions; every
+// flatEvery-th is flat in z (none for 0).
+template <class Distribution>
+std::vector<std::unique_ptr<BoxEntity>> makeBoxes(std::size_t count, unsigned seed, Distribution place,
+                                                  Distribution size, std::size_t flatEvery)
 {
   std::mt19937 random(seed);
-  std::uniform_real_distribution<double> place(-100.0, 100.0), size(0.0, 3.0);
   std::vector<std::unique_ptr<BoxEntity>> out;
   for (std::size_t i = 0; i < count; ++i)
   {
     const OdGePoint3d lo(place(random), place(random), place(random));
-    // Flat boxes too: a triangle in a coordinate plane.
-    const OdGeVector3d extent(size(random), size(random), i % 7 == 0 ? 0.0 : size(random));
+    const OdGeVector3d extent(size(random), size(random), flatEvery && i % flatEvery == 0 ? 0.0 : size(random));
     out.push_back(std::make_unique<BoxEntity>(OdGeExtents3d(lo, lo + extent)));
   }
   return out;
+}
+
+// Flat boxes too: a triangle in a coordinate plane.
+std::vector<std::unique_ptr<BoxEntity>> randomBoxes(std::size_t count, unsigned seed)
+{
+  return makeBoxes(count, seed, std::uniform_real_distribution<double>(-100.0, 100.0),
+                   std::uniform_real_distribution<double>(0.0, 3.0), 7);
 }
 
 std::map<const OdSiEntity*, bool> scan(const std::vector<std::unique_ptr<BoxEntity>>& boxes, const OdSiShape& shape)
@@ -453,16 +462,8 @@ std::vector<OdGeExtents3d> queryBoxes(std::size_t count, unsigned seed)
 
 std::vector<std::unique_ptr<BoxEntity>> gridBoxes(std::size_t count, unsigned seed)
 {
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> place(-100, 100), size(0, 4);
-  std::vector<std::unique_ptr<BoxEntity>> out;
-  for (std::size_t i = 0; i < count; ++i)
-  {
-    const OdGePoint3d lo(place(random), place(random), place(random));
-    out.push_back(std::make_unique<BoxEntity>(
-        OdGeExtents3d(lo, lo + OdGeVector3d(size(random), size(random), size(random)))));
-  }
-  return out;
+  return makeBoxes(count, seed, std::uniform_int_distribution<int>(-100, 100), std::uniform_int_distribution<int>(0, 4),
+                   0);
 }
 } // namespace
 
