@@ -1,7 +1,10 @@
 // The spatial index against a bare Boost.Geometry R-tree (rstar<16>) on the
 // very same 10^5 random boxes: the build, then 10^5 box queries. "ratio" is
 // ours over the bare tree for build and queries together (target: at most
-// 1.05); "hits" and "boost_hits" count the visits.
+// 1.05), "build_ratio" and "query_ratio" the two parts; "hits" and
+// "boost_hits" count the visits. BM_SpatialIndex queries with the SDK's box
+// shape, BM_SpatialIndexOwnShape with a box shape of the caller's own, whose
+// tests the index calls for every box it reaches.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +17,7 @@
 #include <boost/iterator/function_output_iterator.hpp>
 
 #include "BenchUtil.h"
+#include "si/SiBoxShape.h"
 #include "si/SiSpatialIndex.h"
 
 namespace
@@ -77,54 +81,95 @@ std::vector<OdGeExtents3d> randomBoxes(std::size_t count, unsigned seed, double 
   return out;
 }
 
+using BareTree = bgi::rtree<std::pair<Box, OdSiEntity*>, bgi::rstar<16>>;
+
 Box boxOf(const OdGeExtents3d& e)
 {
   return Box(Point(e.minPoint().x, e.minPoint().y, e.minPoint().z),
              Point(e.maxPoint().x, e.maxPoint().y, e.maxPoint().z));
 }
 
-void BM_SpatialIndex(benchmark::State& state)
+template <class Shape>
+void runAgainstBareTree(benchmark::State& state)
 {
   const std::size_t n = std::size_t(state.range(0));
   const auto boxes = randomBoxes(n, 7, 3.0);
   const auto queries = randomBoxes(n, 8, 6.0);
   std::vector<BoxEntity> entities(boxes.begin(), boxes.end());
-  double ours = 0.0, bare = 0.0;
+  double oursBuild = 0.0, oursQuery = 0.0, bareBuild = 0.0, bareQuery = 0.0;
   long long hits = 0, boostHits = 0;
-  for (auto _ : state)
-  {
-    ours += seconds([&]() {
-      OdSiSpatialIndexPtr index = OdSiSpatialIndex::createObject(0, 0, 30, 30, 1e-10);
+  const auto runOurs = [&]() {
+    OdSiSpatialIndexPtr index;
+    oursBuild += seconds([&]() {
+      index = OdSiSpatialIndex::createObject(0, 0, 30, 30, 1e-10);
       for (BoxEntity& entity : entities)
         index->insert(&entity);
+    });
+    oursQuery += seconds([&]() {
       Counter counter;
       for (const OdGeExtents3d& query : queries)
-        index->query(BoxShape(query), counter);
+        index->query(Shape(query), counter);
       hits = counter.hits;
     });
-    bare += seconds([&]() {
-      bgi::rtree<std::pair<Box, OdSiEntity*>, bgi::rstar<16>> tree;
+    oursBuild += seconds([&]() { index.release(); });
+  };
+  const auto runBare = [&]() {
+    BareTree tree;
+    bareBuild += seconds([&]() {
       for (BoxEntity& entity : entities)
       {
         OdGeExtents3d e;
         entity.extents(e);
         tree.insert({boxOf(e), &entity});
       }
+    });
+    bareQuery += seconds([&]() {
       long long count = 0;
       for (const OdGeExtents3d& query : queries)
         tree.query(bgi::intersects(boxOf(query)),
-                   boost::iterators::make_function_output_iterator([&](const std::pair<Box, OdSiEntity*>&) { ++count; }));
+                   boost::iterators::make_function_output_iterator([&](const BareTree::value_type&) { ++count; }));
       boostHits = count;
     });
+    bareBuild += seconds([&]() { BareTree().swap(tree); });
+  };
+  // Each goes first every other round, so neither always meets the heap
+  // and the caches as the other left them.
+  bool oursFirst = true;
+  for (auto _ : state)
+  {
+    if (oursFirst)
+      runOurs();
+    runBare();
+    if (!oursFirst)
+      runOurs();
+    oursFirst = !oursFirst;
   }
-  state.counters["ours_ms"] = ours * 1e3 / double(state.iterations());
-  state.counters["boost_ms"] = bare * 1e3 / double(state.iterations());
-  state.counters["ratio"] = ours / bare;
+  if (hits != boostHits)
+    state.SkipWithError("the index and the bare tree found different hits");
+  const double iterations = double(state.iterations());
+  state.counters["ours_ms"] = (oursBuild + oursQuery) * 1e3 / iterations;
+  state.counters["boost_ms"] = (bareBuild + bareQuery) * 1e3 / iterations;
+  state.counters["ratio"] = (oursBuild + oursQuery) / (bareBuild + bareQuery);
+  state.counters["build_ratio"] = oursBuild / bareBuild;
+  state.counters["query_ratio"] = oursQuery / bareQuery;
+  state.counters["query_ms"] = oursQuery * 1e3 / iterations;
+  state.counters["boost_query_ms"] = bareQuery * 1e3 / iterations;
   state.counters["hits"] = double(hits);
   state.counters["boost_hits"] = double(boostHits);
 }
+
+void BM_SpatialIndex(benchmark::State& state)
+{
+  runAgainstBareTree<OdSiBoxShape>(state);
+}
+
+void BM_SpatialIndexOwnShape(benchmark::State& state)
+{
+  runAgainstBareTree<BoxShape>(state);
+}
 } // namespace
 
-BENCHMARK(BM_SpatialIndex)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpatialIndex)->Arg(100000)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpatialIndexOwnShape)->Arg(100000)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -312,4 +312,5 @@ set(SDK_INSTALLED_HEADERS
   root/WtString.h
   si/SiSpatialIndex.h
   si/WySiExtension.h
+  si/SiBoxShape.h
 )

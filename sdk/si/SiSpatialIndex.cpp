@@ -1,13 +1,23 @@
 #include "si/SiSpatialIndex.h"
 
+#include "si/SiBoxShape.h"
 #include "si/WySiExtension.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include <boost/geometry.hpp>
+#include <boost/geometry/geometries/register/box.hpp>
+#include <boost/geometry/geometries/register/point.hpp>
 #include <boost/geometry/index/detail/rtree/utilities/view.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+
+// The tree keeps each entity's box as the extents the shape's tests take,
+// so testing an entity copies nothing.
+BOOST_GEOMETRY_REGISTER_POINT_3D(OdGePoint3d, double, boost::geometry::cs::cartesian, x, y, z)
+BOOST_GEOMETRY_REGISTER_BOX(OdGeExtents3d, OdGePoint3d, minPoint(), maxPoint())
 
 // Sets the box the base hooks answer while the index tests an entity.
 class CWySiExtensionAccess
@@ -23,7 +33,7 @@ namespace bgi = boost::geometry::index;
 
 using Point = bg::model::point<double, 3, bg::cs::cartesian>;
 using Box = bg::model::box<Point>;
-using Value = std::pair<Box, OdSiEntity*>;
+using Value = std::pair<OdGeExtents3d, OdSiEntity*>;
 using Tree = bgi::rtree<Value, bgi::rstar<16>>;
 using TreeView = bgi::detail::rtree::utilities::view<Tree>;
 
@@ -39,22 +49,39 @@ bool isFinite(const OdGePoint3d& p)
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
+// The shape's own tests, called for every box a query reaches.
+struct ShapeTests
+{
+  const OdSiShape& shape;
+  bool planar;
+  const OdGeTol& tol;
+
+  bool intersects(const OdGeExtents3d& box) const { return shape.intersects(box, planar, tol); }
+  bool contains(const OdGeExtents3d& box) const { return shape.contains(box, planar, tol); }
+};
+
+// A valid box shape's tests: its comparisons inline, on a copy of its box.
+struct BoxTests
+{
+  OdGeExtents3d box;
+
+  bool intersects(const OdGeExtents3d& other) const { return OdSiBoxShape::meet(box, other); }
+  bool contains(const OdGeExtents3d& other) const { return OdSiBoxShape::covers(box, other); }
+};
+
 // What a query does with each entity it reaches: inside when below a node
 // the shape contains. True ends the query.
 struct PlainVisit
 {
   OdSiVisitor& visitor;
 
-  bool operator()(const Value& value, bool inside, const OdSiShape& shape, bool planar, const OdGeTol& tol)
+  template <class Tests>
+  bool operator()(const Value& value, bool inside, const Tests& tests)
   {
     if (inside)
       visitor.visit(value.second, true);
-    else
-    {
-      const OdGeExtents3d box = extentsOf(value.first);
-      if (shape.intersects(box, planar, tol))
-        visitor.visit(value.second, shape.contains(box, planar, tol));
-    }
+    else if (tests.intersects(value.first))
+      visitor.visit(value.second, tests.contains(value.first));
     return false;
   }
 };
@@ -68,17 +95,17 @@ struct HookedVisit
   double firstThreshold;
   double secondThreshold;
 
-  bool operator()(const Value& value, bool inside, const OdSiShape& shape, bool planar, const OdGeTol& tol)
+  template <class Tests>
+  bool operator()(const Value& value, bool inside, const Tests& tests)
   {
-    const OdGeExtents3d stored = extentsOf(value.first);
-    CWySiExtensionAccess::setStored(extension, &stored);
+    CWySiExtensionAccess::setStored(extension, &value.first);
     bool stop = false;
     if (extension.isExtentsValid(value.second))
     {
       const OdGeExtents3d& box = extension.extents(value.second);
       if (box.maxPoint().z >= firstThreshold && box.minPoint().z >= secondThreshold &&
-          (inside || shape.intersects(box, planar, tol)))
-        stop = extension.visit(&visitor, value.second, inside || shape.contains(box, planar, tol), data);
+          (inside || tests.intersects(box)))
+        stop = extension.visit(&visitor, value.second, inside || tests.contains(box), data);
     }
     CWySiExtensionAccess::setStored(extension, nullptr);
     return stop;
@@ -86,17 +113,14 @@ struct HookedVisit
 };
 
 // Walks the nodes of the tree the shape reaches, until the visit ends it.
-template <class Visit>
+template <class Tests, class Visit>
 class QueryWalk : public TreeView::members_holder::visitor_const
 {
 public:
   using InternalNode = TreeView::members_holder::internal_node;
   using Leaf = TreeView::members_holder::leaf;
 
-  QueryWalk(const OdSiShape& shape, Visit& visit, bool planar, const OdGeTol& tol)
-    : m_shape(shape), m_visit(visit), m_planar(planar), m_tol(tol)
-  {
-  }
+  QueryWalk(const Tests& tests, Visit& visit) : m_tests(tests), m_visit(visit) {}
 
   void operator()(const InternalNode& node)
   {
@@ -110,9 +134,9 @@ public:
         continue;
       }
       const OdGeExtents3d box = extentsOf(child.first);
-      if (m_shape.intersects(box, m_planar, m_tol))
+      if (m_tests.intersects(box))
       {
-        m_inside = m_shape.contains(box, m_planar, m_tol);
+        m_inside = m_tests.contains(box);
         bgi::detail::rtree::apply_visitor(*this, *child.second);
         m_inside = false;
       }
@@ -125,15 +149,13 @@ public:
     {
       if (m_stop)
         return;
-      m_stop = m_visit(value, m_inside, m_shape, m_planar, m_tol);
+      m_stop = m_visit(value, m_inside, m_tests);
     }
   }
 
 private:
-  const OdSiShape& m_shape;
+  const Tests m_tests;
   Visit& m_visit;
-  bool m_planar;
-  const OdGeTol& m_tol;
   // Below a node the shape contains.
   bool m_inside = false;
   bool m_stop = false;
@@ -150,8 +172,8 @@ public:
     if (!entity || !entity->extents(box) || !box.isValidExtents() || !isFinite(box.minPoint()) ||
         !isFinite(box.maxPoint()))
       return false;
-    const OdGePoint3d &lo = box.minPoint(), &hi = box.maxPoint();
-    m_tree.insert(Value(Box(Point(lo.x, lo.y, lo.z), Point(hi.x, hi.y, hi.z)), entity));
+    m_tree.insert(Value(box, entity));
+    m_bounds.addExt(box);
     return true;
   }
 
@@ -159,8 +181,10 @@ public:
   {
     if (CWySiExtension* pExtension = dynamic_cast<CWySiExtension*>(&visitor))
       return query(shape, visitor, *pExtension, false, nullptr);
+    if (const OdSiBoxShape* pBox = boxShape(shape))
+      return queryBox(*pBox, visitor);
     PlainVisit visit{visitor};
-    walk(shape, visit, false);
+    walkWith(ShapeTests{shape, false, m_tol}, visit);
   }
 
   void query(const OdSiShape& shape, OdSiVisitor& visitor, CWySiExtension& extension, bool planar,
@@ -177,34 +201,64 @@ public:
   {
     if (m_tree.empty())
       return false;
-    extents = extentsOf(m_tree.bounds());
+    extents = m_bounds;
     return true;
   }
 
   unsigned int objectCount() const override { return unsigned(m_tree.size()); }
 
 private:
+  // The shape's kind, resolved once a query: a box shape's tests are known.
+  static const OdSiBoxShape* boxShape(const OdSiShape& shape)
+  {
+    return typeid(shape) == typeid(OdSiBoxShape) ? static_cast<const OdSiBoxShape*>(&shape) : nullptr;
+  }
+
+  // Boost's own box query with the box's comparisons inline, the flag from
+  // each entity's box: for exact tests what a node the box contains gives.
+  void queryBox(const OdSiBoxShape& shape, OdSiVisitor& visitor) const
+  {
+    if (!shape.isValid())
+      return;
+    const OdGeExtents3d box = shape.box();
+    m_tree.query(bgi::intersects(box), boost::iterators::make_function_output_iterator([&](const Value& value) {
+      visitor.visit(value.second, OdSiBoxShape::covers(box, value.first));
+    }));
+  }
+
+  // A box shape's tests inline, any other shape's called.
   template <class Visit>
   void walk(const OdSiShape& shape, Visit& visit, bool planar) const
+  {
+    const OdSiBoxShape* pBox = boxShape(shape);
+    if (!pBox)
+      return walkWith(ShapeTests{shape, planar, m_tol}, visit);
+    if (pBox->isValid())
+      walkWith(BoxTests{pBox->box()}, visit);
+  }
+
+  template <class Tests, class Visit>
+  void walkWith(const Tests& tests, Visit& visit) const
   {
     if (m_tree.empty())
       return;
     // The root's box first, as every node's.
-    const OdGeExtents3d root = extentsOf(m_tree.bounds());
-    if (!shape.intersects(root, planar, m_tol))
+    if (!tests.intersects(m_bounds))
       return;
-    if (shape.contains(root, planar, m_tol))
+    if (tests.contains(m_bounds))
     {
       for (const Value& value : m_tree)
-        if (visit(value, true, shape, planar, m_tol))
+        if (visit(value, true, tests))
           return;
       return;
     }
-    QueryWalk<Visit> walker(shape, visit, planar, m_tol);
+    QueryWalk<Tests, Visit> walker(tests, visit);
     TreeView(m_tree).apply_visitor(walker);
   }
 
   Tree m_tree;
+  // The root's box: the tree's bounds, kept as entities come in.
+  OdGeExtents3d m_bounds;
   OdGeTol m_tol;
 };
 } // namespace

@@ -41,8 +41,9 @@ public:
 // On an R*-tree of 16 entries a node. A query descends only into
 // nodes whose box the shape intersects, visits every entity below a node
 // the shape contains as completely inside, and else each entity whose box
-// it intersects with the flag of contains. Queries are const and may run
-// from several threads at once; inserts may not run beside them.
+// it intersects with the flag of contains. A box shape (OdSiBoxShape) gets
+// the same answers from the tree's own box tests. Queries are const and may
+// run from several threads at once; inserts may not run beside them.
 class SDK_EXPORT OdSiSpatialIndex : public OdRxObject
 {
   OD_RX_DECLARE_BUILTIN_MEMBERS(OdSiSpatialIndex);

@@ -12,6 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include <boost/geometry.hpp>
+
+#include "si/SiBoxShape.h"
 #include "si/SiSpatialIndex.h"
 #include "si/WySiExtension.h"
 
@@ -107,19 +110,28 @@ public:
   }
 };
 
-std::vector<std::unique_ptr<BoxEntity>> randomBoxes(std::size_t count, unsigned seed)
+// Boxes with corners and sizes drawn from the two distributions; every
+// flatEvery-th is flat in z (none for 0).
+template <class Distribution>
+std::vector<std::unique_ptr<BoxEntity>> makeBoxes(std::size_t count, unsigned seed, Distribution place,
+                                                  Distribution size, std::size_t flatEvery)
 {
   std::mt19937 random(seed);
-  std::uniform_real_distribution<double> place(-100.0, 100.0), size(0.0, 3.0);
   std::vector<std::unique_ptr<BoxEntity>> out;
   for (std::size_t i = 0; i < count; ++i)
   {
     const OdGePoint3d lo(place(random), place(random), place(random));
-    // Flat boxes too: a triangle in a coordinate plane.
-    const OdGeVector3d extent(size(random), size(random), i % 7 == 0 ? 0.0 : size(random));
+    const OdGeVector3d extent(size(random), size(random), flatEvery && i % flatEvery == 0 ? 0.0 : size(random));
     out.push_back(std::make_unique<BoxEntity>(OdGeExtents3d(lo, lo + extent)));
   }
   return out;
+}
+
+// Flat boxes too: a triangle in a coordinate plane.
+std::vector<std::unique_ptr<BoxEntity>> randomBoxes(std::size_t count, unsigned seed)
+{
+  return makeBoxes(count, seed, std::uniform_real_distribution<double>(-100.0, 100.0),
+                   std::uniform_real_distribution<double>(0.0, 3.0), 7);
 }
 
 std::map<const OdSiEntity*, bool> scan(const std::vector<std::unique_ptr<BoxEntity>>& boxes, const OdSiShape& shape)
@@ -382,4 +394,195 @@ TEST(SiSpatialIndex, VisitorsWithTheExtensionAreQueriedThroughItsHooks)
   all.query(nullptr, shape, all, false, nullptr);
   all.query(pEmpty.get(), shape, all, false, nullptr);
   EXPECT_TRUE(all.seen.empty());
+}
+
+namespace
+{
+namespace bg = boost::geometry;
+using BgPoint = bg::model::point<double, 3, bg::cs::cartesian>;
+using BgBox = bg::model::box<BgPoint>;
+
+BgBox bgBox(const OdGeExtents3d& e)
+{
+  return BgBox(BgPoint(e.minPoint().x, e.minPoint().y, e.minPoint().z),
+               BgPoint(e.maxPoint().x, e.maxPoint().y, e.maxPoint().z));
+}
+
+// What Boost.Geometry's closed-box tests find among the boxes: the truth
+// for a valid query box.
+std::map<const OdSiEntity*, bool> boostScan(const std::vector<std::unique_ptr<BoxEntity>>& boxes,
+                                            const OdGeExtents3d& query)
+{
+  std::map<const OdSiEntity*, bool> out;
+  for (const auto& entity : boxes)
+  {
+    OdGeExtents3d box;
+    entity->extents(box);
+    if (bg::intersects(bgBox(box), bgBox(query)))
+      out.emplace(entity.get(), bg::covered_by(bgBox(box), bgBox(query)));
+  }
+  return out;
+}
+
+// A box of the caller's own with Boost.Geometry's tests: the index calls
+// them as it calls any shape's.
+class BgBoxShape : public OdSiShape
+{
+public:
+  explicit BgBoxShape(const OdGeExtents3d& box) : m_box(bgBox(box)) {}
+  bool contains(const OdGeExtents3d& e, bool, const OdGeTol&) const override
+  {
+    return bg::covered_by(bgBox(e), m_box);
+  }
+  bool intersects(const OdGeExtents3d& e, bool, const OdGeTol&) const override
+  {
+    return bg::intersects(bgBox(e), m_box);
+  }
+
+private:
+  BgBox m_box;
+};
+
+// Query boxes of every size, on a grid of whole numbers so that many touch
+// the entities' faces.
+std::vector<OdGeExtents3d> queryBoxes(std::size_t count, unsigned seed)
+{
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> place(-110, 110), size(0, 40);
+  std::vector<OdGeExtents3d> out;
+  for (std::size_t i = 0; i < count; ++i)
+  {
+    const OdGePoint3d lo(place(random), place(random), place(random));
+    const int scale = i % 10 == 0 ? 5 : 1;
+    const OdGeVector3d extent(scale * size(random), scale * size(random), i % 6 == 0 ? 0.0 : scale * size(random));
+    out.emplace_back(lo, lo + extent);
+  }
+  return out;
+}
+
+std::vector<std::unique_ptr<BoxEntity>> gridBoxes(std::size_t count, unsigned seed)
+{
+  return makeBoxes(count, seed, std::uniform_int_distribution<int>(-100, 100), std::uniform_int_distribution<int>(0, 4),
+                   0);
+}
+} // namespace
+
+// The box shape's own tests are Boost.Geometry's closed-box tests; a box
+// with its minimum above its maximum on an axis, or a NaN, meets nothing.
+TEST(SiSpatialIndex, BoxShapeTestsAreClosedBoxTests)
+{
+  const auto boxes = gridBoxes(400, 5);
+  const auto queries = queryBoxes(200, 6);
+  for (const OdGeExtents3d& query : queries)
+  {
+    const OdSiBoxShape shape(query);
+    for (const auto& entity : boxes)
+    {
+      OdGeExtents3d box;
+      entity->extents(box);
+      ASSERT_EQ(shape.intersects(box), bg::intersects(bgBox(box), bgBox(query)));
+      ASSERT_EQ(shape.contains(box), bg::covered_by(bgBox(box), bgBox(query)));
+    }
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const OdGeExtents3d all(OdGePoint3d(-1e3, -1e3, -1e3), OdGePoint3d(1e3, 1e3, 1e3));
+  for (const OdGeExtents3d& bad : {OdGeExtents3d(), OdGeExtents3d(OdGePoint3d(0, 0, 1), OdGePoint3d(1, 1, 0)),
+                                   OdGeExtents3d(OdGePoint3d(0, nan, 0), OdGePoint3d(1, 1, 1))})
+  {
+    EXPECT_FALSE(OdSiBoxShape(bad).isValid());
+    EXPECT_FALSE(OdSiBoxShape(bad).intersects(all));
+    EXPECT_FALSE(OdSiBoxShape(bad).contains(OdGeExtents3d(OdGePoint3d(0, 0, 0), OdGePoint3d(0, 0, 0))));
+  }
+  const std::unique_ptr<OdSiShape> copy(OdSiBoxShape(queries[3]).clone());
+  ASSERT_NE(dynamic_cast<OdSiBoxShape*>(copy.get()), nullptr);
+  EXPECT_EQ(static_cast<OdSiBoxShape&>(*copy).box().minPoint(), queries[3].minPoint());
+  EXPECT_EQ(static_cast<OdSiBoxShape&>(*copy).box().maxPoint(), queries[3].maxPoint());
+}
+
+// Box shapes are answered on the tree's own box tests: every query finds
+// what Boost.Geometry's tests find in a scan of all boxes, the flag too,
+// through a plain visitor and through the extension's hooks alike; a box
+// that is not valid finds nothing.
+TEST(SiSpatialIndex, BoxShapeQueriesEqualAScan)
+{
+  const auto boxes = gridBoxes(20000, 9);
+  const OdSiSpatialIndexPtr pIndex = OdSiSpatialIndex::createObject(0, 0, 30, 30, 1e-10);
+  for (const auto& entity : boxes)
+    ASSERT_TRUE(pIndex->insert(entity.get()));
+  auto queries = queryBoxes(150, 10);
+  queries.emplace_back(OdGePoint3d(-1e3, -1e3, -1e3), OdGePoint3d(1e3, 1e3, 1e3));
+  std::size_t found = 0, inside = 0;
+  for (const OdGeExtents3d& query : queries)
+  {
+    const auto truth = boostScan(boxes, query);
+    Recorder plain;
+    pIndex->query(OdSiBoxShape(query), plain);
+    ASSERT_EQ(plain.seen, truth) << query.minPoint().x << " " << query.minPoint().y << " " << query.minPoint().z;
+    HookedRecorder hooked;
+    pIndex->query(OdSiBoxShape(query), hooked);
+    ASSERT_EQ(hooked.seen, truth);
+    found += truth.size();
+    for (const auto& hit : truth)
+      inside += hit.second;
+  }
+  // The queries meet boxes both partly and wholly.
+  EXPECT_GT(inside, 1000u);
+  EXPECT_GT(found - inside, 1000u);
+
+  Recorder none;
+  pIndex->query(OdSiBoxShape(OdGeExtents3d()), none);
+  pIndex->query(OdSiBoxShape(OdGeExtents3d(OdGePoint3d(50, 0, 0), OdGePoint3d(-50, 10, 10))), none);
+  EXPECT_TRUE(none.seen.empty());
+}
+
+// Through the hooks a box shape finds what a box of the caller's own with
+// the same tests finds: own boxes, invalid entities, thresholds and a stop.
+TEST(SiSpatialIndex, HookedBoxShapeQueriesEqualTheCalledTests)
+{
+  const auto boxes = gridBoxes(20000, 13);
+  const OdSiSpatialIndexPtr pIndex = OdSiSpatialIndex::createObject(0, 0, 30, 30, 1e-10);
+  for (const auto& entity : boxes)
+    ASSERT_TRUE(pIndex->insert(entity.get()));
+  const auto setUp = [&](HookedRecorder& visitor, int round) {
+    visitor.firstThreshold = round % 2 ? -20.0 : std::numeric_limits<double>::lowest();
+    for (std::size_t i = 0; i < boxes.size(); i += 3)
+    {
+      OdGeExtents3d box;
+      boxes[i]->extents(box);
+      visitor.ownBoxes[boxes[i].get()] =
+          OdGeExtents3d(box.minPoint(), box.minPoint() + (box.maxPoint() - box.minPoint()) * 0.5);
+    }
+    for (std::size_t i = 1; i < boxes.size(); i += 5)
+      visitor.invalid[boxes[i].get()] = true;
+    visitor.stopAfter = round == 3 ? 40 : std::numeric_limits<std::size_t>::max();
+  };
+  const auto queries = queryBoxes(40, 14);
+  for (std::size_t k = 0; k < queries.size(); ++k)
+  {
+    HookedRecorder ours, called;
+    setUp(ours, int(k % 4));
+    setUp(called, int(k % 4));
+    pIndex->query(OdSiBoxShape(queries[k]), ours);
+    pIndex->query(BgBoxShape(queries[k]), called);
+    ASSERT_EQ(ours.seen, called.seen) << k;
+  }
+}
+
+// Shapes of the caller's own, balls of random centre and radius, find
+// what a scan of their own tests over all boxes finds.
+TEST(SiSpatialIndex, CalledShapeQueriesEqualAScan)
+{
+  const auto boxes = randomBoxes(20000, 15);
+  const OdSiSpatialIndexPtr pIndex = OdSiSpatialIndex::createObject(0, 0, 30, 30, 1e-10);
+  for (const auto& entity : boxes)
+    ASSERT_TRUE(pIndex->insert(entity.get()));
+  std::mt19937 random(16);
+  std::uniform_real_distribution<double> place(-120.0, 120.0), radius(0.0, 40.0);
+  for (int k = 0; k < 60; ++k)
+  {
+    const BallShape ball(OdGePoint3d(place(random), place(random), place(random)), radius(random));
+    Recorder recorder;
+    pIndex->query(ball, recorder);
+    ASSERT_EQ(recorder.seen, scan(boxes, ball)) << k;
+  }
 }

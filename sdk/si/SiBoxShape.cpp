@@ -1,0 +1,8 @@
+#include "si/SiBoxShape.h"
+
+OdSiBoxShape::~OdSiBoxShape() = default;
+
+OdSiShape* OdSiBoxShape::clone() const
+{
+  return new OdSiBoxShape(*this);
+}
