@@ -14,6 +14,7 @@
 #include <list>
 #include <vector>
 
+#include "CgalAreas.h"
 #include "RegionShapes.h"
 #include "RegionsGeos.h"
 
@@ -29,7 +30,6 @@ typedef Traits::Polygon_with_holes_2 PolygonWithHoles;
 typedef Traits::Curve_2 Curve;
 typedef Traits::X_monotone_curve_2 XCurve;
 
-constexpr double kTwoPi = 6.283185307179586;
 
 Polygon polygonOf(const Shape& s)
 {
@@ -50,29 +50,11 @@ Polygon polygonOf(const Shape& s)
   return polygon;
 }
 
-// The integral of (x dy - y dx) / 2 along one x-monotone piece.
-double swept(const XCurve& curve)
-{
-  const double sx = CGAL::to_double(curve.source().x()), sy = CGAL::to_double(curve.source().y());
-  const double tx = CGAL::to_double(curve.target().x()), ty = CGAL::to_double(curve.target().y());
-  if (curve.is_linear())
-    return 0.5 * (sx * ty - tx * sy);
-  const Kernel::Circle_2& circle = curve.supporting_circle();
-  const double cx = CGAL::to_double(circle.center().x()), cy = CGAL::to_double(circle.center().y());
-  const double r2 = CGAL::to_double(circle.squared_radius());
-  double sweep = std::atan2(ty - cy, tx - cx) - std::atan2(sy - cy, sx - cx);
-  if (curve.orientation() == CGAL::COUNTERCLOCKWISE)
-    sweep = sweep <= 0.0 ? sweep + kTwoPi : sweep;
-  else
-    sweep = sweep >= 0.0 ? sweep - kTwoPi : sweep;
-  return 0.5 * (cx * (ty - sy) - cy * (tx - sx) + r2 * sweep);
-}
-
 double loopArea(const Polygon& polygon)
 {
   double area = 0.0;
   for (auto it = polygon.curves_begin(); it != polygon.curves_end(); ++it)
-    area += swept(*it);
+    area += CgalAreas::swept(*it);
   return std::fabs(area);
 }
 

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+#include "../CgalAreas.h"
+
 namespace TilingCgal
 {
 typedef CGAL::Exact_predicates_exact_constructions_kernel Kernel;
@@ -49,25 +51,7 @@ inline void insertArcs(const std::vector<Arc>& arcs, Arrangement& arrangement)
 // The integral of (x dy - y dx) / 2 along the halfedge, in its direction.
 inline double swept(const Arrangement::Halfedge_const_handle& halfedge)
 {
-  const Traits::X_monotone_curve_2& curve = halfedge->curve();
-  const Traits::Point_2& from = halfedge->source()->point();
-  const Traits::Point_2& to = halfedge->target()->point();
-  const double sx = CGAL::to_double(from.x()), sy = CGAL::to_double(from.y());
-  const double tx = CGAL::to_double(to.x()), ty = CGAL::to_double(to.y());
-  if (curve.is_linear())
-    return 0.5 * (sx * ty - tx * sy);
-  const Kernel::Circle_2& circle = curve.supporting_circle();
-  const double cx = CGAL::to_double(circle.center().x()), cy = CGAL::to_double(circle.center().y());
-  const double r2 = CGAL::to_double(circle.squared_radius());
-  const bool forward = curve.source() == from;
-  const bool counterClockwise = (curve.orientation() == CGAL::COUNTERCLOCKWISE) == forward;
-  constexpr double kTwoPi = 6.283185307179586;
-  double sweep = std::atan2(ty - cy, tx - cx) - std::atan2(sy - cy, sx - cx);
-  if (counterClockwise)
-    sweep = sweep <= 0.0 ? sweep + kTwoPi : sweep;
-  else
-    sweep = sweep >= 0.0 ? sweep - kTwoPi : sweep;
-  return 0.5 * (cx * (ty - sy) - cy * (tx - sx) + r2 * sweep);
+  return CgalAreas::swept(halfedge->curve(), halfedge->curve().source() == halfedge->source()->point());
 }
 
 inline double ccbArea(Arrangement::Ccb_halfedge_const_circulator first)
